@@ -1,0 +1,19 @@
+# Library targets are made from every source file of their folder, so adding a
+# file never needs an edit here. A folder still without sources gets an empty
+# translation unit so the target can be linked like any other.
+function(suite_library name dir)
+  file(GLOB _sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  list(FILTER _sources EXCLUDE REGEX ".*/main\\.cpp$")
+  if(NOT _sources)
+    set(_empty ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+    file(WRITE ${_empty} "// no sources yet\n")
+    set(_sources ${_empty})
+  endif()
+  add_library(${name} STATIC ${_sources})
+endfunction()
+
+# A program: a thin main over the library of its folder.
+function(suite_program name dir)
+  add_executable(${name} ${dir}/main.cpp)
+  target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()

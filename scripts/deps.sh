@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the suite needs to build, run and test, when
+# any of them is missing. Run as root (or with sudo available).
+set -euo pipefail
+
+packages=(
+  build-essential cmake pkg-config
+  libcairo2-dev libpango1.0-dev libwxgtk3.2-dev
+  binutils-mingw-w64-x86-64 unifont fonts-liberation
+  libgtest-dev libgmock-dev googletest
+  xvfb xauth
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"

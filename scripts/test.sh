@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds everything with the sanitizers into build-tests/ and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=Debug -DSUITE_TESTS=ON -DSUITE_SANITIZE=ON >/dev/null
+cmake --build build-tests -j"$(nproc)"
+mkdir -p build-tests/test-home/config build-tests/test-home/run
+chmod 700 build-tests/test-home/run
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+cd build-tests
+ctest --output-on-failure -j"$(nproc)" --timeout 300
