@@ -1,0 +1,32 @@
+#include "HexDigits.h"
+
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+int HexCharValue(char c)
+{
+    if (c >= '1' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return 0;
+}
+
+int HexPairValue(const char* digits)
+{
+    const int high = HexDigitValue(digits[0]);
+    if (high < 0)
+        return -1;
+    const int low = HexDigitValue(digits[1]);
+    if (low < 0)
+        return -1;
+    return high * 16 + low;
+}

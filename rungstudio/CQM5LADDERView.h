@@ -1,0 +1,116 @@
+#pragma once
+// The ladder view: it holds the ladder program being edited (the rung grid,
+// the display lines with their comment lines, the element parameter tables,
+// the HMI screens and the settings that travel with a program), and every
+// other part of the ladder editor reads and writes these members directly.
+#include "ElementParamTable.h"
+#include "LadderGridLayout.h"
+#include "core/Types.h"
+
+class CQM5LADDERView {
+public:
+    CQM5LADDERView();
+    CQM5LADDERView(const CQM5LADDERView&) = delete;
+    CQM5LADDERView& operator=(const CQM5LADDERView&) = delete;
+
+    // Grid model
+    void ResetProgramModel();
+    BOOL IsLineEmpty(int line) const;
+    int ProgramRowOfLine(int line) const;
+    int DisplayLineOfRow(int row) const;
+    void SetCursor(int column, int line);
+    int OperandNumberAt(int letterIndex) const;
+
+    // Row format
+    void SetProgramFormat();
+
+    // Element parameter tables
+    void InitElementTables();
+    BYTE* ElementRecord(int kind, int number);
+    static int CompareInputBase(int modelCode);
+
+    // Rung grid: cell texts and the vertical links between rows.
+    int m_nRowFormat = 0;
+    char m_Text[kGridPlaneSize] = {};
+    BYTE m_Link[kGridPlaneSize] = {};
+    char m_ClipText[kGridPlaneSize] = {};
+    BYTE m_ClipLink[kGridPlaneSize] = {};
+
+    // Display lines: program rows and the comment lines between them.
+    BYTE m_LineFlags[kMaxDisplayLines] = {};
+    int m_nLineCount = 0;
+    int m_nCommentLineCount = 0;
+    char m_CommentText[kMaxDisplayLines][kCommentTextsPerLine][kCommentTextSize] = {};
+    int m_nCellCount = 0;
+
+    // Editing state: the one entry set to 1 is the cursor, [grid column][line].
+    int m_CursorMap[kGridColumns][kMaxDisplayLines] = {};
+    int m_nTool = 0;
+
+    // Per-cell state shown by the grid while simulating or monitoring.
+    int m_CellState[kMaxProgramRows][kMaxCellsPerRow] = {};
+    int m_CellPower[kMaxProgramRows][kMaxCellsPerRow][2] = {};
+
+    // Last display line of the print range.
+    int m_nPrintLastLine = 0;
+
+    // Element parameter tables.
+    ElementParamTable<31, 10> m_TimerTable;
+    ElementParamTable<31, 10> m_CounterTable;
+    BYTE m_CounterExtra[31] = {};
+    ElementParamTable<31, 10> m_CompareTable;
+    ElementParamTable<31, 10> m_RtcTable;
+    ElementParamTable<31, 10> m_HmiTable;
+    ElementParamTable<31, 10> m_LinkTable;
+    ElementParamTable<31, 10> m_AnalogInTable;
+    ElementParamTable<2, 100> m_PwmTable;
+    ElementParamTable<31, 20> m_AddSubTable;
+    ElementParamTable<31, 20> m_MulDivTable;
+    ElementParamTable<15, 20> m_MuxTable;
+    ElementParamTable<15, 30> m_RampTable;
+    ElementParamTable<15, 30> m_PidTable;
+    ElementParamTable<1, 20> m_ShiftRecord;
+    ElementParamTable<240, 10> m_DataRegTable;
+    ElementParamTable<4, 10> m_AnalogOutTable;
+    ElementParamTable<15, 10> m_ModbusTable;
+
+    // HMI text screens H01 to H1F: 4 lines of 16 characters, then 6 spare bytes.
+    static constexpr int kHmiScreenCount = 31;
+    static constexpr int kHmiScreenSize = 70;
+    static constexpr int kHmiScreenTextSize = 64;
+    BYTE m_HmiScreens[kHmiScreenCount][kHmiScreenSize] = {};
+
+    // User glyphs: 16 x 16 one-bit bitmaps referred to from HMI screens.
+    static constexpr int kUserGlyphCount = 60;
+    static constexpr int kUserGlyphSize = 32;
+    BYTE m_UserGlyphs[kUserGlyphCount][kUserGlyphSize] = {};
+
+    // Program information texts, zero-terminated; each fits its own size.
+    static constexpr int kProgramInfoCount = 8;
+    static constexpr int kProgramInfoSizes[kProgramInfoCount] = {27, 21, 25, 11, 11, 51, 51, 51};
+    char m_ProgramInfo[kProgramInfoCount][51] = {};
+
+    // Program-level values saved with the program.
+    BYTE m_byModelCode = 0;
+    BYTE m_byModelCodeMarked = 0x80;
+    int m_nPassword = 0;
+    BYTE m_byPasswordSet = 0;
+    BYTE m_byHeaderSpare = 0;
+    int m_RelaySettings[7] = {};
+    int m_RelayOptions[6] = {};
+    int m_nDstMode = 0;
+    int m_DstRules[3][5] = {};
+    int m_nSettingChoice = 0;
+    int m_nPanelLanguage = 1;
+    int m_nPanelGlyphSet = 0;
+    int m_nCapacityMode = 0;
+    int m_AnalogValues[40][4] = {};
+
+private:
+    void ResetGridPlanes();
+    void ResetDisplayLines();
+    void ResetScreensAndTexts();
+    void ResetProgramValues();
+    void SetCompareDefaults();
+    void SetPwmDefaults();
+};

@@ -1,0 +1,23 @@
+// The two row layouts: 4 cells in 300 rows of 16 characters, or 6 cells in
+// 200 rows of 24 characters.
+#include "CQM5LADDERView.h"
+
+int g_RowWidth = 16;
+int g_RowCount = 300;
+
+void CQM5LADDERView::SetProgramFormat()
+{
+    const bool sixCells = m_nRowFormat != 0;
+    g_RowWidth = sixCells ? 24 : 16;
+    g_RowCount = sixCells ? 200 : 300;
+    m_nPrintLastLine = g_RowCount;
+
+    const int cellsPerRow = sixCells ? 6 : 4;
+    for (int row = 0; row < g_RowCount; ++row) {
+        for (int cell = 0; cell < cellsPerRow; ++cell) {
+            m_CellState[row][cell] = m_Text[row * g_RowWidth + cell * kCellWidth] == '-' ? 1 : 0;
+            m_CellPower[row][cell][0] = 1;
+            m_CellPower[row][cell][1] = 1;
+        }
+    }
+}

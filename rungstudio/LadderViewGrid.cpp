@@ -1,0 +1,144 @@
+// The rung grid and its display lines: the empty program, the program row
+// behind a display line, empty lines, the cursor and the numbers in cells.
+#include "CQM5LADDERView.h"
+#include "HexDigits.h"
+
+#include <cstring>
+#include <iterator>
+
+namespace {
+
+const BYTE kCommentLineFlag = 1;
+const int kNewProgramRowWidth = 16;
+
+// Characters of a row that must be blank for the row to count as empty: the
+// letter and first digit of each contact, the coil's letter and first digit,
+// and in the 6-cell layout the digits of the fourth and fifth contacts and the
+// coil of that layout.
+const int kFourCellBlankPlaces[] = {0, 1, 4, 5, 8, 9, 13, 14};
+const int kSixCellBlankPlaces[] = {17, 18, 21, 22};
+
+bool AllBlank(const char* row, const int* places, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (row[places[i]] != ' ')
+            return false;
+    return true;
+}
+
+// A new program: blanks, with a 0 connector after each contact cell of the
+// 300 rows of the 4-cell layout.
+void ResetTextPlane(char* text)
+{
+    std::memset(text, ' ', kGridPlaneSize);
+    for (int row = 0; row < kMaxProgramRows; ++row)
+        for (int cell = 0; cell < 3; ++cell)
+            text[row * kNewProgramRowWidth + cell * kCellWidth + 3] = kConnectorNone;
+}
+
+} // namespace
+
+CQM5LADDERView::CQM5LADDERView()
+{
+    ResetProgramModel();
+}
+
+void CQM5LADDERView::ResetProgramModel()
+{
+    m_nRowFormat = 0;
+    ResetGridPlanes();
+    SetProgramFormat();
+    ResetDisplayLines();
+    InitElementTables();
+    ResetScreensAndTexts();
+    ResetProgramValues();
+}
+
+void CQM5LADDERView::ResetGridPlanes()
+{
+    ResetTextPlane(m_Text);
+    ResetTextPlane(m_ClipText);
+    std::memset(m_Link, 0, sizeof m_Link);
+    std::memset(m_ClipLink, 0, sizeof m_ClipLink);
+}
+
+void CQM5LADDERView::ResetDisplayLines()
+{
+    std::memset(m_LineFlags, 0, sizeof m_LineFlags);
+    std::memset(m_CommentText, 0, sizeof m_CommentText);
+    m_nCommentLineCount = 0;
+    m_nLineCount = g_RowCount;
+    m_nCellCount = g_RowWidth * g_RowCount;
+    m_nTool = 0;
+    SetCursor(0, 0);
+}
+
+void CQM5LADDERView::ResetScreensAndTexts()
+{
+    for (auto& screen : m_HmiScreens) {
+        std::memset(screen, ' ', kHmiScreenTextSize);
+        std::memset(screen + kHmiScreenTextSize, 0, kHmiScreenSize - kHmiScreenTextSize);
+    }
+    std::memset(m_UserGlyphs, 0, sizeof m_UserGlyphs);
+    std::memset(m_ProgramInfo, 0, sizeof m_ProgramInfo);
+}
+
+BOOL CQM5LADDERView::IsLineEmpty(int line) const
+{
+    if (line < 0 || line >= kMaxDisplayLines || m_LineFlags[line] == kCommentLineFlag)
+        return FALSE;
+    const int row = ProgramRowOfLine(line);
+    if (row >= g_RowCount)
+        return FALSE;
+
+    const char* text = m_Text + row * g_RowWidth;
+    if (!AllBlank(text, kFourCellBlankPlaces, int(std::size(kFourCellBlankPlaces))))
+        return FALSE;
+    if (m_nRowFormat != 0 && !AllBlank(text, kSixCellBlankPlaces, int(std::size(kSixCellBlankPlaces))))
+        return FALSE;
+
+    const BYTE* links = m_Link + row * g_RowWidth;
+    for (int i = 0; i < g_RowWidth; ++i)
+        if (links[i] > 1)
+            return FALSE;
+    return TRUE;
+}
+
+int CQM5LADDERView::ProgramRowOfLine(int line) const
+{
+    if (line < 0 || line >= kMaxDisplayLines)
+        return -1;
+    int commentLinesAbove = 0;
+    for (int i = 0; i < line; ++i)
+        if (m_LineFlags[i] == kCommentLineFlag)
+            ++commentLinesAbove;
+    return line - commentLinesAbove;
+}
+
+int CQM5LADDERView::DisplayLineOfRow(int row) const
+{
+    if (row < 0)
+        return -1;
+    for (int line = 0; line < kMaxDisplayLines; ++line) {
+        if (m_LineFlags[line] == kCommentLineFlag)
+            continue;
+        if (row == 0)
+            return line;
+        --row;
+    }
+    return -1;
+}
+
+void CQM5LADDERView::SetCursor(int column, int line)
+{
+    std::memset(m_CursorMap, 0, sizeof m_CursorMap);
+    if (column >= 0 && column < kGridColumns && line >= 0 && line < kMaxDisplayLines)
+        m_CursorMap[column][line] = 1;
+}
+
+int CQM5LADDERView::OperandNumberAt(int letterIndex) const
+{
+    if (letterIndex < 0 || letterIndex + 2 >= kGridCellBytes)
+        return -1;
+    return HexPairValue(m_Text + letterIndex + 1);
+}
