@@ -1,0 +1,103 @@
+#pragma once
+// A relay of our own for tests: it answers request frames on a
+// pseudo-terminal or on a TCP port of 127.0.0.1, from its own thread.
+//
+// Replies are scripted per command: the reply to a request is the scripted
+// entry with the longest command that begins the request's payload (the bytes
+// after the brand character), as an accepted reply ('#', the first two
+// command letters, the scripted data) or as a raw frame sent as it stands. A
+// request without a script, or with a bad frame, is refused with code '1'.
+//
+// Faults are injected per command for the next n matching requests (n < 0:
+// every one): a reply with a wrong checksum, a refusal with a chosen code,
+// no reply at all, or a cut link (the pseudo-terminal or the connection is
+// closed; a TCP relay goes on accepting new connections).
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class CTestRelay {
+public:
+    enum class Fault { BadChecksum, ErrorReply, Silence, CutLink };
+
+    CTestRelay();
+    ~CTestRelay();
+    CTestRelay(const CTestRelay&) = delete;
+    CTestRelay& operator=(const CTestRelay&) = delete;
+
+    // Starts on a new pseudo-terminal; returns the path the link opens
+    // (empty when no pseudo-terminal could be made).
+    std::string StartPty();
+    // Starts listening on 127.0.0.1; returns the port (0 on failure).
+    int StartTcp();
+    void Stop();
+
+    void SetReply(const std::string& command, const std::string& data);
+    void SetRawReply(const std::string& command, const std::string& frame);
+    void InjectFault(const std::string& command, Fault fault, int times = 1, char errorCode = '7');
+    // The relay's own station number: it then answers only requests for it
+    // ("IR", which reads the number, excepted). Unset, it answers every
+    // station with the request's number.
+    void SetStation(int station);
+    // The relay's brand character: requests with another one are refused
+    // with code 'A'. Unset, it answers with the request's brand.
+    void SetBrand(char brand);
+
+    // Requests received whose payload begins with command ("" counts all).
+    int RequestCount(const std::string& command = "") const;
+    std::vector<std::string> Requests() const;
+    // Connections accepted so far (TCP).
+    int ConnectionCount() const;
+
+private:
+    struct Script {
+        std::string text;
+        bool raw;
+    };
+    struct PendingFault {
+        std::string command;
+        Fault fault;
+        int times;
+        char code;
+    };
+    struct Answer {
+        std::string reply;
+        bool cut = false;
+    };
+
+    void Run();
+    void Serve(int fd);
+    void AcceptConnection();
+    void Drop(int& fd);
+    void CutLink();
+    void SendReply(int fd, const std::string& reply);
+
+    Answer AnswerRequest(const std::string& frame);
+    std::string AcceptedReply(const std::string& frame, const std::string& payload) const;
+    std::string Refusal(const std::string& frame, char code) const;
+    std::string ReplyHead(const std::string& frame, char mark) const;
+    const Script* FindScript(const std::string& payload) const;
+    bool TakeFault(const std::string& payload, PendingFault& fault);
+
+    mutable std::mutex m_lock;
+    std::map<std::string, Script> m_scripts;
+    std::vector<PendingFault> m_faults;
+    std::vector<std::string> m_requests;
+    int m_nStation = -1;
+    char m_chBrand = 0;
+    int m_nConnections = 0;
+
+    std::thread m_thread;
+    std::atomic<bool> m_bStop { false };
+    int m_wakeRead = -1;
+    int m_wakeWrite = -1;
+    int m_masterFd = -1;   // pseudo-terminal: our end
+    int m_slaveFd = -1;    // held open so the terminal lives while the link reopens it
+    int m_listenFd = -1;   // TCP
+    int m_connectionFd = -1;
+    bool m_bTcp = false;
+    std::string m_pending; // bytes of a request not yet complete
+};
