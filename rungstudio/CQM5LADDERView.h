@@ -3,9 +3,17 @@
 // the display lines with their comment lines, the element parameter tables,
 // the HMI screens and the settings that travel with a program), and every
 // other part of the ladder editor reads and writes these members directly.
+#include "CElemNote.h"
 #include "ElementParamTable.h"
+#include "ElementUsageTable.h"
+#include "LadderCoilRows.h"
 #include "LadderGridLayout.h"
+#include "LadderLegend.h"
+#include "LadderProgramCheck.h"
+#include "core/CString.h"
 #include "core/Types.h"
+
+#include <memory>
 
 class CQM5LADDERView {
 public:
@@ -28,6 +36,29 @@ public:
     void InitElementTables();
     BYTE* ElementRecord(int kind, int number);
     static int CompareInputBase(int modelCode);
+
+    // Operand comments: the stored comment of the operand named by a cell
+    // (the letter at index pos of m_Text, or a four-byte cell) or by an
+    // element kind and index (number - 1); empty when there is none.
+    CString GetCellOperandComment(int pos) const;
+    CString GetCellBytesComment(const char* cell) const;
+    CString GetOperandComment(int kind, int index) const;
+
+    // Address usage: the editing legend, the edge contact count and the
+    // free-cell count, rebuilt from the grid after every change of m_Text.
+    void RebuildAddressUsage();
+    void MarkOperandUsed(int letterIndex);
+
+    // Usage tables: which element numbers the coils of the grid use.
+    void ClearUsageTables();
+    void ClearUsageTables6();
+    void RebuildUsageTables();
+
+    // Whether the program may be saved, written, simulated or monitored on
+    // a relay of that model code (the document's); a refusal carries its
+    // message for the caller to show. Reads the editing legend, which
+    // RebuildAddressUsage keeps current after every edit.
+    ProgramCheckResult CheckProgram(int modelCode) const;
 
     // Rung grid: cell texts and the vertical links between rows.
     int m_nRowFormat = 0;
@@ -106,7 +137,47 @@ public:
     int m_nCapacityMode = 0;
     int m_AnalogValues[40][4] = {};
 
+    // Operand comments of the program.
+    std::unique_ptr<CElemNote> m_pElemNotes;
+
+    // Address-usage legend (editing and running sets, LadderLegend.h).
+    CString m_LegendText[kLegendStringCount];
+    int m_nEdgeContactCount = 0;
+
+    // Usage tables of the function elements, by element number.
+    ElementUsageTable<15> m_UsedMU;
+    ElementUsageTable<31> m_UsedT;
+    ElementUsageTable<31> m_UsedC;
+    ElementUsageTable<31> m_UsedR;
+    ElementUsageTable<31> m_UsedG;
+    ElementUsageTable<31> m_UsedH;
+    ElementUsageTable<8> m_UsedL;
+    ElementUsageTable<2> m_UsedP;
+    ElementUsageTable<31> m_UsedAS;
+    ElementUsageTable<31> m_UsedMD;
+    ElementUsageTable<15> m_UsedPI;
+    ElementUsageTable<15> m_UsedMX;
+    ElementUsageTable<15> m_UsedAR;
+    ElementUsageTable<240> m_UsedDR;
+    BOOL m_bUsedS = FALSE;
+
 private:
+    void ResetNotesAndUsage();
+    void ClearAllUsageTables();
+    void FillUsageTables(LadderCoilRows rows);
+    void MarkCoilUsage(const char* coil);
+    // The element an HMI screen field shows: watched for T, C, R and G only;
+    // live when a coil uses it and its record's mode is not 0.
+    struct HmiFieldElement {
+        BOOL bWatched;
+        BOOL bLive;
+        int nMode;
+    };
+    HmiFieldElement HmiFieldElementOf(char letter, const BYTE* digits) const;
+    void CleanHmiScreens();
+    void CleanHmiLineField(BYTE* screen, int line);
+    void CleanHmiInlineFields(BYTE* line);
+
     void ResetGridPlanes();
     void ResetDisplayLines();
     void ResetScreensAndTexts();

@@ -52,6 +52,7 @@ void CQM5LADDERView::ResetProgramModel()
     InitElementTables();
     ResetScreensAndTexts();
     ResetProgramValues();
+    ResetNotesAndUsage();
 }
 
 void CQM5LADDERView::ResetGridPlanes()

@@ -1,0 +1,186 @@
+#include "core/CResourceLibrary.h"
+#include "core/CFile.h"
+#include "core/CFileException.h"
+#include "core/Utf16.h"
+
+#include <atomic>
+
+// Layout of a compiled-resource file: a sequence of entries, each starting on
+// a 4-byte boundary:
+//   DWORD DataSize, DWORD HeaderSize,
+//   TYPE and NAME, each either 0xFFFF + WORD number or a zero-ended UTF-16
+//   name, then padding to 4 bytes,
+//   DWORD DataVersion, WORD MemoryFlags, WORD LanguageId, DWORD Version,
+//   DWORD Characteristics,
+//   DataSize bytes of data (at the entry's start + HeaderSize).
+// The first entry is an empty one of type 0 and name 0: the file's signature.
+
+namespace {
+
+std::atomic<CResourceLibrary*> g_currentLibrary{nullptr};
+
+const size_t kMinHeaderSize = 32;   // two sizes, two numbers, the fixed tail
+const size_t kHeaderTailSize = 16;
+
+WORD ReadWord(const std::vector<BYTE>& bytes, size_t at)
+{
+    return WORD(bytes[at] | (bytes[at + 1] << 8));
+}
+
+DWORD ReadDword(const std::vector<BYTE>& bytes, size_t at)
+{
+    return DWORD(ReadWord(bytes, at)) | (DWORD(ReadWord(bytes, at + 2)) << 16);
+}
+
+size_t AlignToDword(size_t offset)
+{
+    return (offset + 3) & ~size_t(3);
+}
+
+// A TYPE or NAME field at 'at', inside a header ending at 'end'. Advances
+// 'at' past it; FALSE when the field runs past the header. 'number' is set
+// for a numeric field; 'named' tells a name was found instead.
+BOOL ReadNameOrNumber(const std::vector<BYTE>& bytes, size_t& at, size_t end, WORD& number, BOOL& named)
+{
+    if (at + 2 > end)
+        return FALSE;
+    if (ReadWord(bytes, at) == 0xFFFF) {
+        if (at + 4 > end)
+            return FALSE;
+        number = ReadWord(bytes, at + 2);
+        named = FALSE;
+        at += 4;
+        return TRUE;
+    }
+    named = TRUE;
+    for (; at + 2 <= end; at += 2) {
+        if (ReadWord(bytes, at) == 0) {
+            at += 2;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL ReadWholeFile(const char* path, std::vector<BYTE>& bytes)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeRead))
+        return FALSE;
+    try {
+        bytes.resize(file.GetLength());
+        return file.Read(bytes.data(), UINT(bytes.size())) == bytes.size();
+    } catch (const CFileException&) {
+        return FALSE;
+    }
+}
+
+}  // namespace
+
+BOOL CResourceLibrary::Load(const char* path)
+{
+    Free();
+    std::vector<BYTE> bytes;
+    if (!path || !ReadWholeFile(path, bytes) || !Parse(bytes)) {
+        m_resources.clear();
+        return FALSE;
+    }
+    m_strPath = path;
+    m_bLoaded = TRUE;
+    return TRUE;
+}
+
+void CResourceLibrary::Free()
+{
+    m_resources.clear();
+    m_strPath.Empty();
+    m_bLoaded = FALSE;
+}
+
+// Every size is checked against the file before it is used; any entry that
+// does not fit makes the whole file refused. Named entries are skipped: the
+// programs take every resource by number.
+BOOL CResourceLibrary::Parse(const std::vector<BYTE>& file)
+{
+    size_t pos = 0;
+    BOOL first = TRUE;
+    while (pos < file.size()) {
+        if (file.size() - pos < kMinHeaderSize)
+            return FALSE;
+        const DWORD dataSize = ReadDword(file, pos);
+        const DWORD headerSize = ReadDword(file, pos + 4);
+        if (headerSize < kMinHeaderSize || headerSize > file.size() - pos
+            || dataSize > file.size() - pos - headerSize)
+            return FALSE;
+        const size_t headerEnd = pos + headerSize;
+        size_t at = pos + 8;
+        WORD type = 0, id = 0;
+        BOOL namedType = FALSE, namedId = FALSE;
+        if (!ReadNameOrNumber(file, at, headerEnd, type, namedType)
+            || !ReadNameOrNumber(file, at, headerEnd, id, namedId)
+            || AlignToDword(at) + kHeaderTailSize > headerEnd)
+            return FALSE;
+        const BOOL signature = !namedType && !namedId && type == 0 && id == 0 && dataSize == 0;
+        if (first != signature)
+            return FALSE;
+        if (!first && !namedType && !namedId) {
+            const auto data = file.begin() + std::ptrdiff_t(headerEnd);
+            m_resources.emplace(std::make_pair(type, id), std::vector<BYTE>(data, data + dataSize));
+        }
+        first = FALSE;
+        pos = AlignToDword(headerEnd + dataSize);
+    }
+    return !first;
+}
+
+const std::vector<BYTE>* CResourceLibrary::Find(WORD type, WORD id) const
+{
+    const auto it = m_resources.find(std::make_pair(type, id));
+    return it == m_resources.end() ? nullptr : &it->second;
+}
+
+// Strings come in blocks of 16: block (id / 16) + 1 holds, for each of its
+// ids in turn, a WORD count of UTF-16 units and the units.
+BOOL CResourceLibrary::LoadString(UINT id, CString& text) const
+{
+    text.Empty();
+    if (id > 0xFFFF)
+        return FALSE;
+    const std::vector<BYTE>* block = Find(RT_STRING, WORD(id / 16 + 1));
+    if (!block)
+        return FALSE;
+    size_t at = 0;
+    for (UINT index = 0;; ++index) {
+        if (at + 2 > block->size())
+            return FALSE;
+        const size_t units = ReadWord(*block, at);
+        at += 2;
+        if (units * 2 > block->size() - at)
+            return FALSE;
+        if (index == id % 16) {
+            text = Utf16LeToUtf8(block->data() + at, units);
+            return units > 0;
+        }
+        at += units * 2;
+    }
+}
+
+CResourceLibrary* CResourceLibrary::GetCurrent()
+{
+    return g_currentLibrary.load();
+}
+
+void CResourceLibrary::SetCurrent(CResourceLibrary* library)
+{
+    g_currentLibrary.store(library);
+}
+
+BOOL CString::LoadString(UINT id)
+{
+    const CResourceLibrary* library = CResourceLibrary::GetCurrent();
+    if (!library || !library->LoadString(id, *this)) {
+        Empty();
+        return FALSE;
+    }
+    return TRUE;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// A program's resource library: a compiled-resource file (the format windres
+// writes with "-O res") loaded from the program's directory. Every string,
+// bitmap, dialog template, menu, toolbar, accelerator table and cursor of a
+// program is taken from it by type and id.
+#include "core/CString.h"
+#include "core/Types.h"
+
+#include <map>
+#include <utility>
+#include <vector>
+
+// Resource type numbers as the compiled-resource file stores them.
+enum : WORD {
+    RT_CURSOR = 1,
+    RT_BITMAP = 2,
+    RT_ICON = 3,
+    RT_MENU = 4,
+    RT_DIALOG = 5,
+    RT_STRING = 6,
+    RT_ACCELERATOR = 9,
+    RT_GROUP_CURSOR = 12,
+    RT_GROUP_ICON = 14,
+    RT_TOOLBAR = 241,
+};
+
+class CResourceLibrary {
+public:
+    // Reads the whole file; FALSE (and an empty library) when it is missing
+    // or not a well-formed compiled-resource file.
+    BOOL Load(const char* path);
+    // Forgets every resource (the program's exit).
+    void Free();
+    BOOL IsLoaded() const { return m_bLoaded; }
+    const CString& GetPath() const { return m_strPath; }
+
+    // The bytes of the resource with a numeric type and id, or nullptr.
+    const std::vector<BYTE>* Find(WORD type, WORD id) const;
+
+    // A string-table entry; FALSE when the id has no text.
+    BOOL LoadString(UINT id, CString& text) const;
+
+    // The packed bitmap (BITMAPINFOHEADER, colour table, bits) of a bitmap
+    // resource, or nullptr.
+    const std::vector<BYTE>* FindBitmap(UINT id) const { return Find(RT_BITMAP, WORD(id)); }
+
+    // The library every later resource lookup of the program goes to.
+    static CResourceLibrary* GetCurrent();
+    static void SetCurrent(CResourceLibrary* library);
+
+private:
+    BOOL Parse(const std::vector<BYTE>& file);
+
+    BOOL m_bLoaded = FALSE;
+    CString m_strPath;
+    std::map<std::pair<WORD, WORD>, std::vector<BYTE>> m_resources;
+};

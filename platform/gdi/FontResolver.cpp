@@ -1,0 +1,117 @@
+#include "gdi/FontResolver.h"
+
+#include <glib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <strings.h>
+
+ResolvedFont::~ResolvedFont()
+{
+    if (description)
+        pango_font_description_free(description);
+}
+
+std::string ResolveFaceName(const LOGFONT& logFont)
+{
+    static const char* const sansAliases[] = {"MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2",
+                                              "System"};
+    const char* face = logFont.lfFaceName;
+    for (const char* alias : sansAliases)
+        if (strcasecmp(face, alias) == 0)
+            return "Liberation Sans";
+    if (*face)
+        return face;
+    const BYTE family = logFont.lfPitchAndFamily & 0xF0;
+    if ((logFont.lfPitchAndFamily & 0x03) == FIXED_PITCH || family == FF_MODERN)
+        return "Liberation Mono";
+    if (family == FF_ROMAN)
+        return "Liberation Serif";
+    return "Liberation Sans";
+}
+
+namespace {
+
+PangoFontMetrics* MetricsAt(PangoContext* context, PangoFontDescription* description, double em)
+{
+    pango_font_description_set_absolute_size(description, em * PANGO_SCALE);
+    return pango_context_get_metrics(context, description, nullptr);
+}
+
+int Pixels(int pangoUnits) { return int(std::lround(double(pangoUnits) / PANGO_SCALE)); }
+
+void FillMetrics(PangoFontMetrics* m, double em, const LOGFONT& lf, double scaleX, TEXTMETRIC& tm)
+{
+    tm = TEXTMETRIC{};
+    tm.tmAscent = Pixels(pango_font_metrics_get_ascent(m));
+    tm.tmDescent = Pixels(pango_font_metrics_get_descent(m));
+    tm.tmHeight = tm.tmAscent + tm.tmDescent;
+    tm.tmInternalLeading = std::max<LONG>(0, tm.tmHeight - LONG(std::lround(em)));
+    tm.tmAveCharWidth = LONG(std::lround(pango_font_metrics_get_approximate_char_width(m) * scaleX / PANGO_SCALE));
+    tm.tmMaxCharWidth = LONG(std::lround(pango_font_metrics_get_approximate_digit_width(m) * scaleX * 2 / PANGO_SCALE));
+    tm.tmWeight = lf.lfWeight == 0 ? FW_NORMAL : lf.lfWeight;
+    tm.tmItalic = lf.lfItalic;
+    tm.tmUnderlined = lf.lfUnderline;
+    tm.tmStruckOut = lf.lfStrikeOut;
+    tm.tmFirstChar = ' ';
+    tm.tmLastChar = char(0x7E);
+    tm.tmDefaultChar = '?';
+    tm.tmBreakChar = ' ';
+    tm.tmPitchAndFamily = lf.lfPitchAndFamily;
+    tm.tmCharSet = lf.lfCharSet;
+    tm.tmDigitizedAspectX = tm.tmDigitizedAspectY = 96;
+}
+
+} // namespace
+
+void ResolveFont(PangoContext* context, const LOGFONT& lf, ResolvedFont& font)
+{
+    if (font.description)
+        pango_font_description_free(font.description);
+    font.description = pango_font_description_new();
+    pango_font_description_set_family(font.description, ResolveFaceName(lf).c_str());
+    pango_font_description_set_weight(font.description,
+                                      PangoWeight(lf.lfWeight == 0 ? FW_NORMAL : std::clamp<LONG>(lf.lfWeight, 100, 1000)));
+    pango_font_description_set_style(font.description, lf.lfItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    font.underline = lf.lfUnderline != 0;
+    font.strikeOut = lf.lfStrikeOut != 0;
+
+    // A positive height is the cell (ascent and descent), a negative one the
+    // character height; 0 asks for an ordinary size.
+    double em = lf.lfHeight < 0 ? -double(lf.lfHeight) : lf.lfHeight > 0 ? double(lf.lfHeight) : 12.0;
+    PangoFontMetrics* metrics = MetricsAt(context, font.description, 1000.0);
+    const double cellPerEm = double(pango_font_metrics_get_ascent(metrics) +
+                                    pango_font_metrics_get_descent(metrics)) / PANGO_SCALE / 1000.0;
+    const double charPerEm = double(pango_font_metrics_get_approximate_char_width(metrics)) / PANGO_SCALE / 1000.0;
+    pango_font_metrics_unref(metrics);
+    if (lf.lfHeight > 0 && cellPerEm > 0)
+        em = lf.lfHeight / cellPerEm;
+
+    font.scaleX = lf.lfWidth > 0 && charPerEm > 0 ? lf.lfWidth / (charPerEm * em) : 1.0;
+    metrics = MetricsAt(context, font.description, em);
+    FillMetrics(metrics, em, lf, font.scaleX, font.metrics);
+    pango_font_metrics_unref(metrics);
+}
+
+std::string ToUtf8(const char* text, int count)
+{
+    if (!text || count <= 0)
+        return std::string();
+    if (g_utf8_validate(text, count, nullptr))
+        return std::string(text, size_t(count));
+    // The code points of Windows-1252's 0x80..0x9F; the rest is Latin-1.
+    static const uint16_t high[32] = {
+        0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+    std::string out;
+    out.reserve(size_t(count) * 2);
+    for (int i = 0; i < count; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const gunichar code = c >= 0x80 && c < 0xA0 ? high[c - 0x80] : c;
+        char buffer[6];
+        out.append(buffer, size_t(g_unichar_to_utf8(code, buffer)));
+    }
+    return out;
+}

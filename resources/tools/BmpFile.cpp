@@ -1,0 +1,74 @@
+#include "BmpFile.h"
+
+#include <cstdint>
+#include <fstream>
+#include <vector>
+
+namespace {
+
+void PutLE(std::vector<uint8_t>& out, uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(uint8_t(value >> (8 * i)));
+}
+
+// Row length of a 24-bit bitmap, padded to whole 32-bit words.
+uint32_t RowBytes(int width)
+{
+    return ((uint32_t(width) * 24 + 31) / 32) * 4;
+}
+
+void PutHeaders(std::vector<uint8_t>& out, int width, int height)
+{
+    const uint32_t imageSize = RowBytes(width) * uint32_t(height);
+    const uint32_t bitsOffset = 14 + 40;
+    out.push_back('B');
+    out.push_back('M');
+    PutLE(out, bitsOffset + imageSize, 4);
+    PutLE(out, 0, 4);            // two reserved words
+    PutLE(out, bitsOffset, 4);
+    PutLE(out, 40, 4);           // biSize
+    PutLE(out, uint32_t(width), 4);
+    PutLE(out, uint32_t(height), 4); // positive: bottom-up rows
+    PutLE(out, 1, 2);            // biPlanes
+    PutLE(out, 24, 2);           // biBitCount
+    PutLE(out, 0, 4);            // BI_RGB
+    PutLE(out, imageSize, 4);
+    PutLE(out, 2835, 4);         // 72 dpi
+    PutLE(out, 2835, 4);
+    PutLE(out, 0, 4);            // biClrUsed
+    PutLE(out, 0, 4);            // biClrImportant
+}
+
+void PutPixels(std::vector<uint8_t>& out, cairo_surface_t* surface)
+{
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const uint32_t padding = RowBytes(width) - uint32_t(width) * 3;
+    for (int y = height - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < width; ++x) {
+            const uint32_t pixel = row[x]; // 0x00RRGGBB in native order
+            out.push_back(uint8_t(pixel));
+            out.push_back(uint8_t(pixel >> 8));
+            out.push_back(uint8_t(pixel >> 16));
+        }
+        for (uint32_t i = 0; i < padding; ++i)
+            out.push_back(0);
+    }
+}
+
+} // namespace
+
+bool WriteBmp24(cairo_surface_t* surface, const std::string& path)
+{
+    std::vector<uint8_t> bytes;
+    PutHeaders(bytes, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
+    PutPixels(bytes, surface);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return bool(file.flush());
+}

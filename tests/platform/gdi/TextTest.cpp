@@ -1,0 +1,151 @@
+#include "gdi/CFont.h"
+#include "gdi/CImageDC.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+// The bounding box of the pixels that differ from the background.
+CRect InkBox(const CDC& dc, const CRect& area, COLORREF background)
+{
+    CRect box(area.right, area.bottom, area.left, area.top);
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            if (dc.GetPixel(x, y) != background) {
+                box.left = std::min<LONG>(box.left, x);
+                box.top = std::min<LONG>(box.top, y);
+                box.right = std::max<LONG>(box.right, x + 1);
+                box.bottom = std::max<LONG>(box.bottom, y + 1);
+            }
+    return box;
+}
+
+bool HasColorNear(const CDC& dc, const CRect& area, COLORREF color)
+{
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            if (dc.GetPixel(x, y) == color)
+                return true;
+    return false;
+}
+
+} // namespace
+
+TEST(Text, CourierNewAtTenPointsIsEightPixelsACharacter)
+{
+    CImageDC dc(200, 40);
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(100, "Courier New", &dc));
+    LOGFONT lf{};
+    font.GetLogFont(&lf);
+    EXPECT_EQ(lf.lfHeight, -13);
+    dc.SelectObject(&font);
+    EXPECT_EQ(dc.GetTextExtent("I01").cx, 24);
+    EXPECT_EQ(dc.GetTextExtent("ABCDEFGHIJ").cx, 80);
+    TEXTMETRIC tm{};
+    ASSERT_TRUE(dc.GetTextMetrics(&tm));
+    EXPECT_EQ(tm.tmAveCharWidth, 8);
+    EXPECT_GE(tm.tmHeight, 13);
+    EXPECT_LE(tm.tmHeight, 17);
+    EXPECT_EQ(dc.GetTextExtent("I01").cy, tm.tmHeight);
+
+    // Twice the size doubles the width, as zoomed block names need.
+    CFont large;
+    large.CreatePointFont(200, "Courier New", &dc);
+    dc.SelectObject(&large);
+    EXPECT_NEAR(dc.GetTextExtent("ABCDEFGHIJ").cx, 160, 4);
+}
+
+TEST(Text, ColourAndBackgroundModes)
+{
+    CImageDC dc(120, 40);
+    CFont font;
+    font.CreatePointFont(100, "Arial", &dc);
+    dc.SelectObject(&font);
+    dc.SetTextColor(RGB(0, 0, 250));
+    dc.SetBkColor(RGB(255, 255, 0));
+    dc.SetBkMode(OPAQUE);
+    dc.TextOut(2, 2, "Mix");
+    dc.SetBkMode(TRANSPARENT);
+    dc.TextOut(60, 2, "Mix");
+    const CSize size = dc.GetTextExtent("Mix");
+    EXPECT_EQ(dc.GetPixel(2, 2), RGB(255, 255, 0));
+    EXPECT_EQ(dc.GetPixel(2 + size.cx - 1, 2 + size.cy - 1), RGB(255, 255, 0));
+    EXPECT_EQ(dc.GetPixel(60, 2), kWhite);
+    EXPECT_TRUE(HasColorNear(dc, CRect(60, 2, 60 + size.cx, 2 + size.cy), RGB(0, 0, 250)));
+}
+
+TEST(Text, AlignmentPlacesTheTextAroundThePoint)
+{
+    CImageDC dc(200, 60);
+    CFont font;
+    font.CreatePointFont(100, "Courier New", &dc);
+    dc.SelectObject(&font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextAlign(TA_CENTER | TA_BASELINE);
+    dc.TextOut(100, 30, "HHHH");
+    const CRect ink = InkBox(dc, CRect(0, 0, 200, 60), kWhite);
+    EXPECT_NEAR(ink.CenterPoint().x, 100, 2);
+    EXPECT_EQ(ink.bottom, 30);  // capitals stand on the baseline
+    EXPECT_GT(ink.top, 18);
+}
+
+TEST(Text, DrawTextMeasuresBreaksAndCentres)
+{
+    CImageDC dc(200, 100);
+    CFont font;
+    font.CreatePointFont(90, "Courier New", &dc);
+    dc.SelectObject(&font);
+    TEXTMETRIC tm{};
+    dc.GetTextMetrics(&tm);
+
+    CRect calc(0, 0, 10, 10);
+    const int height = dc.DrawText("one\ntwo lines", &calc, DT_CALCRECT);
+    EXPECT_EQ(height, 2 * tm.tmHeight);
+    EXPECT_EQ(calc.Height(), height);
+    EXPECT_EQ(calc.Width(), dc.GetTextExtent("two lines").cx);
+
+    CRect single(0, 0, 10, 10);
+    dc.DrawText("one\ntwo", &single, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(single.Height(), tm.tmHeight);
+
+    CRect wrapped(0, 0, 60, 10);
+    dc.DrawText("alpha beta gamma", &wrapped, DT_CALCRECT | DT_WORDBREAK);
+    EXPECT_EQ(wrapped.Height(), 3 * tm.tmHeight);
+    EXPECT_LE(wrapped.Width(), 60);
+
+    CRect prefixed(0, 0, 10, 10);
+    dc.DrawText("&File", &prefixed, DT_CALCRECT);
+    EXPECT_EQ(prefixed.Width(), dc.GetTextExtent("File").cx);
+
+    dc.SetBkMode(TRANSPARENT);
+    CRect box(0, 50, 200, 100);
+    dc.DrawText("HH", &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    const CRect ink = InkBox(dc, box, kWhite);
+    EXPECT_NEAR(ink.CenterPoint().x, 100, 2);
+    EXPECT_NEAR(ink.CenterPoint().y, 75, 3);
+}
+
+TEST(Text, CreateFontHonoursHeightWidthAndWeight)
+{
+    CImageDC dc(200, 60);
+    CFont font;
+    ASSERT_TRUE(font.CreateFont(-18, 10, 0, 0, 900, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, "Courier New"));
+    dc.SelectObject(&font);
+    EXPECT_NEAR(dc.GetTextExtent("ABCD").cx, 40, 2);
+    TEXTMETRIC tm{};
+    dc.GetTextMetrics(&tm);
+    EXPECT_EQ(tm.tmWeight, 900);
+    EXPECT_GE(tm.tmHeight, 18);
+
+    // Windows faces without an alias of their own still find a sans face.
+    CFont dialog;
+    dialog.CreatePointFont(80, "MS Sans Serif");
+    dc.SelectObject(&dialog);
+    EXPECT_GT(dc.GetTextExtent("Dialog").cx, 20);
+    // Bytes that are not UTF-8 are still drawn.
+    EXPECT_GT(dc.GetTextExtent("\xB0" "C").cx, dc.GetTextExtent("C").cx);
+}
