@@ -1,0 +1,10 @@
+#pragma once
+// Constant high input.
+#include "CSimpleBlock.h"
+
+class CHighInput : public CSimpleBlock<CHighInput, 14> {
+    DECLARE_SERIAL(CHighInput)
+
+public:
+    CHighInput();
+};

@@ -1,0 +1,32 @@
+#pragma once
+// The diagram's blocks in list order, with drawing, printing and hit testing
+// over all of them. The list holds pointers: copying it copies the pointers,
+// and destroying it leaves the blocks to their owner (the view).
+#include <deque>
+
+class CDC;
+class CItemBase;
+
+class CItemList {
+public:
+    CItemList() = default;
+    virtual ~CItemList() = default;
+
+    // Draws every block in list order; the view passes page -1.
+    void DrawAll(CDC* dc, int page, int originX, int originY, int scrollX, int scrollY,
+                 float zoom);
+    // Prints the blocks that fall on the page (numbered from 1), each drawn
+    // relative to that page.
+    void PrintAll(CDC* dc, int page, int originX, int originY, int scrollX, int scrollY,
+                  float zoom);
+    // Index of the block under the diagram point, the last in list order
+    // (drawn on top) when several are; -1 when none.
+    int HitTest(int x, int y) const;
+
+    int m_nCount = 0;                // number of blocks; the view keeps it equal to the entries
+    std::deque<CItemBase*> m_items;
+
+private:
+    // The entries every walk covers: the first m_nCount, never past the end.
+    int WalkCount() const;
+};

@@ -1,0 +1,10 @@
+#pragma once
+// Constant low input.
+#include "CSimpleBlock.h"
+
+class CLowInput : public CSimpleBlock<CLowInput, 15> {
+    DECLARE_SERIAL(CLowInput)
+
+public:
+    CLowInput();
+};

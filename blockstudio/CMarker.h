@@ -1,0 +1,7 @@
+#pragma once
+// Marker M, an internal bit.
+#include "CSimpleBlock.h"
+
+class CMarker : public CSimpleBlock<CMarker, 8> {
+    DECLARE_SERIAL(CMarker)
+};

@@ -1,0 +1,7 @@
+#pragma once
+// NAND gate.
+#include "CSimpleBlock.h"
+
+class CNAnd : public CSimpleBlock<CNAnd, 26> {
+    DECLARE_SERIAL(CNAnd)
+};

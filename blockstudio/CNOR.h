@@ -1,0 +1,7 @@
+#pragma once
+// NOR gate.
+#include "CSimpleBlock.h"
+
+class CNOR : public CSimpleBlock<CNOR, 29> {
+    DECLARE_SERIAL(CNOR)
+};

@@ -1,0 +1,8 @@
+#pragma once
+// Inverter.
+// A new one has no type code until a factory or the file reader sets it.
+#include "CSimpleBlock.h"
+
+class CNOT : public CSimpleBlock<CNOT> {
+    DECLARE_SERIAL(CNOT)
+};

@@ -1,0 +1,7 @@
+#pragma once
+// OR gate.
+#include "CSimpleBlock.h"
+
+class COR : public CSimpleBlock<COR, 28> {
+    DECLARE_SERIAL(COR)
+};

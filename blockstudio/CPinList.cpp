@@ -1,0 +1,47 @@
+#include "CPinList.h"
+
+#include <algorithm>
+
+namespace {
+
+// Only split points are named with a leading digit "1" to "9"; their pins sit
+// on a wire and must not catch a click meant for a block's pin.
+bool IsSplitPointName(const CString& name)
+{
+    return !name.IsEmpty() && name[0] >= '1' && name[0] <= '9';
+}
+
+} // namespace
+
+int CPinList::WalkCount() const
+{
+    return std::clamp(m_nCount, 0, int(m_pins.size()));
+}
+
+int CPinList::FindItemPinAt(int x, int y) const
+{
+    for (int i = 0; i < WalkCount(); ++i) {
+        const CPin& pin = m_pins[i];
+        if (pin.HitTest(x, y) && !IsSplitPointName(pin.m_strOwner))
+            return pin.m_nNumber;
+    }
+    return -1;
+}
+
+int CPinList::GetMaxPinNumber() const
+{
+    int highest = 0;
+    for (int i = 0; i < WalkCount(); ++i)
+        highest = std::max(highest, m_pins[i].m_nNumber);
+    return highest;
+}
+
+const CPin* CPinList::FindPin(int number) const
+{
+    const CPin* found = nullptr;
+    for (int i = 0; i < WalkCount(); ++i) {
+        if (m_pins[i].m_nNumber == number)
+            found = &m_pins[i];
+    }
+    return found;
+}

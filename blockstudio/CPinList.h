@@ -1,0 +1,31 @@
+#pragma once
+// Every pin of a diagram in list order, held by value. The view adds and
+// removes pins itself and keeps m_nCount equal to the number of entries; every
+// operation walks the first m_nCount pins. A copy (undo snapshots) keeps the
+// count and every pin in order.
+#include "CPin.h"
+
+#include <deque>
+
+class CPinList {
+public:
+    CPinList() = default;
+    CPinList(const CPinList&) = default;
+    CPinList& operator=(const CPinList&) = default;
+    virtual ~CPinList() = default;
+
+    // Number of the first pin under the diagram point whose block is not a
+    // split point; -1 when none.
+    int FindItemPinAt(int x, int y) const;
+    // The largest pin number, 0 for an empty list; new pins number on from it.
+    int GetMaxPinNumber() const;
+    // The last pin in the walk with the number, nullptr when none.
+    const CPin* FindPin(int number) const;
+
+    int m_nCount = 0;
+    std::deque<CPin> m_pins;
+
+private:
+    // The entries every walk covers: the first m_nCount, never past the end.
+    int WalkCount() const;
+};

@@ -1,0 +1,105 @@
+// A wire's pins, pages and reuse.
+#include "CWire.h"
+
+#include "CPinList.h"
+#include "Globals.h"
+#include "SheetPages.h"
+
+#include <algorithm>
+#include <utility>
+
+CWire::Ends CWire::FindEnds(const CPinList& pins) const
+{
+    const CPin* source = pins.FindPin(m_nSourcePin);
+    const CPin* target = pins.FindPin(m_nTargetPin);
+    if (!source || !target)
+        return {nullptr, nullptr};
+    return {source, target};
+}
+
+void CWire::UpdateEndPages(const Ends& ends)
+{
+    m_nSourcePage = SheetPageAt(ends.source->m_nX, ends.source->m_nY);
+    m_nTargetPage = SheetPageAt(ends.target->m_nX, ends.target->m_nY);
+}
+
+std::deque<CPoint> CWire::Polyline(const Ends& ends) const
+{
+    std::deque<CPoint> line = m_points;
+    line.emplace_front(ends.source->m_nX, ends.source->m_nY);
+    line.emplace_back(ends.target->m_nX, ends.target->m_nY);
+    return line;
+}
+
+void CWire::Reset()
+{
+    m_bSelected = 0;
+    m_points.clear();
+    m_nSourcePin = 0;
+    m_nTargetPin = 0;
+}
+
+void CWire::MarkPageCells(int x1, int y1, int x2, int y2)
+{
+    int row1 = y1 / g_nPageCellHeight;
+    int row2 = y2 / g_nPageCellHeight;
+    int column1 = x1 / g_nPageCellWidth;
+    int column2 = x2 / g_nPageCellWidth;
+    if (row1 > row2)
+        std::swap(row1, row2);
+    if (column1 > column2)
+        std::swap(column1, column2);
+
+    const long long pagesDown = SheetPagesDown();
+    auto markCell = [&](long long row, long long column) {
+        const long long index = row + column * pagesDown;
+        if (index >= 0 && index < kMaxPages)
+            m_bPageUsed[index] = 1;
+    };
+    if (column1 == column2) {
+        for (long long row = row1; row <= row2; ++row)
+            markCell(row, column1);
+    } else if (row1 == row2) {
+        for (long long column = column1; column <= column2; ++column)
+            markCell(row1, column);
+    }
+}
+
+CWire::Ends CWire::PrepareForPrinting(const CPinList& pins)
+{
+    const Ends ends = FindEnds(pins);
+    if (!ends.source)
+        return ends;
+    UpdateEndPages(ends);
+    if (m_points.empty())
+        AddDefaultPoints(ends);
+    return ends;
+}
+
+void CWire::CalcPrintPages(const CPinList& pins)
+{
+    const Ends ends = PrepareForPrinting(pins);
+    if (!ends.source)
+        return;
+
+    std::fill(std::begin(m_bPageUsed), std::end(m_bPageUsed), 0);
+    for (const int page : {m_nSourcePage, m_nTargetPage}) {
+        if (page >= 1 && page <= kMaxPages)
+            m_bPageUsed[page - 1] = 1;
+    }
+    const std::deque<CPoint> line = Polyline(ends);
+    for (size_t i = 0; i + 1 < line.size(); ++i)
+        MarkPageCells(line[i].x, line[i].y, line[i + 1].x, line[i + 1].y);
+}
+
+// Pages are numbered down each column first: page p is in row (p - 1) mod
+// rows and column (p - 1) div rows.
+CDiagramMapping CWire::MappingOnPrintPage(const CDiagramMapping& map) const
+{
+    if (m_nPrintPage < 1)
+        return map;
+    const int pagesDown = SheetPagesDown();
+    const int row = (m_nPrintPage - 1) % pagesDown;
+    const int column = (m_nPrintPage - 1) / pagesDown;
+    return MappingOnPageCell(map, row, column);
+}

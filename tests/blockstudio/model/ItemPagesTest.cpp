@@ -1,0 +1,195 @@
+// Print pages of a block, the drawing offset of the page being printed, and
+// which blocks the item list prints on a page.
+#include "CItemBase.h"
+#include "CItemList.h"
+#include "CTamblePCView.h"
+#include "DrawingView.h"
+#include "Globals.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A block that records its page work instead of drawing.
+class PageProbe : public CItemBase {
+public:
+    PageProbe(int x, int y)
+    {
+        m_nType = 2;
+        m_nX = x;
+        m_nY = y;
+    }
+    void Print(CDC*, int originX, int originY, int scrollX, int scrollY, float zoom) override
+    {
+        ++m_nPrints;
+        m_lastMap = BeginDrawing(originX, originY, scrollX, scrollY, zoom);
+    }
+    void UpdatePagesFor(float zoom, int originX = 0, int originY = 0)
+    {
+        m_lastMap = BeginDrawing(originX, originY, 0, 0, zoom);
+    }
+    int m_nPrints = 0;
+    CDiagramMapping m_lastMap{0, 0, 0, 0, 1.0f};
+};
+
+class ItemPages : public ::testing::Test {
+protected:
+    void SetUp() override { SetDrawingView(&m_view); }
+    void TearDown() override { SetDrawingView(nullptr); }
+    CTamblePCView m_view;   // pages 1090 x 680, one page down and across
+};
+
+struct PageCase {
+    int x, y, pagesDown;
+    float zoom;
+    int page, below, right, belowRight;
+};
+
+} // namespace
+
+TEST_F(ItemPages, PagesOfABlock)
+{
+    const PageCase cases[] = {
+        // A new block on a fresh sheet.
+        {0, 20, 1, 1.0f, 1, 2, 2, 3},
+        // Second row, second column of three rows: page 1 + 1 x 3 + 1; the
+        // page to its right is one column on, 5 + 3.
+        {1100, 700, 3, 1.0f, 5, 6, 8, 9},
+        // Close to the bottom and right edges of its page: reaches no other.
+        {1050, 640, 3, 1.0f, 1, 0, 0, 0},
+        {1050, 100, 3, 1.0f, 1, 2, 0, 0},
+        {100, 640, 3, 1.0f, 1, 0, 4, 0},
+        // The reach is judged on the device position: at zoom 2 a block at
+        // (600, 320) sits at (1200, 640), past both edges.
+        {600, 320, 2, 2.0f, 1, 0, 0, 0},
+        // Third column of eight rows.
+        {2200, 1400, 8, 1.0f, 19, 20, 27, 28},
+    };
+    for (const PageCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "block at (" << c.x << ", " << c.y << ")");
+        m_view.m_nPagesDown = c.pagesDown;
+        PageProbe block(c.x, c.y);
+        block.UpdatePagesFor(c.zoom);
+        EXPECT_EQ(block.m_nPage, c.page);
+        EXPECT_EQ(block.m_nPageBelow, c.below);
+        EXPECT_EQ(block.m_nPageRight, c.right);
+        EXPECT_EQ(block.m_nPageBelowRight, c.belowRight);
+    }
+}
+
+TEST_F(ItemPages, AMovedBlockKeepsNoPagesOfItsOldPlace)
+{
+    m_view.m_nPagesDown = 3;
+    PageProbe block(100, 100);
+    block.UpdatePagesFor(1.0f);
+    ASSERT_EQ(block.m_nPageBelowRight, 5);
+
+    block.m_nX = 1050;
+    block.m_nY = 640;
+    block.UpdatePagesFor(1.0f);
+    EXPECT_EQ(block.m_nPage, 1);
+    EXPECT_EQ(block.m_nPageBelow, 0);
+    EXPECT_EQ(block.m_nPageRight, 0);
+    EXPECT_EQ(block.m_nPageBelowRight, 0);
+}
+
+TEST_F(ItemPages, DeviceCornerIncludesTheOrigin)
+{
+    PageProbe block(100, 50);
+    block.UpdatePagesFor(0.8f, 30, 7);
+    EXPECT_EQ(block.m_ptScreen, CPoint(110, 47));
+}
+
+TEST_F(ItemPages, APageCellSizeChangeMovesTheBlockToAnotherPage)
+{
+    m_view.m_nPagesDown = 2;
+    g_nPageCellWidth = 680;
+    g_nPageCellHeight = 545;
+    PageProbe block(700, 600);
+    block.UpdatePagesFor(1.0f);
+    EXPECT_EQ(block.m_nPage, 4);
+    g_nPageCellWidth = 1090;
+    g_nPageCellHeight = 680;
+}
+
+TEST_F(ItemPages, PrintingDrawsRelativeToThePrintedPage)
+{
+    m_view.m_nPagesDown = 3;
+    struct Case {
+        int printPage;
+        float zoom;
+        int deviceX, deviceY;
+    };
+    // The block at (1100, 700) is in row 1, column 1 (page 5); it reaches
+    // page 6 below, page 8 right and page 9 diagonally.
+    const Case cases[] = {
+        {5, 1.0f, 10, 20},
+        {5, 2.0f, 20, 40},
+        {6, 1.0f, 10, 20 - 680},
+        {8, 1.0f, 10 - 1090, 20},
+        {9, 1.0f, 10 - 1090, 20 - 680},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.printPage << " zoom " << c.zoom);
+        CItemList list;
+        PageProbe block(1100, 700);
+        block.UpdatePagesFor(c.zoom);
+        block.m_bPrinting = 1;
+        list.m_items.push_back(&block);
+        list.m_nCount = 1;
+        list.PrintAll(nullptr, c.printPage, 0, 0, 0, 0, c.zoom);
+        ASSERT_EQ(block.m_nPrints, 1);
+        EXPECT_EQ(block.m_nPrintPage, c.printPage);
+        EXPECT_EQ(block.m_lastMap.X(block.m_nX), c.deviceX);
+        EXPECT_EQ(block.m_lastMap.Y(block.m_nY), c.deviceY);
+    }
+}
+
+TEST_F(ItemPages, OutsidePrintingTheDrawingIsNotShifted)
+{
+    m_view.m_nPagesDown = 3;
+    PageProbe block(1100, 700);
+    block.m_nPrintPage = 5;
+    block.UpdatePagesFor(1.0f);
+    EXPECT_EQ(block.m_lastMap.X(block.m_nX), 1100);
+    EXPECT_EQ(block.m_lastMap.Y(block.m_nY), 700);
+}
+
+TEST_F(ItemPages, PrintAllPrintsOnlyTheBlocksOfThePage)
+{
+    m_view.m_nPagesDown = 3;
+    PageProbe first(100, 100);      // pages 1, 2, 4, 5
+    PageProbe second(1100, 700);    // pages 5, 6, 8, 9
+    PageProbe third(1050, 640);     // page 1 only
+    CItemList list;
+    for (PageProbe* block : {&first, &second, &third}) {
+        block->UpdatePagesFor(1.0f);
+        block->m_nPrintPage = 77;
+        list.m_items.push_back(block);
+    }
+    list.m_nCount = 3;
+
+    list.PrintAll(nullptr, 3, 0, 0, 0, 0, 1.0f);
+    for (const PageProbe* block : {&first, &second, &third}) {
+        EXPECT_EQ(block->m_nPrints, 0);
+        EXPECT_EQ(block->m_nPrintPage, 77);
+    }
+
+    list.PrintAll(nullptr, 5, 0, 0, 0, 0, 1.0f);
+    EXPECT_EQ(first.m_nPrints, 1);
+    EXPECT_EQ(second.m_nPrints, 1);
+    EXPECT_EQ(third.m_nPrints, 0);
+    EXPECT_EQ(third.m_nPrintPage, 77);
+
+    // Unused page fields hold 0, which is no page.
+    list.PrintAll(nullptr, 0, 0, 0, 0, 0, 1.0f);
+    EXPECT_EQ(third.m_nPrints, 0);
+}
+
+TEST_F(ItemPages, WithoutADrawingViewTheSheetHasOnePageRow)
+{
+    SetDrawingView(nullptr);
+    PageProbe block(1100, 700);
+    block.UpdatePagesFor(1.0f);
+    EXPECT_EQ(block.m_nPage, 3);
+}
