@@ -5,7 +5,10 @@
 #include "CAT.h"
 #include "CAinput.h"
 #include "CAnd.h"
+#include "CAnalogCompare.h"
 #include "CAndEdge.h"
+#include "CCounter.h"
+#include "CDR.h"
 #include "CDdif.h"
 #include "CDif.h"
 #include "CHMI.h"
@@ -14,6 +17,8 @@
 #include "CInput.h"
 #include "CLink.h"
 #include "CLowInput.h"
+#include "CMU.h"
+#include "CMX.h"
 #include "CMarker.h"
 #include "CNAnd.h"
 #include "CNAndEdge.h"
@@ -22,9 +27,12 @@
 #include "CNOT.h"
 #include "COR.h"
 #include "COutput.h"
+#include "CPWM.h"
 #include "CPulse.h"
 #include "CRSTrigger.h"
+#include "CRTC.h"
 #include "CShift.h"
+#include "CTimer.h"
 #include "CV.h"
 #include "CX.h"
 #include "CXOR.h"
@@ -65,6 +73,7 @@ const BlockKind kBlockKinds[] = {
     {8, 2, Make<CMarker>, Makers::Both},
     {9, 2, Make<CNMarker>, Makers::Both},
     {10, 1, Make<CHMI>, Makers::Both},
+    {11, 4, Make<CPWM>, Makers::Both},
     {12, 2, Make<CShift>, Makers::Both},
     {13, 1, Make<CLink>, Makers::Both},
     {14, 1, Make<CHighInput>, Makers::Both},
@@ -73,6 +82,10 @@ const BlockKind kBlockKinds[] = {
     {17, 3, Make<CRSTrigger>, Makers::Both},
     {18, 2, Make<CDif>, Makers::Both},
     {19, 2, Make<CDdif>, Makers::Both},
+    {20, 2, Make<CTimer>, Makers::Both},
+    {21, 4, Make<CCounter>, Makers::Both},
+    {22, 2, Make<CRTC>, Makers::Both},
+    {23, 4, Make<CAnalogCompare>, Makers::Both},
     {24, 4, Make<CAnd>, Makers::Both},
     {25, 4, Make<CAndEdge>, Makers::Both},
     {26, 4, Make<CNAnd>, Makers::Both},
@@ -85,6 +98,9 @@ const BlockKind kBlockKinds[] = {
     {33, 1, Make<CV>, Makers::Both},
     {37, 1, Make<CAT>, Makers::Both},
     {38, 2, Make<CAQ>, Makers::Both},
+    {39, 4, Make<CDR>, Makers::Both},
+    {53, 9, Make<CMX>, Makers::Both},
+    {57, 2, Make<CMU>, Makers::PaletteOnly},
 };
 
 const BlockKind* FindBlockKind(int type)

@@ -17,8 +17,11 @@ bool IsTallBlock(int type)
 }
 
 // Distance, in device units, below which a symbol is taken to stay on its
-// own page rather than reach the next one.
+// own page rather than reach the next one. The multiplexer's tall symbol
+// reaches twice as far down.
 const int kPageReach = 48;
+const int kMultiplexerType = 53;
+const int kMultiplexerReachBelow = 96;
 
 int PagesDownOfDrawingView()
 {
@@ -104,7 +107,8 @@ void CItemBase::UpdatePages(int originX, int originY, float zoom)
     m_nPageRight = 0;
     m_nPageBelowRight = 0;
 
-    const bool reachesBelow = g_nPageCellHeight * (row + 1) - m_ptScreen.y > kPageReach;
+    const int reachBelow = m_nType == kMultiplexerType ? kMultiplexerReachBelow : kPageReach;
+    const bool reachesBelow = g_nPageCellHeight * (row + 1) - m_ptScreen.y > reachBelow;
     const bool reachesRight = g_nPageCellWidth * (column + 1) - m_ptScreen.x > kPageReach;
     if (reachesBelow)
         m_nPageBelow = m_nPage + 1;

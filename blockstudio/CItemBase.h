@@ -38,6 +38,7 @@ public:
         UINT symbolId;
         CString textBelow;
         SymbolFrame frame = kSquareFrame;
+        bool textInBlue = true;   // else in the device context's text colour
     };
 
     CItemBase();
@@ -128,9 +129,10 @@ protected:
     // x, with its top `yOffset` units below the block's y.
     void DrawCentredText(CDC* dc, const CDiagramMapping& map, const CString& text, int width,
                          int yOffset) const;
-    // A text in blue with its top-left corner at the symbol's lower left.
+    // A text in blue (or in the text colour in force) with its top-left
+    // corner at the symbol's lower left.
     void DrawTextBelow(CDC* dc, const CDiagramMapping& map, const CString& text,
-                       const SymbolFrame& frame = kSquareFrame) const;
+                       const SymbolFrame& frame = kSquareFrame, bool inBlue = true) const;
     void DrawSymbolBitmap(CDC* dc, const CDiagramMapping& map, UINT bitmapId,
                           const SymbolFrame& frame = kSquareFrame) const;
     void PrintSymbolBitmap(CDC* dc, const CDiagramMapping& map, UINT bitmapId,

@@ -60,13 +60,13 @@ void CItemBase::DrawTexts(CDC* dc, const CDiagramMapping& map) const
 // The text is measured first and then drawn into the measured rectangle, so
 // each "\n" starts a new line under the first.
 void CItemBase::DrawTextBelow(CDC* dc, const CDiagramMapping& map, const CString& text,
-                              const SymbolFrame& frame) const
+                              const SymbolFrame& frame, bool inBlue) const
 {
     if (text.IsEmpty())
         return;
     dc->SetBkMode(TRANSPARENT);
     const BlockFont font(dc, map.m_fZoom);
-    const COLORREF oldColour = dc->SetTextColor(kTextBelowColour);
+    const COLORREF oldColour = dc->SetTextColor(inBlue ? kTextBelowColour : dc->GetTextColor());
     const int left = map.X(m_nX);
     const int top = map.Y(m_nY + frame.height);
     CRect rect(left, top, left, top);
@@ -154,7 +154,7 @@ void CItemBase::RenderLook(CDC* dc, int originX, int originY, int scrollX, int s
         PrintSymbolBitmap(dc, map, look.symbolId, look.frame);
     else
         DrawSymbolBitmap(dc, map, look.symbolId, look.frame);
-    DrawTextBelow(dc, map, look.textBelow, look.frame);
+    DrawTextBelow(dc, map, look.textBelow, look.frame, look.textInBlue);
     DrawSelectionMarks(dc, map, look.frame);
 }
 

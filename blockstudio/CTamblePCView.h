@@ -51,6 +51,12 @@ public:
     // comparators have as many as their mode gives.
     static int GetInputPinCount(int type, int mode);
 
+    // ---- Counters edited while simulating ----
+    // After a counter's parameters were edited: while simulating, a counter
+    // of that name that stops at its preset and has reached it is set back
+    // to the preset. Blocks of that name that are not counters are left alone.
+    void ClampCounterAfterEdit(CString name);
+
     // Records edited by the tabbed table editor; saved with the program.
     std::vector<CTreeTableRecord> m_TableRecords;
     CSysSettings m_SysSettings;

@@ -6,9 +6,7 @@ namespace {
 
 struct SymbolIds {
     int key;   // block type code, or the kind of a split point
-    UINT normal;
-    UINT simulation;
-    UINT monitoring;
+    SymbolSet ids;
 };
 
 const SymbolIds kSymbolIds[] = {
@@ -50,29 +48,29 @@ const SymbolIds kSplitPointIds[] = {
     {1, 575, 549, 624},
 };
 
-UINT IdOfState(const SymbolIds& ids, SymbolState state)
-{
-    switch (state) {
-    case SymbolState::Simulation:
-        return ids.simulation;
-    case SymbolState::Monitoring:
-        return ids.monitoring;
-    case SymbolState::Normal:
-        break;
-    }
-    return ids.normal;
-}
-
 UINT FindId(const SymbolIds* table, size_t count, int key, SymbolState state)
 {
     for (size_t i = 0; i < count; ++i) {
         if (table[i].key == key)
-            return IdOfState(table[i], state);
+            return GetSymbolOfState(table[i].ids, state);
     }
     return 0;
 }
 
 } // namespace
+
+UINT GetSymbolOfState(const SymbolSet& set, SymbolState state)
+{
+    switch (state) {
+    case SymbolState::Simulation:
+        return set.simulation;
+    case SymbolState::Monitoring:
+        return set.monitoring;
+    case SymbolState::Normal:
+        break;
+    }
+    return set.normal;
+}
 
 UINT GetSymbolBitmapId(int type, SymbolState state)
 {

@@ -9,6 +9,16 @@ enum class SymbolState {
     Monitoring,   // active while the relay is monitored
 };
 
+// The three pictures of one symbol.
+struct SymbolSet {
+    UINT normal;
+    UINT simulation;
+    UINT monitoring;
+};
+
+// The picture of the set for the state.
+UINT GetSymbolOfState(const SymbolSet& set, SymbolState state);
+
 // The bitmap id of a block type in a state; 0 for a type without a symbol of
 // its own here.
 UINT GetSymbolBitmapId(int type, SymbolState state);

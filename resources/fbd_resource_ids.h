@@ -177,4 +177,36 @@
 #define IDS_EDITION_WORD     62283 /* the settings key of this edition */
 #define IDS_VALUE_CAPTION    62304 /* "Value:": caption of the 1 kHz input's value */
 
+/* ---- Strings of the block summaries below the symbols -------------------- */
+#define IDS_PWM_MODE            61480 /* "Mode:": printed stage of a PWM block */
+#define IDS_WEEKDAY_SU          61483 /* "SU"; 61484 to 61489 "MO" to "SA" */
+#define IDS_WEEKDAY_MO          61484
+#define IDS_WEEKDAY_TU          61485
+#define IDS_WEEKDAY_WN          61486
+#define IDS_WEEKDAY_TH          61487
+#define IDS_WEEKDAY_FR          61488
+#define IDS_WEEKDAY_SA          61489
+#define IDS_PWM_OUTPUT          61563 /* "Output": running stage of a PWM block */
+#define IDS_SUMMARY_MODE        62262 /* "mode: " */
+#define IDS_SUMMARY_ANALOG      62263 /* "Analog: ": comparator number */
+#define IDS_SUMMARY_CUR_VALUE1  62264 /* "Cur Value1: " */
+#define IDS_SUMMARY_CUR_VALUE2  62265 /* "Cur Value2: " */
+#define IDS_SUMMARY_REF_VALUE   62266 /* "Ref Value: " */
+#define IDS_SUMMARY_COUNTER     62275 /* "Counter: ": counter number */
+#define IDS_SUMMARY_FIXED_TIME  62276 /* "Fixed Time: " */
+#define IDS_SUMMARY_UPPER       62277 /* "Upper: " */
+#define IDS_SUMMARY_LOWER       62278 /* "Lower: " */
+#define IDS_SUMMARY_CUR_FIXED   62279 /* "Cur Fixed Time: " */
+#define IDS_SUMMARY_CUR_VALUE   62280 /* "Cur Value: " */
+#define IDS_SUMMARY_PRE_VALUE   62281 /* "Pre Value: " */
+#define IDS_SUMMARY_TIMER       62309 /* "Timer: ": timer number */
+#define IDS_SUMMARY_PRE_VALUE1  62310 /* "Pre Value1: " */
+#define IDS_SUMMARY_PRE_VALUE2  62311 /* "Pre Value2: " */
+#define IDS_SUMMARY_PRE_VALUE3  62335 /* "Pre Value3: " */
+#define IDS_SUMMARY_PRE_VALUE4  62344 /* "Pre Value4: " */
+#define IDS_SUMMARY_MX          62345 /* "MX: ": multiplexer number */
+#define IDS_SUMMARY_DR          62357 /* "DR: ": data register number */
+#define IDS_SUMMARY_MU_OPERAND  62423 /* "Operand: ": MODBUS operand value */
+#define IDS_SUMMARY_MU_REGISTER 62424 /* "Register: ": MODBUS register value */
+
 #endif /* FBD_RESOURCE_IDS_H */
