@@ -2,11 +2,14 @@
 #include "CTamblePCView.h"
 
 #include "CAQ.h"
+#include "CAR.h"
+#include "CAS.h"
 #include "CAT.h"
 #include "CAinput.h"
 #include "CAnd.h"
 #include "CAnalogCompare.h"
 #include "CAndEdge.h"
+#include "CBL.h"
 #include "CCounter.h"
 #include "CDR.h"
 #include "CDdif.h"
@@ -17,6 +20,7 @@
 #include "CInput.h"
 #include "CLink.h"
 #include "CLowInput.h"
+#include "CMD.h"
 #include "CMU.h"
 #include "CMX.h"
 #include "CMarker.h"
@@ -27,6 +31,7 @@
 #include "CNOT.h"
 #include "COR.h"
 #include "COutput.h"
+#include "CPID.h"
 #include "CPWM.h"
 #include "CPulse.h"
 #include "CRSTrigger.h"
@@ -99,8 +104,13 @@ const BlockKind kBlockKinds[] = {
     {37, 1, Make<CAT>, Makers::Both},
     {38, 2, Make<CAQ>, Makers::Both},
     {39, 4, Make<CDR>, Makers::Both},
+    {50, 6, Make<CAS>, Makers::Both},
+    {51, 6, Make<CMD>, Makers::Both},
+    {52, 9, Make<CPID>, Makers::Both},
     {53, 9, Make<CMX>, Makers::Both},
+    {54, 12, Make<CAR>, Makers::Both},
     {57, 2, Make<CMU>, Makers::PaletteOnly},
+    {58, 5, Make<CBL>, Makers::PaletteOnly},
 };
 
 const BlockKind* FindBlockKind(int type)

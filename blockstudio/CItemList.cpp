@@ -49,3 +49,12 @@ int CItemList::HitTest(int x, int y) const
     }
     return hit;
 }
+
+CItemBase* CItemList::FindByName(const CString& name) const
+{
+    for (int i = 0; i < WalkCount(); ++i) {
+        if (m_items[i]->m_strName == name)
+            return m_items[i];
+    }
+    return nullptr;
+}

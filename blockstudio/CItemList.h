@@ -5,6 +5,7 @@
 #include <deque>
 
 class CDC;
+class CString;
 class CItemBase;
 
 class CItemList {
@@ -22,6 +23,8 @@ public:
     // Index of the block under the diagram point, the last in list order
     // (drawn on top) when several are; -1 when none.
     int HitTest(int x, int y) const;
+    // The first block in the walk with the name, nullptr when none.
+    CItemBase* FindByName(const CString& name) const;
 
     int m_nCount = 0;                // number of blocks; the view keeps it equal to the entries
     std::deque<CItemBase*> m_items;

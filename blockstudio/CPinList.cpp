@@ -45,3 +45,14 @@ const CPin* CPinList::FindPin(int number) const
     }
     return found;
 }
+
+CPin* CPinList::FindInputPin(const CString& owner, const CString& label)
+{
+    CPin* found = nullptr;
+    for (int i = 0; i < WalkCount(); ++i) {
+        CPin& pin = m_pins[i];
+        if (pin.m_nDirection == 0 && pin.m_strOwner == owner && pin.m_strLabel == label)
+            found = &pin;
+    }
+    return found;
+}

@@ -21,6 +21,9 @@ public:
     int GetMaxPinNumber() const;
     // The last pin in the walk with the number, nullptr when none.
     const CPin* FindPin(int number) const;
+    // The last input pin in the walk that the block owns under the label,
+    // nullptr when none.
+    CPin* FindInputPin(const CString& owner, const CString& label);
 
     int m_nCount = 0;
     std::deque<CPin> m_pins;

@@ -15,7 +15,7 @@ CTamblePCView::CTamblePCView()
       m_bMonitoring(0), m_bKeyPadMode(0), m_nPagesDown(1), m_nPagesAcross(1), m_nDeviceData{},
       m_bSimulating(0), m_fAnalogIn{}, m_bLinked(0), m_nPanelSetup{1, 0, 0, 0, 1, 0, 0, 0, 0},
       m_nAnalogOffset{}, m_nAnalogSign{}, m_nPanelLanguage(1), m_nPanelLanguageExtra(0),
-      m_nPageSizeOption(1), m_bRunDisplay(0), m_fVValue{}, m_nAtValue{}, m_nAqValue{}
+      m_nPageSizeOption(1), m_bRunDisplay(0), m_fVValue{}, m_nAtValue{}, m_nAqValue{}, m_bNotPrinting(1)
 {
     std::fill(std::begin(m_nAnalogGain), std::end(m_nAnalogGain), 10);
     g_nPageCellWidth = 1090;

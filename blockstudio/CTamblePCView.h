@@ -16,24 +16,52 @@
 
 #include "core/CString.h"
 #include "core/Types.h"
+#include "ui/CScrollView.h"
 
 #include <deque>
 #include <vector>
 
+class CDC;
 class CItemBase;
+class CTamblePCDoc;
 
-class CTamblePCView {
+class CTamblePCView : public CScrollView {
+    DECLARE_DYNCREATE(CTamblePCView)
 public:
     // Analog operands of one family (analog inputs, V, AT, AQ) a relay has
     // at most.
     static const int kAnalogChannels = 8;
     static const int kCharPointBytes = 1920;   // 60 user LCD characters of 32 bytes
     static const int kTitleTexts = 6;
+    // Window timers of the run modes.
+    enum : UINT_PTR {
+        TIMER_SIM_SCAN = 1,       // simulation scan, 400 ms
+        TIMER_SIM_TIMERS = 2,     // timer blocks while simulating, 400 ms
+        TIMER_SIM_RAMP = 5,       // analog ramp while simulating, 500 ms
+        TIMER_MONITOR_POLL = 6,   // monitor poll, 400 ms
+        TIMER_PANEL_BLINK = 10,   // front panel cursor
+        TIMER_MONITOR_PAINT = 100,
+        TIMER_MONITOR_SLOW = 101,
+    };
 
     CTamblePCView();
-    virtual ~CTamblePCView();
+    ~CTamblePCView() override;
     CTamblePCView(const CTamblePCView&) = delete;
     CTamblePCView& operator=(const CTamblePCView&) = delete;
+
+    CTamblePCDoc* GetDocument() const;
+
+    // ---- Window ----
+    // The scroll area: the sheet's pages at the current zoom.
+    void OnInitialUpdate() override;
+    void OnDraw(CDC* pDC) override;
+
+    // ---- Leaving the run modes ----
+    // The frames and the document call these only while the mode runs, to
+    // leave it: the mode's timers stop, the flag clears and the blocks and
+    // wires no longer show running values.
+    void OnSimulator();
+    void OnMonitor();
 
     // ---- Making and naming blocks ----
     // A new block of the type code for the palette: the block the view is
@@ -56,6 +84,27 @@ public:
     // of that name that stops at its preset and has reached it is set back
     // to the preset. Blocks of that name that are not counters are left alone.
     void ClampCounterAfterEdit(CString name);
+
+    // ---- Simulation of the arithmetic and control blocks ----
+    // One evaluation of an AS, MD, PID, AR or BL block: its inputs are read
+    // by label (0 when not connected, else the source block's value, which
+    // the pin keeps as its current value), the block's rule is applied, and
+    // the result, its output bit, is stored as the block's value and
+    // returned. Blocks of other types give 0 and are left alone.
+    int EvaluateFunctionBlock(CItemBase& block);
+
+    // ---- Captions of the hovered block and pin ----
+    // A caption in a green box: the role of the input pin at pinIndex of
+    // m_Pins, below and left of its position (x, y); "On Time" or "Off Time"
+    // beside the output pin at pinIndex when its block is a two-time flash
+    // timer (nothing for other outputs); the kind name of the block at
+    // itemIndex of m_Items, below its symbol (nothing for a split point).
+    void DrawPinCaptions(CDC* dc, int pinIndex, int x, int y, int scrollX, int scrollY,
+                         int originX, int originY, float zoom);
+    void DrawPWMCaptions(CDC* dc, int pinIndex, int x, int y, int scrollX, int scrollY,
+                         int originX, int originY, float zoom);
+    void DrawTypeCaption(CDC* dc, int itemIndex, int scrollX, int scrollY, int originX,
+                         int originY, float zoom);
 
     // Records edited by the tabbed table editor; saved with the program.
     std::vector<CTreeTableRecord> m_TableRecords;
@@ -131,9 +180,13 @@ public:
     int m_nAtValue[kAnalogChannels];      // AT values in tenths
     int m_nAqValue[kAnalogChannels];      // AQ values in hundredths
     std::deque<int> m_fitModelList;       // models that can hold the diagram
+    int m_bNotPrinting;        // 0 while a print job or preview runs
 
 private:
     void DeleteBlocks();
+    void ClearRunDisplay();
+
+    DECLARE_MESSAGE_MAP()
 };
 
 // Prefix of the names of blocks of the type code ("I", "Ai", "HS-I", ...;

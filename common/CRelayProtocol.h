@@ -119,4 +119,11 @@ public:
     // The text for the error code of a refusal ('1'-'8', 'A'); empty for
     // any other code.
     static CString ErrorTextForCode(char code);
+
+    // --- Exchanges over the editor's link g_LinkPort (CRelayTransaction) ---
+    // One checked exchange: 3 accepted, 1 an empty block slot, 11 a failed
+    // "BR" poll while monitoring, 0 a failure already reported.
+    static int SendAndCheck(const BYTE* request, int commandIndex, BYTE* reply);
+    // The relay's station number by a raw "IR" read; 1 when it answered.
+    static int ReadModuleId(BYTE* reply);
 };

@@ -19,3 +19,30 @@ add_custom_command(OUTPUT ${SUITE_RES_GENERATED}/fbd_bitmaps.rc
 
 suite_resource_library(FBDsrc FBDsrc.rc DEPENDS ${SUITE_RES_GENERATED}/fbd_bitmaps.rc)
 suite_resource_library(RungStudiodll RungStudiodll.rc)
+
+# BlockStudio's toolbars (button lists and picture strips), drawn at build time.
+add_executable(fbd_toolbars ${CMAKE_CURRENT_SOURCE_DIR}/tools/FbdToolbars.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tools/BmpFile.cpp)
+target_include_directories(fbd_toolbars PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(fbd_toolbars PRIVATE PkgConfig::CAIRO m)
+set_target_properties(fbd_toolbars PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/tools)
+add_custom_command(OUTPUT ${SUITE_RES_GENERATED}/fbd_toolbars.rc
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:fbd_toolbars> ${SUITE_RES_GENERATED}
+  DEPENDS fbd_toolbars
+  COMMENT "Drawing the toolbars"
+  VERBATIM)
+add_custom_command(OUTPUT ${SUITE_BIN_DIR}/FBDsrc APPEND DEPENDS ${SUITE_RES_GENERATED}/fbd_toolbars.rc)
+
+# The LCD font CHS16.FON and the Big5 to GB2312 table b2g.dat, made from GNU
+# Unifont and iconv into the program directory.
+set(SUITE_UNIFONT_HEX /usr/share/unifont/unifont.hex CACHE FILEPATH "GNU Unifont glyphs in .hex form")
+add_executable(fbd_font_tables ${CMAKE_CURRENT_SOURCE_DIR}/tools/FontTables.cpp)
+set_target_properties(fbd_font_tables PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/tools)
+add_custom_command(OUTPUT ${SUITE_BIN_DIR}/CHS16.FON ${SUITE_BIN_DIR}/b2g.dat
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${SUITE_BIN_DIR}
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:fbd_font_tables> ${SUITE_UNIFONT_HEX} ${SUITE_BIN_DIR}
+  DEPENDS fbd_font_tables ${SUITE_UNIFONT_HEX}
+  COMMENT "Making CHS16.FON and b2g.dat"
+  VERBATIM)
+add_custom_target(fbd_font_files ALL DEPENDS ${SUITE_BIN_DIR}/CHS16.FON ${SUITE_BIN_DIR}/b2g.dat)
+# Whatever needs BlockStudio's resource library needs its font files too.
+add_dependencies(FBDsrc fbd_font_files)

@@ -209,4 +209,52 @@
 #define IDS_SUMMARY_MU_OPERAND  62423 /* "Operand: ": MODBUS operand value */
 #define IDS_SUMMARY_MU_REGISTER 62424 /* "Register: ": MODBUS register value */
 
+/* ---- Summaries of the arithmetic and control blocks ---------------------- */
+#define IDS_SUMMARY_AS          62334 /* "AS: ": AS number */
+#define IDS_SUMMARY_MD          62336 /* "MD: ": MD number */
+#define IDS_SUMMARY_PID         62337 /* "PID: ": PID number */
+#define IDS_SUMMARY_SV          62338 /* "SV: " set value */
+#define IDS_SUMMARY_PV          62339 /* "PV: " process value */
+#define IDS_SUMMARY_TS          62340 /* "Ts: " sample time */
+#define IDS_SUMMARY_TD          62341 /* "Td: " derivative time */
+#define IDS_SUMMARY_TI          62342 /* "Ti: " integral time */
+#define IDS_SUMMARY_KP          62343 /* "Kp: " gain */
+#define IDS_SUMMARY_AR          62346 /* "AR: ": AR number */
+#define IDS_SUMMARY_LEVEL1      62347 /* "Level1: " */
+#define IDS_SUMMARY_LEVEL2      62348 /* "Level2: " */
+#define IDS_SUMMARY_MAX         62349 /* "Max: " maximum level */
+#define IDS_SUMMARY_AR_GAIN     62350 /* "Gain: " */
+#define IDS_SUMMARY_START_STOP  62351 /* "StSp: " start/stop offset */
+#define IDS_SUMMARY_OFFSET      62352 /* "Offset: " */
+#define IDS_SUMMARY_RATE        62353 /* "Rate: " */
+#define IDS_SUMMARY_DIVISOR     62443 /* "Divisor", followed by ":" */
+
+/* ---- Captions of hovered input pins --------------------------------------- */
+#define IDS_PIN_SET             62383 /* RS trigger: set */
+#define IDS_PIN_RESET           62384 /* RS trigger: reset */
+#define IDS_PIN_ENABLE          62385
+#define IDS_PIN_PARAMETER       62386 /* a wired parameter value */
+#define IDS_PIN_PWM_SELECT      62387 /* PWM: selector bit, followed by 1 to 3 */
+#define IDS_PIN_SHIFT_DATA      62388
+#define IDS_PIN_COUNT           62389
+#define IDS_PIN_RST             62390
+#define IDS_PIN_UPPER           62391
+#define IDS_PIN_LOWER           62392
+#define IDS_PIN_DIRECTION       62393
+#define IDS_PIN_TRIGGER         62394
+#define IDS_PIN_SV              62395
+#define IDS_PIN_PV              62396
+#define IDS_PIN_TS              62397
+#define IDS_PIN_KP              62398
+#define IDS_PIN_TI              62399
+#define IDS_PIN_TD              62400
+#define IDS_PIN_AR_SELECT       62401 /* AR: level select (bits 1 and 2 in mode 2) */
+#define IDS_PIN_LEVEL           62402 /* AR: followed by the level's number */
+#define IDS_PIN_MAX             62403
+#define IDS_PIN_START_STOP      62404
+#define IDS_PIN_RATE            62405
+#define IDS_PIN_GAIN            62406
+#define IDS_PIN_OFFSET          62407
+#define IDS_PIN_STOP            62408
+
 #endif /* FBD_RESOURCE_IDS_H */

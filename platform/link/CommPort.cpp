@@ -11,12 +11,14 @@
 namespace {
 
 // The time-outs belong to the handle, as a port's settings do; the link sets
-// them at Open and SetupReadTimer and forgets them at Close.
+// them at Open and SetupReadTimer and forgets them at Close. The table is
+// never destroyed: the global link object may still close its port while the
+// program's statics are being torn down.
 std::mutex g_timeoutsLock;
 std::map<int, COMMTIMEOUTS>& TimeoutTable()
 {
-    static std::map<int, COMMTIMEOUTS> table;
-    return table;
+    static auto* table = new std::map<int, COMMTIMEOUTS>;
+    return *table;
 }
 
 bool IsSocket(int hPort)

@@ -5,8 +5,8 @@
 #include "core/Types.h"
 
 // Window handle: the window-system side of a window object (its state).
-struct HWND__;
-typedef HWND__* HWND;
+struct WindowState;
+typedef WindowState* HWND;
 typedef void* HINSTANCE;
 typedef void* HMENU;
 typedef void* HACCEL;
@@ -55,6 +55,7 @@ enum : UINT {
     WM_VSCROLL = 0x0115,
     WM_INITMENUPOPUP = 0x0117,
     WM_CTLCOLOREDIT = 0x0133,
+    WM_CTLCOLORBTN = 0x0135,
     WM_CTLCOLORSTATIC = 0x0138,
     WM_MOUSEMOVE = 0x0200,
     WM_LBUTTONDOWN = 0x0201,
@@ -63,6 +64,7 @@ enum : UINT {
     WM_RBUTTONDOWN = 0x0204,
     WM_RBUTTONUP = 0x0205,
     WM_MOUSEWHEEL = 0x020A,
+    WM_MOUSELEAVE = 0x02A3,
     WM_DROPFILES = 0x0233,
     WM_CUT = 0x0300,
     WM_INITIALUPDATE = 0x0364,
@@ -93,6 +95,8 @@ enum : UINT {
     DLGC_WANTALLKEYS = 0x0004,
     DLGC_WANTMESSAGE = 0x0004,
     DLGC_HASSETSEL = 0x0008,
+    DLGC_DEFPUSHBUTTON = 0x0010,
+    DLGC_UNDEFPUSHBUTTON = 0x0020,
     DLGC_WANTCHARS = 0x0080,
 };
 
@@ -103,11 +107,35 @@ enum : UINT {
     SIZE_MAXIMIZED = 2,
 };
 
+// WM_ACTIVATE states (low word of wParam).
+enum : UINT {
+    WA_INACTIVE = 0,
+    WA_ACTIVE = 1,
+};
+
 // Button messages.
 enum : UINT {
     BM_GETCHECK = 0x00F0,
     BM_SETCHECK = 0x00F1,
+    BM_GETSTATE = 0x00F2,
+    BM_SETSTATE = 0x00F3,
+    BM_SETSTYLE = 0x00F4,
     BM_CLICK = 0x00F5,
+};
+
+// Button states (BM_GETSTATE).
+enum : UINT {
+    BST_PUSHED = 0x0004,
+    BST_FOCUS = 0x0008,
+};
+
+// Owner drawing.
+enum : UINT {
+    ODT_BUTTON = 4,
+    ODA_DRAWENTIRE = 0x1,
+    ODS_SELECTED = 0x1,
+    ODS_DISABLED = 0x4,
+    ODS_FOCUS = 0x10,
 };
 
 // Notification codes carried in the high word of WM_COMMAND's wParam.
@@ -167,6 +195,7 @@ enum : DWORD {
     WS_EX_CLIENTEDGE = 0x00000200,
     WS_EX_TOOLWINDOW = 0x00000080,
     WS_EX_TOPMOST = 0x00000008,
+    WS_EX_ACCEPTFILES = 0x00000010,
     DS_MODALFRAME = 0x80,
     FWS_ADDTOTITLE = 0x00008000,
 };
@@ -400,7 +429,10 @@ enum : DWORD {
     TBBS_CHECKED = 0x0100,
     TBBS_DISABLED = 0x0400,
     SBPS_NORMAL = 0x0000,
+    SBPS_NOBORDERS = 0x0100,
+    SBPS_POPOUT = 0x0200,
     SBPS_STRETCH = 0x0800,
+    SBPS_DISABLED = 0x04000000,
 };
 
 // List control.

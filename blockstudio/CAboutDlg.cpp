@@ -1,0 +1,5 @@
+#include "CAboutDlg.h"
+
+CAboutDlg::CAboutDlg() : CDialog(IDD)
+{
+}

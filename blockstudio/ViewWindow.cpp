@@ -1,0 +1,75 @@
+// The view as a window of its frame: its place in the document template,
+// its scroll area and the way the frames and the document leave its run
+// modes.
+#include "CTamblePCDoc.h"
+#include "CTamblePCView.h"
+#include "CItemBase.h"
+#include "Globals.h"
+
+#include "ui/CMenu.h"
+#include "ui/CWinApp.h"
+
+IMPLEMENT_DYNCREATE(CTamblePCView, CScrollView)
+
+BEGIN_MESSAGE_MAP(CTamblePCView, CScrollView)
+END_MESSAGE_MAP()
+
+CTamblePCDoc* CTamblePCView::GetDocument() const
+{
+    return static_cast<CTamblePCDoc*>(m_pDocument);
+}
+
+void CTamblePCView::OnInitialUpdate()
+{
+    CScrollView::OnInitialUpdate();
+    const CSize sheet(int(m_nPagesAcross * g_nPageCellWidth * m_fZoom), int(m_nPagesDown * g_nPageCellHeight * m_fZoom));
+    SetScrollSizes(MM_TEXT, sheet);
+}
+
+void CTamblePCView::OnDraw(CDC*)
+{
+    // The sheet is drawn by the diagram's own drawing; an empty program
+    // shows the erased page.
+}
+
+void CTamblePCView::ClearRunDisplay()
+{
+    for (CItemBase* item : m_Items.m_items) {
+        item->m_bSimShow = 0;
+        item->m_bMonitorShow = 0;
+    }
+    for (CWire& wire : m_Wires.m_wires) {
+        wire.m_bSimShow = 0;
+        wire.m_bMonitorShow = 0;
+    }
+    Invalidate(TRUE);
+}
+
+void CTamblePCView::OnSimulator()
+{
+    if (!m_bSimulating)
+        return;
+    KillTimer(TIMER_SIM_SCAN);
+    KillTimer(TIMER_SIM_TIMERS);
+    KillTimer(TIMER_SIM_RAMP);
+    m_bSimulating = 0;
+    ClearRunDisplay();
+}
+
+void CTamblePCView::OnMonitor()
+{
+    if (!m_bMonitoring)
+        return;
+    KillTimer(TIMER_MONITOR_POLL);
+    KillTimer(TIMER_PANEL_BLINK);
+    KillTimer(TIMER_MONITOR_SLOW);
+    m_bMonitoring = 0;
+    ClearRunDisplay();
+    // The child frame greyed some of the menu bar while monitoring.
+    CWnd* mainWnd = AfxGetMainWnd();
+    if (CMenu* menu = mainWnd ? mainWnd->GetMenu() : nullptr) {
+        for (UINT position = 0; position < menu->GetMenuItemCount(); ++position)
+            menu->EnableMenuItem(position, MF_BYPOSITION | MF_ENABLED);
+        mainWnd->DrawMenuBar();
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Free text with a maximum length and characters that may not appear.
+// A refused character sounds a warning.
+#include "CEditRule.h"
+
+class CAlphanumericRule : public CEditRule {
+public:
+    CAlphanumericRule(CValidatingEdit* pEdit, int nMaxLength, const CString& strInvalidChars);
+
+    CString GetValidText() override;
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+
+    // 0: no limit. A changed limit brings the text into its form.
+    void SetMaxLength(int nMaxLength);
+
+    int m_nMaxLength;
+    CString m_strInvalidChars;
+
+private:
+    BOOL IsInvalid(UINT nChar) const;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// The program's own OK/Cancel question, in the fixed-pitch message font.
+// Callers go on only when DoModal returns IDOK; Cancel, Esc and the close box
+// all mean no. The dialog grows to fit its text (see FitButtonRowDialog).
+#include "ui/CButton.h"
+#include "ui/CDialog.h"
+
+class CConfirmDlg : public CDialog {
+public:
+    enum { IDD = 775 };
+
+    explicit CConfirmDlg(CWnd* pParent = nullptr);
+
+    CButton m_btnOK;      // IDOK
+    CButton m_btnCancel;  // IDCANCEL
+    CString m_strText;    // the question; "\n" starts a new line
+    RECT m_rcText;        // where the text is drawn, set when the dialog opens
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+protected:
+    void OnPaint();
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,163 @@
+#include "CEditableListCtrl.h"
+#include "CListNumberEdit.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CEditableListCtrl, CListCtrl)
+
+BEGIN_MESSAGE_MAP(CEditableListCtrl, CListCtrl)
+    ON_WM_HSCROLL()
+    ON_WM_VSCROLL()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_LBUTTONDOWN()
+    ON_NOTIFY_REFLECT(LVN_ENDLABELEDIT, OnEndLabelEdit)
+END_MESSAGE_MAP()
+
+namespace {
+const UINT kCellEditorId = 1001;
+const int kNarrowestEditableColumn = 5;
+}
+
+CEditableListCtrl::CEditableListCtrl(const CString& strName) : m_strName(strName)
+{
+    m_font.CreateFont(15, 10, 0, 0, FW_LIGHT, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_CHARACTER_PRECIS,
+                      CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FF_SWISS | FIXED_PITCH, "Courier New");
+}
+
+CEditableListCtrl::~CEditableListCtrl()
+{
+    m_font.DeleteObject();
+}
+
+int CEditableListCtrl::GetColumnCount()
+{
+    return GetHeaderCtrl()->GetItemCount();
+}
+
+CListNumberEdit* CEditableListCtrl::EditSubItem(int nItem, int nSubItem)
+{
+    if (nSubItem == 0 || nSubItem == 1)
+        return nullptr;
+    if (!EnsureVisible(nItem, TRUE))
+        return nullptr;
+    if (nSubItem < 0 || nSubItem >= GetColumnCount() || GetColumnWidth(nSubItem) < kNarrowestEditableColumn)
+        return nullptr;
+    int offset = 0;
+    for (int column = 0; column < nSubItem; ++column)
+        offset += GetColumnWidth(column);
+    CRect row, client;
+    GetItemRect(nItem, &row, LVIR_BOUNDS);
+    GetClientRect(&client);
+    // A cell outside the visible width is scrolled to the list's left edge.
+    if (row.left + offset < 0 || row.left + offset > client.right) {
+        const int scroll = row.left + offset;
+        Scroll(CSize(scroll, 0));
+        row.left -= scroll;
+    }
+    CRect cell(row.left + offset, row.top, 0, row.bottom);
+    cell.right = std::min(cell.left + GetColumnWidth(nSubItem), int(client.right));
+    DWORD alignment = ES_LEFT;
+    switch (GetColumnFormat(nSubItem) & LVCFMT_JUSTIFYMASK) {
+    case LVCFMT_RIGHT: alignment = ES_RIGHT; break;
+    case LVCFMT_CENTER: alignment = ES_CENTER; break;
+    default: break;
+    }
+    CListNumberEdit* editor = new CListNumberEdit(this, nItem, nSubItem, GetItemText(nItem, nSubItem));
+    if (!editor->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | alignment, cell, this,
+                        kCellEditorId))
+        return nullptr;
+    if (m_nPaintMode == 2)
+        editor->SetFont(&m_font, TRUE);
+    return editor;
+}
+
+int CEditableListCtrl::HitTestCell(POINT point, int* pnSubItem)
+{
+    const CPoint pt(point);
+    const int hitRow = HitTest(pt);
+    if (pnSubItem)
+        *pnSubItem = 0;
+    if ((GetStyle() & LVS_TYPEMASK) != LVS_REPORT)
+        return hitRow;
+    const int last = std::min(GetTopIndex() + GetCountPerPage(), GetItemCount() - 1);
+    for (int item = GetTopIndex(); item <= last; ++item) {
+        CRect row;
+        GetItemRect(item, &row, LVIR_BOUNDS);
+        if (!row.PtInRect(pt))
+            continue;
+        int left = row.left;
+        for (int column = 0; column < GetColumnCount(); ++column) {
+            const int width = GetColumnWidth(column);
+            if (pt.x >= left && pt.x <= left + width) {
+                if (pnSubItem)
+                    *pnSubItem = column;
+                return item;
+            }
+            left += width;
+        }
+    }
+    return -1;
+}
+
+BOOL CEditableListCtrl::IsListOrEditor(HWND hWnd) const
+{
+    const CWnd* target = CWnd::FromHandlePermanent(hWnd);
+    return hWnd == m_hWnd || (target && target->GetParent() == this);
+}
+
+// Tab neither moves between cells nor leaves the list; every left click on
+// the list or its editor goes to the owner first.
+BOOL CEditableListCtrl::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB && IsListOrEditor(pMsg->hwnd))
+        return TRUE;
+    if (pMsg->message == WM_LBUTTONDOWN) {
+        if (CWnd* owner = GetOwner())
+            owner->SendMessage(WM_LBUTTONDOWN, pMsg->wParam, pMsg->lParam);
+    }
+    return CListCtrl::PreTranslateMessage(pMsg);
+}
+
+void CEditableListCtrl::OnLButtonDown(UINT, CPoint)
+{
+}
+
+void CEditableListCtrl::TakeFocus()
+{
+    if (GetFocus() != this)
+        SetFocus();
+}
+
+void CEditableListCtrl::OnHScroll(UINT, UINT, CScrollBar*)
+{
+    TakeFocus();
+    Default();
+}
+
+void CEditableListCtrl::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*)
+{
+    TakeFocus();
+    if (CWnd* owner = GetOwner())
+        owner->SendMessage(WM_VSCROLL, MAKEWPARAM(int(nSBCode), int(nPos)), 0);
+    Default();
+}
+
+BOOL CEditableListCtrl::OnMouseWheel(UINT, short, CPoint)
+{
+    TakeFocus();
+    return BOOL(Default());
+}
+
+void CEditableListCtrl::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    const LV_DISPINFO* info = reinterpret_cast<const LV_DISPINFO*>(pNMHDR);
+    const LVITEM& item = info->item;
+    if (item.pszText) {
+        SetItemText(item.iItem, item.iSubItem, item.pszText);
+        if (GetItemText(item.iItem, item.iSubItem).IsEmpty()) {
+            if (CWnd* parent = GetParent())
+                parent->SendMessage(WM_LIST_CELL_EMPTIED, WPARAM(item.iItem), LPARAM(item.iSubItem));
+        }
+    }
+    *pResult = 0;
+}

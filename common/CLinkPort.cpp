@@ -1,0 +1,28 @@
+#include "CLinkPort.h"
+
+#include "CLinkPrompts.h"
+
+CLinkPort g_LinkPort;
+
+LONG CLinkPort::Read(void* buffer, DWORD count, DWORD* bytesRead, OVERLAPPED* overlapped, DWORD timeout)
+{
+    if (count <= LONGEST_READ)
+        return CSerial::Read(buffer, count, bytesRead, overlapped, timeout);
+    std::lock_guard<std::recursive_mutex> hold(m_hMutex);
+    if (bytesRead)
+        *bytesRead = 0;
+    PurgeComm(m_hPort, PURGE_RXCLEAR);
+    return LINK_ERROR_BAD_PARAMETER;
+}
+
+int CLinkPort::SearchDevices(std::vector<CNetDeviceRecord>& devices)
+{
+    return GetDeviceSearch().Search(devices);
+}
+
+CLinkPrompts& CLinkPort::GetPrompts() const
+{
+    static CLinkPrompts defaultPrompts;
+    CLinkPrompts* installed = m_pPrompts;
+    return installed ? *installed : defaultPrompts;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// What the relay transaction reads and changes on the view that made the
+// link: the relay's firmware version, the view's mode flags, the timers of
+// the link poll and of the transfer steps, the progress window and the
+// station ID of the view's document. The editor's view implements it and the
+// Link command hands it to the link object.
+#include "core/Types.h"
+
+class CLinkedView {
+public:
+    // The view's timers that a failed exchange stops and starts.
+    enum : UINT {
+        TIMER_LINK_POLL = 6,
+        TIMER_UPLOAD_STEP = 11,
+        TIMER_DOWNLOAD_STEP = 12,
+    };
+    static constexpr UINT LINK_POLL_PERIOD = 400;
+
+    virtual ~CLinkedView() = default;
+
+    virtual float GetFirmwareVersion() const = 0;
+    virtual BOOL IsMonitoring() const = 0;
+    virtual BOOL IsLinked() const = 0;
+    virtual void SetLinked(BOOL linked) = 0;
+    // Monitoring ends because the link failed: leaving it sends no "ST".
+    virtual void SetCommError() = 0;
+    virtual BOOL IsUploading() const = 0;
+    virtual void SetUploading(BOOL uploading) = 0;
+    virtual BOOL IsDownloading() const = 0;
+    virtual void SetDownloading(BOOL downloading) = 0;
+
+    virtual void StartViewTimer(UINT id, UINT elapse) = 0;
+    virtual void StopViewTimer(UINT id) = 0;
+    virtual void HideProgress() = 0;
+    // Repaints the whole view.
+    virtual void RepaintView() = 0;
+
+    // The station ID of the view's document, 0-99.
+    virtual int GetStationId() const = 0;
+    virtual void SetStationId(int station) = 0;
+    // Gives the data-link blocks their station fields from the station ID.
+    virtual void AssignDataLinkStations() = 0;
+    // Searches the view's range of station numbers for the relay without
+    // asking the user anything; TRUE with the number it answered under.
+    virtual BOOL SearchStation(int& station) = 0;
+};

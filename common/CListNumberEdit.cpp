@@ -1,0 +1,191 @@
+#include "CListNumberEdit.h"
+#include "CEditableListCtrl.h"
+
+#include "ui/CClientDC.h"
+#include "ui/KeyState.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CListNumberEdit, CEdit)
+
+BEGIN_MESSAGE_MAP(CListNumberEdit, CEdit)
+    ON_WM_CREATE()
+    ON_WM_KILLFOCUS()
+    ON_WM_KEYDOWN()
+    ON_WM_KEYUP()
+    ON_WM_CHAR()
+    ON_WM_GETDLGCODE()
+END_MESSAGE_MAP()
+
+namespace {
+const UINT kEnter = 13;
+const UINT kEscape = 27;
+const int kTextMargin = 5;
+
+BOOL IsCtrlDown()
+{
+    return GetKeyState(VK_CONTROL) < 0;
+}
+}  // namespace
+
+CListNumberEdit::CListNumberEdit(CEditableListCtrl* pList, int nItem, int nSubItem, const CString& strInitText)
+    : m_pList(pList), m_nItem(nItem), m_nSubItem(nSubItem), m_strInitText(strInitText)
+{
+}
+
+int CListNumberEdit::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CEdit::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (CWnd* parent = GetParent())
+        SetFont(parent->GetFont());
+    SetWindowText(m_strInitText);
+    SetFocus();
+    SetSel(0, -1);
+    SendMessage(EM_SCROLLCARET);
+    return 0;
+}
+
+void CListNumberEdit::OnKillFocus(CWnd* pNewWnd)
+{
+    CEdit::OnKillFocus(pNewWnd);
+    EndEdit();
+    DestroyWindow();
+}
+
+void CListNumberEdit::PostNcDestroy()
+{
+    delete this;
+}
+
+// Padding to the text limit; an editor without a limit is never padded.
+CString CListNumberEdit::AlignedText() const
+{
+    CString text = GetWindowText();
+    if (m_nAlign == 0 || m_hWnd->edit.limit <= 0)
+        return text;
+    const int limit = m_hWnd->edit.limit;
+    text.Trim();
+    if (m_nAlign == 1) {
+        while (text.GetLength() < limit)
+            text += ' ';
+    } else if (m_nAlign == 2) {
+        while (text.GetLength() < limit)
+            text.Insert(0, ' ');
+    } else if (m_nAlign == 3) {
+        while (text.GetLength() < limit - 1)
+            text = " " + text + " ";
+        if (text.GetLength() < limit)
+            text.Insert(0, ' ');
+    }
+    return text;
+}
+
+void CListNumberEdit::EndEdit()
+{
+    CString text = AlignedText();
+    LV_DISPINFO info{};
+    info.hdr.hwndFrom = m_pList->m_hWnd;
+    info.hdr.idFrom = UINT_PTR(GetDlgCtrlID());
+    info.hdr.code = LVN_ENDLABELEDIT;
+    info.item.mask = LVIF_TEXT;
+    info.item.iItem = m_nItem;
+    info.item.iSubItem = m_nSubItem;
+    info.item.pszText = m_bEscape ? nullptr : text.GetBuffer();
+    info.item.cchTextMax = text.GetLength();
+    if (CWnd* listParent = m_pList->GetParent())
+        listParent->SendMessage(WM_NOTIFY, WPARAM(m_pList->GetDlgCtrlID()), reinterpret_cast<LPARAM>(&info));
+}
+
+// Opens the editor on another row of the same column; when the list
+// refuses, this editor stays. On success this editor is gone on return.
+void CListNumberEdit::MoveToRow(int nItem)
+{
+    m_pList->EditSubItem(nItem, m_nSubItem);
+}
+
+void CListNumberEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    const BOOL ctrl = IsCtrlDown();
+    if (nChar == VK_UP) {
+        if (m_nItem > 0)
+            MoveToRow(m_nItem - 1);
+        return;
+    }
+    if (nChar == VK_DOWN) {
+        MoveToRow(m_nItem + 1);
+        return;
+    }
+    if (ctrl && nChar == VK_HOME) {
+        MoveToRow(0);
+        return;
+    }
+    if (ctrl && nChar == VK_END) {
+        MoveToRow(m_pList->GetItemCount() - 1);
+        return;
+    }
+    if (ctrl && (nChar == 'C' || nChar == 'V')) {
+        if (CWnd* owner = m_pList->GetOwner())
+            owner->SendMessage(WM_KEYDOWN, nChar, 0);
+    }
+    CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CListNumberEdit::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    const int perPage = m_pList->GetCountPerPage();
+    if (nChar == VK_PRIOR)
+        MoveToRow(std::max(m_nItem - perPage, 0));
+    else if (nChar == VK_NEXT)
+        MoveToRow(std::min(m_nItem + perPage, m_pList->GetItemCount() - 1));
+    else
+        CEdit::OnKeyUp(nChar, nRepCnt, nFlags);
+}
+
+void CListNumberEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (nChar == '0' || nChar == '1') {
+        CEdit::OnChar(nChar, nRepCnt, nFlags);
+        WidenToText();
+    } else if (nChar == kEnter) {
+        EndEdit();
+        // Column 0 is never edited, so the editor stays on its cell.
+        m_pList->EditSubItem(m_nItem + 1, 0);
+    } else if (nChar == kEscape) {
+        m_bEscape = TRUE;
+        m_pList->SetFocus();
+    }
+}
+
+// The editor grows with its text, but not beyond the list's client area.
+void CListNumberEdit::WidenToText()
+{
+    CClientDC dc(this);
+    CFont* font = m_pList->GetFont();
+    CFont* oldFont = font ? dc.SelectObject(font) : nullptr;
+    const int needed = dc.GetTextExtent(GetWindowText()).cx + kTextMargin;
+    if (oldFont)
+        dc.SelectObject(oldFont);
+    CRect editor, client;
+    GetWindowRect(&editor);
+    m_pList->ScreenToClient(&editor);
+    m_pList->GetClientRect(&client);
+    if (needed <= editor.Width())
+        return;
+    const int width = std::min(needed, int(client.right) - int(editor.left));
+    MoveWindow(editor.left, editor.top, width, editor.Height());
+}
+
+UINT CListNumberEdit::OnGetDlgCode()
+{
+    return CEdit::OnGetDlgCode() | DLGC_WANTARROWS | DLGC_WANTTAB;
+}
+
+LRESULT CListNumberEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PASTE) {
+        if (CWnd* owner = m_pList->GetOwner())
+            owner->SendMessage(WM_PASTE, wParam, lParam);
+    }
+    return CEdit::WindowProc(message, wParam, lParam);
+}

@@ -1,0 +1,90 @@
+#pragma once
+// One checked exchange with the relay. Under the link lock it sends a
+// finished request frame, checks the reply and tries again, up to three
+// times. When every attempt fails it decides what the user sees and how the
+// link recovers: while monitoring it hands the failure to the main window; a
+// refusal shows the relay's error text and stops a running transfer;
+// otherwise it finds the relay again, by asking its station number or by
+// searching the view's range of numbers, offers to adopt a number that
+// differs, and then repeats the exchange once.
+//
+// A reply counts only when it comes from the relay the request was for: the
+// same station number (a read of the relay's own number excepted) and, when
+// accepted, the same brand character.
+//
+// Callable from the user-interface thread and from the monitor worker
+// thread; the worker is never shown a dialog, it only posts to the main
+// window.
+#include "CLinkPort.h"
+
+#include <optional>
+
+class CLinkedView;
+class CLinkPrompts;
+
+// The station search option of the link settings: set, a relay that stops
+// answering is looked for over the view's range of station numbers; clear,
+// it is asked for its station number.
+extern int g_bSearchIdOnFailure;
+
+class CRelayTransaction {
+public:
+    // Results of SendAndCheck; callers test for nonzero.
+    enum : int {
+        RESULT_FAILED = 0,          // already reported to the user
+        RESULT_EMPTY_SLOT = 1,      // a block read found no block at that number
+        RESULT_ACCEPTED = 3,        // the reply passed its checks
+        RESULT_POLL_UNCHECKED = 11, // while monitoring, a "BR" poll whose reply failed its check
+    };
+    static constexpr int MAX_ATTEMPTS = 3;
+
+    explicit CRelayTransaction(CLinkPort& link);
+
+    // request: a finished frame; commandIndex: its row of the command table
+    // (request length sent, reply length expected); reply: at least
+    // RELAY_FRAME_BUFFER_SIZE bytes, which receives the reply.
+    int SendAndCheck(const BYTE* request, int commandIndex, BYTE* reply);
+    // Asks the relay for its station number with an "IR" frame, waiting on
+    // the port's queue rather than through SendAndCheck. 1 when an accepted
+    // reply came (the number is in reply bytes 7-8), else 0. reply: at least
+    // RELAY_FRAME_BUFFER_SIZE bytes, zeroed first.
+    int ReadModuleId(BYTE* reply);
+
+private:
+    // --- Attempts and reply checks ---
+    enum class SpecialReply { None, Passed, Failed, PollFailed };
+    // A result when the attempts decided one, nothing when all failed.
+    std::optional<int> RunAttempts(const BYTE* request, int callerIndex, BYTE* reply);
+    std::optional<int> CheckReply(const BYTE* request, int& index, const BYTE* reply);
+    SpecialReply CheckSpecialReply(const BYTE* request, int& index, const BYTE* reply) const;
+    BOOL SelectBlockLayout(const BYTE* reply, int& index) const;
+    BOOL IsFromRequestedRelay(const BYTE* request, const BYTE* reply, BOOL checkBrand) const;
+    void NoteRefusal(const BYTE* request, const BYTE* reply);
+    BOOL IsNewerFirmware() const;
+
+    // --- Recovery after the attempts failed ---
+    int Recover(const BYTE* request, int commandIndex, BYTE* reply);
+    int ReportMonitorFailure();
+    int ReportRefusal(char code);
+    std::optional<int> FindByModuleId();
+    std::optional<int> FindBySearch();
+    void AdoptStation(int station);
+    int Repeat(const BYTE* request, int commandIndex, BYTE* reply, int station);
+    void StopTransfers();
+    void StopDownloadStep();
+    void StopUploadStep();
+    void Unlink();
+
+    // --- The raw station number read ---
+    void ReceiveModuleIdReply(BYTE* reply, int replyLength);
+    std::optional<int> CheckModuleIdReply(const BYTE* request, const BYTE* reply);
+    void StopOnModuleIdRefusal();
+
+    static CLinkedView& Unlinked();
+    static CString CommunicationErrorText();
+
+    CLinkPort& m_Link;
+    CLinkedView& m_View;
+    CLinkPrompts& m_Prompts;
+    char m_chRefusal = 0; // error code of the last attempt's refusal, 0 when it was none
+};

@@ -1,0 +1,95 @@
+#include "MessageText.h"
+
+#include "gdi/CFont.h"
+#include "gdi/CImageDC.h"
+#include "gdi/SysColors.h"
+#include "ui/CClientDC.h"
+#include "ui/CPaintDC.h"
+#include "ui/CWnd.h"
+
+#include <vector>
+
+namespace {
+const int kPointSize = 90;
+const char kFaceName[] = "Courier New";
+const int kTextMargin = 10;
+const int kRoomBelowText = 20;
+
+void MeasureOn(CDC& dc, const CString& text, CRect& rect)
+{
+    CFont font;
+    font.CreatePointFont(kPointSize, kFaceName);
+    CFont* previous = dc.SelectObject(&font);
+    dc.DrawText(text, &rect, DT_CALCRECT);
+    dc.SelectObject(previous);
+}
+} // namespace
+
+CSize MeasureMessageText(CWnd* dialog, const CString& text)
+{
+    CRect rect(0, 0, 10, 10);
+    CClientDC clientDC(dialog);
+    if (clientDC.GetSafeHdc()) {
+        MeasureOn(clientDC, text, rect);
+    } else {
+        // A window that cannot be drawn yet measures on a scratch picture
+        // with the same font.
+        CImageDC scratch(1, 1);
+        MeasureOn(scratch, text, rect);
+    }
+    return CSize(rect.Width(), rect.Height());
+}
+
+void PaintMessageText(CWnd* dialog, const CString& text, const RECT& textRect)
+{
+    CPaintDC dc(dialog);
+    if (!dc.GetSafeHdc())
+        return;
+    CFont font;
+    font.CreatePointFont(kPointSize, kFaceName);
+    CFont* previous = dc.SelectObject(&font);
+    dc.SetBkColor(GetSysColor(COLOR_BTNFACE));
+    CRect rect(textRect);
+    dc.DrawText(text, &rect, 0);
+    dc.SelectObject(previous);
+}
+
+CRect FitButtonRowDialog(CWnd* dialog, CWnd* const* buttons, int count, const CString& text)
+{
+    CRect window, client;
+    dialog->GetWindowRect(&window);
+    dialog->GetClientRect(&client);
+    const int frameHeight = window.Height() - client.Height();
+
+    CRect first, last;
+    buttons[0]->GetWindowRect(&first);
+    buttons[count - 1]->GetWindowRect(&last);
+    const int bottomGap = window.bottom - first.bottom;
+    std::vector<int> leftOffsets;
+    for (int i = 0; i < count; ++i) {
+        CRect button;
+        buttons[i]->GetWindowRect(&button);
+        dialog->ScreenToClient(&button);
+        leftOffsets.push_back(button.left);
+    }
+    const int room = last.top - window.top - frameHeight - kRoomBelowText;
+
+    const CSize textSize = MeasureMessageText(dialog, text);
+    int growth = 0;
+    if (window.Width() < textSize.cx + 2 * kTextMargin) {
+        growth = textSize.cx + 2 * kTextMargin - window.Width();
+        window.right += growth;
+    }
+    if (textSize.cy > room)
+        window.bottom += textSize.cy - room;
+    dialog->MoveWindow(&window, TRUE);
+
+    dialog->GetClientRect(&client);
+    for (int i = 0; i < count; ++i) {
+        CRect button;
+        buttons[i]->GetWindowRect(&button);
+        buttons[i]->MoveWindow(leftOffsets[size_t(i)] + growth / 2,
+                               client.Height() - button.Height() - bottomGap, button.Width(), button.Height(), TRUE);
+    }
+    return CRect(kTextMargin, kTextMargin, textSize.cx + kTextMargin, textSize.cy + kTextMargin);
+}

@@ -1,0 +1,14 @@
+// The protocol object's exchanges go over the editor's one link.
+#include "CRelayProtocol.h"
+
+#include "CRelayTransaction.h"
+
+int CRelayProtocol::SendAndCheck(const BYTE* request, int commandIndex, BYTE* reply)
+{
+    return CRelayTransaction(g_LinkPort).SendAndCheck(request, commandIndex, reply);
+}
+
+int CRelayProtocol::ReadModuleId(BYTE* reply)
+{
+    return CRelayTransaction(g_LinkPort).ReadModuleId(reply);
+}

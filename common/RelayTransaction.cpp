@@ -1,0 +1,196 @@
+// The attempts of an exchange and the checks of a reply.
+#include "CRelayTransaction.h"
+
+#include "CLinkPrompts.h"
+#include "CLinkedView.h"
+#include "CRelayProtocol.h"
+#include "RelayCommandTable.h"
+#include "RelayFirmwareVersion.h"
+#include "RelayFrame.h"
+
+#include <chrono>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+int g_bSearchIdOnFailure = 0;
+
+namespace {
+
+enum : int {
+    STATION_POS = 2,
+    BRAND_POS = 4,
+    LETTERS_POS = 5,
+    // Reply layouts the checks switch to or test by name.
+    CMD_PULSE_POLL = 63,
+    CMD_PWM_RECORD_READ = 118,
+    CMD_PULSE_POLL_LONG = 140,
+    // The first ETX of a reply of variable length is looked for this far.
+    COUNTER_POLL_SEARCH = 30,
+    PWM_RECORD_SEARCH = 128,
+    PULSE_POLL_LAST_POS = 21,
+};
+
+constexpr auto LAYOUT_SWITCH_PAUSE = std::chrono::milliseconds(50);
+constexpr UINT IDS_COMMUNICATION_ERROR = 62126;
+
+BOOL LettersAre(const BYTE* frame, const char* letters)
+{
+    return std::memcmp(frame + LETTERS_POS, letters, std::strlen(letters)) == 0;
+}
+
+// The position of the first ETX among the first `limit` bytes, -1 when none.
+int FirstEtx(const BYTE* reply, int limit)
+{
+    const void* found = std::memchr(reply, RELAY_ETX, size_t(limit));
+    return found ? int(static_cast<const BYTE*>(found) - reply) : -1;
+}
+
+// Checks a reply whose length is told by its first ETX.
+BOOL ChecksumAtFirstEtx(const BYTE* reply, int limit)
+{
+    const int etx = FirstEtx(reply, limit);
+    return etx > 0 && CRelayProtocol::ChecksumMatches(reply, etx + 1);
+}
+
+// The view of an exchange made while no view holds the link: nothing to
+// stop or restart, and the station number of the frames as station ID.
+class CUnlinkedView : public CLinkedView {
+public:
+    float GetFirmwareVersion() const override { return CRelayFirmwareVersion().ToFloat(); }
+    BOOL IsMonitoring() const override { return FALSE; }
+    BOOL IsLinked() const override { return FALSE; }
+    void SetLinked(BOOL) override {}
+    void SetCommError() override {}
+    BOOL IsUploading() const override { return FALSE; }
+    void SetUploading(BOOL) override {}
+    BOOL IsDownloading() const override { return FALSE; }
+    void SetDownloading(BOOL) override {}
+    void StartViewTimer(UINT, UINT) override {}
+    void StopViewTimer(UINT) override {}
+    void HideProgress() override {}
+    void RepaintView() override {}
+    int GetStationId() const override { return g_nStationNumber; }
+    void SetStationId(int) override {}
+    void AssignDataLinkStations() override {}
+    BOOL SearchStation(int&) override { return FALSE; }
+};
+
+} // namespace
+
+CRelayTransaction::CRelayTransaction(CLinkPort& link)
+    : m_Link(link)
+    , m_View(link.GetLinkedView() ? *link.GetLinkedView() : Unlinked())
+    , m_Prompts(link.GetPrompts())
+{
+}
+
+CLinkedView& CRelayTransaction::Unlinked()
+{
+    static CUnlinkedView unlinked;
+    return unlinked;
+}
+
+CString CRelayTransaction::CommunicationErrorText()
+{
+    CString text;
+    if (!text.LoadString(IDS_COMMUNICATION_ERROR) || text.IsEmpty())
+        text = "Communication Error!!!";
+    return text;
+}
+
+int CRelayTransaction::SendAndCheck(const BYTE* request, int commandIndex, BYTE* reply)
+{
+    std::lock_guard<std::recursive_mutex> hold(m_Link.m_hMutex);
+    // Under the lock, so the worker and the user-interface thread never
+    // rewrite the texts at once.
+    CRelayProtocol::ReloadErrorTexts();
+    if (const std::optional<int> result = RunAttempts(request, commandIndex, reply))
+        return *result;
+    return Recover(request, commandIndex, reply);
+}
+
+std::optional<int> CRelayTransaction::RunAttempts(const BYTE* request, int callerIndex, BYTE* reply)
+{
+    int index = callerIndex;
+    for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
+        // After a switch of layout, let the rest of the earlier reply arrive
+        // so that the purge takes it away.
+        if (index != callerIndex)
+            std::this_thread::sleep_for(LAYOUT_SWITCH_PAUSE);
+        std::memset(reply, 0, RELAY_FRAME_BUFFER_SIZE);
+        PurgeComm(m_Link.m_hPort, PURGE_RXCLEAR);
+        m_Link.CommandSend(request, CRelayCommandTable::RequestLength(index), reply,
+                           CRelayCommandTable::ReplyLength(index));
+        if (const std::optional<int> result = CheckReply(request, index, reply))
+            return result;
+        if (m_View.IsMonitoring() && LettersAre(request, "BR"))
+            return RESULT_POLL_UNCHECKED;
+        if (LettersAre(request, "PW"))
+            return RESULT_FAILED;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> CRelayTransaction::CheckReply(const BYTE* request, int& index, const BYTE* reply)
+{
+    NoteRefusal(request, reply);
+    if (reply[0] == 0 || reply[1] != RELAY_ACCEPTED_MARK || !IsFromRequestedRelay(request, reply, TRUE))
+        return std::nullopt;
+    if (LettersAre(reply, "DR") && SelectBlockLayout(reply, index))
+        return RESULT_EMPTY_SLOT;
+    switch (CheckSpecialReply(request, index, reply)) {
+    case SpecialReply::Passed: return RESULT_ACCEPTED;
+    case SpecialReply::PollFailed: return RESULT_POLL_UNCHECKED;
+    case SpecialReply::Failed: return std::nullopt;
+    case SpecialReply::None: break;
+    }
+    if (CRelayProtocol::ChecksumMatches(reply, CRelayCommandTable::ReplyLength(index)))
+        return RESULT_ACCEPTED;
+    return std::nullopt;
+}
+
+// Replies whose length is not the one of their command index.
+CRelayTransaction::SpecialReply CRelayTransaction::CheckSpecialReply(const BYTE* request, int& index,
+                                                                     const BYTE* reply) const
+{
+    // A counter poll answers in one of two lengths (older and newer firmware
+    // each have two); its ETX tells which.
+    if (m_View.IsMonitoring() && LettersAre(request, "BRC"))
+        return ChecksumAtFirstEtx(reply, COUNTER_POLL_SEARCH) ? SpecialReply::Passed : SpecialReply::PollFailed;
+    if (!IsNewerFirmware())
+        return SpecialReply::None;
+    if (index == CMD_PWM_RECORD_READ && LettersAre(request, "ORP"))
+        return ChecksumAtFirstEtx(reply, PWM_RECORD_SEARCH) ? SpecialReply::Passed : SpecialReply::Failed;
+    // The pulse poll is not checked; its caller reads either layout.
+    if (index == CMD_PULSE_POLL && LettersAre(request, "BRP")) {
+        if (reply[PULSE_POLL_LAST_POS] != RELAY_ETX)
+            index = CMD_PULSE_POLL_LONG;
+        return SpecialReply::Failed;
+    }
+    return SpecialReply::None;
+}
+
+BOOL CRelayTransaction::IsNewerFirmware() const
+{
+    return CRelayFirmwareVersion::AtLeast(m_View.GetFirmwareVersion(), 2.6);
+}
+
+// The station number must be the request's, except for the read of the
+// relay's own number; the brand character is checked on accepted replies
+// (a refusal for a wrong brand carries the relay's own).
+BOOL CRelayTransaction::IsFromRequestedRelay(const BYTE* request, const BYTE* reply, BOOL checkBrand) const
+{
+    const BOOL readsOwnStation = LettersAre(request, "IR");
+    if (!readsOwnStation
+        && (reply[STATION_POS] != request[STATION_POS] || reply[STATION_POS + 1] != request[STATION_POS + 1]))
+        return FALSE;
+    return !checkBrand || reply[BRAND_POS] == request[BRAND_POS];
+}
+
+void CRelayTransaction::NoteRefusal(const BYTE* request, const BYTE* reply)
+{
+    const BOOL refused = reply[0] == RELAY_STX && reply[1] == RELAY_REFUSED_MARK
+        && IsFromRequestedRelay(request, reply, FALSE);
+    m_chRefusal = refused ? char(reply[RELAY_ERROR_CODE_POS]) : 0;
+}

@@ -1,0 +1,362 @@
+#include "backend/headless/CHeadlessBackend.h"
+#include "ui/CDialog.h"
+#include "ui/MessageQueue.h"
+#include "gdi/CImageDC.h"
+#include "ui/CView.h"
+
+#include <cairo.h>
+
+namespace {
+CHeadlessBackend* g_instance = nullptr;
+const int kCaptionHeight = 20;
+const int kDialogFrame = 3;
+const int kSizingFrame = 4;
+const int kClientEdge = 2;
+const int kPageWidth = 794;
+const int kPageHeight = 1123;
+const int kMaxPages = 1000;
+}
+
+CHeadlessBackend::CHeadlessBackend()
+    : m_pPrevious(AfxGetBackend()), m_pPreviousCoreHandler(AfxSetMessageBoxHandler(&AnswerCoreMessageBox))
+{
+    g_instance = this;
+    AfxSetBackend(this);
+    CDC::SetScreenCaps(m_screenSize.cx, m_screenSize.cy, m_nScreenDpi);
+}
+
+CHeadlessBackend::~CHeadlessBackend()
+{
+    for (auto& entry : m_surfaces)
+        cairo_surface_destroy(entry.second);
+    CMessageQueue::Clear();
+    AfxSetBackend(m_pPrevious);
+    AfxSetMessageBoxHandler(m_pPreviousCoreHandler);
+    g_instance = nullptr;
+}
+
+// --- set-up -------------------------------------------------------------------
+
+void CHeadlessBackend::OnDialog(UINT templateId, DialogHandler handler)
+{
+    m_dialogHandlers[templateId] = std::move(handler);
+}
+
+void CHeadlessBackend::OnAnyDialog(DialogHandler handler)
+{
+    m_anyDialogHandler = std::move(handler);
+}
+
+void CHeadlessBackend::SetMessageBoxAnswer(MessageBoxAnswer answer)
+{
+    m_messageBoxAnswer = std::move(answer);
+}
+
+void CHeadlessBackend::SetFileDialogAnswer(FileDialogAnswer answer)
+{
+    m_fileDialogAnswer = std::move(answer);
+}
+
+void CHeadlessBackend::SetPrintJobAnswer(PrintJobAnswer answer)
+{
+    m_printJobAnswer = std::move(answer);
+}
+
+void CHeadlessBackend::SetPopupMenuAnswer(PopupMenuAnswer answer)
+{
+    m_popupMenuAnswer = std::move(answer);
+}
+
+void CHeadlessBackend::SetScreenSize(int width, int height, int dpi)
+{
+    m_screenSize = CSize(width, height);
+    m_nScreenDpi = dpi;
+    CDC::SetScreenCaps(width, height, dpi);
+}
+
+// --- driving ------------------------------------------------------------------------
+
+BOOL CHeadlessBackend::FireTimer(CWnd* wnd, UINT_PTR id)
+{
+    if (!wnd || !wnd->HasTimer(id))
+        return FALSE;
+    wnd->SendMessage(WM_TIMER, id);
+    return TRUE;
+}
+
+int CHeadlessBackend::PumpMessages(int maxRounds)
+{
+    int delivered = 0;
+    for (int round = 0; round < maxRounds && CMessageQueue::HasPostedMessages(); ++round)
+        delivered += CMessageQueue::PumpPostedMessages();
+    return delivered;
+}
+
+void CHeadlessBackend::Paint(CWnd* wnd)
+{
+    if (!wnd || !wnd->NeedsPaint())
+        return;
+    if (m_pendingErase.erase(wnd->m_hWnd)) {
+        cairo_t* cr = BeginDrawing(wnd);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        EndDrawing(wnd, cr);
+    }
+    wnd->SendMessage(WM_PAINT);
+}
+
+cairo_surface_t* CHeadlessBackend::GetSurface(CWnd* wnd) const
+{
+    const auto found = m_surfaces.find(wnd ? wnd->m_hWnd : nullptr);
+    return found == m_surfaces.end() ? nullptr : found->second;
+}
+
+BOOL CHeadlessBackend::WritePNG(CWnd* wnd, const char* path) const
+{
+    cairo_surface_t* surface = GetSurface(wnd);
+    return surface && cairo_surface_write_to_png(surface, path) == CAIRO_STATUS_SUCCESS;
+}
+
+void CHeadlessBackend::TypeText(CWnd* wnd, const char* text)
+{
+    for (const char* ch = text; *ch; ++ch) {
+        MSG msg{wnd->m_hWnd, WM_CHAR, WPARAM(static_cast<unsigned char>(*ch)), 1};
+        CWnd::DeliverInput(msg);
+    }
+}
+
+void CHeadlessBackend::PressKey(CWnd* wnd, UINT virtualKey)
+{
+    MSG down{wnd->m_hWnd, WM_KEYDOWN, virtualKey, 1};
+    CWnd::DeliverInput(down);
+    if (IsWindow(wnd->m_hWnd)) {
+        MSG up{wnd->m_hWnd, WM_KEYUP, virtualKey, 1};
+        CWnd::DeliverInput(up);
+    }
+}
+
+BOOL CHeadlessBackend::ClickButton(CWnd* parent, int id)
+{
+    CWnd* button = parent ? parent->GetDlgItem(id) : nullptr;
+    if (!button)
+        return FALSE;
+    button->SendMessage(BM_CLICK);
+    return TRUE;
+}
+
+UINT CHeadlessBackend::GetTimerInterval(CWnd* wnd, UINT_PTR id) const
+{
+    if (!wnd || !wnd->m_hWnd)
+        return 0;
+    const auto found = wnd->m_hWnd->timers.find(id);
+    return found == wnd->m_hWnd->timers.end() ? 0 : found->second;
+}
+
+// --- windows -------------------------------------------------------------------------------
+
+void CHeadlessBackend::WindowCreated(CWnd*)
+{
+}
+
+void CHeadlessBackend::WindowDestroyed(CWnd* wnd)
+{
+    DropSurface(wnd->m_hWnd);
+}
+
+void CHeadlessBackend::DropSurface(HWND hWnd)
+{
+    m_pendingErase.erase(hWnd);
+    const auto found = m_surfaces.find(hWnd);
+    if (found != m_surfaces.end()) {
+        cairo_surface_destroy(found->second);
+        m_surfaces.erase(found);
+    }
+}
+
+void CHeadlessBackend::WindowChanged(CWnd*, UINT)
+{
+}
+
+void CHeadlessBackend::Invalidate(CWnd* wnd, const CRect&, BOOL erase)
+{
+    if (erase)
+        m_pendingErase.insert(wnd->m_hWnd);
+}
+
+void CHeadlessBackend::UpdateWindow(CWnd* wnd)
+{
+    Paint(wnd);
+}
+
+void CHeadlessBackend::FocusChanged(CWnd*)
+{
+}
+
+cairo_t* CHeadlessBackend::BeginDrawing(CWnd* wnd)
+{
+    CRect client;
+    wnd->GetClientRect(&client);
+    const int width = std::max(1, int(client.Width()));
+    const int height = std::max(1, int(client.Height()));
+    cairo_surface_t* surface = GetSurface(wnd);
+    if (surface && (cairo_image_surface_get_width(surface) != width
+                    || cairo_image_surface_get_height(surface) != height)) {
+        DropSurface(wnd->m_hWnd);
+        surface = nullptr;
+    }
+    if (!surface) {
+        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+        cairo_t* clear = cairo_create(surface);
+        cairo_set_source_rgb(clear, 1, 1, 1);
+        cairo_paint(clear);
+        cairo_destroy(clear);
+        m_surfaces[wnd->m_hWnd] = surface;
+    }
+    return cairo_create(surface);
+}
+
+void CHeadlessBackend::EndDrawing(CWnd*, cairo_t* cr)
+{
+    cairo_destroy(cr);
+}
+
+// --- loops -------------------------------------------------------------------------------------
+
+void CHeadlessBackend::RunModalDialog(CDialog* dialog)
+{
+    const UINT templateId = dialog->GetTemplateID();
+    m_shownDialogs.push_back(templateId);
+    const auto found = m_dialogHandlers.find(templateId);
+    const DialogHandler& handler = found != m_dialogHandlers.end() ? found->second : m_anyDialogHandler;
+    if (handler)
+        handler(*dialog);
+    if (IsWindow(dialog->m_hWnd) && dialog->ContinueModal())
+        dialog->EndDialog(IDCANCEL);
+}
+
+void CHeadlessBackend::EndModalLoop(CDialog*)
+{
+}
+
+int CHeadlessBackend::RunEventLoop()
+{
+    PumpMessages();
+    return m_nExitCode;
+}
+
+void CHeadlessBackend::QuitEventLoop(int exitCode)
+{
+    m_bQuit = TRUE;
+    m_nExitCode = exitCode;
+}
+
+void CHeadlessBackend::MessagesPosted()
+{
+}
+
+void CHeadlessBackend::StartTimer(CWnd*, UINT_PTR, UINT)
+{
+}
+
+void CHeadlessBackend::StopTimer(CWnd*, UINT_PTR)
+{
+}
+
+// --- standard dialogs ----------------------------------------------------------------------------
+
+int CHeadlessBackend::MessageBox(CWnd*, const CString& text, const CString& caption, UINT type)
+{
+    const int answer = m_messageBoxAnswer ? m_messageBoxAnswer(text, type) : IDOK;
+    m_messageBoxes.push_back(MessageBoxRecord{text, caption, type, answer});
+    return answer;
+}
+
+int CHeadlessBackend::AnswerCoreMessageBox(UINT, const CString& text, UINT nType)
+{
+    return g_instance ? g_instance->MessageBox(nullptr, text, "", nType) : IDOK;
+}
+
+UINT CHeadlessBackend::TrackPopupMenu(CMenu* menu, UINT, CPoint, CWnd* owner)
+{
+    return m_popupMenuAnswer ? m_popupMenuAnswer(*menu, owner) : 0;
+}
+
+BOOL CHeadlessBackend::RunFileDialog(CFileDialog& dialog)
+{
+    return m_fileDialogAnswer ? m_fileDialogAnswer(dialog) : FALSE;
+}
+
+BOOL CHeadlessBackend::ShowHelp(const CString& helpFile, const CString& topic)
+{
+    m_helpRequests.push_back(HelpRecord{helpFile, topic});
+    return m_bHelpAvailable;
+}
+
+// Without an answer from the test, the job prints every page onto a white
+// page picture of A4 at 96 dots per inch, as a printer would be driven.
+BOOL CHeadlessBackend::RunPrintJob(CView* view, CPrintInfo& info)
+{
+    ++m_nPrintJobs;
+    if (m_printJobAnswer)
+        return m_printJobAnswer(view, info);
+    CImageDC page(kPageWidth, kPageHeight);
+    page.SetPrinting(TRUE);
+    info.m_rectDraw = CRect(0, 0, kPageWidth, kPageHeight);
+    view->BeginPrintJob(&page, &info);
+    int printed = 0;
+    for (UINT number = info.GetFromPage(); number <= info.GetToPage() && printed < kMaxPages; ++number, ++printed) {
+        if (!view->PrintPage(&page, &info, number))
+            break;
+    }
+    view->EndPrintJob(&page, &info);
+    m_nPrintedPages += printed;
+    return TRUE;
+}
+
+// --- screen and metrics ---------------------------------------------------------------------------
+
+CSize CHeadlessBackend::GetScreenSize()
+{
+    return m_screenSize;
+}
+
+int CHeadlessBackend::GetScreenDpi()
+{
+    return m_nScreenDpi;
+}
+
+CSize CHeadlessBackend::GetDialogBaseUnits(const CString&, int pointSize)
+{
+    const int points = pointSize > 0 ? pointSize : 8;
+    return CSize(6 * points / 8, 13 * points / 8);
+}
+
+CRect CHeadlessBackend::GetFrameInsets(DWORD style, DWORD exStyle)
+{
+    int frame = 0;
+    if (style & WS_THICKFRAME)
+        frame = kSizingFrame;
+    else if ((style & WS_DLGFRAME) || (!(style & WS_CHILD) && (style & DS_MODALFRAME)))
+        frame = kDialogFrame;
+    else if (style & WS_BORDER)
+        frame = 1;
+    if (exStyle & WS_EX_CLIENTEDGE)
+        frame += kClientEdge;
+    const int caption = (style & WS_CAPTION) == WS_CAPTION ? kCaptionHeight : 0;
+    return CRect(frame, frame + caption, frame, frame);
+}
+
+void CHeadlessBackend::Beep(UINT)
+{
+    ++m_nBeeps;
+}
+
+CString CHeadlessBackend::GetClipboardText()
+{
+    return m_strClipboard;
+}
+
+void CHeadlessBackend::SetClipboardText(const CString& text)
+{
+    m_strClipboard = text;
+}

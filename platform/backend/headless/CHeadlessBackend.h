@@ -1,0 +1,151 @@
+#pragma once
+// The test backend: no display. Windows exist only as the layer's objects;
+// a test drives them by id and looks at what they would show.
+//
+// - Modal dialogs are answered by handlers the test installs (per template
+//   id, or for any dialog): the handler sees the dialog after OnInitDialog,
+//   sets controls and presses buttons; a dialog its handler left open (or
+//   one without a handler) ends with IDCANCEL, as if closed.
+// - Message boxes (both AfxMessageBox forms and CWnd::MessageBox) are
+//   recorded and answered by the test's answer function (IDOK by default).
+// - File dialogs are answered by the test's function (cancelled by default).
+// - Timers fire only when the test says so (FireTimer).
+// - Posted messages wait until the test pumps them (PumpMessages).
+// - Drawing goes to one cairo image surface per window, which a test can
+//   write as PNG; painting happens when the test asks (Paint).
+// - Help requests and beeps are recorded; print jobs run the view's printing hooks
+//   onto page pictures (or go to the test's answer function).
+//
+// Constructing one installs it as the backend; destroying it restores the
+// previous one.
+#include "core/AfxMessageBox.h"
+#include "core/CString.h"
+#include "ui/UiBackend.h"
+
+#include <functional>
+#include <map>
+#include <set>
+#include <vector>
+
+typedef struct _cairo_surface cairo_surface_t;
+
+class CHeadlessBackend : public CUiBackend {
+public:
+    using DialogHandler = std::function<void(CDialog& dialog)>;
+    using MessageBoxAnswer = std::function<int(const CString& text, UINT type)>;
+    using FileDialogAnswer = std::function<BOOL(CFileDialog& dialog)>;
+    using PrintJobAnswer = std::function<BOOL(CView* view, CPrintInfo& info)>;
+    using PopupMenuAnswer = std::function<UINT(CMenu& menu, CWnd* owner)>;
+
+    struct MessageBoxRecord {
+        CString text;
+        CString caption;
+        UINT type;
+        int answer;
+    };
+    struct HelpRecord {
+        CString file;
+        CString topic;
+    };
+
+    CHeadlessBackend();
+    ~CHeadlessBackend() override;
+    CHeadlessBackend(const CHeadlessBackend&) = delete;
+    CHeadlessBackend& operator=(const CHeadlessBackend&) = delete;
+
+    // --- what the test sets up -------------------------------------------------
+    void OnDialog(UINT templateId, DialogHandler handler);
+    void OnAnyDialog(DialogHandler handler);
+    void SetMessageBoxAnswer(MessageBoxAnswer answer);
+    void SetFileDialogAnswer(FileDialogAnswer answer);
+    void SetPrintJobAnswer(PrintJobAnswer answer);
+    void SetPopupMenuAnswer(PopupMenuAnswer answer);
+    void SetScreenSize(int width, int height, int dpi = 96);
+    void SetHelpAvailable(BOOL available) { m_bHelpAvailable = available; }
+
+    // --- what the test drives ------------------------------------------------------
+    // Sends WM_TIMER when the window has that timer running; FALSE otherwise.
+    BOOL FireTimer(CWnd* wnd, UINT_PTR id);
+    // Delivers posted messages until none wait (at most `maxRounds` rounds);
+    // returns how many were delivered.
+    int PumpMessages(int maxRounds = 100);
+    // Paints the window now when it waits for painting: the background is
+    // cleared to white when the request asked for erasing, then WM_PAINT.
+    void Paint(CWnd* wnd);
+    // The window's last painted picture as a PNG file; FALSE when none.
+    BOOL WritePNG(CWnd* wnd, const char* path) const;
+    cairo_surface_t* GetSurface(CWnd* wnd) const;
+    // Keyboard input as the event loop delivers it (PreTranslateMessage,
+    // then the window's handlers).
+    static void TypeText(CWnd* wnd, const char* text);
+    static void PressKey(CWnd* wnd, UINT virtualKey);
+    // A click on the button `id` of `parent`; FALSE when there is none.
+    static BOOL ClickButton(CWnd* parent, int id);
+
+    // --- what the test reads --------------------------------------------------------
+    const std::vector<UINT>& GetShownDialogs() const { return m_shownDialogs; }
+    const std::vector<MessageBoxRecord>& GetMessageBoxes() const { return m_messageBoxes; }
+    const std::vector<HelpRecord>& GetHelpRequests() const { return m_helpRequests; }
+    int GetPrintJobCount() const { return m_nPrintJobs; }
+    int GetPrintedPageCount() const { return m_nPrintedPages; }
+    int GetBeepCount() const { return m_nBeeps; }
+    BOOL IsQuitRequested() const { return m_bQuit; }
+    int GetExitCode() const { return m_nExitCode; }
+    UINT GetTimerInterval(CWnd* wnd, UINT_PTR id) const;
+
+    // --- CUiBackend -------------------------------------------------------------------
+    void WindowCreated(CWnd* wnd) override;
+    void WindowDestroyed(CWnd* wnd) override;
+    void WindowChanged(CWnd* wnd, UINT changes) override;
+    void Invalidate(CWnd* wnd, const CRect& rect, BOOL erase) override;
+    void UpdateWindow(CWnd* wnd) override;
+    void FocusChanged(CWnd* wnd) override;
+    cairo_t* BeginDrawing(CWnd* wnd) override;
+    void EndDrawing(CWnd* wnd, cairo_t* cr) override;
+    void RunModalDialog(CDialog* dialog) override;
+    void EndModalLoop(CDialog* dialog) override;
+    int RunEventLoop() override;
+    void QuitEventLoop(int exitCode) override;
+    void MessagesPosted() override;
+    void StartTimer(CWnd* wnd, UINT_PTR id, UINT elapseMs) override;
+    void StopTimer(CWnd* wnd, UINT_PTR id) override;
+    int MessageBox(CWnd* owner, const CString& text, const CString& caption, UINT type) override;
+    UINT TrackPopupMenu(CMenu* menu, UINT flags, CPoint screenPoint, CWnd* owner) override;
+    BOOL RunFileDialog(CFileDialog& dialog) override;
+    BOOL ShowHelp(const CString& helpFile, const CString& topic) override;
+    BOOL RunPrintJob(CView* view, CPrintInfo& info) override;
+    CSize GetScreenSize() override;
+    int GetScreenDpi() override;
+    CSize GetDialogBaseUnits(const CString& faceName, int pointSize) override;
+    CRect GetFrameInsets(DWORD style, DWORD exStyle) override;
+    void Beep(UINT type) override;
+    CString GetClipboardText() override;
+    void SetClipboardText(const CString& text) override;
+
+private:
+    static int AnswerCoreMessageBox(UINT nIDPrompt, const CString& text, UINT nType);
+    void DropSurface(HWND hWnd);
+
+    CUiBackend* m_pPrevious;
+    AfxMessageBoxHandler m_pPreviousCoreHandler;
+    std::map<UINT, DialogHandler> m_dialogHandlers;
+    DialogHandler m_anyDialogHandler;
+    MessageBoxAnswer m_messageBoxAnswer;
+    FileDialogAnswer m_fileDialogAnswer;
+    PrintJobAnswer m_printJobAnswer;
+    PopupMenuAnswer m_popupMenuAnswer;
+    std::vector<UINT> m_shownDialogs;
+    std::vector<MessageBoxRecord> m_messageBoxes;
+    std::vector<HelpRecord> m_helpRequests;
+    std::map<HWND, cairo_surface_t*> m_surfaces;
+    std::set<HWND> m_pendingErase;
+    CString m_strClipboard;
+    CSize m_screenSize{1024, 768};
+    int m_nScreenDpi = 96;
+    int m_nPrintJobs = 0;
+    int m_nPrintedPages = 0;
+    int m_nBeeps = 0;
+    BOOL m_bHelpAvailable = TRUE;
+    BOOL m_bQuit = FALSE;
+    int m_nExitCode = 0;
+};

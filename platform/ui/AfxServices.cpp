@@ -1,0 +1,16 @@
+#include "ui/Afx.h"
+#include "ui/UiBackend.h"
+
+int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT)
+{
+    CUiBackend* backend = AfxGetBackend();
+    if (!backend)
+        return IDCANCEL;
+    return backend->MessageBox(AfxGetMainWnd(), lpszText ? lpszText : "", "", nType);
+}
+
+BOOL AfxShowHelp(LPCTSTR lpszHelpFile, LPCTSTR lpszTopic)
+{
+    CUiBackend* backend = AfxGetBackend();
+    return backend && backend->ShowHelp(lpszHelpFile ? lpszHelpFile : "", lpszTopic ? lpszTopic : "");
+}

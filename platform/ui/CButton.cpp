@@ -1,0 +1,143 @@
+#include "ui/CButton.h"
+#include "ui/CPaintDC.h"
+#include "ui/UiBackend.h"
+
+IMPLEMENT_DYNAMIC(CButton, CWnd)
+
+BOOL CButton::Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CWnd::Create("BUTTON", lpszCaption, dwStyle, rect, pParentWnd, nID);
+}
+
+int CButton::GetCheck() const
+{
+    return m_hWnd ? m_hWnd->check : BST_UNCHECKED;
+}
+
+void CButton::SetCheck(int nCheck)
+{
+    SendMessage(BM_SETCHECK, WPARAM(nCheck));
+}
+
+UINT CButton::GetButtonStyle() const
+{
+    return GetStyle() & BS_TYPEMASK;
+}
+
+void CButton::SetButtonStyle(UINT nStyle, BOOL)
+{
+    ModifyStyle(BS_TYPEMASK, nStyle & BS_TYPEMASK);
+}
+
+UINT CButton::GetState() const
+{
+    return UINT(const_cast<CButton*>(this)->SendMessage(BM_GETSTATE));
+}
+
+void CButton::SetState(BOOL bHighlight)
+{
+    SendMessage(BM_SETSTATE, WPARAM(bHighlight));
+}
+
+void CButton::DrawItem(LPDRAWITEMSTRUCT)
+{
+}
+
+void CButton::PaintOwnerDrawn()
+{
+    CPaintDC dc(this);
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_BUTTON;
+    item.CtlID = UINT(GetDlgCtrlID());
+    item.itemAction = ODA_DRAWENTIRE;
+    item.itemState = (m_hWnd->pushed ? UINT(ODS_SELECTED) : 0) | (IsWindowEnabled() ? 0 : UINT(ODS_DISABLED))
+        | (GetFocus() == this ? UINT(ODS_FOCUS) : 0);
+    item.hwndItem = m_hWnd;
+    item.hDC = dc.GetSafeHdc();
+    GetClientRect(&item.rcItem);
+    item.pDC = &dc;
+    DrawItem(&item);
+}
+
+LRESULT CButton::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT:
+        if (IsOwnerDraw()) {
+            PaintOwnerDrawn();
+            return 0;
+        }
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    case BM_GETSTATE:
+        return LRESULT(m_hWnd->check) | (m_hWnd->pushed ? LRESULT(BST_PUSHED) : 0)
+            | (GetFocus() == this ? LRESULT(BST_FOCUS) : 0);
+    case BM_SETSTATE:
+        if (m_hWnd->pushed != BOOL(wParam != 0)) {
+            m_hWnd->pushed = wParam != 0;
+            Invalidate();
+        }
+        return 0;
+    case BM_GETCHECK:
+        return m_hWnd ? m_hWnd->check : 0;
+    case BM_SETCHECK:
+        if (m_hWnd && m_hWnd->check != int(wParam)) {
+            m_hWnd->check = int(wParam);
+            NotifyChanged(WC_CONTENT);
+        }
+        return 0;
+    case BM_CLICK:
+        Click();
+        return 0;
+    case WM_GETDLGCODE:
+        return GetButtonStyle() == BS_DEFPUSHBUTTON ? 0x0010 : 0x0020;
+    default:
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    }
+}
+
+void CButton::Click()
+{
+    if (!IsWindowEnabled())
+        return;
+    switch (GetButtonStyle()) {
+    case BS_AUTOCHECKBOX:
+        SetCheck(GetCheck() == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
+        break;
+    case BS_AUTO3STATE:
+        SetCheck((GetCheck() + 1) % 3);
+        break;
+    case BS_AUTORADIOBUTTON:
+        CheckInRadioGroup();
+        break;
+    case BS_GROUPBOX:
+        return;
+    default:
+        break;
+    }
+    NotifyParent(BN_CLICKED);
+}
+
+// Checks this radio button and clears the automatic radio buttons of its
+// group: the siblings from the last WS_GROUP at or before it up to the next.
+void CButton::CheckInRadioGroup()
+{
+    CWnd* parent = GetParent();
+    if (!parent || !m_hWnd->parent) {
+        SetCheck(BST_CHECKED);
+        return;
+    }
+    const std::vector<CWnd*> siblings = parent->GetChildren();
+    size_t self = 0;
+    while (siblings[self] != this && self + 1 < siblings.size())
+        ++self;
+    size_t first = self;
+    while (first > 0 && !(siblings[first]->GetStyle() & WS_GROUP))
+        --first;
+    for (size_t i = first; i < siblings.size(); ++i) {
+        if (i > first && (siblings[i]->GetStyle() & WS_GROUP))
+            break;
+        CButton* button = dynamic_cast<CButton*>(siblings[i]);
+        if (button && button->GetButtonStyle() == BS_AUTORADIOBUTTON)
+            button->SetCheck(button == this ? BST_CHECKED : BST_UNCHECKED);
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+// A drop-down list of texts; the window text is the edit part (or, for
+// CBS_DROPDOWNLIST, the chosen item's text).
+#include "ui/CStringListCtrl.h"
+
+class CComboBox : public CStringListCtrl {
+    DECLARE_DYNAMIC(CComboBox)
+public:
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+    void ResetContent() override;
+    // Makes an item current and shows its text (-1: none); CB_ERR when out
+    // of range.
+    int SetCurSel(int nSelect) override;
+    int GetLBText(int nIndex, CString& rString) const { return ItemText(nIndex, rString); }
+    int GetLBTextLen(int nIndex) const;
+    void ShowDropDown(BOOL bShowIt = TRUE);
+    BOOL LimitText(int nMaxChars);
+
+protected:
+    BOOL IsSorted() const override { return (GetStyle() & CBS_SORT) != 0; }
+};

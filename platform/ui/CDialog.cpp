@@ -1,0 +1,235 @@
+#include "ui/CDialog.h"
+#include "ui/CDataExchange.h"
+#include "ui/ControlFactory.h"
+#include "ui/UiBackend.h"
+
+#include "gdi/CFont.h"
+
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+    ON_COMMAND(IDOK, OnOK)
+    ON_COMMAND(IDCANCEL, OnCancel)
+END_MESSAGE_MAP()
+
+namespace {
+const DWORD kCenterStyle = 0x0800;  // DS_CENTER
+const UINT kStaticId = 0xFFFF;
+}
+
+CDialog::CDialog() = default;
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd)
+{
+}
+
+// The window goes before the font its controls use.
+CDialog::~CDialog()
+{
+    if (m_hWnd)
+        DestroyWindow();
+}
+
+INT_PTR CDialog::DoModal()
+{
+    m_bModal = TRUE;
+    m_bEnded = FALSE;
+    m_nModalResult = -1;
+    if (!CreateFromTemplate(m_nIDTemplate, m_pParentWnd)) {
+        m_bModal = FALSE;
+        return -1;
+    }
+    if (!m_bEnded) {
+        ModifyStyle(0, WS_VISIBLE);
+        NotifyChanged(WC_VISIBLE);
+        if (CUiBackend* backend = AfxGetBackend())
+            backend->RunModalDialog(this);
+    }
+    const int result = m_nModalResult;
+    DestroyWindow();
+    m_bModal = FALSE;
+    return result;
+}
+
+BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
+{
+    m_nIDTemplate = nIDTemplate;
+    m_pParentWnd = pParentWnd;
+    m_bModal = FALSE;
+    return CreateFromTemplate(nIDTemplate, pParentWnd);
+}
+
+BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd)
+{
+    ResDialogTemplate dialogTemplate;
+    if (m_hWnd || !dialogTemplate.Load(nIDTemplate))
+        return FALSE;
+    if (CUiBackend* backend = AfxGetBackend())
+        m_baseUnits = backend->GetDialogBaseUnits(dialogTemplate.m_strFaceName, dialogTemplate.m_wPointSize);
+    if (!CreateDialogWindow(dialogTemplate, pParentWnd))
+        return FALSE;
+    CreateControls(dialogTemplate);
+    SendMessage(WM_INITDIALOG);
+    return m_hWnd != nullptr;
+}
+
+BOOL CDialog::CreateDialogWindow(const ResDialogTemplate& dialogTemplate, CWnd* pParentWnd)
+{
+    CRect client = dialogTemplate.m_rect;
+    MapDialogRect(&client);
+    DWORD style = dialogTemplate.m_dwStyle;
+    if (m_bModal)
+        style &= ~WS_VISIBLE;
+    CRect insets;
+    if (CUiBackend* backend = AfxGetBackend())
+        insets = backend->GetFrameInsets(style, dialogTemplate.m_dwExStyle);
+    CPoint origin = client.TopLeft();
+    if (pParentWnd && pParentWnd->m_hWnd)
+        pParentWnd->ClientToScreen(&origin);
+    const CRect window(origin.x, origin.y, origin.x + client.Width() + insets.left + insets.right,
+                       origin.y + client.Height() + insets.top + insets.bottom);
+    if (!dialogTemplate.m_strFaceName.IsEmpty()) {
+        m_pFont = std::make_unique<CFont>();
+        m_pFont->CreatePointFont(dialogTemplate.m_wPointSize * 10, dialogTemplate.m_strFaceName);
+    }
+    if (!CreateEx(dialogTemplate.m_dwExStyle, "#32770", dialogTemplate.m_strCaption, style, window,
+                  pParentWnd, 0))
+        return FALSE;
+    m_hWnd->font = m_pFont.get();
+    if (style & kCenterStyle)
+        CenterWindow();
+    return TRUE;
+}
+
+void CDialog::CreateControls(const ResDialogTemplate& dialogTemplate)
+{
+    for (const ResDialogItem& item : dialogTemplate.m_items) {
+        CRect rect = item.rect;
+        MapDialogRect(&rect);
+        std::unique_ptr<CWnd> control = MakeControlObject(item.className);
+        const UINT id = item.id == kStaticId ? UINT(IDC_STATIC) : item.id;
+        if (!control->CreateEx(item.exStyle, item.className, item.text, item.style | WS_CHILD, rect, this, id))
+            continue;
+        control->m_hWnd->font = m_pFont.get();
+        HWND hWnd = control->m_hWnd;
+        hWnd->wrapper = std::move(control);
+    }
+}
+
+void CDialog::MapDialogRect(LPRECT lpRect) const
+{
+    lpRect->left = lpRect->left * m_baseUnits.cx / 4;
+    lpRect->right = lpRect->right * m_baseUnits.cx / 4;
+    lpRect->top = lpRect->top * m_baseUnits.cy / 8;
+    lpRect->bottom = lpRect->bottom * m_baseUnits.cy / 8;
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(FALSE);
+    if (CWnd* first = GetNextDlgTabItem(nullptr))
+        first->SetFocus();
+    return TRUE;
+}
+
+LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        return OnInitDialog();
+    case WM_CLOSE:
+        SendMessage(WM_COMMAND, IDCANCEL);
+        return 0;
+    default:
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    }
+}
+
+void CDialog::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::EndDialog(int nResult)
+{
+    m_nModalResult = nResult;
+    if (!m_bModal) {
+        ShowWindow(SW_HIDE);
+        return;
+    }
+    if (m_bEnded)
+        return;
+    m_bEnded = TRUE;
+    if (CUiBackend* backend = AfxGetBackend())
+        backend->EndModalLoop(this);
+}
+
+BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
+{
+    CDataExchange exchange(this, bSaveAndValidate);
+    try {
+        DoDataExchange(&exchange);
+    } catch (const DataExchangeFailure&) {
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CDialog::DoDataExchange(CDataExchange*)
+{
+}
+
+void CDialog::GotoDlgCtrl(CWnd* pWndCtrl)
+{
+    if (pWndCtrl) {
+        pWndCtrl->SetFocus();
+        pWndCtrl->SendMessage(EM_SETSEL, 0, -1);
+    }
+}
+
+void CDialog::NextDlgCtrl()
+{
+    GotoDlgCtrl(GetNextDlgTabItem(GetFocus(), FALSE));
+}
+
+void CDialog::PrevDlgCtrl()
+{
+    GotoDlgCtrl(GetNextDlgTabItem(GetFocus(), TRUE));
+}
+
+CWnd* CDialog::GetDefaultButton() const
+{
+    for (CWnd* child : GetChildren()) {
+        if (child->m_hWnd->className == "BUTTON" && (child->GetStyle() & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+            return child;
+    }
+    return GetDlgItem(IDOK);
+}
+
+// Enter presses the default button and Esc cancels, unless the control with
+// the focus wants those keys itself.
+BOOL CDialog::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message != WM_KEYDOWN || (pMsg->wParam != VK_RETURN && pMsg->wParam != VK_ESCAPE))
+        return FALSE;
+    CWnd* focus = GetFocus();
+    if (focus && IsChild(focus) && (focus->SendMessage(WM_GETDLGCODE) & DLGC_WANTALLKEYS))
+        return FALSE;
+    if (focus && IsChild(focus) && (focus->GetStyle() & ES_MULTILINE) && focus->m_hWnd->className == "EDIT")
+        return FALSE;
+    if (pMsg->wParam == VK_ESCAPE) {
+        SendMessage(WM_COMMAND, IDCANCEL);
+        return TRUE;
+    }
+    CWnd* button = GetDefaultButton();
+    if (button && button->IsWindowEnabled())
+        SendMessage(WM_COMMAND, MAKEWPARAM(button->GetDlgCtrlID(), BN_CLICKED), reinterpret_cast<LPARAM>(button->m_hWnd));
+    return TRUE;
+}

@@ -1,0 +1,106 @@
+#include "ui/CDocTemplate.h"
+#include "ui/CCreateContext.h"
+#include "ui/CDocument.h"
+#include "ui/CFrameWnd.h"
+
+IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)
+
+CDocTemplate::CDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
+                           CRuntimeClass* pViewClass)
+    : m_nIDResource(nIDResource), m_pDocClass(pDocClass), m_pFrameClass(pFrameClass), m_pViewClass(pViewClass)
+{
+    LoadTemplate();
+}
+
+CDocTemplate::~CDocTemplate()
+{
+    for (CDocument* document : std::vector<CDocument*>(m_docList.Items()))
+        document->m_pDocTemplate = nullptr;
+}
+
+void CDocTemplate::LoadTemplate()
+{
+    m_strDocStrings.LoadString(m_nIDResource);
+}
+
+BOOL CDocTemplate::GetDocString(CString& rString, DocStringIndex index) const
+{
+    int start = 0;
+    for (int part = 0; part < int(index); ++part) {
+        const int lineBreak = m_strDocStrings.Find('\n', start);
+        if (lineBreak < 0) {
+            rString.Empty();
+            return FALSE;
+        }
+        start = lineBreak + 1;
+    }
+    const int end = m_strDocStrings.Find('\n', start);
+    rString = end < 0 ? m_strDocStrings.Mid(start) : m_strDocStrings.Mid(start, end - start);
+    return !rString.IsEmpty();
+}
+
+CDocument* CDocTemplate::CreateNewDocument()
+{
+    CObject* object = m_pDocClass ? m_pDocClass->CreateObject() : nullptr;
+    CDocument* document = dynamic_cast<CDocument*>(object);
+    if (!document) {
+        delete object;
+        return nullptr;
+    }
+    AddDocument(document);
+    return document;
+}
+
+CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther)
+{
+    CCreateContext context;
+    context.m_pCurrentFrame = pOther;
+    context.m_pCurrentDoc = pDoc;
+    context.m_pNewViewClass = m_pViewClass;
+    context.m_pNewDocTemplate = this;
+    CObject* object = m_pFrameClass ? m_pFrameClass->CreateObject() : nullptr;
+    CFrameWnd* frame = dynamic_cast<CFrameWnd*>(object);
+    if (!frame) {
+        delete object;
+        return nullptr;
+    }
+    // A frame whose window came up and went again has deleted itself.
+    if (!frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context))
+        return nullptr;
+    return frame;
+}
+
+void CDocTemplate::InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDoc, BOOL bMakeVisible)
+{
+    pFrame->InitialUpdateFrame(pDoc, bMakeVisible);
+}
+
+void CDocTemplate::AddDocument(CDocument* pDoc)
+{
+    m_docList.Add(pDoc);
+    pDoc->m_pDocTemplate = this;
+}
+
+void CDocTemplate::RemoveDocument(CDocument* pDoc)
+{
+    m_docList.Remove(pDoc);
+    if (pDoc->m_pDocTemplate == this)
+        pDoc->m_pDocTemplate = nullptr;
+}
+
+BOOL CDocTemplate::SaveAllModified()
+{
+    for (CDocument* document : std::vector<CDocument*>(m_docList.Items())) {
+        if (m_docList.Contains(document) && !document->SaveModified())
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void CDocTemplate::CloseAllDocuments(BOOL)
+{
+    for (CDocument* document : std::vector<CDocument*>(m_docList.Items())) {
+        if (m_docList.Contains(document))
+            document->OnCloseDocument();
+    }
+}

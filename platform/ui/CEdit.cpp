@@ -1,0 +1,247 @@
+#include "ui/CEdit.h"
+#include "ui/UiBackend.h"
+
+#include <algorithm>
+#include <cctype>
+
+IMPLEMENT_DYNAMIC(CEdit, CWnd)
+
+namespace {
+const UINT kDefaultLimit = 0x7FFFFFFE;
+const UINT kCtrlC = 3, kCtrlV = 22, kCtrlX = 24;
+}
+
+BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CWnd::Create("EDIT", "", dwStyle, rect, pParentWnd, nID);
+}
+
+void CEdit::SetSel(int nStartChar, int nEndChar, BOOL)
+{
+    SendMessage(EM_SETSEL, WPARAM(nStartChar), LPARAM(nEndChar));
+}
+
+void CEdit::GetSel(int& nStartChar, int& nEndChar) const
+{
+    const DWORD sel = GetSel();
+    nStartChar = LOWORD(sel);
+    nEndChar = HIWORD(sel);
+}
+
+DWORD CEdit::GetSel() const
+{
+    return DWORD(const_cast<CEdit*>(this)->SendMessage(EM_GETSEL));
+}
+
+void CEdit::ReplaceSel(LPCTSTR lpszNewText, BOOL bCanUndo)
+{
+    SendMessage(EM_REPLACESEL, WPARAM(bCanUndo), reinterpret_cast<LPARAM>(lpszNewText ? lpszNewText : ""));
+}
+
+void CEdit::LimitText(int nChars)
+{
+    SendMessage(EM_LIMITTEXT, WPARAM(nChars));
+}
+
+UINT CEdit::GetLimitText() const
+{
+    return UINT(const_cast<CEdit*>(this)->SendMessage(EM_GETLIMITTEXT));
+}
+
+BOOL CEdit::SetReadOnly(BOOL bReadOnly)
+{
+    return BOOL(SendMessage(EM_SETREADONLY, WPARAM(bReadOnly)));
+}
+
+BOOL CEdit::GetModify() const
+{
+    return m_hWnd && m_hWnd->edit.modified;
+}
+
+void CEdit::SetModify(BOOL bModified)
+{
+    SendMessage(EM_SETMODIFY, WPARAM(bModified));
+}
+
+void CEdit::Copy() { SendMessage(WM_COPY); }
+void CEdit::Cut() { SendMessage(WM_CUT); }
+void CEdit::Paste() { SendMessage(WM_PASTE); }
+void CEdit::Clear() { SendMessage(WM_CLEAR); }
+
+LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!m_hWnd)
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    EditState& edit = m_hWnd->edit;
+    switch (message) {
+    case WM_SETTEXT:
+        CWnd::DefWindowProc(message, wParam, lParam);
+        edit.selStart = edit.selEnd = 0;
+        NotifyParent(EN_CHANGE);
+        return TRUE;
+    case EM_GETSEL:
+        if (wParam)
+            *reinterpret_cast<DWORD*>(wParam) = DWORD(edit.selStart);
+        if (lParam)
+            *reinterpret_cast<DWORD*>(lParam) = DWORD(edit.selEnd);
+        return LRESULT(MAKELONG(WORD(edit.selStart), WORD(edit.selEnd)));
+    case EM_SETSEL:
+        SetSelection(int(wParam), int(lParam));
+        return 0;
+    case EM_REPLACESEL:
+        ReplaceSelection(reinterpret_cast<LPCTSTR>(lParam));
+        return 0;
+    case EM_LIMITTEXT:
+        edit.limit = int(wParam);
+        return 0;
+    case EM_GETLIMITTEXT:
+        return edit.limit > 0 ? LRESULT(edit.limit) : LRESULT(kDefaultLimit);
+    case EM_SETREADONLY:
+        ModifyStyle(wParam ? 0 : DWORD(ES_READONLY), wParam ? DWORD(ES_READONLY) : 0);
+        return TRUE;
+    case EM_GETMODIFY:
+        return edit.modified;
+    case EM_SETMODIFY:
+        edit.modified = BOOL(wParam);
+        return 0;
+    case EM_SCROLLCARET:
+        return TRUE;
+    case WM_CHAR:
+        TypeCharacter(UINT(wParam));
+        return 0;
+    case WM_KEYDOWN:
+        if (wParam == VK_DELETE)
+            DeleteForward();
+        else
+            MoveCaret(UINT(wParam));
+        return 0;
+    case WM_COPY:
+        if (CUiBackend* backend = AfxGetBackend(); backend && edit.selStart != edit.selEnd)
+            backend->SetClipboardText(SelectedText());
+        return 0;
+    case WM_CUT:
+        SendMessage(WM_COPY);
+        if (!IsReadOnly())
+            ReplaceSelection("");
+        return 0;
+    case WM_CLEAR:
+        if (!IsReadOnly())
+            ReplaceSelection("");
+        return 0;
+    case WM_PASTE:
+        if (CUiBackend* backend = AfxGetBackend(); backend && !IsReadOnly())
+            ReplaceSelection(backend->GetClipboardText());
+        return 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+    case WM_SETFOCUS:
+        NotifyParent(EN_SETFOCUS);
+        return 0;
+    case WM_KILLFOCUS:
+        NotifyParent(EN_KILLFOCUS);
+        return 0;
+    default:
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    }
+}
+
+void CEdit::SetSelection(int start, int end)
+{
+    const int length = m_hWnd->text.GetLength();
+    if (start < 0) {
+        end = start = m_hWnd->edit.selStart;
+    } else if (end < 0) {
+        end = length;
+    }
+    start = std::min(std::max(start, 0), length);
+    end = std::min(std::max(end, 0), length);
+    m_hWnd->edit.selStart = std::min(start, end);
+    m_hWnd->edit.selEnd = std::max(start, end);
+    NotifyChanged(WC_CONTENT);
+}
+
+void CEdit::ReplaceSelection(const CString& text)
+{
+    EditState& edit = m_hWnd->edit;
+    const CString& current = m_hWnd->text;
+    const int kept = current.GetLength() - (edit.selEnd - edit.selStart);
+    const int room = std::max(0, int(GetLimitText()) - kept);
+    const CString inserted = text.Left(std::min(text.GetLength(), room));
+    if (inserted.IsEmpty() && edit.selStart == edit.selEnd)
+        return;
+    m_hWnd->text = current.Left(edit.selStart) + inserted + current.Mid(edit.selEnd);
+    edit.selStart = edit.selEnd = edit.selStart + inserted.GetLength();
+    TextEdited();
+}
+
+void CEdit::TypeCharacter(UINT ch)
+{
+    if (ch == kCtrlC) {
+        SendMessage(WM_COPY);
+        return;
+    }
+    if (ch == kCtrlV) {
+        SendMessage(WM_PASTE);
+        return;
+    }
+    if (ch == kCtrlX) {
+        SendMessage(WM_CUT);
+        return;
+    }
+    if (IsReadOnly())
+        return;
+    EditState& edit = m_hWnd->edit;
+    if (ch == VK_BACK) {
+        if (edit.selStart == edit.selEnd && edit.selStart > 0)
+            --edit.selStart;
+        ReplaceSelection("");
+        return;
+    }
+    if (ch < 0x20 || ch > 0xFF)
+        return;
+    if ((GetStyle() & ES_NUMBER) && !std::isdigit(int(ch)))
+        return;
+    char typed = char(ch);
+    if (GetStyle() & ES_UPPERCASE)
+        typed = char(std::toupper(static_cast<unsigned char>(typed)));
+    else if (GetStyle() & ES_LOWERCASE)
+        typed = char(std::tolower(static_cast<unsigned char>(typed)));
+    ReplaceSelection(CString(typed));
+}
+
+void CEdit::DeleteForward()
+{
+    if (IsReadOnly())
+        return;
+    EditState& edit = m_hWnd->edit;
+    if (edit.selStart == edit.selEnd && edit.selEnd < m_hWnd->text.GetLength())
+        ++edit.selEnd;
+    ReplaceSelection("");
+}
+
+void CEdit::MoveCaret(UINT key)
+{
+    EditState& edit = m_hWnd->edit;
+    int caret = edit.selEnd;
+    switch (key) {
+    case VK_LEFT: caret = edit.selStart == edit.selEnd ? edit.selStart - 1 : edit.selStart; break;
+    case VK_RIGHT: caret = edit.selStart == edit.selEnd ? edit.selEnd + 1 : edit.selEnd; break;
+    case VK_HOME: caret = 0; break;
+    case VK_END: caret = m_hWnd->text.GetLength(); break;
+    default: return;
+    }
+    SetSelection(std::max(caret, 0), std::max(caret, 0));
+}
+
+CString CEdit::SelectedText() const
+{
+    const EditState& edit = m_hWnd->edit;
+    return m_hWnd->text.Mid(edit.selStart, edit.selEnd - edit.selStart);
+}
+
+void CEdit::TextEdited()
+{
+    m_hWnd->edit.modified = TRUE;
+    NotifyChanged(WC_TEXT | WC_CONTENT);
+    NotifyParent(EN_CHANGE);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// A single-line (or multi-line) text entry. Keys and characters reach the
+// control object as WM_KEYDOWN and WM_CHAR, so a derived edit can filter or
+// rewrite them before the default processing (DefWindowProc) edits the text.
+// The member functions send the control's messages (EM_SETSEL,
+// EM_REPLACESEL, WM_PASTE...), so a derived edit sees those too.
+#include "ui/CWnd.h"
+
+class CEdit : public CWnd {
+    DECLARE_DYNAMIC(CEdit)
+public:
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+    // Selection: characters start..end-1; start == end is the caret.
+    void SetSel(int nStartChar, int nEndChar, BOOL bNoScroll = FALSE);
+    void GetSel(int& nStartChar, int& nEndChar) const;
+    DWORD GetSel() const;
+    void ReplaceSel(LPCTSTR lpszNewText, BOOL bCanUndo = FALSE);
+    void LimitText(int nChars = 0);
+    void SetLimitText(UINT nMax) { LimitText(int(nMax)); }
+    UINT GetLimitText() const;
+    BOOL SetReadOnly(BOOL bReadOnly = TRUE);
+    BOOL GetModify() const;
+    void SetModify(BOOL bModified = TRUE);
+    void Copy();
+    void Cut();
+    void Paste();
+    void Clear();
+
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    BOOL IsReadOnly() const { return (GetStyle() & ES_READONLY) != 0; }
+    void SetSelection(int start, int end);
+    void ReplaceSelection(const CString& text);
+    void TypeCharacter(UINT ch);
+    void DeleteForward();
+    void MoveCaret(UINT key);
+    CString SelectedText() const;
+    void TextEdited();
+};

@@ -1,0 +1,7 @@
+#include "ui/CHeaderCtrl.h"
+#include "ui/CListCtrl.h"
+
+int CHeaderCtrl::GetItemCount() const
+{
+    return m_pList->m_hWnd ? int(m_pList->m_hWnd->report.columns.size()) : 0;
+}

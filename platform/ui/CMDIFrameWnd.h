@@ -1,0 +1,38 @@
+#pragma once
+// The main frame of a multiple-document program: its client area (the MDI
+// area, a child window with id AFX_IDW_PANE_FIRST) holds the child frames,
+// one of which is active. Commands go to the active child first.
+#include "ui/CFrameWnd.h"
+#include "ui/PositionList.h"
+
+class CMDIChildWnd;
+
+class CMDIFrameWnd : public CFrameWnd {
+    DECLARE_DYNCREATE(CMDIFrameWnd)
+public:
+    // The active child frame (nullptr when none); *pbMaximized tells
+    // whether it is maximised.
+    CMDIChildWnd* MDIGetActive(BOOL* pbMaximized = nullptr) const;
+    void MDIActivate(CWnd* pWndActivate);
+    void MDINext();
+    void MDIMaximize(CWnd* pWnd);
+    void MDIRestore(CWnd* pWnd);
+    void MDICascade() {}
+    void MDITile() {}
+    CWnd* GetMDIClient() { return &m_wndMDIClient; }
+    const PositionList<CMDIChildWnd>& GetChildFrames() const { return m_children; }
+
+    CFrameWnd* GetActiveFrame() override;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    void RecalcLayout(BOOL bNotify = TRUE) override;
+
+    // Called by child frames as they come and go.
+    void AddChildFrame(CMDIChildWnd* pChild);
+    void RemoveChildFrame(CMDIChildWnd* pChild);
+
+private:
+    CWnd m_wndMDIClient;
+    PositionList<CMDIChildWnd> m_children;
+    CMDIChildWnd* m_pActiveChild = nullptr;
+};

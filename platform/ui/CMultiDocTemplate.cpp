@@ -1,0 +1,58 @@
+#include "ui/CMultiDocTemplate.h"
+#include "ui/Afx.h"
+#include "ui/CDocument.h"
+#include "ui/CFrameWnd.h"
+
+IMPLEMENT_DYNAMIC(CMultiDocTemplate, CDocTemplate)
+
+CMultiDocTemplate::CMultiDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
+                                     CRuntimeClass* pViewClass)
+    : CDocTemplate(nIDResource, pDocClass, pFrameClass, pViewClass)
+{
+}
+
+void CMultiDocTemplate::SetDefaultTitle(CDocument* pDocument)
+{
+    CString title;
+    if (GetDocString(title, docName))
+        title.AppendFormat("%u", m_nUntitledCount + 1);
+    else
+        title = "Untitled";
+    pDocument->SetTitle(title);
+}
+
+CDocument* CMultiDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible)
+{
+    CDocument* document = CreateNewDocument();
+    if (!document) {
+        AfxMessageBox("Failed to create empty document.", MB_ICONEXCLAMATION);
+        return nullptr;
+    }
+    const BOOL autoDelete = document->m_bAutoDelete;
+    document->m_bAutoDelete = FALSE;
+    CFrameWnd* frame = CreateNewFrame(document, nullptr);
+    document->m_bAutoDelete = autoDelete;
+    if (!frame) {
+        AfxMessageBox("Failed to create empty document.", MB_ICONEXCLAMATION);
+        delete document;
+        return nullptr;
+    }
+    // On failure the frame goes, its view with it, and the document with
+    // its last view.
+    if (!lpszPathName) {
+        SetDefaultTitle(document);
+        if (!document->OnNewDocument()) {
+            frame->DestroyWindow();
+            return nullptr;
+        }
+        ++m_nUntitledCount;
+    } else {
+        if (!document->OnOpenDocument(lpszPathName)) {
+            frame->DestroyWindow();
+            return nullptr;
+        }
+        document->SetPathName(lpszPathName);
+    }
+    InitialUpdateFrame(frame, document, bMakeVisible);
+    return document;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The drawing context of a WM_PAINT handler: the client area, and the
+// window counts as painted.
+#include "ui/CClientDC.h"
+
+struct PAINTSTRUCT {
+    RECT rcPaint;
+    BOOL fErase;
+};
+
+class CPaintDC : public CClientDC {
+public:
+    explicit CPaintDC(CWnd* pWnd);
+
+    PAINTSTRUCT m_ps;
+};

@@ -1,0 +1,31 @@
+#include "ui/KeyState.h"
+
+#include <atomic>
+
+namespace {
+std::atomic<BOOL> g_shift{FALSE};
+std::atomic<BOOL> g_control{FALSE};
+std::atomic<BOOL> g_alt{FALSE};
+
+std::atomic<BOOL>* KeyFlag(int nVirtKey)
+{
+    switch (nVirtKey) {
+    case VK_SHIFT: return &g_shift;
+    case VK_CONTROL: return &g_control;
+    case VK_MENU: return &g_alt;
+    default: return nullptr;
+    }
+}
+} // namespace
+
+SHORT GetKeyState(int nVirtKey)
+{
+    std::atomic<BOOL>* flag = KeyFlag(nVirtKey);
+    return flag && *flag ? SHORT(0x8000) : SHORT(0);
+}
+
+void AfxSetKeyState(int nVirtKey, BOOL bDown)
+{
+    if (std::atomic<BOOL>* flag = KeyFlag(nVirtKey))
+        *flag = bDown;
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The state of the modifier keys (Shift, Ctrl, Alt) as the backend last
+// reported it, for handlers that ask while they handle a key or a click.
+#include "ui/WinDefs.h"
+
+// Negative while the key is down, as callers test it.
+SHORT GetKeyState(int nVirtKey);
+// The backend reports a modifier key going down or up.
+void AfxSetKeyState(int nVirtKey, BOOL bDown);

@@ -1,0 +1,19 @@
+#pragma once
+// The queue of posted messages. Any thread posts; the user-interface thread
+// delivers them, in the order they were posted, when the backend pumps.
+// Messages for windows that are gone by then are dropped. A posted key press
+// of a digit, letter or space also types its character (WM_CHAR), as the
+// event loop's key translation does.
+#include "ui/WinDefs.h"
+
+class CMessageQueue {
+public:
+    // FALSE when `hWnd` is not a live window (nothing is queued).
+    static BOOL Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // Delivers the messages that were waiting when the call began; returns
+    // how many were delivered. User-interface thread only.
+    static int PumpPostedMessages();
+    static BOOL HasPostedMessages();
+    // Drops every waiting message (program end, test set-up).
+    static void Clear();
+};

@@ -1,0 +1,108 @@
+#pragma once
+// The window-system side of a window: everything a window shows and keeps,
+// held apart from the program object that handles its messages, so a
+// control made from a dialog template can be taken over ("subclassed") by a
+// program's own control object without losing its state. A window handle
+// (HWND) points to one of these; a backend shows it.
+#include "core/CRect.h"
+#include "core/CString.h"
+#include "ui/WinDefs.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class CWnd;
+class CMenu;
+class CFont;
+
+// Text entry state (edit controls, the edit part of combo boxes).
+struct EditState {
+    int selStart = 0;
+    int selEnd = 0;
+    int limit = 0;          // 0: no limit
+    BOOL modified = FALSE;
+};
+
+// Items of list boxes, combo boxes and tab controls.
+struct ItemListState {
+    std::vector<CString> texts;
+    std::vector<DWORD_PTR> data;
+    std::vector<BOOL> selected;  // multiple-selection list boxes
+    int current = -1;
+    int top = 0;
+};
+
+// Position controls: sliders, spin buttons, progress bars, scroll bars.
+struct RangeState {
+    int min = 0;
+    int max = 100;
+    int pos = 0;
+    int page = 0;
+    int line = 1;
+    HWND buddy = nullptr;
+};
+
+// Report-view list controls.
+struct ReportColumn {
+    CString heading;
+    int format = 0;  // LVCFMT_
+    int width = 0;
+};
+struct ReportRow {
+    std::vector<CString> cells;  // cell 0 is the item's own text
+    UINT state = 0;              // LVIS_
+    DWORD_PTR data = 0;
+};
+struct ReportState {
+    std::vector<ReportColumn> columns;
+    std::vector<ReportRow> rows;
+    DWORD extendedStyle = 0;
+    int top = 0;
+};
+
+// Tree controls: nodes by handle, children in order.
+struct TreeNode {
+    CString text;
+    DWORD_PTR data = 0;
+    HTREEITEM parent = nullptr;
+    std::vector<HTREEITEM> children;
+    BOOL expanded = FALSE;
+};
+struct TreeState {
+    std::map<HTREEITEM, TreeNode> nodes;
+    std::vector<HTREEITEM> roots;
+    HTREEITEM selected = nullptr;
+    uintptr_t nextHandle = 1;
+};
+
+struct WindowState {
+    CWnd* wnd = nullptr;               // the object that runs its messages
+    std::unique_ptr<CWnd> wrapper;     // a plain object made for it by the layer
+
+    CString className;                 // upper case
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    UINT id = 0;
+    CString text;
+    CRect rect;                        // parent's client coordinates; screen for top-level windows
+    HWND parent = nullptr;             // child windows only
+    HWND owner = nullptr;
+    std::vector<HWND> children;        // in creation (tab) order
+    CMenu* menu = nullptr;
+    CFont* font = nullptr;
+    void* picture = nullptr;           // bitmap of a picture control or button
+    DWORD_PTR userData = 0;
+    BOOL maximized = FALSE;
+    BOOL minimized = FALSE;
+    BOOL needsPaint = FALSE;
+    std::map<UINT_PTR, UINT> timers;   // id -> interval in ms
+
+    int check = BST_UNCHECKED;
+    BOOL pushed = FALSE;               // a button held down
+    EditState edit;
+    ItemListState items;
+    RangeState range;
+    ReportState report;
+    TreeState tree;
+};

@@ -1,0 +1,179 @@
+// The symbol each block shows by mode (or kind) and state, on screen and on
+// paper, and the tall multiplexer's marks and pages.
+#include "CAnalogCompare.h"
+#include "CCounter.h"
+#include "CDR.h"
+#include "CMU.h"
+#include "CMX.h"
+#include "CPWM.h"
+#include "CRTC.h"
+#include "CTimer.h"
+#include "Globals.h"
+#include "blockstudio/BlockDrawingFixture.h"
+
+#include "gdi/CImageDC.h"
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const int kBlockX = 40;
+const int kBlockY = 40;
+
+template <class Block>
+std::function<CItemBase*()> WithMode(int mode)
+{
+    return [mode] {
+        auto* block = new Block;
+        block->m_nMode = mode;
+        return static_cast<CItemBase*>(block);
+    };
+}
+
+std::function<CItemBase*()> PwmOfKind(int kind)
+{
+    return [kind] {
+        auto* block = new CPWM;
+        block->m_nKind = kind;
+        return static_cast<CItemBase*>(block);
+    };
+}
+
+template <class Block>
+std::function<CItemBase*()> Plain()
+{
+    return [] { return static_cast<CItemBase*>(new Block); };
+}
+
+struct SymbolCase {
+    const char* what;
+    std::function<CItemBase*()> make;
+    UINT idle, simulation, monitoring;   // 0: no symbol
+    int bitmapHeight = 48;
+};
+
+const SymbolCase kCases[] = {
+    {"timer mode 0", WithMode<CTimer>(0), 200, 550, 625},
+    {"timer mode 4", WithMode<CTimer>(4), 200, 550, 625},
+    {"timer mode 7", WithMode<CTimer>(7), 200, 550, 625},
+    {"timer mode 6", WithMode<CTimer>(6), 950, 951, 952},
+    {"timer mode 1", WithMode<CTimer>(1), 234, 551, 626},
+    {"timer mode 5", WithMode<CTimer>(5), 234, 551, 626},
+    {"timer mode out of range", WithMode<CTimer>(9), 234, 551, 626},
+    {"counter mode 7", WithMode<CCounter>(7), 515, 529, 607},
+    {"counter mode 0", WithMode<CCounter>(0), 201, 528, 606},
+    {"counter mode 8", WithMode<CCounter>(8), 201, 528, 606},
+    {"counter mode out of range", WithMode<CCounter>(12), 201, 528, 606},
+    {"clock mode 2", WithMode<CRTC>(2), 202, 546, 622},
+    {"comparator mode 3", WithMode<CAnalogCompare>(3), 245, 525, 603},
+    {"comparator mode 7", WithMode<CAnalogCompare>(7), 245, 525, 603},
+    {"comparator mode 0", WithMode<CAnalogCompare>(0), 203, 523, 602},
+    {"comparator mode 5", WithMode<CAnalogCompare>(5), 203, 523, 602},
+    {"comparator mode out of range", WithMode<CAnalogCompare>(8), 0, 0, 0},
+    {"PWM kind 1", PwmOfKind(1), 230, 543, 619},
+    {"PWM kind 2", PwmOfKind(2), 3037, 3039, 3038},
+    {"data register", Plain<CDR>(), 3011, 3032, 3031},
+    {"multiplexer", Plain<CMX>(), 908, 3026, 3025, 96},
+    {"MODBUS", Plain<CMU>(), 934, 936, 935},
+};
+
+struct State {
+    const char* what;
+    int value, simShow, monitorShow;
+};
+
+// An active block shows the monitoring picture whenever it is not simulated,
+// whatever its monitoring flag holds.
+const State kStates[] = {
+    {"idle", 0, 1, 1},
+    {"simulating", 1, 1, 0},
+    {"monitoring", 1, 0, 1},
+    {"on without a run mode", 1, 0, 0},
+};
+
+UINT ExpectedId(const SymbolCase& c, const State& s)
+{
+    if (s.value == 0)
+        return c.idle;
+    return s.simShow ? c.simulation : c.monitoring;
+}
+
+using Symbols = BlockDrawingFixture;
+
+} // namespace
+
+TEST_F(Symbols, EachModeAndStateShowsItsPicture)
+{
+    for (const SymbolCase& c : kCases) {
+        for (const State& s : kStates) {
+            SCOPED_TRACE(testing::Message() << c.what << ", " << s.what);
+            std::unique_ptr<CItemBase> block(c.make());
+            block->m_nX = kBlockX;
+            block->m_nY = kBlockY;
+            block->m_nValue = s.value;
+            block->m_bSimShow = s.simShow;
+            block->m_bMonitorShow = s.monitorShow;
+            const CRect symbol(kBlockX, kBlockY, kBlockX + 60,
+                               kBlockY + (c.bitmapHeight == 96 ? 120 : 60));
+
+            CImageDC screen(200, 200), paper(200, 200), reference(200, 200);
+            block->Draw(&screen, 0, 0, 0, 0, 1.0f);
+            block->Print(&paper, 0, 0, 0, 0, 1.0f);
+            const UINT id = ExpectedId(c, s);
+            // The MODBUS printout always shows the idle picture.
+            const UINT paperId = dynamic_cast<CMU*>(block.get()) ? c.idle : id;
+            CImageDC paperReference(200, 200);
+            if (id != 0)
+                DrawBitmapReference(&reference, id, symbol, 48, c.bitmapHeight);
+            if (paperId != 0)
+                DrawBitmapReference(&paperReference, paperId, symbol, 48, c.bitmapHeight);
+            EXPECT_TRUE(SamePixels(screen, reference, symbol)) << "screen " << id;
+            EXPECT_TRUE(SamePixels(paper, paperReference, symbol)) << "paper " << paperId;
+        }
+    }
+}
+
+TEST_F(Symbols, SelectedMultiplexerMarksTheCornersOfItsTallSymbol)
+{
+    CMX mx;
+    mx.m_nType = 53;
+    mx.m_nX = kBlockX;
+    mx.m_nY = kBlockY;
+    mx.m_bSelected = 1;
+    CImageDC dc(200, 220);
+    mx.Draw(&dc, 0, 0, 0, 0, 1.0f);
+    const COLORREF red = RGB(250, 0, 0);
+    for (const int x : {kBlockX - 3, kBlockX + 57}) {
+        EXPECT_EQ(dc.GetPixel(x, kBlockY + 117), red) << x;
+        EXPECT_EQ(dc.GetPixel(x, kBlockY - 3), red) << x;
+        EXPECT_NE(dc.GetPixel(x, kBlockY + 57), red) << x;
+    }
+}
+
+// The tall symbol counts as reaching the page below only from further up.
+TEST_F(Symbols, MultiplexerReachesThePageBelowFromTwiceAsFar)
+{
+    struct PageCase {
+        int y;
+        int plainBelow, multiplexerBelow;
+    };
+    // Pages are 680 units high; the distance to the page's bottom decides.
+    const PageCase cases[] = {{600, 2, 0}, {560, 2, 2}, {640, 0, 0}};
+    for (const PageCase& c : cases) {
+        SCOPED_TRACE(c.y);
+        CDR plain;
+        CMX mx;
+        mx.m_nType = 53;
+        for (CItemBase* block : {static_cast<CItemBase*>(&plain), static_cast<CItemBase*>(&mx)}) {
+            block->m_nX = 1000;
+            block->m_nY = c.y;
+            CImageDC dc(10, 10);
+            block->Draw(&dc, 0, 0, 0, 0, 1.0f);
+            EXPECT_EQ(block->m_nPage, 1);
+        }
+        EXPECT_EQ(plain.m_nPageBelow, c.plainBelow);
+        EXPECT_EQ(mx.m_nPageBelow, c.multiplexerBelow);
+        EXPECT_EQ(mx.m_nPageRight, plain.m_nPageRight);
+    }
+}

@@ -1,0 +1,187 @@
+#include "CHexMaskedEdit.h"
+#include "CMaskedEdit.h"
+#include "EditTestFixture.h"
+
+#include "gdi/CImageDC.h"
+
+namespace {
+
+enum class Action { Set, Type, Delete, Paste };
+
+// One step on a masked edit: the text is set first (through the valid form),
+// then the selection, then the action.
+struct MaskCase {
+    const char* name;
+    const char* mask;
+    const char* text;
+    int selStart;
+    int selEnd;
+    Action action;
+    const char* input;
+    const char* expected;
+    int expSelStart = -1;  // -1: selection not checked
+    int expSelEnd = -1;
+};
+
+const MaskCase kMaskCases[] = {
+    {"set cuts at the first misfit", "##.##", "", 0, 0, Action::Set, "123.45", "12.3"},
+    {"set drops letters", "##.##", "", 0, 0, Action::Set, "abc", ""},
+    {"set keeps a short number", "##.##", "", 0, 0, Action::Set, "5", "5"},
+    {"digit appended at the end", "##.##", "1", 1, 1, Action::Type, "2", "12"},
+    {"full text: digit overwrites", "##.##", "12.34", 0, 0, Action::Type, "5", "52.34"},
+    {"digit replaces a selection at the end", "##.##", "12.34", 3, 5, Action::Type, "9", "12.9"},
+    {"literal filled before a digit", "##.##", "12", 2, 2, Action::Type, "3", "12.3", 4, 4},
+    {"literal typed over itself", "##.##", "12", 2, 2, Action::Type, ".", "12."},
+    {"point puts zeros in front", "##.##", "5", 1, 1, Action::Type, ".", "05.", 3, 3},
+    {"point on an empty field", "##.##", "", 0, 0, Action::Type, ".", "00."},
+    {"letter refused", "##.##", "12", 2, 2, Action::Type, "a", "12"},
+    {"nothing beyond the mask", "####", "1234", 4, 4, Action::Type, "5x.", "1234"},
+    {"backspace inside does nothing", "##.##", "12.34", 2, 2, Action::Type, "\b", "12.34"},
+    {"backspace at the end removes", "##.##", "12.34", 5, 5, Action::Type, "\b", "12.3"},
+    {"delete before the last character", "##.##", "12.34", 4, 4, Action::Delete, "", "12.3"},
+    {"delete inside does nothing", "##.##", "12.34", 1, 1, Action::Delete, "", "12.34"},
+    {"delete of a middle selection does nothing", "##.##", "12.34", 1, 3, Action::Delete, "", "12.34"},
+    {"delete of a selection to the end", "##.##", "12.34", 2, 5, Action::Delete, "", "12"},
+    {"paste cut back, selection restored", "##.##", "12.34", 0, 0, Action::Paste, "9", "91.2", 0, 0},
+    {"paste that fits stays", "##.##", "12", 2, 2, Action::Paste, ".5", "12.5", 4, 4},
+    {"empty mask takes anything", "", "", 0, 0, Action::Type, "a.b", "a.b"},
+};
+
+}  // namespace
+
+class MaskCaseTest : public EditTest, public ::testing::WithParamInterface<MaskCase> {};
+
+TEST_P(MaskCaseTest, GivesTheValidText)
+{
+    const MaskCase& c = GetParam();
+    CMaskedEdit edit(c.mask);
+    CreateEdit(edit);
+    edit.SetText(c.text);
+    ASSERT_EQ(edit.GetText(), CString(c.text)) << "set-up text must already be valid";
+    edit.SetSel(c.selStart, c.selEnd);
+    switch (c.action) {
+    case Action::Set: edit.SetText(c.input); break;
+    case Action::Type: Type(edit, c.input); break;
+    case Action::Delete: Press(edit, VK_DELETE); break;
+    case Action::Paste: Paste(edit, c.input); break;
+    }
+    EXPECT_EQ(edit.GetText(), CString(c.expected));
+    if (c.expSelStart >= 0) {
+        EXPECT_EQ(Selection(edit), std::make_pair(c.expSelStart, c.expSelEnd));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Masks, MaskCaseTest, ::testing::ValuesIn(kMaskCases),
+                         [](const ::testing::TestParamInfo<MaskCase>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
+
+TEST_F(EditTest, MaskChangeRedisplaysAndSetWindowTextIsValidated)
+{
+    CMaskedEdit edit("######");
+    CreateEdit(edit);
+    edit.SetWindowText("123456");
+    edit.m_rule.SetMask("##.##");
+    EXPECT_EQ(edit.GetText(), CString("12.34"));
+    edit.SetWindowText("9x");
+    EXPECT_EQ(edit.GetText(), CString("9"));
+}
+
+TEST_F(EditTest, CutAndClearRemoveOnlyAtTheEnd)
+{
+    CMaskedEdit edit("##.##");
+    CreateEdit(edit);
+    edit.SetText("12.34");
+    edit.SetSel(0, 2);
+    edit.Cut();
+    EXPECT_EQ(edit.GetText(), CString("12.34"));
+    EXPECT_EQ(m_backend.GetClipboardText(), CString("12")) << "cut copies even when the rule keeps the text";
+    edit.SetSel(3, 5);
+    edit.Cut();
+    EXPECT_EQ(edit.GetText(), CString("12."));
+    EXPECT_EQ(m_backend.GetClipboardText(), CString("34"));
+    edit.SetSel(1, 3);
+    edit.Clear();
+    EXPECT_EQ(edit.GetText(), CString("1"));
+}
+
+// Hexadecimal field as its dialog uses it: mask "####", text set as "%.4X".
+TEST_F(EditTest, HexEditTakesHexDigitsAndRefusesOthers)
+{
+    CHexMaskedEdit edit("####");
+    CreateEdit(edit);
+    Type(edit, "aG.F7");
+    EXPECT_EQ(edit.GetText(), CString("aF7"));
+    edit.SetSel(1, 1);
+    Type(edit, "\b");
+    EXPECT_EQ(edit.GetText(), CString("aF7")) << "backspace in the middle only moves the caret";
+    EXPECT_EQ(Selection(edit), std::make_pair(0, 0));
+}
+
+TEST_F(EditTest, HexEditKeepsLettersOnPasteAndRedisplay)
+{
+    CHexMaskedEdit edit("####");
+    CreateEdit(edit);
+    edit.SetWindowText("1A2F");
+    edit.Redisplay();
+    EXPECT_EQ(edit.GetText(), CString("1A2F"));
+    edit.SetWindowText("");
+    Paste(edit, "bE7fG1");
+    EXPECT_EQ(edit.GetText(), CString("bE7f"));
+    edit.SetWindowText("C3");
+    edit.m_rule.SetMask("##");
+    EXPECT_EQ(edit.GetText(), CString("C3"));
+}
+
+TEST(HexTextValue, ReadsHexadecimalTexts)
+{
+    EXPECT_EQ(HexTextValue("1a"), 26);
+    EXPECT_EQ(HexTextValue("1A2F"), 0x1A2F);
+    EXPECT_EQ(HexTextValue(""), 0);
+    EXPECT_EQ(HexTextValue("G"), -1) << "a character that is no digit counts as -1";
+    EXPECT_EQ(HexTextValue("1G"), 15);
+}
+
+namespace {
+// An owner's last veto: this field never takes a 5.
+class CNoFivesEdit : public CMaskedEdit {
+public:
+    CNoFivesEdit() : CMaskedEdit("##.##") {}
+    BOOL AcceptChar(UINT nChar) override { return nChar != '5'; }
+};
+}  // namespace
+
+TEST_F(EditTest, EveryTypedCharacterPassesTheEditsVeto)
+{
+    CNoFivesEdit edit;
+    CreateEdit(edit);
+    Type(edit, "1523");
+    EXPECT_EQ(edit.GetText(), CString("12.3"));
+}
+
+TEST_F(EditTest, ColoursOnlyWhenTheOwnerAsksForIt)
+{
+    CMaskedEdit edit("####");
+    CreateEdit(edit);
+    CImageDC dc(4, 4);
+    LRESULT result = 0;
+    EXPECT_FALSE(edit.OnChildNotify(WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(&dc), 0, &result));
+    edit.m_dwColorFlags = 1;
+    edit.m_crText = RGB(200, 0, 0);
+    dc.SetBkColor(RGB(10, 20, 30));
+    ASSERT_TRUE(edit.OnChildNotify(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(&dc), 0, &result));
+    EXPECT_EQ(result, reinterpret_cast<LRESULT>(&edit.m_brBackground));
+    EXPECT_EQ(dc.GetTextColor(), RGB(200, 0, 0));
+    EXPECT_NE(edit.m_brBackground.GetSafeHandle(), nullptr) << "the brush is made on first use";
+    EXPECT_EQ(dc.GetBkColor(), edit.m_brBackground.GetColor());
+
+    CMaskedEdit tinted("####");
+    CreateEdit(tinted, 101);
+    tinted.m_brBackground.CreateSolidBrush(RGB(255, 255, 200));
+    ASSERT_TRUE(tinted.OnChildNotify(WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(&dc), 0, &result));
+    EXPECT_EQ(dc.GetBkColor(), RGB(255, 255, 200));
+    EXPECT_EQ(dc.GetTextColor(), RGB(200, 0, 0)) << "text colour 0 leaves it as it was";
+}

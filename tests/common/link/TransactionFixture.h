@@ -1,0 +1,110 @@
+#pragma once
+// The editor's link opened on the test relay, over a pseudo-terminal or TCP
+// on 127.0.0.1, with short time-outs, a view that records what the
+// transaction does to it, and prompts that record what the user would see.
+// The transports and the lock and time checks are the link class's tests'.
+#include "CLinkPort.h"
+#include "CLinkPrompts.h"
+#include "CLinkedView.h"
+#include "CRelayTransaction.h"
+#include "RelayCommandTable.h"
+#include "RelayFrame.h"
+#include "platform/link/LinkFixture.h"
+#include "relay/CTestRelay.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+class FakeLinkedView : public CLinkedView {
+public:
+    float GetFirmwareVersion() const override { return m_fFirmware; }
+    BOOL IsMonitoring() const override { return m_bMonitoring; }
+    BOOL IsLinked() const override { return m_bLinked; }
+    void SetLinked(BOOL linked) override { m_bLinked = linked; }
+    void SetCommError() override { m_bCommError = TRUE; }
+    BOOL IsUploading() const override { return m_bUploading; }
+    void SetUploading(BOOL uploading) override { m_bUploading = uploading; }
+    BOOL IsDownloading() const override { return m_bDownloading; }
+    void SetDownloading(BOOL downloading) override { m_bDownloading = downloading; }
+    void StartViewTimer(UINT id, UINT elapse) override { m_Timers[id] = elapse; }
+    void StopViewTimer(UINT id) override { m_Timers.erase(id); }
+    void HideProgress() override { m_bProgressShown = FALSE; }
+    void RepaintView() override { ++m_nRepaints; }
+    int GetStationId() const override { return m_nStationId; }
+    void SetStationId(int station) override { m_nStationId = station; }
+    void AssignDataLinkStations() override { ++m_nDataLinkAssignments; }
+    BOOL SearchStation(int& station) override
+    {
+        ++m_nSearches;
+        station = m_nSearchFinds;
+        return m_nSearchFinds >= 0;
+    }
+
+    BOOL IsTimerRunning(UINT id) const { return m_Timers.count(id) != 0; }
+
+    float m_fFirmware = 3.0f;
+    BOOL m_bMonitoring = FALSE;
+    BOOL m_bLinked = TRUE;
+    BOOL m_bCommError = FALSE;
+    BOOL m_bUploading = FALSE;
+    BOOL m_bDownloading = FALSE;
+    BOOL m_bProgressShown = FALSE;
+    std::map<UINT, UINT> m_Timers { { TIMER_LINK_POLL, LINK_POLL_PERIOD } }; // running timers and their periods
+    int m_nRepaints = 0;
+    int m_nStationId = 3;
+    int m_nDataLinkAssignments = 0;
+    int m_nSearches = 0;
+    int m_nSearchFinds = -1; // the station the search finds, -1 none
+};
+
+class RecordingPrompts : public CLinkPrompts {
+public:
+    void ShowMessage(const CString& text) override { m_Shown.push_back(text.str()); }
+    BOOL Confirm(const CString& text) override
+    {
+        m_Asked.push_back(text.str());
+        return m_bAnswerYes;
+    }
+    void PostEndMonitoring() override { ++m_nEndMonitoringPosts; }
+    void PostMessageText(const CString& text) override { m_Posted.push_back(text.str()); }
+
+    std::vector<std::string> m_Shown;
+    std::vector<std::string> m_Asked;
+    std::vector<std::string> m_Posted;
+    int m_nEndMonitoringPosts = 0;
+    BOOL m_bAnswerYes = TRUE;
+};
+
+// Opens link on the running relay with short time-outs; the result of Open.
+LONG OpenOnRelay(CLinkPort& link, Transport transport, const std::string& ptyPath, int tcpPort);
+
+class TransactionTest : public testing::TestWithParam<Transport> {
+protected:
+    static constexpr int STATION = 3;
+    // "MR" data: running, firmware 3.1, model 0A, no password.
+    static constexpr const char* STATUS_DATA = "1310A0";
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // SendAndCheck of a frame of fixed letters under its command index.
+    int Exchange(const char* letters, int commandIndex);
+    int ReadStatus() { return Exchange("MR", RELAY_CMD_READ_MODE); }
+    // The reply of the last exchange as text up to its first NUL byte.
+    std::string ReplyText() const;
+    // The payloads of the requests the relay received, in order ("MR",
+    // "IR" ...): the bytes after the brand character up to the checksum.
+    std::vector<std::string> RequestPayloads() const;
+
+    CTestRelay m_relay;
+    std::string m_strPtyPath;
+    int m_nTcpPort = 0;
+    CLinkPort m_link;
+    FakeLinkedView m_view;
+    RecordingPrompts m_prompts;
+    BYTE m_reply[RELAY_FRAME_BUFFER_SIZE] = {};
+};

@@ -1,0 +1,227 @@
+// Controls made in code: report lists with cells edited in place, lists of
+// texts, spin buttons with buddies, and edits with the clipboard.
+#include "UiTestFixture.h"
+
+#include "ui/CButton.h"
+#include "ui/CComboBox.h"
+#include "ui/CEdit.h"
+#include "ui/CListBox.h"
+#include "ui/CListCtrl.h"
+#include "ui/CSpinButtonCtrl.h"
+
+namespace {
+
+// A list that takes the text of a finished cell edit, as an editable list does.
+class CCellList : public CListCtrl {
+public:
+    void OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult)
+    {
+        const LVITEM& item = reinterpret_cast<NMLVDISPINFO*>(pNMHDR)->item;
+        if (item.pszText)
+            SetItemText(item.iItem, item.iSubItem, item.pszText);
+        *pResult = 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CCellList, CListCtrl)
+    ON_NOTIFY_REFLECT(LVN_ENDLABELEDIT, OnEndLabelEdit)
+END_MESSAGE_MAP()
+
+class ControlsTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        ASSERT_TRUE(m_host.Create("HOST", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+    }
+    CWnd m_host;
+};
+
+} // namespace
+
+TEST_F(ControlsTest, ReportListLaysOutCellsAndTakesEditsThroughReflection)
+{
+    CCellList list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 300, 20 + 5 * 17), &m_host, 7));
+    list.InsertColumn(0, "Name", LVCFMT_LEFT, 50);
+    list.InsertColumn(1, "Bit", LVCFMT_CENTER, 60);
+    list.InsertColumn(2, "Value", LVCFMT_RIGHT, 70);
+    for (int row = 0; row < 30; ++row) {
+        CString name;
+        name.Format("I%.2X", row + 1);
+        list.InsertItem(row, name);
+        list.SetItemText(row, 1, "0");
+    }
+    EXPECT_EQ(list.GetHeaderCtrl()->GetItemCount(), 3);
+    EXPECT_EQ(list.GetCountPerPage(), 5);
+    EXPECT_EQ(list.GetColumnFormat(2), int(LVCFMT_RIGHT));
+
+    CRect cell;
+    ASSERT_TRUE(list.GetSubItemRect(2, 1, LVIR_BOUNDS, cell));
+    EXPECT_EQ(cell, CRect(50, 20 + 2 * 17, 110, 20 + 3 * 17));
+    EXPECT_EQ(list.HitTest(CPoint(55, cell.top + 3)), 2);
+    EXPECT_EQ(list.HitTest(CPoint(55, 5)), -1);
+
+    EXPECT_TRUE(list.EnsureVisible(20, FALSE));
+    EXPECT_EQ(list.GetTopIndex(), 16);
+    EXPECT_FALSE(list.EnsureVisible(30, FALSE));
+    ASSERT_TRUE(list.GetSubItemRect(20, 2, LVIR_BOUNDS, cell));
+    EXPECT_EQ(cell.top, 20 + 4 * 17);
+
+    // An editor reports the new text to the list's parent, which hands the
+    // notification back to the list.
+    char text[] = "1";
+    NMLVDISPINFO info{};
+    info.hdr = NMHDR{nullptr, 1001, LVN_ENDLABELEDIT};
+    info.item.iItem = 3;
+    info.item.iSubItem = 1;
+    info.item.pszText = text;
+    info.hdr.hwndFrom = list.m_hWnd;
+    m_host.SendMessage(WM_NOTIFY, 7, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(list.GetItemText(3, 1), "1");
+}
+
+TEST_F(ControlsTest, ListsOfTextsSortFindAndSelect)
+{
+    CListBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | LBS_SORT, CRect(0, 0, 100, 100), &m_host, 1));
+    for (const char* text : {"Timer", "and", "Counter", "AND"})
+        list.AddString(text);
+    CString first;
+    list.GetText(0, first);
+    EXPECT_EQ(first, "and");
+    EXPECT_EQ(list.FindString(-1, "co"), 2);
+    EXPECT_EQ(list.FindStringExact(0, "and"), 1);
+    EXPECT_EQ(list.SetCurSel(9), LB_ERR);
+    EXPECT_EQ(list.DeleteString(0), 3);
+
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | CBS_DROPDOWNLIST, CRect(0, 0, 100, 100), &m_host, 2));
+    combo.AddString("COM1");
+    combo.AddString("COM2");
+    combo.SetItemData(1, 42);
+    EXPECT_EQ(combo.SelectString(-1, "com2"), 1);
+    EXPECT_EQ(combo.GetWindowText(), "COM2");
+    EXPECT_EQ(combo.GetItemData(combo.GetCurSel()), 42u);
+    combo.ResetContent();
+    EXPECT_EQ(combo.GetCount(), 0);
+    EXPECT_EQ(combo.GetCurSel(), -1);
+}
+
+TEST_F(ControlsTest, SpinWritesItsBuddyAndEditsUseTheClipboard)
+{
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD, CRect(0, 0, 80, 20), &m_host, 3));
+    CSpinButtonCtrl spin;
+    ASSERT_TRUE(spin.Create(WS_CHILD | UDS_SETBUDDYINT, CRect(80, 0, 96, 20), &m_host, 4));
+    spin.SetBuddy(&edit);
+    spin.SetRange32(1, 1000);
+    EXPECT_EQ(spin.SetPos(5000), 1);
+    EXPECT_EQ(edit.GetWindowText(), "1000");
+
+    edit.SetSel(0, 2);
+    edit.Copy();
+    edit.SetSel(4, 4);
+    edit.Paste();
+    EXPECT_EQ(edit.GetWindowText(), "100010");
+    edit.SetSel(0, -1);
+    edit.Cut();
+    EXPECT_EQ(edit.GetWindowText(), "");
+    EXPECT_EQ(m_backend.GetClipboardText(), "100010");
+
+    edit.SetReadOnly(TRUE);
+    edit.Paste();
+    CHeadlessBackend::TypeText(&edit, "7");
+    EXPECT_EQ(edit.GetWindowText(), "");
+}
+
+namespace {
+
+// A button that sees its own clicks first and lets the parent have them
+// only while it is not latched.
+class CLatchButton : public CButton {
+public:
+    BOOL m_bLatched = FALSE;
+    int m_nClicks = 0;
+    BOOL OnClicked()
+    {
+        ++m_nClicks;
+        return m_bLatched;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CLatchButton, CButton)
+    ON_CONTROL_REFLECT_EX(BN_CLICKED, OnClicked)
+END_MESSAGE_MAP()
+
+class CClickHost : public CWnd {
+public:
+    int m_nClicks = 0;
+    void OnButton() { ++m_nClicks; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CClickHost, CWnd)
+    ON_BN_CLICKED(5, OnButton)
+END_MESSAGE_MAP()
+
+} // namespace
+
+TEST_F(ControlsTest, AButtonHandlesItsOwnClickBeforeItsParent)
+{
+    CClickHost host;
+    ASSERT_TRUE(host.Create("HOST", "", WS_POPUP, CRect(0, 0, 100, 40), nullptr, 0));
+    CLatchButton button;
+    ASSERT_TRUE(button.Create("Run", WS_CHILD | BS_PUSHBUTTON, CRect(0, 0, 50, 20), &host, 5));
+    CHeadlessBackend::ClickButton(&host, 5);
+    button.m_bLatched = TRUE;
+    CHeadlessBackend::ClickButton(&host, 5);
+    EXPECT_EQ(button.m_nClicks, 2);
+    EXPECT_EQ(host.m_nClicks, 1);
+}
+
+namespace {
+
+// An editor that ends itself when it loses the focus, as cell editors do.
+class CCellEditor : public CEdit {
+public:
+    static int s_nAlive;
+    CCellEditor() { ++s_nAlive; }
+    ~CCellEditor() override { --s_nAlive; }
+    void OnKillFocus(CWnd* pNewWnd)
+    {
+        CEdit::OnKillFocus(pNewWnd);
+        DestroyWindow();
+    }
+    void OnNcDestroy()
+    {
+        CEdit::OnNcDestroy();
+        delete this;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+int CCellEditor::s_nAlive = 0;
+
+BEGIN_MESSAGE_MAP(CCellEditor, CEdit)
+    ON_WM_KILLFOCUS()
+    ON_WM_NCDESTROY()
+END_MESSAGE_MAP()
+
+} // namespace
+
+TEST_F(ControlsTest, AnEditorThatDeletesItselfGoesWhenTheFocusMoves)
+{
+    CEdit other;
+    ASSERT_TRUE(other.Create(WS_CHILD, CRect(0, 30, 80, 50), &m_host, 2));
+    CCellEditor* editor = new CCellEditor;
+    ASSERT_TRUE(editor->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), &m_host, 1001));
+    editor->SetFocus();
+    EXPECT_EQ(CCellEditor::s_nAlive, 1);
+    other.SetFocus();
+    EXPECT_EQ(CCellEditor::s_nAlive, 0);
+    EXPECT_EQ(m_host.GetDlgItem(1001), nullptr);
+    EXPECT_EQ(CWnd::GetFocus(), &other);
+}

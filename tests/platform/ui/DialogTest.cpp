@@ -1,0 +1,254 @@
+// Dialogs from templates, driven by control id through DoModal.
+#include "UiTestFixture.h"
+#include "fixture_ids.h"
+
+#include "ui/CButton.h"
+#include "ui/CComboBox.h"
+#include "ui/CDialog.h"
+#include "ui/CEdit.h"
+#include "ui/CSliderCtrl.h"
+#include "ui/DDX.h"
+
+namespace {
+
+class CSettingsDlg : public CDialog {
+public:
+    CSettingsDlg() : CDialog(IDD_SETTINGS) {}
+
+    CString m_strName = "pump";
+    int m_nCount = 5;
+    double m_dRatio = 0.25;
+    int m_bEnabled = BST_CHECKED;
+    int m_nSpeed = 1;
+    int m_nPort = 2;
+    CButton m_btnOK;
+    int m_nInitCount = 0;
+
+    BOOL OnInitDialog() override
+    {
+        ++m_nInitCount;
+        CComboBox* ports = static_cast<CComboBox*>(GetDlgItem(IDC_PORT));
+        for (const char* port : {"COM1", "COM2", "COM3"})
+            ports->AddString(port);
+        return CDialog::OnInitDialog();
+    }
+
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Control(pDX, IDOK, m_btnOK);
+        DDX_Text(pDX, IDC_NAME, m_strName);
+        DDV_MaxChars(pDX, m_strName, 8);
+        DDX_Text(pDX, IDC_COUNT, m_nCount);
+        DDV_MinMaxInt(pDX, m_nCount, 0, 99);
+        DDX_Text(pDX, IDC_RATIO, m_dRatio);
+        DDX_Check(pDX, IDC_ENABLED, m_bEnabled);
+        DDX_Radio(pDX, IDC_SPEED_SLOW, m_nSpeed);
+        DDX_CBIndex(pDX, IDC_PORT, m_nPort);
+    }
+};
+
+// An edit that lets only digits through to the normal typing.
+class CDigitsEdit : public CEdit {
+public:
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+    {
+        if ((nChar >= '0' && nChar <= '9') || nChar == VK_BACK)
+            CEdit::OnChar(nChar, nRepCnt, nFlags);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CDigitsEdit, CEdit)
+    ON_WM_CHAR()
+END_MESSAGE_MAP()
+
+} // namespace
+
+using DialogTest = UiTest;
+
+TEST_F(DialogTest, ControlsShowTheMembersAndOkSavesWhatTheUserChanged)
+{
+    CSettingsDlg dialog;
+    m_backend.OnDialog(IDD_SETTINGS, [](CDialog& dlg) {
+        CString text;
+        dlg.GetDlgItemText(IDC_NAME, text);
+        EXPECT_EQ(text, "pump");
+        EXPECT_EQ(dlg.GetDlgItemInt(IDC_COUNT), 5u);
+        dlg.GetDlgItemText(IDC_RATIO, text);
+        EXPECT_EQ(text, "0.25");
+        EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_ENABLED), UINT(BST_CHECKED));
+        EXPECT_EQ(dlg.GetCheckedRadioButton(IDC_SPEED_SLOW, IDC_SPEED_FAST), IDC_SPEED_MEDIUM);
+        EXPECT_EQ(static_cast<CComboBox*>(dlg.GetDlgItem(IDC_PORT))->GetCurSel(), 2);
+
+        dlg.SetDlgItemText(IDC_NAME, "valve");
+        dlg.SetDlgItemInt(IDC_COUNT, 42);
+        dlg.SetDlgItemText(IDC_RATIO, " 1.5 ");
+        CHeadlessBackend::ClickButton(&dlg, IDC_ENABLED);
+        CHeadlessBackend::ClickButton(&dlg, IDC_SPEED_FAST);
+        static_cast<CComboBox*>(dlg.GetDlgItem(IDC_PORT))->SetCurSel(0);
+        CHeadlessBackend::ClickButton(&dlg, IDOK);
+    });
+
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_strName, "valve");
+    EXPECT_EQ(dialog.m_nCount, 42);
+    EXPECT_DOUBLE_EQ(dialog.m_dRatio, 1.5);
+    EXPECT_EQ(dialog.m_bEnabled, BST_UNCHECKED);
+    EXPECT_EQ(dialog.m_nSpeed, 2);
+    EXPECT_EQ(dialog.m_nPort, 0);
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
+    EXPECT_EQ(dialog.m_btnOK.m_hWnd, nullptr);
+}
+
+TEST_F(DialogTest, CancelEscapeAndAnUnansweredDialogKeepTheMembers)
+{
+    const std::function<void(CDialog&)> endings[] = {
+        [](CDialog& dlg) {
+            dlg.SetDlgItemText(IDC_NAME, "changed");
+            CHeadlessBackend::ClickButton(&dlg, IDCANCEL);
+        },
+        [](CDialog& dlg) {
+            dlg.SetDlgItemText(IDC_NAME, "changed");
+            CHeadlessBackend::PressKey(dlg.GetDlgItem(IDC_NAME), VK_ESCAPE);
+        },
+        [](CDialog& dlg) { dlg.SetDlgItemText(IDC_NAME, "changed"); },
+    };
+    for (const auto& ending : endings) {
+        CSettingsDlg dialog;
+        m_backend.OnDialog(IDD_SETTINGS, ending);
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_EQ(dialog.m_strName, "pump");
+    }
+}
+
+TEST_F(DialogTest, FocusStartsOnTheFirstTabStopAndEnterPressesTheDefaultButton)
+{
+    CSettingsDlg dialog;
+    m_backend.OnDialog(IDD_SETTINGS, [](CDialog& dlg) {
+        EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(IDC_NAME));
+        dlg.NextDlgCtrl();
+        EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(IDC_COUNT));
+        dlg.GetDlgItem(IDC_RATIO)->EnableWindow(FALSE);
+        dlg.NextDlgCtrl();
+        EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(IDC_ENABLED));
+        dlg.PrevDlgCtrl();
+        dlg.PrevDlgCtrl();
+        dlg.PrevDlgCtrl();
+        EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(IDCANCEL));
+        dlg.SetDlgItemText(IDC_NAME, "enter");
+        CHeadlessBackend::PressKey(dlg.GetDlgItem(IDC_NAME), VK_RETURN);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_strName, "enter");
+}
+
+TEST_F(DialogTest, AFailedCheckKeepsTheDialogOpenOnTheBadField)
+{
+    CSettingsDlg dialog;
+    m_backend.OnDialog(IDD_SETTINGS, [](CDialog& dlg) {
+        struct Case {
+            int id;
+            const char* text;
+            const char* message;
+        };
+        const Case cases[] = {
+            {IDC_COUNT, "150", "Please enter an integer between 0 and 99."},
+            {IDC_COUNT, "12x", "Please enter an integer."},
+            {IDC_RATIO, "abc", "Please enter a number."},
+        };
+        for (const Case& bad : cases) {
+            dlg.SetDlgItemText(IDC_COUNT, "7");
+            dlg.SetDlgItemText(IDC_RATIO, "2");
+            dlg.SetDlgItemText(bad.id, bad.text);
+            CHeadlessBackend::ClickButton(&dlg, IDOK);
+            EXPECT_TRUE(static_cast<CDialog&>(dlg).ContinueModal()) << bad.text;
+            EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(bad.id)) << bad.text;
+        }
+        dlg.SetDlgItemText(IDC_COUNT, "99");
+        dlg.SetDlgItemText(IDC_RATIO, "2");
+        CHeadlessBackend::ClickButton(&dlg, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_nCount, 99);
+    const auto& shown = m_backend.GetMessageBoxes();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].text, "Please enter an integer between 0 and 99.");
+    EXPECT_EQ(shown[1].text, "Please enter an integer.");
+    EXPECT_EQ(shown[2].text, "Please enter a number.");
+}
+
+TEST_F(DialogTest, ADialogObjectRunsAgainAndAMissingTemplateGivesMinusOne)
+{
+    CSettingsDlg dialog;
+    m_backend.OnDialog(IDD_SETTINGS, [](CDialog& dlg) { CHeadlessBackend::ClickButton(&dlg, IDOK); });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_nInitCount, 2);
+    EXPECT_EQ(m_backend.GetShownDialogs(), (std::vector<UINT>{IDD_SETTINGS, IDD_SETTINGS}));
+
+    CDialog missing(999);
+    EXPECT_EQ(missing.DoModal(), -1);
+}
+
+TEST_F(DialogTest, ControlsArePlacedInDialogUnits)
+{
+    CSettingsDlg dialog;
+    m_backend.OnDialog(IDD_SETTINGS, [](CDialog& dlg) {
+        // Base units 6 x 13: x * 6 / 4 across, y * 13 / 8 down.
+        CRect name;
+        dlg.GetDlgItem(IDC_NAME)->GetWindowRect(&name);
+        dlg.ScreenToClient(&name);
+        EXPECT_EQ(name, CRect(15, 16, 165, 39));
+        CRect client;
+        dlg.GetClientRect(&client);
+        EXPECT_EQ(client, CRect(0, 0, 300, 195));
+        CRect window;
+        dlg.GetWindowRect(&window);
+        EXPECT_EQ(window.Width() - client.Width(), 6);
+        EXPECT_EQ(window.Height() - client.Height(), 26);
+        EXPECT_EQ(dynamic_cast<CSliderCtrl*>(dlg.GetDlgItem(IDC_LEVEL)) != nullptr, true);
+        dlg.EndDialog(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+TEST_F(DialogTest, TypedCharactersReachASubclassedEditFirst)
+{
+    CSettingsDlg dialog;
+    CDigitsEdit digits;
+    m_backend.OnDialog(IDD_SETTINGS, [&digits](CDialog& dlg) {
+        ASSERT_TRUE(digits.SubclassDlgItem(IDC_COUNT, &dlg));
+        digits.SetWindowText("");
+        CHeadlessBackend::TypeText(&digits, "a1b2c3");
+        EXPECT_EQ(digits.GetWindowText(), "123");
+        digits.SetSel(1, 2);
+        CHeadlessBackend::TypeText(&digits, "9");
+        EXPECT_EQ(digits.GetWindowText(), "193");
+        CHeadlessBackend::TypeText(&digits, "\b\b");
+        EXPECT_EQ(digits.GetWindowText(), "3");
+
+        // The name field is limited to eight characters by its check.
+        CEdit* name = static_cast<CEdit*>(dlg.GetDlgItem(IDC_NAME));
+        name->SetWindowText("");
+        CHeadlessBackend::TypeText(name, "abcdefghij");
+        EXPECT_EQ(name->GetWindowText(), "abcdefgh");
+        CHeadlessBackend::ClickButton(&dlg, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_nCount, 3);
+    EXPECT_EQ(dialog.m_strName, "abcdefgh");
+}
+
+TEST_F(DialogTest, ModelessDialogLivesUntilDestroyed)
+{
+    CSettingsDlg dialog;
+    ASSERT_TRUE(dialog.Create(IDD_SETTINGS));
+    EXPECT_EQ(dialog.m_nInitCount, 1);
+    EXPECT_EQ(dialog.GetDlgItem(IDC_NAME)->GetWindowText(), "pump");
+    dialog.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    CHeadlessBackend::ClickButton(&dialog, IDCANCEL);
+    EXPECT_FALSE(dialog.IsWindowVisible());
+    EXPECT_TRUE(dialog.DestroyWindow());
+    EXPECT_TRUE(m_backend.GetShownDialogs().empty());
+}

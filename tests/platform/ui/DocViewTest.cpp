@@ -1,0 +1,375 @@
+// The document/view program: command routing with update handlers, frames
+// with bars and accelerators, documents saved and reopened, recent files.
+#include "TestApp.h"
+#include "support/TestPictures.h"
+#include "UiTestFixture.h"
+
+#include "core/CFile.h"
+#include "ui/CCmdUI.h"
+#include "ui/CFileDialog.h"
+#include "ui/KeyState.h"
+
+#include <cairo.h>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace {
+
+class DocViewTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        CommandLog().clear();
+        ASSERT_TRUE(m_app.InitInstance());
+        m_pMain = static_cast<CTestMainFrame*>(m_app.m_pMainWnd);
+        char pattern[] = "/tmp/ui-docview-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_strDir = pattern;
+    }
+
+    void TearDown() override
+    {
+        if (m_app.m_pMainWnd)
+            m_app.m_pMainWnd->DestroyWindow();
+        std::string command = "rm -rf '" + m_strDir.str() + "'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        UiTest::TearDown();
+    }
+
+    CTestDoc* NewDocument() { return static_cast<CTestDoc*>(m_app.m_pTemplate->OpenDocumentFile(nullptr)); }
+
+    CString PathOf(const char* name) const { return m_strDir + "/" + name; }
+
+    static std::string FileBytes(const CString& path)
+    {
+        std::ifstream in(path.c_str(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    CTestApp m_app;
+    CTestMainFrame* m_pMain = nullptr;
+    CString m_strDir;
+};
+
+} // namespace
+
+TEST_F(DocViewTest, CommandsGoViewDocumentChildMainApplication)
+{
+    NewDocument();
+    struct Case {
+        UINT id;
+        const char* handler;
+    };
+    const Case cases[] = {
+        {ID_ROUTE_ALL, "view"},
+        {ID_ROUTE_DOC, "doc"},
+        {ID_ROUTE_CHILD, "child"},
+        {ID_ROUTE_MAIN, "main"},
+        {ID_ROUTE_APP, "app"},
+    };
+    for (const Case& route : cases) {
+        CommandLog().clear();
+        m_pMain->SendMessage(WM_COMMAND, route.id);
+        EXPECT_EQ(CommandLog(), std::vector<std::string>{route.handler}) << route.id;
+    }
+}
+
+TEST_F(DocViewTest, WithoutADocumentCommandsGoToMainAndApplication)
+{
+    CommandLog().clear();
+    m_pMain->SendMessage(WM_COMMAND, ID_ROUTE_ALL);
+    m_pMain->SendMessage(WM_COMMAND, ID_ROUTE_APP);
+    EXPECT_EQ(CommandLog(), (std::vector<std::string>{"main", "app"}));
+}
+
+TEST_F(DocViewTest, UpdateHandlersDecideWhatCanRun)
+{
+    CTestDoc* document = NewDocument();
+    ASSERT_NE(document, nullptr);
+
+    CCmdUI state(ID_DISABLED_BY_DOC);
+    EXPECT_TRUE(state.DoUpdate(m_pMain, TRUE));
+    EXPECT_FALSE(state.m_bEnabled);
+    EXPECT_FALSE(m_pMain->ExecuteCommand(ID_DISABLED_BY_DOC));
+    EXPECT_TRUE(CommandLog().empty());
+
+    CCmdUI unhandled(ID_TOOL_RUN);
+    EXPECT_FALSE(unhandled.DoUpdate(m_pMain, TRUE));
+    EXPECT_TRUE(unhandled.m_bEnableChanged);
+    EXPECT_FALSE(unhandled.m_bEnabled);
+    CCmdUI handledOnly(ID_ROUTE_MAIN);
+    handledOnly.DoUpdate(m_pMain, TRUE);
+    EXPECT_TRUE(handledOnly.m_bEnabled);
+
+    // Menus: the view checks Grid from its own state and enables Zoom.
+    CMenu* view = m_pMain->m_menuDefault.GetSubMenu(1);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->GetMenuState(ID_VIEW_GRID, MF_BYCOMMAND) & MF_CHECKED);
+    m_pMain->UpdateMenuItems(&m_pMain->m_menuDefault);
+    EXPECT_FALSE(view->GetMenuState(ID_VIEW_GRID, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_FALSE(view->GetMenuState(ID_VIEW_ZOOM, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_TRUE(m_pMain->ExecuteCommand(ID_VIEW_GRID));
+    m_pMain->UpdateMenuItems(&m_pMain->m_menuDefault);
+    EXPECT_TRUE(view->GetMenuState(ID_VIEW_GRID, MF_BYCOMMAND) & MF_CHECKED);
+
+    // Bars: toolbar buttons and status panes follow the same handlers.
+    m_pMain->OnIdleUpdateCmdUI();
+    CToolBar& toolbar = m_pMain->m_wndToolBar;
+    EXPECT_TRUE(toolbar.GetButtonStyle(toolbar.CommandToIndex(ID_VIEW_GRID)) & TBBS_CHECKED);
+    EXPECT_TRUE(toolbar.GetButtonStyle(toolbar.CommandToIndex(ID_TOOL_RUN)) & TBBS_DISABLED);
+    EXPECT_FALSE(toolbar.GetButtonStyle(toolbar.CommandToIndex(ID_FILE_NEW)) & TBBS_DISABLED);
+    EXPECT_EQ(m_pMain->m_wndStatusBar.GetPaneText(1), "Mode: Run");
+}
+
+TEST_F(DocViewTest, FrameLoadsTitleMenuBarsAndLaysThemOut)
+{
+    EXPECT_EQ(m_pMain->GetWindowText(), "Fixture App");
+    EXPECT_EQ(m_pMain->GetMenu(), &m_pMain->m_menuDefault);
+    CToolBar& toolbar = m_pMain->m_wndToolBar;
+    EXPECT_EQ(toolbar.GetCount(), 4);
+    EXPECT_EQ(toolbar.GetItemID(1), UINT(ID_SEPARATOR));
+    EXPECT_EQ(toolbar.GetBitmapID(), UINT(IDR_MAIN));
+    CStatusBar& status = m_pMain->m_wndStatusBar;
+    EXPECT_EQ(status.GetCount(), 2);
+    EXPECT_EQ(status.GetPaneText(1), "Mode: Idle");
+    EXPECT_EQ(status.CommandToIndex(ID_INDICATOR_MODE), 1);
+    m_pMain->SetMessageText("Ready");
+    EXPECT_EQ(status.GetPaneText(0), "Ready");
+
+    // Toolbar on top, status bar at the bottom, the MDI area between them.
+    CRect client, top, bottom, area;
+    m_pMain->GetClientRect(&client);
+    toolbar.GetWindowRect(&top);
+    status.GetWindowRect(&bottom);
+    m_pMain->GetMDIClient()->GetWindowRect(&area);
+    m_pMain->ScreenToClient(&top);
+    m_pMain->ScreenToClient(&bottom);
+    m_pMain->ScreenToClient(&area);
+    EXPECT_EQ(top.top, 0);
+    EXPECT_EQ(area.top, top.bottom);
+    EXPECT_EQ(area.bottom, bottom.top);
+    EXPECT_EQ(bottom.bottom, client.bottom);
+
+    m_pMain->ShowControlBar(&toolbar, FALSE, FALSE);
+    m_pMain->GetMDIClient()->GetWindowRect(&area);
+    m_pMain->ScreenToClient(&area);
+    EXPECT_EQ(area.top, 0);
+}
+
+TEST_F(DocViewTest, AcceleratorsRunTheirCommands)
+{
+    CTestDoc* document = NewDocument();
+    ASSERT_NE(document, nullptr);
+    POSITION pos = document->GetFirstViewPosition();
+    CTestView* view = static_cast<CTestView*>(document->GetNextView(pos));
+
+    CHeadlessBackend::PressKey(view, VK_F1);
+    EXPECT_EQ(CommandLog(), std::vector<std::string>{"help"});
+    CHeadlessBackend::TypeText(view, "g");
+    EXPECT_TRUE(view->m_bGrid);
+
+    AfxSetKeyState(VK_CONTROL, TRUE);
+    CHeadlessBackend::PressKey(view, 'N');
+    AfxSetKeyState(VK_CONTROL, FALSE);
+    EXPECT_EQ(m_app.m_pTemplate->GetDocumentCount(), 2);
+}
+
+TEST_F(DocViewTest, NewDocumentsGetTitlesFramesAndAnInitialUpdate)
+{
+    CTestDoc* first = NewDocument();
+    CTestDoc* second = NewDocument();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->GetTitle(), "Untitled1");
+    EXPECT_EQ(second->GetTitle(), "Untitled2");
+
+    BOOL maximized = TRUE;
+    CMDIChildWnd* active = m_pMain->MDIGetActive(&maximized);
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(active->GetActiveDocument(), second);
+    EXPECT_FALSE(maximized);
+    EXPECT_EQ(active->GetWindowText(), "Untitled2");
+    EXPECT_EQ(m_pMain->GetWindowText(), "Fixture App - Untitled2");
+    CTestView* view = static_cast<CTestView*>(active->GetActiveView());
+    EXPECT_EQ(view->m_nInitialUpdates, 1);
+    EXPECT_EQ(view->GetTotalSize(), CSize(2000, 1500));
+
+    view->ScrollToPosition(CPoint(300, 5000));
+    CRect client;
+    view->GetClientRect(&client);
+    EXPECT_EQ(view->GetScrollPosition(), CPoint(300, 1500 - client.Height()));
+
+    // Closing the active child activates the other and deletes its document.
+    active->SendMessage(WM_CLOSE);
+    EXPECT_EQ(m_app.m_pTemplate->GetDocumentCount(), 1);
+    EXPECT_EQ(m_pMain->MDIGetActive()->GetActiveDocument(), first);
+}
+
+TEST_F(DocViewTest, DocumentIsSavedAndReopenedThroughTheArchive)
+{
+    CTestDoc* document = NewDocument();
+    document->m_nValue = 1234;
+    document->m_strText = "coil";
+    document->SetModifiedFlag();
+    const CString path = PathOf("first.fxt");
+    ASSERT_TRUE(document->DoSave(path));
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(document->GetTitle(), "first.fxt");
+    EXPECT_EQ(FileBytes(path), std::string("\xD2\x04\x00\x00\x04" "coil", 9));
+
+    // Opening the same path again brings the open document forward.
+    EXPECT_EQ(m_app.OpenDocumentFile(path), document);
+    document->OnCloseDocument();
+    CTestDoc* reopened = static_cast<CTestDoc*>(m_app.OpenDocumentFile(path));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->m_nValue, 1234);
+    EXPECT_EQ(reopened->m_strText, "coil");
+    EXPECT_EQ(reopened->GetPathName(), path);
+}
+
+TEST_F(DocViewTest, AFailedSaveKeepsTheOldFileAndSaysSo)
+{
+    CTestDoc* document = NewDocument();
+    document->m_nValue = 7;
+    document->m_strText = "old";
+    const CString path = PathOf("keep.fxt");
+    ASSERT_TRUE(document->DoSave(path));
+    const std::string before = FileBytes(path);
+
+    document->m_nValue = 8;
+    document->m_bFailSave = TRUE;
+    document->SetModifiedFlag();
+    EXPECT_FALSE(document->DoFileSave());
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(FileBytes(path), before);
+    ASSERT_EQ(m_backend.GetMessageBoxes().size(), 1u);
+
+    // A file that cannot be read is refused with a message and no document.
+    const int documents = m_app.m_pTemplate->GetDocumentCount();
+    std::ofstream(PathOf("short.fxt").c_str()) << "ab";
+    EXPECT_EQ(m_app.OpenDocumentFile(PathOf("short.fxt")), nullptr);
+    EXPECT_EQ(m_app.m_pTemplate->GetDocumentCount(), documents);
+    EXPECT_EQ(m_backend.GetMessageBoxes().size(), 2u);
+}
+
+TEST_F(DocViewTest, ClosingAModifiedDocumentAsksFirst)
+{
+    const int answers[] = {IDCANCEL, IDNO};
+    for (int answer : answers) {
+        CTestDoc* document = NewDocument();
+        document->SetModifiedFlag();
+        const CString title = document->GetTitle();
+        m_backend.SetMessageBoxAnswer([answer](const CString&, UINT) { return answer; });
+        const int before = m_app.m_pTemplate->GetDocumentCount();
+        m_pMain->MDIGetActive()->SendMessage(WM_CLOSE);
+        EXPECT_EQ(m_app.m_pTemplate->GetDocumentCount(), answer == IDCANCEL ? before : before - 1);
+        EXPECT_EQ(m_backend.GetMessageBoxes().back().text, "Save changes to " + title + "?");
+        if (answer == IDCANCEL)
+            document->SetModifiedFlag(FALSE);
+    }
+}
+
+TEST_F(DocViewTest, RecentFilesKeepTheEightNewestNewestFirst)
+{
+    for (int i = 1; i <= 10; ++i) {
+        CString path;
+        path.Format("/data/program%d.fxt", i);
+        m_app.AddToRecentFileList(path);
+    }
+    m_app.AddToRecentFileList("/data/program5.fxt");
+    CRecentFileList& recent = *m_app.m_pRecentFileList;
+    ASSERT_EQ(recent.GetCount(), 8);
+    const char* expected[] = {"/data/program5.fxt", "/data/program10.fxt", "/data/program9.fxt",
+                              "/data/program8.fxt", "/data/program7.fxt", "/data/program6.fxt",
+                              "/data/program4.fxt", "/data/program3.fxt"};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(recent[i], expected[i]) << i;
+
+    // The list is kept in the settings file at exit; a later start reads it.
+    m_app.ExitInstance();
+    CRecentFileList later(ID_FILE_MRU_FILE1, "Recent File List", "File%d", 8);
+    later.ReadList();
+    ASSERT_EQ(later.GetCount(), 8);
+    EXPECT_EQ(later[0], "/data/program5.fxt");
+    EXPECT_EQ(later[7], "/data/program3.fxt");
+}
+
+namespace {
+// The colour of a pixel of a headless window's picture.
+COLORREF PixelAt(cairo_surface_t* surface, int x, int y)
+{
+    cairo_surface_flush(surface);
+    const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+    const uint32_t pixel = reinterpret_cast<const uint32_t*>(row)[x];
+    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+}
+} // namespace
+
+TEST_F(DocViewTest, ViewPaintsAtItsScrollPositionAndPrintsItsPage)
+{
+    NewDocument();
+    CView* view = m_pMain->MDIGetActive()->GetActiveView();
+    ASSERT_NE(view, nullptr);
+    view->Invalidate();
+    m_backend.Paint(view);
+    EXPECT_FALSE(view->NeedsPaint());
+    cairo_surface_t* surface = m_backend.GetSurface(view);
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(PixelAt(surface, 50, 50), RGB(255, 0, 0));
+    EXPECT_EQ(PixelAt(surface, 150, 50), RGB(255, 255, 255));
+
+    static_cast<CScrollView*>(view)->ScrollToPosition(CPoint(60, 0));
+    m_backend.Paint(view);
+    surface = m_backend.GetSurface(view);
+    EXPECT_EQ(PixelAt(surface, 30, 50), RGB(255, 0, 0));
+    EXPECT_EQ(PixelAt(surface, 50, 50), RGB(255, 255, 255));
+    EXPECT_TRUE(m_backend.WritePNG(view, TestPicturePath("ui-scrolled-view.png")));
+
+    m_pMain->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+    EXPECT_EQ(m_backend.GetPrintJobCount(), 1);
+    EXPECT_EQ(m_backend.GetPrintedPageCount(), 1);
+}
+
+TEST_F(DocViewTest, FileDialogsChooseWhereDocumentsGoAndComeFrom)
+{
+    CTestDoc* document = NewDocument();
+    document->m_nValue = 5;
+    std::vector<std::pair<CString, CString>> filtersSeen;
+    m_backend.SetFileDialogAnswer([&](CFileDialog& dialog) {
+        filtersSeen = dialog.GetFilters();
+        // A save without an extension gets the template's.
+        dialog.SetChosenPath(dialog.IsOpenDialog() ? PathOf("named.fxt") : PathOf("named"));
+        return TRUE;
+    });
+    ASSERT_TRUE(document->DoFileSave());
+    EXPECT_EQ(document->GetPathName(), PathOf("named.fxt"));
+    ASSERT_FALSE(filtersSeen.empty());
+    EXPECT_EQ(filtersSeen[0], std::make_pair(CString("Fixture Files (*.fxt)"), CString("*.fxt")));
+    document->OnCloseDocument();
+
+    m_app.OnFileOpen();
+    ASSERT_EQ(m_app.m_pTemplate->GetDocumentCount(), 1);
+    POSITION pos = m_app.m_pTemplate->GetFirstDocPosition();
+    EXPECT_EQ(static_cast<CTestDoc*>(m_app.m_pTemplate->GetNextDoc(pos))->m_nValue, 5);
+
+    // A cancelled dialog opens nothing.
+    m_backend.SetFileDialogAnswer([](CFileDialog&) { return FALSE; });
+    m_app.OnFileOpen();
+    EXPECT_EQ(m_app.m_pTemplate->GetDocumentCount(), 1);
+}
+
+TEST_F(DocViewTest, MessageBoxesAndHelpGoThroughTheBackend)
+{
+    m_backend.SetMessageBoxAnswer([](const CString&, UINT type) { return type == MB_YESNO ? IDNO : IDOK; });
+    EXPECT_EQ(AfxMessageBox(ID_INDICATOR_MODE), IDOK);
+    EXPECT_EQ(AfxMessageBox("Stop the relay?", MB_YESNO), IDNO);
+    ASSERT_EQ(m_backend.GetMessageBoxes().size(), 2u);
+    EXPECT_EQ(m_backend.GetMessageBoxes()[0].text, "Mode: Idle");
+    EXPECT_EQ(m_backend.GetMessageBoxes()[1].answer, IDNO);
+
+    EXPECT_TRUE(AfxShowHelp("/opt/suite/Help.chm", "::/Function Block/timer.htm"));
+    ASSERT_EQ(m_backend.GetHelpRequests().size(), 1u);
+    EXPECT_EQ(m_backend.GetHelpRequests()[0].topic, "::/Function Block/timer.htm");
+}
