@@ -48,6 +48,9 @@ inline constexpr WORD LOWORD(DWORD v) { return WORD(v & 0xFFFF); }
 inline constexpr WORD HIWORD(DWORD v) { return WORD((v >> 16) & 0xFFFF); }
 inline constexpr DWORD MAKELONG(WORD lo, WORD hi) { return DWORD(lo) | (DWORD(hi) << 16); }
 
+// A wait without a time limit.
+inline constexpr DWORD INFINITE = 0xFFFFFFFF;
+
 // Window message numbers the programs post and handle.
 enum : UINT {
     WM_COMMAND = 0x0111,

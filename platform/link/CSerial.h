@@ -20,10 +20,6 @@
 
 #include <netinet/in.h>
 
-#ifndef INFINITE
-#define INFINITE 0xFFFFFFFFu
-#endif
-
 struct OVERLAPPED;
 
 class CSerial {

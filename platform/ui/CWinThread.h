@@ -21,7 +21,6 @@ typedef UINT (*AFX_THREADPROC)(LPVOID pParam);
 
 enum : DWORD {
     CREATE_SUSPENDED = 0x4,
-    INFINITE = 0xFFFFFFFF,
     STILL_ACTIVE = 259,
 };
 

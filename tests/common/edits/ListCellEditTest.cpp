@@ -260,3 +260,20 @@ TEST_F(ListCellEditTest, HitTestFindsRowAndColumn)
     EXPECT_EQ(m_list.HitTestCell(CPoint(10, 5), &column), -1) << "the header";
     EXPECT_EQ(m_list.HitTestCell(CPoint(290, rowTop + 3), nullptr), -1) << "right of the last column";
 }
+
+TEST_F(ListCellEditTest, EditorGrowsWithItsTextUpToTheListEdge)
+{
+    CListNumberEdit* editor = m_list.EditSubItem(0, kBitColumn);
+    ASSERT_NE(editor, nullptr);
+    auto width = [&] {
+        CRect rect;
+        editor->GetWindowRect(&rect);
+        return rect.Width();
+    };
+    Type(editor, "11111111");
+    const int grown = width();
+    EXPECT_GT(grown, 40) << "eight digits do not fit the 40-pixel column";
+    Type(editor, "1010101010101010101010101010101010101010");
+    EXPECT_GT(width(), grown);
+    EXPECT_EQ(width(), 300 - 120) << "not beyond the list's client area";
+}
