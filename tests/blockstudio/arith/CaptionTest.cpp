@@ -1,0 +1,277 @@
+// Captions of hovered pins and blocks: what they say, and where the green
+// box lands.
+#include "ArithTestSupport.h"
+#include "CAR.h"
+#include "CAnalogCompare.h"
+#include "CCounter.h"
+#include "CTimer.h"
+#include "PinCaptions.h"
+#include "SummaryLines.h"
+
+#include "fbd_resource_ids.h"
+#include "gdi/CImageDC.h"
+
+#include <optional>
+
+namespace {
+
+struct CaptionCase {
+    int type;
+    int mode;
+    int k;
+    UINT id;              // 0: the suffix alone
+    const char* suffix;
+};
+
+// The label of pin k is k as text; "own label" rows show it.
+const CaptionCase kInputCaptions[] = {
+    {24, 0, 2, 0, "2"},                       // AND: the pin's own label
+    {58, 0, 4, 0, "4"},                       // BL likewise
+    {5, 0, 1, 0, "1"},
+    {10, 0, 1, IDS_PIN_ENABLE, ""},           // HMI, link, clock, MU: enable
+    {13, 0, 3, IDS_PIN_ENABLE, ""},
+    {22, 0, 1, IDS_PIN_ENABLE, ""},
+    {57, 0, 2, IDS_PIN_ENABLE, ""},
+    {11, 0, 1, IDS_PIN_ENABLE, ""},           // PWM
+    {11, 0, 3, IDS_PIN_PWM_SELECT, "2"},
+    {11, 0, 5, 0, ""},
+    {12, 0, 2, IDS_PIN_SHIFT_DATA, ""},       // shift register
+    {12, 0, 3, 0, ""},
+    {17, 0, 1, IDS_PIN_SET, ""},              // RS trigger
+    {17, 0, 2, IDS_PIN_RESET, ""},
+    {20, 0, 1, IDS_PIN_ENABLE, ""},           // timer by stored mode
+    {20, 7, 3, IDS_PIN_PARAMETER, ""},
+    {20, 6, 1, IDS_PIN_TRIGGER, ""},
+    {20, 6, 2, IDS_PIN_PARAMETER, "1"},
+    {20, 6, 3, IDS_PIN_PARAMETER, "2"},
+    {20, 1, 2, IDS_PIN_RST, ""},
+    {20, 5, 3, IDS_PIN_PARAMETER, ""},
+    {20, 1, 4, 0, ""},
+    {21, 0, 1, IDS_PIN_COUNT, ""},            // counter by stored mode
+    {21, 5, 2, IDS_PIN_DIRECTION, ""},
+    {21, 3, 3, IDS_PIN_RST, ""},
+    {21, 4, 4, IDS_PIN_PARAMETER, ""},
+    {21, 6, 2, IDS_PIN_ENABLE, ""},
+    {21, 7, 3, 0, "T"},
+    {21, 7, 4, IDS_PIN_UPPER, ""},
+    {21, 7, 5, IDS_PIN_LOWER, ""},
+    {21, 7, 0, IDS_PIN_LOWER, ""},
+    {21, 8, 1, IDS_PIN_ENABLE, ""},
+    {21, 8, 3, 0, " "},
+    {21, 8, 5, 0, ""},
+    {23, 0, 2, 0, "Ax"},                      // analog comparator
+    {23, 5, 3, 0, "Ay"},
+    {23, 2, 3, 0, "Ay"},
+    {23, 3, 3, IDS_PIN_PARAMETER, ""},
+    {23, 7, 3, IDS_PIN_PARAMETER, ""},
+    {39, 0, 1, IDS_PIN_ENABLE, ""},           // data register
+    {39, 0, 2, IDS_PIN_PARAMETER, ""},
+    {50, 0, 2, 0, "V1"},                      // AS and MD
+    {51, 0, 4, 0, "V3"},
+    {51, 0, 5, 0, ""},
+    {52, 0, 1, IDS_PIN_ENABLE, ""},           // PID
+    {52, 0, 3, IDS_PIN_PV, ""},
+    {52, 0, 7, IDS_PIN_TD, ""},
+    {52, 0, 8, 0, ""},
+    {53, 0, 3, 0, "S2"},                      // MX
+    {53, 0, 7, 0, "V4"},
+    {54, 1, 2, IDS_PIN_AR_SELECT, ""},        // AR, mode 1
+    {54, 1, 3, IDS_PIN_STOP, ""},
+    {54, 1, 5, IDS_PIN_LEVEL, "2"},
+    {54, 1, 9, IDS_PIN_GAIN, ""},
+    {54, 1, 10, IDS_PIN_OFFSET, ""},
+    {54, 2, 3, IDS_PIN_AR_SELECT, "2"},       // AR, any other mode
+    {54, 2, 4, IDS_PIN_LEVEL, "0"},
+    {54, 2, 8, IDS_PIN_MAX, ""},
+    {54, 2, 9, 0, "Ta"},
+    {54, 2, 10, 0, ""},
+    {2, 0, 1, 0, ""},                         // blocks without a row
+    {36, 0, 1, 0, ""},
+    {99, 0, 1, 0, ""},
+};
+
+CString Expected(const CaptionCase& c)
+{
+    return (c.id != 0 ? LoadCaption(c.id) : CString()) + c.suffix;
+}
+
+// The smallest rectangle holding every pixel of the colour, if any.
+std::optional<CRect> ColourBounds(const CImageDC& dc, COLORREF colour)
+{
+    std::optional<CRect> bounds;
+    for (int y = 0; y < dc.GetHeight(); ++y) {
+        for (int x = 0; x < dc.GetWidth(); ++x) {
+            if (dc.GetPixel(x, y) != colour)
+                continue;
+            if (!bounds)
+                bounds = CRect(x, y, x + 1, y + 1);
+            bounds->left = std::min(bounds->left, LONG(x));
+            bounds->top = std::min(bounds->top, LONG(y));
+            bounds->right = std::max(bounds->right, LONG(x + 1));
+            bounds->bottom = std::max(bounds->bottom, LONG(y + 1));
+        }
+    }
+    return bounds;
+}
+
+bool AllWhite(const CImageDC& dc)
+{
+    for (int y = 0; y < dc.GetHeight(); ++y)
+        for (int x = 0; x < dc.GetWidth(); ++x)
+            if (dc.GetPixel(x, y) != RGB(255, 255, 255))
+                return false;
+    return true;
+}
+
+const COLORREF kGreen = RGB(0, 200, 0);
+
+} // namespace
+
+using Captions = BlockDrawingFixture;
+
+TEST_F(Captions, InputPinCaptionsByTypeModeAndOrdinal)
+{
+    for (const CaptionCase& c : kInputCaptions) {
+        CString label;
+        label.Format("%d", c.k);
+        EXPECT_EQ(GetInputPinCaption(c.type, c.mode, c.k, label), Expected(c))
+            << "type " << c.type << " mode " << c.mode << " pin " << c.k;
+    }
+}
+
+TEST_F(Captions, EveryCaptionStringHasAText)
+{
+    for (UINT id = IDS_PIN_SET; id <= IDS_PIN_STOP; ++id)
+        EXPECT_FALSE(LoadCaption(id).IsEmpty()) << id;
+}
+
+TEST(OutputCaptions, OnlyTheTwoTimeFlashTimerNamesItsOutputs)
+{
+    EXPECT_EQ(GetOutputPinCaption(20, 6, 1), "On Time");
+    EXPECT_EQ(GetOutputPinCaption(20, 6, 2), "Off Time");
+    EXPECT_EQ(GetOutputPinCaption(20, 6, 0), "");
+    EXPECT_EQ(GetOutputPinCaption(20, 0, 1), "");
+    EXPECT_EQ(GetOutputPinCaption(21, 6, 1), "");
+}
+
+TEST(KindNames, ByTypeCode)
+{
+    const struct {
+        int type;
+        const char* name;
+    } cases[] = {
+        {2, "Input"},      {4, "1KHz Input"}, {9, "N marker"},  {19, "d"},
+        {25, "AND(Edge)"}, {27, "NAND(Edge)"}, {33, "V Input"}, {38, "AQ Output"},
+        {39, "DR"},        {52, "PID"},       {54, "AR"},        {58, "BL"},
+        {0, "New"},        {34, "New"},       {55, "New"},       {100, "New"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetKindName(c.type), c.name) << c.type;
+}
+
+TEST(CaptionModes, ComeFromTheClassesThatHaveModes)
+{
+    CTimer timer;
+    timer.m_nType = 20;
+    timer.m_nMode = 6;
+    CCounter counter;
+    counter.m_nType = 21;
+    counter.m_nMode = 8;
+    CAnalogCompare comparator;
+    comparator.m_nType = 23;
+    comparator.m_nMode = 5;
+    CAR ramp;
+    ramp.m_nType = 54;
+    ramp.m_nMode = 2;
+    CItemBase plain;
+    plain.m_nType = 20;   // a timer's code without the timer class
+    EXPECT_EQ(GetCaptionMode(timer), 6);
+    EXPECT_EQ(GetCaptionMode(counter), 8);
+    EXPECT_EQ(GetCaptionMode(comparator), 5);
+    EXPECT_EQ(GetCaptionMode(ramp), 2);
+    EXPECT_EQ(GetCaptionMode(plain), 0);
+}
+
+// ---- Drawing ------------------------------------------------------------------
+
+using CaptionDrawing = DiagramFixture;
+
+TEST_F(CaptionDrawing, KindNameSitsBelowTheSymbol)
+{
+    Add(24, "B001", 100, 150);
+    Add(52, "B002", 300, 100);
+    struct Case {
+        int item;
+        float zoom;
+        int scrollX, scrollY, originX, originY;
+        CPoint corner;   // the box's top-left corner on the device
+    };
+    const Case cases[] = {
+        {0, 1.0f, 0, 0, 0, 0, {100, 200}},
+        {1, 1.0f, 0, 0, 0, 0, {300, 210}},          // tall block: 110 below
+        {0, 2.0f, 10, 20, 5, 0, {195, 380}},
+    };
+    for (const Case& c : cases) {
+        CImageDC dc(700, 500);
+        m_view.DrawTypeCaption(&dc, c.item, c.scrollX, c.scrollY, c.originX, c.originY, c.zoom);
+        const std::optional<CRect> green = ColourBounds(dc, kGreen);
+        ASSERT_TRUE(green) << "item " << c.item;
+        // The box's edge is drawn with the pen; the green fill starts inside.
+        EXPECT_NEAR(green->left, c.corner.x + 1, 1) << "item " << c.item;
+        EXPECT_NEAR(green->top, c.corner.y + 1, 1) << "item " << c.item;
+    }
+}
+
+TEST_F(CaptionDrawing, SplitPointShowsNoKindName)
+{
+    Add(36, "1001", 100, 100);
+    CImageDC dc(300, 300);
+    m_view.DrawTypeCaption(&dc, 0, 0, 0, 0, 0, 1.0f);
+    EXPECT_TRUE(AllWhite(dc));
+}
+
+TEST_F(CaptionDrawing, InputCaptionSitsBelowLeftOfThePin)
+{
+    Add(52, "B001", 100, 100);
+    const int pin = AddInput("B001", 3, nullptr, 100, 130);
+    CImageDC dc(400, 400);
+    m_view.DrawPinCaptions(&dc, pin, 100, 130, 0, 0, 0, 0, 1.0f);
+    const std::optional<CRect> green = ColourBounds(dc, kGreen);
+    ASSERT_TRUE(green);
+    EXPECT_NEAR(green->left, 61, 1);
+    EXPECT_NEAR(green->top, 151, 1);
+}
+
+// Its box holds no text, so it has no room for the green fill.
+TEST_F(CaptionDrawing, PinOfAMissingBlockGetsAnEmptyBox)
+{
+    const int pin = AddInput("B404", 1, nullptr, 100, 100);
+    CImageDC dc(300, 300);
+    m_view.DrawPinCaptions(&dc, pin, 100, 100, 0, 0, 0, 0, 1.0f);
+    EXPECT_FALSE(ColourBounds(dc, kGreen));
+}
+
+TEST_F(CaptionDrawing, OnlyTwoTimeFlashTimerOutputsGetABox)
+{
+    auto& timer = Add<CTimer>(20, "B001", 100, 100);
+    const int on = AddOutput("B001", "1", 160, 110);
+    const int off = AddOutput("B001", "2", 160, 130);
+
+    timer.m_nMode = 0;
+    CImageDC plain(400, 300);
+    m_view.DrawPWMCaptions(&plain, off, 160, 130, 0, 0, 0, 0, 1.0f);
+    EXPECT_TRUE(AllWhite(plain));
+
+    timer.m_nMode = CTimer::kTwinFlashMode;
+    CImageDC onBox(400, 300);
+    m_view.DrawPWMCaptions(&onBox, on, 160, 110, 0, 0, 0, 0, 1.0f);
+    CImageDC offBox(400, 300);
+    m_view.DrawPWMCaptions(&offBox, off, 160, 130, 0, 0, 0, 0, 1.0f);
+    const std::optional<CRect> onGreen = ColourBounds(onBox, kGreen);
+    const std::optional<CRect> offGreen = ColourBounds(offBox, kGreen);
+    ASSERT_TRUE(onGreen && offGreen);
+    EXPECT_NEAR(onGreen->left, 181, 1);
+    EXPECT_NEAR(onGreen->top, 121, 1);
+    EXPECT_NEAR(offGreen->top, 141, 1);
+    EXPECT_GT(offGreen->Width(), onGreen->Width());   // "Off Time" is a letter longer
+}
