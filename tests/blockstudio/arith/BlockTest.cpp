@@ -43,16 +43,12 @@ TEST_F(ArithmeticBlockKinds, FactoriesMakeEachClassWithItsPins)
 
 namespace {
 
-// The clone is of the block's class and carries the common fields as every
-// block's clone does; its own fields are the test's to check.
+// A clone of the block after every common field was given a value of its own.
 template <class Block>
-std::unique_ptr<Block> CloneOf(Block& original)
+std::unique_ptr<Block> FilledCloneOf(Block& original)
 {
     FillCommonFields(original);
-    std::unique_ptr<CItemBase> copy(original.Clone());
-    EXPECT_EQ(std::type_index(typeid(*copy)), std::type_index(typeid(Block)));
-    ExpectCommonFieldsCloned(*copy, original);
-    return std::unique_ptr<Block>(dynamic_cast<Block*>(copy.release()));
+    return CloneOf(original);
 }
 
 } // namespace
@@ -65,7 +61,7 @@ TEST(ArithmeticClones, OperandsResultAndNumberGoWithTheCopy)
     md.m_nV3 = 4;
     md.m_nResult = 5;
     md.m_nNumber = 6;
-    auto copy = CloneOf(md);
+    auto copy = FilledCloneOf(md);
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->m_nV1, 2);
     EXPECT_EQ(copy->m_nV2, 3);
@@ -75,7 +71,7 @@ TEST(ArithmeticClones, OperandsResultAndNumberGoWithTheCopy)
 
     CAS as;
     as.m_nV3 = 9;
-    EXPECT_EQ(CloneOf(as)->m_nV3, 9);
+    EXPECT_EQ(FilledCloneOf(as)->m_nV3, 9);
 }
 
 TEST(ArithmeticClones, PidKeepsParametersAndOutputAndRestartsItsSteps)
@@ -95,7 +91,7 @@ TEST(ArithmeticClones, PidKeepsParametersAndOutputAndRestartsItsSteps)
     pid.m_nPrevPV = 13;
     pid.m_liLastStep = 14;
     pid.m_fOutput = 15.0f;
-    auto copy = CloneOf(pid);
+    auto copy = FilledCloneOf(pid);
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->m_nNumber, 2);
     EXPECT_EQ(copy->m_nSetValue, 3);
@@ -132,7 +128,7 @@ TEST(ArithmeticClones, RampKeepsParametersAndOutputAndRestartsItsRamp)
     ar.m_bHold = 1;
     ar.m_bStopping = 1;
     ar.m_bStopped = 1;
-    auto copy = CloneOf(ar);
+    auto copy = FilledCloneOf(ar);
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->m_nMode, 2);
     EXPECT_EQ(copy->m_nNumber, 3);
@@ -156,7 +152,7 @@ TEST(ArithmeticClones, TruthTableGoesWithTheCopy)
 {
     CBL bl;
     bl.m_nTable = 0x8421;
-    auto copy = CloneOf(bl);
+    auto copy = FilledCloneOf(bl);
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->m_nTable, 0x8421);
 }

@@ -8,6 +8,7 @@
 #include "CTamblePCView.h"
 #include "DrawingView.h"
 #include "MakeBlock.h"
+#include "blockstudio/BlockDrawingFixture.h"
 
 #include "core/CResourceLibrary.h"
 #include "gdi/CBitmap.h"
@@ -57,32 +58,7 @@ bool InkOnlyIn(const CImageDC& dc, const CRect& area)
     return !ink.IsRectEmpty() && inside.IntersectRect(ink, area) && inside == ink;
 }
 
-bool SamePixels(const CDC& a, const CDC& b, const CRect& area)
-{
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x)
-            if (a.GetPixel(x, y) != b.GetPixel(x, y))
-                return false;
-    return true;
-}
-
-class ItemDrawing : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_library.Load(SUITE_BIN_DIR "/FBDsrc"));
-        CResourceLibrary::SetCurrent(&m_library);
-        SetDrawingView(&m_view);
-    }
-    void TearDown() override
-    {
-        SetDrawingView(nullptr);
-        CResourceLibrary::SetCurrent(nullptr);
-    }
-
-    CResourceLibrary m_library;
-    CTamblePCView m_view;
-};
+using ItemDrawing = BlockDrawingFixture;
 
 // ---- Texts ------------------------------------------------------------------
 
@@ -151,12 +127,7 @@ struct SymbolCase {
 // The symbol as the screen shows a bitmap: stretched with AND.
 void DrawBitmapReference(CDC* dc, UINT id, int x, int y, int size)
 {
-    CBitmap bitmap;
-    ASSERT_TRUE(bitmap.LoadBitmap(id)) << id;
-    CDC memDC;
-    ASSERT_TRUE(memDC.CreateCompatibleDC(dc));
-    memDC.SelectObject(&bitmap);
-    dc->StretchBlt(x, y, size, size, &memDC, 0, 0, 48, 48, SRCAND);
+    ::DrawBitmapReference(dc, id, CRect(x, y, x + size, y + size));
 }
 
 // The symbol as a printer page shows the bitmap resource.

@@ -14,26 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <typeindex>
-
-namespace {
-
-// The clone is of the block's class and carries the common fields as every
-// block's clone does; its own fields are the test's to check.
-template <class Block>
-std::unique_ptr<Block> CloneOf(const Block& original, bool valueStored = false)
-{
-    std::unique_ptr<CItemBase> copy(original.Clone());
-    auto* typed = dynamic_cast<Block*>(copy.get());
-    EXPECT_EQ(std::type_index(typeid(*copy)), std::type_index(typeid(Block)));
-    if (!typed)
-        return nullptr;
-    copy.release();
-    ExpectCommonFieldsCloned(*typed, original, valueStored);
-    return std::unique_ptr<Block>(typed);
-}
-
-} // namespace
 
 TEST(TimerBlockClone, TimerKeepsEveryField)
 {

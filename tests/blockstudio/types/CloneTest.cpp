@@ -31,6 +31,8 @@
 #include "CYOut.h"
 #include "CZ.h"
 
+#include "blockstudio/BlockChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -38,60 +40,6 @@
 #include <typeindex>
 
 namespace {
-
-// Gives every common field a value no constructor gives, the stored ones and
-// the run-time ones alike.
-void FillCommonFields(CItemBase& block)
-{
-    block.m_fScale = 1.5f;
-    block.m_nPinCount = 7;
-    block.m_nType = 41;
-    block.m_nX = 130;
-    block.m_nY = 250;
-    block.m_strName = "B017";
-    block.m_strLabel = "Pump";
-    block.m_strExtra = "mode: 2\n";
-    block.m_bSelected = 1;
-    block.m_nValue = 1;
-    block.m_nPrevValue = 1;
-    block.m_bEvaluated = 1;
-    block.m_bEvaluating = 1;
-    block.m_nPage = 4;
-    block.m_nPageBelow = 5;
-    block.m_nPageRight = 6;
-    block.m_nPageBelowRight = 7;
-    block.m_nPrintPage = 4;
-    block.m_bPrinting = 1;
-    block.m_bSimShow = 1;
-    block.m_bMonitorShow = 1;
-}
-
-void ExpectCommonFieldsCloned(const CItemBase& clone, const CItemBase& original)
-{
-    EXPECT_EQ(clone.m_fScale, original.m_fScale);
-    EXPECT_EQ(clone.m_nPinCount, original.m_nPinCount);
-    EXPECT_EQ(clone.m_nType, original.m_nType);
-    EXPECT_EQ(clone.m_nX, original.m_nX);
-    EXPECT_EQ(clone.m_nY, original.m_nY);
-    EXPECT_EQ(clone.m_strName, original.m_strName);
-    EXPECT_EQ(clone.m_strLabel, original.m_strLabel);
-    EXPECT_EQ(clone.m_strExtra, original.m_strExtra);
-
-    const CItemBase fresh;
-    EXPECT_EQ(clone.m_bSelected, fresh.m_bSelected);
-    EXPECT_EQ(clone.m_nValue, fresh.m_nValue);
-    EXPECT_EQ(clone.m_nPrevValue, fresh.m_nPrevValue);
-    EXPECT_EQ(clone.m_bEvaluated, fresh.m_bEvaluated);
-    EXPECT_EQ(clone.m_bEvaluating, fresh.m_bEvaluating);
-    EXPECT_EQ(clone.m_nPage, fresh.m_nPage);
-    EXPECT_EQ(clone.m_nPageBelow, fresh.m_nPageBelow);
-    EXPECT_EQ(clone.m_nPageRight, fresh.m_nPageRight);
-    EXPECT_EQ(clone.m_nPageBelowRight, fresh.m_nPageBelowRight);
-    EXPECT_EQ(clone.m_nPrintPage, fresh.m_nPrintPage);
-    EXPECT_EQ(clone.m_bPrinting, fresh.m_bPrinting);
-    EXPECT_EQ(clone.m_bSimShow, fresh.m_bSimShow);
-    EXPECT_EQ(clone.m_bMonitorShow, fresh.m_bMonitorShow);
-}
 
 struct CloneCase {
     const char* name;

@@ -31,19 +31,14 @@
 #include "CYOut.h"
 #include "CZ.h"
 
+#include "blockstudio/BlockChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <typeindex>
 
 namespace {
-
-struct MadeBlock {
-    int type;
-    std::type_index cls;
-    int pinCount;
-    const char* record;   // name of the run-time class record the block reports
-};
 
 // The block classes both factories make. Every other block class joins this
 // table as it is built.
@@ -101,20 +96,6 @@ class BlockFactories : public ::testing::Test {
 protected:
     CTamblePCView m_view;
 };
-
-void ExpectMadeAs(const CItemBase* block, const MadeBlock& expected)
-{
-    ASSERT_NE(block, nullptr);
-    EXPECT_EQ(std::type_index(typeid(*block)), expected.cls);
-    EXPECT_EQ(block->m_nType, expected.type);
-    EXPECT_EQ(block->m_nPinCount, expected.pinCount);
-    EXPECT_STREQ(block->GetRuntimeClass()->m_lpszClassName, expected.record);
-    EXPECT_TRUE(block->IsKindOf(RUNTIME_CLASS(CItemBase)));
-    // The caller names and places the block.
-    EXPECT_TRUE(block->m_strName.IsEmpty());
-    EXPECT_EQ(block->m_nX, 0);
-    EXPECT_EQ(block->m_nY, 20);
-}
 
 } // namespace
 
