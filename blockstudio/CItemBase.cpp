@@ -1,8 +1,8 @@
 #include "CItemBase.h"
 
 #include "CTamblePCView.h"
-#include "DrawingView.h"
 #include "Globals.h"
+#include "SheetPages.h"
 
 IMPLEMENT_SERIAL(CItemBase, CObject, 1)
 
@@ -22,12 +22,6 @@ bool IsTallBlock(int type)
 const int kPageReach = 48;
 const int kMultiplexerType = 53;
 const int kMultiplexerReachBelow = 96;
-
-int PagesDownOfDrawingView()
-{
-    const CTamblePCView* view = GetDrawingView();
-    return view ? view->m_nPagesDown : 1;
-}
 
 } // namespace
 
@@ -99,7 +93,7 @@ void CItemBase::UpdatePages(int originX, int originY, float zoom)
     m_ptScreen = CPoint(int(float(m_nX) * zoom + float(originX)),
                         int(float(m_nY) * zoom + float(originY)));
 
-    const int pagesDown = PagesDownOfDrawingView();
+    const int pagesDown = SheetPagesDown();
     const int column = m_nX / g_nPageCellWidth;
     const int row = m_nY / g_nPageCellHeight;
     m_nPage = row + column * pagesDown + 1;
