@@ -1,10 +1,10 @@
 #pragma once
 // Program-wide values of BlockStudio's application: what start-up sets up
 // for the rest of the program and what exit releases.
+#include "CAboutDlg.h"
 #include "core/CString.h"
 #include "core/Types.h"
 
-class CAboutDlg;
 class CFile;
 class CMultiDocTemplate;
 

@@ -16,6 +16,7 @@ public:
     void ActivateFrame(int nCmdShow = -1) override;
 
     void OnClose();
+    void OnSysCommand(UINT nID, LPARAM lParam);
     void OnSize(UINT nType, int cx, int cy);
 
 private:

@@ -22,7 +22,7 @@ enum : UINT {
 class CMainFrame : public CMDIFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
 public:
-    static const int kStatusPanes = 7;
+    static constexpr int kStatusPanes = 7;
 
     CMainFrame();
     ~CMainFrame() override;

@@ -1,40 +1,32 @@
 #include "CTamblePCDoc.h"
 
-#include "CQueryDlg.h"
+#include "CTamblePCView.h"
 #include "fbd_app_ids.h"
+#include "fbd_document_ids.h"
 
 IMPLEMENT_DYNCREATE(CTamblePCDoc, CDocument)
 
 BEGIN_MESSAGE_MAP(CTamblePCDoc, CDocument)
+    ON_COMMAND(ID_FILE_SAVE, OnFileSave)
+    ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
+    ON_COMMAND(ID_FILE_CLOSE, OnFileClose)
     ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
     ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, OnUpdateFileSave)
 END_MESSAGE_MAP()
 
-CTamblePCDoc::CTamblePCDoc() = default;
-
-void CTamblePCDoc::SaveModifiedAndClose(BYTE& bCancelled)
+CTamblePCDoc::CTamblePCDoc()
+    : m_nModelFamily(0), m_bUntitled(TRUE), m_nStationId(1), m_bTypeOk(TRUE), m_dlgMessage(nullptr),
+      m_dlgQuery(nullptr), m_nHighModeCounters(0), m_pModel(new CModelType),
+      m_pResourceTable(new CResourceTable(CResourceSizes())), m_nModelCount(0), m_nModelIndex(0), m_nModuleCode(8)
 {
-    if (IsModified()) {
-        CQueryDlg query(nullptr);
-        query.m_strText.LoadString(IDS_FILE_MODIFIED);
-        query.DoModal();
-        if (query.m_nResult == CQueryDlg::RESULT_CANCEL) {
-            bCancelled = TRUE;
-            return;
-        }
-        if (query.m_nResult == CQueryDlg::RESULT_YES)
-            DoFileSave();
-    }
-    OnCloseDocument();
+    ReadModelTable();
+    m_strHeader.LoadString(IDS_FILE_HEADER);
 }
 
-// The program file format is not written by this document yet.
-BOOL CTamblePCDoc::OnSaveDocument(LPCTSTR)
-{
-    return FALSE;
-}
+CTamblePCDoc::~CTamblePCDoc() = default;
 
-void CTamblePCDoc::OnUpdateFileSave(CCmdUI* pCmdUI)
+CTamblePCView* CTamblePCDoc::GetFirstProgramView() const
 {
-    pCmdUI->Enable(FALSE);
+    POSITION position = GetFirstViewPosition();
+    return position ? dynamic_cast<CTamblePCView*>(GetNextView(position)) : nullptr;
 }

@@ -28,6 +28,7 @@ CTamblePCView::~CTamblePCView()
     if (GetDrawingView() == this)
         SetDrawingView(nullptr);
     DeleteBlocks();
+    DiscardItemSnapshots();
 }
 
 // The view owns its blocks and a block made for the armed tool until it is

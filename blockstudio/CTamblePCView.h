@@ -19,8 +19,11 @@
 #include "ui/CScrollView.h"
 
 #include <deque>
+#include <set>
+#include <utility>
 #include <vector>
 
+class CCmdUI;
 class CDC;
 class CItemBase;
 class CTamblePCDoc;
@@ -93,6 +96,28 @@ public:
     // returned. Blocks of other types give 0 and are left alone.
     int EvaluateFunctionBlock(CItemBase& block);
 
+    // ---- Operand allocation, program memory and the relay model ----
+    // Recomputes the document's operand allocation table, its count of
+    // counters in modes 6 and 7, and the function-block and byte totals from
+    // the diagram.
+    void RebuildResourceUsage();
+    // Blocks that count against g_nBlockLimit, and the relay program memory
+    // in bytes the diagram takes (against kProgramMemoryBudget).
+    int CountFunctionBlocks() const;
+    int CountProgramBytes() const;
+    // Fills m_fitModelList with the indices of the document's models that
+    // can hold the diagram; 1 when the diagram also fits model family 1.
+    BYTE FindFittingModels();
+    // Select Model (command 32776): changes the model of the program;
+    // enabled while no relay is linked and the diagram (not the front
+    // panel) is shown.
+    void OnSelectModel();
+    void OnUpdateSelectModel(CCmdUI* pCmdUI);
+    // The relay model code of the model table's entry; 0 for an index the
+    // suite's brand row does not list. Needs no view.
+    static BYTE GetBrandModelCode(int modelIndex);
+    static const int kProgramMemoryBudget = 6000;
+
     // ---- Captions of the hovered block and pin ----
     // A caption in a green box: the role of the input pin at pinIndex of
     // m_Pins, below and left of its position (x, y); "On Time" or "Off Time"
@@ -105,6 +130,130 @@ public:
                          int originX, int originY, float zoom);
     void DrawTypeCaption(CDC* dc, int itemIndex, int scrollX, int scrollY, int originX,
                          int originY, float zoom);
+
+    // ---- Link rules and linking ----
+    // Whether a wire may join pin a, where the link starts, and pin b (either
+    // may be the output). bMoveEnd: an end of an existing wire is being
+    // moved; bTargetEnd: that end is the wire's target. Sets m_bLinkLoop to
+    // 1 when the link would close a loop, else 0; changes nothing else.
+    BOOL CheckLink(const CPin& a, const CPin& b, BOOL bMoveEnd, BOOL bTargetEnd);
+    // The signal-kind rules of the blocks that mix switching and analog
+    // pins, with the types and modes of the two pins' blocks.
+    BOOL LinkKindRules(const CPin& a, const CPin& b, int typeA, int typeB, int modeA, int modeB,
+                       BOOL bMoveEnd, BOOL bTargetEnd);
+    // The pin, of a block of the type and mode, carries an analog value; or
+    // is an analog pin that can still take a wire.
+    BOOL IsAnalogPin(const CPin& pin, int type, int mode);
+    BOOL IsFreeAnalogPin(const CPin& pin, int type, int mode);
+    // Walking upstream from the block on the output side of the pair through
+    // the switching inputs of function blocks, the block named target is
+    // reached. Ends on any diagram, also one that already holds a loop.
+    BOOL FindLoop(const CPin& a, const CPin& b, const CString& target);
+    // Joins the listed pins with the numbers of the two copies. Unless
+    // bDirect, the link must pass CheckLink and runs from whichever pin is
+    // the output; with bDirect, from source to target, unchecked.
+    void AddLink(CPin source, CPin target, BOOL bDirect);
+    // Joins the pins at the two indexes of m_Pins, source first, unchecked.
+    void ConnectPins(int sourceIndex, int targetIndex);
+    // Re-attaches one end (0 the source, else the target) of the wire at
+    // wireIndex to the pin at pinIndex. Unless bDirect the move must pass
+    // CheckLink; the direct form, for the cutter, moves only the target end
+    // and leaves the new pin's connected flag and the route to the caller.
+    void MoveLinkEnd(int wireIndex, int end, int pinIndex, BOOL bDirect);
+    // Adds to the block selection the split points of the selected wires and
+    // blocks and the partners of selected split points; the number of
+    // selected blocks afterwards.
+    int SelectSplitPointsOfLinks();
+    // The block's output labelled with the decimal text of output has a wire
+    // (for outputs other than "0": and the block feeds none of its own inputs).
+    BOOL IsPinConnected(CString name, int output);
+    // Gives the wire at wireIndex its route when it has none.
+    void RebuildWires(int wireIndex);
+
+    // ---- Pin and item editing ----
+    // Pins are named by their block, label (the number's decimal text) and
+    // direction; the first such pin in list order counts. None of these
+    // checks link rules.
+    // Removes the wire into input "1" of the block; the input loses its
+    // source even when no wire is found.
+    void DisconnectFirstInput(CString name);
+    // Adds a pin to the block, or removes its first such pin (the caller
+    // removes its wires first), then re-lays the block's pins.
+    void AddRemovePin(CItemBase* item, int label, BOOL add, int direction);
+    // Removes a split pair, its pins and the first wire at the partner;
+    // names that are not split-point names are left alone.
+    void DeleteItemByName(CString name);
+    // Removes every split pair whose second point feeds no input.
+    void RemoveUnusedSplitPoints();
+    // The block has an input with the label that names a source.
+    BOOL HasInputSource(CString name, int label);
+    // For the first wire at the pin: the pin-list indexes of its source and
+    // target pins; both left unchanged when there is none.
+    void GetPinPosition(CItemBase* item, int label, int direction, int* sourceIndex,
+                        int* targetIndex);
+    // Removes the first wire at the pin (one, also from an output with
+    // several), then RepairLinks.
+    void DisconnectPin(CItemBase* item, int label, int direction);
+    // Makes the wires leaving the output again between the same pins, in
+    // order and freshly routed, then RepairLinks.
+    void RemovePinWithLinks(CItemBase* item, int label, int direction);
+    // The block's first input with the old label takes the new one.
+    void RelabelInputPin(CItemBase* item, int oldLabel, int newLabel);
+    // While 1, the last wire that DisconnectPin or RemovePinWithLinks removed
+    // is kept as copies of its two pins (automatic alignment re-adds it).
+    int m_bKeepRemovedLink = 0;
+    CPin m_keptLinkSource;
+    CPin m_keptLinkTarget;
+    // Pairs of (source, target) pin numbers that RemovePinWithLinks makes
+    // again; empty outside it.
+    std::deque<std::pair<int, int>> m_relinkPairs;
+
+    // ---- Diagram consistency passes ----
+    // After keypad editing: gives high-speed counters and analog comparators
+    // their implied sources, makes every block a pin names as its source,
+    // removes blocks that feed nothing, and rebuilds the operand allocation.
+    void AddMissingSourceItems();
+    // Drops wires that contradict the pins' sources and makes the wires the
+    // sources ask for.
+    void RepairLinks();
+    // The diagram is complete enough for the relay or the keypad.
+    BOOL CheckInputsConnected();
+
+    // ---- Block pins ----
+    // The type of the block of that name, or the type its operand letters
+    // stand for; 0 when none.
+    int TypeOfName(CString name);
+    // Fills m_pendingPins with new pins for the block (numbered on from the
+    // diagram's highest pin, output "0" then inputs "1" onward; inputs only
+    // for HMI, PWM, shift and data link), without place or source.
+    void RebuildBlockPins(CItemBase* block);
+    // Places every pin of the block on its symbol from the block's position,
+    // type, pin count and mode.
+    void LayoutItemPins(CItemBase* block);
+
+    // ---- Undo history ----
+    // Five parallel histories (comments, wires, blocks, pins, page layout),
+    // each an index of its newest snapshot, the index of the snapshot shown,
+    // and the snapshots from index 0, the baseline. Block snapshots hold
+    // clones that the history owns.
+    // Empties the history and makes the current diagram its baseline.
+    void ResetHistory();
+    int m_nCommentUndoCount = 0;
+    int m_nCommentUndoPos = 0;
+    std::deque<CCommentList> m_CommentUndo;
+    int m_nWireUndoCount = 0;
+    int m_nWireUndoPos = 0;
+    std::deque<CWireList> m_WireUndo;
+    int m_nItemUndoCount = 0;
+    int m_nItemUndoPos = 0;
+    std::deque<CItemList> m_ItemUndo;
+    int m_nPinUndoCount = 0;
+    int m_nPinUndoPos = 0;
+    std::deque<CPinList> m_PinUndo;
+    int m_nPageUndoCount = 0;
+    int m_nPageUndoPos = 0;
+    std::deque<int> m_PagesDownUndo;
+    std::deque<int> m_PagesAcrossUndo;
 
     // Records edited by the tabbed table editor; saved with the program.
     std::vector<CTreeTableRecord> m_TableRecords;
@@ -185,6 +334,46 @@ public:
 private:
     void DeleteBlocks();
     void ClearRunDisplay();
+
+    // Link rules and linking.
+    BOOL FindLoopFrom(const CPin& a, const CPin& b, const CString& target,
+                      std::set<CString>& entered);
+    BOOL FindLoopThroughSource(const CPin& input, const CString& target,
+                               std::set<CString>& entered);
+    void AppendLink(int sourceIndex, int targetIndex, const CPin& source, const CPin& target);
+    void MoveTargetEndForSplit(int wireIndex, int pinIndex);
+    void MoveSourceEnd(int wireIndex, int pinIndex);
+    void MoveTargetEnd(int wireIndex, int pinIndex);
+    void SelectItemForDeletion(int index);
+    void SelectItemsNamed(const CString& name);
+    void SelectSplitPointNamed(const CString& name);
+
+    // Pin and item editing.
+    struct DetachedLink {
+        int sourceNumber;
+        int targetNumber;
+    };
+    DetachedLink DetachWire(int pinIndex, int wireIndex);
+    void MovePinOfBlock(const CItemBase& item, int label, int direction, int x, int y);
+    void RelayPinsAfterEdit(const CItemBase& item, int label, BOOL add, int direction);
+    void DeleteItemAt(int index);
+    void DeleteFirstItemNamed(const CString& name);
+    void RemovePinsOf(const CString& owner);
+    bool FeedsAnInput(const CString& name) const;
+
+    // Diagram consistency passes.
+    void AddImpliedSource(int pinIndex);
+    bool IsFirstHighSpeedInputFree() const;
+    void AddSourceItem(const CString& name);
+    void PruneUnusedItems();
+    bool IsItemInUse(const CItemBase& block) const;
+    void RemoveStaleWires();
+    void AddMissingWires();
+    bool HasWireInto(const CPin& input) const;
+
+    // Undo history: frees the block clones of every block snapshot and
+    // empties the block history.
+    void DiscardItemSnapshots();
 
     DECLARE_MESSAGE_MAP()
 };

@@ -5,6 +5,7 @@
 #include "CItemBase.h"
 #include "CPinList.h"
 #include "CTamblePCView.h"
+#include "DiagramLookup.h"
 #include "DrawingView.h"
 
 #include <algorithm>
@@ -12,14 +13,6 @@
 namespace {
 
 const int kInputStagger = 10;   // wires into input k run 10 x (k - 1) units early
-
-// Timers, counters and analog comparators keep their mode in their own
-// classes, which are not part of the model yet; until they are, every block
-// lays out its wires as in its first mode.
-int ModeOfBlock(const CItemBase& /*block*/)
-{
-    return 0;
-}
 
 // The wire's own table of input counts. It differs from the view's table for
 // the comparator in modes 6 and 7 and for the data register and the AS, MD,
@@ -63,7 +56,7 @@ int InputCountOfOwner(const CPin& pin)
     for (int i = 0; i < count; ++i) {
         const CItemBase& block = *items.m_items[i];
         if (block.m_strName == pin.m_strOwner)
-            return InputCountForWires(block.m_nType, ModeOfBlock(block));
+            return InputCountForWires(block.m_nType, LinkModeOf(block));
     }
     return 1;
 }

@@ -1,4 +1,5 @@
 #include "CChildFrame.h"
+#include "CModelType.h"
 #include "CMainFrame.h"
 #include "CTamblePCDoc.h"
 #include "CTamblePCView.h"
@@ -11,6 +12,7 @@ IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
 
 BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
     ON_WM_CLOSE()
+    ON_WM_SYSCOMMAND()
     ON_WM_SIZE()
 END_MESSAGE_MAP()
 
@@ -77,6 +79,17 @@ void CChildFrame::OnClose()
     }
     BYTE cancelled = FALSE;
     view->GetDocument()->SaveModifiedAndClose(cancelled);
+}
+
+// Minimising, restoring or moving the program window shows its relay model
+// in the status bar.
+void CChildFrame::OnSysCommand(UINT nID, LPARAM lParam)
+{
+    CTamblePCView* view = GetProgramView();
+    CMainFrame* main = GetMainFrame();
+    if (view && main && view->GetDocument()->m_pModel)
+        main->SetStatusText(4, view->GetDocument()->m_pModel->m_strName);
+    CMDIChildWnd::OnSysCommand(nID, lParam);
 }
 
 // While printing during monitoring, File and Tools of the menu bar are

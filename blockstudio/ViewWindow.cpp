@@ -2,6 +2,7 @@
 // its scroll area and the way the frames and the document leave its run
 // modes.
 #include "CTamblePCDoc.h"
+#include "fbd_app_ids.h"
 #include "CTamblePCView.h"
 #include "CItemBase.h"
 #include "Globals.h"
@@ -12,6 +13,8 @@
 IMPLEMENT_DYNCREATE(CTamblePCView, CScrollView)
 
 BEGIN_MESSAGE_MAP(CTamblePCView, CScrollView)
+    ON_COMMAND(ID_SELECT_MODEL, OnSelectModel)
+    ON_UPDATE_COMMAND_UI(ID_SELECT_MODEL, OnUpdateSelectModel)
 END_MESSAGE_MAP()
 
 CTamblePCDoc* CTamblePCView::GetDocument() const

@@ -46,3 +46,48 @@ add_custom_command(OUTPUT ${SUITE_BIN_DIR}/CHS16.FON ${SUITE_BIN_DIR}/b2g.dat
 add_custom_target(fbd_font_files ALL DEPENDS ${SUITE_BIN_DIR}/CHS16.FON ${SUITE_BIN_DIR}/b2g.dat)
 # Whatever needs BlockStudio's resource library needs its font files too.
 add_dependencies(FBDsrc fbd_font_files)
+
+# BlockStudio's help book: the HTML help project in help/, zipped into the
+# book the help viewer reads.
+file(GLOB_RECURSE _fbd_help_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/help/*)
+file(GLOB_RECURSE _fbd_help_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/help
+     ${CMAKE_CURRENT_SOURCE_DIR}/help/*)
+add_custom_command(OUTPUT ${SUITE_BIN_DIR}/Pendo02FBD.htb
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${SUITE_BIN_DIR}
+  COMMAND ${CMAKE_COMMAND} -E tar cf ${SUITE_BIN_DIR}/Pendo02FBD.htb --format=zip ${_fbd_help_files}
+  WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/help
+  DEPENDS ${_fbd_help_sources}
+  COMMENT "Packing the help book of BlockStudio"
+  VERBATIM)
+add_custom_target(fbd_help ALL DEPENDS ${SUITE_BIN_DIR}/Pendo02FBD.htb)
+
+# The relay model files (descriptions and the counts of both model
+# families), beside the programs; the simplified interface reads the same
+# descriptions under its own name.
+set(_model_files TAMBLE.spe TAMBLE.typ TAMBLE2.typ)
+set(_model_outputs)
+foreach(_file IN LISTS _model_files)
+  add_custom_command(OUTPUT ${SUITE_BIN_DIR}/${_file}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/models/${_file} ${SUITE_BIN_DIR}/${_file}
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/models/${_file}
+    VERBATIM)
+  list(APPEND _model_outputs ${SUITE_BIN_DIR}/${_file})
+endforeach()
+add_custom_command(OUTPUT ${SUITE_BIN_DIR}/TAMBLE_Symplified.spe
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/models/TAMBLE.spe ${SUITE_BIN_DIR}/TAMBLE_Symplified.spe
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/models/TAMBLE.spe
+  VERBATIM)
+add_custom_target(model_files ALL DEPENDS ${_model_outputs} ${SUITE_BIN_DIR}/TAMBLE_Symplified.spe)
+add_dependencies(FBDsrc model_files)
+
+# The relay picture of the Select Model dialog, drawn at build time.
+add_executable(fbd_model_pictures ${CMAKE_CURRENT_SOURCE_DIR}/tools/ModelPictures.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tools/BmpFile.cpp)
+target_include_directories(fbd_model_pictures PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(fbd_model_pictures PRIVATE PkgConfig::CAIRO m)
+set_target_properties(fbd_model_pictures PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/tools)
+add_custom_command(OUTPUT ${SUITE_RES_GENERATED}/fbd_model_pictures.rc
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:fbd_model_pictures> ${SUITE_RES_GENERATED}
+  DEPENDS fbd_model_pictures
+  COMMENT "Drawing the Select Model pictures"
+  VERBATIM)
+add_custom_command(OUTPUT ${SUITE_BIN_DIR}/FBDsrc APPEND DEPENDS ${SUITE_RES_GENERATED}/fbd_model_pictures.rc)

@@ -2,7 +2,7 @@
 // The hand-over file curfile.ini that the launcher leaves for an editor: its
 // first line says what to do ("0" a new program, "1" open the file named on
 // the second line). It lives in the user's private temporary directory and
-// is read once, then deleted.
+// is read once, then deleted; both editors take it the same way.
 #include "core/CString.h"
 
 struct HandOverRequest {

@@ -1,0 +1,203 @@
+// The diagram is held as blocks, as pins that name their feeding block, and
+// as wires between pin numbers. Keypad editing changes only the pins, and
+// loading, deleting and pin edits can leave wires that no longer match;
+// these passes bring the three back into agreement, or test them.
+#include "CTamblePCView.h"
+
+#include "CAinput.h"
+#include "CItemBase.h"
+#include "CResourceTable.h"
+#include "CTamblePCDoc.h"
+#include "DiagramLookup.h"
+#include "HexText.h"
+
+namespace {
+
+// Blocks that drive the relay's outputs and markers, which a diagram keeps
+// while something feeds them even though they feed nothing.
+bool IsOutputKindBlock(int type)
+{
+    return type == 5 || (type >= 7 && type <= 13);
+}
+
+bool IsHighSpeedCounter(const CItemBase& block)
+{
+    const int mode = LinkModeOf(block);
+    return block.m_nType == 21 && (mode == 6 || mode == 7);
+}
+
+} // namespace
+
+void CTamblePCView::AddMissingSourceItems()
+{
+    // Points appended on the way are visited too.
+    for (int i = 0; i < WalkCount(m_Pins); ++i) {
+        AddImpliedSource(i);
+        const CString source = m_Pins.m_pins[i].m_strSource;
+        if (!source.IsEmpty() && !m_Items.FindByName(source))
+            AddSourceItem(source);
+    }
+    PruneUnusedItems();
+    RebuildResourceUsage();
+}
+
+// The count input of a high-speed counter is fed by a 1 kHz input, and the
+// compared inputs of an analog comparator by the first analog input.
+void CTamblePCView::AddImpliedSource(int pinIndex)
+{
+    CPin& pin = m_Pins.m_pins[pinIndex];
+    if (pin.m_nDirection != 0 || !pin.m_strSource.IsEmpty())
+        return;
+    const CItemBase* owner = m_Items.FindByName(pin.m_strOwner);
+    if (!owner)
+        return;
+    if (IsHighSpeedCounter(*owner) && pin.m_strLabel == "1") {
+        pin.m_strSource = IsFirstHighSpeedInputFree() ? "HS-I01" : "HS-I02";
+        pin.m_bConnected = 1;
+    } else if (owner->m_nType == 23 && (pin.m_strLabel == "2" || pin.m_strLabel == "3")) {
+        pin.m_strSource = "Ai01";
+        pin.m_bConnected = 1;
+    }
+}
+
+bool CTamblePCView::IsFirstHighSpeedInputFree() const
+{
+    const CTamblePCDoc* document = GetDocument();
+    if (!document || !document->m_pResourceTable)
+        return true;
+    return !document->m_pResourceTable->GetFamily(CResourceTable::FAMILY_HSI).IsUsed(1);
+}
+
+// A name that stands for no block type makes no block.
+void CTamblePCView::AddSourceItem(const CString& name)
+{
+    CItemBase* block = CreateItem(TypeOfName(name));
+    if (!block)
+        return;
+    block->m_strName = name;
+    if (auto* analogInput = dynamic_cast<CAinput*>(block)) {
+        const int input = ParseHex(name.Right(2));
+        if (input >= 1 && input <= kAnalogChannels)
+            analogInput->m_fValue = m_fAnalogIn[input - 1];
+    }
+    RebuildBlockPins(block);
+    m_Items.m_items.push_back(block);
+    ++m_Items.m_nCount;
+    for (int i = 0; i < WalkCount(m_pendingPins); ++i) {
+        m_Pins.m_pins.push_back(m_pendingPins.m_pins[i]);
+        ++m_Pins.m_nCount;
+    }
+    LayoutItemPins(block);
+}
+
+// Blocks that feed nothing leave the diagram with their pins, and the scan
+// starts again, since a removed block may have been the only thing another
+// fed.
+void CTamblePCView::PruneUnusedItems()
+{
+    for (int i = 0; i < WalkCount(m_Items);) {
+        if (IsItemInUse(*m_Items.m_items[i])) {
+            ++i;
+            continue;
+        }
+        RemovePinsOf(m_Items.m_items[i]->m_strName);
+        DeleteItemAt(i);
+        i = 0;
+    }
+}
+
+bool CTamblePCView::IsItemInUse(const CItemBase& block) const
+{
+    const CString& name = block.m_strName;
+    if (!name.IsEmpty() && name[0] == '1' && WalkCount(m_Pins) > 0)
+        return true;
+    const bool outputKind = IsOutputKindBlock(block.m_nType);
+    for (int i = 0; i < WalkCount(m_Pins); ++i) {
+        const CPin& pin = m_Pins.m_pins[i];
+        if (pin.m_strSource == name)
+            return true;
+        if (outputKind && pin.m_strOwner == name && !pin.m_strSource.IsEmpty())
+            return true;
+    }
+    return false;
+}
+
+void CTamblePCView::RepairLinks()
+{
+    RemoveStaleWires();
+    AddMissingWires();
+}
+
+// A wire stays while both its pins exist and its target names the wire's
+// source block.
+void CTamblePCView::RemoveStaleWires()
+{
+    for (int w = 0; w < WalkCount(m_Wires);) {
+        const CWire& wire = m_Wires.m_wires[w];
+        const int source = LastPinIndexNumbered(m_Pins, wire.m_nSourcePin);
+        const int target = LastPinIndexNumbered(m_Pins, wire.m_nTargetPin);
+        if (source >= 0 && target >= 0 && m_Pins.m_pins[target].m_strSource == wire.m_strSource) {
+            ++w;
+            continue;
+        }
+        for (int i = 0; i < WalkCount(m_Pins); ++i) {
+            if (m_Pins.m_pins[i].m_nNumber == wire.m_nSourcePin)
+                m_Pins.m_pins[i].m_nLinkCount -= 1;
+        }
+        RemoveWireAt(m_Wires, w);
+    }
+}
+
+// Every input that names its source gets the wire from that source's output.
+void CTamblePCView::AddMissingWires()
+{
+    for (int i = 0; i < WalkCount(m_Pins); ++i) {
+        const CPin input = m_Pins.m_pins[i];
+        if (input.m_nDirection != 0 || input.m_strSource.IsEmpty() || HasWireInto(input))
+            continue;
+        for (int k = 0; k < WalkCount(m_Pins); ++k) {
+            const CPin& output = m_Pins.m_pins[k];
+            if (output.m_strOwner == input.m_strSource && output.m_nDirection == 1
+                && output.m_nNumber == input.m_nSourcePin) {
+                AddLink(output, input, TRUE);
+                break;
+            }
+        }
+    }
+}
+
+bool CTamblePCView::HasWireInto(const CPin& input) const
+{
+    for (int w = 0; w < WalkCount(m_Wires); ++w) {
+        const CWire& wire = m_Wires.m_wires[w];
+        if (wire.m_strSource == input.m_strSource && wire.m_nTargetPin == input.m_nNumber)
+            return true;
+    }
+    return false;
+}
+
+// Complete enough to go to the relay: every block's output is used, or the
+// block is an output that something feeds; high-speed counters have their
+// count input connected.
+BOOL CTamblePCView::CheckInputsConnected()
+{
+    for (int i = 0; i < WalkCount(m_Items); ++i) {
+        const CItemBase& block = *m_Items.m_items[i];
+        const bool highSpeed = IsHighSpeedCounter(block);
+        bool anyConnected = false;
+        for (int k = 0; k < WalkCount(m_Pins); ++k) {
+            const CPin& pin = m_Pins.m_pins[k];
+            if (pin.m_strOwner != block.m_strName)
+                continue;
+            anyConnected = anyConnected || pin.m_bConnected;
+            if (highSpeed && pin.m_nDirection == 0 && pin.m_strLabel == "1" && !pin.m_bConnected)
+                return FALSE;
+        }
+        const bool passes = IsPinConnected(block.m_strName, 0)
+            || (IsOutputKindBlock(block.m_nType) && anyConnected) || block.m_nType == 36
+            || block.m_nType == 38;
+        if (!passes)
+            return FALSE;
+    }
+    return TRUE;
+}

@@ -1,0 +1,238 @@
+// The main frame and the program windows: bars, status texts, help, the
+// monitoring worker's messages and closing while a run mode is on.
+#include "AppFixture.h"
+#include "AppGlobals.h"
+#include "CChildFrame.h"
+#include "CItemBase.h"
+#include "CModelType.h"
+#include "CTamblePCDoc.h"
+
+#include "fbd_app_ids.h"
+
+#include "ui/CMultiDocTemplate.h"
+
+namespace {
+
+class FramesTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        ASSERT_TRUE(Start());
+    }
+
+    // A block of the type placed in the view and selected.
+    void SelectNewBlock(CTamblePCView* view, int type)
+    {
+        CItemBase* block = view->CreateItem(type);
+        ASSERT_NE(block, nullptr) << type;
+        view->m_Items.m_items.push_back(block);
+        view->m_Items.m_nCount = int(view->m_Items.m_items.size());
+        view->m_SelItems.assign(1, view->m_Items.m_nCount - 1);
+        view->m_nSelItemCount = 1;
+    }
+
+    void AnswerConfirm(int button)
+    {
+        m_backend.OnDialog(CConfirmDlg::IDD, [this, button](CDialog& dialog) {
+            m_confirmTexts.push_back(static_cast<CConfirmDlg&>(dialog).m_strText);
+            CHeadlessBackend::ClickButton(&dialog, button);
+        });
+    }
+
+    std::vector<CString> m_confirmTexts;
+};
+
+const char kLeaveSimulation[] = "The program is being simulated.\nStop the simulation and go on?";
+const char kLeaveMonitoring[] = "The relay is being monitored.\nStop monitoring and go on?";
+
+} // namespace
+
+TEST_F(FramesTest, ProgramBarsAndMenuShowWhileAProgramIsOpen)
+{
+    CMainFrame* main = Main();
+    CControlBar* const programBars[] = {&main->m_wndToolBar131, &main->m_wndToolBar634, &main->m_wndToolBar133,
+                                        &main->m_wndStatusBar};
+    CTamblePCView* first = NewProgram();
+    ASSERT_NE(first, nullptr);
+    CTamblePCView* second = NewProgram();
+    EXPECT_FALSE(main->m_wndToolBar128.IsWindowVisible());
+    for (CControlBar* bar : programBars)
+        EXPECT_TRUE(bar->IsWindowVisible());
+    EXPECT_FALSE(main->m_wndToolBar135.IsWindowVisible());
+    EXPECT_EQ(main->GetMenu(), &main->m_menuDoc);
+    EXPECT_EQ(main->GetMenu()->GetMenuItemCount(), 6u);
+    EXPECT_TRUE(second->GetParentFrame()->IsZoomed());
+
+    second->GetDocument()->OnCloseDocument();
+    EXPECT_TRUE(main->m_wndStatusBar.IsWindowVisible()) << "another program is still open";
+    first->GetDocument()->OnCloseDocument();
+    EXPECT_TRUE(main->m_wndToolBar128.IsWindowVisible());
+    for (CControlBar* bar : programBars)
+        EXPECT_FALSE(bar->IsWindowVisible());
+    EXPECT_EQ(main->GetMenu()->GetMenuItemCount(), 3u);
+}
+
+TEST_F(FramesTest, StatusPanesShowTheirLabelBeforeTheText)
+{
+    NewProgram();
+    CMainFrame* main = Main();
+    struct Case {
+        int pane;
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {1, "2.6", " Ver:2.6"}, {2, " Run", " Status: Run"}, {3, "ONLINE", " ONLINE"},
+        {4, " QM5-M2", " Model: QM5-M2"}, {5, "3", " Page:3"}, {6, "17", "Free:17"},
+    };
+    for (const Case& pane : cases) {
+        main->SetStatusText(pane.pane, pane.text);
+        EXPECT_EQ(main->m_wndStatusBar.GetPaneText(pane.pane), pane.shown) << pane.pane;
+    }
+    main->m_wndStatusBar.SetPaneText(0, "pump.tbk");
+    main->SetStatusText(0, "x");
+    main->SetStatusText(7, "x");
+    EXPECT_EQ(main->m_wndStatusBar.GetPaneText(0), "pump.tbk");
+}
+
+TEST_F(FramesTest, SystemCommandsOfAProgramWindowShowItsModel)
+{
+    CTamblePCView* view = NewProgram();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetDocument()->m_pModel, nullptr);
+    EXPECT_FALSE(view->GetDocument()->m_pModel->m_strName.IsEmpty());
+    Main()->m_wndStatusBar.SetPaneText(4, "");
+    view->GetParentFrame()->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
+    EXPECT_EQ(Main()->m_wndStatusBar.GetPaneText(4), " Model:" + view->GetDocument()->m_pModel->m_strName);
+}
+
+TEST_F(FramesTest, HelpOpensTheTopicOfTheSelectedBlock)
+{
+    CTamblePCView* view = NewProgram();
+    const CString book = m_strProgramDir + "/Pendo02FBD.chm";
+    struct Case {
+        int type;          // 0: nothing selected
+        const char* topic; // nullptr: no help opens
+    };
+    const Case cases[] = {
+        {0, ""},
+        {20, "Function Block/timer.htm"},
+        {2, "contact/contact.htm#input"},
+        {24, "Logic Block/logicblock.htm#and"},
+        {18, nullptr},
+    };
+    for (const Case& help : cases) {
+        SCOPED_TRACE(help.type);
+        if (help.type)
+            SelectNewBlock(view, help.type);
+        const size_t before = m_backend.GetHelpRequests().size();
+        Main()->SendMessage(WM_COMMAND, ID_HELP_TOPICS);
+        if (!help.topic) {
+            EXPECT_EQ(m_backend.GetHelpRequests().size(), before);
+            continue;
+        }
+        ASSERT_EQ(m_backend.GetHelpRequests().size(), before + 1);
+        EXPECT_EQ(m_backend.GetHelpRequests().back().file, book);
+        EXPECT_EQ(m_backend.GetHelpRequests().back().topic, help.topic);
+    }
+}
+
+TEST_F(FramesTest, F1OpensHelpAndAMissingBookIsReported)
+{
+    m_backend.SetHelpAvailable(FALSE);
+    CHeadlessBackend::PressKey(Main(), VK_F1);
+    ASSERT_EQ(m_backend.GetHelpRequests().size(), 1u);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0], "Can not  find the relative files,You should reinstall QM5!");
+}
+
+TEST_F(FramesTest, MonitorStoppedMessageLeavesMonitoring)
+{
+    CTamblePCView* view = NewProgram();
+    view->m_bMonitoring = 1;
+    view->SetTimer(CTamblePCView::TIMER_MONITOR_POLL, 400);
+    Main()->PostMessage(WM_MONITOR_STOPPED);
+    m_backend.PumpMessages();
+    EXPECT_EQ(view->m_bMonitoring, 0);
+    EXPECT_FALSE(view->HasTimer(CTamblePCView::TIMER_MONITOR_POLL));
+}
+
+// The second text arrives while the first is shown: it is dropped, and both
+// texts are freed (the leak checker would see one that was not).
+TEST_F(FramesTest, WorkerMessageWhileOneIsShownIsDropped)
+{
+    m_backend.OnDialog(CMessageDlg::IDD, [this](CDialog& dialog) {
+        m_messages.push_back(static_cast<CMessageDlg&>(dialog).m_strText);
+        if (m_messages.size() == 1) {
+            Main()->PostMessage(WM_MONITOR_MESSAGE, reinterpret_cast<WPARAM>(new CString("second")));
+            m_backend.PumpMessages();
+        }
+    });
+    Main()->PostMessage(WM_MONITOR_MESSAGE, reinterpret_cast<WPARAM>(new CString("first")));
+    m_backend.PumpMessages();
+    EXPECT_EQ(m_messages, std::vector<CString>{"first"});
+    EXPECT_FALSE(Main()->m_bMessageShown);
+    Main()->PostMessage(WM_MONITOR_MESSAGE, reinterpret_cast<WPARAM>(new CString("third")));
+    m_backend.PumpMessages();
+    EXPECT_EQ(m_messages.back(), "third");
+}
+
+TEST_F(FramesTest, ClosingTheMainFrameWhileSimulatingAsksFirst)
+{
+    CTamblePCView* view = NewProgram();
+    view->m_bSimulating = 1;
+    view->SetTimer(CTamblePCView::TIMER_SIM_SCAN, 400);
+    AnswerConfirm(IDCANCEL);
+    Main()->SendMessage(WM_CLOSE);
+    ASSERT_NE(m_app.m_pMainWnd->m_hWnd, nullptr);
+    EXPECT_EQ(view->m_bSimulating, 1);
+    EXPECT_TRUE(view->HasTimer(CTamblePCView::TIMER_SIM_SCAN));
+    EXPECT_EQ(m_confirmTexts, std::vector<CString>{kLeaveSimulation});
+
+    AnswerConfirm(IDOK);
+    Main()->SendMessage(WM_CLOSE);
+    EXPECT_EQ(Main(), nullptr);
+}
+
+TEST_F(FramesTest, ClosingTheMainFrameKeepsItWhenTheLastSaveQuestionIsCancelled)
+{
+    NewProgram()->GetDocument()->SetModifiedFlag(TRUE);
+    m_backend.OnDialog(CQueryDlg::IDD, [](CDialog& dialog) { CHeadlessBackend::ClickButton(&dialog, IDCANCEL); });
+    Main()->SendMessage(WM_CLOSE);
+    ASSERT_NE(m_app.m_pMainWnd->m_hWnd, nullptr);
+    EXPECT_EQ(g_pDocTemplate->GetDocumentCount(), 1);
+}
+
+TEST_F(FramesTest, ClosingAProgramWindowWhileMonitoringAsksAndKeepsPolling)
+{
+    CTamblePCView* view = NewProgram();
+    view->m_bMonitoring = 1;
+    view->SetTimer(CTamblePCView::TIMER_MONITOR_POLL, 400);
+    AnswerConfirm(IDCANCEL);
+    view->GetParentFrame()->SendMessage(WM_CLOSE);
+    ASSERT_EQ(g_pDocTemplate->GetDocumentCount(), 1);
+    EXPECT_EQ(view->m_bMonitoring, 1);
+    EXPECT_TRUE(view->HasTimer(CTamblePCView::TIMER_MONITOR_POLL));
+    EXPECT_EQ(m_backend.GetTimerInterval(view, CTamblePCView::TIMER_MONITOR_POLL), 400u);
+    EXPECT_EQ(m_confirmTexts, std::vector<CString>{kLeaveMonitoring});
+
+    AnswerConfirm(IDOK);
+    view->GetParentFrame()->SendMessage(WM_CLOSE);
+    EXPECT_EQ(g_pDocTemplate->GetDocumentCount(), 0);
+}
+
+TEST_F(FramesTest, ClosingAProgramWindowWhileSimulatingRestartsItsTimersOnCancel)
+{
+    CTamblePCView* view = NewProgram();
+    view->m_bSimulating = 1;
+    AnswerConfirm(IDCANCEL);
+    view->GetParentFrame()->SendMessage(WM_CLOSE);
+    EXPECT_EQ(view->m_bSimulating, 1);
+    EXPECT_TRUE(view->HasTimer(CTamblePCView::TIMER_SIM_SCAN));
+    EXPECT_TRUE(view->HasTimer(CTamblePCView::TIMER_SIM_TIMERS));
+
+    AnswerConfirm(IDOK);
+    view->GetParentFrame()->SendMessage(WM_CLOSE);
+    EXPECT_EQ(g_pDocTemplate->GetDocumentCount(), 0);
+}
