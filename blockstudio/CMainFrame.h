@@ -69,9 +69,6 @@ private:
     void HideProgramBars();
     void SizeStatusPanes();
     void ShowMenu(CMenu* menu);
-    // Asks to leave a running simulation or monitoring of the view; FALSE
-    // when the user keeps it running.
-    BOOL LeaveRunMode(CTamblePCView* view);
 
     DECLARE_MESSAGE_MAP()
 };
@@ -80,6 +77,9 @@ private:
 // leave monitoring: stops its poll timer and lets a poll cycle in flight end.
 void PauseMonitorPoll(CTamblePCView* view);
 void ResumeMonitorPoll(CTamblePCView* view);
+// Asks to leave a running simulation or monitoring of the view and leaves
+// it on OK; FALSE when the user keeps it running.
+BOOL LeaveRunMode(CTamblePCView* view);
 // Asks the question of string nIDText in the program's OK/Cancel dialog;
 // TRUE for OK.
 BOOL ConfirmText(UINT nIDText);

@@ -135,9 +135,6 @@ private:
     // Save As when untitled, else Save to the path; FALSE when cancelled
     // or failed.
     BOOL SaveProgram();
-    // Leaves simulation or monitoring of the first view; FALSE when the
-    // user keeps it running.
-    BOOL LeaveRunMode();
     // Makes the wires of a program edited on the front panel.
     void RepairPanelLinks();
     // Sets status pane 0 of the main frame to the file name of the path.

@@ -2,7 +2,6 @@
 // save, save as and close, with the run modes of the view held around the
 // questions they ask.
 #include "AppGlobals.h"
-#include "CConfirmDlg.h"
 #include "CMainFrame.h"
 #include "CSelectModelDlg.h"
 #include "CTamblePCDoc.h"
@@ -108,29 +107,10 @@ BOOL CTamblePCDoc::OnOpenDocument(LPCTSTR lpszPathName)
     return TRUE;
 }
 
-BOOL CTamblePCDoc::LeaveRunMode()
-{
-    CTamblePCView* view = GetFirstProgramView();
-    if (!view)
-        return TRUE;
-    if (view->m_bSimulating) {
-        if (!ConfirmText(IDS_LEAVE_SIMULATION))
-            return FALSE;
-        view->OnSimulator();
-    } else if (view->m_bMonitoring) {
-        PauseMonitorPoll(view);
-        if (!ConfirmText(IDS_LEAVE_MONITORING)) {
-            ResumeMonitorPoll(view);
-            return FALSE;
-        }
-        view->OnMonitor();
-    }
-    return TRUE;
-}
-
 void CTamblePCDoc::OnCloseDocument()
 {
-    if (!LeaveRunMode())
+    CTamblePCView* view = GetFirstProgramView();
+    if (view && !LeaveRunMode(view))
         return;
     CDocument::OnCloseDocument();
 }

@@ -174,6 +174,8 @@ BYTE CTamblePCView::FindFittingModels()
 void CTamblePCView::OnSelectModel()
 {
     CTamblePCDoc* document = GetDocument();
+    if (!document)
+        return;
     const BYTE fitsFamily1 = FindFittingModels();
     CSelectModelDlg dialog;
     dialog.m_bFamilyAllowed = fitsFamily1;

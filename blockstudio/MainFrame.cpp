@@ -206,7 +206,7 @@ CTamblePCView* CMainFrame::GetActiveProgramView()
     return child ? dynamic_cast<CTamblePCView*>(child->GetActiveView()) : nullptr;
 }
 
-BOOL CMainFrame::LeaveRunMode(CTamblePCView* view)
+BOOL LeaveRunMode(CTamblePCView* view)
 {
     if (view->m_bSimulating) {
         if (!ConfirmText(IDS_LEAVE_SIMULATION))

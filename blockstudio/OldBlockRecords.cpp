@@ -84,13 +84,13 @@ BOOL ReadOldClassPart(CProgramRecordIO& io, CItemBase& block)
     switch (block.m_nType) {
     case kTypeHmi: ReadOldHMI(io, static_cast<CHMI&>(block)); return TRUE;
     case 12: ReadOldShift(io, static_cast<CShift&>(block)); return TRUE;
-    case 37: case 38: return TRUE;
+    case 37: case 38: return TRUE;   // AT and AQ: no part of their own
     case kTypeDataRegister: io.Int(static_cast<CDR&>(block).m_nPreset); return TRUE;
     case 50: case 51: ReadOldArithmetic(io, static_cast<CArithmeticBlock&>(block)); return TRUE;
     case 52: ReadOldPID(io, static_cast<CPID&>(block)); return TRUE;
     case 53: ReadOldMX(io, static_cast<CMX&>(block)); return TRUE;
     case 54: ReadOldAR(io, static_cast<CAR&>(block)); return TRUE;
-    case 57: case 58: io.ThrowDamaged();   // the register-bus blocks came later
+    case 57: case 58: io.ThrowDamaged();   // codes without a class in old files
     default: return FALSE;
     }
 }

@@ -117,9 +117,9 @@ TEST_F(FramesTest, HelpOpensTheTopicOfTheSelectedBlock)
     };
     const Case cases[] = {
         {0, ""},
-        {20, "Function Block/timer.htm"},
-        {2, "contact/contact.htm#input"},
-        {24, "Logic Block/logicblock.htm#and"},
+        {20, "Function Block/timer.html"},
+        {2, "contact/contact.html#input"},
+        {24, "Logic Block/logicblock.html#and"},
         {18, nullptr},
     };
     for (const Case& help : cases) {

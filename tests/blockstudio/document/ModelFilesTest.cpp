@@ -110,3 +110,23 @@ TEST_F(ModelFilesTest, TheSuitesModelFilesAgreeWithTheModelCodes)
     }
     EXPECT_EQ(CTamblePCView::GetBrandModelCode(8), 0);
 }
+
+// The ladder editor reads the same files with lines of at most 40
+// characters and names of at most 19.
+TEST_F(ModelFilesTest, TheSuitesModelFilesFitBothEditors)
+{
+    UseSuiteModelFiles();
+    MakeDocument();
+    for (int index = 0; index < m_doc->m_nModelCount; ++index) {
+        EXPECT_LE(m_doc->m_pModelTypes[size_t(index)].m_strName.GetLength(), 19);
+        const std::string description = m_doc->m_strModelDescriptions[size_t(index)].c_str();
+        size_t start = 0;
+        for (int line = 0; line < 11; ++line) {
+            const size_t end = description.find('\n', start);
+            ASSERT_NE(end, std::string::npos);
+            EXPECT_LE(end - start, 40u) << description.substr(start, end - start);
+            start = end + 1;
+        }
+        EXPECT_EQ(start, description.size());
+    }
+}

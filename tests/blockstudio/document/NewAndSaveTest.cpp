@@ -64,6 +64,20 @@ TEST_F(NewAndSaveTest, NewTakesTheModelChosenInSelectModel)
     EXPECT_EQ(g_nBlockLimit, 260);
 }
 
+TEST_F(NewAndSaveTest, ScreensAboveNinetySixDpiShowTheLargePicture)
+{
+    m_backend.SetScreenSize(1600, 1200, 120);
+    int width = 0;
+    m_backend.OnDialog(CSelectModelDlg::IDD, [&width](CDialog& dialog) {
+        auto& picture = static_cast<CStatic&>(*dialog.GetDlgItem(IDC_MODEL_PICTURE));
+        if (auto* bitmap = static_cast<CBitmap*>(static_cast<CGdiObject*>(picture.GetBitmap())))
+            width = bitmap->GetWidth();
+        CHeadlessBackend::ClickButton(&dialog, IDCANCEL);
+    });
+    m_doc->OnNewDocument();
+    EXPECT_EQ(width, 200);
+}
+
 TEST_F(NewAndSaveTest, CancelledSelectModelMakesNoProgram)
 {
     m_backend.OnDialog(CSelectModelDlg::IDD, [](CDialog& dialog) {
