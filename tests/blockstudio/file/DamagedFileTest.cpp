@@ -1,8 +1,8 @@
 // Damaged and truncated program files: each fails with the archive's
 // message and leaves the open program as it was, without reading or
 // allocating past what the file holds.
-#include "ProgramFileFixture.h"
-#include "DiagramBlocks.h"
+#include "blockstudio/support/ProgramFileFixture.h"
+#include "blockstudio/support/DiagramBlocks.h"
 
 #include <climits>
 #include <cstring>

@@ -1,6 +1,6 @@
 // What loading a program marks in the operand allocation table and the
 // view's value tables, and the model family 1 that a file may name.
-#include "ProgramFileFixture.h"
+#include "blockstudio/support/ProgramFileFixture.h"
 
 #include "CMessageDlg.h"
 #include "CResourceTable.h"

@@ -1,8 +1,8 @@
 // The program file as the program writes it: the empty program byte for
 // byte, a full program through a save, an open and a second save, and the
 // size of each block class's record.
-#include "ProgramFileFixture.h"
-#include "DiagramBlocks.h"
+#include "blockstudio/support/ProgramFileFixture.h"
+#include "blockstudio/support/DiagramBlocks.h"
 
 #include "CItemBase.h"
 

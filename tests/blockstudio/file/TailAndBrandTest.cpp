@@ -1,7 +1,7 @@
 // The rows a file may end before: the device data of a file that ends
 // inside it, the tail groups each read only when the file goes on, and the
 // brand word check on load.
-#include "ProgramFileFixture.h"
+#include "blockstudio/support/ProgramFileFixture.h"
 
 #include "CTamblePCDoc.h"
 

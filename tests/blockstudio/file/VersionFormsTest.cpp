@@ -2,7 +2,7 @@
 // with the record forms and rows their version holds: the tail that
 // follows is read with the right values only when every record before it
 // was read with the right length.
-#include "ProgramFileFixture.h"
+#include "blockstudio/support/ProgramFileFixture.h"
 
 #include "CAR.h"
 #include "CAnalogCompare.h"

@@ -1,6 +1,6 @@
 // Old block names ("B" and two digits) brought to the current three digits,
 // in every place a diagram names a block.
-#include "blockstudio/file/ProgramFileFixture.h"
+#include "blockstudio/support/ProgramFileFixture.h"
 
 #include "CAnd.h"
 #include "CSplitBlock.h"

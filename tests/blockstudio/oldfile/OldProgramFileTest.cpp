@@ -1,6 +1,6 @@
 // Old program files (version 2.5 and below): read whole, brought to the
 // current names and block layout, and written back in the current layout.
-#include "blockstudio/file/ProgramFileFixture.h"
+#include "blockstudio/support/ProgramFileFixture.h"
 
 #include "CAR.h"
 #include "CAS.h"
