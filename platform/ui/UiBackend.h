@@ -138,6 +138,10 @@ public:
     virtual void SetClipboardText(const CString& text) = 0;
 };
 
+// The frame, caption and border thicknesses of the classic window look, for
+// a backend whose windows have them or that draws them itself.
+CRect ClassicFrameInsets(DWORD style, DWORD exStyle);
+
 // The backend in use; nullptr before a program or test installs one.
 CUiBackend* AfxGetBackend();
 void AfxSetBackend(CUiBackend* backend);

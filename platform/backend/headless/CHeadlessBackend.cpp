@@ -8,10 +8,6 @@
 
 namespace {
 CHeadlessBackend* g_instance = nullptr;
-const int kCaptionHeight = 20;
-const int kDialogFrame = 3;
-const int kSizingFrame = 4;
-const int kClientEdge = 2;
 const int kPageWidth = 794;
 const int kPageHeight = 1123;
 const int kMaxPages = 1000;
@@ -333,17 +329,7 @@ CSize CHeadlessBackend::GetDialogBaseUnits(const CString&, int pointSize)
 
 CRect CHeadlessBackend::GetFrameInsets(DWORD style, DWORD exStyle)
 {
-    int frame = 0;
-    if (style & WS_THICKFRAME)
-        frame = kSizingFrame;
-    else if ((style & WS_DLGFRAME) || (!(style & WS_CHILD) && (style & DS_MODALFRAME)))
-        frame = kDialogFrame;
-    else if (style & WS_BORDER)
-        frame = 1;
-    if (exStyle & WS_EX_CLIENTEDGE)
-        frame += kClientEdge;
-    const int caption = (style & WS_CAPTION) == WS_CAPTION ? kCaptionHeight : 0;
-    return CRect(frame, frame + caption, frame, frame);
+    return ClassicFrameInsets(style, exStyle);
 }
 
 void CHeadlessBackend::Beep(UINT)

@@ -1,0 +1,13 @@
+// BlockStudio: the function block diagram editor.
+#include "CTamblePCApp.h"
+
+#include "backend/wx/WxApplication.h"
+
+namespace {
+CTamblePCApp theApp;
+}
+
+int main(int argc, char** argv)
+{
+    return RunWxApplication(argc, argv);
+}

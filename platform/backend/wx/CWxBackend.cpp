@@ -1,0 +1,631 @@
+// The wx backend: native windows for the layer's windows, their geometry,
+// visibility, texts and menus, and the loops.
+#include "backend/wx/CWxBackend.h"
+#include "backend/wx/WxCanvas.h"
+#include "backend/wx/WxControls.h"
+#include "backend/wx/WxMenuBarBuilder.h"
+#include "backend/wx/WxText.h"
+#include "backend/wx/WxTopLevel.h"
+#include "gdi/CDC.h"
+#include "ui/CDialog.h"
+#include "ui/CFrameWnd.h"
+#include "ui/CMDIChildWnd.h"
+#include "ui/CWinApp.h"
+#include "ui/MessageQueue.h"
+
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/display.h>
+#include <wx/evtloop.h>
+#include <wx/frame.h>
+#include <wx/html/helpctrl.h>
+#include <wx/menu.h>
+#include <wx/timer.h>
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+CWxBackend* g_backend = nullptr;
+
+// A timer of a layer window: WM_TIMER while the window still has it.
+class WxLayerTimer : public wxTimer {
+public:
+    WxLayerTimer(HWND hWnd, UINT_PTR id) : m_hWnd(hWnd), m_id(id) {}
+    void Notify() override
+    {
+        if (IsWindow(m_hWnd) && m_hWnd->timers.count(m_id))
+            CWnd::FromHandle(m_hWnd)->SendMessage(WM_TIMER, m_id);
+    }
+
+private:
+    HWND m_hWnd;
+    UINT_PTR m_id;
+};
+
+BOOL IsTopLevelKind(WxWindowKind kind)
+{
+    return kind == WxWindowKind::Frame || kind == WxWindowKind::Dialog;
+}
+
+long FrameStyle(const WindowState& state, BOOL owned)
+{
+    if ((state.style & WS_CAPTION) != WS_CAPTION)
+        return wxBORDER_NONE | wxFRAME_NO_TASKBAR | wxFRAME_TOOL_WINDOW | (owned ? wxFRAME_FLOAT_ON_PARENT : 0);
+    long style = wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxCLIP_CHILDREN;
+    if (state.style & WS_THICKFRAME)
+        style |= wxRESIZE_BORDER | wxMAXIMIZE_BOX | wxMINIMIZE_BOX;
+    return style;
+}
+
+long DialogStyle(const WindowState& state)
+{
+    long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
+    if (state.style & WS_THICKFRAME)
+        style |= wxRESIZE_BORDER;
+    return style;
+}
+}
+
+// Marks native changes made by the backend itself, whose events are not
+// reported back.
+class CWxBackend::ApplyingScope {
+public:
+    explicit ApplyingScope(CWxBackend& backend) : m_backend(backend) { ++m_backend.m_nApplying; }
+    ~ApplyingScope() { --m_backend.m_nApplying; }
+    ApplyingScope(const ApplyingScope&) = delete;
+    ApplyingScope& operator=(const ApplyingScope&) = delete;
+
+private:
+    CWxBackend& m_backend;
+};
+
+CWxBackend::CWxBackend() : m_pPrevious(AfxGetBackend())
+{
+    g_backend = this;
+    AfxSetBackend(this);
+    InstallServices();
+    const CSize screen = GetScreenSize();
+    CDC::SetScreenCaps(screen.cx, screen.cy, GetScreenDpi());
+    wxTheApp->Bind(wxEVT_IDLE, [](wxIdleEvent& event) {
+        if (g_backend)
+            g_backend->Idle();
+        event.Skip();
+    });
+}
+
+// Native windows the program left open stop reporting to the layer; the
+// toolkit closes them as it ends.
+CWxBackend::~CWxBackend()
+{
+    for (auto& timer : m_timers)
+        timer.second->Stop();
+    m_timers.clear();
+    for (auto& entry : m_entries) {
+        if (auto* canvas = dynamic_cast<WxCanvas*>(entry.second.clientArea))
+            canvas->Forget();
+    }
+    m_handles.clear();
+    UninstallServices();
+    AfxSetBackend(m_pPrevious);
+    g_backend = nullptr;
+}
+
+CWxBackend* CWxBackend::Get()
+{
+    return g_backend;
+}
+
+// --- lookups ------------------------------------------------------------------------
+
+HWND CWxBackend::FindHandle(const wxWindow* window) const
+{
+    const auto found = m_handles.find(window);
+    return found == m_handles.end() ? nullptr : found->second;
+}
+
+wxWindow* CWxBackend::FindWindow(HWND hWnd) const
+{
+    const auto found = m_entries.find(hWnd);
+    return found == m_entries.end() ? nullptr : found->second.window;
+}
+
+wxWindow* CWxBackend::FindClientArea(HWND hWnd) const
+{
+    const auto found = m_entries.find(hWnd);
+    return found == m_entries.end() ? nullptr : found->second.clientArea;
+}
+
+WxCanvas* CWxBackend::FindCanvas(HWND hWnd) const
+{
+    return dynamic_cast<WxCanvas*>(FindClientArea(hWnd));
+}
+
+wxTopLevelWindow* CWxBackend::TopLevelOf(HWND hWnd) const
+{
+    for (HWND walk = hWnd; walk; walk = walk->parent) {
+        if (auto* window = dynamic_cast<wxTopLevelWindow*>(FindWindow(walk)))
+            return window;
+    }
+    return nullptr;
+}
+
+CPoint CWxBackend::ClientOffsetOf(HWND parent) const
+{
+    const auto found = m_entries.find(parent);
+    if (found == m_entries.end() || IsTopLevelKind(found->second.kind) || !IsCanvasKind(found->second.kind))
+        return CPoint(0, 0);
+    const CRect insets = const_cast<CWxBackend*>(this)->GetFrameInsets(parent->style, parent->exStyle);
+    return CPoint(insets.left, insets.top);
+}
+
+// --- windows ------------------------------------------------------------------------
+
+wxWindow* CWxBackend::CreateTopLevel(HWND hWnd, WxWindowKind kind, wxWindow*& clientArea)
+{
+    wxTopLevelWindow* owner = hWnd->owner ? TopLevelOf(hWnd->owner) : nullptr;
+    const wxPoint pos(hWnd->rect.left, hWnd->rect.top);
+    wxTopLevelWindow* window = nullptr;
+    if (kind == WxWindowKind::Dialog)
+        window = new wxDialog(owner, wxID_ANY, ToWx(hWnd->text), pos, wxDefaultSize, DialogStyle(*hWnd));
+    else
+        window = new wxFrame(owner, wxID_ANY, ToWx(hWnd->text), pos, wxDefaultSize,
+                             FrameStyle(*hWnd, owner != nullptr));
+    window->SetClientSize(hWnd->rect.Width(), hWnd->rect.Height());
+    clientArea = new WxCanvas(window, hWnd, kind, wxPoint(0, 0), window->GetClientSize());
+    if (hWnd->font) {
+        const wxFont font = NativeFontOf(hWnd);
+        if (font.IsOk())
+            window->SetFont(font);
+    }
+    BindTopLevelEvents(window);
+    return window;
+}
+
+wxWindow* CWxBackend::CreateNativeWindow(HWND hWnd, WxWindowKind kind, wxWindow*& clientArea)
+{
+    if (IsTopLevelKind(kind))
+        return CreateTopLevel(hWnd, kind, clientArea);
+    wxWindow* parent = FindClientArea(hWnd->parent);
+    if (!parent)
+        return nullptr;
+    const CPoint offset = ClientOffsetOf(hWnd->parent);
+    const wxPoint pos(hWnd->rect.left + offset.x, hWnd->rect.top + offset.y);
+    const wxSize size(std::max(0, int(hWnd->rect.Width())), std::max(0, int(hWnd->rect.Height())));
+    wxWindow* window = IsCanvasKind(kind) ? new WxCanvas(parent, hWnd, kind, pos, size)
+                                          : CreateNativeControl(kind, parent, hWnd, pos, size);
+    clientArea = window;
+    return window;
+}
+
+void CWxBackend::WindowCreated(CWnd* wnd)
+{
+    HWND hWnd = wnd->m_hWnd;
+    ApplyingScope applying(*this);
+    const WxWindowKind kind = ClassifyWindow(hWnd);
+    wxWindow* clientArea = nullptr;
+    wxWindow* window = CreateNativeWindow(hWnd, kind, clientArea);
+    if (!window)
+        return;
+    Entry& entry = m_entries[hWnd];
+    entry.kind = kind;
+    entry.window = window;
+    entry.clientArea = clientArea;
+    m_handles[window] = hWnd;
+    m_handles[clientArea] = hWnd;
+    entry.font = hWnd->font;
+    ApplyAll(hWnd, entry);
+}
+
+void CWxBackend::ScheduleDestruction(wxWindow* window)
+{
+    if (auto* topLevel = dynamic_cast<wxTopLevelWindow*>(window)) {
+        topLevel->Destroy();
+        return;
+    }
+    window->Hide();
+    wxTheApp->ScheduleForDestruction(window);
+}
+
+void CWxBackend::WindowDestroyed(CWnd* wnd)
+{
+    HWND hWnd = wnd->m_hWnd;
+    ClosePreviewsOf(hWnd);
+    for (auto timer = m_timers.begin(); timer != m_timers.end();) {
+        auto next = std::next(timer);
+        if (timer->first.first == hWnd)
+            DiscardTimer(timer);
+        timer = next;
+    }
+    const auto found = m_entries.find(hWnd);
+    if (found == m_entries.end())
+        return;
+    ApplyingScope applying(*this);
+    Entry& entry = found->second;
+    m_handles.erase(entry.window);
+    m_handles.erase(entry.clientArea);
+    if (auto* canvas = dynamic_cast<WxCanvas*>(entry.clientArea))
+        canvas->Forget();
+    if (auto* frame = dynamic_cast<wxFrame*>(entry.window); frame && entry.menus) {
+        wxMenuBar* bar = frame->GetMenuBar();
+        frame->SetMenuBar(nullptr);
+        delete bar;
+    }
+    ScheduleDestruction(entry.window);
+    m_entries.erase(found);
+}
+
+void CWxBackend::WindowChanged(CWnd* wnd, UINT changes)
+{
+    HWND hWnd = wnd->m_hWnd;
+    const auto found = m_entries.find(hWnd);
+    if (found == m_entries.end())
+        return;
+    ApplyingScope applying(*this);
+    Entry& entry = found->second;
+    if (changes & (WC_TEXT | WC_STYLE))
+        ApplyText(hWnd, entry);
+    if (changes & (WC_STYLE | WC_ENABLED))
+        entry.window->Enable(!(hWnd->style & WS_DISABLED));
+    if (changes & WC_STYLE)
+        ApplyControlStyle(entry.kind, entry.window, hWnd);
+    if (changes & (WC_RECT | WC_VISIBLE))
+        ApplyGeometry(hWnd, entry);
+    if (changes & (WC_RECT | WC_CONTENT)) {
+        if (auto* canvas = dynamic_cast<WxCanvas*>(entry.window))
+            canvas->LayerStateChanged();
+    }
+    if (changes & (WC_VISIBLE | WC_STYLE))
+        ApplyVisibility(hWnd, entry);
+    if ((changes & WC_CONTENT) && !IsCanvasKind(entry.kind))
+        ApplyControlContent(entry.kind, entry.window, hWnd);
+    if (changes & WC_MENU)
+        ApplyMenu(hWnd, entry);
+    if (changes & WC_ZORDER)
+        entry.window->Raise();
+    if (changes & WC_BARS) {
+        for (auto& other : m_entries) {
+            if (other.second.kind == WxWindowKind::ChildFrame || other.second.kind == WxWindowKind::ToolBar)
+                static_cast<WxCanvas*>(other.second.window)->RequestPaint(FALSE);
+        }
+    }
+}
+
+void CWxBackend::ApplyAll(HWND hWnd, Entry& entry)
+{
+    ApplyGeometry(hWnd, entry);
+    entry.window->Enable(!(hWnd->style & WS_DISABLED));
+    ApplyMenu(hWnd, entry);
+    ApplyVisibility(hWnd, entry);
+}
+
+void CWxBackend::ApplyText(HWND hWnd, const Entry& entry)
+{
+    if (auto* topLevel = dynamic_cast<wxTopLevelWindow*>(entry.window))
+        topLevel->SetTitle(ToWx(hWnd->text));
+    else if (auto* canvas = dynamic_cast<WxCanvas*>(entry.window))
+        canvas->RequestPaint(FALSE);
+    else
+        ApplyControlText(entry.kind, entry.window, hWnd);
+}
+
+void CWxBackend::ApplyGeometry(HWND hWnd, const Entry& entry)
+{
+    if (auto* topLevel = dynamic_cast<wxTopLevelWindow*>(entry.window)) {
+        ApplyTopLevelGeometry(hWnd, topLevel);
+        return;
+    }
+    const CPoint offset = ClientOffsetOf(hWnd->parent);
+    const CRect& rect = hWnd->rect;
+    const int height = NativeControlHeight(entry.kind, entry.window, std::max(0, int(rect.Height())));
+    const wxRect wanted(rect.left + offset.x, rect.top + offset.y, std::max(0, int(rect.Width())), height);
+    if (entry.window->GetRect() != wanted)
+        entry.window->SetSize(wanted);
+}
+
+void CWxBackend::ApplyTopLevelGeometry(HWND hWnd, wxTopLevelWindow* window)
+{
+    if (m_bReportingGeometry)
+        return;
+    if (hWnd->minimized) {
+        window->Iconize(true);
+        return;
+    }
+    if (hWnd->maximized) {
+        if (!window->IsMaximized()) {
+            window->SetSize(wxDisplay(window).GetClientArea());
+            window->Maximize(true);
+        }
+        return;
+    }
+    if (window->IsMaximized())
+        window->Maximize(false);
+    const CRect& rect = hWnd->rect;
+    if (window->GetClientSize() != wxSize(rect.Width(), rect.Height()))
+        window->SetClientSize(rect.Width(), rect.Height());
+    const wxPoint clientOrigin = window->IsShown() ? window->ClientToScreen(wxPoint(0, 0)) : window->GetPosition();
+    if (clientOrigin != wxPoint(rect.left, rect.top))
+        window->Move(window->GetPosition() + wxPoint(rect.left, rect.top) - clientOrigin);
+}
+
+void CWxBackend::ApplyVisibility(HWND hWnd, const Entry& entry)
+{
+    const BOOL visible = (hWnd->style & WS_VISIBLE) != 0;
+    // A modal dialog is shown by its modal loop.
+    const CDialog* dialog = dynamic_cast<const CDialog*>(CWnd::FromHandlePermanent(hWnd));
+    if (entry.kind == WxWindowKind::Dialog && dialog && dialog->IsModal())
+        return;
+    if (entry.window->IsShown() == bool(visible))
+        return;
+    if (visible && IsTopLevelKind(entry.kind))
+        ApplyFontsOfFamily(hWnd);
+    entry.window->Show(visible);
+    if (visible && IsTopLevelKind(entry.kind)) {
+        auto* topLevel = static_cast<wxTopLevelWindow*>(entry.window);
+        topLevel->Raise();
+        // The menu bar and the window manager decide the client area only now.
+        TopLevelGeometryChanged(topLevel);
+    }
+}
+
+// The layer gives controls their font after making them (a dialog's font
+// goes to every control of its template), and says nothing: fonts are
+// brought over before a window shows and when it repaints.
+void CWxBackend::ApplyFont(HWND hWnd, Entry& entry)
+{
+    if (hWnd->font == entry.font || IsCanvasKind(entry.kind) || IsTopLevelKind(entry.kind))
+        return;
+    entry.font = hWnd->font;
+    const wxFont font = NativeFontOf(hWnd);
+    if (!font.IsOk())
+        return;
+    entry.window->SetFont(font);
+    // Controls whose height is their own take it anew with the font.
+    ApplyGeometry(hWnd, entry);
+}
+
+void CWxBackend::ApplyFontsOfFamily(HWND hWnd)
+{
+    for (HWND child : hWnd->children) {
+        const auto found = m_entries.find(child);
+        if (found != m_entries.end())
+            ApplyFont(child, found->second);
+        ApplyFontsOfFamily(child);
+    }
+}
+
+void CWxBackend::ApplyMenu(HWND hWnd, Entry& entry)
+{
+    auto* frame = dynamic_cast<wxFrame*>(entry.window);
+    if (!frame || (!hWnd->menu && !entry.menus))
+        return;
+    if (!entry.menus)
+        entry.menus = std::make_unique<WxMenuBarBuilder>();
+    wxMenuBar* old = frame->GetMenuBar();
+    frame->SetMenuBar(hWnd->menu ? entry.menus->BuildMenuBar(hWnd->menu) : nullptr);
+    delete old;
+}
+
+void CWxBackend::TopLevelGeometryChanged(wxTopLevelWindow* window)
+{
+    HWND hWnd = FindHandle(window);
+    const auto found = m_entries.find(hWnd);
+    if (found == m_entries.end())
+        return;
+    const wxSize client = window->GetClientSize();
+    found->second.clientArea->SetSize(client);
+    if (m_bReportingGeometry || !window->IsShown() || window->IsIconized())
+        return;
+    const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
+    const CRect actual(origin.x, origin.y, origin.x + client.x, origin.y + client.y);
+    if (actual == hWnd->rect)
+        return;
+    m_bReportingGeometry = TRUE;
+    CWnd::FromHandle(hWnd)->MoveWindow(&actual, TRUE);
+    m_bReportingGeometry = FALSE;
+}
+
+void CWxBackend::ActivateChildFrameOf(HWND hWnd)
+{
+    for (HWND walk = hWnd; walk && IsWindow(walk); walk = walk->parent) {
+        if (auto* child = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandlePermanent(walk))) {
+            child->MDIActivate();
+            return;
+        }
+    }
+}
+
+void CWxBackend::NativeFocusChanged(wxWindow* window)
+{
+    if (IsApplyingState())
+        return;
+    HWND hWnd = FindHandle(window);
+    if (!hWnd || !IsWindow(hWnd) || IsTopLevelKind(m_entries[hWnd].kind))
+        return;
+    if (CWnd::GetFocus() != CWnd::FromHandle(hWnd))
+        CWnd::FromHandle(hWnd)->SetFocus();
+}
+
+void CWxBackend::FocusChanged(CWnd* wnd)
+{
+    wxWindow* window = FindClientArea(wnd->m_hWnd);
+    if (!window || wxWindow::FindFocus() == window)
+        return;
+    ApplyingScope applying(*this);
+    window->SetFocus();
+}
+
+// --- painting -----------------------------------------------------------------------------
+
+void CWxBackend::Invalidate(CWnd* wnd, const CRect&, BOOL erase)
+{
+    const auto found = m_entries.find(wnd->m_hWnd);
+    if (found == m_entries.end())
+        return;
+    if (WxCanvas* canvas = FindCanvas(wnd->m_hWnd)) {
+        canvas->RequestPaint(erase);
+        return;
+    }
+    ApplyingScope applying(*this);
+    ApplyFont(wnd->m_hWnd, found->second);
+    found->second.window->Refresh();
+}
+
+void CWxBackend::UpdateWindow(CWnd* wnd)
+{
+    if (WxCanvas* canvas = FindCanvas(wnd->m_hWnd)) {
+        canvas->PaintNow();
+        canvas->Refresh(false);
+    }
+}
+
+cairo_t* CWxBackend::BeginDrawing(CWnd* wnd)
+{
+    WxCanvas* canvas = FindCanvas(wnd->m_hWnd);
+    return canvas ? canvas->BeginDrawing() : nullptr;
+}
+
+void CWxBackend::EndDrawing(CWnd* wnd, cairo_t* cr)
+{
+    if (WxCanvas* canvas = FindCanvas(wnd->m_hWnd))
+        canvas->EndDrawing(cr);
+    else
+        cairo_destroy(cr);
+}
+
+// --- menus ---------------------------------------------------------------------------------------
+
+void CWxBackend::MenuCommand(wxTopLevelWindow* frame, int wxId)
+{
+    HWND hWnd = FindHandle(frame);
+    const auto found = m_entries.find(hWnd);
+    if (found == m_entries.end() || !found->second.menus)
+        return;
+    const UINT command = found->second.menus->CommandOf(wxId);
+    auto* layerFrame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(hWnd));
+    if (command && layerFrame)
+        layerFrame->ExecuteCommand(command);
+}
+
+void CWxBackend::MenuOpening(wxTopLevelWindow* frame, wxMenu* menu)
+{
+    HWND hWnd = FindHandle(frame);
+    const auto found = m_entries.find(hWnd);
+    if (!menu || found == m_entries.end() || !found->second.menus)
+        return;
+    WxMenuBarBuilder& builder = *found->second.menus;
+    auto* layerFrame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(hWnd));
+    if (layerFrame && builder.LayerMenuOf(menu))
+        layerFrame->UpdateMenuItems(builder.LayerMenuOf(menu));
+    ApplyingScope applying(*this);
+    builder.SyncMenu(menu);
+}
+
+UINT CWxBackend::TrackPopupMenu(CMenu* menu, UINT, CPoint screenPoint, CWnd* owner)
+{
+    CWnd* anchor = owner && owner->m_hWnd ? owner : AfxGetMainWnd();
+    wxWindow* window = anchor ? FindClientArea(anchor->m_hWnd) : nullptr;
+    if (!window)
+        return 0;
+    CFrameWnd* frame = dynamic_cast<CFrameWnd*>(anchor);
+    if (!frame)
+        frame = anchor->GetParentFrame();
+    if (frame)
+        frame->GetTopLevelFrame()->UpdateMenuItems(menu);
+    WxMenuBarBuilder builder;
+    std::unique_ptr<wxMenu> popup(builder.BuildPopup(menu));
+    const wxPoint place = window->ScreenToClient(wxPoint(screenPoint.x, screenPoint.y));
+    const int chosen = window->GetPopupMenuSelectionFromUser(*popup, place);
+    return chosen == wxID_NONE ? 0 : builder.CommandOf(chosen);
+}
+
+// --- loops ------------------------------------------------------------------------------------------
+
+void CWxBackend::RunModalDialog(CDialog* dialog)
+{
+    auto* native = dynamic_cast<wxDialog*>(FindWindow(dialog->m_hWnd));
+    if (!native)
+        return;
+    {
+        ApplyingScope applying(*this);
+        ApplyFontsOfFamily(dialog->m_hWnd);
+    }
+    native->ShowModal();
+}
+
+void CWxBackend::EndModalLoop(CDialog* dialog)
+{
+    auto* native = dynamic_cast<wxDialog*>(FindWindow(dialog->m_hWnd));
+    if (native && native->IsModal())
+        native->EndModal(dialog->GetModalResult());
+}
+
+int CWxBackend::RunEventLoop()
+{
+    if (!m_bQuitRequested) {
+        wxGUIEventLoop loop;
+        m_pLoop = &loop;
+        loop.Run();
+        m_pLoop = nullptr;
+    }
+    m_bQuitRequested = FALSE;
+    return m_nExitCode;
+}
+
+void CWxBackend::QuitEventLoop(int exitCode)
+{
+    m_nExitCode = exitCode;
+    m_bQuitRequested = TRUE;
+    if (m_pLoop && m_pLoop->IsRunning())
+        m_pLoop->ScheduleExit(exitCode);
+}
+
+void CWxBackend::MessagesPosted()
+{
+    if (wxTheApp)
+        wxTheApp->CallAfter([] { CMessageQueue::PumpPostedMessages(); });
+}
+
+void CWxBackend::Idle()
+{
+    if (auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd()))
+        frame->OnIdleUpdateCmdUI();
+}
+
+// --- timers --------------------------------------------------------------------------------------------
+
+void CWxBackend::StartTimer(CWnd* wnd, UINT_PTR id, UINT elapseMs)
+{
+    std::unique_ptr<wxTimer>& timer = m_timers[std::make_pair(wnd->m_hWnd, id)];
+    if (!timer)
+        timer = std::make_unique<WxLayerTimer>(wnd->m_hWnd, id);
+    timer->Start(int(std::max(1u, elapseMs)));
+}
+
+// A timer may be stopped from its own handler: it is deleted once that
+// handler has returned.
+void CWxBackend::StopTimer(CWnd* wnd, UINT_PTR id)
+{
+    const auto found = m_timers.find(std::make_pair(wnd->m_hWnd, id));
+    if (found != m_timers.end())
+        DiscardTimer(found);
+}
+
+void CWxBackend::DiscardTimer(std::map<std::pair<HWND, UINT_PTR>, std::unique_ptr<wxTimer>>::iterator timer)
+{
+    timer->second->Stop();
+    wxTimer* stopped = timer->second.release();
+    m_timers.erase(timer);
+    wxTheApp->CallAfter([stopped] { delete stopped; });
+}
+
+// --- metrics ----------------------------------------------------------------------------------------------
+
+// Top-level windows get their frame from the window manager; child windows
+// with frames (MDI child frames, bordered views) are drawn by us.
+CRect CWxBackend::GetFrameInsets(DWORD style, DWORD exStyle)
+{
+    return (style & WS_CHILD) ? ClassicFrameInsets(style, exStyle) : CRect();
+}

@@ -1,0 +1,144 @@
+#pragma once
+// The wxWidgets backend: native windows for the window layer's objects.
+//
+// The layer keeps every window's state and runs every handler; this backend
+// makes one native window per layer window and keeps it showing that state:
+// - top-level windows are wxFrame/wxDialog objects, each with a client
+//   canvas that holds the child windows;
+// - controls are native wx controls placed at the layer's rectangles;
+// - views, plain windows, MDI child frames, toolbars and status bars are
+//   canvases of ours, drawn through the layer's CDC onto a backing picture
+//   that is copied to the screen through the window's cairo context.
+// What the user does goes back to the layer as messages (DeliverInput,
+// BM_CLICK, notifications, ExecuteCommand). Geometry of child windows is
+// the layer's (its layout decides); the size of a top-level window is the
+// user's, and is reported to the layer as a move of the window.
+//
+// The rectangle the layer keeps for a top-level window is its client area
+// on the screen: the window manager draws the frame, so the layer counts no
+// frame insets for top-level windows.
+#include "core/AfxMessageBox.h"
+#include "ui/UiBackend.h"
+#include "backend/wx/WxWindowKind.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class CFont;
+class wxEventLoopBase;
+class wxFrame;
+class wxHtmlHelpController;
+class wxWindow;
+class wxTimer;
+class wxTopLevelWindow;
+class WxCanvas;
+class WxMenuBarBuilder;
+
+class CWxBackend : public CUiBackend {
+public:
+    // Installs itself as the layer's backend (wxWidgets must be running).
+    CWxBackend();
+    ~CWxBackend() override;
+    CWxBackend(const CWxBackend&) = delete;
+    CWxBackend& operator=(const CWxBackend&) = delete;
+
+    static CWxBackend* Get();
+
+    // --- for the native windows' event handlers ------------------------------
+    // The layer window a native window shows; nullptr when it is not one of
+    // ours or its layer window is gone.
+    HWND FindHandle(const wxWindow* window) const;
+    wxWindow* FindWindow(HWND hWnd) const;
+    // Where the layer window's child windows go (a top-level window's canvas).
+    wxWindow* FindClientArea(HWND hWnd) const;
+    WxCanvas* FindCanvas(HWND hWnd) const;
+    // TRUE while the backend itself changes native windows, so the events
+    // that causes are not reported back to the layer.
+    BOOL IsApplyingState() const { return m_nApplying > 0; }
+    // A native top-level window was moved or resized by the user.
+    void TopLevelGeometryChanged(wxTopLevelWindow* window);
+    // A menu item of a frame's menu bar was chosen.
+    void MenuCommand(wxTopLevelWindow* frame, int wxId);
+    void MenuOpening(wxTopLevelWindow* frame, class wxMenu* menu);
+    // A click inside an MDI child frame makes it the active one.
+    void ActivateChildFrameOf(HWND hWnd);
+    // The keyboard focus moved to a native window.
+    void NativeFocusChanged(wxWindow* window);
+    // Runs the layer's idle work: bars updated from the update handlers.
+    void Idle();
+
+    // --- CUiBackend ------------------------------------------------------------
+    void WindowCreated(CWnd* wnd) override;
+    void WindowDestroyed(CWnd* wnd) override;
+    void WindowChanged(CWnd* wnd, UINT changes) override;
+    void Invalidate(CWnd* wnd, const CRect& rect, BOOL erase) override;
+    void UpdateWindow(CWnd* wnd) override;
+    void FocusChanged(CWnd* wnd) override;
+    cairo_t* BeginDrawing(CWnd* wnd) override;
+    void EndDrawing(CWnd* wnd, cairo_t* cr) override;
+    void RunModalDialog(CDialog* dialog) override;
+    void EndModalLoop(CDialog* dialog) override;
+    int RunEventLoop() override;
+    void QuitEventLoop(int exitCode) override;
+    void MessagesPosted() override;
+    void StartTimer(CWnd* wnd, UINT_PTR id, UINT elapseMs) override;
+    void StopTimer(CWnd* wnd, UINT_PTR id) override;
+    UINT TrackPopupMenu(CMenu* menu, UINT flags, CPoint screenPoint, CWnd* owner) override;
+    int MessageBox(CWnd* owner, const CString& text, const CString& caption, UINT type) override;
+    BOOL RunFileDialog(CFileDialog& dialog) override;
+    BOOL ShowHelp(const CString& helpFile, const CString& topic) override;
+    BOOL RunPrintJob(CView* view, CPrintInfo& info) override;
+    CSize GetScreenSize() override;
+    int GetScreenDpi() override;
+    CSize GetDialogBaseUnits(const CString& faceName, int pointSize) override;
+    CRect GetFrameInsets(DWORD style, DWORD exStyle) override;
+    void Beep(UINT type) override;
+    CString GetClipboardText() override;
+    void SetClipboardText(const CString& text) override;
+
+private:
+    struct Entry {
+        WxWindowKind kind;
+        wxWindow* window;      // the native window showing the layer window
+        wxWindow* clientArea;  // where its child windows go
+        std::unique_ptr<WxMenuBarBuilder> menus;
+        const CFont* font = nullptr;  // the layer font shown
+    };
+    class ApplyingScope;
+
+    wxWindow* CreateNativeWindow(HWND hWnd, WxWindowKind kind, wxWindow*& clientArea);
+    wxWindow* CreateTopLevel(HWND hWnd, WxWindowKind kind, wxWindow*& clientArea);
+    wxWindow* NativeParentOf(HWND hWnd) const;
+    wxTopLevelWindow* TopLevelOf(HWND hWnd) const;
+    CPoint ClientOffsetOf(HWND parent) const;
+    void ApplyGeometry(HWND hWnd, const Entry& entry);
+    void ApplyTopLevelGeometry(HWND hWnd, wxTopLevelWindow* window);
+    void ApplyVisibility(HWND hWnd, const Entry& entry);
+    void ApplyText(HWND hWnd, const Entry& entry);
+    void ApplyMenu(HWND hWnd, Entry& entry);
+    void ApplyFont(HWND hWnd, Entry& entry);
+    void ApplyFontsOfFamily(HWND hWnd);
+    void ApplyAll(HWND hWnd, Entry& entry);
+    void ScheduleDestruction(wxWindow* window);
+    void DiscardTimer(std::map<std::pair<HWND, UINT_PTR>, std::unique_ptr<wxTimer>>::iterator timer);
+    void InstallServices();
+    void UninstallServices();
+    static int AnswerCoreMessageBox(UINT nIDPrompt, const CString& text, UINT nType);
+    void ForgetPreview(wxFrame* frame);
+    void ClosePreviewsOf(HWND hWnd);
+
+    std::map<HWND, Entry> m_entries;
+    std::map<const wxWindow*, HWND> m_handles;
+    std::map<std::pair<HWND, UINT_PTR>, std::unique_ptr<wxTimer>> m_timers;
+    std::vector<std::pair<HWND, wxFrame*>> m_previews;  // open print previews by view
+    std::unique_ptr<wxHtmlHelpController> m_pHelp;
+    CString m_strHelpBook;
+    CUiBackend* m_pPrevious;
+    AfxMessageBoxHandler m_pPreviousCoreHandler = nullptr;
+    wxEventLoopBase* m_pLoop = nullptr;
+    int m_nApplying = 0;
+    BOOL m_bReportingGeometry = FALSE;
+    BOOL m_bQuitRequested = FALSE;
+    int m_nExitCode = 0;
+};

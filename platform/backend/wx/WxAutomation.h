@@ -1,0 +1,33 @@
+#pragma once
+// Driving the real user interface from a program of ours (the smoke tests):
+// input the way the user gives it (through the X server), a picture of the
+// screen, and a count of the toolkit's internal assertions.
+#include "core/CPoint.h"
+
+class CWnd;
+
+// Clicks at a point of the window's client area; FALSE when input cannot
+// be simulated on this display.
+BOOL WxClickAt(CWnd* target, CPoint point);
+// Clicks into the window (giving it the focus) and types the text as key
+// presses; FALSE when input cannot be simulated on this display.
+BOOL WxClickAndType(CWnd* target, const char* text);
+// Modifier keys held while a key is pressed.
+enum : UINT {
+    WX_KEY_PLAIN = 0,
+    WX_KEY_CONTROL = 1,
+    WX_KEY_ALT = 2,
+    WX_KEY_SHIFT = 4,
+};
+
+// Presses a key (a virtual-key code: 'A', '7', VK_RETURN, VK_LEFT...) with
+// the modifiers held, where the keyboard focus is; FALSE when input cannot
+// be simulated on this display.
+BOOL WxPressKey(UINT virtualKey, UINT modifiers = WX_KEY_PLAIN);
+// Lets the toolkit handle what waits (input, painting) for up to `ms`.
+void WxProcessEventsFor(int ms);
+// The whole screen as a PNG file; FALSE when it cannot be written.
+BOOL WxSaveScreenshot(const char* path);
+// How many internal assertions of the toolkit failed so far (each is also
+// written to the standard error stream).
+int WxAssertionCount();

@@ -1,0 +1,59 @@
+#pragma once
+// A native window we draw: the layer paints its client area through CDC
+// onto a backing picture (so drawing outside a paint request, rubber bands
+// and raster operations all work), the canvas's part adds borders, caption
+// or bar contents, and a paint request copies the picture to the screen
+// through the window's cairo context. Mouse input goes to the layer as
+// mouse messages in client coordinates; characters as WM_CHAR.
+#include "backend/wx/WxCanvasPart.h"
+#include "backend/wx/WxViewScrollBars.h"
+#include "core/CRect.h"
+
+#include <wx/panel.h>
+
+#include <memory>
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+class WxCanvas : public wxPanel {
+public:
+    WxCanvas(wxWindow* parent, HWND hWnd, WxWindowKind kind, const wxPoint& pos, const wxSize& size);
+    ~WxCanvas() override;
+
+    HWND GetLayerWindow() const { return m_hWnd; }
+    // The layer window is gone: nothing more is reported or painted.
+    void Forget();
+    // A drawing context of the client area of the backing picture.
+    cairo_t* BeginDrawing();
+    void EndDrawing(cairo_t* cr);
+    void RequestPaint(BOOL erase);
+    // Brings the backing picture up to date now.
+    void PaintNow();
+    // Frame, caption and borders around the client area.
+    CRect GetInsets() const;
+    void CaptureLayerMouse();
+    // The layer window's contents or size changed: bars and scroll bars follow.
+    void LayerStateChanged();
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnMouse(wxMouseEvent& event);
+    void OnChar(wxKeyEvent& event);
+    void OnKeyUp(wxKeyEvent& event);
+    void OnFocus(wxFocusEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    void EnsureSurface();
+    void EraseClientArea();
+    void DeliverMouse(const wxMouseEvent& event);
+    UINT MouseMessage(const wxMouseEvent& event) const;
+
+    HWND m_hWnd;
+    WxWindowKind m_kind;
+    std::unique_ptr<WxCanvasPart> m_part;
+    cairo_surface_t* m_surface = nullptr;
+    BOOL m_bErasePending = TRUE;
+    BOOL m_bPaintPending = TRUE;
+    BOOL m_bPainting = FALSE;
+    WxViewScrollBars m_scrollBars{this};
+};

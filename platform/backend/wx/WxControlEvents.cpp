@@ -1,0 +1,286 @@
+#include "backend/wx/WxControlEvents.h"
+#include "backend/wx/CWxBackend.h"
+#include "backend/wx/WxControls.h"
+#include "backend/wx/WxInput.h"
+#include "backend/wx/WxText.h"
+#include "ui/CComboBox.h"
+#include "ui/CListBox.h"
+#include "ui/CSliderCtrl.h"
+#include "ui/CTabCtrl.h"
+#include "ui/CTreeCtrl.h"
+
+#include <wx/combobox.h>
+#include <wx/listbox.h>
+#include <wx/notebook.h>
+#include <wx/scrolbar.h>
+#include <wx/slider.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+
+namespace {
+// The layer window of a native control while the user acts on it; nullptr
+// while the backend itself changes the control or the window is gone.
+HWND UserTarget(const wxEvent& event)
+{
+    CWxBackend* backend = CWxBackend::Get();
+    if (!backend || backend->IsApplyingState())
+        return nullptr;
+    const wxWindow* window = dynamic_cast<const wxWindow*>(event.GetEventObject());
+    HWND hWnd = window ? backend->FindHandle(window) : nullptr;
+    return hWnd && IsWindow(hWnd) ? hWnd : nullptr;
+}
+
+void NotifyParentCommand(HWND hWnd, UINT code)
+{
+    if (IsWindow(hWnd) && hWnd->parent)
+        CWnd::FromHandle(hWnd->parent)->SendMessage(WM_COMMAND, MAKEWPARAM(int(hWnd->id), int(code)),
+                                                    reinterpret_cast<LPARAM>(hWnd));
+}
+
+void NotifyParent(HWND hWnd, int code)
+{
+    if (!IsWindow(hWnd) || !hWnd->parent)
+        return;
+    NMHDR header{hWnd, UINT_PTR(hWnd->id), code};
+    CWnd::FromHandle(hWnd->parent)->SendMessage(WM_NOTIFY, WPARAM(hWnd->id), reinterpret_cast<LPARAM>(&header));
+}
+
+// Shows the layer's state again after the user's action, in case the
+// layer decided otherwise than the native control did.
+void ShowLayerState(HWND hWnd, WxWindowKind kind, wxWindow* control)
+{
+    if (IsWindow(hWnd) && CWxBackend::Get()->FindWindow(hWnd) == control)
+        ApplyControlContent(kind, control, hWnd);
+}
+
+void BindClick(WxWindowKind kind, wxWindow* control, const wxEventTypeTag<wxCommandEvent>& type)
+{
+    control->Bind(type, [kind, control](wxCommandEvent& event) {
+        if (HWND hWnd = UserTarget(event)) {
+            CWnd::FromHandle(hWnd)->SendMessage(BM_CLICK);
+            ShowLayerState(hWnd, kind, control);
+        }
+    });
+}
+
+// --- edits ---------------------------------------------------------------------------
+
+void SendToEdit(HWND hWnd, UINT message, WPARAM wParam = 0)
+{
+    MSG msg{hWnd, message, wParam, 1};
+    CWnd::DeliverInput(msg);
+}
+
+void SyncSelectionFromNative(wxTextCtrl* edit)
+{
+    CWxBackend* backend = CWxBackend::Get();
+    HWND hWnd = backend ? backend->FindHandle(edit) : nullptr;
+    if (!hWnd || !IsWindow(hWnd))
+        return;
+    long start = 0, end = 0;
+    edit->GetSelection(&start, &end);
+    const wxString text = edit->GetValue();
+    const int byteStart = FromWx(text.Left(size_t(start))).GetLength();
+    const int byteEnd = FromWx(text.Left(size_t(end))).GetLength();
+    if (byteStart != hWnd->edit.selStart || byteEnd != hWnd->edit.selEnd)
+        CWnd::FromHandle(hWnd)->SendMessage(EM_SETSEL, WPARAM(byteStart), LPARAM(byteEnd));
+}
+
+void BindEdit(wxTextCtrl* edit)
+{
+    edit->Bind(wxEVT_CHAR, [edit](wxKeyEvent& event) {
+        HWND hWnd = UserTarget(event);
+        if (!hWnd)
+            return;
+        const wxChar32 ch = event.GetUnicodeKey();
+        if (event.GetKeyCode() == WXK_TAB && !(hWnd->style & ES_MULTILINE)) {
+            event.Skip();
+            return;
+        }
+        const UINT byte = ch == WXK_NONE ? 0 : CharacterByte(ch);
+        if (byte != 0)
+            SendToEdit(hWnd, WM_CHAR, byte);
+        ShowLayerState(hWnd, WxWindowKind::Edit, edit);
+    });
+    edit->Bind(wxEVT_KEY_UP, [edit](wxKeyEvent& event) {
+        ReportModifierKeys(event);
+        if (HWND hWnd = UserTarget(event); hWnd && VirtualKeyFromWx(event))
+            SendToEdit(hWnd, WM_KEYUP, VirtualKeyFromWx(event));
+        event.Skip();
+    });
+    const std::pair<wxEventTypeTag<wxClipboardTextEvent>, UINT> clipboard[] = {
+        {wxEVT_TEXT_PASTE, WM_PASTE}, {wxEVT_TEXT_CUT, WM_CUT}, {wxEVT_TEXT_COPY, WM_COPY}};
+    for (const auto& [type, message] : clipboard) {
+        const UINT layerMessage = message;
+        edit->Bind(type, [edit, layerMessage](wxClipboardTextEvent& event) {
+            SyncSelectionFromNative(edit);
+            if (HWND hWnd = UserTarget(event)) {
+                CWnd::FromHandle(hWnd)->SendMessage(layerMessage);
+                ShowLayerState(hWnd, WxWindowKind::Edit, edit);
+            }
+        });
+    }
+    // Text the native control changed on its own (dropped, typed through an
+    // input method): the layer's text stands.
+    edit->Bind(wxEVT_TEXT, [edit](wxCommandEvent& event) {
+        if (HWND hWnd = UserTarget(event))
+            ShowLayerState(hWnd, WxWindowKind::Edit, edit);
+    });
+    edit->Bind(wxEVT_LEFT_UP, [edit](wxMouseEvent& event) {
+        event.Skip();
+        edit->CallAfter([edit] { SyncSelectionFromNative(edit); });
+    });
+}
+
+// --- lists -----------------------------------------------------------------------------
+
+void BindComboBox(wxComboBox* combo)
+{
+    combo->Bind(wxEVT_COMBOBOX, [](wxCommandEvent& event) {
+        HWND hWnd = UserTarget(event);
+        CComboBox* layer = hWnd ? dynamic_cast<CComboBox*>(CWnd::FromHandle(hWnd)) : nullptr;
+        if (!layer)
+            return;
+        layer->SetCurSel(event.GetSelection());
+        NotifyParentCommand(hWnd, CBN_SELCHANGE);
+        NotifyParentCommand(hWnd, CBN_SELENDOK);
+    });
+    combo->Bind(wxEVT_TEXT, [combo](wxCommandEvent& event) {
+        HWND hWnd = UserTarget(event);
+        if (!hWnd || (combo->GetWindowStyle() & wxCB_READONLY))
+            return;
+        const CString text = FromWx(combo->GetValue());
+        if (text == hWnd->text)
+            return;
+        hWnd->text = text;
+        NotifyParentCommand(hWnd, CBN_EDITCHANGE);
+    });
+    combo->Bind(wxEVT_COMBOBOX_DROPDOWN, [](wxCommandEvent& event) {
+        if (HWND hWnd = UserTarget(event))
+            NotifyParentCommand(hWnd, CBN_DROPDOWN);
+    });
+    combo->Bind(wxEVT_COMBOBOX_CLOSEUP, [](wxCommandEvent& event) {
+        if (HWND hWnd = UserTarget(event))
+            NotifyParentCommand(hWnd, CBN_CLOSEUP);
+    });
+}
+
+void BindListBox(wxListBox* list)
+{
+    list->Bind(wxEVT_LISTBOX, [list](wxCommandEvent& event) {
+        HWND hWnd = UserTarget(event);
+        CListBox* layer = hWnd ? dynamic_cast<CListBox*>(CWnd::FromHandle(hWnd)) : nullptr;
+        if (!layer)
+            return;
+        if (list->HasMultipleSelection()) {
+            for (unsigned i = 0; i < list->GetCount(); ++i)
+                layer->SetSel(int(i), list->IsSelected(int(i)));
+        } else {
+            layer->SetCurSel(list->GetSelection());
+        }
+        NotifyParentCommand(hWnd, LBN_SELCHANGE);
+    });
+    list->Bind(wxEVT_LISTBOX_DCLICK, [](wxCommandEvent& event) {
+        if (HWND hWnd = UserTarget(event))
+            NotifyParentCommand(hWnd, LBN_DBLCLK);
+    });
+}
+
+void BindTree(wxTreeCtrl* tree)
+{
+    tree->Bind(wxEVT_TREE_SEL_CHANGED, [tree](wxTreeEvent& event) {
+        HWND hWnd = UserTarget(event);
+        CTreeCtrl* layer = hWnd ? dynamic_cast<CTreeCtrl*>(CWnd::FromHandle(hWnd)) : nullptr;
+        if (layer)
+            layer->SelectItem(LayerTreeItem(tree, event.GetItem()));
+    });
+    const auto expansion = [tree](wxTreeEvent& event, BOOL expanded) {
+        HWND hWnd = UserTarget(event);
+        const HTREEITEM item = hWnd ? LayerTreeItem(tree, event.GetItem()) : nullptr;
+        if (!item)
+            return;
+        const auto found = hWnd->tree.nodes.find(item);
+        if (found != hWnd->tree.nodes.end())
+            found->second.expanded = expanded;
+    };
+    tree->Bind(wxEVT_TREE_ITEM_EXPANDED, [expansion](wxTreeEvent& event) { expansion(event, TRUE); });
+    tree->Bind(wxEVT_TREE_ITEM_COLLAPSED, [expansion](wxTreeEvent& event) { expansion(event, FALSE); });
+    tree->Bind(wxEVT_TREE_ITEM_ACTIVATED, [](wxTreeEvent& event) {
+        if (HWND hWnd = UserTarget(event))
+            NotifyParent(hWnd, NM_DBLCLK);
+    });
+}
+
+void BindTabs(wxNotebook* tabs)
+{
+    tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [](wxBookCtrlEvent& event) {
+        HWND hWnd = UserTarget(event);
+        CTabCtrl* layer = hWnd ? dynamic_cast<CTabCtrl*>(CWnd::FromHandle(hWnd)) : nullptr;
+        if (layer)
+            layer->SelectTabByUser(event.GetSelection());
+    });
+}
+
+// --- position controls ---------------------------------------------------------------------
+
+void SendScroll(HWND hWnd, BOOL vertical, UINT code, int pos)
+{
+    if (IsWindow(hWnd) && hWnd->parent)
+        CWnd::FromHandle(hWnd->parent)->SendMessage(vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(int(code), pos),
+                                                    reinterpret_cast<LPARAM>(hWnd));
+}
+
+const wxEventTypeTag<wxScrollEvent> kScrollEvents[] = {wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_LINEUP,
+                                     wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN,
+                                     wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED};
+
+void BindSlider(wxSlider* slider)
+{
+    for (const wxEventTypeTag<wxScrollEvent>& type : kScrollEvents) {
+        slider->Bind(type, [slider](wxScrollEvent& event) {
+            HWND hWnd = UserTarget(event);
+            CSliderCtrl* layer = hWnd ? dynamic_cast<CSliderCtrl*>(CWnd::FromHandle(hWnd)) : nullptr;
+            if (!layer)
+                return;
+            layer->SetPos(slider->GetValue());
+            SendScroll(hWnd, (hWnd->style & TBS_VERT) != 0, ScrollCodeOf(event.GetEventType()), slider->GetValue());
+        });
+    }
+}
+
+void BindScrollBar(wxScrollBar* bar)
+{
+    for (const wxEventTypeTag<wxScrollEvent>& type : kScrollEvents) {
+        bar->Bind(type, [bar](wxScrollEvent& event) {
+            HWND hWnd = UserTarget(event);
+            if (!hWnd)
+                return;
+            const int low = std::min(hWnd->range.min, hWnd->range.max);
+            SendScroll(hWnd, bar->IsVertical(), ScrollCodeOf(event.GetEventType()), event.GetPosition() + low);
+            ShowLayerState(hWnd, WxWindowKind::ScrollBar, bar);
+        });
+    }
+}
+}
+
+void BindControlEvents(WxWindowKind kind, wxWindow* control)
+{
+    control->Bind(wxEVT_SET_FOCUS, [control](wxFocusEvent& event) {
+        if (CWxBackend* backend = CWxBackend::Get())
+            backend->NativeFocusChanged(control);
+        event.Skip();
+    });
+    switch (kind) {
+    case WxWindowKind::Button: BindClick(kind, control, wxEVT_BUTTON); break;
+    case WxWindowKind::CheckBox: BindClick(kind, control, wxEVT_CHECKBOX); break;
+    case WxWindowKind::RadioButton: BindClick(kind, control, wxEVT_RADIOBUTTON); break;
+    case WxWindowKind::Edit: BindEdit(static_cast<wxTextCtrl*>(control)); break;
+    case WxWindowKind::ComboBox: BindComboBox(static_cast<wxComboBox*>(control)); break;
+    case WxWindowKind::ListBox: BindListBox(static_cast<wxListBox*>(control)); break;
+    case WxWindowKind::Tree: BindTree(static_cast<wxTreeCtrl*>(control)); break;
+    case WxWindowKind::Tabs: BindTabs(static_cast<wxNotebook*>(control)); break;
+    case WxWindowKind::Slider: BindSlider(static_cast<wxSlider*>(control)); break;
+    case WxWindowKind::ScrollBar: BindScrollBar(static_cast<wxScrollBar*>(control)); break;
+    default: break;
+    }
+}

@@ -1,0 +1,416 @@
+#include "backend/wx/WxControls.h"
+#include "backend/wx/WxControlEvents.h"
+#include "backend/wx/WxText.h"
+#include "gdi/CBitmap.h"
+#include "gdi/CDC.h"
+#include "gdi/CFont.h"
+#include "gdi/FontResolver.h"
+#include "ui/WindowState.h"
+
+#include <wx/bitmap.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/gauge.h>
+#include <wx/image.h>
+#include <wx/listbox.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/scrolbar.h>
+#include <wx/slider.h>
+#include <wx/statbmp.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const DWORD kVerticalScrollBar = 0x1;        // SBS_VERT
+const double kPointsPerInch = 72.0;
+
+// A tree item's layer handle.
+class TreeItemData : public wxTreeItemData {
+public:
+    explicit TreeItemData(HTREEITEM item) : m_item(item) {}
+    HTREEITEM m_item;
+};
+
+long ButtonStyle(DWORD style)
+{
+    long flags = 0;
+    if ((style & BS_TYPEMASK) == BS_3STATE || (style & BS_TYPEMASK) == BS_AUTO3STATE)
+        flags |= wxCHK_3STATE | wxCHK_ALLOW_3RD_STATE_FOR_USER;
+    return flags;
+}
+
+long EditStyle(DWORD style)
+{
+    long flags = wxTE_PROCESS_ENTER;
+    if (style & ES_MULTILINE)
+        flags |= wxTE_MULTILINE;
+    if (style & ES_PASSWORD)
+        flags |= wxTE_PASSWORD;
+    if (style & ES_READONLY)
+        flags |= wxTE_READONLY;
+    if ((style & 0x3) == ES_CENTER)
+        flags |= wxTE_CENTER;
+    else if ((style & 0x3) == ES_RIGHT)
+        flags |= wxTE_RIGHT;
+    return flags;
+}
+
+long LabelStyle(DWORD style)
+{
+    switch (style & SS_TYPEMASK) {
+    case SS_CENTER: return wxALIGN_CENTER_HORIZONTAL | wxST_NO_AUTORESIZE;
+    case SS_RIGHT: return wxALIGN_RIGHT | wxST_NO_AUTORESIZE;
+    default: return wxALIGN_LEFT | wxST_NO_AUTORESIZE;
+    }
+}
+
+long ListBoxStyle(DWORD style)
+{
+    if (style & LBS_EXTENDEDSEL)
+        return wxLB_EXTENDED;
+    return (style & LBS_MULTIPLESEL) ? wxLB_MULTIPLE : wxLB_SINGLE;
+}
+
+// The toolkit groups radio buttons by their order among their siblings, as
+// the layer does; a group starts at WS_GROUP or after any other control.
+BOOL StartsRadioGroup(HWND hWnd)
+{
+    if (hWnd->style & WS_GROUP)
+        return TRUE;
+    const std::vector<HWND>& siblings = hWnd->parent->children;
+    const auto self = std::find(siblings.begin(), siblings.end(), hWnd);
+    if (self == siblings.begin() || self == siblings.end())
+        return TRUE;
+    return ClassifyWindow(*(self - 1)) != WxWindowKind::RadioButton;
+}
+
+wxCheckBoxState CheckState(int check)
+{
+    switch (check) {
+    case BST_CHECKED: return wxCHK_CHECKED;
+    case BST_INDETERMINATE: return wxCHK_UNDETERMINED;
+    default: return wxCHK_UNCHECKED;
+    }
+}
+
+wxBitmap BitmapOf(void* picture)
+{
+    CBitmap* bitmap = dynamic_cast<CBitmap*>(static_cast<CGdiObject*>(picture));
+    cairo_surface_t* surface = bitmap ? bitmap->GetSurface() : nullptr;
+    if (!surface)
+        return wxBitmap();
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    wxImage image(width, height);
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < width; ++x)
+            image.SetRGB(x, y, (row[x] >> 16) & 0xFF, (row[x] >> 8) & 0xFF, row[x] & 0xFF);
+    }
+    return wxBitmap(image);
+}
+
+wxWindow* CreateButtonKind(WxWindowKind kind, wxWindow* parent, HWND hWnd, const wxPoint& pos, const wxSize& size)
+{
+    const wxString label = ToWx(hWnd->text);
+    switch (kind) {
+    case WxWindowKind::CheckBox:
+        return new wxCheckBox(parent, wxID_ANY, label, pos, size, ButtonStyle(hWnd->style));
+    case WxWindowKind::RadioButton:
+        return new wxRadioButton(parent, wxID_ANY, label, pos, size, StartsRadioGroup(hWnd) ? wxRB_GROUP : 0);
+    case WxWindowKind::GroupBox:
+        return new wxStaticBox(parent, wxID_ANY, label, pos, size);
+    default: {
+        wxButton* button = new wxButton(parent, wxID_ANY, label, pos, size);
+        if ((hWnd->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+            button->SetDefault();
+        return button;
+    }
+    }
+}
+
+wxWindow* CreateListKind(WxWindowKind kind, wxWindow* parent, HWND hWnd, const wxPoint& pos, const wxSize& size)
+{
+    switch (kind) {
+    case WxWindowKind::ComboBox: {
+        const BOOL listOnly = (hWnd->style & 0x3) == CBS_DROPDOWNLIST;
+        return new wxComboBox(parent, wxID_ANY, wxString(), pos, wxSize(size.x, -1), 0, nullptr,
+                              listOnly ? wxCB_READONLY : 0);
+    }
+    case WxWindowKind::ListBox:
+        return new wxListBox(parent, wxID_ANY, pos, size, 0, nullptr, ListBoxStyle(hWnd->style) | wxLB_NEEDED_SB);
+    case WxWindowKind::Tree:
+        return new wxTreeCtrl(parent, wxID_ANY, pos, size,
+                              wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE);
+    default:
+        return new wxNotebook(parent, wxID_ANY, pos, size);
+    }
+}
+
+wxWindow* CreateRangeKind(WxWindowKind kind, wxWindow* parent, HWND hWnd, const wxPoint& pos, const wxSize& size)
+{
+    switch (kind) {
+    case WxWindowKind::Slider:
+        return new wxSlider(parent, wxID_ANY, 0, 0, 100, pos, size,
+                            (hWnd->style & TBS_VERT) ? wxSL_VERTICAL : wxSL_HORIZONTAL);
+    case WxWindowKind::Progress:
+        return new wxGauge(parent, wxID_ANY, 100, pos, size);
+    default:
+        return new wxScrollBar(parent, wxID_ANY, pos, size,
+                               (hWnd->style & kVerticalScrollBar) ? wxSB_VERTICAL : wxSB_HORIZONTAL);
+    }
+}
+
+wxWindow* CreateControlWindow(WxWindowKind kind, wxWindow* parent, HWND hWnd, const wxPoint& pos, const wxSize& size)
+{
+    switch (kind) {
+    case WxWindowKind::Button:
+    case WxWindowKind::CheckBox:
+    case WxWindowKind::RadioButton:
+    case WxWindowKind::GroupBox:
+        return CreateButtonKind(kind, parent, hWnd, pos, size);
+    case WxWindowKind::Edit:
+        return new wxTextCtrl(parent, wxID_ANY, ToWx(hWnd->text), pos, size, EditStyle(hWnd->style));
+    case WxWindowKind::Label:
+        return new wxStaticText(parent, wxID_ANY, ToWx(hWnd->text), pos, size, LabelStyle(hWnd->style));
+    case WxWindowKind::Picture:
+        return new wxStaticBitmap(parent, wxID_ANY, BitmapOf(hWnd->picture), pos, size);
+    case WxWindowKind::ComboBox:
+    case WxWindowKind::ListBox:
+    case WxWindowKind::Tree:
+    case WxWindowKind::Tabs:
+        return CreateListKind(kind, parent, hWnd, pos, size);
+    default:
+        return CreateRangeKind(kind, parent, hWnd, pos, size);
+    }
+}
+
+// --- contents ------------------------------------------------------------------------
+
+template <class Control>
+void ApplyStringItems(Control* control, const ItemListState& items)
+{
+    BOOL same = control->GetCount() == items.texts.size();
+    for (size_t i = 0; same && i < items.texts.size(); ++i)
+        same = control->GetString(unsigned(i)) == ToWx(items.texts[i]);
+    if (!same) {
+        wxArrayString texts;
+        for (const CString& text : items.texts)
+            texts.Add(ToWx(text));
+        control->Set(texts);
+    }
+}
+
+void ApplyListBox(wxListBox* list, const WindowState& state)
+{
+    ApplyStringItems(list, state.items);
+    if (list->HasMultipleSelection()) {
+        for (size_t i = 0; i < state.items.texts.size(); ++i) {
+            const BOOL selected = i < state.items.selected.size() && state.items.selected[i];
+            if (list->IsSelected(int(i)) != bool(selected))
+                list->SetSelection(int(i), selected);
+        }
+    } else if (state.items.current != list->GetSelection()) {
+        list->SetSelection(state.items.current);
+    }
+}
+
+void ApplyComboBox(wxComboBox* combo, const WindowState& state)
+{
+    ApplyStringItems(combo, state.items);
+    if (combo->GetSelection() != state.items.current)
+        combo->SetSelection(state.items.current);
+    if (!(combo->GetWindowStyle() & wxCB_READONLY) && combo->GetValue() != ToWx(state.text))
+        combo->ChangeValue(ToWx(state.text));
+}
+
+// Character positions of the edit's byte selection.
+long CharacterPosition(const CString& text, int bytes)
+{
+    return long(ToWx(text.Left(std::max(0, bytes))).length());
+}
+
+void ApplyEdit(wxTextCtrl* edit, const WindowState& state)
+{
+    const wxString text = ToWx(state.text);
+    if (edit->GetValue() != text)
+        edit->ChangeValue(text);
+    const long start = CharacterPosition(state.text, state.edit.selStart);
+    const long end = CharacterPosition(state.text, state.edit.selEnd);
+    long currentStart = 0, currentEnd = 0;
+    edit->GetSelection(&currentStart, &currentEnd);
+    if (currentStart != start || currentEnd != end)
+        edit->SetSelection(start, end);
+}
+
+void ApplyTabs(wxNotebook* tabs, const WindowState& state)
+{
+    BOOL same = tabs->GetPageCount() == state.items.texts.size();
+    for (size_t i = 0; same && i < state.items.texts.size(); ++i)
+        same = tabs->GetPageText(i) == ToWx(state.items.texts[i]);
+    if (!same) {
+        tabs->DeleteAllPages();
+        for (const CString& text : state.items.texts)
+            tabs->AddPage(new wxPanel(tabs), ToWx(text));
+    }
+    if (state.items.current >= 0 && size_t(state.items.current) < tabs->GetPageCount()
+        && tabs->GetSelection() != state.items.current)
+        tabs->ChangeSelection(size_t(state.items.current));
+}
+
+void AddTreeChildren(wxTreeCtrl* tree, const wxTreeItemId& parent, const std::vector<HTREEITEM>& children,
+                     const TreeState& state)
+{
+    for (HTREEITEM handle : children) {
+        const auto found = state.nodes.find(handle);
+        if (found == state.nodes.end())
+            continue;
+        const wxTreeItemId item = tree->AppendItem(parent, ToWx(found->second.text), -1, -1, new TreeItemData(handle));
+        AddTreeChildren(tree, item, found->second.children, state);
+        if (found->second.expanded && tree->ItemHasChildren(item))
+            tree->Expand(item);
+        if (state.selected == handle)
+            tree->SelectItem(item);
+    }
+}
+
+void ApplyTree(wxTreeCtrl* tree, const WindowState& state)
+{
+    tree->DeleteAllItems();
+    const wxTreeItemId root = tree->AddRoot(wxString());
+    AddTreeChildren(tree, root, state.tree.roots, state.tree);
+}
+
+void ApplyRange(WxWindowKind kind, wxWindow* control, const RangeState& range)
+{
+    const int low = std::min(range.min, range.max);
+    const int high = std::max(range.min, range.max);
+    switch (kind) {
+    case WxWindowKind::Slider:
+        static_cast<wxSlider*>(control)->SetRange(low, high);
+        static_cast<wxSlider*>(control)->SetValue(range.pos);
+        break;
+    case WxWindowKind::Progress:
+        static_cast<wxGauge*>(control)->SetRange(std::max(1, high - low));
+        static_cast<wxGauge*>(control)->SetValue(std::min(std::max(range.pos, low), high) - low);
+        break;
+    default: {
+        const int page = std::max(1, range.page);
+        static_cast<wxScrollBar*>(control)->SetScrollbar(range.pos - low, page, high - low + page, page);
+        break;
+    }
+    }
+}
+}
+
+wxFont NativeFontOf(HWND hWnd)
+{
+    if (!hWnd || !hWnd->font)
+        return wxFont();
+    const LOGFONT& logFont = hWnd->font->GetLogFontRef();
+    const double pixels = std::abs(double(logFont.lfHeight));
+    const int dpi = CDC().GetDeviceCaps(LOGPIXELSY);
+    wxFontInfo info(pixels * kPointsPerInch / (dpi > 0 ? dpi : 96));
+    info.FaceName(ToWx(CString(ResolveFaceName(logFont).c_str())));
+    if (logFont.lfWeight >= 600)
+        info.Bold();
+    if (logFont.lfItalic)
+        info.Italic();
+    return wxFont(info);
+}
+
+wxWindow* CreateNativeControl(WxWindowKind kind, wxWindow* parent, HWND hWnd, const wxPoint& pos, const wxSize& size)
+{
+    wxWindow* control = CreateControlWindow(kind, parent, hWnd, pos, size);
+    const wxFont font = NativeFontOf(hWnd);
+    if (font.IsOk())
+        control->SetFont(font);
+    ApplyControlContent(kind, control, hWnd);
+    BindControlEvents(kind, control);
+    return control;
+}
+
+void ApplyControlContent(WxWindowKind kind, wxWindow* control, HWND hWnd)
+{
+    const WindowState& state = *hWnd;
+    switch (kind) {
+    case WxWindowKind::CheckBox:
+        static_cast<wxCheckBox*>(control)->Set3StateValue(CheckState(state.check));
+        break;
+    case WxWindowKind::RadioButton:
+        // Checking one radio button clears the others of its group natively.
+        if (state.check == BST_CHECKED)
+            static_cast<wxRadioButton*>(control)->SetValue(true);
+        break;
+    case WxWindowKind::Edit: ApplyEdit(static_cast<wxTextCtrl*>(control), state); break;
+    case WxWindowKind::Picture: static_cast<wxStaticBitmap*>(control)->SetBitmap(BitmapOf(state.picture)); break;
+    case WxWindowKind::ComboBox: ApplyComboBox(static_cast<wxComboBox*>(control), state); break;
+    case WxWindowKind::ListBox: ApplyListBox(static_cast<wxListBox*>(control), state); break;
+    case WxWindowKind::Tree: ApplyTree(static_cast<wxTreeCtrl*>(control), state); break;
+    case WxWindowKind::Tabs: ApplyTabs(static_cast<wxNotebook*>(control), state); break;
+    case WxWindowKind::Slider:
+    case WxWindowKind::Progress:
+    case WxWindowKind::ScrollBar:
+        ApplyRange(kind, control, state.range);
+        break;
+    default:
+        break;
+    }
+}
+
+void ApplyControlText(WxWindowKind kind, wxWindow* control, HWND hWnd)
+{
+    const wxString text = ToWx(hWnd->text);
+    switch (kind) {
+    case WxWindowKind::Edit:
+    case WxWindowKind::ComboBox:
+        ApplyControlContent(kind, control, hWnd);
+        break;
+    case WxWindowKind::Button:
+    case WxWindowKind::CheckBox:
+    case WxWindowKind::RadioButton:
+    case WxWindowKind::GroupBox:
+    case WxWindowKind::Label:
+        if (control->GetLabel() != text)
+            control->SetLabel(text);
+        break;
+    default:
+        break;
+    }
+}
+
+void ApplyControlStyle(WxWindowKind kind, wxWindow* control, HWND hWnd)
+{
+    if (kind == WxWindowKind::Edit)
+        static_cast<wxTextCtrl*>(control)->SetEditable(!(hWnd->style & ES_READONLY));
+}
+
+int NativeControlHeight(WxWindowKind kind, wxWindow* control, int layerHeight)
+{
+    if (kind == WxWindowKind::ComboBox)
+        return control->GetBestSize().GetHeight();
+    // A row of tabs needs at least its tabs' height.
+    if (kind == WxWindowKind::Tabs)
+        return std::max(layerHeight, control->GetBestSize().GetHeight());
+    return layerHeight;
+}
+
+
+HTREEITEM LayerTreeItem(const wxTreeCtrl* tree, const wxTreeItemId& item)
+{
+    const TreeItemData* data = item.IsOk() ? static_cast<const TreeItemData*>(tree->GetItemData(item)) : nullptr;
+    return data ? data->m_item : nullptr;
+}

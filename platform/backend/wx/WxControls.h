@@ -1,0 +1,24 @@
+#pragma once
+// Native controls for the layer's controls: made at the layer's rectangle,
+// kept showing the layer's state (check, items, selection, range, text),
+// and reporting what the user did back to the layer object.
+#include "backend/wx/WxWindowKind.h"
+
+class wxWindow;
+class wxFont;
+class wxPoint;
+class wxSize;
+
+wxWindow* CreateNativeControl(WxWindowKind kind, wxWindow* parent, HWND hWnd, const wxPoint& pos,
+                              const wxSize& size);
+// Shows the layer's contents: check, items, selection, range, cells, picture.
+void ApplyControlContent(WxWindowKind kind, wxWindow* control, HWND hWnd);
+// Shows the layer's window text.
+void ApplyControlText(WxWindowKind kind, wxWindow* control, HWND hWnd);
+// Shows style changes that matter natively (read-only edits).
+void ApplyControlStyle(WxWindowKind kind, wxWindow* control, HWND hWnd);
+// The height a control takes for the layer's height: a combo box its own
+// (the layer's rectangle includes its drop-down list), tabs at least their own.
+int NativeControlHeight(WxWindowKind kind, wxWindow* control, int layerHeight);
+// The font the layer gave the window, as wx takes it (invalid for none).
+wxFont NativeFontOf(HWND hWnd);

@@ -1,0 +1,95 @@
+#include "backend/wx/WxInput.h"
+#include "ui/KeyState.h"
+
+#include <wx/event.h>
+#include <wx/kbdstate.h>
+#include <wx/mousestate.h>
+
+#include <map>
+
+namespace {
+const std::map<int, UINT>& SpecialKeys()
+{
+    static const std::map<int, UINT> keys = {
+        {WXK_BACK, VK_BACK},       {WXK_TAB, VK_TAB},           {WXK_RETURN, VK_RETURN},
+        {WXK_NUMPAD_ENTER, VK_RETURN}, {WXK_ESCAPE, VK_ESCAPE}, {WXK_SPACE, VK_SPACE},
+        {WXK_DELETE, VK_DELETE},   {WXK_NUMPAD_DELETE, VK_DELETE}, {WXK_INSERT, VK_INSERT},
+        {WXK_NUMPAD_INSERT, VK_INSERT}, {WXK_SHIFT, VK_SHIFT},  {WXK_CONTROL, VK_CONTROL},
+        {WXK_ALT, VK_MENU},        {WXK_PAGEUP, VK_PRIOR},      {WXK_NUMPAD_PAGEUP, VK_PRIOR},
+        {WXK_PAGEDOWN, VK_NEXT},   {WXK_NUMPAD_PAGEDOWN, VK_NEXT}, {WXK_END, VK_END},
+        {WXK_NUMPAD_END, VK_END},  {WXK_HOME, VK_HOME},         {WXK_NUMPAD_HOME, VK_HOME},
+        {WXK_LEFT, VK_LEFT},       {WXK_NUMPAD_LEFT, VK_LEFT},  {WXK_UP, VK_UP},
+        {WXK_NUMPAD_UP, VK_UP},    {WXK_RIGHT, VK_RIGHT},       {WXK_NUMPAD_RIGHT, VK_RIGHT},
+        {WXK_DOWN, VK_DOWN},       {WXK_NUMPAD_DOWN, VK_DOWN},
+        {WXK_MULTIPLY, 0x6A},      {WXK_NUMPAD_MULTIPLY, 0x6A}, {WXK_ADD, 0x6B},
+        {WXK_NUMPAD_ADD, 0x6B},    {WXK_SUBTRACT, 0x6D},        {WXK_NUMPAD_SUBTRACT, 0x6D},
+        {WXK_DECIMAL, 0x6E},       {WXK_NUMPAD_DECIMAL, 0x6E},  {WXK_DIVIDE, 0x6F},
+        {WXK_NUMPAD_DIVIDE, 0x6F}, {';', 0xBA}, {'=', 0xBB}, {',', 0xBC}, {'-', 0xBD},
+        {'.', 0xBE}, {'/', 0xBF},  {'`', 0xC0}, {'[', 0xDB}, {'\\', 0xDC}, {']', 0xDD},
+        {'\'', 0xDE},
+    };
+    return keys;
+}
+}
+
+UINT VirtualKeyFromWx(const wxKeyEvent& event)
+{
+    const int code = event.GetKeyCode();
+    if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9'))
+        return UINT(code);
+    if (code >= 'a' && code <= 'z')
+        return UINT(code - 'a' + 'A');
+    if (code >= WXK_F1 && code <= WXK_F12)
+        return VK_F1 + UINT(code - WXK_F1);
+    if (code >= WXK_NUMPAD0 && code <= WXK_NUMPAD9)
+        return 0x60 + UINT(code - WXK_NUMPAD0);
+    const auto found = SpecialKeys().find(code);
+    return found == SpecialKeys().end() ? 0 : found->second;
+}
+
+int WxKeyFromVirtualKey(UINT virtualKey)
+{
+    if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9'))
+        return int(virtualKey);
+    if (virtualKey >= VK_F1 && virtualKey <= VK_F12)
+        return WXK_F1 + int(virtualKey - VK_F1);
+    for (const auto& [wxKey, key] : SpecialKeys()) {
+        if (key == virtualKey)
+            return wxKey;
+    }
+    return 0;
+}
+
+UINT MouseKeyFlags(const wxMouseState& state)
+{
+    UINT flags = 0;
+    if (state.LeftIsDown())
+        flags |= MK_LBUTTON;
+    if (state.RightIsDown())
+        flags |= MK_RBUTTON;
+    if (state.ShiftDown())
+        flags |= MK_SHIFT;
+    if (state.ControlDown())
+        flags |= MK_CONTROL;
+    return flags;
+}
+
+void ReportModifierKeys(const wxKeyboardState& state)
+{
+    AfxSetKeyState(VK_SHIFT, state.ShiftDown());
+    AfxSetKeyState(VK_CONTROL, state.ControlDown());
+    AfxSetKeyState(VK_MENU, state.AltDown());
+}
+
+UINT ScrollCodeOf(int eventType)
+{
+    if (eventType == wxEVT_SCROLL_TOP) return SB_TOP;
+    if (eventType == wxEVT_SCROLL_BOTTOM) return SB_BOTTOM;
+    if (eventType == wxEVT_SCROLL_LINEUP) return SB_LINEUP;
+    if (eventType == wxEVT_SCROLL_LINEDOWN) return SB_LINEDOWN;
+    if (eventType == wxEVT_SCROLL_PAGEUP) return SB_PAGEUP;
+    if (eventType == wxEVT_SCROLL_PAGEDOWN) return SB_PAGEDOWN;
+    if (eventType == wxEVT_SCROLL_THUMBTRACK) return SB_THUMBTRACK;
+    if (eventType == wxEVT_SCROLL_THUMBRELEASE) return SB_THUMBPOSITION;
+    return SB_ENDSCROLL;
+}

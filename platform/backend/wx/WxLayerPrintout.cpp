@@ -1,0 +1,145 @@
+#include "backend/wx/WxLayerPrintout.h"
+#include "gdi/CDC.h"
+#include "gdi/CImageDC.h"
+#include "ui/CView.h"
+
+#include <wx/dcgraph.h>
+#include <wx/dcmemory.h>
+#include <wx/dcprint.h>
+#include <wx/graphics.h>
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+const int kMillimetresPerInch = 254;
+const UINT kUnknownLastPage = 0xFFFF;
+const UINT kMostPages = 1000;
+
+std::unique_ptr<wxGCDC> GraphicsDCOf(wxDC* dc)
+{
+    if (auto* printer = dynamic_cast<wxPrinterDC*>(dc))
+        return std::make_unique<wxGCDC>(*printer);
+    if (auto* memory = dynamic_cast<wxMemoryDC*>(dc))
+        return std::make_unique<wxGCDC>(*memory);
+    return nullptr;
+}
+}
+
+WxLayerPrintout::WxLayerPrintout(CView* view, const CPrintInfo& info, const wxString& title)
+    : wxPrintout(title), m_pView(view), m_hView(view->m_hWnd), m_info(info)
+{
+}
+
+WxLayerPrintout::~WxLayerPrintout() = default;
+
+CView* WxLayerPrintout::LiveView() const
+{
+    return IsWindow(m_hView) && CWnd::FromHandlePermanent(m_hView) == m_pView ? m_pView : nullptr;
+}
+
+void WxLayerPrintout::OnPreparePrinting()
+{
+    int width = 0, height = 0;
+    GetPageSizePixels(&width, &height);
+    m_info.m_rectDraw = CRect(0, 0, width, height);
+}
+
+void WxLayerPrintout::SetPrinterCaps(CDC& dc) const
+{
+    int pageWidth = 0, pageHeight = 0, ppiX = 0, ppiY = 0;
+    GetPageSizePixels(&pageWidth, &pageHeight);
+    GetPPIPrinter(&ppiX, &ppiY);
+    dc.SetPrinting(TRUE);
+    dc.SetDeviceCaps(HORZRES, pageWidth);
+    dc.SetDeviceCaps(VERTRES, pageHeight);
+    dc.SetDeviceCaps(LOGPIXELSX, ppiX);
+    dc.SetDeviceCaps(LOGPIXELSY, ppiY);
+    if (ppiX > 0 && ppiY > 0) {
+        dc.SetDeviceCaps(HORZSIZE, pageWidth * kMillimetresPerInch / (10 * ppiX));
+        dc.SetDeviceCaps(VERTSIZE, pageHeight * kMillimetresPerInch / (10 * ppiY));
+    }
+}
+
+void WxLayerPrintout::BeginJob(CDC& dc)
+{
+    if (m_bBegun)
+        return;
+    m_bBegun = TRUE;
+    m_pView->BeginPrintJob(&dc, &m_info);
+}
+
+UINT WxLayerPrintout::LastPage()
+{
+    CPrintInfo probe = m_info;
+    UINT page = m_info.GetMinPage();
+    for (; page < m_info.GetMinPage() + kMostPages; ++page) {
+        probe.m_nCurPage = page;
+        probe.m_bContinuePrinting = TRUE;
+        m_pView->OnPrepareDC(m_pProbe.get(), &probe);
+        if (!probe.m_bContinuePrinting)
+            break;
+    }
+    return std::max(m_info.GetMinPage(), page - 1);
+}
+
+void WxLayerPrintout::GetPageInfo(int* minPage, int* maxPage, int* fromPage, int* toPage)
+{
+    if (LiveView()) {
+        m_pProbe = std::make_unique<CImageDC>(1, 1);
+        SetPrinterCaps(*m_pProbe);
+        BeginJob(*m_pProbe);
+        if (m_info.GetMaxPage() == kUnknownLastPage)
+            m_info.SetMaxPage(LastPage());
+    }
+    *minPage = int(m_info.GetMinPage());
+    *maxPage = int(m_info.GetMaxPage());
+    *fromPage = int(m_info.GetFromPage());
+    *toPage = int(std::min(m_info.GetToPage(), m_info.GetMaxPage()));
+}
+
+bool WxLayerPrintout::HasPage(int page)
+{
+    return LiveView() && page >= int(m_info.GetMinPage()) && page <= int(m_info.GetMaxPage()) && !m_bEnded;
+}
+
+// The view draws in printer pixels; the preview's page picture is smaller,
+// so its context is scaled down to it.
+bool WxLayerPrintout::OnPrintPage(int page)
+{
+    CView* view = LiveView();
+    std::unique_ptr<wxGCDC> graphics = view ? GraphicsDCOf(GetDC()) : nullptr;
+    wxGraphicsContext* context = graphics ? graphics->GetGraphicsContext() : nullptr;
+    cairo_t* cr = context ? static_cast<cairo_t*>(context->GetNativeContext()) : nullptr;
+    if (!cr)
+        return false;
+    int pageWidth = 0, pageHeight = 0, dcWidth = 0, dcHeight = 0;
+    GetPageSizePixels(&pageWidth, &pageHeight);
+    GetDC()->GetSize(&dcWidth, &dcHeight);
+    cairo_save(cr);
+    if (pageWidth > 0 && pageHeight > 0)
+        cairo_scale(cr, double(dcWidth) / pageWidth, double(dcHeight) / pageHeight);
+    CDC dc;
+    dc.Attach(cr, pageWidth, pageHeight);
+    SetPrinterCaps(dc);
+    m_info.m_rectDraw = CRect(0, 0, pageWidth, pageHeight);
+    BeginJob(dc);
+    const bool printed = view->PrintPage(&dc, &m_info, UINT(page));
+    m_bEnded = m_bEnded || !printed;
+    dc.Detach();
+    cairo_restore(cr);
+    return true;
+}
+
+void WxLayerPrintout::OnEndPrinting()
+{
+    CView* view = LiveView();
+    if (!m_bBegun || !view)
+        return;
+    CImageDC dc(1, 1);
+    SetPrinterCaps(dc);
+    view->EndPrintJob(&dc, &m_info);
+    m_bBegun = FALSE;
+}

@@ -1,0 +1,122 @@
+#include "backend/wx/WxTopLevel.h"
+#include "backend/wx/CWxBackend.h"
+#include "backend/wx/WxControls.h"
+#include "backend/wx/WxInput.h"
+#include "ui/CWnd.h"
+
+#include <wx/dialog.h>
+#include <wx/menu.h>
+#include <wx/toplevel.h>
+
+namespace {
+// The layer window nearest to the native window with the focus.
+HWND FocusTarget(wxTopLevelWindow* window)
+{
+    CWxBackend* backend = CWxBackend::Get();
+    for (wxWindow* native = wxWindow::FindFocus(); native; native = native->GetParent()) {
+        if (HWND hWnd = backend->FindHandle(native))
+            return hWnd;
+        if (native == window)
+            break;
+    }
+    return backend->FindHandle(window);
+}
+
+// The windows from the target up to its top-level window may take the
+// message in PreTranslateMessage, as the event loop offers it.
+BOOL PreTranslate(MSG& msg)
+{
+    for (HWND hWnd = msg.hwnd; hWnd && IsWindow(hWnd); hWnd = hWnd->parent) {
+        if (CWnd::FromHandle(hWnd)->PreTranslateMessage(&msg))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+// Windows whose keys the layer handles itself (the native window gets none).
+BOOL LayerHandlesKeys(WxWindowKind kind)
+{
+    return kind == WxWindowKind::Edit || IsCanvasKind(kind) || kind == WxWindowKind::Frame
+        || kind == WxWindowKind::Dialog;
+}
+
+void OnKeyDown(wxTopLevelWindow* window, wxKeyEvent& event)
+{
+    ReportModifierKeys(event);
+    const UINT key = VirtualKeyFromWx(event);
+    HWND target = key ? FocusTarget(window) : nullptr;
+    if (!target || !IsWindow(target)) {
+        event.Skip();
+        return;
+    }
+    const BOOL menuKey = event.AltDown() && !event.ControlDown();
+    MSG msg{target, UINT(menuKey ? WM_SYSKEYDOWN : WM_KEYDOWN), key, 1};
+    if (PreTranslate(msg) || !IsWindow(target))
+        return;
+    CWxBackend* backend = CWxBackend::Get();
+    const WxWindowKind kind = ClassifyWindow(target);
+    if (!menuKey && LayerHandlesKeys(kind)) {
+        CWnd::FromHandle(target)->SendMessage(WM_KEYDOWN, key, 1);
+        if (!IsWindow(target))
+            return;
+        if (kind == WxWindowKind::Edit)
+            ApplyControlContent(kind, backend->FindWindow(target), target);
+    }
+    // Escape stays with the layer's dialog, not the native dialog's own
+    // handling (which would end it behind the layer's back).
+    if (key == VK_ESCAPE && dynamic_cast<wxDialog*>(window))
+        return;
+    event.Skip();
+}
+
+void OnClose(wxTopLevelWindow* window, wxCloseEvent& event)
+{
+    HWND hWnd = CWxBackend::Get()->FindHandle(window);
+    if (!hWnd || !IsWindow(hWnd)) {
+        event.Skip();
+        return;
+    }
+    if (event.CanVeto())
+        event.Veto();
+    CWnd::FromHandle(hWnd)->SendMessage(WM_CLOSE);
+    if (!event.CanVeto() && IsWindow(hWnd))
+        CWnd::FromHandle(hWnd)->DestroyWindow();
+}
+}
+
+// Events that come while the window is being torn down after the backend
+// ended go to the toolkit alone.
+void BindTopLevelEvents(wxTopLevelWindow* window)
+{
+    window->Bind(wxEVT_CHAR_HOOK, [window](wxKeyEvent& event) {
+        if (CWxBackend::Get())
+            OnKeyDown(window, event);
+        else
+            event.Skip();
+    });
+    window->Bind(wxEVT_CLOSE_WINDOW, [window](wxCloseEvent& event) {
+        if (CWxBackend::Get())
+            OnClose(window, event);
+        else
+            event.Skip();
+    });
+    window->Bind(wxEVT_SIZE, [window](wxSizeEvent& event) {
+        if (CWxBackend* backend = CWxBackend::Get())
+            backend->TopLevelGeometryChanged(window);
+        event.Skip();
+    });
+    window->Bind(wxEVT_MOVE, [window](wxMoveEvent& event) {
+        if (CWxBackend* backend = CWxBackend::Get())
+            backend->TopLevelGeometryChanged(window);
+        event.Skip();
+    });
+    window->Bind(wxEVT_MENU, [window](wxCommandEvent& event) {
+        if (CWxBackend* backend = CWxBackend::Get())
+            backend->MenuCommand(window, event.GetId());
+    });
+    window->Bind(wxEVT_MENU_OPEN, [window](wxMenuEvent& event) {
+        if (CWxBackend* backend = CWxBackend::Get())
+            backend->MenuOpening(window, event.GetMenu());
+        event.Skip();
+    });
+}

@@ -1,0 +1,57 @@
+#include "XvfbDisplay.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+const int kNotFound = 127;
+
+std::string ReadLine(int fd)
+{
+    std::string line;
+    char ch = 0;
+    while (read(fd, &ch, 1) == 1 && ch != '\n')
+        line += ch;
+    return line;
+}
+}
+
+bool XvfbDisplay::Start()
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return false;
+    m_pid = fork();
+    if (m_pid == 0) {
+        // The server ends with the test program, however that ends.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        close(pipeFds[0]);
+        const std::string fd = std::to_string(pipeFds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+               "-noreset", static_cast<char*>(nullptr));
+        _exit(kNotFound);
+    }
+    close(pipeFds[1]);
+    const std::string number = m_pid > 0 ? ReadLine(pipeFds[0]) : std::string();
+    close(pipeFds[0]);
+    if (number.empty())
+        return false;
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    setenv("GDK_BACKEND", "x11", 1);
+    setenv("NO_AT_BRIDGE", "1", 1);
+    setenv("GSETTINGS_BACKEND", "memory", 1);
+    return true;
+}
+
+XvfbDisplay::~XvfbDisplay()
+{
+    if (m_pid <= 0)
+        return;
+    kill(m_pid, SIGTERM);
+    int status = 0;
+    waitpid(m_pid, &status, 0);
+}

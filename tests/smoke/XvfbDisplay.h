@@ -1,0 +1,16 @@
+#pragma once
+// A private X server for one test program: Xvfb on a free display number
+// it picks itself, made the program's DISPLAY, stopped at the end.
+class XvfbDisplay {
+public:
+    XvfbDisplay() = default;
+    ~XvfbDisplay();
+    XvfbDisplay(const XvfbDisplay&) = delete;
+    XvfbDisplay& operator=(const XvfbDisplay&) = delete;
+
+    // FALSE when no X server could be started (Xvfb missing).
+    bool Start();
+
+private:
+    int m_pid = -1;
+};
