@@ -1,36 +1,32 @@
 # BlockStudio's resource library FBDsrc: the script FBDsrc.rc with the block
 # symbol bitmaps that a small program of ours draws at build time.
 
-add_executable(fbd_symbols
-  ${CMAKE_CURRENT_SOURCE_DIR}/tools/FbdSymbols.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/tools/SymbolPainter.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/tools/BmpFile.cpp)
-target_include_directories(fbd_symbols PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(fbd_symbols PRIVATE PkgConfig::CAIRO m)
-# A build tool, not part of the suite: it stays out of the program directory.
-set_target_properties(fbd_symbols PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/tools)
+# A build tool of ours that draws pictures with cairo into BMP files and
+# writes the resource script listing them. It is not part of the suite, so it
+# stays out of the program directory; the font library keeps its caches until
+# exit, which is no leak of ours.
+function(fbd_picture_tool name script comment)
+  list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/tools/ OUTPUT_VARIABLE _sources)
+  add_executable(${name} ${_sources} ${CMAKE_CURRENT_SOURCE_DIR}/tools/BmpFile.cpp)
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE PkgConfig::CAIRO m)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/tools)
+  add_custom_command(OUTPUT ${SUITE_RES_GENERATED}/${script}
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:${name}> ${SUITE_RES_GENERATED}
+    DEPENDS ${name}
+    COMMENT "${comment}"
+    VERBATIM)
+endfunction()
 
-# The font library keeps its caches until exit; that is no leak of ours.
-add_custom_command(OUTPUT ${SUITE_RES_GENERATED}/fbd_bitmaps.rc
-  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:fbd_symbols> ${SUITE_RES_GENERATED}
-  DEPENDS fbd_symbols
-  COMMENT "Drawing the block symbols"
-  VERBATIM)
+fbd_picture_tool(fbd_symbols fbd_bitmaps.rc "Drawing the block symbols" FbdSymbols.cpp SymbolPainter.cpp)
+fbd_picture_tool(fbd_toolbars fbd_toolbars.rc "Drawing the toolbars" FbdToolbars.cpp)
+fbd_picture_tool(fbd_model_pictures fbd_model_pictures.rc "Drawing the Select Model pictures" ModelPictures.cpp)
 
-suite_resource_library(FBDsrc FBDsrc.rc DEPENDS ${SUITE_RES_GENERATED}/fbd_bitmaps.rc)
+suite_resource_library(FBDsrc FBDsrc.rc DEPENDS
+  ${SUITE_RES_GENERATED}/fbd_bitmaps.rc
+  ${SUITE_RES_GENERATED}/fbd_toolbars.rc
+  ${SUITE_RES_GENERATED}/fbd_model_pictures.rc)
 suite_resource_library(RungStudiodll RungStudiodll.rc)
-
-# BlockStudio's toolbars (button lists and picture strips), drawn at build time.
-add_executable(fbd_toolbars ${CMAKE_CURRENT_SOURCE_DIR}/tools/FbdToolbars.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tools/BmpFile.cpp)
-target_include_directories(fbd_toolbars PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(fbd_toolbars PRIVATE PkgConfig::CAIRO m)
-set_target_properties(fbd_toolbars PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/tools)
-add_custom_command(OUTPUT ${SUITE_RES_GENERATED}/fbd_toolbars.rc
-  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:fbd_toolbars> ${SUITE_RES_GENERATED}
-  DEPENDS fbd_toolbars
-  COMMENT "Drawing the toolbars"
-  VERBATIM)
-add_custom_command(OUTPUT ${SUITE_BIN_DIR}/FBDsrc APPEND DEPENDS ${SUITE_RES_GENERATED}/fbd_toolbars.rc)
 
 # The LCD font CHS16.FON and the Big5 to GB2312 table b2g.dat, made from GNU
 # Unifont and iconv into the program directory.
@@ -79,15 +75,3 @@ add_custom_command(OUTPUT ${SUITE_BIN_DIR}/TAMBLE_Symplified.spe
   VERBATIM)
 add_custom_target(model_files ALL DEPENDS ${_model_outputs} ${SUITE_BIN_DIR}/TAMBLE_Symplified.spe)
 add_dependencies(FBDsrc model_files)
-
-# The relay picture of the Select Model dialog, drawn at build time.
-add_executable(fbd_model_pictures ${CMAKE_CURRENT_SOURCE_DIR}/tools/ModelPictures.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tools/BmpFile.cpp)
-target_include_directories(fbd_model_pictures PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(fbd_model_pictures PRIVATE PkgConfig::CAIRO m)
-set_target_properties(fbd_model_pictures PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/tools)
-add_custom_command(OUTPUT ${SUITE_RES_GENERATED}/fbd_model_pictures.rc
-  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:fbd_model_pictures> ${SUITE_RES_GENERATED}
-  DEPENDS fbd_model_pictures
-  COMMENT "Drawing the Select Model pictures"
-  VERBATIM)
-add_custom_command(OUTPUT ${SUITE_BIN_DIR}/FBDsrc APPEND DEPENDS ${SUITE_RES_GENERATED}/fbd_model_pictures.rc)
