@@ -1,5 +1,7 @@
 #include "SmokeApp.h"
 
+#include "smoke/support/ScreenPictures.h"
+
 #include "backend/wx/WxAutomation.h"
 #include "gdi/CBrush.h"
 #include "gdi/CDC.h"
@@ -36,14 +38,6 @@ SmokeResults& Results()
 {
     static SmokeResults results;
     return results;
-}
-
-void SaveScreen(const char* name)
-{
-    const std::string path = std::string(SUITE_TEST_PICTURES) + "/" + name;
-    WxProcessEventsFor(200);
-    if (WxSaveScreenshot(path.c_str()))
-        Results().pictures.push_back(path);
 }
 
 // --- document and view ------------------------------------------------------------
@@ -178,7 +172,7 @@ void CEntryDialog::OnTimer(UINT_PTR nIDEvent)
         break;
     case 2:
         GetDlgItemText(IDC_NUMBER, Results().typedNumber);
-        SaveScreen("smoke-dialog.png");
+        SaveScreen("smoke-dialog.png", Results().pictures);
         if (!WxClickAndType(GetDlgItem(IDOK), ""))
             SendMessage(WM_COMMAND, IDOK);
         return;
@@ -266,7 +260,7 @@ void CPartsDialog::OnTimer(UINT_PTR nIDEvent)
     }
     default:
         GetDlgItemText(IDC_COUNT, Results().spinCount);
-        SaveScreen("smoke-parts.png");
+        SaveScreen("smoke-parts.png", Results().pictures);
         EndDialog(IDOK);
         return;
     }
@@ -316,7 +310,7 @@ void CSmokeMainFrame::OnTimer(UINT_PTR nIDEvent)
     }
     if (nIDEvent == kAnswerTimer) {
         KillTimer(kAnswerTimer);
-        SaveScreen("smoke-message.png");
+        SaveScreen("smoke-message.png", Results().pictures);
         WxPressKey(VK_RETURN);
         return;
     }
@@ -334,7 +328,7 @@ void CSmokeMainFrame::RunStep()
 {
     switch (m_nStep++) {
     case 0:
-        SaveScreen("smoke-frame.png");
+        SaveScreen("smoke-frame.png", Results().pictures);
         if (CMDIChildWnd* child = MDIGetActive())
             WxClickAndType(child->GetActiveView(), "");
         break;
@@ -373,16 +367,16 @@ void CSmokeMainFrame::RunStep()
         break;
     case 5:
         WxPressKey('V', WX_KEY_ALT);
-        SaveScreen("smoke-menu.png");
+        SaveScreen("smoke-menu.png", Results().pictures);
         WxPressKey(VK_ESCAPE);
         break;
     case 6:
-        SaveScreen("smoke-frame-after.png");
+        SaveScreen("smoke-frame-after.png", Results().pictures);
         if (CMDIChildWnd* child = MDIGetActive())
             child->GetActiveView()->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
         break;
     case 7:
-        SaveScreen("smoke-preview.png");
+        SaveScreen("smoke-preview.png", Results().pictures);
         break;
     default:
         // Closed with the preview still open: the preview goes with its view.

@@ -131,6 +131,3 @@ private:
     CResourceLibrary m_library;
     DECLARE_MESSAGE_MAP()
 };
-
-// Writes a picture of the screen into the test pictures folder.
-void SaveScreen(const char* name);

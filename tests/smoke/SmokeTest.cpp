@@ -3,18 +3,12 @@
 // dialog from a template that takes typed keys through the layer, pictures
 // of the screen, and a clean end.
 #include "SmokeApp.h"
-#include "XvfbDisplay.h"
+#include "smoke/support/XvfbDisplay.h"
 
 #include "backend/wx/WxApplication.h"
 #include "backend/wx/WxAutomation.h"
 
 #include <gtest/gtest.h>
-
-// GTK and fontconfig keep memory until the process ends, by design.
-extern "C" const char* __asan_default_options()
-{
-    return "detect_leaks=0";
-}
 
 TEST(SmokeTest, FrameViewAndDialogComeUpTakeInputAndEndCleanly)
 {

@@ -5,6 +5,7 @@
 #define IDR_DOC 129
 #define IDD_ENTRY 200
 #define IDD_LISTS 201
+#define IDD_SWITCH_TIME 202
 
 #define IDC_NUMBER 1001
 #define IDC_NAME 1002
@@ -22,6 +23,7 @@
 #define IDC_SERIAL 1015
 #define IDC_NETWORK 1016
 #define IDC_SCROLL 1017
+#define IDC_SWITCH_TIME 1020
 
 #define ID_VIEW_GRID 32800
 #define ID_VIEW_ZOOM 32801

@@ -4,7 +4,8 @@
 // opens its help book at the contents and at a selected block's page, and
 // ends cleanly when its main window is closed. Pictures of the screen land
 // in the test-picture folder.
-#include "../XvfbDisplay.h"
+#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/XvfbDisplay.h"
 
 #include "AppGlobals.h"
 #include "CItemBase.h"
@@ -25,12 +26,6 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-// GTK and fontconfig keep memory until the process ends, by design.
-extern "C" const char* __asan_default_options()
-{
-    return "detect_leaks=0";
-}
 
 namespace {
 
@@ -53,14 +48,6 @@ Observed& Seen()
 {
     static Observed observed;
     return observed;
-}
-
-void SaveScreen(const char* name)
-{
-    const std::string path = std::string(SUITE_TEST_PICTURES) + "/" + name;
-    WxProcessEventsFor(300);
-    if (WxSaveScreenshot(path.c_str()))
-        Seen().pictures.push_back(path);
 }
 
 // Walks the program through a user's first steps, one step per tick.
@@ -95,7 +82,7 @@ private:
         case 0:
             Seen().maximised = main->IsZoomed();
             Seen().startBarOnly = main->m_wndToolBar128.IsWindowVisible() && !main->m_wndStatusBar.IsWindowVisible();
-            SaveScreen("blockstudio-start.png");
+            SaveScreen("blockstudio-start.png", Seen().pictures);
             return TRUE;
         case 1:
             // A new program on the first relay model, as after linking.
@@ -106,7 +93,7 @@ private:
             Seen().programBars = main->m_wndStatusBar.IsWindowVisible() && main->m_wndToolBar131.IsWindowVisible()
                 && !main->m_wndToolBar128.IsWindowVisible();
             main->SetStatusText(4, "QM5-M1");
-            SaveScreen("blockstudio-program.png");
+            SaveScreen("blockstudio-program.png", Seen().pictures);
             main->SendMessage(WM_COMMAND, ID_APP_ABOUT);
             m_firstAbout = g_AboutDlg.m_hWnd;
             main->SendMessage(WM_COMMAND, ID_APP_ABOUT);
@@ -120,14 +107,14 @@ private:
             const CSize screen = AfxGetBackend()->GetScreenSize();
             Seen().aboutCentred = std::abs(box.CenterPoint().x - screen.cx / 2) <= 1
                 && std::abs(box.CenterPoint().y - screen.cy / 2) <= 1;
-            SaveScreen("blockstudio-about.png");
+            SaveScreen("blockstudio-about.png", Seen().pictures);
             g_AboutDlg.DestroyWindow();
             // The help book opens at its contents (nothing is selected).
             main->SendMessage(WM_COMMAND, ID_HELP_TOPICS);
             return TRUE;
         }
         case 4: {
-            SaveScreen("blockstudio-help.png");
+            SaveScreen("blockstudio-help.png", Seen().pictures);
             // F1 on a selected timer opens the timer's page.
             CTamblePCView* view = main->GetActiveProgramView();
             CItemBase* timer = view->CreateItem(kTimerType);
@@ -139,7 +126,7 @@ private:
             return TRUE;
         }
         case 5:
-            SaveScreen("blockstudio-help-timer.png");
+            SaveScreen("blockstudio-help-timer.png", Seen().pictures);
             return TRUE;
         default:
             DestroyWindow();

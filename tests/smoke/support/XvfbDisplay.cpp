@@ -7,6 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// Every program that starts the private X server runs GTK, and GTK and
+// fontconfig keep memory until the process ends, by design. The program
+// links this file for its X server, which brings this setting along.
+extern "C" const char* __asan_default_options()
+{
+    return "detect_leaks=0";
+}
+
 namespace {
 const int kNotFound = 127;
 

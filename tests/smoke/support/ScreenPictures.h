@@ -1,0 +1,10 @@
+#pragma once
+// Pictures of the whole screen that the smoke tests take on the way, written
+// where a person can look at them.
+#include <string>
+#include <vector>
+
+// Lets the toolkit finish what waits (painting above all), then writes the
+// screen as a PNG into the test-picture folder; the file's path is added to
+// `saved` when it was written.
+void SaveScreen(const char* fileName, std::vector<std::string>& saved);
