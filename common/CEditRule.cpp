@@ -48,6 +48,16 @@ void CEditRule::OverwriteAt(int nPos, UINT nChar)
     ReplaceEditSel(CString(char(nChar)));
 }
 
+void CEditRule::TypeOverAt(UINT nChar, int nStart, int nLength)
+{
+    if (!EditAcceptsChar(nChar))
+        return;
+    if (nStart >= nLength)
+        CallDefault();
+    else
+        OverwriteAt(nStart, nChar);
+}
+
 void CEditRule::ReplaceEditSel(const CString& text)
 {
     m_pEdit->ReplaceSel(text, TRUE);

@@ -34,6 +34,9 @@ protected:
     // Selects the one character at `nPos`, scrolls the caret into view and
     // replaces the selection with the character (undoable).
     void OverwriteAt(int nPos, UINT nChar);
+    // The character typed at `nStart` of a text `nLength` long, when the edit
+    // takes it: appended at the end, else written over the one there.
+    void TypeOverAt(UINT nChar, int nStart, int nLength);
     void ReplaceEditSel(const CString& text);
     void ScrollCaret();
     // A key press or a typed character sent to the edit, so its own rule

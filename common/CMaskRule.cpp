@@ -127,12 +127,7 @@ void CMaskRule::OnCharAtLiteral(UINT nChar, int nStart, int nLength)
 {
     const char literal = m_strMask[nStart];
     if (nChar == UINT(static_cast<unsigned char>(literal))) {
-        if (!EditAcceptsChar(nChar))
-            return;
-        if (nStart >= nLength)
-            CallDefault();
-        else
-            OverwriteAt(nStart, nChar);
+        TypeOverAt(nChar, nStart, nLength);
         return;
     }
     if (!IsDecimalDigit(nChar))

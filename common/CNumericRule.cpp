@@ -221,12 +221,7 @@ void CNumericRule::OnCharInPrefix(UINT nChar, int nStart, int nLength)
     const BOOL isNumberChar = IsDecimalDigit(nChar) || nChar == UINT(static_cast<unsigned char>(m_chNegativeSign)) ||
                               nChar == UINT(static_cast<unsigned char>(m_chDecimalPoint));
     if (nChar == UINT(static_cast<unsigned char>(m_strPrefix[nStart]))) {
-        if (!EditAcceptsChar(nChar))
-            return;
-        if (nStart >= nLength)
-            CallDefault();
-        else
-            OverwriteAt(nStart, nChar);
+        TypeOverAt(nChar, nStart, nLength);
         return;
     }
     if (!isNumberChar || !EditAcceptsChar(nChar))
