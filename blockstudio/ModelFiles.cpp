@@ -126,16 +126,19 @@ const CountKey kCountKeys[] = {
 };
 
 // Reads one record into `record`, entry by entry; the entries after the
-// first that does not read keep their values. FALSE when not every entry
-// was read.
+// first that does not read, or holds a count no model can have, keep their
+// values (a damaged file must not size an allocation table in millions).
+// FALSE when not every entry was read.
 BOOL ReadRecord(CFormattedReader& reader, CModelType& record)
 {
     if (!reader.Match("Mode=") || !reader.ReadWord(record.m_strName))
         return FALSE;
     for (const CountKey& entry : kCountKeys) {
         reader.SkipSpace();
-        if (!reader.Match(entry.key) || !reader.ReadInt(record.*entry.count))
+        int count = 0;
+        if (!reader.Match(entry.key) || !reader.ReadInt(count) || count < 0 || count > kMaxOperandCount)
             return FALSE;
+        record.*entry.count = count;
     }
     reader.SkipSpace();
     return TRUE;

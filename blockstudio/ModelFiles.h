@@ -13,6 +13,9 @@
 
 // Most models a description file may announce; a larger Total is cut to it.
 const int kMaxModels = 256;
+// Most operands of one family a model may have: an operand's name carries
+// its number as two hexadecimal digits.
+const int kMaxOperandCount = 255;
 // Lines of one model's description; a line is at most this long, line end
 // included, and a longer one goes on as the next line.
 const int kDescriptionLines = 11;
@@ -27,7 +30,8 @@ CString GetModelTypePath(int family);
 // Total says); FALSE when the file cannot be read.
 BOOL ReadModelDescriptions(const CString& path, std::vector<CString>& descriptions);
 // Reads `count` records. A record the file does not hold (or holds only in
-// part) keeps the values of the record before it. With bModbus a model
-// with data links gets 250 MODBUS numbers, else none. FALSE when the file
-// cannot be read.
+// part) keeps the values of the record before it; a count below 0 or above
+// kMaxOperandCount ends the file's records there, like an entry that does
+// not read. With bModbus a model with data links gets 250 MODBUS numbers,
+// else none. FALSE when the file cannot be read.
 BOOL ReadModelTypes(const CString& path, int count, BOOL bModbus, std::vector<CModelType>& records);
