@@ -59,6 +59,37 @@ public:
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
 
+    // ---- Drawing the diagram, zoom and scrolling ----
+    // Every paint draws the whole client area into one off-screen bitmap and
+    // copies it to the screen at once: a grey window with the white sheet,
+    // centred while it is smaller than the window, then the page borders,
+    // comments, blocks, wires and the hovered block's caption.
+    void DrawDiagram(CDC* pDC);
+    // Lines between the sheet's pages (none for a single page in a direction).
+    void DrawPageBorders(CDC* pDC, int originX, int originY, int scrollX, int scrollY, float zoom);
+    // The sheet at the current zoom (the scroll sizes), and its centring
+    // offsets in a client area of the size.
+    CSize GetSheetSize() const;
+    CPoint GetSheetOffset(const CSize& client) const;
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
+    BOOL OnEraseBkgnd(CDC* pDC);
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnZoomBack();
+    void OnGridDot();
+    void OnUpdateZoomIn(CCmdUI* pCmdUI);
+    void OnUpdateZoomOut(CCmdUI* pCmdUI);
+    void OnUpdateZoomBack(CCmdUI* pCmdUI);
+    void OnUpdateGridDot(CCmdUI* pCmdUI);
+    static constexpr float kDefaultZoom = 0.8f;
+    static constexpr float kZoomInFactor = 1.25f;
+    static constexpr float kZoomOutFactor = 0.8f;
+    static constexpr float kZoomInBelow = 4.16f;    // Zoom In applies while the zoom is below
+    static constexpr float kZoomOutAbove = 0.2402f; // Zoom Out applies while the zoom is above
+    int m_bGridDot = 1;        // state of the Grid Dot command; the paint draws no grid
+    int m_nHoverItem = -1;     // block under the pointer whose kind caption is drawn
+
     // ---- Leaving the run modes ----
     // The frames and the document call these only while the mode runs, to
     // leave it: the mode's timers stop, the flag clears and the blocks and
@@ -332,6 +363,13 @@ public:
     int m_bNotPrinting;        // 0 while a print job or preview runs
 
 private:
+    // Zoom In and Out: the frame and the view are laid out and painted anew.
+    void RelayoutAfterZoom();
+    // The steps of a diagram paint into the off-screen picture. Large: one
+    // page cell fits the window in at least one direction.
+    void PaintSheetBackground(CDC* dc, const CSize& client, const CPoint& offset, bool large);
+    void DrawDiagramContent(CDC* dc, const CPoint& offset, const CPoint& scroll, bool large);
+    void PaintMargins(CDC* dc, const CSize& client, const CPoint& offset);
     void DeleteBlocks();
     void ClearRunDisplay();
 

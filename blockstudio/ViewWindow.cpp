@@ -5,7 +5,6 @@
 #include "fbd_app_ids.h"
 #include "CTamblePCView.h"
 #include "CItemBase.h"
-#include "Globals.h"
 
 #include "ui/CMenu.h"
 #include "ui/CWinApp.h"
@@ -15,6 +14,16 @@ IMPLEMENT_DYNCREATE(CTamblePCView, CScrollView)
 BEGIN_MESSAGE_MAP(CTamblePCView, CScrollView)
     ON_COMMAND(ID_SELECT_MODEL, OnSelectModel)
     ON_UPDATE_COMMAND_UI(ID_SELECT_MODEL, OnUpdateSelectModel)
+    ON_WM_ERASEBKGND()
+    ON_WM_MOUSEWHEEL()
+    ON_COMMAND(ID_ZOOM_IN, OnZoomIn)
+    ON_UPDATE_COMMAND_UI(ID_ZOOM_IN, OnUpdateZoomIn)
+    ON_COMMAND(ID_ZOOM_OUT, OnZoomOut)
+    ON_UPDATE_COMMAND_UI(ID_ZOOM_OUT, OnUpdateZoomOut)
+    ON_COMMAND(ID_ZOOM_BACK, OnZoomBack)
+    ON_UPDATE_COMMAND_UI(ID_ZOOM_BACK, OnUpdateZoomBack)
+    ON_COMMAND(ID_GRID_DOT, OnGridDot)
+    ON_UPDATE_COMMAND_UI(ID_GRID_DOT, OnUpdateGridDot)
 END_MESSAGE_MAP()
 
 CTamblePCDoc* CTamblePCView::GetDocument() const
@@ -25,14 +34,7 @@ CTamblePCDoc* CTamblePCView::GetDocument() const
 void CTamblePCView::OnInitialUpdate()
 {
     CScrollView::OnInitialUpdate();
-    const CSize sheet(int(m_nPagesAcross * g_nPageCellWidth * m_fZoom), int(m_nPagesDown * g_nPageCellHeight * m_fZoom));
-    SetScrollSizes(MM_TEXT, sheet);
-}
-
-void CTamblePCView::OnDraw(CDC*)
-{
-    // The sheet is drawn by the diagram's own drawing; an empty program
-    // shows the erased page.
+    SetScrollSizes(MM_TEXT, GetSheetSize());
 }
 
 void CTamblePCView::ClearRunDisplay()

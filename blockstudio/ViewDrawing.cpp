@@ -1,0 +1,189 @@
+// The diagram on screen: one off-screen picture per paint, copied to the
+// window at once so that dragging never flickers.
+#include "CTamblePCView.h"
+#include "DrawingView.h"
+#include "Globals.h"
+
+#include "gdi/CBitmap.h"
+#include "gdi/CDC.h"
+#include "gdi/CPen.h"
+
+#include <algorithm>
+
+namespace {
+
+// Makes the view the one that blocks, wires and comments read while they
+// draw, for the length of a paint.
+class DrawingViewScope {
+public:
+    explicit DrawingViewScope(CTamblePCView* view) : m_pPrevious(GetDrawingView())
+    {
+        SetDrawingView(view);
+    }
+    ~DrawingViewScope() { SetDrawingView(m_pPrevious); }
+    DrawingViewScope(const DrawingViewScope&) = delete;
+    DrawingViewScope& operator=(const DrawingViewScope&) = delete;
+
+private:
+    CTamblePCView* m_pPrevious;
+};
+
+}  // namespace
+
+void CTamblePCView::OnDraw(CDC* pDC)
+{
+    DrawDiagram(pDC);
+}
+
+void CTamblePCView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
+{
+    pDC->SetMapMode(MM_TEXT);
+    CScrollView::OnPrepareDC(pDC, pInfo);
+}
+
+BOOL CTamblePCView::OnEraseBkgnd(CDC*)
+{
+    return TRUE;  // every paint covers the whole client area
+}
+
+BOOL CTamblePCView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
+{
+    Invalidate(TRUE);
+    return CScrollView::OnMouseWheel(nFlags, zDelta, pt);
+}
+
+CSize CTamblePCView::GetSheetSize() const
+{
+    return CSize(int(float(m_nPagesAcross * g_nPageCellWidth) * m_fZoom),
+                 int(float(m_nPagesDown * g_nPageCellHeight) * m_fZoom));
+}
+
+CPoint CTamblePCView::GetSheetOffset(const CSize& client) const
+{
+    const float sheetWidth = float(m_nPagesAcross * g_nPageCellWidth) * m_fZoom;
+    const float sheetHeight = float(m_nPagesDown * g_nPageCellHeight) * m_fZoom;
+    const int x = sheetWidth < float(client.cx) ? int((float(client.cx) - sheetWidth) * 0.5f) : 0;
+    const int y = sheetHeight < float(client.cy) ? int((float(client.cy) - sheetHeight) * 0.5f) : 0;
+    return CPoint(x, y);
+}
+
+void CTamblePCView::DrawPageBorders(CDC* pDC, int originX, int originY, int scrollX, int scrollY,
+                                    float zoom)
+{
+    const auto toX = [&](int x) { return int(float(originX) + float(x) * zoom - float(scrollX)); };
+    const auto toY = [&](int y) { return int(float(originY) + float(y) * zoom - float(scrollY)); };
+    const int sheetWidth = m_nPagesAcross * g_nPageCellWidth;
+    const int sheetHeight = m_nPagesDown * g_nPageCellHeight;
+    CPen borderPen(PS_SOLID, 2, RGB(0, 0, 0));
+    CPen* previousPen = pDC->SelectObject(&borderPen);
+    if (m_nPagesDown > 1) {
+        for (int row = 1; row <= m_nPagesDown; ++row) {
+            pDC->MoveTo(toX(0), toY(row * g_nPageCellHeight));
+            pDC->LineTo(toX(sheetWidth), toY(row * g_nPageCellHeight));
+        }
+    }
+    if (m_nPagesAcross > 1) {
+        for (int column = 1; column <= m_nPagesAcross; ++column) {
+            pDC->MoveTo(toX(column * g_nPageCellWidth), toY(0));
+            pDC->LineTo(toX(column * g_nPageCellWidth), toY(sheetHeight));
+        }
+    }
+    pDC->SelectObject(previousPen);
+}
+
+void CTamblePCView::DrawDiagram(CDC* pDC)
+{
+    DrawingViewScope drawing(this);
+    CRect clientRect;
+    GetClientRect(&clientRect);
+    const CSize client(clientRect.Width(), clientRect.Height());
+    SetScrollSizes(MM_TEXT, GetSheetSize());
+    const CPoint scroll = GetScrollPosition();
+
+    // While one page cell fits the window in neither direction, the window
+    // shows only sheet: no grey around it and no centring.
+    const CSize cell(int(float(g_nPageCellWidth) * m_fZoom), int(float(g_nPageCellHeight) * m_fZoom));
+    const bool large = float(client.cx) >= float(g_nPageCellWidth) * m_fZoom ||
+                       float(client.cy) >= float(g_nPageCellHeight) * m_fZoom;
+    const CPoint offset = large ? GetSheetOffset(client) : CPoint(0, 0);
+
+    CDC memDC;
+    memDC.CreateCompatibleDC(pDC);
+    CBitmap memBitmap;
+    if (large)
+        memBitmap.CreateCompatibleBitmap(pDC, std::max(client.cx, cell.cx), std::max(client.cy, cell.cy));
+    else
+        memBitmap.CreateCompatibleBitmap(pDC, client.cx + 1, client.cy + 1);
+    CBitmap* previousBitmap = memDC.SelectObject(&memBitmap);
+
+    PaintSheetBackground(&memDC, client, offset, large);
+    DrawPageBorders(&memDC, offset.x, offset.y, scroll.x, scroll.y, m_fZoom);
+    DrawDiagramContent(&memDC, offset, scroll, large);
+    PaintMargins(&memDC, client, offset);
+
+    pDC->BitBlt(scroll.x, scroll.y, client.cx, client.cy, &memDC, 0, 0, SRCCOPY);
+    memDC.SelectObject(previousBitmap);
+    memBitmap.DeleteObject();
+    memDC.DeleteDC();
+}
+
+void CTamblePCView::PaintSheetBackground(CDC* dc, const CSize& client, const CPoint& offset,
+                                         bool large)
+{
+    if (large) {
+        const CSize sheet = GetSheetSize();
+        dc->SelectStockObject(GRAY_BRUSH);
+        dc->Rectangle(-1, -1, client.cx + 2, client.cy + 2);
+        dc->SelectStockObject(WHITE_BRUSH);
+        dc->Rectangle(offset.x - 1, offset.y - 1, sheet.cx + offset.x, sheet.cy + offset.y);
+    } else {
+        dc->SelectStockObject(WHITE_BRUSH);
+        dc->Rectangle(-1, -1, client.cx + 2, client.cy + 2);
+    }
+    dc->SelectStockObject(NULL_BRUSH);
+}
+
+void CTamblePCView::DrawDiagramContent(CDC* dc, const CPoint& offset, const CPoint& scroll,
+                                       bool large)
+{
+    const auto drawComments = [&] {
+        if (!m_Comments.m_comments.empty())
+            m_Comments.DrawAll(dc, -1, offset.x, offset.y, scroll.x, scroll.y, m_fZoom);
+    };
+    const auto drawBlocks = [&] {
+        if (!m_Items.m_items.empty())
+            m_Items.DrawAll(dc, -1, offset.x, offset.y, scroll.x, scroll.y, m_fZoom);
+    };
+    const auto drawWires = [&] {
+        if (!m_Wires.m_wires.empty())
+            m_Wires.DrawAll(dc, -1, offset.x, offset.y, m_Pins, scroll.x, scroll.y, m_fZoom);
+    };
+    const auto drawHoverCaption = [&] {
+        if (m_nHoverItem >= 0)
+            DrawTypeCaption(dc, m_nHoverItem, scroll.x, scroll.y, offset.x, offset.y, m_fZoom);
+    };
+    if (large) {
+        drawComments();
+        drawBlocks();
+        drawHoverCaption();
+        drawWires();
+    } else {
+        drawBlocks();
+        drawComments();
+        drawWires();
+        drawHoverCaption();
+    }
+}
+
+// The grey margins hide whatever was drawn beyond the sheet's edges.
+void CTamblePCView::PaintMargins(CDC* dc, const CSize& client, const CPoint& offset)
+{
+    const CSize sheet = GetSheetSize();
+    dc->SelectStockObject(GRAY_BRUSH);
+    dc->SelectStockObject(NULL_PEN);
+    dc->Rectangle(0, 0, offset.x, client.cy);
+    dc->Rectangle(sheet.cx + offset.x, 0, client.cx + 1, client.cy);
+    dc->Rectangle(0, 0, client.cx, offset.y);
+    dc->Rectangle(0, sheet.cy + offset.y, client.cx, client.cy + 1);
+    dc->SelectStockObject(NULL_BRUSH);
+}
