@@ -1,5 +1,5 @@
 // BlockStudio: the function block diagram editor.
-#include "CTamblePCApp.h"
+#include "app/CTamblePCApp.h"
 
 #include "backend/wx/WxApplication.h"
 

@@ -1,8 +1,8 @@
-# Library targets are made from every source file of their folder, so adding a
-# file never needs an edit here. A folder still without sources gets an empty
+# Library targets are made from every source file of their folder and its
+# subfolders, so adding a file never needs an edit here. A folder still without sources gets an empty
 # translation unit so the target can be linked like any other.
 function(suite_library name dir)
-  file(GLOB _sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   list(FILTER _sources EXCLUDE REGEX ".*/main\\.cpp$")
   if(NOT _sources)
     set(_empty ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)

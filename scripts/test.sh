@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
+bash scripts/check-layers.sh
 cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=Debug -DSUITE_TESTS=ON -DSUITE_SANITIZE=ON >/dev/null
 cmake --build build-tests -j"$(nproc)"
 mkdir -p build-tests/test-home/config build-tests/test-home/run

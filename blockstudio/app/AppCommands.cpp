@@ -1,24 +1,22 @@
 // The application's commands: About, New FBD, Open, Close All and the
 // interface choice.
-#include "AppGlobals.h"
-#include "CAboutDlg.h"
-#include "CMainFrame.h"
-#include "CTamblePCApp.h"
-#include "CTamblePCDoc.h"
-#include "CTamblePCView.h"
-#include "Globals.h"
+#include "app/AppGlobals.h"
+#include "dialogs/CAboutDlg.h"
+#include "app/CMainFrame.h"
+#include "app/CTamblePCApp.h"
+#include "document/CTamblePCDoc.h"
+#include "view/CTamblePCView.h"
+#include "diagram/Globals.h"
 
 #include "fbd_app_ids.h"
 
 #include "core/CFile.h"
 #include "core/CRegistry.h"
 #include "ui/CFileDialog.h"
-#include "ui/CMDIChildWnd.h"
-#include "ui/CMultiDocTemplate.h"
-#include "ui/UiBackend.h"
+#include "ui/docview/CMDIChildWnd.h"
+#include "ui/docview/CMultiDocTemplate.h"
+#include "ui/detail/UiBackend.h"
 
-const char kResourceLibraryFull[] = "FBDsrc";
-const char kResourceLibrarySimplified[] = "FBDsrc_Simplified";
 
 namespace {
 const char kLocalMachine[] = "HKEY_LOCAL_MACHINE\\";
@@ -64,19 +62,6 @@ CTamblePCApp::CTamblePCApp() : m_dlgMessage(nullptr), m_dlgConfirm(nullptr), m_d
 }
 
 CTamblePCApp::~CTamblePCApp() = default;
-
-CString GetModelSpecFileName(const CString& libraryName)
-{
-    CString name;
-    if (libraryName == kResourceLibraryFull) {
-        name.LoadString(IDS_MODEL_SPEC_NAME);
-        name += ".spe";
-    } else if (libraryName == kResourceLibrarySimplified) {
-        name.LoadString(IDS_MODEL_SPEC_NAME);
-        name += "_Symplified.spe";
-    }
-    return name;
-}
 
 void CTamblePCApp::ShowMessage(UINT nIDText)
 {

@@ -1,7 +1,6 @@
-#include "AppGlobals.h"
-#include "CAboutDlg.h"
+#include "app/AppGlobals.h"
+#include "dialogs/CAboutDlg.h"
 
-CString g_strResourceDll;
 CMultiDocTemplate* g_pDocTemplate = nullptr;
 CFile* g_pFontFile = nullptr;
 BOOL g_bDirectNew = FALSE;

@@ -1,7 +1,7 @@
 #pragma once
 // Program-wide values of BlockStudio's application: what start-up sets up
 // for the rest of the program and what exit releases.
-#include "CAboutDlg.h"
+#include "dialogs/CAboutDlg.h"
 #include "core/CString.h"
 #include "core/Types.h"
 
@@ -9,7 +9,6 @@ class CFile;
 class CMultiDocTemplate;
 
 // File name of the resource library in use, in the program directory.
-extern CString g_strResourceDll;
 // The one document template of FBD programs.
 extern CMultiDocTemplate* g_pDocTemplate;
 // The LCD font file CHS16.FON, open from start-up to exit; nullptr when not open.

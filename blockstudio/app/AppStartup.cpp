@@ -1,22 +1,22 @@
 // Start-up and exit of BlockStudio.
-#include "AppGlobals.h"
-#include "CAboutDlg.h"
-#include "CChildFrame.h"
-#include "CMainFrame.h"
-#include "CTamblePCApp.h"
-#include "CTamblePCDoc.h"
-#include "CTamblePCView.h"
-#include "Globals.h"
-#include "HandOverFile.h"
+#include "app/AppGlobals.h"
+#include "dialogs/CAboutDlg.h"
+#include "app/CChildFrame.h"
+#include "app/CMainFrame.h"
+#include "app/CTamblePCApp.h"
+#include "document/CTamblePCDoc.h"
+#include "view/CTamblePCView.h"
+#include "diagram/Globals.h"
+#include "startup/HandOverFile.h"
 
-#include "CRelayProtocol.h"
+#include "protocol/CRelayProtocol.h"
 #include "fbd_app_ids.h"
 #include "fbd_resource_ids.h"
 
 #include "core/CFile.h"
 #include "core/CRegistry.h"
-#include "ui/CCommandLineInfo.h"
-#include "ui/CMultiDocTemplate.h"
+#include "ui/docview/CCommandLineInfo.h"
+#include "ui/docview/CMultiDocTemplate.h"
 
 #include <cstring>
 

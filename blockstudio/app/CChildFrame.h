@@ -3,7 +3,7 @@
 // maximised, keeps the main frame's bars in step with the open programs,
 // greys parts of the menu while its view monitors, and asks before it closes
 // while its view simulates or monitors.
-#include "ui/CMDIChildWnd.h"
+#include "ui/docview/CMDIChildWnd.h"
 
 class CTamblePCView;
 

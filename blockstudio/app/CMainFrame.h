@@ -5,9 +5,9 @@
 // panes, opens the help at the selected block's topic, closes only after
 // running simulation and monitoring were stopped and the programs saved, and
 // takes the two messages the monitoring worker posts.
-#include "ui/CMDIFrameWnd.h"
-#include "ui/CStatusBar.h"
-#include "ui/CToolBar.h"
+#include "ui/docview/CMDIFrameWnd.h"
+#include "ui/docview/CStatusBar.h"
+#include "ui/docview/CToolBar.h"
 
 class CTamblePCView;
 

@@ -5,12 +5,12 @@
 // command line, main window, LCD font file, hand-over file); exit releases
 // what start-up acquired. It also handles About, New FBD, Open, Close All
 // and the interface choice.
-#include "CConfirmDlg.h"
-#include "CMessageDlg.h"
-#include "CQueryDlg.h"
+#include "dialogs/CConfirmDlg.h"
+#include "dialogs/CMessageDlg.h"
+#include "dialogs/CQueryDlg.h"
 
 #include "core/CResourceLibrary.h"
-#include "ui/CWinApp.h"
+#include "ui/docview/CWinApp.h"
 
 #include <memory>
 
@@ -53,11 +53,3 @@ private:
 
     DECLARE_MESSAGE_MAP()
 };
-
-// Name of the model description file for a resource library name (without
-// directory); empty for a library this program does not know.
-CString GetModelSpecFileName(const CString& libraryName);
-
-// The resource libraries of the two interface choices.
-extern const char kResourceLibraryFull[];
-extern const char kResourceLibrarySimplified[];

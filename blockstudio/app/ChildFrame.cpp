@@ -1,8 +1,8 @@
-#include "CChildFrame.h"
-#include "CModelType.h"
-#include "CMainFrame.h"
-#include "CTamblePCDoc.h"
-#include "CTamblePCView.h"
+#include "app/CChildFrame.h"
+#include "models/CModelType.h"
+#include "app/CMainFrame.h"
+#include "document/CTamblePCDoc.h"
+#include "view/CTamblePCView.h"
 
 #include "fbd_app_ids.h"
 

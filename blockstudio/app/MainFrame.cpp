@@ -1,18 +1,18 @@
 // The main frame: its bars, their arrangement and closing the program.
-#include "AppGlobals.h"
-#include "CChildFrame.h"
-#include "CConfirmDlg.h"
-#include "CLinkPort.h"
-#include "CMainFrame.h"
-#include "CTamblePCDoc.h"
-#include "CTamblePCView.h"
+#include "app/AppGlobals.h"
+#include "app/CChildFrame.h"
+#include "dialogs/CConfirmDlg.h"
+#include "link/CLinkPort.h"
+#include "app/CMainFrame.h"
+#include "document/CTamblePCDoc.h"
+#include "view/CTamblePCView.h"
 
 #include "fbd_app_ids.h"
 
 #include "ui/CClientDC.h"
-#include "ui/CMultiDocTemplate.h"
+#include "ui/docview/CMultiDocTemplate.h"
 #include "ui/CPaintDC.h"
-#include "ui/CWinApp.h"
+#include "ui/docview/CWinApp.h"
 
 #include <chrono>
 #include <thread>

@@ -1,11 +1,11 @@
 // The main frame's status texts, help and the monitoring worker's messages.
-#include "AppGlobals.h"
-#include "CItemBase.h"
-#include "CMainFrame.h"
-#include "CMessageDlg.h"
-#include "CTamblePCView.h"
-#include "Globals.h"
-#include "HelpTopics.h"
+#include "app/AppGlobals.h"
+#include "blocks/CItemBase.h"
+#include "app/CMainFrame.h"
+#include "dialogs/CMessageDlg.h"
+#include "view/CTamblePCView.h"
+#include "diagram/Globals.h"
+#include "app/HelpTopics.h"
 
 #include "fbd_app_ids.h"
 

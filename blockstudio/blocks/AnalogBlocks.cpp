@@ -1,13 +1,13 @@
 // The analog operand blocks: analog input, V input, AT input, AQ output and
 // 1 kHz input. Each shows a live value below its symbol, in editing too.
-#include "CAQ.h"
-#include "CAT.h"
-#include "CAinput.h"
-#include "CHSInput.h"
-#include "CTamblePCView.h"
-#include "CV.h"
-#include "DrawingView.h"
-#include "OperandNumber.h"
+#include "blocks/CAQ.h"
+#include "blocks/CAT.h"
+#include "blocks/CAinput.h"
+#include "blocks/CHSInput.h"
+#include "diagram/CProgramDiagram.h"
+#include "blocks/CV.h"
+#include "diagram/DrawingView.h"
+#include "blocks/OperandNumber.h"
 
 #include "fbd_resource_ids.h"
 
@@ -26,10 +26,10 @@ const int kOneLetterPrefix = 1;   // "V"
 // when no view is drawn or the table has no entry for the number (a name
 // without a number gives 0).
 template <class Value>
-Value DrawingViewEntry(Value (CTamblePCView::*table)[CTamblePCView::kAnalogChannels], int number)
+Value DrawingViewEntry(Value (CProgramDiagram::*table)[CProgramDiagram::kAnalogChannels], int number)
 {
-    const CTamblePCView* view = GetDrawingView();
-    if (!view || number < 1 || number > CTamblePCView::kAnalogChannels)
+    const CProgramDiagram* view = GetDrawingView();
+    if (!view || number < 1 || number > CProgramDiagram::kAnalogChannels)
         return Value(0);
     return (view->*table)[number - 1];
 }
@@ -73,7 +73,7 @@ void CAinput::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, 
 {
     const int number = OperandNumberInName(m_strName, kTwoLetterPrefix);
     DrawLook(dc, originX, originY, scrollX, scrollY, zoom,
-             ValueLook(*this, 2, DrawingViewEntry(&CTamblePCView::m_fAnalogIn, number)));
+             ValueLook(*this, 2, DrawingViewEntry(&CProgramDiagram::m_fAnalogIn, number)));
 }
 
 void CAinput::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
@@ -101,9 +101,9 @@ CItemBase* CV::Clone() const
 float CV::ValueFromSettings() const
 {
     const int number = OperandNumberInName(m_strName, kOneLetterPrefix);
-    const float gain = float(DrawingViewEntry(&CTamblePCView::m_nAnalogGain, number));
-    const float offset = float(DrawingViewEntry(&CTamblePCView::m_nAnalogOffset, number));
-    return gain * DrawingViewEntry(&CTamblePCView::m_fAnalogIn, number) + offset;
+    const float gain = float(DrawingViewEntry(&CProgramDiagram::m_nAnalogGain, number));
+    const float offset = float(DrawingViewEntry(&CProgramDiagram::m_nAnalogOffset, number));
+    return gain * DrawingViewEntry(&CProgramDiagram::m_fAnalogIn, number) + offset;
 }
 
 void CV::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
@@ -139,13 +139,13 @@ namespace {
 double AtValue(const CString& name)
 {
     const int number = OperandNumberInName(name, kTwoLetterPrefix);
-    return DrawingViewEntry(&CTamblePCView::m_nAtValue, number) * 0.1;
+    return DrawingViewEntry(&CProgramDiagram::m_nAtValue, number) * 0.1;
 }
 
 double AqValue(const CString& name)
 {
     const int number = OperandNumberInName(name, kTwoLetterPrefix);
-    return DrawingViewEntry(&CTamblePCView::m_nAqValue, number) * 0.01;
+    return DrawingViewEntry(&CProgramDiagram::m_nAqValue, number) * 0.01;
 }
 
 } // namespace

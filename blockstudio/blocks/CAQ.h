@@ -1,6 +1,6 @@
 #pragma once
 // AQ output: shows the view's value of its AQ operand below the symbol.
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
 class CAQ : public CItemBase {
     DECLARE_SERIAL(CAQ)

@@ -1,6 +1,6 @@
 #pragma once
 // AT input: shows the view's value of its AT operand below the symbol.
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
 class CAT : public CItemBase {
     DECLARE_SERIAL(CAT)

@@ -1,6 +1,6 @@
 #pragma once
 // Analog input Ai: shows its input voltage below the symbol.
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
 class CAinput : public CItemBase {
     DECLARE_SERIAL(CAinput)

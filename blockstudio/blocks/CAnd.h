@@ -1,7 +1,7 @@
 #pragma once
 // AND gate.
 // A new one has no type code until a factory or the file reader sets it.
-#include "CSimpleBlock.h"
+#include "blocks/CSimpleBlock.h"
 
 class CAnd : public CSimpleBlock<CAnd> {
     DECLARE_SERIAL(CAnd)

@@ -1,6 +1,6 @@
 #pragma once
 // AND gate with edge.
-#include "CSimpleBlock.h"
+#include "blocks/CSimpleBlock.h"
 
 class CAndEdge : public CSimpleBlock<CAndEdge, 25> {
     DECLARE_SERIAL(CAndEdge)

@@ -1,4 +1,4 @@
-#include "CDib.h"
+#include "blocks/CDib.h"
 
 #include "core/AfxMessageBox.h"
 #include "core/CArchive.h"

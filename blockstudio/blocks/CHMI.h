@@ -1,6 +1,6 @@
 #pragma once
 // HMI/TEXT screen: a page of the relay's 4 x 16 character display.
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
 class CHMI : public CItemBase {
     DECLARE_SERIAL(CHMI)

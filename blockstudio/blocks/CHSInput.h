@@ -1,6 +1,6 @@
 #pragma once
 // 1 kHz input HS-I: shows its setting below the symbol.
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
 class CHSInput : public CItemBase {
     DECLARE_SERIAL(CHSInput)

@@ -1,6 +1,6 @@
 #pragma once
 // Constant high input.
-#include "CSimpleBlock.h"
+#include "blocks/CSimpleBlock.h"
 
 class CHighInput : public CSimpleBlock<CHighInput, 14> {
     DECLARE_SERIAL(CHighInput)

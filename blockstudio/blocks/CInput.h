@@ -1,6 +1,6 @@
 #pragma once
 // Digital input I of the relay.
-#include "CSimpleBlock.h"
+#include "blocks/CSimpleBlock.h"
 
 class CInput : public CSimpleBlock<CInput, 2> {
     DECLARE_SERIAL(CInput)

@@ -1,8 +1,7 @@
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
-#include "CTamblePCView.h"
-#include "Globals.h"
-#include "SheetPages.h"
+#include "diagram/Globals.h"
+#include "diagram/SheetPages.h"
 
 IMPLEMENT_SERIAL(CItemBase, CObject, 1)
 

@@ -4,9 +4,9 @@
 // and display flags) and does the common work: drawing a block on screen and
 // on paper, working out the print pages it falls on, and the hit tests of the
 // mouse handling. Each block kind derives from it; most keep its drawing.
-#include "CDiagramMapping.h"
-#include "CDib.h"
-#include "SymbolBitmaps.h"
+#include "diagram/CDiagramMapping.h"
+#include "blocks/CDib.h"
+#include "blocks/SymbolBitmaps.h"
 
 #include "core/CObject.h"
 #include "core/CPoint.h"

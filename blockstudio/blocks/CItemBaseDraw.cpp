@@ -1,7 +1,7 @@
 // Drawing a block on screen and on paper: the label and name texts, the
 // symbol bitmap of the block's state, the text below the symbol and the
 // selection marks.
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
 #include "core/CResourceLibrary.h"
 #include "gdi/CBitmap.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Constant low input.
-#include "CSimpleBlock.h"
+#include "blocks/CSimpleBlock.h"
 
 class CLowInput : public CSimpleBlock<CLowInput, 15> {
     DECLARE_SERIAL(CLowInput)

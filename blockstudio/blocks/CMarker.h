@@ -1,6 +1,6 @@
 #pragma once
 // Marker M, an internal bit.
-#include "CSimpleBlock.h"
+#include "blocks/CSimpleBlock.h"
 
 class CMarker : public CSimpleBlock<CMarker, 8> {
     DECLARE_SERIAL(CMarker)

@@ -1,6 +1,6 @@
 #pragma once
 // NAND gate.
-#include "CSimpleBlock.h"
+#include "blocks/CSimpleBlock.h"
 
 class CNAnd : public CSimpleBlock<CNAnd, 26> {
     DECLARE_SERIAL(CNAnd)

@@ -1,6 +1,6 @@
 #pragma once
 // N marker, an internal bit of the second marker family. It has no
 // run-time class record of its own and reports that of CItemBase.
-#include "CSimpleBlock.h"
+#include "blocks/CSimpleBlock.h"
 
 class CNMarker : public CSimpleBlock<CNMarker, 9> {};

@@ -1,6 +1,6 @@
 #pragma once
 // NOR gate.
-#include "CSimpleBlock.h"
+#include "blocks/CSimpleBlock.h"
 
 class CNOR : public CSimpleBlock<CNOR, 29> {
     DECLARE_SERIAL(CNOR)

@@ -1,6 +1,6 @@
 #pragma once
 // OR gate.
-#include "CSimpleBlock.h"
+#include "blocks/CSimpleBlock.h"
 
 class COR : public CSimpleBlock<COR, 28> {
     DECLARE_SERIAL(COR)

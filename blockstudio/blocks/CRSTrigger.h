@@ -1,7 +1,7 @@
 #pragma once
 // RS trigger, a latch with set and reset inputs.
 // A new one has no type code until a factory or the file reader sets it.
-#include "CSimpleBlock.h"
+#include "blocks/CSimpleBlock.h"
 
 class CRSTrigger : public CSimpleBlock<CRSTrigger> {
     DECLARE_SERIAL(CRSTrigger)

@@ -5,7 +5,7 @@
 // is none (0) or not the block's own code: a block has its right code only
 // once a factory, the file reader or a clone has set it. The clone is a new
 // block of the kind carrying the common fields.
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
 template <class Block, int kConstructorCode = 0>
 class CSimpleBlock : public CItemBase {

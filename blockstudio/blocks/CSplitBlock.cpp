@@ -1,4 +1,4 @@
-#include "CSplitBlock.h"
+#include "blocks/CSplitBlock.h"
 
 IMPLEMENT_SERIAL(CSplitBlock, CItemBase, 1)
 

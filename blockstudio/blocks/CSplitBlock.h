@@ -1,7 +1,7 @@
 #pragma once
 // Split point: one of the pair of points that cut a wire. Its symbol is
 // 48 x 24 units; it shows its label, never its (numeric) name.
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
 class CSplitBlock : public CItemBase {
     DECLARE_SERIAL(CSplitBlock)

@@ -1,7 +1,7 @@
 #pragma once
 // V input: the analog input of the same number scaled by its Set Analog gain
 // and offset, shown below the symbol.
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
 class CV : public CItemBase {
     DECLARE_SERIAL(CV)

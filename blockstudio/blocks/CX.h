@@ -1,6 +1,6 @@
 #pragma once
 // Extension input X.
-#include "CSimpleBlock.h"
+#include "blocks/CSimpleBlock.h"
 
 class CX : public CSimpleBlock<CX, 6> {
     DECLARE_SERIAL(CX)

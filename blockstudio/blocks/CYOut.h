@@ -1,7 +1,7 @@
 #pragma once
 // Extension output Y.
 // A new one has no type code until a factory or the file reader sets it.
-#include "CSimpleBlock.h"
+#include "blocks/CSimpleBlock.h"
 
 class CYOut : public CSimpleBlock<CYOut> {
     DECLARE_SERIAL(CYOut)

@@ -1,6 +1,6 @@
-#include "HexText.h"
+#include "blocks/HexText.h"
 
-#include "HexDigits.h"
+#include "protocol/HexDigits.h"
 
 #include <climits>
 

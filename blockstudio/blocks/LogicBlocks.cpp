@@ -1,16 +1,16 @@
 // Logic gates, edges and latches.
-#include "CAnd.h"
-#include "CAndEdge.h"
-#include "CDdif.h"
-#include "CDif.h"
-#include "CNAnd.h"
-#include "CNAndEdge.h"
-#include "CNOR.h"
-#include "CNOT.h"
-#include "COR.h"
-#include "CPulse.h"
-#include "CRSTrigger.h"
-#include "CXOR.h"
+#include "blocks/CAnd.h"
+#include "blocks/CAndEdge.h"
+#include "blocks/CDdif.h"
+#include "blocks/CDif.h"
+#include "blocks/CNAnd.h"
+#include "blocks/CNAndEdge.h"
+#include "blocks/CNOR.h"
+#include "blocks/CNOT.h"
+#include "blocks/COR.h"
+#include "blocks/CPulse.h"
+#include "blocks/CRSTrigger.h"
+#include "blocks/CXOR.h"
 
 IMPLEMENT_SERIAL(CPulse, CItemBase, 1)
 IMPLEMENT_SERIAL(CRSTrigger, CItemBase, 1)

@@ -1,12 +1,12 @@
 // The blocks that stand for a bit operand of the relay or a constant.
-#include "CHighInput.h"
-#include "CInput.h"
-#include "CLowInput.h"
-#include "CMarker.h"
-#include "COutput.h"
-#include "CX.h"
-#include "CYOut.h"
-#include "CZ.h"
+#include "blocks/CHighInput.h"
+#include "blocks/CInput.h"
+#include "blocks/CLowInput.h"
+#include "blocks/CMarker.h"
+#include "blocks/COutput.h"
+#include "blocks/CX.h"
+#include "blocks/CYOut.h"
+#include "blocks/CZ.h"
 
 IMPLEMENT_SERIAL(CInput, CItemBase, 1)
 IMPLEMENT_SERIAL(COutput, CItemBase, 1)

@@ -1,4 +1,4 @@
-#include "OperandNumber.h"
+#include "blocks/OperandNumber.h"
 
 #include <cctype>
 

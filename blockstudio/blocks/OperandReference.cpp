@@ -1,6 +1,6 @@
-#include "OperandReference.h"
+#include "blocks/OperandReference.h"
 
-#include "HexDigits.h"
+#include "protocol/HexDigits.h"
 
 namespace {
 

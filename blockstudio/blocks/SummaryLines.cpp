@@ -1,4 +1,4 @@
-#include "SummaryLines.h"
+#include "blocks/SummaryLines.h"
 
 CString LoadCaption(UINT id)
 {

@@ -1,4 +1,4 @@
-#include "SymbolBitmaps.h"
+#include "blocks/SymbolBitmaps.h"
 
 #include <iterator>
 

@@ -1,8 +1,8 @@
-#include "CComment.h"
+#include "diagram/CComment.h"
 
-#include "CDiagramMapping.h"
-#include "Globals.h"
-#include "SheetPages.h"
+#include "diagram/CDiagramMapping.h"
+#include "diagram/Globals.h"
+#include "diagram/SheetPages.h"
 
 #include "gdi/CBrush.h"
 #include "gdi/CDC.h"

@@ -1,4 +1,4 @@
-#include "CCommentList.h"
+#include "diagram/CCommentList.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // The diagram's comments in list order, held by value. The view adds and
 // removes comments and keeps m_nCount equal to the number of entries; every
 // operation walks the first m_nCount comments.
-#include "CComment.h"
+#include "diagram/CComment.h"
 
 #include <deque>
 

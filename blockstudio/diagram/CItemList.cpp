@@ -1,6 +1,6 @@
-#include "CItemList.h"
+#include "diagram/CItemList.h"
 
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
 #include <algorithm>
 

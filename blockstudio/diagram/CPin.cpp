@@ -1,4 +1,4 @@
-#include "CPin.h"
+#include "diagram/CPin.h"
 
 #include "core/CRect.h"
 

@@ -1,4 +1,4 @@
-#include "CPinList.h"
+#include "diagram/CPinList.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // removes pins itself and keeps m_nCount equal to the number of entries; every
 // operation walks the first m_nCount pins. A copy (undo snapshots) keeps the
 // count and every pin in order.
-#include "CPin.h"
+#include "diagram/CPin.h"
 
 #include <deque>
 

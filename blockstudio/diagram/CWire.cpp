@@ -1,9 +1,9 @@
 // A wire's pins, pages and reuse.
-#include "CWire.h"
+#include "diagram/CWire.h"
 
-#include "CPinList.h"
-#include "Globals.h"
-#include "SheetPages.h"
+#include "diagram/CPinList.h"
+#include "diagram/Globals.h"
+#include "diagram/SheetPages.h"
 
 #include <algorithm>
 #include <utility>

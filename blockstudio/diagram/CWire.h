@@ -4,7 +4,7 @@
 // blocks and its pins by number and finds the pins in the pin list that the
 // caller passes; a wire whose pins are not both in that list is neither drawn
 // nor hit. Copying a wire copies every field, the bends included.
-#include "CDiagramMapping.h"
+#include "diagram/CDiagramMapping.h"
 
 #include "core/CPoint.h"
 #include "core/CString.h"

@@ -1,8 +1,8 @@
 // Drawing a wire on screen and on paper: the polyline in the colour of its
 // signal and, while it is selected, the marks on its ends and bends.
-#include "CWire.h"
+#include "diagram/CWire.h"
 
-#include "CPinList.h"
+#include "diagram/CPinList.h"
 
 #include "gdi/CBrush.h"
 #include "gdi/CDC.h"

@@ -1,7 +1,7 @@
 // Hit tests of a wire: a click on one of its segments, and the rubber band.
-#include "CWire.h"
+#include "diagram/CWire.h"
 
-#include "CPinList.h"
+#include "diagram/CPinList.h"
 
 #include "core/CRect.h"
 

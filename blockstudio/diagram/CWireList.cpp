@@ -1,4 +1,4 @@
-#include "CWireList.h"
+#include "diagram/CWireList.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // paging and hit testing over all of them. The view adds and removes wires
 // and keeps m_nCount equal to the number of entries; every operation walks
 // the first m_nCount wires.
-#include "CWire.h"
+#include "diagram/CWire.h"
 
 #include <deque>
 

@@ -1,12 +1,12 @@
 // The four default bends a wire gets when it is printed or paged before the
 // view has routed it.
-#include "CWire.h"
+#include "diagram/CWire.h"
 
-#include "CItemBase.h"
-#include "CPinList.h"
-#include "CTamblePCView.h"
-#include "DiagramLookup.h"
-#include "DrawingView.h"
+#include "blocks/CItemBase.h"
+#include "diagram/CPinList.h"
+#include "diagram/CProgramDiagram.h"
+#include "diagram/DiagramLookup.h"
+#include "diagram/DrawingView.h"
 
 #include <algorithm>
 
@@ -48,7 +48,7 @@ int InputCountForWires(int type, int mode)
 // list with the owner's name; 1 when there is none.
 int InputCountOfOwner(const CPin& pin)
 {
-    const CTamblePCView* view = GetDrawingView();
+    const CProgramDiagram* view = GetDrawingView();
     if (!view)
         return 1;
     const CItemList& items = view->m_Items;

@@ -1,10 +1,10 @@
-#include "DiagramLookup.h"
+#include "diagram/DiagramLookup.h"
 
-#include "CItemBase.h"
-#include "CItemList.h"
-#include "CPinList.h"
-#include "CWireList.h"
-#include "PinCaptions.h"
+#include "blocks/CItemBase.h"
+#include "diagram/CItemList.h"
+#include "diagram/CPinList.h"
+#include "diagram/CWireList.h"
+#include "blocks/PinCaptions.h"
 
 #include <algorithm>
 #include <cctype>

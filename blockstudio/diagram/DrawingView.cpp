@@ -1,15 +1,15 @@
-#include "DrawingView.h"
+#include "diagram/DrawingView.h"
 
 namespace {
-CTamblePCView* s_pDrawingView = nullptr;
+CProgramDiagram* s_pDrawingView = nullptr;
 }
 
-CTamblePCView* GetDrawingView()
+CProgramDiagram* GetDrawingView()
 {
     return s_pDrawingView;
 }
 
-void SetDrawingView(CTamblePCView* view)
+void SetDrawingView(CProgramDiagram* view)
 {
     s_pDrawingView = view;
 }

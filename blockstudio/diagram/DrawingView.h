@@ -3,7 +3,7 @@
 // read its page counts, flags and value tables while they draw themselves; the
 // view sets it before it draws or prints, and a test sets it directly.
 
-class CTamblePCView;
+class CProgramDiagram;
 
-CTamblePCView* GetDrawingView();
-void SetDrawingView(CTamblePCView* view);
+CProgramDiagram* GetDrawingView();
+void SetDrawingView(CProgramDiagram* view);

@@ -16,6 +16,12 @@ extern int g_nBlockLimit;
 // Directory of the running program, without a trailing separator.
 extern CString g_strProgramDir;
 
+// The resource library the program runs with, one of the two interface
+// choices.
+extern CString g_strResourceDll;
+extern const char kResourceLibraryFull[];
+extern const char kResourceLibrarySimplified[];
+
 // The view that document-level code works on; cleared by the view's
 // destructor.
 extern CTamblePCView* g_pView;

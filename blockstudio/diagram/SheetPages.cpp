@@ -1,14 +1,14 @@
-#include "SheetPages.h"
+#include "diagram/SheetPages.h"
 
-#include "CTamblePCView.h"
-#include "DrawingView.h"
-#include "Globals.h"
+#include "diagram/CProgramDiagram.h"
+#include "diagram/DrawingView.h"
+#include "diagram/Globals.h"
 
 #include <algorithm>
 
 int SheetPagesDown()
 {
-    const CTamblePCView* view = GetDrawingView();
+    const CProgramDiagram* view = GetDrawingView();
     return view ? std::max(view->m_nPagesDown, 1) : 1;
 }
 

@@ -4,7 +4,7 @@
 // g_nPageCellWidth x g_nPageCellHeight diagram units, numbered from 1 down the
 // first column, then down the next. The page counts are those of the view
 // being drawn or printed.
-#include "CDiagramMapping.h"
+#include "diagram/CDiagramMapping.h"
 
 // Page rows of the view being drawn, at least 1; 1 when no view is being
 // drawn.

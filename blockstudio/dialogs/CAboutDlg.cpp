@@ -1,4 +1,4 @@
-#include "CAboutDlg.h"
+#include "dialogs/CAboutDlg.h"
 
 CAboutDlg::CAboutDlg() : CDialog(IDD)
 {

@@ -1,12 +1,12 @@
-#include "CSelectModelDlg.h"
+#include "dialogs/CSelectModelDlg.h"
 
-#include "CMessageDlg.h"
-#include "CTamblePCView.h"
-#include "Globals.h"
-#include "ModelFiles.h"
+#include "dialogs/CMessageDlg.h"
+#include "view/CTamblePCView.h"
+#include "diagram/Globals.h"
+#include "models/ModelFiles.h"
 
 #include "ui/DDX.h"
-#include "ui/UiBackend.h"
+#include "ui/detail/UiBackend.h"
 
 #include "fbd_app_ids.h"
 #include "fbd_document_ids.h"

@@ -5,14 +5,14 @@
 // model of the family; opened by the view's Select Model command, only the
 // models that can hold the diagram (m_fitModelList), with the records the
 // command hands over.
-#include "CModelType.h"
+#include "models/CModelType.h"
 
 #include "core/CString.h"
 #include "core/Types.h"
 #include "gdi/CBitmap.h"
-#include "ui/CComboBox.h"
+#include "ui/controls/CComboBox.h"
 #include "ui/CDialog.h"
-#include "ui/CStatic.h"
+#include "ui/controls/CStatic.h"
 
 #include <deque>
 #include <vector>

@@ -1,12 +1,12 @@
-#include "BrandModelMap.h"
+#include "document/BrandModelMap.h"
 
-#include "CTamblePCView.h"
-#include "ModelFiles.h"
+#include "models/BrandModelCodes.h"
+#include "models/ModelFiles.h"
 
 namespace {
 
 // Brand words at the head of program files that count their models in the
-// suite's own model table (CTamblePCView::GetBrandModelCode). A file of any
+// suite's own model table (RelayModelCode). A file of any
 // other brand names a model of a table this edition does not know.
 const char* const kSuiteBrandWords[] = {"Quav"};
 // The code of every model of a brand not known: no relay of the suite
@@ -32,7 +32,7 @@ BYTE BrandModelCode(const CString& brandWord, int modelIndex)
 {
     if (!IsOneOf(kSuiteBrandWords, brandWord))
         return kUnknownBrandModelCode;
-    return CTamblePCView::GetBrandModelCode(modelIndex);
+    return RelayModelCode(modelIndex);
 }
 
 int EditionModelIndex(const CString& editionWord, BYTE modelCode)
@@ -40,7 +40,7 @@ int EditionModelIndex(const CString& editionWord, BYTE modelCode)
     if (!IsOneOf(kSuiteEditionWords, editionWord))
         return 0;
     for (int index = 0; index < kMaxModels; ++index) {
-        if (CTamblePCView::GetBrandModelCode(index) == modelCode)
+        if (RelayModelCode(index) == modelCode)
             return index;
     }
     return -1;

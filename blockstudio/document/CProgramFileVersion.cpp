@@ -1,4 +1,4 @@
-#include "CProgramFileVersion.h"
+#include "document/CProgramFileVersion.h"
 
 #include <cctype>
 #include <charconv>

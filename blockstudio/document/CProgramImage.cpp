@@ -1,6 +1,6 @@
-#include "CProgramImage.h"
+#include "document/CProgramImage.h"
 
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
 #include <algorithm>
 #include <iterator>
@@ -34,17 +34,17 @@ template <class From, class To> void CProgramImage::CopySettings(const From& fro
               to.m_nHsInputSetting);
 }
 
-void CProgramImage::TakeSettings(const CTamblePCView& view)
+void CProgramImage::TakeSettings(const CProgramDiagram& view)
 {
     CopySettings(view, *this);
 }
 
-void CProgramImage::GiveSettings(CTamblePCView& view) const
+void CProgramImage::GiveSettings(CProgramDiagram& view) const
 {
     CopySettings(*this, view);
 }
 
-void CProgramImage::SwapDiagram(CTamblePCView& view)
+void CProgramImage::SwapDiagram(CProgramDiagram& view)
 {
     std::swap(m_Comments, view.m_Comments);
     std::swap(m_Items, view.m_Items);

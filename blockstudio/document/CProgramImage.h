@@ -5,14 +5,14 @@
 // over (CTamblePCDoc::Serialize). The settings keep the names of the view's
 // members that they stand for; they start as copies of the view's values,
 // so rows that an older file lacks keep them.
-#include "CCommentList.h"
-#include "CItemList.h"
-#include "CModelType.h"
-#include "CPinList.h"
-#include "CSysSettings.h"
-#include "CTamblePCView.h"
-#include "CTreeTableRecord.h"
-#include "CWireList.h"
+#include "diagram/CCommentList.h"
+#include "diagram/CItemList.h"
+#include "models/CModelType.h"
+#include "diagram/CPinList.h"
+#include "diagram/CSysSettings.h"
+#include "diagram/CProgramDiagram.h"
+#include "diagram/CTreeTableRecord.h"
+#include "diagram/CWireList.h"
 
 #include "core/CString.h"
 #include "core/Types.h"
@@ -33,31 +33,31 @@ public:
     CProgramImage& operator=(const CProgramImage&) = delete;
 
     // The view's settings and value tables into the image, or back.
-    void TakeSettings(const CTamblePCView& view);
-    void GiveSettings(CTamblePCView& view) const;
+    void TakeSettings(const CProgramDiagram& view);
+    void GiveSettings(CProgramDiagram& view) const;
     // Exchanges the diagram lists with the view's; the image then holds,
     // and frees, the blocks the view had. The view's selection, which
     // pointed into its old lists, is dropped.
-    void SwapDiagram(CTamblePCView& view);
+    void SwapDiagram(CProgramDiagram& view);
 
     // View settings kept by the file.
     int m_nProgramPassword = 0;
     int m_nPagesDown = 1;
     int m_nPagesAcross = 1;
     int m_nPanelSetup[kPanelSetupValues] = {};
-    int m_nAnalogGain[CTamblePCView::kAnalogChannels] = {};
-    int m_nAnalogOffset[CTamblePCView::kAnalogChannels] = {};
-    int m_nAnalogSign[CTamblePCView::kAnalogChannels] = {};
-    BYTE m_CharPoints[CTamblePCView::kCharPointBytes] = {};
-    CString m_strTitle[CTamblePCView::kTitleTexts];
+    int m_nAnalogGain[CProgramDiagram::kAnalogChannels] = {};
+    int m_nAnalogOffset[CProgramDiagram::kAnalogChannels] = {};
+    int m_nAnalogSign[CProgramDiagram::kAnalogChannels] = {};
+    BYTE m_CharPoints[CProgramDiagram::kCharPointBytes] = {};
+    CString m_strTitle[CProgramDiagram::kTitleTexts];
     std::vector<CTreeTableRecord> m_TableRecords;
     int m_nDeviceData[kDeviceDataValues] = {};
     int m_nPanelLanguage = 1;
     int m_nPanelLanguageExtra = 0;
     CSysSettings m_SysSettings;
     // Value tables the block records fill.
-    float m_fAnalogIn[CTamblePCView::kAnalogChannels] = {};
-    float m_fVValue[CTamblePCView::kAnalogChannels] = {};
+    float m_fAnalogIn[CProgramDiagram::kAnalogChannels] = {};
+    float m_fVValue[CProgramDiagram::kAnalogChannels] = {};
     int m_nHsInputSetting[2] = {};
 
     // The diagram.

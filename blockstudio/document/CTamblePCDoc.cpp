@@ -1,6 +1,8 @@
-#include "CTamblePCDoc.h"
+#include "document/CTamblePCDoc.h"
 
-#include "CTamblePCView.h"
+#include "diagram/CProgramDiagram.h"
+#include "ui/docview/CView.h"
+
 #include "fbd_app_ids.h"
 #include "fbd_document_ids.h"
 
@@ -25,8 +27,8 @@ CTamblePCDoc::CTamblePCDoc()
 
 CTamblePCDoc::~CTamblePCDoc() = default;
 
-CTamblePCView* CTamblePCDoc::GetFirstProgramView() const
+CProgramDiagram* CTamblePCDoc::GetProgramDiagram() const
 {
     POSITION position = GetFirstViewPosition();
-    return position ? dynamic_cast<CTamblePCView*>(GetNextView(position)) : nullptr;
+    return position ? dynamic_cast<CProgramDiagram*>(GetNextView(position)) : nullptr;
 }

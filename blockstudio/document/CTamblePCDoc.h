@@ -4,14 +4,14 @@
 // relay models read from the model files, the record of the current model,
 // the operand allocation table built from it, the model family and the
 // station number, and the file state around the program file.
-#include "CModelType.h"
-#include "CMessageDlg.h"
-#include "CQueryDlg.h"
-#include "CResourceTable.h"
+#include "models/CModelType.h"
+#include "dialogs/CMessageDlg.h"
+#include "dialogs/CQueryDlg.h"
+#include "models/CResourceTable.h"
 
 #include "core/CString.h"
 #include "core/Types.h"
-#include "ui/CDocument.h"
+#include "ui/docview/CDocument.h"
 
 #include <memory>
 #include <vector>
@@ -19,6 +19,7 @@
 class CArchive;
 class CProgramImage;
 class CProgramRecordIO;
+class CProgramDiagram;
 class CTamblePCView;
 
 class CTamblePCDoc : public CDocument {
@@ -80,6 +81,9 @@ public:
     BOOL HasModelTable() const { return m_nModelCount > 0; }
     // The document's first view, or nullptr.
     CTamblePCView* GetFirstProgramView() const;
+    // The diagram of the program, held by its first view; nullptr before
+    // the view exists.
+    CProgramDiagram* GetProgramDiagram() const;
 
     // ---- The program file ----
     // Writes the program of the first view, or reads a program file into
@@ -88,7 +92,7 @@ public:
     // it was and fails with the archive's exception. A file of a brand or
     // model this edition does not know clears m_bTypeOk and is not read on.
     void Serialize(CArchive& ar) override;
-    void StoreProgram(CArchive& ar, CTamblePCView* view);
+    void StoreProgram(CArchive& ar, CProgramDiagram* view);
     // The index in this edition's model table of the model stored with
     // index storedIndex by the edition of the brand; -1 when there is none.
     int MapBrandModel(CString brandWord, int storedIndex) const;
@@ -99,7 +103,7 @@ public:
     // the split points' labels, and the names in wires and connection
     // points. Not an edit. Run it once after each old load or transfer: a
     // second run adds a further '0' to every "B" name.
-    void ConvertOldProgram(CTamblePCView* view);
+    void ConvertOldProgram(CProgramDiagram* view);
     // The current form of one old name: a name of more than two characters
     // starting with 'B' gains a '0' after the 'B' (B12 becomes B012); any
     // other name stays as it is.
@@ -141,15 +145,15 @@ private:
     static void ShowFileName(const CString& path);
 
     // The program file.
-    void LoadProgram(CArchive& ar, CTamblePCView* view);
+    void LoadProgram(CArchive& ar, CProgramDiagram* view);
     void ReadProgram(CProgramRecordIO& io, CProgramImage& image, const CString& header);
     void ReadTail(CProgramRecordIO& io, CProgramImage& image);
-    void TakeProgram(CProgramImage& image, CTamblePCView* view, const CString& header);
-    void TakeFamilyOneModels(CProgramImage& image, CTamblePCView* view);
-    void MarkOperandsOfDiagram(CTamblePCView* view);
+    void TakeProgram(CProgramImage& image, CProgramDiagram* view, const CString& header);
+    void TakeFamilyOneModels(CProgramImage& image, CProgramDiagram* view);
+    void MarkOperandsOfDiagram(CProgramDiagram* view);
     // After an old file was taken over: its data registers marked by name,
     // then the current names.
-    void FinishOldProgram(CTamblePCView* view);
+    void FinishOldProgram(CProgramDiagram* view);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -1,10 +1,10 @@
-#include "DiagramRecords.h"
+#include "document/DiagramRecords.h"
 
-#include "CCommentList.h"
-#include "CPinList.h"
-#include "CTreeTableRecord.h"
-#include "CWireList.h"
-#include "ProgramRecordIO.h"
+#include "diagram/CCommentList.h"
+#include "diagram/CPinList.h"
+#include "diagram/CTreeTableRecord.h"
+#include "diagram/CWireList.h"
+#include "document/ProgramRecordIO.h"
 
 #include <deque>
 

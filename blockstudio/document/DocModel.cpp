@@ -1,8 +1,7 @@
 // The document's relay model: the model table read from the model files,
 // the current model record and the operand allocation table built from it.
-#include "CMainFrame.h"
-#include "CTamblePCDoc.h"
-#include "ModelFiles.h"
+#include "document/CTamblePCDoc.h"
+#include "models/ModelFiles.h"
 
 #include "fbd_app_ids.h"
 
@@ -56,20 +55,6 @@ void CTamblePCDoc::TakeModelFromTable()
 void CTamblePCDoc::RebuildResourceTable()
 {
     m_pResourceTable = std::make_unique<CResourceTable>(CResourceSizes::FromModel(*m_pModel));
-}
-
-// The index can come from a relay; one this table does not hold is refused.
-BOOL CTamblePCDoc::SetModel(int index, int station)
-{
-    if (index < 0 || index >= m_nModelCount)
-        return FALSE;
-    m_pModel.reset(m_pModelTypes[size_t(index)].Clone());
-    m_pModel->m_nIndex = index;
-    RebuildResourceTable();
-    m_nStationId = station;
-    if (CMainFrame* main = GetMainFrame())
-        main->SetStatusText(4, m_pModel->m_strName);
-    return TRUE;
 }
 
 CModelType* CTamblePCDoc::SwapModelRecord(CModelType* model)

@@ -1,18 +1,18 @@
 // The program file: its header, the view's settings around the diagram
 // sections, the rows that depend on the file's version, the tail that
 // newer files add, and the hand-over of a file read whole.
-#include "CTamblePCDoc.h"
+#include "document/CTamblePCDoc.h"
 
-#include "BlockRecords.h"
-#include "BrandModelMap.h"
-#include "CProgramFileVersion.h"
-#include "CProgramImage.h"
-#include "CTamblePCView.h"
-#include "DiagramRecords.h"
-#include "Globals.h"
-#include "ModelFiles.h"
-#include "OldProgramFile.h"
-#include "ProgramRecordIO.h"
+#include "document/BlockRecords.h"
+#include "document/BrandModelMap.h"
+#include "document/CProgramFileVersion.h"
+#include "document/CProgramImage.h"
+#include "diagram/CProgramDiagram.h"
+#include "document/DiagramRecords.h"
+#include "diagram/Globals.h"
+#include "models/ModelFiles.h"
+#include "document/legacy/OldProgramFile.h"
+#include "document/ProgramRecordIO.h"
 #include "fbd_app_ids.h"
 #include "fbd_document_ids.h"
 #include "fbd_file_ids.h"
@@ -161,7 +161,7 @@ BOOL ReadFamilyOneModels(CTamblePCDoc& doc, CProgramImage& image)
 
 void CTamblePCDoc::Serialize(CArchive& ar)
 {
-    CTamblePCView* view = GetFirstProgramView();
+    CProgramDiagram* view = GetProgramDiagram();
     if (!view)
         AfxThrowArchiveException(CArchiveException::genericException);
     if (ar.IsStoring())
@@ -170,7 +170,7 @@ void CTamblePCDoc::Serialize(CArchive& ar)
         LoadProgram(ar, view);
 }
 
-void CTamblePCDoc::StoreProgram(CArchive& ar, CTamblePCView* view)
+void CTamblePCDoc::StoreProgram(CArchive& ar, CProgramDiagram* view)
 {
     CProgramImage image;
     image.TakeSettings(*view);
@@ -196,7 +196,7 @@ void CTamblePCDoc::StoreProgram(CArchive& ar, CTamblePCView* view)
     StoreTrailingRows(io, image);
 }
 
-void CTamblePCDoc::LoadProgram(CArchive& ar, CTamblePCView* view)
+void CTamblePCDoc::LoadProgram(CArchive& ar, CProgramDiagram* view)
 {
     CProgramRecordIO io(ar);
     CString header;
@@ -285,7 +285,7 @@ void CTamblePCDoc::ReadTail(CProgramRecordIO& io, CProgramImage& image)
 // The program read whole goes to the view and the document: the model
 // table is read again for the file's model, and the operand allocation
 // table shows the numbers the blocks take.
-void CTamblePCDoc::TakeProgram(CProgramImage& image, CTamblePCView* view, const CString& header)
+void CTamblePCDoc::TakeProgram(CProgramImage& image, CProgramDiagram* view, const CString& header)
 {
     m_strHeader = header;
     image.GiveSettings(*view);
@@ -301,7 +301,7 @@ void CTamblePCDoc::TakeProgram(CProgramImage& image, CTamblePCView* view, const 
         TakeFamilyOneModels(image, view);
 }
 
-void CTamblePCDoc::TakeFamilyOneModels(CProgramImage& image, CTamblePCView* view)
+void CTamblePCDoc::TakeFamilyOneModels(CProgramImage& image, CProgramDiagram* view)
 {
     m_nModelCount = int(image.m_FamilyModels.size());
     m_pModelTypes = std::move(image.m_FamilyModels);
@@ -315,7 +315,7 @@ void CTamblePCDoc::TakeFamilyOneModels(CProgramImage& image, CTamblePCView* view
     MarkOperandsOfDiagram(view);
 }
 
-void CTamblePCDoc::MarkOperandsOfDiagram(CTamblePCView* view)
+void CTamblePCDoc::MarkOperandsOfDiagram(CProgramDiagram* view)
 {
     if (m_pResourceTable)
         MarkBlockOperands(*m_pResourceTable, view->m_Items);

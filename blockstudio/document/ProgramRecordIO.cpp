@@ -1,4 +1,4 @@
-#include "ProgramRecordIO.h"
+#include "document/ProgramRecordIO.h"
 
 #include "core/CArchiveException.h"
 #include "core/CFile.h"

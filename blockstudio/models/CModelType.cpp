@@ -1,4 +1,4 @@
-#include "CModelType.h"
+#include "models/CModelType.h"
 
 CModelType* CModelType::Clone() const
 {

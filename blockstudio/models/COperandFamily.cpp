@@ -1,4 +1,4 @@
-#include "COperandFamily.h"
+#include "models/COperandFamily.h"
 
 #include <algorithm>
 

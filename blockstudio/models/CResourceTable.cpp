@@ -1,6 +1,6 @@
-#include "CResourceTable.h"
+#include "models/CResourceTable.h"
 
-#include "CModelType.h"
+#include "models/CModelType.h"
 
 namespace {
 struct FamilyInfo {

@@ -5,8 +5,8 @@
 // document's current model record; the view recomputes it from the diagram
 // (CTamblePCView::RebuildResourceUsage) and the palette, the parameter
 // dialogs and the file reader mark and clear single numbers in between.
-#include "COperandFamily.h"
-#include "CResourceSizes.h"
+#include "models/COperandFamily.h"
+#include "models/CResourceSizes.h"
 
 class CModelType;
 

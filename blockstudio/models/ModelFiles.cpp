@@ -1,8 +1,6 @@
-#include "ModelFiles.h"
+#include "models/ModelFiles.h"
 
-#include "AppGlobals.h"
-#include "CTamblePCApp.h"
-#include "Globals.h"
+#include "diagram/Globals.h"
 #include "fbd_app_ids.h"
 
 #include <algorithm>
@@ -144,6 +142,19 @@ BOOL ReadRecord(CFormattedReader& reader, CModelType& record)
     return TRUE;
 }
 } // namespace
+
+CString GetModelSpecFileName(const CString& libraryName)
+{
+    CString name;
+    if (libraryName == kResourceLibraryFull) {
+        name.LoadString(IDS_MODEL_SPEC_NAME);
+        name += ".spe";
+    } else if (libraryName == kResourceLibrarySimplified) {
+        name.LoadString(IDS_MODEL_SPEC_NAME);
+        name += "_Symplified.spe";
+    }
+    return name;
+}
 
 CString GetModelDescriptionPath()
 {

@@ -4,7 +4,7 @@
 // of models, then eleven lines of description per model) and the model
 // type files (one record of 26 "key=value" entries per model), the second
 // one holding the counts of model family 1.
-#include "CModelType.h"
+#include "models/CModelType.h"
 
 #include "core/CString.h"
 #include "core/Types.h"
@@ -22,6 +22,9 @@ const int kDescriptionLines = 11;
 const int kDescriptionLineLength = 42;
 
 // Path of the model description file named after the resource library.
+// Name of the model description file for a resource library name (without
+// directory); empty for a library this program does not know.
+CString GetModelSpecFileName(const CString& libraryName);
 CString GetModelDescriptionPath();
 // Path of the model type file of the model family (1: the second file).
 CString GetModelTypePath(int family);

@@ -4,19 +4,19 @@
 // their selection, the sheet's page layout, the zoom, the current tool, the
 // run modes, the values the blocks show, and the program's settings that the
 // program file keeps with the diagram.
-//
-// Tables indexed by an operand number n (analog inputs, V, AT and AQ
-// operands, the Set Analog channels) keep operand n at entry n - 1.
-#include "CCommentList.h"
-#include "CItemList.h"
-#include "CPinList.h"
-#include "CSysSettings.h"
-#include "CTreeTableRecord.h"
-#include "CWireList.h"
+// The diagram and the settings the program keeps with it are the view's
+// CProgramDiagram part.
+#include "diagram/CCommentList.h"
+#include "diagram/CProgramDiagram.h"
+#include "diagram/CItemList.h"
+#include "diagram/CPinList.h"
+#include "diagram/CSysSettings.h"
+#include "diagram/CTreeTableRecord.h"
+#include "diagram/CWireList.h"
 
 #include "core/CString.h"
 #include "core/Types.h"
-#include "ui/CScrollView.h"
+#include "ui/docview/CScrollView.h"
 
 #include <deque>
 #include <set>
@@ -28,14 +28,9 @@ class CDC;
 class CItemBase;
 class CTamblePCDoc;
 
-class CTamblePCView : public CScrollView {
+class CTamblePCView : public CScrollView, public CProgramDiagram {
     DECLARE_DYNCREATE(CTamblePCView)
 public:
-    // Analog operands of one family (analog inputs, V, AT, AQ) a relay has
-    // at most.
-    static const int kAnalogChannels = 8;
-    static const int kCharPointBytes = 1920;   // 60 user LCD characters of 32 bytes
-    static const int kTitleTexts = 6;
     // Window timers of the run modes.
     enum : UINT_PTR {
         TIMER_SIM_SCAN = 1,       // simulation scan, 400 ms
@@ -286,81 +281,19 @@ public:
     std::deque<int> m_PagesDownUndo;
     std::deque<int> m_PagesAcrossUndo;
 
-    // Records edited by the tabbed table editor; saved with the program.
-    std::vector<CTreeTableRecord> m_TableRecords;
-    CSysSettings m_SysSettings;
-    // Setting of each of the two 1 kHz inputs, 1 to 1000.
-    int m_nHsInputSetting[2];
-    // User-defined LCD characters, 16 x 16 pixels in 32 bytes each; the
-    // program file keeps the first 1280 bytes.
-    BYTE m_CharPoints[kCharPointBytes];
-    int m_bReading;            // a program upload from the relay runs
-    int m_bWriting;            // a program download to the relay runs
-    // 1: printed pages show symbols and LCD characters as bitmaps (preview
-    // and idle); 0 during a print job started by the Print command.
-    int m_bBitmapPrint;
-    // Program password, four hexadecimal digits held as an int; 0 for none.
-    int m_nProgramPassword;
     // Current tool: 0 or -1 none, 1 comment, a block type code of the palette,
     // 35 Connect, 36 Cutter.
     int m_nCurTool;
     int m_bLinkLoop;           // the last refused link would have closed a loop
     float m_fZoom;
     CItemBase* m_pPendingItem; // block made for the armed tool, not yet placed
-    CItemList m_Items;         // the diagram's blocks; the view owns them
-
-    // Pins, wires and comments of the diagram, each list with its count.
-    CPinList m_Pins;           // every connection point of the diagram
-    CWireList m_Wires;
-    CCommentList m_Comments;
     CComment m_PlacingComment; // filled by the comment tool, then copied into m_Comments
     // The pins of one block, made afresh for it; the caller appends them to
     // m_Pins.
     CPinList m_pendingPins;
 
-    // The selection: indices into the block, comment and wire lists.
-    int m_nSelItemCount;
-    int m_nSelCommentCount;
-    int m_nSelWireCount;
-    std::deque<int> m_SelComments;
-    std::deque<int> m_SelItems;
-    std::deque<int> m_SelWires;
-    int m_bHasSelection;
-
     int m_bInsertMode;         // a block, comment or Connect tool is armed
-    int m_nFunctionBlocks;     // function blocks and program memory, as last counted
-    int m_nProgramMemory;
-    int m_bMonitoring;         // online monitoring of a linked relay runs
-    int m_bKeyPadMode;         // the view shows the relay's front panel
-    int m_nPagesDown;          // sheet page rows, 1 to 8
-    int m_nPagesAcross;        // sheet page columns, 1 to 8
-    // Device data saved with the program: entries 7 to 14 are the AQ
-    // settings, entry 15 the relay option bit mask.
-    int m_nDeviceData[40];
-    int m_bSimulating;
-    float m_fAnalogIn[kAnalogChannels];   // analog input values, volts
-    BYTE m_bLinked;            // a link to a relay is open
-    // Relay setup values of the front panel's setup pages, saved with the
-    // program: [0] the system choice, [1] to [4] and [6] system flags, [5] the
-    // expansion modules, [8] the system select; [6] = 1 lets panel keys 4 to 7
-    // act as the Z inputs.
-    int m_nPanelSetup[9];
-    // Set Analog per channel: gain, offset magnitude, offset sign (nonzero
-    // "+", zero "-"); saved with the program.
-    int m_nAnalogGain[kAnalogChannels];
-    int m_nAnalogOffset[kAnalogChannels];
-    int m_nAnalogSign[kAnalogChannels];
-    CString m_strTitle[kTitleTexts];       // texts of the print title block
-    int m_nPanelLanguage;      // language of the emulated relay menus, 1 to 10
-    int m_nPanelLanguageExtra; // index among the further display languages
-    int m_nPageSizeOption;     // title block page size: 0 large, 1 normal, 2 small
-
-    int m_bRunDisplay;         // 1 while simulation or monitoring shows running values
-    float m_fVValue[kAnalogChannels];     // V values
-    int m_nAtValue[kAnalogChannels];      // AT values in tenths
-    int m_nAqValue[kAnalogChannels];      // AQ values in hundredths
     std::deque<int> m_fitModelList;       // models that can hold the diagram
-    int m_bNotPrinting;        // 0 while a print job or preview runs
 
 private:
     // Zoom In and Out: the frame and the view are laid out and painted anew.

@@ -1,5 +1,5 @@
-#include "CConfirmDlg.h"
-#include "MessageText.h"
+#include "dialogs/CConfirmDlg.h"
+#include "dialogs/MessageText.h"
 
 #include "ui/DDX.h"
 

@@ -2,7 +2,7 @@
 // The program's own OK/Cancel question, in the fixed-pitch message font.
 // Callers go on only when DoModal returns IDOK; Cancel, Esc and the close box
 // all mean no. The dialog grows to fit its text (see FitButtonRowDialog).
-#include "ui/CButton.h"
+#include "ui/controls/CButton.h"
 #include "ui/CDialog.h"
 
 class CConfirmDlg : public CDialog {

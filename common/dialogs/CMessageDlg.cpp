@@ -1,5 +1,5 @@
-#include "CMessageDlg.h"
-#include "MessageText.h"
+#include "dialogs/CMessageDlg.h"
+#include "dialogs/MessageText.h"
 
 #include "ui/DDX.h"
 

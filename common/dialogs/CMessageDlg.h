@@ -6,7 +6,7 @@
 //   CMessageDlg dlg(nullptr);
 //   dlg.m_strText.LoadString(62104);
 //   dlg.DoModal();
-#include "ui/CButton.h"
+#include "ui/controls/CButton.h"
 #include "ui/CDialog.h"
 
 class CMessageDlg : public CDialog {

@@ -1,5 +1,5 @@
-#include "CQueryDlg.h"
-#include "MessageText.h"
+#include "dialogs/CQueryDlg.h"
+#include "dialogs/MessageText.h"
 
 #include "ui/DDX.h"
 

@@ -2,7 +2,7 @@
 // The program's own three-answer question (yes, no, cancel), in the
 // fixed-pitch message font. Callers read m_nResult after DoModal, never the
 // return value: the no button closes the dialog the way Cancel does.
-#include "ui/CButton.h"
+#include "ui/controls/CButton.h"
 #include "ui/CDialog.h"
 
 class CQueryDlg : public CDialog {

@@ -1,4 +1,4 @@
-#include "MessageText.h"
+#include "dialogs/MessageText.h"
 
 #include "gdi/CFont.h"
 #include "gdi/CImageDC.h"

@@ -1,5 +1,5 @@
-#include "CAlphanumericRule.h"
-#include "CValidatingEdit.h"
+#include "edits/CAlphanumericRule.h"
+#include "edits/CValidatingEdit.h"
 
 #include "ui/MessageBeep.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Free text with a maximum length and characters that may not appear.
 // A refused character sounds a warning.
-#include "CEditRule.h"
+#include "edits/CEditRule.h"
 
 class CAlphanumericRule : public CEditRule {
 public:

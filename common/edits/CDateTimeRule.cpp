@@ -1,6 +1,6 @@
-#include "CDateTimeRule.h"
-#include "CEditSelection.h"
-#include "CValidatingEdit.h"
+#include "edits/CDateTimeRule.h"
+#include "edits/CEditSelection.h"
+#include "edits/CValidatingEdit.h"
 
 #include "core/CTime.h"
 #include "core/CUserLocale.h"

@@ -4,7 +4,7 @@
 // held to what the range and the calendar allow at its place, Up and Down
 // step the field under the caret, and a text that is no date is brought to
 // the nearest one in range.
-#include "CEditRule.h"
+#include "edits/CEditRule.h"
 
 class CDateTimeRule : public CEditRule {
 public:

@@ -1,5 +1,5 @@
-#include "CEditRule.h"
-#include "CValidatingEdit.h"
+#include "edits/CEditRule.h"
+#include "edits/CValidatingEdit.h"
 
 void CEditRule::OnKeyDown(UINT, UINT, UINT)
 {

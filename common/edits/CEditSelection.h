@@ -1,7 +1,7 @@
 #pragma once
 // An edit's selection noted when the object is made, moved if the text
 // before it changed, and put back when asked.
-#include "ui/CEdit.h"
+#include "ui/controls/CEdit.h"
 
 class CEditSelection {
 public:

@@ -1,5 +1,5 @@
-#include "CEditableListCtrl.h"
-#include "CListNumberEdit.h"
+#include "edits/CEditableListCtrl.h"
+#include "edits/CListNumberEdit.h"
 
 #include <algorithm>
 

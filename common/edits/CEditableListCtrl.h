@@ -4,7 +4,7 @@
 // the click (HitTestCell) and opens an editor over it (EditSubItem). The
 // editor writes its text back into the cell when it closes.
 #include "gdi/CFont.h"
-#include "ui/CListCtrl.h"
+#include "ui/controls/CListCtrl.h"
 
 class CListNumberEdit;
 

@@ -1,5 +1,5 @@
-#include "CHexMaskedEdit.h"
-#include "HexDigits.h"
+#include "edits/CHexMaskedEdit.h"
+#include "protocol/HexDigits.h"
 
 #include <algorithm>
 #include <climits>

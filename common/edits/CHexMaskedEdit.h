@@ -3,7 +3,7 @@
 // a-f, in the case typed). Redisplay and paste keep the hexadecimal digits.
 // A text set with SetWindowText stays as it is set: its owner sets the mask
 // first and then the text ("%.2X" or "%.4X").
-#include "CMaskedEdit.h"
+#include "edits/CMaskedEdit.h"
 
 class CHexMaskedEdit : public CMaskedEdit {
     DECLARE_DYNAMIC(CHexMaskedEdit)

@@ -1,4 +1,4 @@
-#include "CHoverButton.h"
+#include "edits/CHoverButton.h"
 
 #include "gdi/CBrush.h"
 #include "gdi/CPen.h"

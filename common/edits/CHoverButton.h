@@ -3,8 +3,8 @@
 // shown latched down by its owner, follows the mouse entering and leaving
 // it, and can act as a check box or open a popup menu when clicked.
 #include "gdi/CDC.h"
-#include "ui/CButton.h"
-#include "ui/CToolTipCtrl.h"
+#include "ui/controls/CButton.h"
+#include "ui/controls/CToolTipCtrl.h"
 
 class CHoverButton : public CButton {
     DECLARE_DYNAMIC(CHoverButton)

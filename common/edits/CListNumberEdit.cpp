@@ -1,5 +1,5 @@
-#include "CListNumberEdit.h"
-#include "CEditableListCtrl.h"
+#include "edits/CListNumberEdit.h"
+#include "edits/CEditableListCtrl.h"
 
 #include "ui/CClientDC.h"
 #include "ui/KeyState.h"

@@ -4,7 +4,7 @@
 // and sends its text to the list (LVN_ENDLABELEDIT) when it loses the
 // focus; Esc ends the edit without changing the cell. It is made on the heap
 // by the list and deletes itself when its window is gone.
-#include "ui/CEdit.h"
+#include "ui/controls/CEdit.h"
 
 class CEditableListCtrl;
 

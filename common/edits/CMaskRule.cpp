@@ -1,6 +1,6 @@
-#include "CMaskRule.h"
-#include "CValidatingEdit.h"
-#include "HexDigits.h"
+#include "edits/CMaskRule.h"
+#include "edits/CValidatingEdit.h"
+#include "protocol/HexDigits.h"
 
 namespace {
 const UINT kBackspace = 8;

@@ -6,7 +6,7 @@
 // An empty mask imposes nothing.
 //
 // With hexadecimal digits the "#" positions take 0-9, A-F and a-f as typed.
-#include "CEditRule.h"
+#include "edits/CEditRule.h"
 
 class CMaskRule : public CEditRule {
 public:

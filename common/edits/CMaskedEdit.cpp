@@ -1,4 +1,4 @@
-#include "CMaskedEdit.h"
+#include "edits/CMaskedEdit.h"
 
 IMPLEMENT_DYNAMIC(CMaskedEdit, CValidatingEdit)
 

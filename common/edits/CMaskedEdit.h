@@ -2,8 +2,8 @@
 // The standard numeric entry field of the parameter dialogs: an edit that
 // keeps its text in the form of a digit mask ("##.##", "####"...). Text set
 // by program or pasted is cut back to that form.
-#include "CMaskRule.h"
-#include "CValidatingEdit.h"
+#include "edits/CMaskRule.h"
+#include "edits/CValidatingEdit.h"
 
 class CMaskedEdit : public CValidatingEdit {
     DECLARE_DYNAMIC(CMaskedEdit)

@@ -1,4 +1,4 @@
-#include "CMultiMaskEdit.h"
+#include "edits/CMultiMaskEdit.h"
 
 IMPLEMENT_DYNAMIC(CMultiMaskEdit, CValidatingEdit)
 

@@ -3,11 +3,11 @@
 // the mask it is given: no "#" gives free text of at most the mask's length,
 // "##/##/####" a date, a number mask ("###.#", "#,###", "T ####") the
 // numeric rule, any other mask the digit mask rule.
-#include "CAlphanumericRule.h"
-#include "CDateTimeRule.h"
-#include "CMaskRule.h"
-#include "CNumericRule.h"
-#include "CValidatingEdit.h"
+#include "edits/CAlphanumericRule.h"
+#include "edits/CDateTimeRule.h"
+#include "edits/CMaskRule.h"
+#include "edits/CNumericRule.h"
+#include "edits/CValidatingEdit.h"
 
 class CMultiMaskEdit : public CValidatingEdit {
     DECLARE_DYNAMIC(CMultiMaskEdit)

@@ -1,6 +1,6 @@
-#include "CNumericRule.h"
-#include "CEditSelection.h"
-#include "CValidatingEdit.h"
+#include "edits/CNumericRule.h"
+#include "edits/CEditSelection.h"
+#include "edits/CValidatingEdit.h"
 
 #include "core/CUserLocale.h"
 

@@ -4,7 +4,7 @@
 // prefix shown before the number. Digits beyond a full part overwrite, the
 // sign key toggles the sign, the point key jumps behind an existing point,
 // and the grouping is redone as the number changes.
-#include "CEditRule.h"
+#include "edits/CEditRule.h"
 
 class CNumericRule : public CEditRule {
 public:

@@ -1,4 +1,4 @@
-#include "CValidatingEdit.h"
+#include "edits/CValidatingEdit.h"
 
 #include "ui/CClientDC.h"
 

@@ -7,7 +7,7 @@
 // answer it with their rule. Each concrete edit lists in its own message map
 // which of the handlers below it uses.
 #include "gdi/CBrush.h"
-#include "ui/CEdit.h"
+#include "ui/controls/CEdit.h"
 
 class CValidatingEdit : public CEdit {
     DECLARE_DYNAMIC(CValidatingEdit)

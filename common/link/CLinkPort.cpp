@@ -1,6 +1,6 @@
-#include "CLinkPort.h"
+#include "link/CLinkPort.h"
 
-#include "CLinkPrompts.h"
+#include "link/CLinkPrompts.h"
 
 CLinkPort g_LinkPort;
 

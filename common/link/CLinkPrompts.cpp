@@ -1,4 +1,4 @@
-#include "CLinkPrompts.h"
+#include "link/CLinkPrompts.h"
 
 #include "ui/Afx.h"
 #include "ui/CWnd.h"

@@ -15,7 +15,7 @@
 // Callable from the user-interface thread and from the monitor worker
 // thread; the worker is never shown a dialog, it only posts to the main
 // window.
-#include "CLinkPort.h"
+#include "link/CLinkPort.h"
 
 #include <optional>
 

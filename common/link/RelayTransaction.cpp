@@ -1,12 +1,12 @@
 // The attempts of an exchange and the checks of a reply.
-#include "CRelayTransaction.h"
+#include "link/CRelayTransaction.h"
 
-#include "CLinkPrompts.h"
-#include "CLinkedView.h"
-#include "CRelayProtocol.h"
-#include "RelayCommandTable.h"
-#include "RelayFirmwareVersion.h"
-#include "RelayFrame.h"
+#include "link/CLinkPrompts.h"
+#include "link/CLinkedView.h"
+#include "protocol/CRelayProtocol.h"
+#include "protocol/RelayCommandTable.h"
+#include "protocol/RelayFirmwareVersion.h"
+#include "protocol/RelayFrame.h"
 
 #include <chrono>
 #include <cstring>

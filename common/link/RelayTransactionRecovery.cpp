@@ -1,13 +1,13 @@
 // What follows when every attempt of an exchange failed: the report to the
 // user and the search for the relay.
-#include "CRelayTransaction.h"
+#include "link/CRelayTransaction.h"
 
-#include "CLinkPrompts.h"
-#include "CLinkedView.h"
-#include "CRelayProtocol.h"
-#include "RelayCommandTable.h"
-#include "RelayFrame.h"
-#include "RelayReply.h"
+#include "link/CLinkPrompts.h"
+#include "link/CLinkedView.h"
+#include "protocol/CRelayProtocol.h"
+#include "protocol/RelayCommandTable.h"
+#include "protocol/RelayFrame.h"
+#include "protocol/RelayReply.h"
 
 #include <cstring>
 

@@ -6,7 +6,7 @@
 // checksum and ETX, at the request length of its command index. Builders
 // read only the globals below, so any thread may call them; the instances
 // hold nothing and are interchangeable.
-#include "RelayFrame.h"
+#include "protocol/RelayFrame.h"
 #include "core/CString.h"
 #include "core/Types.h"
 

@@ -1,4 +1,4 @@
-#include "HexDigits.h"
+#include "protocol/HexDigits.h"
 
 int HexDigitValue(char c)
 {

@@ -1,10 +1,10 @@
 // The reply layout of a block read. A relay answers a block read with the
 // record of whatever block sits at that number; the record's type, carried in
 // the reply, tells its length.
-#include "CRelayTransaction.h"
+#include "link/CRelayTransaction.h"
 
-#include "CLinkedView.h"
-#include "RelayFrame.h"
+#include "link/CLinkedView.h"
+#include "protocol/RelayFrame.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "CRelayProtocol.h"
+#include "protocol/CRelayProtocol.h"
 
-#include "RelayFrameWriter.h"
-#include "RelayReply.h"
+#include "protocol/RelayFrameWriter.h"
+#include "protocol/RelayReply.h"
 
 int g_nRtcYear = 3;
 int g_nRtcMonth = 1;

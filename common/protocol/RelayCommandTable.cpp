@@ -1,4 +1,4 @@
-#include "RelayCommandTable.h"
+#include "protocol/RelayCommandTable.h"
 
 #include "core/Types.h"
 

@@ -1,4 +1,4 @@
-#include "RelayFirmwareVersion.h"
+#include "protocol/RelayFirmwareVersion.h"
 
 #include <cctype>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "CRelayProtocol.h"
+#include "protocol/CRelayProtocol.h"
 
-#include "RelayCommandTable.h"
-#include "RelayFrame.h"
+#include "protocol/RelayCommandTable.h"
+#include "protocol/RelayFrame.h"
 
 int g_nStationNumber = 0;
 CString g_strBrandCode(CRelayProtocol::kDefaultBrandCharacter);

@@ -2,9 +2,9 @@
 // Writes a request frame field by field after its header, with the digit
 // rules of the protocol: Hex1 one hexadecimal digit, Hex2 two (high first),
 // Dec2 two decimal digits (tens first). Used by the frame builders.
-#include "CRelayProtocol.h"
-#include "RelayCommandTable.h"
-#include "RelayFrame.h"
+#include "protocol/CRelayProtocol.h"
+#include "protocol/RelayCommandTable.h"
+#include "protocol/RelayFrame.h"
 
 class CRelayFrameWriter {
 public:

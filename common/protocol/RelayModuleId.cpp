@@ -1,12 +1,12 @@
 // The raw read of the relay's station number: the "IR" frame written, the
 // reply awaited on the port's receive queue and read as it stands.
-#include "CRelayTransaction.h"
+#include "link/CRelayTransaction.h"
 
-#include "CLinkPrompts.h"
-#include "CLinkedView.h"
-#include "CRelayProtocol.h"
-#include "RelayCommandTable.h"
-#include "RelayFrame.h"
+#include "link/CLinkPrompts.h"
+#include "link/CLinkedView.h"
+#include "protocol/CRelayProtocol.h"
+#include "protocol/RelayCommandTable.h"
+#include "protocol/RelayFrame.h"
 
 #include <cerrno>
 #include <chrono>

@@ -1,6 +1,6 @@
-#include "CRelayProtocol.h"
+#include "protocol/CRelayProtocol.h"
 
-#include "RelayFrameWriter.h"
+#include "protocol/RelayFrameWriter.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The protocol object's exchanges go over the editor's one link.
-#include "CRelayProtocol.h"
+#include "protocol/CRelayProtocol.h"
 
-#include "CRelayTransaction.h"
+#include "link/CRelayTransaction.h"
 
 int CRelayProtocol::SendAndCheck(const BYTE* request, int commandIndex, BYTE* reply)
 {

@@ -1,9 +1,9 @@
-#include "RelayReply.h"
+#include "protocol/RelayReply.h"
 
-#include "CRelayProtocol.h"
-#include "HexDigits.h"
-#include "RelayCommandTable.h"
-#include "RelayFrame.h"
+#include "protocol/CRelayProtocol.h"
+#include "protocol/HexDigits.h"
+#include "protocol/RelayCommandTable.h"
+#include "protocol/RelayFrame.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // filled a zeroed buffer). A reply is accepted when it is at least as long as
 // the expected layout and holds, at that layout's length, STX, '#', the
 // command letters where given, the right checksum and ETX.
-#include "RelayStatus.h"
+#include "protocol/RelayStatus.h"
 #include "core/Types.h"
 
 class CRelayReply {

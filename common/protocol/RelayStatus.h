@@ -1,6 +1,6 @@
 #pragma once
 // What the relay's "MR" status reply tells.
-#include "RelayFirmwareVersion.h"
+#include "protocol/RelayFirmwareVersion.h"
 #include "core/Types.h"
 
 struct CRelayStatus {

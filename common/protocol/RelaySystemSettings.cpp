@@ -1,8 +1,8 @@
-#include "CRelayProtocol.h"
+#include "protocol/CRelayProtocol.h"
 
-#include "HexDigits.h"
-#include "RelayFrameWriter.h"
-#include "RelayReply.h"
+#include "protocol/HexDigits.h"
+#include "protocol/RelayFrameWriter.h"
+#include "protocol/RelayReply.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "HandOverFile.h"
+#include "startup/HandOverFile.h"
 
 #include "core/UserDirs.h"
 

@@ -1,5 +1,5 @@
 #include "ui/Afx.h"
-#include "ui/UiBackend.h"
+#include "ui/detail/UiBackend.h"
 
 int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT)
 {

@@ -1,7 +1,7 @@
 #include "ui/CClientDC.h"
 #include "ui/CPaintDC.h"
 #include "ui/CWnd.h"
-#include "ui/UiBackend.h"
+#include "ui/detail/UiBackend.h"
 
 CClientDC::CClientDC(CWnd* pWnd) : m_pWnd(pWnd)
 {

@@ -1,7 +1,7 @@
 #include "ui/CDialog.h"
 #include "ui/CDataExchange.h"
-#include "ui/ControlFactory.h"
-#include "ui/UiBackend.h"
+#include "ui/detail/ControlFactory.h"
+#include "ui/detail/UiBackend.h"
 
 #include "gdi/CFont.h"
 

@@ -1,5 +1,5 @@
 #include "ui/CFileDialog.h"
-#include "ui/UiBackend.h"
+#include "ui/detail/UiBackend.h"
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
                          LPCTSTR lpszFilter, CWnd* pParentWnd)

@@ -1,6 +1,6 @@
 #include "ui/CMenu.h"
 #include "ui/CWnd.h"
-#include "ui/UiBackend.h"
+#include "ui/detail/UiBackend.h"
 
 namespace {
 const UINT kNoItem = 0xFFFFFFFF;

@@ -1,9 +1,9 @@
 // Window objects: handles, creation, subclassing and destruction.
 #include "ui/CWnd.h"
-#include "ui/CWinApp.h"
-#include "ui/ControlFactory.h"
-#include "ui/UiBackend.h"
-#include "ui/WindowRegistry.h"
+#include "ui/docview/CWinApp.h"
+#include "ui/detail/ControlFactory.h"
+#include "ui/detail/UiBackend.h"
+#include "ui/detail/WindowRegistry.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "core/CString.h"
 #include "ui/CCmdTarget.h"
 #include "ui/CCmdUI.h"
-#include "ui/WindowState.h"
+#include "ui/detail/WindowState.h"
 
 class CMenu;
 class CFont;

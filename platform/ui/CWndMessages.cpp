@@ -1,8 +1,8 @@
 // Window objects: sending, posting and dispatching messages, timers, and the
 // default processing every window has.
 #include "ui/CWnd.h"
-#include "ui/MessageQueue.h"
-#include "ui/UiBackend.h"
+#include "ui/detail/MessageQueue.h"
+#include "ui/detail/UiBackend.h"
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {

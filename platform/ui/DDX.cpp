@@ -1,8 +1,8 @@
 #include "ui/DDX.h"
 #include "ui/Afx.h"
-#include "ui/CComboBox.h"
-#include "ui/CStringListCtrl.h"
-#include "ui/CEdit.h"
+#include "ui/controls/CComboBox.h"
+#include "ui/controls/CStringListCtrl.h"
+#include "ui/controls/CEdit.h"
 
 #include <cerrno>
 #include <cfloat>

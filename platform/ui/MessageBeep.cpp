@@ -1,5 +1,5 @@
 #include "ui/MessageBeep.h"
-#include "ui/UiBackend.h"
+#include "ui/detail/UiBackend.h"
 
 namespace {
 AfxBeepHandler g_beepHandler = nullptr;

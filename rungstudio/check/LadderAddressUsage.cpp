@@ -1,7 +1,7 @@
 // The address-usage legend: which operands the grid's cells use, the number
 // of edge contacts and the number of free cells.
-#include "CQM5LADDERView.h"
-#include "HexDigits.h"
+#include "view/CQM5LADDERView.h"
+#include "protocol/HexDigits.h"
 
 #include <cctype>
 

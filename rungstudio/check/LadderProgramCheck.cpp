@@ -1,8 +1,8 @@
 // The program check: refuses a program that uses PWM outputs or data links
 // the relay model lacks, or that drives one function element from more than
 // one rung.
-#include "CQM5LADDERView.h"
-#include "HexDigits.h"
+#include "view/CQM5LADDERView.h"
+#include "protocol/HexDigits.h"
 
 #include <cctype>
 #include <cstdio>

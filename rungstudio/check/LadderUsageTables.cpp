@@ -1,8 +1,8 @@
 // The usage tables of the function elements, filled from the coil cells of
 // the grid, and the clean-up of HMI screen fields whose element went away.
-#include "CQM5LADDERView.h"
-#include "HexDigits.h"
-#include "HmiScreenFields.h"
+#include "view/CQM5LADDERView.h"
+#include "protocol/HexDigits.h"
+#include "view/HmiScreenFields.h"
 
 #include <cstring>
 

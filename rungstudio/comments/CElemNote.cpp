@@ -1,6 +1,6 @@
-#include "CElemNote.h"
-#include "ArchiveCounts.h"
-#include "HexDigits.h"
+#include "comments/CElemNote.h"
+#include "comments/ArchiveCounts.h"
+#include "protocol/HexDigits.h"
 
 #include "core/CArchive.h"
 

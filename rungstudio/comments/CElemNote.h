@@ -1,7 +1,7 @@
 #pragma once
 // The operand comments of one ladder program: one list per comment type,
 // each sorted by key. Stored inside the program file.
-#include "CElemNoteList.h"
+#include "comments/CElemNoteList.h"
 
 #include "core/CObject.h"
 #include "core/CString.h"

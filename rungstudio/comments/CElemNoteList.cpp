@@ -1,5 +1,5 @@
-#include "CElemNoteList.h"
-#include "ArchiveCounts.h"
+#include "comments/CElemNoteList.h"
+#include "comments/ArchiveCounts.h"
 
 #include "core/CArchive.h"
 

@@ -1,8 +1,8 @@
 // The comment lookups of the painters and dialogs: the operand named by a
 // cell or by an element kind, looked up in the program's comment store (an
 // empty name finds nothing).
-#include "CQM5LADDERView.h"
-#include "OperandNames.h"
+#include "view/CQM5LADDERView.h"
+#include "operands/OperandNames.h"
 
 CString CQM5LADDERView::GetCellOperandComment(int pos) const
 {

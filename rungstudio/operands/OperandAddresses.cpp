@@ -2,9 +2,9 @@
 // cells, dialogs and listing lines, so a digit that is not hexadecimal, a
 // text cut short or a number the encoding cannot hold is refused with -1
 // rather than turned into another operand's code.
-#include "OperandCodes.h"
-#include "OperandFamilies.h"
-#include "HexDigits.h"
+#include "operands/OperandCodes.h"
+#include "operands/OperandFamilies.h"
+#include "protocol/HexDigits.h"
 
 #include <cstring>
 

@@ -4,7 +4,7 @@
 // blank), the three-byte fields of the element parameter records (the
 // program-code form and the register form), the register addresses and the
 // four-character operand texts of write frames. All are pure functions.
-#include "OperandKinds.h"
+#include "operands/OperandKinds.h"
 #include "core/CString.h"
 
 // Packed decimal byte: (b >> 4) * 10 + (b & 0x0F); digits above 9 are taken

@@ -1,6 +1,6 @@
 #pragma once
 // The parameter-operand families as the operand codecs share them.
-#include "OperandKinds.h"
+#include "operands/OperandKinds.h"
 #include "core/Types.h"
 
 #include <cstring>

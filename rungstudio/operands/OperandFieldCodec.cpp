@@ -1,7 +1,7 @@
 // The three-byte operand fields of the element parameter records: their
 // display text and their decoding into an element kind and a number.
-#include "OperandCodes.h"
-#include "OperandFamilies.h"
+#include "operands/OperandCodes.h"
+#include "operands/OperandFamilies.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Operand texts of the write frames: always four characters, "0000" for a
 // field that names no operand.
-#include "OperandCodes.h"
-#include "OperandFamilies.h"
+#include "operands/OperandCodes.h"
+#include "operands/OperandFamilies.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "OperandKinds.h"
+#include "operands/OperandKinds.h"
 
 int ElementKindFromName(char c0, char c1)
 {

@@ -1,6 +1,6 @@
-#include "OperandNames.h"
-#include "OperandKinds.h"
-#include "HexDigits.h"
+#include "operands/OperandNames.h"
+#include "operands/OperandKinds.h"
+#include "protocol/HexDigits.h"
 
 #include <cctype>
 

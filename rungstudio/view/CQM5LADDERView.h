@@ -3,13 +3,13 @@
 // the display lines with their comment lines, the element parameter tables,
 // the HMI screens and the settings that travel with a program), and every
 // other part of the ladder editor reads and writes these members directly.
-#include "CElemNote.h"
-#include "ElementParamTable.h"
-#include "ElementUsageTable.h"
-#include "LadderCoilRows.h"
-#include "LadderGridLayout.h"
-#include "LadderLegend.h"
-#include "LadderProgramCheck.h"
+#include "comments/CElemNote.h"
+#include "view/ElementParamTable.h"
+#include "check/ElementUsageTable.h"
+#include "view/LadderCoilRows.h"
+#include "view/LadderGridLayout.h"
+#include "view/LadderLegend.h"
+#include "check/LadderProgramCheck.h"
 #include "core/CString.h"
 #include "core/Types.h"
 

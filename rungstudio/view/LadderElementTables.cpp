@@ -1,6 +1,6 @@
 // The parameter tables of the function elements and their default records.
-#include "CQM5LADDERView.h"
-#include "OperandKinds.h"
+#include "view/CQM5LADDERView.h"
+#include "operands/OperandKinds.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // The settings that travel with a program, at their values for a new one.
-#include "CQM5LADDERView.h"
+#include "view/CQM5LADDERView.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // The two row layouts: 4 cells in 300 rows of 16 characters, or 6 cells in
 // 200 rows of 24 characters.
-#include "CQM5LADDERView.h"
+#include "view/CQM5LADDERView.h"
 
 int g_RowWidth = 16;
 int g_RowCount = 300;

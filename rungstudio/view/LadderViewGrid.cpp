@@ -1,7 +1,7 @@
 // The rung grid and its display lines: the empty program, the program row
 // behind a display line, empty lines, the cursor and the numbers in cells.
-#include "CQM5LADDERView.h"
-#include "HexDigits.h"
+#include "view/CQM5LADDERView.h"
+#include "protocol/HexDigits.h"
 
 #include <cstring>
 #include <iterator>

@@ -1,7 +1,7 @@
 #pragma once
 // Checks the block class tests share: what a clone carries of the common
 // fields, and what the factories give a new block.
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
 #include <gtest/gtest.h>
 

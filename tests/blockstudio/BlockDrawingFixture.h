@@ -1,8 +1,8 @@
 #pragma once
 // What the block drawing tests share: the resource library and a view being
 // drawn, and pixel comparisons against reference pictures.
-#include "CTamblePCView.h"
-#include "DrawingView.h"
+#include "view/CTamblePCView.h"
+#include "diagram/DrawingView.h"
 
 #include "core/CResourceLibrary.h"
 #include "gdi/CBitmap.h"

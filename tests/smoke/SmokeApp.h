@@ -8,14 +8,14 @@
 
 #include "core/CResourceLibrary.h"
 #include "ui/CDialog.h"
-#include "ui/CDocument.h"
-#include "ui/CEdit.h"
-#include "ui/CMDIChildWnd.h"
-#include "ui/CMDIFrameWnd.h"
-#include "ui/CStatusBar.h"
-#include "ui/CToolBar.h"
-#include "ui/CScrollView.h"
-#include "ui/CWinApp.h"
+#include "ui/docview/CDocument.h"
+#include "ui/controls/CEdit.h"
+#include "ui/docview/CMDIChildWnd.h"
+#include "ui/docview/CMDIFrameWnd.h"
+#include "ui/docview/CStatusBar.h"
+#include "ui/docview/CToolBar.h"
+#include "ui/docview/CScrollView.h"
+#include "ui/docview/CWinApp.h"
 
 #include <string>
 #include <vector>

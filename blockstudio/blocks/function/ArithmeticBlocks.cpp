@@ -1,9 +1,9 @@
 // The AS and MD arithmetic blocks and the BL truth table.
-#include "AnalogRange.h"
-#include "CAS.h"
-#include "CBL.h"
-#include "CMD.h"
-#include "SummaryLines.h"
+#include "blocks/function/AnalogRange.h"
+#include "blocks/function/CAS.h"
+#include "blocks/function/CBL.h"
+#include "blocks/function/CMD.h"
+#include "blocks/SummaryLines.h"
 
 #include "fbd_resource_ids.h"
 

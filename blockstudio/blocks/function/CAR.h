@@ -3,7 +3,7 @@
 // rate toward one of two levels and, on a stop, ramps back to the start/stop
 // level and ends at the offset; any other mode steps toward one of four
 // levels picked by two inputs. Its symbol is twice as tall as the others.
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 // AS block: adds two values and subtracts a third (V1 + V2 - V3).
-#include "CArithmeticBlock.h"
+#include "blocks/function/CArithmeticBlock.h"
 
 class CAS : public CArithmeticBlock {
     DECLARE_SERIAL(CAS)

@@ -1,6 +1,6 @@
 #pragma once
 // Analog comparator block: compares Ax with Ay or with a reference value.
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
 class CAnalogCompare : public CItemBase {
 public:

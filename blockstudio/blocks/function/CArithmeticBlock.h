@@ -3,7 +3,7 @@
 // 16-bit analog range, a block number, and a summary of them below the
 // symbol. The two differ in the operation, the caption of the number and
 // the symbol.
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 // BL block: a truth table of four inputs. It draws as the plain blocks do.
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
 class CBL : public CItemBase {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // Counter block: up counters, compare counters and the 1 kHz counters.
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
 class CCounter : public CItemBase {
 public:

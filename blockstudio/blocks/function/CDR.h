@@ -1,6 +1,6 @@
 #pragma once
 // Data register block DR: holds a value that other blocks read by number.
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
 class CDR : public CItemBase {
     DECLARE_SERIAL(CDR)

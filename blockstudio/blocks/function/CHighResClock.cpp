@@ -1,4 +1,4 @@
-#include "CHighResClock.h"
+#include "blocks/function/CHighResClock.h"
 
 #include <chrono>
 

@@ -2,7 +2,7 @@
 // Data link L: shares a run of bit operands with the other relays of a
 // network through the link bits, numbered 1 to 64 in eight groups of eight,
 // one group per station.
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
 class CLink : public CItemBase {
     DECLARE_SERIAL(CLink)

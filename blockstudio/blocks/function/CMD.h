@@ -1,7 +1,7 @@
 #pragma once
 // MD block: multiplies two values and divides by a third (V1 x V2 / V3, the
 // quotient cut toward zero).
-#include "CArithmeticBlock.h"
+#include "blocks/function/CArithmeticBlock.h"
 
 class CMD : public CArithmeticBlock {
     DECLARE_SERIAL(CMD)

@@ -1,7 +1,7 @@
 #pragma once
 // MODBUS block MU: one MODBUS request to a slave, with its operands in data
 // registers or as a constant.
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
 class CMU : public CItemBase {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // Multiplexer block MX: passes one of four presets, with a symbol twice as
 // tall as the others.
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
 class CMX : public CItemBase {
 public:

@@ -2,7 +2,7 @@
 // PID controller block: steps its manipulated value toward the set value
 // once per sample time while it is enabled in simulation. Its symbol is twice
 // as tall as the others.
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // pulse-train output (kind 2). Each of its sixteen stage values is a
 // constant or refers to an operand whose current value is used; the source
 // kind beside each value says which (see OperandReference.h).
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
 class CPWM : public CItemBase {
     DECLARE_SERIAL(CPWM)

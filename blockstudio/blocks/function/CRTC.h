@@ -1,6 +1,6 @@
 #pragma once
 // Real-time clock block: switches by weekday and time, or by date.
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
 class CRTC : public CItemBase {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // Shift register S: drives a run of consecutive bit operands of one family.
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
 class CShift : public CItemBase {
     DECLARE_SERIAL(CShift)

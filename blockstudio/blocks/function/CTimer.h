@@ -1,6 +1,6 @@
 #pragma once
 // Timer block: on-delay, off-delay and flash timers with one or two times.
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
 class CTimer : public CItemBase {
     DECLARE_SERIAL(CTimer)

@@ -1,8 +1,8 @@
 // The blocks with operand runs or screen contents of their own: shift
 // register, data link and HMI/TEXT screen.
-#include "CHMI.h"
-#include "CLink.h"
-#include "CShift.h"
+#include "blocks/CHMI.h"
+#include "blocks/function/CLink.h"
+#include "blocks/function/CShift.h"
 
 #include <algorithm>
 #include <iterator>

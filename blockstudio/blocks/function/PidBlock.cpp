@@ -1,8 +1,8 @@
 // The PID controller block: parameters, summary and the simulation step.
-#include "AnalogRange.h"
-#include "CHighResClock.h"
-#include "CPID.h"
-#include "SummaryLines.h"
+#include "blocks/function/AnalogRange.h"
+#include "blocks/function/CHighResClock.h"
+#include "blocks/function/CPID.h"
+#include "blocks/SummaryLines.h"
 
 #include "fbd_resource_ids.h"
 

@@ -1,9 +1,9 @@
 // The PWM output block: its stage tables, and the running stage it shows on
 // screen while the diagram runs and on paper while it is on.
-#include "CPWM.h"
-#include "CTamblePCView.h"
-#include "DrawingView.h"
-#include "SummaryLines.h"
+#include "blocks/function/CPWM.h"
+#include "diagram/CProgramDiagram.h"
+#include "diagram/DrawingView.h"
+#include "blocks/SummaryLines.h"
 
 #include "fbd_resource_ids.h"
 
@@ -23,7 +23,7 @@ const int kConstructorType = 10;
 
 bool ViewShowsRunningValues()
 {
-    const CTamblePCView* view = GetDrawingView();
+    const CProgramDiagram* view = GetDrawingView();
     return view && view->m_bRunDisplay;
 }
 

@@ -1,7 +1,7 @@
 // The AR analog ramp block: parameters, summary and the simulation step.
-#include "CAR.h"
-#include "CHighResClock.h"
-#include "SummaryLines.h"
+#include "blocks/function/CAR.h"
+#include "blocks/function/CHighResClock.h"
+#include "blocks/SummaryLines.h"
 
 #include "fbd_resource_ids.h"
 

@@ -2,10 +2,10 @@
 // multiplexer and MODBUS request. Each lists its number and values below its
 // symbol. An active block shows the simulation picture while simulating and
 // the monitoring one otherwise.
-#include "CDR.h"
-#include "CMU.h"
-#include "CMX.h"
-#include "SummaryLines.h"
+#include "blocks/function/CDR.h"
+#include "blocks/function/CMU.h"
+#include "blocks/function/CMX.h"
+#include "blocks/SummaryLines.h"
 
 #include "fbd_resource_ids.h"
 

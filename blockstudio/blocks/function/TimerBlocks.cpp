@@ -3,11 +3,11 @@
 // its settings and running values below its symbol, rebuilt into the third
 // text at every drawing. An active block shows the simulation picture while
 // simulating and the monitoring one otherwise, on screen as on paper.
-#include "CAnalogCompare.h"
-#include "CCounter.h"
-#include "CRTC.h"
-#include "CTimer.h"
-#include "SummaryLines.h"
+#include "blocks/function/CAnalogCompare.h"
+#include "blocks/function/CCounter.h"
+#include "blocks/function/CRTC.h"
+#include "blocks/function/CTimer.h"
+#include "blocks/SummaryLines.h"
 
 #include "fbd_resource_ids.h"
 

@@ -1,10 +1,10 @@
 // Old programs, and relays with firmware 2.5 or lower, name function blocks
 // with two digits ("B12"); the current program uses three ("B012").
-#include "CTamblePCDoc.h"
+#include "document/CTamblePCDoc.h"
 
-#include "CItemBase.h"
-#include "CTamblePCView.h"
-#include "OldBlockRecords.h"
+#include "blocks/CItemBase.h"
+#include "diagram/CProgramDiagram.h"
+#include "document/legacy/OldBlockRecords.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ CString CTamblePCDoc::ConvertOldBlockName(CString name)
     return name;
 }
 
-void CTamblePCDoc::ConvertOldProgram(CTamblePCView* view)
+void CTamblePCDoc::ConvertOldProgram(CProgramDiagram* view)
 {
     for (CWire& wire : view->m_Wires.m_wires) {
         wire.m_strSource = ConvertOldBlockName(wire.m_strSource);
@@ -46,7 +46,7 @@ void CTamblePCDoc::ConvertOldProgram(CTamblePCView* view)
     }
 }
 
-void CTamblePCDoc::FinishOldProgram(CTamblePCView* view)
+void CTamblePCDoc::FinishOldProgram(CProgramDiagram* view)
 {
     if (m_pResourceTable)
         MarkOldRegisterNames(*m_pResourceTable, view->m_Items);

@@ -1,19 +1,19 @@
-#include "OldBlockRecords.h"
+#include "document/legacy/OldBlockRecords.h"
 
-#include "BlockRecords.h"
-#include "CItemList.h"
-#include "CResourceTable.h"
-#include "HexText.h"
-#include "OldHmiLines.h"
-#include "ProgramRecordIO.h"
+#include "document/BlockRecords.h"
+#include "diagram/CItemList.h"
+#include "models/CResourceTable.h"
+#include "blocks/HexText.h"
+#include "document/legacy/OldHmiLines.h"
+#include "document/ProgramRecordIO.h"
 
-#include "CAR.h"
-#include "CArithmeticBlock.h"
-#include "CDR.h"
-#include "CHMI.h"
-#include "CMX.h"
-#include "CPID.h"
-#include "CShift.h"
+#include "blocks/function/CAR.h"
+#include "blocks/function/CArithmeticBlock.h"
+#include "blocks/function/CDR.h"
+#include "blocks/CHMI.h"
+#include "blocks/function/CMX.h"
+#include "blocks/function/CPID.h"
+#include "blocks/function/CShift.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "OldHmiLines.h"
+#include "document/legacy/OldHmiLines.h"
 
-#include "CHMI.h"
+#include "blocks/CHMI.h"
 
 #include "core/Types.h"
 

@@ -1,9 +1,9 @@
-#include "OldProgramFile.h"
+#include "document/legacy/OldProgramFile.h"
 
-#include "CProgramImage.h"
-#include "DiagramRecords.h"
-#include "OldBlockRecords.h"
-#include "OldWireRecords.h"
+#include "document/CProgramImage.h"
+#include "document/DiagramRecords.h"
+#include "document/legacy/OldBlockRecords.h"
+#include "document/legacy/OldWireRecords.h"
 
 void ReadOldDiagramSections(CProgramRecordIO& io, CProgramImage& image, BOOL withExtraFields)
 {

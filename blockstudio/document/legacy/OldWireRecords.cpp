@@ -1,8 +1,8 @@
-#include "OldWireRecords.h"
+#include "document/legacy/OldWireRecords.h"
 
-#include "CPinList.h"
-#include "CWireList.h"
-#include "ProgramRecordIO.h"
+#include "diagram/CPinList.h"
+#include "diagram/CWireList.h"
+#include "document/ProgramRecordIO.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // The diagram on screen: one off-screen picture per paint, copied to the
 // window at once so that dragging never flickers.
-#include "CTamblePCView.h"
-#include "DrawingView.h"
-#include "Globals.h"
+#include "view/CTamblePCView.h"
+#include "diagram/DrawingView.h"
+#include "diagram/Globals.h"
 
 #include "gdi/CBitmap.h"
 #include "gdi/CDC.h"
@@ -16,7 +16,7 @@ namespace {
 // draw, for the length of a paint.
 class DrawingViewScope {
 public:
-    explicit DrawingViewScope(CTamblePCView* view) : m_pPrevious(GetDrawingView())
+    explicit DrawingViewScope(CProgramDiagram* view) : m_pPrevious(GetDrawingView())
     {
         SetDrawingView(view);
     }
@@ -25,7 +25,7 @@ public:
     DrawingViewScope& operator=(const DrawingViewScope&) = delete;
 
 private:
-    CTamblePCView* m_pPrevious;
+    CProgramDiagram* m_pPrevious;
 };
 
 }  // namespace

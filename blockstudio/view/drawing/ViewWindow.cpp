@@ -1,13 +1,13 @@
 // The view as a window of its frame: its place in the document template,
 // its scroll area and the way the frames and the document leave its run
 // modes.
-#include "CTamblePCDoc.h"
+#include "document/CTamblePCDoc.h"
 #include "fbd_app_ids.h"
-#include "CTamblePCView.h"
-#include "CItemBase.h"
+#include "view/CTamblePCView.h"
+#include "blocks/CItemBase.h"
 
 #include "ui/CMenu.h"
-#include "ui/CWinApp.h"
+#include "ui/docview/CWinApp.h"
 
 IMPLEMENT_DYNCREATE(CTamblePCView, CScrollView)
 

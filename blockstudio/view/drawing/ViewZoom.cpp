@@ -1,10 +1,10 @@
 // The zoom commands and the Grid Dot command of the diagram view. The front
 // panel has its own fixed scale, so zooming is off while it is shown.
-#include "CTamblePCView.h"
+#include "view/CTamblePCView.h"
 
 #include "ui/CCmdUI.h"
-#include "ui/CFrameWnd.h"
-#include "ui/CWinApp.h"
+#include "ui/docview/CFrameWnd.h"
+#include "ui/docview/CWinApp.h"
 
 void CTamblePCView::OnZoomIn()
 {

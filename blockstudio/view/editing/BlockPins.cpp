@@ -1,9 +1,9 @@
 // A block's pins: making them for a new block, placing them on its symbol,
 // and the block type that an operand name stands for.
-#include "CTamblePCView.h"
+#include "view/CTamblePCView.h"
 
-#include "CItemBase.h"
-#include "DiagramLookup.h"
+#include "blocks/CItemBase.h"
+#include "diagram/DiagramLookup.h"
 
 #include <algorithm>
 

@@ -2,14 +2,14 @@
 // as wires between pin numbers. Keypad editing changes only the pins, and
 // loading, deleting and pin edits can leave wires that no longer match;
 // these passes bring the three back into agreement, or test them.
-#include "CTamblePCView.h"
+#include "view/CTamblePCView.h"
 
-#include "CAinput.h"
-#include "CItemBase.h"
-#include "CResourceTable.h"
-#include "CTamblePCDoc.h"
-#include "DiagramLookup.h"
-#include "HexText.h"
+#include "blocks/CAinput.h"
+#include "blocks/CItemBase.h"
+#include "models/CResourceTable.h"
+#include "document/CTamblePCDoc.h"
+#include "diagram/DiagramLookup.h"
+#include "blocks/HexText.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Keeping a simulated counter consistent after its parameters were edited.
-#include "CCounter.h"
-#include "CTamblePCView.h"
+#include "blocks/function/CCounter.h"
+#include "view/CTamblePCView.h"
 
 #include <algorithm>
 

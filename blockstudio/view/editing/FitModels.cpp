@@ -1,18 +1,19 @@
 // Which relay models can hold the diagram, and the Select Model command
 // that changes the program's model in place.
-#include "CAnalogCompare.h"
-#include "CCounter.h"
-#include "CLink.h"
-#include "CMainFrame.h"
-#include "CPWM.h"
-#include "CRTC.h"
-#include "CSelectModelDlg.h"
-#include "CShift.h"
-#include "CTamblePCDoc.h"
-#include "CTamblePCView.h"
-#include "CTimer.h"
-#include "Globals.h"
-#include "HexText.h"
+#include "blocks/function/CAnalogCompare.h"
+#include "blocks/function/CCounter.h"
+#include "blocks/function/CLink.h"
+#include "app/CMainFrame.h"
+#include "blocks/function/CPWM.h"
+#include "blocks/function/CRTC.h"
+#include "dialogs/CSelectModelDlg.h"
+#include "blocks/function/CShift.h"
+#include "document/CTamblePCDoc.h"
+#include "view/CTamblePCView.h"
+#include "models/BrandModelCodes.h"
+#include "blocks/function/CTimer.h"
+#include "diagram/Globals.h"
+#include "blocks/HexText.h"
 
 #include "ui/CCmdUI.h"
 
@@ -212,4 +213,9 @@ void CTamblePCView::OnSelectModel()
 void CTamblePCView::OnUpdateSelectModel(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(!m_bLinked && !m_bKeyPadMode);
+}
+
+BYTE CTamblePCView::GetBrandModelCode(int modelIndex)
+{
+    return RelayModelCode(modelIndex);
 }

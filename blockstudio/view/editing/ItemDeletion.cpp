@@ -1,10 +1,10 @@
 // Removing blocks from the diagram: split pairs with the wire that belongs
 // to them, and split pairs that no longer feed anything.
-#include "CTamblePCView.h"
+#include "view/CTamblePCView.h"
 
-#include "CItemBase.h"
-#include "CSplitBlock.h"
-#include "DiagramLookup.h"
+#include "blocks/CItemBase.h"
+#include "blocks/CSplitBlock.h"
+#include "diagram/DiagramLookup.h"
 
 // The view owns its blocks: a block taken out of the list is freed.
 void CTamblePCView::DeleteItemAt(int index)

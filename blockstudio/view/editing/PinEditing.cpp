@@ -1,10 +1,10 @@
 // Editing single pins of a block whose parameters change its pins: adding
 // and removing a pin, removing or re-routing the wires at a pin, renaming an
 // input, and asking whether an input has a source.
-#include "CTamblePCView.h"
+#include "view/CTamblePCView.h"
 
-#include "CItemBase.h"
-#include "DiagramLookup.h"
+#include "blocks/CItemBase.h"
+#include "diagram/DiagramLookup.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 // The operands and the relay program memory a diagram takes: the operand
 // allocation table recomputed from the blocks, and the function-block and
 // byte totals the relay's limits are held against.
-#include "CAnalogCompare.h"
-#include "CArithmeticBlock.h"
-#include "CAR.h"
-#include "CCounter.h"
-#include "CDR.h"
-#include "CMU.h"
-#include "CMX.h"
-#include "CPID.h"
-#include "CRTC.h"
-#include "CResourceTable.h"
-#include "CTamblePCDoc.h"
-#include "CTamblePCView.h"
-#include "CTimer.h"
+#include "blocks/function/CAnalogCompare.h"
+#include "blocks/function/CArithmeticBlock.h"
+#include "blocks/function/CAR.h"
+#include "blocks/function/CCounter.h"
+#include "blocks/function/CDR.h"
+#include "blocks/function/CMU.h"
+#include "blocks/function/CMX.h"
+#include "blocks/function/CPID.h"
+#include "blocks/function/CRTC.h"
+#include "models/CResourceTable.h"
+#include "document/CTamblePCDoc.h"
+#include "view/CTamblePCView.h"
+#include "blocks/function/CTimer.h"
 
 namespace {
 // What one block takes: numbers of a family, program memory, a place among

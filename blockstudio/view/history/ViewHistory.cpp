@@ -1,9 +1,9 @@
 // Resetting the undo history: after a model change undo and redo have
 // nothing to step to, and the current diagram is the history's baseline.
-#include "CTamblePCView.h"
+#include "view/CTamblePCView.h"
 
-#include "CItemBase.h"
-#include "DiagramLookup.h"
+#include "blocks/CItemBase.h"
+#include "diagram/DiagramLookup.h"
 
 namespace {
 

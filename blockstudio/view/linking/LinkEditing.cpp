@@ -1,9 +1,9 @@
 // Making wires and re-attaching their ends, with the link bookkeeping of both
 // pins: an output counts its wires, an input names the block and the pin
 // that feed it.
-#include "CTamblePCView.h"
+#include "view/CTamblePCView.h"
 
-#include "DiagramLookup.h"
+#include "diagram/DiagramLookup.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 // Questions about the links of a block, and widening a selection to the
 // split points its wires run through before the selection is deleted.
-#include "CTamblePCView.h"
+#include "view/CTamblePCView.h"
 
-#include "CItemBase.h"
-#include "DiagramLookup.h"
+#include "blocks/CItemBase.h"
+#include "diagram/DiagramLookup.h"
 
 #include <algorithm>
 

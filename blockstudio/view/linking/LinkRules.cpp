@@ -2,10 +2,10 @@
 // input, the 1 kHz input and the high-speed counters, analog sources, pins a
 // mode leaves without function, loops, and the signal kinds of the blocks
 // that mix switching and analog signals.
-#include "CTamblePCView.h"
+#include "view/CTamblePCView.h"
 
-#include "CItemBase.h"
-#include "DiagramLookup.h"
+#include "blocks/CItemBase.h"
+#include "diagram/DiagramLookup.h"
 
 #include <climits>
 

@@ -1,10 +1,10 @@
 // Whether a new link would close a loop of switching signals through
 // function blocks: the search walks upstream from the block on the output
 // side of the link and looks for the block on its input side.
-#include "CTamblePCView.h"
+#include "view/CTamblePCView.h"
 
-#include "CItemBase.h"
-#include "DiagramLookup.h"
+#include "blocks/CItemBase.h"
+#include "diagram/DiagramLookup.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // One simulated evaluation of the arithmetic and control blocks (AS, MD,
 // PID, AR, BL): their inputs are read off the pin list and handed to the
 // block's own rule.
-#include "CAR.h"
-#include "CArithmeticBlock.h"
-#include "CBL.h"
-#include "CPID.h"
-#include "CTamblePCView.h"
+#include "blocks/function/CAR.h"
+#include "blocks/function/CArithmeticBlock.h"
+#include "blocks/function/CBL.h"
+#include "blocks/function/CPID.h"
+#include "view/CTamblePCView.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "backend/headless/CHeadlessBackend.h"
 #include "ui/CDialog.h"
-#include "ui/MessageQueue.h"
+#include "ui/detail/MessageQueue.h"
 #include "gdi/CImageDC.h"
-#include "ui/CView.h"
+#include "ui/docview/CView.h"
 
 #include <cairo.h>
 

@@ -20,7 +20,7 @@
 // previous one.
 #include "core/AfxMessageBox.h"
 #include "core/CString.h"
-#include "ui/UiBackend.h"
+#include "ui/detail/UiBackend.h"
 
 #include <functional>
 #include <map>

@@ -8,10 +8,10 @@
 #include "backend/wx/WxTopLevel.h"
 #include "gdi/CDC.h"
 #include "ui/CDialog.h"
-#include "ui/CFrameWnd.h"
-#include "ui/CMDIChildWnd.h"
-#include "ui/CWinApp.h"
-#include "ui/MessageQueue.h"
+#include "ui/docview/CFrameWnd.h"
+#include "ui/docview/CMDIChildWnd.h"
+#include "ui/docview/CWinApp.h"
+#include "ui/detail/MessageQueue.h"
 
 #include <wx/app.h>
 #include <wx/dialog.h>

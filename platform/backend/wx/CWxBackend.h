@@ -18,7 +18,7 @@
 // on the screen: the window manager draws the frame, so the layer counts no
 // frame insets for top-level windows.
 #include "core/AfxMessageBox.h"
-#include "ui/UiBackend.h"
+#include "ui/detail/UiBackend.h"
 #include "backend/wx/WxWindowKind.h"
 
 #include <map>

@@ -2,7 +2,7 @@
 #include "backend/wx/CWxBackend.h"
 #include "backend/wx/WxLayerPrintout.h"
 #include "backend/wx/WxText.h"
-#include "ui/CView.h"
+#include "ui/docview/CView.h"
 
 #include <wx/frame.h>
 #include <wx/print.h>

@@ -7,7 +7,7 @@
 #include "gdi/CImageDC.h"
 #include "gdi/SysColors.h"
 #include "ui/CFileDialog.h"
-#include "ui/CWinApp.h"
+#include "ui/docview/CWinApp.h"
 #include "ui/CWnd.h"
 
 #include <wx/clipbrd.h>

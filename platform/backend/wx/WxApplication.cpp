@@ -2,8 +2,8 @@
 #include "backend/wx/CWxBackend.h"
 #include "backend/wx/WxAutomation.h"
 #include "backend/wx/WxCompactStyle.h"
-#include "ui/CWinApp.h"
-#include "ui/MessageQueue.h"
+#include "ui/docview/CWinApp.h"
+#include "ui/detail/MessageQueue.h"
 
 #include <wx/app.h>
 #include <wx/image.h>

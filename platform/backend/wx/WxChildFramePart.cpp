@@ -3,8 +3,8 @@
 #include "gdi/CDC.h"
 #include "gdi/CFont.h"
 #include "gdi/SysColors.h"
-#include "ui/CMDIChildWnd.h"
-#include "ui/CMDIFrameWnd.h"
+#include "ui/docview/CMDIChildWnd.h"
+#include "ui/docview/CMDIFrameWnd.h"
 
 #include <wx/event.h>
 #include <wx/utils.h>

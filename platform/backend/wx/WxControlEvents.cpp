@@ -3,11 +3,11 @@
 #include "backend/wx/WxControls.h"
 #include "backend/wx/WxInput.h"
 #include "backend/wx/WxText.h"
-#include "ui/CComboBox.h"
-#include "ui/CListBox.h"
-#include "ui/CSliderCtrl.h"
-#include "ui/CTabCtrl.h"
-#include "ui/CTreeCtrl.h"
+#include "ui/controls/CComboBox.h"
+#include "ui/controls/CListBox.h"
+#include "ui/controls/CSliderCtrl.h"
+#include "ui/controls/CTabCtrl.h"
+#include "ui/controls/CTreeCtrl.h"
 
 #include <wx/combobox.h>
 #include <wx/listbox.h>

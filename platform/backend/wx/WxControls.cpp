@@ -5,7 +5,7 @@
 #include "gdi/CDC.h"
 #include "gdi/CFont.h"
 #include "gdi/FontResolver.h"
-#include "ui/WindowState.h"
+#include "ui/detail/WindowState.h"
 
 #include <wx/bitmap.h>
 #include <wx/button.h>

@@ -1,7 +1,7 @@
 #include "backend/wx/WxLayerPrintout.h"
 #include "gdi/CDC.h"
 #include "gdi/CImageDC.h"
-#include "ui/CView.h"
+#include "ui/docview/CView.h"
 
 #include <wx/dcgraph.h>
 #include <wx/dcmemory.h>

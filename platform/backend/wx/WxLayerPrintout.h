@@ -3,7 +3,7 @@
 // through our CDC on the job's cairo context (the printer's, or the
 // preview's page picture, scaled so the view always draws in printer
 // pixels).
-#include "ui/CPrintInfo.h"
+#include "ui/docview/CPrintInfo.h"
 #include "ui/WinDefs.h"
 
 #include <wx/print.h>

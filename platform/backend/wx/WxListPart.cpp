@@ -3,7 +3,7 @@
 #include "gdi/CDC.h"
 #include "gdi/CFont.h"
 #include "gdi/SysColors.h"
-#include "ui/CListCtrl.h"
+#include "ui/controls/CListCtrl.h"
 
 #include <wx/event.h>
 

@@ -1,7 +1,7 @@
 #include "backend/wx/WxSpinPart.h"
 #include "backend/wx/WxCanvas.h"
 #include "gdi/SysColors.h"
-#include "ui/CSpinButtonCtrl.h"
+#include "ui/controls/CSpinButtonCtrl.h"
 
 #include <wx/event.h>
 #include <wx/timer.h>

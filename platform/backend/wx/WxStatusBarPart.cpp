@@ -2,7 +2,7 @@
 #include "gdi/CDC.h"
 #include "gdi/CFont.h"
 #include "gdi/SysColors.h"
-#include "ui/CStatusBar.h"
+#include "ui/docview/CStatusBar.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include "backend/wx/WxText.h"
 #include "gdi/CBitmap.h"
 #include "gdi/SysColors.h"
-#include "ui/CFrameWnd.h"
-#include "ui/CToolBar.h"
+#include "ui/docview/CFrameWnd.h"
+#include "ui/docview/CToolBar.h"
 
 #include <wx/event.h>
 #include <wx/timer.h>

@@ -1,7 +1,7 @@
 #include "backend/wx/WxViewScrollBars.h"
 #include "backend/wx/WxInput.h"
-#include "ui/CListCtrl.h"
-#include "ui/CScrollView.h"
+#include "ui/controls/CListCtrl.h"
+#include "ui/docview/CScrollView.h"
 
 #include <wx/scrolbar.h>
 #include <wx/settings.h>

@@ -1,5 +1,5 @@
 #include "backend/wx/WxWindowKind.h"
-#include "ui/WindowState.h"
+#include "ui/detail/WindowState.h"
 
 namespace {
 const DWORD kStaticIcon = 0x3;

@@ -1,6 +1,6 @@
-#include "ui/CButton.h"
+#include "ui/controls/CButton.h"
 #include "ui/CPaintDC.h"
-#include "ui/UiBackend.h"
+#include "ui/detail/UiBackend.h"
 
 IMPLEMENT_DYNAMIC(CButton, CWnd)
 

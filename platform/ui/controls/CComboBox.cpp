@@ -1,5 +1,5 @@
-#include "ui/CComboBox.h"
-#include "ui/UiBackend.h"
+#include "ui/controls/CComboBox.h"
+#include "ui/detail/UiBackend.h"
 
 IMPLEMENT_DYNAMIC(CComboBox, CStringListCtrl)
 

@@ -1,7 +1,7 @@
 #pragma once
 // A drop-down list of texts; the window text is the edit part (or, for
 // CBS_DROPDOWNLIST, the chosen item's text).
-#include "ui/CStringListCtrl.h"
+#include "ui/controls/CStringListCtrl.h"
 
 class CComboBox : public CStringListCtrl {
     DECLARE_DYNAMIC(CComboBox)

@@ -1,5 +1,5 @@
-#include "ui/CEdit.h"
-#include "ui/UiBackend.h"
+#include "ui/controls/CEdit.h"
+#include "ui/detail/UiBackend.h"
 
 #include <algorithm>
 #include <cctype>

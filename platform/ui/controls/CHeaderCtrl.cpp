@@ -1,5 +1,5 @@
-#include "ui/CHeaderCtrl.h"
-#include "ui/CListCtrl.h"
+#include "ui/controls/CHeaderCtrl.h"
+#include "ui/controls/CListCtrl.h"
 
 int CHeaderCtrl::GetItemCount() const
 {

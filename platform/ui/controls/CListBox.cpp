@@ -1,5 +1,5 @@
-#include "ui/CListBox.h"
-#include "ui/UiBackend.h"
+#include "ui/controls/CListBox.h"
+#include "ui/detail/UiBackend.h"
 
 IMPLEMENT_DYNAMIC(CListBox, CStringListCtrl)
 

@@ -1,7 +1,7 @@
 #pragma once
 // A list of texts with one current item (or several selected items with
 // LBS_MULTIPLESEL / LBS_EXTENDEDSEL), each with a data value.
-#include "ui/CStringListCtrl.h"
+#include "ui/controls/CStringListCtrl.h"
 
 class CListBox : public CStringListCtrl {
     DECLARE_DYNAMIC(CListBox)

@@ -1,5 +1,5 @@
-#include "ui/CListCtrl.h"
-#include "ui/UiBackend.h"
+#include "ui/controls/CListCtrl.h"
+#include "ui/detail/UiBackend.h"
 
 #include <algorithm>
 #include <utility>

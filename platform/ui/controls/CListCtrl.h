@@ -3,7 +3,7 @@
 // (selected, focused) and data values. Rows are laid out below a header
 // row at fixed heights, so a caller can find the cell under a point and put
 // an in-place editor exactly over a cell (GetSubItemRect, HitTest).
-#include "ui/CHeaderCtrl.h"
+#include "ui/controls/CHeaderCtrl.h"
 #include "ui/CWnd.h"
 
 struct LVITEM {

@@ -1,4 +1,4 @@
-#include "ui/CProgressCtrl.h"
+#include "ui/controls/CProgressCtrl.h"
 
 IMPLEMENT_DYNAMIC(CProgressCtrl, CRangeCtrl)
 

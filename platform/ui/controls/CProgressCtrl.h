@@ -1,6 +1,6 @@
 #pragma once
 // A bar showing how far a job has come within a range.
-#include "ui/CRangeCtrl.h"
+#include "ui/controls/CRangeCtrl.h"
 
 class CProgressCtrl : public CRangeCtrl {
     DECLARE_DYNAMIC(CProgressCtrl)

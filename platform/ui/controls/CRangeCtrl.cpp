@@ -1,5 +1,5 @@
-#include "ui/CRangeCtrl.h"
-#include "ui/UiBackend.h"
+#include "ui/controls/CRangeCtrl.h"
+#include "ui/detail/UiBackend.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "ui/CScrollBar.h"
+#include "ui/controls/CScrollBar.h"
 
 IMPLEMENT_DYNAMIC(CScrollBar, CRangeCtrl)
 

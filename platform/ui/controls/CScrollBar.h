@@ -1,6 +1,6 @@
 #pragma once
 // A scroll bar control with a range and a position.
-#include "ui/CRangeCtrl.h"
+#include "ui/controls/CRangeCtrl.h"
 
 class CScrollBar : public CRangeCtrl {
     DECLARE_DYNAMIC(CScrollBar)

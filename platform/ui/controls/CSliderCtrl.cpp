@@ -1,4 +1,4 @@
-#include "ui/CSliderCtrl.h"
+#include "ui/controls/CSliderCtrl.h"
 
 #include <utility>
 

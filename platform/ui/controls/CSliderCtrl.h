@@ -1,6 +1,6 @@
 #pragma once
 // A slider over a range of whole numbers.
-#include "ui/CRangeCtrl.h"
+#include "ui/controls/CRangeCtrl.h"
 
 class CSliderCtrl : public CRangeCtrl {
     DECLARE_DYNAMIC(CSliderCtrl)

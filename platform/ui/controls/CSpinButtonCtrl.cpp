@@ -1,4 +1,4 @@
-#include "ui/CSpinButtonCtrl.h"
+#include "ui/controls/CSpinButtonCtrl.h"
 
 IMPLEMENT_DYNAMIC(CSpinButtonCtrl, CRangeCtrl)
 

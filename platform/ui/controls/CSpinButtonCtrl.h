@@ -1,7 +1,7 @@
 #pragma once
 // Up and down arrows that step a position, optionally written into a buddy
 // control as text (UDS_SETBUDDYINT).
-#include "ui/CRangeCtrl.h"
+#include "ui/controls/CRangeCtrl.h"
 
 class CSpinButtonCtrl : public CRangeCtrl {
     DECLARE_DYNAMIC(CSpinButtonCtrl)

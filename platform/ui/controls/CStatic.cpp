@@ -1,4 +1,4 @@
-#include "ui/CStatic.h"
+#include "ui/controls/CStatic.h"
 
 
 IMPLEMENT_DYNAMIC(CStatic, CWnd)

@@ -1,5 +1,5 @@
-#include "ui/CStringListCtrl.h"
-#include "ui/UiBackend.h"
+#include "ui/controls/CStringListCtrl.h"
+#include "ui/detail/UiBackend.h"
 
 IMPLEMENT_DYNAMIC(CStringListCtrl, CWnd)
 

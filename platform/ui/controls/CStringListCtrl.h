@@ -2,7 +2,7 @@
 // What list boxes and combo boxes share: a list of texts, each with a data
 // value, one current item, sorted insertion when the control's style asks.
 #include "ui/CWnd.h"
-#include "ui/ItemListOps.h"
+#include "ui/detail/ItemListOps.h"
 
 class CStringListCtrl : public CWnd {
     DECLARE_DYNAMIC(CStringListCtrl)

@@ -1,6 +1,6 @@
-#include "ui/CTabCtrl.h"
-#include "ui/ItemListOps.h"
-#include "ui/UiBackend.h"
+#include "ui/controls/CTabCtrl.h"
+#include "ui/detail/ItemListOps.h"
+#include "ui/detail/UiBackend.h"
 
 IMPLEMENT_DYNAMIC(CTabCtrl, CWnd)
 

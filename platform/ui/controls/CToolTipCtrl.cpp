@@ -1,5 +1,5 @@
-#include "ui/CToolTipCtrl.h"
-#include "ui/UiBackend.h"
+#include "ui/controls/CToolTipCtrl.h"
+#include "ui/detail/UiBackend.h"
 
 IMPLEMENT_DYNAMIC(CToolTipCtrl, CWnd)
 

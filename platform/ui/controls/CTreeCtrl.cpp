@@ -1,6 +1,6 @@
-#include "ui/CTreeCtrl.h"
+#include "ui/controls/CTreeCtrl.h"
 
-#include "ui/UiBackend.h"
+#include "ui/detail/UiBackend.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // Window objects: text, style, visibility, family and geometry.
 #include "ui/CWnd.h"
-#include "ui/UiBackend.h"
+#include "ui/detail/UiBackend.h"
 
 void CWnd::NotifyChanged(UINT changes) const
 {

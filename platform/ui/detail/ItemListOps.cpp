@@ -1,4 +1,4 @@
-#include "ui/ItemListOps.h"
+#include "ui/detail/ItemListOps.h"
 
 #include <strings.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The item operations list boxes, combo boxes and tab controls share.
-#include "ui/WindowState.h"
+#include "ui/detail/WindowState.h"
 
 enum : int {
     LB_ERR = -1,

@@ -1,8 +1,8 @@
-#include "ui/MessageQueue.h"
+#include "ui/detail/MessageQueue.h"
 #include "ui/CWnd.h"
 #include "ui/KeyState.h"
-#include "ui/UiBackend.h"
-#include "ui/WindowRegistry.h"
+#include "ui/detail/UiBackend.h"
+#include "ui/detail/WindowRegistry.h"
 
 #include <deque>
 #include <mutex>

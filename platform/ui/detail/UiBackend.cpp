@@ -1,4 +1,4 @@
-#include "ui/UiBackend.h"
+#include "ui/detail/UiBackend.h"
 
 namespace {
 CUiBackend* g_backend = nullptr;

@@ -1,4 +1,4 @@
-#include "ui/WindowRegistry.h"
+#include "ui/detail/WindowRegistry.h"
 
 #include <mutex>
 #include <unordered_set>

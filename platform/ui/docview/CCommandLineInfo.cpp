@@ -1,4 +1,4 @@
-#include "ui/CCommandLineInfo.h"
+#include "ui/docview/CCommandLineInfo.h"
 
 void CCommandLineInfo::ParseParam(const char* pszParam, BOOL bFlag, BOOL bLast)
 {

@@ -1,5 +1,5 @@
-#include "ui/CControlBar.h"
-#include "ui/CFrameWnd.h"
+#include "ui/docview/CControlBar.h"
+#include "ui/docview/CFrameWnd.h"
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 

@@ -1,7 +1,7 @@
-#include "ui/CDocTemplate.h"
-#include "ui/CCreateContext.h"
-#include "ui/CDocument.h"
-#include "ui/CFrameWnd.h"
+#include "ui/docview/CDocTemplate.h"
+#include "ui/docview/CCreateContext.h"
+#include "ui/docview/CDocument.h"
+#include "ui/docview/CFrameWnd.h"
 
 IMPLEMENT_DYNAMIC(CDocTemplate, CCmdTarget)
 

@@ -8,7 +8,7 @@
 // extension, registry file type id and name.
 #include "core/CString.h"
 #include "ui/CCmdTarget.h"
-#include "ui/PositionList.h"
+#include "ui/detail/PositionList.h"
 
 class CDocument;
 class CFrameWnd;

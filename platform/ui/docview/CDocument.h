@@ -6,7 +6,7 @@
 #include "core/CString.h"
 #include "ui/CCmdTarget.h"
 #include "ui/CCmdUI.h"
-#include "ui/PositionList.h"
+#include "ui/detail/PositionList.h"
 
 class CArchive;
 class CDocTemplate;

@@ -1,13 +1,13 @@
-#include "ui/CFrameWnd.h"
+#include "ui/docview/CFrameWnd.h"
 #include "ui/CCmdUI.h"
-#include "ui/CControlBar.h"
-#include "ui/CCreateContext.h"
-#include "ui/CDocument.h"
-#include "ui/CStatusBar.h"
-#include "ui/CView.h"
-#include "ui/CWinApp.h"
+#include "ui/docview/CControlBar.h"
+#include "ui/docview/CCreateContext.h"
+#include "ui/docview/CDocument.h"
+#include "ui/docview/CStatusBar.h"
+#include "ui/docview/CView.h"
+#include "ui/docview/CWinApp.h"
 #include "ui/KeyState.h"
-#include "ui/UiBackend.h"
+#include "ui/detail/UiBackend.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "ui/CMDIChildWnd.h"
-#include "ui/CDocument.h"
-#include "ui/CMDIFrameWnd.h"
-#include "ui/CWinApp.h"
+#include "ui/docview/CMDIChildWnd.h"
+#include "ui/docview/CDocument.h"
+#include "ui/docview/CMDIFrameWnd.h"
+#include "ui/docview/CWinApp.h"
 
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 

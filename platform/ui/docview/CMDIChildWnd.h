@@ -1,7 +1,7 @@
 #pragma once
 // A child frame of a multiple-document program: a frame inside the main
 // frame's MDI area, holding one document's view.
-#include "ui/CFrameWnd.h"
+#include "ui/docview/CFrameWnd.h"
 
 class CMDIFrameWnd;
 

@@ -1,7 +1,7 @@
-#include "ui/CMDIFrameWnd.h"
-#include "ui/CMDIChildWnd.h"
-#include "ui/CView.h"
-#include "ui/UiBackend.h"
+#include "ui/docview/CMDIFrameWnd.h"
+#include "ui/docview/CMDIChildWnd.h"
+#include "ui/docview/CView.h"
+#include "ui/detail/UiBackend.h"
 
 IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
 

@@ -2,8 +2,8 @@
 // The main frame of a multiple-document program: its client area (the MDI
 // area, a child window with id AFX_IDW_PANE_FIRST) holds the child frames,
 // one of which is active. Commands go to the active child first.
-#include "ui/CFrameWnd.h"
-#include "ui/PositionList.h"
+#include "ui/docview/CFrameWnd.h"
+#include "ui/detail/PositionList.h"
 
 class CMDIChildWnd;
 

@@ -1,7 +1,7 @@
-#include "ui/CMultiDocTemplate.h"
+#include "ui/docview/CMultiDocTemplate.h"
 #include "ui/Afx.h"
-#include "ui/CDocument.h"
-#include "ui/CFrameWnd.h"
+#include "ui/docview/CDocument.h"
+#include "ui/docview/CFrameWnd.h"
 
 IMPLEMENT_DYNAMIC(CMultiDocTemplate, CDocTemplate)
 

@@ -1,7 +1,7 @@
 #pragma once
 // The template of a multiple-document program: every document opens in a
 // child frame of its own.
-#include "ui/CDocTemplate.h"
+#include "ui/docview/CDocTemplate.h"
 
 class CMultiDocTemplate : public CDocTemplate {
     DECLARE_DYNAMIC(CMultiDocTemplate)

@@ -1,5 +1,5 @@
-#include "ui/CRecentFileList.h"
-#include "ui/CWinApp.h"
+#include "ui/docview/CRecentFileList.h"
+#include "ui/docview/CWinApp.h"
 
 #include <algorithm>
 

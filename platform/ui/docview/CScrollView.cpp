@@ -1,5 +1,5 @@
-#include "ui/CScrollView.h"
-#include "ui/UiBackend.h"
+#include "ui/docview/CScrollView.h"
+#include "ui/detail/UiBackend.h"
 
 #include "gdi/CDC.h"
 

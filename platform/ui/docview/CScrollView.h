@@ -3,7 +3,7 @@
 // and the scroll position, which OnPrepareDC applies as the drawing origin.
 // A backend shows the scroll bars from GetTotalSize/GetScrollPosition and
 // reports the user's scrolling as WM_HSCROLL/WM_VSCROLL.
-#include "ui/CView.h"
+#include "ui/docview/CView.h"
 
 class CScrollView : public CView {
     DECLARE_DYNAMIC(CScrollView)

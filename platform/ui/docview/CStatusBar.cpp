@@ -1,7 +1,7 @@
-#include "ui/CStatusBar.h"
+#include "ui/docview/CStatusBar.h"
 #include "ui/CCmdUI.h"
-#include "ui/CFrameWnd.h"
-#include "ui/UiBackend.h"
+#include "ui/docview/CFrameWnd.h"
+#include "ui/detail/UiBackend.h"
 
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 

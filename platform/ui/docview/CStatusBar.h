@@ -2,7 +2,7 @@
 // The status bar: a row of text panes, each named by an indicator id whose
 // string gives the pane's first text and width (ID_SEPARATOR: an empty
 // pane, the first one usually for messages).
-#include "ui/CControlBar.h"
+#include "ui/docview/CControlBar.h"
 
 #include <vector>
 

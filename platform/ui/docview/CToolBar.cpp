@@ -1,7 +1,7 @@
-#include "ui/CToolBar.h"
+#include "ui/docview/CToolBar.h"
 #include "ui/CCmdUI.h"
-#include "ui/CFrameWnd.h"
-#include "ui/UiBackend.h"
+#include "ui/docview/CFrameWnd.h"
+#include "ui/detail/UiBackend.h"
 
 #include "core/CResourceLibrary.h"
 #include "core/ResToolbar.h"

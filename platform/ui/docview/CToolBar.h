@@ -3,7 +3,7 @@
 // (button ids, 0 for a separator) and the bitmap of the same id holding the
 // button pictures side by side. Buttons are enabled and checked by the
 // update handlers of their commands.
-#include "ui/CControlBar.h"
+#include "ui/docview/CControlBar.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
-#include "ui/CView.h"
-#include "ui/CCreateContext.h"
-#include "ui/CDocument.h"
-#include "ui/CFrameWnd.h"
+#include "ui/docview/CView.h"
+#include "ui/docview/CCreateContext.h"
+#include "ui/docview/CDocument.h"
+#include "ui/docview/CFrameWnd.h"
 #include "ui/CPaintDC.h"
-#include "ui/UiBackend.h"
+#include "ui/detail/UiBackend.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 

@@ -3,7 +3,7 @@
 // the view first and go on to its document. Painting calls OnPrepareDC and
 // OnDraw; printing calls the printing hooks page by page (RunPrintJob of the
 // backend drives them through BeginPrintJob, PrintPage and EndPrintJob).
-#include "ui/CPrintInfo.h"
+#include "ui/docview/CPrintInfo.h"
 #include "ui/CWnd.h"
 
 class CDC;

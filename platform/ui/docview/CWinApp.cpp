@@ -1,7 +1,7 @@
-#include "ui/CWinApp.h"
-#include "ui/CDocTemplate.h"
+#include "ui/docview/CWinApp.h"
+#include "ui/docview/CDocTemplate.h"
 #include "ui/CWnd.h"
-#include "ui/UiBackend.h"
+#include "ui/detail/UiBackend.h"
 
 #include "core/CRegistry.h"
 #include "core/CResourceLibrary.h"

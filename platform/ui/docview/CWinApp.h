@@ -5,9 +5,9 @@
 //
 // Profile settings live in the registry stand-in under
 // "Software\<registry key>\<application name>\<section>".
-#include "ui/CRecentFileList.h"
+#include "ui/docview/CRecentFileList.h"
 #include "ui/CWinThread.h"
-#include "ui/PositionList.h"
+#include "ui/detail/PositionList.h"
 
 #include <memory>
 

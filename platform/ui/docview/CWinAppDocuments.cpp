@@ -1,11 +1,11 @@
 // The application object: documents, templates and the command line.
-#include "ui/CCommandLineInfo.h"
-#include "ui/CDocTemplate.h"
-#include "ui/CDocument.h"
+#include "ui/docview/CCommandLineInfo.h"
+#include "ui/docview/CDocTemplate.h"
+#include "ui/docview/CDocument.h"
 #include "ui/CFileDialog.h"
-#include "ui/CFrameWnd.h"
-#include "ui/CView.h"
-#include "ui/CWinApp.h"
+#include "ui/docview/CFrameWnd.h"
+#include "ui/docview/CView.h"
+#include "ui/docview/CWinApp.h"
 
 void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
 {

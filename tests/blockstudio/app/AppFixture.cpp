@@ -1,12 +1,12 @@
 #include "AppFixture.h"
 
-#include "AppGlobals.h"
-#include "CMessageDlg.h"
-#include "CTamblePCDoc.h"
-#include "Globals.h"
+#include "app/AppGlobals.h"
+#include "dialogs/CMessageDlg.h"
+#include "document/CTamblePCDoc.h"
+#include "diagram/Globals.h"
 
-#include "ui/CDocument.h"
-#include "ui/CMultiDocTemplate.h"
+#include "ui/docview/CDocument.h"
+#include "ui/docview/CMultiDocTemplate.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,9 +3,9 @@
 // directory of the test's own (the real resource library and font file
 // linked in, model files on request), with a private temporary directory
 // for the hand-over file.
-#include "CMainFrame.h"
-#include "CTamblePCApp.h"
-#include "CTamblePCView.h"
+#include "app/CMainFrame.h"
+#include "app/CTamblePCApp.h"
+#include "view/CTamblePCView.h"
 
 #include "backend/headless/CHeadlessBackend.h"
 

@@ -1,17 +1,17 @@
 // The application's commands, driven by id: About, Open, Close All and the
 // interface choice.
 #include "AppFixture.h"
-#include "AppGlobals.h"
-#include "CTamblePCDoc.h"
+#include "app/AppGlobals.h"
+#include "document/CTamblePCDoc.h"
 
 #include "fbd_app_ids.h"
 
 #include "core/CRegistry.h"
 #include "ui/CCmdUI.h"
-#include "ui/CDocument.h"
+#include "ui/docview/CDocument.h"
 #include "ui/CFileDialog.h"
-#include "ui/CMDIChildWnd.h"
-#include "ui/CMultiDocTemplate.h"
+#include "ui/docview/CMDIChildWnd.h"
+#include "ui/docview/CMultiDocTemplate.h"
 
 namespace {
 

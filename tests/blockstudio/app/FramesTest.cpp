@@ -1,15 +1,15 @@
 // The main frame and the program windows: bars, status texts, help, the
 // monitoring worker's messages and closing while a run mode is on.
 #include "AppFixture.h"
-#include "AppGlobals.h"
-#include "CChildFrame.h"
-#include "CItemBase.h"
-#include "CModelType.h"
-#include "CTamblePCDoc.h"
+#include "app/AppGlobals.h"
+#include "app/CChildFrame.h"
+#include "blocks/CItemBase.h"
+#include "models/CModelType.h"
+#include "document/CTamblePCDoc.h"
 
 #include "fbd_app_ids.h"
 
-#include "ui/CMultiDocTemplate.h"
+#include "ui/docview/CMultiDocTemplate.h"
 
 namespace {
 

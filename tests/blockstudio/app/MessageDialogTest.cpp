@@ -1,9 +1,9 @@
 // The program's own message dialogs: they grow to fit their text, keep their
 // buttons' arrangement, and the query dialog answers 2, 1 or 0.
-#include "CConfirmDlg.h"
-#include "CMessageDlg.h"
-#include "CQueryDlg.h"
-#include "MessageText.h"
+#include "dialogs/CConfirmDlg.h"
+#include "dialogs/CMessageDlg.h"
+#include "dialogs/CQueryDlg.h"
+#include "dialogs/MessageText.h"
 
 #include "backend/headless/CHeadlessBackend.h"
 #include "core/CResourceLibrary.h"

@@ -1,12 +1,12 @@
 // Start-up and exit: the main window, the font file, the shell registration
 // and the launcher's hand-over file.
 #include "AppFixture.h"
-#include "AppGlobals.h"
-#include "HandOverFile.h"
+#include "app/AppGlobals.h"
+#include "startup/HandOverFile.h"
 
 #include "core/CRegistry.h"
-#include "ui/CDocument.h"
-#include "ui/CMultiDocTemplate.h"
+#include "ui/docview/CDocument.h"
+#include "ui/docview/CMultiDocTemplate.h"
 
 #include <fstream>
 #include <functional>

@@ -2,12 +2,12 @@
 // symbol on screen and on paper, the V value kept by the screen drawing, the
 // 1 kHz input's third text, and the small split-point symbol. One test leaves
 // a picture of every block kind built here for a person to look at.
-#include "CAQ.h"
-#include "CAT.h"
-#include "CAinput.h"
-#include "CHSInput.h"
-#include "CSplitBlock.h"
-#include "CV.h"
+#include "blocks/CAQ.h"
+#include "blocks/CAT.h"
+#include "blocks/CAinput.h"
+#include "blocks/CHSInput.h"
+#include "blocks/CSplitBlock.h"
+#include "blocks/CV.h"
 #include "blockstudio/BlockDrawingFixture.h"
 
 #include "gdi/CFont.h"

@@ -1,7 +1,7 @@
 // A picture of every block the factories make, and a pair of split points,
 // drawn at zoom 1 for a person to look at.
-#include "CItemBase.h"
-#include "CSplitBlock.h"
+#include "blocks/CItemBase.h"
+#include "blocks/CSplitBlock.h"
 #include "blockstudio/BlockDrawingFixture.h"
 
 #include "gdi/CImageDC.h"

@@ -1,6 +1,6 @@
 // The device-independent bitmap: taking packed bitmaps, its sizes and
 // colours, the .bmp file it writes and reads, and drawing with AND.
-#include "CDib.h"
+#include "blocks/CDib.h"
 #include "DibTestSupport.h"
 
 #include "core/CArchive.h"

@@ -1,7 +1,7 @@
 // Bitmaps with flipped bytes, cuts and large sizes: each is held and drawn,
 // or refused with a message and the bitmap left empty, for packed bitmaps
 // taken from memory and for .bmp files alike.
-#include "CDib.h"
+#include "blocks/CDib.h"
 #include "DibTestSupport.h"
 
 #include "core/CFile.h"

@@ -2,7 +2,7 @@
 // blocks draw is there, at its size, and a block that is on looks clearly
 // different while simulating and while monitoring. Also writes contact
 // sheets of all symbols for a person to look at.
-#include "CDib.h"
+#include "blocks/CDib.h"
 #include "DibTestSupport.h"
 
 #include "core/CFile.h"

@@ -1,6 +1,6 @@
 // Comments: their box before and after drawing, printing by page, and the
 // comment list.
-#include "CCommentList.h"
+#include "diagram/CCommentList.h"
 #include "WireTestSupport.h"
 
 #include "gdi/CImageDC.h"

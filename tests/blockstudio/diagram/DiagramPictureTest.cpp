@@ -1,9 +1,9 @@
 // A small wiring diagram drawn as the view draws it (comments, blocks, then
 // wires), left as a picture for a person to look at, with a few pixels
 // checked. Also what a new view's pin, wire and comment lists hold.
-#include "CCommentList.h"
-#include "CItemList.h"
-#include "CWireList.h"
+#include "diagram/CCommentList.h"
+#include "diagram/CItemList.h"
+#include "diagram/CWireList.h"
 #include "WireTestSupport.h"
 
 #include "core/CResourceLibrary.h"

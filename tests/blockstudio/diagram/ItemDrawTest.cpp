@@ -2,11 +2,11 @@
 // where its texts stand, which symbol bitmap each state shows, and the
 // selection marks. One test also leaves a picture of a few blocks for a
 // person to look at.
-#include "CDib.h"
-#include "CItemBase.h"
-#include "CItemList.h"
-#include "CTamblePCView.h"
-#include "DrawingView.h"
+#include "blocks/CDib.h"
+#include "blocks/CItemBase.h"
+#include "diagram/CItemList.h"
+#include "view/CTamblePCView.h"
+#include "diagram/DrawingView.h"
 #include "MakeBlock.h"
 #include "blockstudio/BlockDrawingFixture.h"
 

@@ -1,7 +1,7 @@
 // Where a click finds a block, what a rubber band selects, and which of
 // overlapping blocks the item list reports.
-#include "CItemBase.h"
-#include "CItemList.h"
+#include "blocks/CItemBase.h"
+#include "diagram/CItemList.h"
 #include "MakeBlock.h"
 
 #include "core/CRuntimeClass.h"

@@ -1,10 +1,10 @@
 // Print pages of a block, the drawing offset of the page being printed, and
 // which blocks the item list prints on a page.
-#include "CItemBase.h"
-#include "CItemList.h"
-#include "CTamblePCView.h"
-#include "DrawingView.h"
-#include "Globals.h"
+#include "blocks/CItemBase.h"
+#include "diagram/CItemList.h"
+#include "view/CTamblePCView.h"
+#include "diagram/DrawingView.h"
+#include "diagram/Globals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // A plain block of a type at a place, for the block tests.
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 // A new view's diagram state and settings, what its end leaves behind, and
 // the hexadecimal texts shared by the readers and the operand table.
-#include "CItemBase.h"
-#include "CTamblePCView.h"
-#include "DrawingView.h"
-#include "Globals.h"
-#include "HexText.h"
+#include "blocks/CItemBase.h"
+#include "view/CTamblePCView.h"
+#include "diagram/DrawingView.h"
+#include "diagram/Globals.h"
+#include "blocks/HexText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // What a wire looks like on screen and on paper, checked on image surfaces.
-#include "CWireList.h"
+#include "diagram/CWireList.h"
 #include "WireTestSupport.h"
 
 #include "gdi/CImageDC.h"

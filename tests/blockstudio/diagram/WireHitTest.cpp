@@ -1,5 +1,5 @@
 // Clicking on a wire and catching it with the rubber band.
-#include "CWireList.h"
+#include "diagram/CWireList.h"
 #include "WireTestSupport.h"
 
 namespace {

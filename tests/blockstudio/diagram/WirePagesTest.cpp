@@ -1,5 +1,5 @@
 // The default bends of an unrouted wire and the print pages a wire falls on.
-#include "CWireList.h"
+#include "diagram/CWireList.h"
 #include "WireTestSupport.h"
 
 #include "gdi/CImageDC.h"

@@ -1,11 +1,11 @@
 #pragma once
 // Pins, wires and a view to draw with, for the pin, wire and comment tests.
-#include "CItemBase.h"
-#include "CPin.h"
-#include "CPinList.h"
-#include "CTamblePCView.h"
-#include "CWire.h"
-#include "DrawingView.h"
+#include "blocks/CItemBase.h"
+#include "diagram/CPin.h"
+#include "diagram/CPinList.h"
+#include "view/CTamblePCView.h"
+#include "diagram/CWire.h"
+#include "diagram/DrawingView.h"
 
 #include "gdi/CDC.h"
 

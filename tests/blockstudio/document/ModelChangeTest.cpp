@@ -1,12 +1,12 @@
 // Changing the model of a program: carrying the allocation over, models
 // chosen from a relay, and the models that can hold a diagram.
-#include "../operands/ModelDirFixture.h"
+#include "blockstudio/models/ModelDirFixture.h"
 
-#include "CAnd.h"
-#include "CAT.h"
-#include "CCounter.h"
-#include "CInput.h"
-#include "CSelectModelDlg.h"
+#include "blocks/CAnd.h"
+#include "blocks/CAT.h"
+#include "blocks/function/CCounter.h"
+#include "blocks/CInput.h"
+#include "dialogs/CSelectModelDlg.h"
 
 #include "fbd_document_ids.h"
 

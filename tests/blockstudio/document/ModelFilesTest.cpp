@@ -1,8 +1,8 @@
 // Reading the model description and model type files, and the document's
 // model record and allocation table that follow from them.
-#include "../operands/ModelDirFixture.h"
+#include "blockstudio/models/ModelDirFixture.h"
 
-#include "ModelFiles.h"
+#include "models/ModelFiles.h"
 
 namespace {
 std::vector<CString> ReadDescriptions(const CString& path)

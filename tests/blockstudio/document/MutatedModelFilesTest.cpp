@@ -1,9 +1,9 @@
 // The suite's model files with flipped bytes, cuts and huge numbers: each
 // is read into records whose counts a resource table can be built from,
 // and into a bounded list of descriptions.
-#include "CModelType.h"
-#include "CResourceTable.h"
-#include "ModelFiles.h"
+#include "models/CModelType.h"
+#include "models/CResourceTable.h"
+#include "models/ModelFiles.h"
 #include "support/Mutations.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // New through Select Model, and Save, Save As and Close of a program.
-#include "../operands/ModelDirFixture.h"
+#include "blockstudio/models/ModelDirFixture.h"
 
-#include "CConfirmDlg.h"
-#include "CQueryDlg.h"
-#include "CSelectModelDlg.h"
+#include "dialogs/CConfirmDlg.h"
+#include "dialogs/CQueryDlg.h"
+#include "dialogs/CSelectModelDlg.h"
 
 #include "ui/CFileDialog.h"
 

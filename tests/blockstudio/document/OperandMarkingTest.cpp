@@ -2,9 +2,9 @@
 // view's value tables, and the model family 1 that a file may name.
 #include "blockstudio/support/ProgramFileFixture.h"
 
-#include "CMessageDlg.h"
-#include "CResourceTable.h"
-#include "Globals.h"
+#include "dialogs/CMessageDlg.h"
+#include "models/CResourceTable.h"
+#include "diagram/Globals.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "blockstudio/support/ProgramFileFixture.h"
 #include "blockstudio/support/DiagramBlocks.h"
 
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // brand word check on load.
 #include "blockstudio/support/ProgramFileFixture.h"
 
-#include "CTamblePCDoc.h"
+#include "document/CTamblePCDoc.h"
 
 #include <string>
 

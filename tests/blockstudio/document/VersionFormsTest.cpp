@@ -4,10 +4,10 @@
 // was read with the right length.
 #include "blockstudio/support/ProgramFileFixture.h"
 
-#include "CAR.h"
-#include "CAnalogCompare.h"
-#include "CHMI.h"
-#include "CPWM.h"
+#include "blocks/function/CAR.h"
+#include "blocks/function/CAnalogCompare.h"
+#include "blocks/CHMI.h"
+#include "blocks/function/CPWM.h"
 
 #include <string>
 

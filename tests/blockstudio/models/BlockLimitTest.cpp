@@ -1,8 +1,8 @@
 // The function-block limit of the two model families.
 #include "ModelDirFixture.h"
 
-#include "CAnd.h"
-#include "CSelectModelDlg.h"
+#include "blocks/CAnd.h"
+#include "dialogs/CSelectModelDlg.h"
 
 #include "fbd_document_ids.h"
 

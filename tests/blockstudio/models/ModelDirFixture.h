@@ -2,12 +2,12 @@
 // A program directory of the test's own with model files (the suite's own
 // or small ones a test writes), BlockStudio's resource library, the
 // headless backend, and a document with its first view.
-#include "AppGlobals.h"
-#include "CMessageDlg.h"
-#include "CTamblePCApp.h"
-#include "CTamblePCDoc.h"
-#include "CTamblePCView.h"
-#include "Globals.h"
+#include "app/AppGlobals.h"
+#include "dialogs/CMessageDlg.h"
+#include "app/CTamblePCApp.h"
+#include "document/CTamblePCDoc.h"
+#include "view/CTamblePCView.h"
+#include "diagram/Globals.h"
 
 #include "backend/headless/CHeadlessBackend.h"
 #include "core/CResourceLibrary.h"

@@ -2,16 +2,16 @@
 // and what the diagram's blocks take of it and of the relay's memory.
 #include "ModelDirFixture.h"
 
-#include "CAnd.h"
-#include "CArithmeticBlock.h"
-#include "CAS.h"
-#include "CBL.h"
-#include "CCounter.h"
-#include "CInput.h"
-#include "CMU.h"
-#include "CPID.h"
-#include "CResourceTable.h"
-#include "CTimer.h"
+#include "blocks/CAnd.h"
+#include "blocks/function/CArithmeticBlock.h"
+#include "blocks/function/CAS.h"
+#include "blocks/function/CBL.h"
+#include "blocks/function/CCounter.h"
+#include "blocks/CInput.h"
+#include "blocks/function/CMU.h"
+#include "blocks/function/CPID.h"
+#include "models/CResourceTable.h"
+#include "blocks/function/CTimer.h"
 
 namespace {
 CResourceSizes Sizes(int inputs, int analogInputs)

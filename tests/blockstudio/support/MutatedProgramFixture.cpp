@@ -1,6 +1,6 @@
 #include "MutatedProgramFixture.h"
 
-#include "CItemBase.h"
+#include "blocks/CItemBase.h"
 #include "DiagramBlocks.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "ProgramFileFixture.h"
 
-#include "CTamblePCApp.h"
-#include "Globals.h"
-#include "AppGlobals.h"
+#include "app/CTamblePCApp.h"
+#include "diagram/Globals.h"
+#include "app/AppGlobals.h"
 
 #include "core/CArchive.h"
 #include "core/CArchiveException.h"

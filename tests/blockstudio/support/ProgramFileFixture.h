@@ -2,8 +2,8 @@
 // A program directory with two small model tables, the real resource
 // library, and documents with their first view made and saved or loaded
 // through the document's own serialisation, as the framework does it.
-#include "CTamblePCDoc.h"
-#include "CTamblePCView.h"
+#include "document/CTamblePCDoc.h"
+#include "view/CTamblePCView.h"
 #include "FileBytes.h"
 
 #include "backend/headless/CHeadlessBackend.h"

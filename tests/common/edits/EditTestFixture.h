@@ -3,7 +3,7 @@
 // backend; keys and characters reach them as the event loop delivers them.
 #include "backend/headless/CHeadlessBackend.h"
 #include "core/CUserLocale.h"
-#include "ui/CEdit.h"
+#include "ui/controls/CEdit.h"
 
 #include <gtest/gtest.h>
 

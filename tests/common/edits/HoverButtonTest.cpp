@@ -1,4 +1,4 @@
-#include "CHoverButton.h"
+#include "edits/CHoverButton.h"
 
 #include "backend/headless/CHeadlessBackend.h"
 #include "gdi/CFont.h"

@@ -1,5 +1,5 @@
-#include "CHexMaskedEdit.h"
-#include "CMaskedEdit.h"
+#include "edits/CHexMaskedEdit.h"
+#include "edits/CMaskedEdit.h"
 #include "EditTestFixture.h"
 
 #include "gdi/CImageDC.h"

@@ -1,4 +1,4 @@
-#include "CMultiMaskEdit.h"
+#include "edits/CMultiMaskEdit.h"
 #include "EditTestFixture.h"
 
 #include "core/CUserLocale.h"

@@ -2,7 +2,7 @@
 // the device search on the loopback, and the protocol's exchanges over it.
 #include "TransactionFixture.h"
 
-#include "CRelayProtocol.h"
+#include "protocol/CRelayProtocol.h"
 #include "relay/CTestNetDevice.h"
 
 #include <algorithm>

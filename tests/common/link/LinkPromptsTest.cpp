@@ -1,9 +1,9 @@
 // The link's default way of speaking to the user: message boxes, and
 // messages posted to the main window from any thread.
-#include "CLinkPrompts.h"
+#include "link/CLinkPrompts.h"
 
 #include "backend/headless/CHeadlessBackend.h"
-#include "ui/CWinApp.h"
+#include "ui/docview/CWinApp.h"
 #include "ui/CWnd.h"
 
 #include <gtest/gtest.h>

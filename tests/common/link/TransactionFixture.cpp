@@ -1,6 +1,6 @@
 #include "TransactionFixture.h"
 
-#include "CRelayProtocol.h"
+#include "protocol/CRelayProtocol.h"
 
 #include <cstring>
 

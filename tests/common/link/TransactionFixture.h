@@ -3,12 +3,12 @@
 // on 127.0.0.1, with short time-outs, a view that records what the
 // transaction does to it, and prompts that record what the user would see.
 // The transports and the lock and time checks are the link class's tests'.
-#include "CLinkPort.h"
-#include "CLinkPrompts.h"
-#include "CLinkedView.h"
-#include "CRelayTransaction.h"
-#include "RelayCommandTable.h"
-#include "RelayFrame.h"
+#include "link/CLinkPort.h"
+#include "link/CLinkPrompts.h"
+#include "link/CLinkedView.h"
+#include "link/CRelayTransaction.h"
+#include "protocol/RelayCommandTable.h"
+#include "protocol/RelayFrame.h"
 #include "platform/link/LinkFixture.h"
 #include "relay/CTestRelay.h"
 

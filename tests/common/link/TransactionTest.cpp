@@ -3,7 +3,7 @@
 // link, and how the relay is found again.
 #include "TransactionFixture.h"
 
-#include "CRelayProtocol.h"
+#include "protocol/CRelayProtocol.h"
 #include "relay/RelayTestFrame.h"
 
 #include <string>

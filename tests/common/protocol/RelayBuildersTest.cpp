@@ -1,7 +1,7 @@
 #include "RelayTestFrames.h"
 
-#include "CRelayProtocol.h"
-#include "RelayCommandTable.h"
+#include "protocol/CRelayProtocol.h"
+#include "protocol/RelayCommandTable.h"
 
 #include <gtest/gtest.h>
 

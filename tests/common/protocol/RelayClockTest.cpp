@@ -1,6 +1,6 @@
 #include "RelayTestFrames.h"
 
-#include "CRelayProtocol.h"
+#include "protocol/CRelayProtocol.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "CRelayProtocol.h"
+#include "protocol/CRelayProtocol.h"
 #include "core/CResourceLibrary.h"
 
 #include <gtest/gtest.h>

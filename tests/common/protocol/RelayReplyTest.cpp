@@ -1,6 +1,6 @@
 #include "RelayTestFrames.h"
 
-#include "RelayReply.h"
+#include "protocol/RelayReply.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Frames for the protocol tests, written as text. The checksum is worked out
 // here on its own terms (printf of the byte sum) so that the code under test
 // is checked against an independent statement of the rule.
-#include "CRelayProtocol.h"
+#include "protocol/CRelayProtocol.h"
 #include "core/Types.h"
 
 #include <gtest/gtest.h>

@@ -2,12 +2,12 @@
 // texts, spin buttons with buddies, and edits with the clipboard.
 #include "UiTestFixture.h"
 
-#include "ui/CButton.h"
-#include "ui/CComboBox.h"
-#include "ui/CEdit.h"
-#include "ui/CListBox.h"
-#include "ui/CListCtrl.h"
-#include "ui/CSpinButtonCtrl.h"
+#include "ui/controls/CButton.h"
+#include "ui/controls/CComboBox.h"
+#include "ui/controls/CEdit.h"
+#include "ui/controls/CListBox.h"
+#include "ui/controls/CListCtrl.h"
+#include "ui/controls/CSpinButtonCtrl.h"
 
 namespace {
 

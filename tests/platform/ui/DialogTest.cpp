@@ -2,11 +2,11 @@
 #include "UiTestFixture.h"
 #include "fixture_ids.h"
 
-#include "ui/CButton.h"
-#include "ui/CComboBox.h"
+#include "ui/controls/CButton.h"
+#include "ui/controls/CComboBox.h"
 #include "ui/CDialog.h"
-#include "ui/CEdit.h"
-#include "ui/CSliderCtrl.h"
+#include "ui/controls/CEdit.h"
+#include "ui/controls/CSliderCtrl.h"
 #include "ui/DDX.h"
 
 namespace {

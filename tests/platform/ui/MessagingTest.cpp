@@ -1,10 +1,10 @@
 // Timers by id, messages posted from other threads, one-shot worker threads.
 #include "UiTestFixture.h"
 
-#include "ui/CEdit.h"
+#include "ui/controls/CEdit.h"
 #include "ui/CWinThread.h"
 #include "ui/CWnd.h"
-#include "ui/MessageQueue.h"
+#include "ui/detail/MessageQueue.h"
 
 #include <atomic>
 #include <thread>

@@ -5,14 +5,14 @@
 // object records the commands it handled in one shared log.
 #include "fixture_ids.h"
 
-#include "ui/CDocument.h"
-#include "ui/CMDIChildWnd.h"
-#include "ui/CMDIFrameWnd.h"
-#include "ui/CMultiDocTemplate.h"
-#include "ui/CScrollView.h"
-#include "ui/CStatusBar.h"
-#include "ui/CToolBar.h"
-#include "ui/CWinApp.h"
+#include "ui/docview/CDocument.h"
+#include "ui/docview/CMDIChildWnd.h"
+#include "ui/docview/CMDIFrameWnd.h"
+#include "ui/docview/CMultiDocTemplate.h"
+#include "ui/docview/CScrollView.h"
+#include "ui/docview/CStatusBar.h"
+#include "ui/docview/CToolBar.h"
+#include "ui/docview/CWinApp.h"
 
 #include <string>
 #include <vector>

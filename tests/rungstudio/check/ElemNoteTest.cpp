@@ -1,6 +1,6 @@
-#include "CElemNote.h"
-#include "CQM5LADDERView.h"
-#include "OperandKinds.h"
+#include "comments/CElemNote.h"
+#include "view/CQM5LADDERView.h"
+#include "operands/OperandKinds.h"
 
 #include "core/CArchive.h"
 #include "core/CArchiveException.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A ladder view with helpers that put contacts and coils into its grid.
-#include "CQM5LADDERView.h"
+#include "view/CQM5LADDERView.h"
 
 #include <gtest/gtest.h>
 

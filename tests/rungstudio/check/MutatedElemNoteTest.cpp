@@ -1,7 +1,7 @@
 // Comment stores with flipped bytes, cuts and large counts: each is read
 // with its entries in order, or refused with the archive's exception while
 // the store keeps what it held before.
-#include "CElemNote.h"
+#include "comments/CElemNote.h"
 #include "support/Mutations.h"
 
 #include "core/CArchive.h"

@@ -1,5 +1,5 @@
 #include "LadderViewFixture.h"
-#include "HmiScreenFields.h"
+#include "view/HmiScreenFields.h"
 
 #include <vector>
 

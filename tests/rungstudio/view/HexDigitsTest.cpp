@@ -1,4 +1,4 @@
-#include "HexDigits.h"
+#include "protocol/HexDigits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "CQM5LADDERView.h"
-#include "OperandKinds.h"
+#include "view/CQM5LADDERView.h"
+#include "operands/OperandKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "OperandCodes.h"
-#include "OperandNames.h"
+#include "operands/OperandCodes.h"
+#include "operands/OperandNames.h"
 
 #include <gtest/gtest.h>
 

@@ -7,18 +7,18 @@
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/XvfbDisplay.h"
 
-#include "AppGlobals.h"
-#include "CItemBase.h"
-#include "CMainFrame.h"
-#include "CTamblePCApp.h"
-#include "CTamblePCView.h"
+#include "app/AppGlobals.h"
+#include "blocks/CItemBase.h"
+#include "app/CMainFrame.h"
+#include "app/CTamblePCApp.h"
+#include "view/CTamblePCView.h"
 #include "fbd_app_ids.h"
 
 #include "backend/wx/WxApplication.h"
 #include "backend/wx/WxAutomation.h"
-#include "ui/CDocument.h"
-#include "ui/CMultiDocTemplate.h"
-#include "ui/UiBackend.h"
+#include "ui/docview/CDocument.h"
+#include "ui/docview/CMultiDocTemplate.h"
+#include "ui/detail/UiBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +70,9 @@ public:
             std::_Exit(2);
         }
         KillTimer(kStepTimer);
+        // Every step gets the whole watchdog time: a slow machine slows all
+        // steps, and only one that hangs should fail the run.
+        SetTimer(kWatchdogTimer, kWatchdogMs);
         if (RunStep(m_nStep++))
             SetTimer(kStepTimer, kStepMs);
     }

@@ -6,13 +6,13 @@
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/XvfbDisplay.h"
 
-#include "CMaskedEdit.h"
+#include "edits/CMaskedEdit.h"
 
 #include "backend/wx/WxApplication.h"
 #include "backend/wx/WxAutomation.h"
 #include "core/CResourceLibrary.h"
 #include "ui/CDialog.h"
-#include "ui/CWinApp.h"
+#include "ui/docview/CWinApp.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +93,9 @@ public:
             return;
         }
         KillTimer(kStepTimer);
+        // Every step gets the whole watchdog time: a slow machine slows all
+        // steps, and only one that hangs should fail the run.
+        SetTimer(kWatchdogTimer, kWatchdogMs);
         if (m_nStep < int(std::size(kSteps))) {
             Seen().allSimulated = RunKeyStep(&m_time, kSteps[m_nStep++]) && Seen().allSimulated;
             Seen().texts.push_back(m_time.GetText());

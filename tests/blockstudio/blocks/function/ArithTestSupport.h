@@ -1,9 +1,9 @@
 #pragma once
 // A clock the tests set by hand, and a diagram of function blocks with their
 // input pins, for the arithmetic and control block tests.
-#include "CHighResClock.h"
-#include "CItemBase.h"
-#include "CTamblePCView.h"
+#include "blocks/function/CHighResClock.h"
+#include "blocks/CItemBase.h"
+#include "view/CTamblePCView.h"
 #include "blockstudio/BlockDrawingFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The AS, MD and BL rules, and one evaluation of each block through the
 // diagram's pins.
 #include "ArithTestSupport.h"
-#include "CAS.h"
-#include "CBL.h"
-#include "CInput.h"
-#include "CMD.h"
+#include "blocks/function/CAS.h"
+#include "blocks/function/CBL.h"
+#include "blocks/CInput.h"
+#include "blocks/function/CMD.h"
 
 #include <memory>
 

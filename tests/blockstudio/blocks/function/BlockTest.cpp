@@ -1,12 +1,12 @@
 // The AS, MD, PID, AR and BL blocks as the diagram keeps and shows them: the
 // factories, clones, summaries and symbols, and a picture of them all.
 #include "ArithTestSupport.h"
-#include "CAR.h"
-#include "CAS.h"
-#include "CBL.h"
-#include "CMD.h"
-#include "CPID.h"
-#include "SummaryLines.h"
+#include "blocks/function/CAR.h"
+#include "blocks/function/CAS.h"
+#include "blocks/function/CBL.h"
+#include "blocks/function/CMD.h"
+#include "blocks/function/CPID.h"
+#include "blocks/SummaryLines.h"
 #include "blockstudio/BlockChecks.h"
 
 #include "fbd_resource_ids.h"

@@ -1,12 +1,12 @@
 // Captions of hovered pins and blocks: what they say, and where the green
 // box lands.
 #include "ArithTestSupport.h"
-#include "CAR.h"
-#include "CAnalogCompare.h"
-#include "CCounter.h"
-#include "CTimer.h"
-#include "PinCaptions.h"
-#include "SummaryLines.h"
+#include "blocks/function/CAR.h"
+#include "blocks/function/CAnalogCompare.h"
+#include "blocks/function/CCounter.h"
+#include "blocks/function/CTimer.h"
+#include "blocks/PinCaptions.h"
+#include "blocks/SummaryLines.h"
 
 #include "fbd_resource_ids.h"
 #include "gdi/CImageDC.h"

@@ -1,14 +1,14 @@
 // Clones carry every field the program file keeps of these blocks (undo and
 // paste copy blocks by cloning), and the factories make them by type code.
-#include "CAnalogCompare.h"
-#include "CCounter.h"
-#include "CDR.h"
-#include "CMU.h"
-#include "CMX.h"
-#include "CPWM.h"
-#include "CRTC.h"
-#include "CTamblePCView.h"
-#include "CTimer.h"
+#include "blocks/function/CAnalogCompare.h"
+#include "blocks/function/CCounter.h"
+#include "blocks/function/CDR.h"
+#include "blocks/function/CMU.h"
+#include "blocks/function/CMX.h"
+#include "blocks/function/CPWM.h"
+#include "blocks/function/CRTC.h"
+#include "view/CTamblePCView.h"
+#include "blocks/function/CTimer.h"
 #include "blockstudio/BlockChecks.h"
 
 #include <gtest/gtest.h>

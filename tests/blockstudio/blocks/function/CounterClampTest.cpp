@@ -1,8 +1,8 @@
 // A counter edited while the diagram is simulated: the counters that stop at
 // their preset are brought back to a lowered preset.
-#include "CCounter.h"
-#include "CDR.h"
-#include "CTamblePCView.h"
+#include "blocks/function/CCounter.h"
+#include "blocks/function/CDR.h"
+#include "view/CTamblePCView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Operand references of the PWM stage values as a relay record spells them.
-#include "OperandReference.h"
+#include "blocks/OperandReference.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The PID controller's simulation step against a clock the test sets.
 #include "ArithTestSupport.h"
-#include "CPID.h"
+#include "blocks/function/CPID.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The AR block's two ramps over a sequence of clock times.
 #include "ArithTestSupport.h"
-#include "CAR.h"
+#include "blocks/function/CAR.h"
 
 namespace {
 

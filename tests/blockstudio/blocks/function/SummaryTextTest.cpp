@@ -1,14 +1,14 @@
 // The parameter summaries the timer, counter, clock, comparator, PWM, data
 // register, multiplexer and MODBUS blocks show below their symbols: exactly
 // what stands on the screen and on paper, and what the third text keeps.
-#include "CAnalogCompare.h"
-#include "CCounter.h"
-#include "CDR.h"
-#include "CMU.h"
-#include "CMX.h"
-#include "CPWM.h"
-#include "CRTC.h"
-#include "CTimer.h"
+#include "blocks/function/CAnalogCompare.h"
+#include "blocks/function/CCounter.h"
+#include "blocks/function/CDR.h"
+#include "blocks/function/CMU.h"
+#include "blocks/function/CMX.h"
+#include "blocks/function/CPWM.h"
+#include "blocks/function/CRTC.h"
+#include "blocks/function/CTimer.h"
 #include "blockstudio/BlockDrawingFixture.h"
 
 #include "gdi/CFont.h"

@@ -1,14 +1,14 @@
 // The symbol each block shows by mode (or kind) and state, on screen and on
 // paper, and the tall multiplexer's marks and pages.
-#include "CAnalogCompare.h"
-#include "CCounter.h"
-#include "CDR.h"
-#include "CMU.h"
-#include "CMX.h"
-#include "CPWM.h"
-#include "CRTC.h"
-#include "CTimer.h"
-#include "Globals.h"
+#include "blocks/function/CAnalogCompare.h"
+#include "blocks/function/CCounter.h"
+#include "blocks/function/CDR.h"
+#include "blocks/function/CMU.h"
+#include "blocks/function/CMX.h"
+#include "blocks/function/CPWM.h"
+#include "blocks/function/CRTC.h"
+#include "blocks/function/CTimer.h"
+#include "diagram/Globals.h"
 #include "blockstudio/BlockDrawingFixture.h"
 
 #include "gdi/CImageDC.h"

@@ -1,14 +1,14 @@
 // A picture of the timer, counter, clock, comparator, PWM, register,
 // multiplexer and MODBUS blocks with their summaries, at zoom 1, for a person
 // to look at.
-#include "CAnalogCompare.h"
-#include "CCounter.h"
-#include "CDR.h"
-#include "CMU.h"
-#include "CMX.h"
-#include "CPWM.h"
-#include "CRTC.h"
-#include "CTimer.h"
+#include "blocks/function/CAnalogCompare.h"
+#include "blocks/function/CCounter.h"
+#include "blocks/function/CDR.h"
+#include "blocks/function/CMU.h"
+#include "blocks/function/CMX.h"
+#include "blocks/function/CPWM.h"
+#include "blocks/function/CRTC.h"
+#include "blocks/function/CTimer.h"
 #include "blockstudio/BlockDrawingFixture.h"
 
 #include "gdi/CImageDC.h"

@@ -1,7 +1,7 @@
 // Old HMI screens: lines of 12 cells placed into lines of 16, with their
 // live-value fields widened by one digit.
-#include "CHMI.h"
-#include "OldHmiLines.h"
+#include "blocks/CHMI.h"
+#include "document/legacy/OldHmiLines.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // in every place a diagram names a block.
 #include "blockstudio/support/ProgramFileFixture.h"
 
-#include "CAnd.h"
-#include "CSplitBlock.h"
+#include "blocks/CAnd.h"
+#include "blocks/CSplitBlock.h"
 
 #include <string>
 

@@ -2,18 +2,18 @@
 // current names and block layout, and written back in the current layout.
 #include "blockstudio/support/ProgramFileFixture.h"
 
-#include "CAR.h"
-#include "CAS.h"
-#include "CAnalogCompare.h"
-#include "CDR.h"
-#include "CHMI.h"
-#include "CMD.h"
-#include "CMX.h"
-#include "CPID.h"
-#include "CPWM.h"
-#include "CShift.h"
-#include "CSplitBlock.h"
-#include "CTimer.h"
+#include "blocks/function/CAR.h"
+#include "blocks/function/CAS.h"
+#include "blocks/function/CAnalogCompare.h"
+#include "blocks/function/CDR.h"
+#include "blocks/CHMI.h"
+#include "blocks/function/CMD.h"
+#include "blocks/function/CMX.h"
+#include "blocks/function/CPID.h"
+#include "blocks/function/CPWM.h"
+#include "blocks/function/CShift.h"
+#include "blocks/CSplitBlock.h"
+#include "blocks/function/CTimer.h"
 
 #include <algorithm>
 #include <climits>

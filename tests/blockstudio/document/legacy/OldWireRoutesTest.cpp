@@ -1,8 +1,8 @@
 // Old wires kept two bends; once the connection points are read, every
 // wire is routed through four.
-#include "CPinList.h"
-#include "CWireList.h"
-#include "OldWireRecords.h"
+#include "diagram/CPinList.h"
+#include "diagram/CWireList.h"
+#include "document/legacy/OldWireRecords.h"
 
 #include <gtest/gtest.h>
 

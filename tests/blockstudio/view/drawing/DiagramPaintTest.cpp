@@ -3,8 +3,8 @@
 // steps and limits.
 #include "blockstudio/support/ProgramFileFixture.h"
 
-#include "CItemBase.h"
-#include "Globals.h"
+#include "blocks/CItemBase.h"
+#include "diagram/Globals.h"
 #include "fbd_app_ids.h"
 
 #include "support/TestPictures.h"

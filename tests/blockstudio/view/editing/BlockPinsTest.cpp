@@ -1,5 +1,5 @@
 // The type an operand name stands for, a new block's pins and their places.
-#include "blockstudio/links/LinkDiagram.h"
+#include "blockstudio/view/linking/LinkDiagram.h"
 
 #include <utility>
 #include <vector>

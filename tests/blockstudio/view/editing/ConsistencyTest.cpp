@@ -1,8 +1,8 @@
 // The passes that bring blocks, pins and wires back into agreement, and the
 // completeness test before a write to the relay.
-#include "blockstudio/links/LinkDiagram.h"
+#include "blockstudio/view/linking/LinkDiagram.h"
 
-#include "CAinput.h"
+#include "blocks/CAinput.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // After a reset the history holds the current diagram alone, with nothing to
 // undo or redo.
-#include "blockstudio/links/LinkDiagram.h"
+#include "blockstudio/view/linking/LinkDiagram.h"
 
 #include <utility>
 

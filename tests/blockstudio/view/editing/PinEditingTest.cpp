@@ -1,6 +1,6 @@
 // Adding and removing single pins with the re-lay of the block's pins, and
 // the operations on the wires at one pin.
-#include "blockstudio/links/LinkDiagram.h"
+#include "blockstudio/view/linking/LinkDiagram.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 // Split points leave the diagram in pairs, with the wire at the partner.
-#include "blockstudio/links/LinkDiagram.h"
+#include "blockstudio/view/linking/LinkDiagram.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #pragma once
 // A view holding a small diagram built pin by pin, for the link tests.
-#include "CAnalogCompare.h"
-#include "CCounter.h"
-#include "CItemBase.h"
-#include "CSplitBlock.h"
-#include "CTamblePCView.h"
-#include "CTimer.h"
+#include "blocks/function/CAnalogCompare.h"
+#include "blocks/function/CCounter.h"
+#include "blocks/CItemBase.h"
+#include "blocks/CSplitBlock.h"
+#include "view/CTamblePCView.h"
+#include "blocks/function/CTimer.h"
 
 #include <gtest/gtest.h>
 

@@ -21,3 +21,7 @@ CString GetInputPinCaption(int type, int mode, int k, const CString& label);
 // The caption of output pin k: "On Time" and "Off Time" for the two time
 // outputs of a two-time flash timer; empty for every other output.
 CString GetOutputPinCaption(int type, int mode, int k);
+
+// The ordinal in a pin label: the label read as a decimal number, 0 when it
+// holds no digits.
+int PinOrdinal(const CString& label);

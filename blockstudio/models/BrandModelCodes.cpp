@@ -3,7 +3,7 @@
 // Bits of a code: 0x02 separate display unit, 0x08 no analog values and no
 // fast counters, 0x10 large unit (12 inputs, 8 outputs, extension), 0x20
 // data link port, 0x40 eight inputs on a small unit (I09 and I0A).
-#include "CTamblePCView.h"
+#include "models/BrandModelCodes.h"
 
 namespace {
 const BYTE kModelCodes[] = {
@@ -18,7 +18,7 @@ const BYTE kModelCodes[] = {
 };
 } // namespace
 
-BYTE CTamblePCView::GetBrandModelCode(int modelIndex)
+BYTE RelayModelCode(int modelIndex)
 {
     const int count = int(sizeof(kModelCodes) / sizeof(kModelCodes[0]));
     return modelIndex >= 0 && modelIndex < count ? kModelCodes[modelIndex] : 0;

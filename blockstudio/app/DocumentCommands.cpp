@@ -1,16 +1,16 @@
-// The document's file protocol: new program (through Select Model), open,
-// save, save as and close, with the run modes of the view held around the
-// questions they ask.
-#include "AppGlobals.h"
-#include "CMainFrame.h"
-#include "CSelectModelDlg.h"
-#include "CTamblePCDoc.h"
-#include "CTamblePCView.h"
-#include "Globals.h"
+// The document's commands: new program (through Select Model), open, save,
+// save as and close, with the run modes of the view held around the
+// questions they ask, and the model change the status bar shows.
+#include "app/AppGlobals.h"
+#include "app/CMainFrame.h"
+#include "dialogs/CSelectModelDlg.h"
+#include "document/CTamblePCDoc.h"
+#include "view/CTamblePCView.h"
+#include "diagram/Globals.h"
 
 #include "core/AfxMessageBox.h"
 #include "ui/CFileDialog.h"
-#include "ui/CWinApp.h"
+#include "ui/docview/CWinApp.h"
 
 #include "fbd_app_ids.h"
 #include "fbd_document_ids.h"
@@ -48,6 +48,26 @@ void RestartRunTimers(CTamblePCView* view, BOOL monitoring, BOOL simulating)
     }
 }
 } // namespace
+
+CTamblePCView* CTamblePCDoc::GetFirstProgramView() const
+{
+    POSITION position = GetFirstViewPosition();
+    return position ? dynamic_cast<CTamblePCView*>(GetNextView(position)) : nullptr;
+}
+
+// The index can come from a relay; one this table does not hold is refused.
+BOOL CTamblePCDoc::SetModel(int index, int station)
+{
+    if (index < 0 || index >= m_nModelCount)
+        return FALSE;
+    m_pModel.reset(m_pModelTypes[size_t(index)].Clone());
+    m_pModel->m_nIndex = index;
+    RebuildResourceTable();
+    m_nStationId = station;
+    if (CMainFrame* main = GetMainFrame())
+        main->SetStatusText(4, m_pModel->m_strName);
+    return TRUE;
+}
 
 BOOL CTamblePCDoc::OnNewDocument()
 {
