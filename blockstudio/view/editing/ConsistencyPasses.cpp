@@ -129,7 +129,8 @@ void CTamblePCView::RepairLinks()
 }
 
 // A wire stays while both its pins exist and its target names the wire's
-// source block.
+// source block. An input whose source pin is gone has lost its only wire
+// for good: it is cleared, so it can be wired again.
 void CTamblePCView::RemoveStaleWires()
 {
     for (int w = 0; w < WalkCount(m_Wires);) {
@@ -139,6 +140,10 @@ void CTamblePCView::RemoveStaleWires()
         if (source >= 0 && target >= 0 && m_Pins.m_pins[target].m_strSource == wire.m_strSource) {
             ++w;
             continue;
+        }
+        if (source < 0 && target >= 0 && m_Pins.m_pins[target].m_strSource == wire.m_strSource) {
+            m_Pins.m_pins[target].m_bConnected = 0;
+            m_Pins.m_pins[target].m_strSource.Empty();
         }
         for (int i = 0; i < WalkCount(m_Pins); ++i) {
             if (m_Pins.m_pins[i].m_nNumber == wire.m_nSourcePin)

@@ -95,3 +95,24 @@ TEST_F(SplitDeletionTest, UnusedPairsGoAndUsedPairsStay)
 }
 
 } // namespace
+
+// I01 -> 7 | 8 with 8 feeding Q01 and Q02: cutting Q01 loose removes the pair
+// and both wires from 8; Q02 must come free too, or it could never be wired
+// again.
+TEST_F(SplitDeletionTest, CuttingOneBranchFreesEveryInputTheSplitFed)
+{
+    AddBlock(5, "Q02", 0, 0, 1);
+    LinkDirect("8", 0, "Q02", 1);
+    CItemBase* q01 = m_view.m_Items.FindByName("Q01");
+
+    m_view.DisconnectPin(q01, 1, kIn);
+
+    EXPECT_FALSE(Has("7"));
+    EXPECT_FALSE(Has("8"));
+    EXPECT_EQ(m_view.m_Wires.m_nCount, 0);
+    for (const char* output : {"Q01", "Q02"}) {
+        EXPECT_EQ(Pin(output, 1, kIn).m_bConnected, 0) << output;
+        EXPECT_TRUE(Pin(output, 1, kIn).m_strSource.IsEmpty()) << output;
+    }
+    EXPECT_EQ(Pin("I01", 0, kOut).m_nLinkCount, 0);
+}
