@@ -8,7 +8,10 @@ CString CQM5LADDERView::GetCellOperandComment(int pos) const
 {
     if (pos < 0 || pos + 2 >= kGridPlaneSize)
         return CString();
-    const char before = pos >= 1 ? m_Text[pos - 1] : '\0';
+    // Only a cell after the first has a function character in front of its
+    // letter; before the first cell lies the row above's coil number.
+    const bool firstCell = pos % g_RowWidth == 0;
+    const char before = firstCell ? '\0' : m_Text[pos - 1];
     return m_pElemNotes->GetComment(OperandNameOfCell(before, m_Text + pos));
 }
 

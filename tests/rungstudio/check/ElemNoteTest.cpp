@@ -274,3 +274,19 @@ TEST(ElemNoteView, CommentsOfCellsAndKinds)
     EXPECT_EQ(std::string(view->GetOperandComment(kKindModbus, 2)), "meter");
     EXPECT_EQ(std::string(view->GetOperandComment(11, 0)), "");
 }
+
+// A contact in a row's first cell has no function character before it: the
+// byte in front is the last digit of the row above's coil, and must not make
+// R01 after a Q0A coil read as AR01.
+TEST(ElemNoteView, FirstCellContactIgnoresTheRowAbove)
+{
+    auto view = std::make_unique<CQM5LADDERView>();
+    view->m_pElemNotes->AddList(10)->SetText(0, "clock one");
+    view->m_pElemNotes->AddList(24)->SetText(0, "ramp one");
+
+    std::memcpy(view->m_Text + 12, "\x07Q0A", 4);   // coil of row 0
+    std::memcpy(view->m_Text + 16, "R01", 3);        // first cell of row 1
+    std::memcpy(view->m_Text + 28, "AR01", 4);       // coil of row 1
+    EXPECT_EQ(std::string(view->GetCellOperandComment(16)), "clock one");
+    EXPECT_EQ(std::string(view->GetCellOperandComment(29)), "ramp one");
+}
