@@ -52,6 +52,7 @@
 #include "blocks/CYOut.h"
 #include "blocks/CZ.h"
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -247,6 +248,10 @@ void ExchangeAR(CProgramRecordIO& io, CAR& ar, const BlockRecordForms& forms)
     if (forms.bRampWithMode)
         io.Int(ar.m_nMode);
     io.Float(ar.m_fGain);
+    // The ramp divides by its gain and turns the quotient into an integer
+    // level: a file whose gain is no number is damaged.
+    if (!io.IsStoring() && !std::isfinite(ar.m_fGain))
+        io.ThrowDamaged();
     io.Int(ar.m_nNumber);
     io.Int(ar.m_nOutput);
     io.Int(ar.m_nLevel1);

@@ -3,6 +3,10 @@
 // allocating past what the file holds.
 #include "blockstudio/support/ProgramFileFixture.h"
 #include "blockstudio/support/DiagramBlocks.h"
+#include "blocks/BlockTypes.h"
+#include "blocks/function/CAR.h"
+
+#include <cmath>
 
 #include <climits>
 #include <cstring>
@@ -117,6 +121,26 @@ TEST_F(DamagedFileTest, DamagedRecordsAreRefusedWithAClearMessage)
         MarkProgram(program);
         EXPECT_FALSE(Load(program, Patched(small.bytes, c.offset, c.patch)));
         EXPECT_NE(m_strError.Find(c.message), -1) << m_strError.c_str();
+        ExpectUnchanged(program);
+    }
+}
+
+// A ramp whose gain is no number would reach an integer conversion in the
+// simulation: the file is refused like any damaged one.
+TEST_F(DamagedFileTest, RampGainThatIsNoNumberIsRefused)
+{
+    for (const float gain : {std::nanf(""), HUGE_VALF}) {
+        Program written;
+        auto* ramp = static_cast<CAR*>(MakeFilledBlock(BlockType::Ramp, 0));
+        ramp->m_fGain = gain;
+        written.view->m_Items.m_items.push_back(ramp);
+        written.view->m_Items.m_nCount = 1;
+        const std::string bytes = Save(written);
+
+        Program program;
+        MarkProgram(program);
+        EXPECT_FALSE(Load(program, bytes));
+        EXPECT_NE(m_strError.Find("damaged"), -1) << m_strError.c_str();
         ExpectUnchanged(program);
     }
 }
