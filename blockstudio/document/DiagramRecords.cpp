@@ -2,7 +2,6 @@
 
 #include "diagram/CCommentList.h"
 #include "diagram/CPinList.h"
-#include "diagram/CTreeTableRecord.h"
 #include "diagram/CWireList.h"
 #include "document/ProgramRecordIO.h"
 
@@ -14,7 +13,6 @@ namespace {
 const int kMinCommentBytes = 8 + 1 + 16 + 4 * 4;
 const int kMinWireBytes = 1 + 4 + 1 + 4 + CWire::kRoutePoints * 8;
 const int kMinPinBytes = 4 + 3 + 4 + 4 + 8 + 4 + 4;
-const int kMinTableRecordBytes = 8 * 4 + 3;
 
 // A section's count: written from the list, read and checked against the
 // bytes the file holds.
@@ -71,23 +69,21 @@ void ExchangeComment(CProgramRecordIO& io, CComment& comment)
 }
 
 // Four route points for storing, taken from the wire as it stands.
-void CompleteRoute(CWire& wire, const CPinList& pins)
+void CompleteRoute(CWire& wire)
 {
-    if (wire.m_points.empty())
-        wire.CalcPrintPages(pins);
     const CPoint last = wire.m_points.empty() ? CPoint(0, 0) : wire.m_points.back();
     while (wire.m_points.size() < size_t(CWire::kRoutePoints))
         wire.m_points.push_back(last);
 }
 
-void ExchangeWire(CProgramRecordIO& io, CWire& wire, const CPinList& pins)
+void ExchangeWire(CProgramRecordIO& io, CWire& wire)
 {
     io.Text(wire.m_strTarget);
     io.Int(wire.m_nTargetPin);
     io.Text(wire.m_strSource);
     io.Int(wire.m_nSourcePin);
     if (io.IsStoring())
-        CompleteRoute(wire, pins);
+        CompleteRoute(wire);
     else
         wire.m_points.assign(size_t(CWire::kRoutePoints), CPoint(0, 0));
     for (int i = 0; i < CWire::kRoutePoints; ++i) {
@@ -111,22 +107,6 @@ void ExchangePin(CProgramRecordIO& io, CPin& pin, BOOL withExtraValue)
         io.Int(pin.m_nExtra);
 }
 
-// The file keeps a record's members in an order of its own.
-void ExchangeTableRecord(CProgramRecordIO& io, CTreeTableRecord& record)
-{
-    io.Int(record.m_nValue3);
-    io.Int(record.m_nValue7);
-    io.Int(record.m_nValue8);
-    io.Int(record.m_nValue1);
-    io.Int(record.m_nValue4);
-    io.Int(record.m_nValue2);
-    io.Int(record.m_nValue5);
-    io.Int(record.m_nValue6);
-    io.Text(record.m_strText3);
-    io.Text(record.m_strText1);
-    io.Text(record.m_strText2);
-}
-
 }  // namespace
 
 void ExchangeCommentSection(CProgramRecordIO& io, CCommentList& comments)
@@ -135,26 +115,14 @@ void ExchangeCommentSection(CProgramRecordIO& io, CCommentList& comments)
                     [&](CComment& comment) { ExchangeComment(io, comment); });
 }
 
-void ExchangeWireSection(CProgramRecordIO& io, CWireList& wires, const CPinList& pins)
+void ExchangeWireSection(CProgramRecordIO& io, CWireList& wires)
 {
     ExchangeRecords(io, wires.m_wires, wires.m_nCount, kMinWireBytes,
-                    [&](CWire& wire) { ExchangeWire(io, wire, pins); });
+                    [&](CWire& wire) { ExchangeWire(io, wire); });
 }
 
 void ExchangePinSection(CProgramRecordIO& io, CPinList& pins, BOOL withExtraValue)
 {
     ExchangeRecords(io, pins.m_pins, pins.m_nCount, kMinPinBytes,
                     [&](CPin& pin) { ExchangePin(io, pin, withExtraValue); });
-}
-
-void ExchangeTableRecords(CProgramRecordIO& io, std::vector<CTreeTableRecord>& records)
-{
-    if (io.IsStoring()) {
-        int count = int(records.size());
-        io.Int(count);
-    } else {
-        records.assign(size_t(io.ReadCount(kMinTableRecordBytes)), CTreeTableRecord());
-    }
-    for (CTreeTableRecord& record : records)
-        ExchangeTableRecord(io, record);
 }
