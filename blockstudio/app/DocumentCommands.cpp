@@ -85,6 +85,7 @@ BOOL CTamblePCDoc::OnNewDocument()
         g_pView = GetFirstProgramView();
         g_bDirectNew = FALSE;
         TakeModelFromTable();
+        g_nBlockLimit = BlockLimitOfFamily(m_nModelFamily);
         return TRUE;
     }
     if (running)
@@ -102,6 +103,7 @@ BOOL CTamblePCDoc::OnNewDocument()
     m_nModelIndex = dialog.m_nSelected;
     m_nModuleCode = CTamblePCView::GetBrandModelCode(m_nModelIndex);
     TakeModelFromTable();
+    g_nBlockLimit = BlockLimitOfFamily(m_nModelFamily);
     return TRUE;
 }
 
@@ -111,6 +113,11 @@ BOOL CTamblePCDoc::OnOpenDocument(LPCTSTR lpszPathName)
         return FALSE;
     if (!CDocument::OnOpenDocument(lpszPathName))
         return FALSE;
+    // The reader has told the user which files are missing.
+    if (!m_bModelFilesOk) {
+        m_bModelFilesOk = TRUE;
+        return FALSE;
+    }
     if (!m_bTypeOk) {
         m_bTypeOk = TRUE;
         CString text;

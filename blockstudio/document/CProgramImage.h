@@ -71,6 +71,9 @@ public:
     int m_nStationId = 1;
     int m_nModelFamily = 0;
     BOOL m_bFamilyInFile = FALSE;   // the file held the model family
+    // The file's model family 1 could not be given its model table: a model
+    // file is missing.
+    BOOL m_bFamilyModelsMissing = FALSE;
     // Model family 1 in the file: the model table of that family, read
     // while the file was read (empty when its model files are missing).
     std::vector<CModelType> m_FamilyModels;

@@ -114,6 +114,9 @@ public:
     CString m_strFilePath;     // the file last opened into this document
     int m_nStationId;          // station number of the relay, 0 to 99
     BOOL m_bTypeOk;            // cleared by the reader for an unknown brand or model
+    // Cleared by the reader when the file's model family needs model files
+    // that are missing; the program is then not taken.
+    BOOL m_bModelFilesOk = TRUE;
     CMessageDlg m_dlgMessage;
     CQueryDlg m_dlgQuery;
     int m_nHighModeCounters;   // counters in counting mode 6 or 7

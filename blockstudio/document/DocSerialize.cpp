@@ -25,7 +25,6 @@ namespace {
 
 const int kTitleFieldBytes = 1000;
 const int kSummerTimeValues = 5;
-const int kFamilyOneBlockLimit = 99;
 // The first four and the last four Set Analog channels are stored apart.
 const int kAnalogGroup = 4;
 // Positions in the view's setup and system values that the file keeps.
@@ -142,18 +141,18 @@ void ReadSummerTime(CProgramRecordIO& io, CSysSettings& settings)
 
 // Model family 1 keeps its own model table. Its files are read here, so
 // that a missing file stops the read at this point; the table is taken
-// over with the rest of the file. FALSE when a file is missing.
+// over with the rest of the file. A missing file is told to the user: a
+// program of family 1 with the table of family 0 would be saved wrongly.
 BOOL ReadFamilyOneModels(CTamblePCDoc& doc, CProgramImage& image)
 {
     std::vector<CString> descriptions;
-    if (!ReadModelDescriptions(GetModelDescriptionPath(), descriptions)) {
-        doc.m_dlgMessage.m_strText.LoadString(IDS_MISSING_FILES);
-        doc.m_dlgMessage.DoModal();
-        return FALSE;
-    }
-    if (ReadModelTypes(GetModelTypePath(1), int(descriptions.size()), FALSE, image.m_FamilyModels))
+    if (ReadModelDescriptions(GetModelDescriptionPath(), descriptions)
+        && ReadModelTypes(GetModelTypePath(1), int(descriptions.size()), FALSE, image.m_FamilyModels))
         return TRUE;
     image.m_FamilyModels.clear();
+    image.m_bFamilyModelsMissing = TRUE;
+    doc.m_dlgMessage.m_strText.LoadString(IDS_MISSING_FILES);
+    doc.m_dlgMessage.DoModal();
     return FALSE;
 }
 
@@ -185,7 +184,8 @@ void CTamblePCDoc::StoreProgram(CArchive& ar, CProgramDiagram* view)
     ExchangeAnalogAndCharacters(io, image);
     ExchangeCommentSection(io, view->m_Comments);
     StoreBlockSection(io, view->m_Items);
-    ExchangeWireSection(io, view->m_Wires, view->m_Pins);
+    view->m_Wires.CalcPrintPages(view->m_Pins, *view);   // routes the wires not yet routed
+    ExchangeWireSection(io, view->m_Wires);
     ExchangePinSection(io, view->m_Pins, FALSE);
 
     const CProgramFileVersion version(m_strHeader);
@@ -215,6 +215,10 @@ void CTamblePCDoc::LoadProgram(CArchive& ar, CProgramDiagram* view)
     }
     const CProgramFileVersion version(header);
     ReadProgram(io, image, header);
+    if (image.m_bFamilyModelsMissing) {
+        m_bModelFilesOk = FALSE;
+        return;
+    }
     TakeProgram(image, view, header);
     if (!version.IsSingleAbove(2.5f))
         FinishOldProgram(view);
@@ -236,7 +240,7 @@ void CTamblePCDoc::ReadProgram(CProgramRecordIO& io, CProgramImage& image, const
         ReadOldDiagramSections(io, image, withExtraFields);
     } else {
         ReadBlockSection(io, image, BlockRecordForms::ForVersion(version), withExtraFields);
-        ExchangeWireSection(io, image.m_Wires, image.m_Pins);
+        ExchangeWireSection(io, image.m_Wires);
         ExchangePinSection(io, image.m_Pins, withExtraFields);
     }
     if (version.IsAbove(1.5f))
@@ -294,11 +298,12 @@ void CTamblePCDoc::TakeProgram(CProgramImage& image, CProgramDiagram* view, cons
     m_nStationId = image.m_nStationId;
     LoadModelTable();
     MarkOperandsOfDiagram(view);
-    if (!image.m_bFamilyInFile)
-        return;
-    m_nModelFamily = image.m_nModelFamily;
-    if (m_nModelFamily == 1 && !image.m_FamilyModels.empty())
-        TakeFamilyOneModels(image, view);
+    if (image.m_bFamilyInFile) {
+        m_nModelFamily = image.m_nModelFamily;
+        if (m_nModelFamily == 1 && !image.m_FamilyModels.empty())
+            TakeFamilyOneModels(image, view);
+    }
+    g_nBlockLimit = BlockLimitOfFamily(m_nModelFamily);
 }
 
 void CTamblePCDoc::TakeFamilyOneModels(CProgramImage& image, CProgramDiagram* view)
@@ -310,7 +315,6 @@ void CTamblePCDoc::TakeFamilyOneModels(CProgramImage& image, CProgramDiagram* vi
         m_pModelTypes[size_t(i)].m_nIndex = i;
     if (m_nModelIndex >= m_nModelCount)
         m_nModelIndex = 0;
-    g_nBlockLimit = kFamilyOneBlockLimit;
     TakeModelFromTable();
     MarkOperandsOfDiagram(view);
 }

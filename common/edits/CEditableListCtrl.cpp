@@ -2,6 +2,7 @@
 #include "edits/CListNumberEdit.h"
 
 #include <algorithm>
+#include <memory>
 
 IMPLEMENT_DYNAMIC(CEditableListCtrl, CListCtrl)
 
@@ -62,10 +63,13 @@ CListNumberEdit* CEditableListCtrl::EditSubItem(int nItem, int nSubItem)
     case LVCFMT_CENTER: alignment = ES_CENTER; break;
     default: break;
     }
-    CListNumberEdit* editor = new CListNumberEdit(this, nItem, nSubItem, GetItemText(nItem, nSubItem));
-    if (!editor->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | alignment, cell, this,
-                        kCellEditorId))
+    // The editor frees itself once its window exists; an editor whose window
+    // could not be made is freed here.
+    auto made = std::make_unique<CListNumberEdit>(this, nItem, nSubItem, GetItemText(nItem, nSubItem));
+    if (!made->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | alignment, cell, this,
+                      kCellEditorId))
         return nullptr;
+    CListNumberEdit* editor = made.release();
     if (m_nPaintMode == 2)
         editor->SetFont(&m_font, TRUE);
     return editor;

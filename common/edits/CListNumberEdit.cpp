@@ -43,6 +43,7 @@ int CListNumberEdit::OnCreate(LPCREATESTRUCT lpCreateStruct)
     SetFocus();
     SetSel(0, -1);
     SendMessage(EM_SCROLLCARET);
+    m_bOwnsItself = TRUE;
     return 0;
 }
 
@@ -55,7 +56,8 @@ void CListNumberEdit::OnKillFocus(CWnd* pNewWnd)
 
 void CListNumberEdit::PostNcDestroy()
 {
-    delete this;
+    if (m_bOwnsItself)
+        delete this;
 }
 
 // Padding to the text limit; an editor without a limit is never padded.

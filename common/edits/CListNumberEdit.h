@@ -38,6 +38,9 @@ protected:
 
 private:
     CString AlignedText() const;
+    // Set once the window is made: from then on the editor frees itself
+    // when its window goes; before, whoever made it still owns it.
+    BOOL m_bOwnsItself = FALSE;
     void MoveToRow(int nItem);
     void WidenToText();
 };

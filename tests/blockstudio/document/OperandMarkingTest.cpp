@@ -101,9 +101,13 @@ TEST_F(OperandMarkingTest, ModelFamilyOneReloadsItsTableAndMarksTheBlocksAgain)
     EXPECT_EQ(program.view->m_SysSettings.m_nSummerTimeRule[0][0], 31);
 }
 
-// Without the model description file the family is taken but its table is
-// not, and the rest of the file is not read.
-TEST_F(OperandMarkingTest, ModelFamilyOneWithoutModelFilesKeepsTheTable)
+// Without either model file of family 1 the program cannot be given its
+// table: the user is told, and nothing of the file is taken (a program of
+// family 1 with the table of family 0 would be saved wrongly).
+class FamilyOneFilesMissingTest : public OperandMarkingTest,
+                                  public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FamilyOneFilesMissingTest, ProgramIsNotTaken)
 {
     Program program;
     const int blockLimit = g_nBlockLimit;
@@ -111,12 +115,15 @@ TEST_F(OperandMarkingTest, ModelFamilyOneWithoutModelFilesKeepsTheTable)
     m_backend.OnDialog(CMessageDlg::IDD, [&](CDialog& dialog) {
         messages.push_back(static_cast<CMessageDlg&>(dialog).m_strText);
     });
-    RemoveModelFile("/TAMBLE.spe");
+    RemoveModelFile(GetParam());
     ASSERT_TRUE(Load(program, MarkingFile(1))) << m_strError;
-    EXPECT_EQ(program.doc->m_nModelFamily, 1);
-    EXPECT_EQ(program.doc->m_pModelTypes[0].m_strName, "TEST-A");
+    EXPECT_FALSE(program.doc->m_bModelFilesOk);
+    EXPECT_EQ(program.doc->m_nModelFamily, 0);
+    EXPECT_EQ(program.view->m_Items.m_nCount, 0);
     EXPECT_EQ(g_nBlockLimit, blockLimit);
-    EXPECT_EQ(program.view->m_SysSettings.m_nSummerTimeRule[0][0], 3);
-    ASSERT_FALSE(messages.empty());
+    ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages.front(), "Can not  find the relative files,You should reinstall QM5!");
 }
+
+INSTANTIATE_TEST_SUITE_P(EitherFile, FamilyOneFilesMissingTest,
+                         ::testing::Values("/TAMBLE.spe", "/TAMBLE2.typ"));
