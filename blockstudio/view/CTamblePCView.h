@@ -295,6 +295,33 @@ public:
     int m_bInsertMode;         // a block, comment or Connect tool is armed
     std::deque<int> m_fitModelList;       // models that can hold the diagram
 
+    // ---- Transfer: records of the newer download (view/transfer) ----
+    // Every record is built in a buffer of kNewRecordBufferSize bytes
+    // filled with '0'; a stored LCD character has kCharacterBytes bytes.
+    static constexpr int kNewRecordBufferSize = 256;
+    static constexpr int kCharacterBytes = 32;
+    // The finished "DW" record of the function block (fixed fields, input
+    // operands, checksum); the command index to send it with, or 0, and
+    // the record untouched past its '0' fill, for a block without a record.
+    int BuildNewBlockRecord(const CItemBase& block, BYTE* record);
+    // Writes, for every connected input of the block named name, the
+    // operand of its source into the slot that the record of the command
+    // index has for it; inputs without a slot, and other indexes, write
+    // nothing.
+    void FillNewInputSlots(const CItemBase& block, const CString& name, BYTE* record,
+                           int commandIndex);
+    // The operand text of the source of the block's input with the ordinal
+    // (a block's name, " A01", "AT02", ...); " " when there is none.
+    CString GetInputSourceText(const CItemBase& block, int ordinal);
+    // "HHH" at the position for the text "High", "LLL" for "Low"; TRUE when
+    // it wrote one of them.
+    static BOOL EncodeConstantOperand(BYTE* record, const CString& text, int position);
+    // The 64 hexadecimal characters that carry the stored character to the
+    // relay (text receives exactly 64 characters, no terminator).
+    static void EncodeCharacterPoints(const BYTE* character, char* text);
+    // '0'-'9' and 'A'-'F' for 0-15; the character 0 for any other value.
+    static char NibbleChar(int value);
+
 private:
     // Zoom In and Out: the frame and the view are laid out and painted anew.
     void RelayoutAfterZoom();
@@ -341,6 +368,9 @@ private:
     void RemoveStaleWires();
     void AddMissingWires();
     bool HasWireInto(const CPin& input) const;
+
+    // Transfer: the operand a split point passes on, from its label.
+    CString OperandOfSplitPoint(const CString& label);
 
     // Undo history: frees the block clones of every block snapshot and
     // empties the block history.

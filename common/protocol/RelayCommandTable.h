@@ -32,6 +32,33 @@ enum RelayCommandIndex : int {
     RELAY_CMD_SYSTEM_WRITE_VALUES = 135,
     RELAY_CMD_SYSTEM_READ_ARG = 136,
     RELAY_CMD_SYSTEM_READ_VERSION = 138,
+
+    // The download for newer firmware: block records ("DW"), operand
+    // records ("OW"), analog outputs, registers and LCD characters.
+    RELAY_CMD_END_WRITE = 4,             // "EW", the lengths of "CL"
+    RELAY_CMD_RECORD_LOGIC = 73,
+    RELAY_CMD_COIL_WRITE = 74,
+    RELAY_CMD_RECORD_TIMER = 76,
+    RELAY_CMD_RECORD_TWO_TIMERS = 77,    // a timer of the two-time mode
+    RELAY_CMD_RECORD_COUNTER = 78,
+    RELAY_CMD_RECORD_GATE_COUNTER = 79,  // a counter of the gate-time mode
+    RELAY_CMD_RECORD_CLOCK = 80,
+    RELAY_CMD_RECORD_COMPARE = 81,
+    RELAY_CMD_RECORD_ADD_MUL = 82,       // AS and MD
+    RELAY_CMD_RECORD_PID = 83,
+    RELAY_CMD_RECORD_MUX = 84,
+    RELAY_CMD_RECORD_RAMP = 85,
+    RELAY_CMD_RECORD_REGISTER = 86,
+    RELAY_CMD_DATA_LINK_WRITE = 87,
+    RELAY_CMD_TEXT_SCREEN_WRITE = 88,
+    RELAY_CMD_PWM_TABLE_WRITE = 89,      // a PWM output of the setting-table mode
+    RELAY_CMD_PWM_WRITE = 90,
+    RELAY_CMD_SHIFT_WRITE = 91,
+    RELAY_CMD_CHARACTER_WRITE = 92,
+    RELAY_CMD_ANALOG_OUTPUT_WRITE = 114,
+    RELAY_CMD_REGISTER_WRITE = 130,
+    RELAY_CMD_RECORD_MODBUS = 131,
+    RELAY_CMD_RECORD_TRUTH_TABLE = 133,
 };
 
 class CRelayCommandTable {

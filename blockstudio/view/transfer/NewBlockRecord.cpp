@@ -1,0 +1,212 @@
+// Block records of the logic blocks, timers, counters, clocks and
+// comparators, and the choice of layout by block type.
+#include "view/transfer/CNewBlockRecord.h"
+
+#include "blocks/BlockTypes.h"
+#include "blocks/CItemBase.h"
+#include "blocks/function/CAnalogCompare.h"
+#include "blocks/function/CBL.h"
+#include "blocks/function/CCounter.h"
+#include "blocks/function/CRTC.h"
+#include "blocks/function/CTimer.h"
+#include "protocol/CRelayProtocol.h"
+#include "protocol/RelayCommandTable.h"
+#include "view/transfer/CRecordFields.h"
+
+#include <cstdlib>
+
+namespace {
+
+// Bytes 0-10: header, "DW" and the first four characters of the name.
+void WriteRecordHead(const CItemBase& block, BYTE* record)
+{
+    CRelayProtocol::WriteFrameHeader(record);
+    CRecordFields fields(record);
+    fields.Text(5, 6, "DW");
+    fields.Text(7, 10, block.m_strName);
+}
+
+// Byte 11 the class, byte 12 the kind letter and, but for the logic
+// blocks, bytes 13-14 the block's register number.
+void WriteKind(CRecordFields& fields, char recordClass, char kind, int number)
+{
+    fields.Char(11, recordClass);
+    fields.Char(12, kind);
+    fields.HexNumber(13, 14, number);
+}
+
+char LogicKindLetter(int type)
+{
+    switch (type) {
+    case BlockType::Pulse: return 'A';
+    case BlockType::RSTrigger: return '8';
+    case BlockType::And: return '1';
+    case BlockType::AndEdge: return '2';
+    case BlockType::Nand: return '3';
+    case BlockType::NandEdge: return '4';
+    case BlockType::Or: return '5';
+    case BlockType::Nor: return '6';
+    case BlockType::Xor: return '7';
+    case BlockType::Not: return '9';
+    default: return 0;
+    }
+}
+
+// The mode digit the relay knows: the block's mode + 1, 0 for the last mode.
+int ModeDigit(int mode, int lastDigit)
+{
+    return mode + 1 > lastDigit ? 0 : mode + 1;
+}
+
+int CompareModeDigit(int mode)
+{
+    if (mode == 5)
+        return 0;
+    return mode >= 6 ? mode : mode + 1;
+}
+
+} // namespace
+
+NewRecordIndexes CNewBlockRecord::Write(const CItemBase& block, BYTE* record)
+{
+    NewRecordIndexes (*writer)(const CItemBase&, BYTE*) = nullptr;
+    switch (block.m_nType) {
+    case BlockType::TruthTable: writer = WriteTruthTable; break;
+    case BlockType::Timer: writer = WriteTimer; break;
+    case BlockType::Counter: writer = WriteCounter; break;
+    case BlockType::Rtc: writer = WriteClock; break;
+    case BlockType::AnalogCompare: writer = WriteCompare; break;
+    case BlockType::AddSubtract:
+    case BlockType::MulDiv: writer = WriteAddMul; break;
+    case BlockType::Pid: writer = WritePid; break;
+    case BlockType::Multiplexer: writer = WriteMux; break;
+    case BlockType::Ramp: writer = WriteRamp; break;
+    case BlockType::DataRegister: writer = WriteRegister; break;
+    case BlockType::Modbus: writer = WriteModbus; break;
+    default:
+        if (LogicKindLetter(block.m_nType))
+            writer = WriteLogic;
+        break;
+    }
+    if (!writer)
+        return {};
+    WriteRecordHead(block, record);
+    return writer(block, record);
+}
+
+NewRecordIndexes CNewBlockRecord::WriteLogic(const CItemBase& block, BYTE* record)
+{
+    CRecordFields fields(record);
+    fields.Char(11, '0');
+    fields.Char(12, LogicKindLetter(block.m_nType));
+    fields.Blanks(13, 21);
+    return { RELAY_CMD_RECORD_LOGIC, RELAY_CMD_RECORD_LOGIC };
+}
+
+NewRecordIndexes CNewBlockRecord::WriteTruthTable(const CItemBase& block, BYTE* record)
+{
+    const auto& table = static_cast<const CBL&>(block);
+    CRecordFields fields(record);
+    fields.Char(11, '0');
+    fields.Char(12, 'B');
+    fields.Blanks(13, 21);
+    fields.Blanks(25, 28);
+    fields.HexNumber(29, 32, table.m_nTable);
+    return { RELAY_CMD_RECORD_TRUTH_TABLE, RELAY_CMD_RECORD_TRUTH_TABLE };
+}
+
+NewRecordIndexes CNewBlockRecord::WriteTimer(const CItemBase& block, BYTE* record)
+{
+    const auto& timer = static_cast<const CTimer&>(block);
+    const int mode = ModeDigit(timer.m_nMode, 7);
+    CRecordFields fields(record);
+    WriteKind(fields, '1', 'T', timer.m_nNumber);
+    fields.Blanks(15, 18);
+    fields.Char(19, '0');
+    fields.Hex(20, mode);
+    fields.Hex(21, timer.m_nTimeBase1 + 1);
+    const int first = PresetInUnits(timer.m_fPreset1, timer.m_nTimeBase1);
+    if (mode == 7) {
+        fields.Decimal(22, 26, first);
+        fields.HexNumber(27, 28, timer.m_nNumber2);
+        fields.Hex(29, timer.m_nTimeBase2 + 1);
+        fields.Decimal(30, 34, PresetInUnits(timer.m_fPreset2, timer.m_nTimeBase2));
+        return { RELAY_CMD_RECORD_TIMER, RELAY_CMD_RECORD_TWO_TIMERS };
+    }
+    fields.Blanks(22, 25);
+    fields.Char(26, '0');
+    fields.Decimal(26, 30, first);
+    return { RELAY_CMD_RECORD_TIMER, RELAY_CMD_RECORD_TIMER };
+}
+
+NewRecordIndexes CNewBlockRecord::WriteCounter(const CItemBase& block, BYTE* record)
+{
+    const auto& counter = static_cast<const CCounter&>(block);
+    const int mode = ModeDigit(counter.m_nMode, 8);
+    CRecordFields fields(record);
+    WriteKind(fields, '1', 'C', counter.m_nNumber);
+    fields.Char(19, '0');
+    fields.Hex(20, mode);
+    fields.Blanks(15, 18);
+    fields.Blanks(21, 24);
+    if (mode == 8) {
+        fields.Decimal(25, 29, Hundredths(counter.m_fFixedTime));
+        fields.Decimal(30, 36, counter.m_nUpper);
+        fields.Decimal(37, 43, counter.m_nLower);
+        return { RELAY_CMD_RECORD_COUNTER, RELAY_CMD_RECORD_GATE_COUNTER };
+    }
+    fields.Blanks(25, 28);
+    fields.Blanks(30, 35);
+    fields.Char(29, '0');
+    fields.Decimal(30, 35, counter.m_nPreset, 6);
+    return { RELAY_CMD_RECORD_COUNTER, RELAY_CMD_RECORD_COUNTER };
+}
+
+NewRecordIndexes CNewBlockRecord::WriteClock(const CItemBase& block, BYTE* record)
+{
+    const auto& clock = static_cast<const CRTC&>(block);
+    const int mode = ModeDigit(clock.m_nMode, 4);
+    CRecordFields fields(record);
+    WriteKind(fields, '1', 'R', clock.m_nNumber);
+    fields.Blanks(15, 18);
+    fields.Char(19, '0');
+    fields.Hex(20, mode);
+    if (mode == 4) {
+        fields.Text(21, 22, "00");
+        fields.Hex(24, clock.m_nOnWeekday);
+        fields.TwoDigits(25, clock.m_nOnHour);
+        fields.TwoDigits(27, clock.m_nOnMinute);
+        fields.Text(29, 30, "00");
+        fields.TwoDigits(31, clock.m_nOffMinute);
+    } else if (mode == 3) {
+        fields.TwoDigits(21, std::atoi(clock.m_strOnYear));
+        fields.TwoDigits(23, std::atoi(clock.m_strOffYear));
+        fields.TwoDigits(25, clock.m_nOnMonth);
+        fields.TwoDigits(27, clock.m_nOnDay);
+        fields.TwoDigits(29, clock.m_nOffMonth);
+        fields.TwoDigits(31, clock.m_nOffDay);
+    } else {
+        fields.Hex(22, clock.m_nOnWeekday);
+        fields.Hex(24, clock.m_nOffWeekday);
+        fields.TwoDigits(25, clock.m_nOnHour);
+        fields.TwoDigits(27, clock.m_nOnMinute);
+        fields.TwoDigits(29, clock.m_nOffHour);
+        fields.TwoDigits(31, clock.m_nOffMinute);
+    }
+    return { RELAY_CMD_RECORD_CLOCK, RELAY_CMD_RECORD_CLOCK };
+}
+
+NewRecordIndexes CNewBlockRecord::WriteCompare(const CItemBase& block, BYTE* record)
+{
+    const auto& compare = static_cast<const CAnalogCompare&>(block);
+    CRecordFields fields(record);
+    WriteKind(fields, '1', 'G', compare.m_nNumber);
+    fields.Blanks(15, 18);
+    fields.Char(19, '0');
+    fields.Hex(20, CompareModeDigit(compare.m_nMode));
+    fields.Char(21, '0');
+    fields.Decimal(22, 26, Hundredths(compare.m_fAxValue));
+    fields.Decimal(27, 31, Hundredths(compare.m_fAyValue));
+    fields.Decimal(32, 36, Hundredths(compare.m_fReference));
+    return { RELAY_CMD_RECORD_COMPARE, RELAY_CMD_RECORD_COMPARE };
+}

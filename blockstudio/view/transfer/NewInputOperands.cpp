@@ -1,0 +1,146 @@
+// The input operand slots of the records that the newer download sends:
+// which operand drives each connected input, written where the record's
+// slot table puts it.
+#include "view/CTamblePCView.h"
+
+#include "blocks/CItemBase.h"
+#include "view/transfer/CNewBlockRecord.h"
+#include "view/transfer/CRecordFields.h"
+#include "view/transfer/NewInputSlots.h"
+#include "protocol/CRelayProtocol.h"
+#include "protocol/RelayCommandTable.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The widest operand text ("B012", "AQ01"); no slot takes more.
+constexpr int kSlotWidth = 4;
+
+bool BeginsWith(const CString& text, const char* prefix)
+{
+    return text.Left(int(std::strlen(prefix))) == prefix;
+}
+
+bool IsSplitPointName(const CString& name)
+{
+    return !name.IsEmpty() && name[0] >= '1' && name[0] <= '9';
+}
+
+// A high-speed input gives only its two digits, after the slot's first
+// byte; High and Low give their constant forms. TRUE when one of them
+// wrote the slot.
+bool WriteSpecialText(BYTE* record, const CString& text, int pos, int commandIndex)
+{
+    if (TakesHighSpeedDigits(commandIndex) && BeginsWith(text, "HS")) {
+        CRecordFields(record).Text(pos + 1, pos + 2, text.Right(2));
+        return true;
+    }
+    return CTamblePCView::EncodeConstantOperand(record, text.Left(4), pos)
+        || CTamblePCView::EncodeConstantOperand(record, text.Left(3), pos);
+}
+
+void WritePlain(BYTE* record, const CString& text, int pos, int commandIndex)
+{
+    CRecordFields fields(record);
+    const int length = text.GetLength();
+    for (int i = 0; i < 3; ++i)
+        fields.Char(pos + i, i < length ? text[i] : ' ');
+    if (length >= kSlotWidth)
+        fields.Char(pos + 3, text[3]);
+    else if (BlanksFourthByte(commandIndex))
+        fields.Char(pos + 3, ' ');
+}
+
+void WriteText(BYTE* record, const CString& text, const InputSlot& slot, int commandIndex)
+{
+    CRecordFields fields(record);
+    switch (slot.kind) {
+    case SlotKind::Plain:
+    case SlotKind::LinkedPlain:
+        WritePlain(record, text, slot.pos, commandIndex);
+        break;
+    case SlotKind::Padded:
+        fields.Blanks(slot.pos, slot.pos + kSlotWidth - 1);
+        fields.Text(slot.pos, slot.pos + kSlotWidth - 1, text);
+        break;
+    case SlotKind::Whole:
+    case SlotKind::LinkedWhole:
+        fields.Text(slot.pos, slot.pos + kSlotWidth - 1, text);
+        break;
+    case SlotKind::None:
+        break;
+    }
+}
+
+bool IsLinked(const InputSlot& slot)
+{
+    return slot.kind == SlotKind::LinkedPlain || slot.kind == SlotKind::LinkedWhole;
+}
+
+// A linked value: its flag, the blanked bytes, then the operand text of its
+// source without a leading blank.
+void WriteLinkedValue(BYTE* record, CString text, const InputSlot& slot, int commandIndex)
+{
+    if (!text.IsEmpty() && text[0] == ' ')
+        text = text.Mid(1);
+    CRecordFields fields(record);
+    fields.Char(slot.flag, '1');
+    fields.Blanks(slot.blankFirst, slot.blankLast);
+    if (TestsLinkedText(commandIndex) && WriteSpecialText(record, text, slot.pos, commandIndex))
+        return;
+    WriteText(record, text, slot, commandIndex);
+}
+
+} // namespace
+
+BOOL CTamblePCView::EncodeConstantOperand(BYTE* record, const CString& text, int position)
+{
+    const char* constant = text == "High" ? "HHH" : text == "Low" ? "LLL" : nullptr;
+    if (!constant)
+        return FALSE;
+    CRecordFields(record).Text(position, position + 2, constant);
+    return TRUE;
+}
+
+void CTamblePCView::FillNewInputSlots(const CItemBase& block, const CString& name, BYTE* record,
+                                      int commandIndex)
+{
+    for (int i = 0; i < m_Pins.m_nCount; ++i) {
+        const CPin& pin = m_Pins.m_pins[i];
+        if (pin.m_strOwner != name || pin.m_nDirection != 0 || pin.m_strSource.IsEmpty())
+            continue;
+        const int ordinal = std::atoi(pin.m_strLabel);
+        const InputSlot slot = FindNewInputSlot(block, commandIndex, ordinal);
+        if (slot.kind == SlotKind::None)
+            continue;
+        if (slot.highSpeedLetter)
+            record[slot.pos] = 'I';
+        if (IsLinked(slot)) {
+            WriteLinkedValue(record, GetInputSourceText(block, ordinal), slot, commandIndex);
+            continue;
+        }
+        CString source = pin.m_strSource;
+        if (IsSplitPointName(source)) {
+            const CItemBase* split = m_Items.FindByName(source);
+            if (!split)
+                continue;   // a split point that is gone names no operand
+            source = split->m_strLabel;
+        }
+        if (!WriteSpecialText(record, source, slot.pos, commandIndex))
+            WriteText(record, source, slot, commandIndex);
+    }
+}
+
+int CTamblePCView::BuildNewBlockRecord(const CItemBase& block, BYTE* record)
+{
+    std::fill(record, record + kNewRecordBufferSize, BYTE('0'));
+    const NewRecordIndexes indexes = CNewBlockRecord::Write(block, record);
+    if (!indexes.send)
+        return 0;
+    FillNewInputSlots(block, block.m_strName, record, indexes.slots);
+    CRelayProtocol::FinishFrame(record, CRelayCommandTable::RequestLength(indexes.send));
+    return indexes.send;
+}
