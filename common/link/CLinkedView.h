@@ -43,4 +43,10 @@ public:
     // Searches the view's range of station numbers for the relay without
     // asking the user anything; TRUE with the number it answered under.
     virtual BOOL SearchStation(int& station) = 0;
+
+    // The relay's sixteen system settings the view keeps, setting n at
+    // [n - 1]: the daylight-saving mode, then the three rules of five values.
+    static constexpr int SYSTEM_SETTING_COUNT = 16;
+    virtual void GetSystemSettings(int settings[SYSTEM_SETTING_COUNT]) const = 0;
+    virtual void SetSystemSettings(const int settings[SYSTEM_SETTING_COUNT]) = 0;
 };

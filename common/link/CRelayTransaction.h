@@ -10,7 +10,7 @@
 //
 // A reply counts only when it comes from the relay the request was for: the
 // same station number (a read of the relay's own number excepted) and, when
-// accepted, the same brand character.
+// accepted, the request's brand character or one of the suite's alternates.
 //
 // Callable from the user-interface thread and from the monitor worker
 // thread; the worker is never shown a dialog, it only posts to the main

@@ -8,6 +8,7 @@
 #include "protocol/RelayFirmwareVersion.h"
 #include "protocol/RelayFrame.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <mutex>
@@ -74,6 +75,11 @@ public:
     void SetStationId(int) override {}
     void AssignDataLinkStations() override {}
     BOOL SearchStation(int&) override { return FALSE; }
+    void GetSystemSettings(int settings[SYSTEM_SETTING_COUNT]) const override
+    {
+        std::fill(settings, settings + SYSTEM_SETTING_COUNT, 0);
+    }
+    void SetSystemSettings(const int[SYSTEM_SETTING_COUNT]) override {}
 };
 
 } // namespace
@@ -185,7 +191,7 @@ BOOL CRelayTransaction::IsFromRequestedRelay(const BYTE* request, const BYTE* re
     if (!readsOwnStation
         && (reply[STATION_POS] != request[STATION_POS] || reply[STATION_POS + 1] != request[STATION_POS + 1]))
         return FALSE;
-    return !checkBrand || reply[BRAND_POS] == request[BRAND_POS];
+    return !checkBrand || CRelayProtocol::IsBrandAccepted(char(request[BRAND_POS]), char(reply[BRAND_POS]));
 }
 
 void CRelayTransaction::NoteRefusal(const BYTE* request, const BYTE* reply)

@@ -31,12 +31,18 @@ extern int g_nRtcMinute;  // 0-59
 extern int g_nRtcSecond;  // 0-59
 extern int g_bRtcNotSet;  // 1 when the last clock read found the clock not running
 
+class CLinkedView;
+
 class CRelayProtocol {
 public:
     virtual ~CRelayProtocol() = default;
 
     // The brand character used when string 62447 is empty or missing.
     static constexpr char kDefaultBrandCharacter = 'T';
+    // Relays of the suite's alternate brand answer with this character; the
+    // view then keeps the alternate brand word.
+    static constexpr char kAlternateBrandCharacter = 'P';
+    static constexpr const char* kAlternateBrandWord = "Pravo";
     static constexpr int kSystemSettingCount = 16;
 
     // --- Frame primitives ---
@@ -50,6 +56,12 @@ public:
     // before them (the frame is not changed).
     static BOOL ChecksumMatches(const BYTE* frame, int length);
     static char BrandCharacter();
+    // An accepted reply counts when its brand character is the request's or
+    // one of the suite's alternate brand row.
+    static BOOL IsBrandAccepted(char requested, char replied);
+    // The brand word of a relay answering with this character: the
+    // alternate brand's word, else empty.
+    static CString BrandWordOf(char replied);
     // STX, '?', the station digits and the brand character.
     static void WriteFrameHeader(BYTE* frame);
     // A request of fixed letters only ("BRG01", "CRIFF", "EW" ...), closed
@@ -126,4 +138,15 @@ public:
     static int SendAndCheck(const BYTE* request, int commandIndex, BYTE* reply);
     // The relay's station number by a raw "IR" read; 1 when it answered.
     static int ReadModuleId(BYTE* reply);
+    // Sets the relay's clock from the g_nRtc values: "IR" (the relay's
+    // station number is adopted), the clock frame, then, when the linked
+    // view's firmware is above 2.5 and it is not monitoring, its sixteen
+    // system settings ("SWN", result not looked at). Stops at the first
+    // failed exchange.
+    static void WriteClock();
+    // Fills the g_nRtc values from the relay's clock ("BRR01").
+    static void ReadClock();
+    // Reads the settings the relay gives back ("SRN") into the linked view;
+    // the view, or nullptr when the exchange failed or no view is linked.
+    static CLinkedView* ReadSystemSettingsN();
 };

@@ -13,7 +13,7 @@ struct CLinkSettings {
     DWORD m_dwConnectTimeout = 3000;
 
     // Wait for a whole reply: a constant plus a time per expected byte.
-    // SetupReadTimer replaces the serial values for the open port.
+    // SetupReadTimer replaces the reply values for the open port.
     DWORD m_dwSerialReplyTimeout = 1000;
     DWORD m_dwSerialReplyPerByte = 1;
     DWORD m_dwTcpReplyTimeout = 1000;

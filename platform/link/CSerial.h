@@ -65,9 +65,10 @@ public:
     // Line settings of a serial port (nothing to set on a TCP link).
     virtual LONG Setup(DWORD baudrate, BYTE dataBits, BYTE parity, BYTE stopBits);
     virtual LONG SetupHandshaking(int handshake);
-    // Reply timing of a serial port: the wait for a reply is replyMs plus the
-    // time of one byte at this baud rate per expected byte. A TCP link keeps
-    // the settings' reply time-out (the network adds its own delay).
+    // Reply timing: the wait for a reply is replyMs plus the time of one
+    // byte at this baud rate per expected byte, on a serial port and on a
+    // TCP link alike, so a silent relay holds the window no longer over the
+    // network than on a cable.
     virtual LONG SetupReadTimer(DWORD baudrate, DWORD replyMs);
 
     // Sends a request and reads up to replyLength reply bytes into reply

@@ -278,8 +278,6 @@ LONG CSerial::SetupReadTimer(DWORD baudrate, DWORD replyMs)
         return LINK_ERROR_NOT_OPEN;
     if (baudrate == 0)
         return LINK_ERROR_BAD_PARAMETER;
-    if (m_bTcpIp)
-        return LINK_OK;
     COMMTIMEOUTS timeouts = PortTimeouts();
     const DWORD bitsPerByte = 10;  // start, 8 data, stop
     timeouts.ReadTotalTimeoutConstant = replyMs;

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -44,6 +46,15 @@ public:
         return m_nSearchFinds >= 0;
     }
 
+    void GetSystemSettings(int settings[SYSTEM_SETTING_COUNT]) const override
+    {
+        std::copy(std::begin(m_nSettings), std::end(m_nSettings), settings);
+    }
+    void SetSystemSettings(const int settings[SYSTEM_SETTING_COUNT]) override
+    {
+        std::copy(settings, settings + SYSTEM_SETTING_COUNT, m_nSettings);
+    }
+
     BOOL IsTimerRunning(UINT id) const { return m_Timers.count(id) != 0; }
 
     float m_fFirmware = 3.0f;
@@ -59,6 +70,7 @@ public:
     int m_nDataLinkAssignments = 0;
     int m_nSearches = 0;
     int m_nSearchFinds = -1; // the station the search finds, -1 none
+    int m_nSettings[SYSTEM_SETTING_COUNT] = {};
 };
 
 class RecordingPrompts : public CLinkPrompts {

@@ -139,7 +139,7 @@ TEST_P(TransactionTest, ACutLinkIsReportedAndThePortClosed)
 }
 
 // A reply is the relay's only when it carries the request's station number
-// and brand character; anything else is no reply, and the exchange fails
+// and brand character (or the alternate brand's); anything else is no reply, and the exchange fails
 // even after the relay has been found again.
 TEST_P(TransactionTest, AReplyFromAnotherStationOrBrandIsNotTaken)
 {
@@ -155,6 +155,9 @@ TEST_P(TransactionTest, AReplyFromAnotherStationOrBrandIsNotTaken)
     // The read of the relay's own station number takes any station.
     m_relay.SetReply("IR", "4200");
     EXPECT_EQ(Exchange("IR", RELAY_CMD_READ_ID), CRelayTransaction::RESULT_ACCEPTED);
+    // A relay of the suite's alternate brand answers with its own character.
+    m_relay.SetRawReply("MR", RelayTestFrame::Finish(std::string("\x02#03PMR") + STATUS_DATA));
+    EXPECT_EQ(ReadStatus(), CRelayTransaction::RESULT_ACCEPTED);
 }
 
 TEST_P(TransactionTest, ARelayUnderAnotherStationIsAdoptedWhenTheUserAgrees)
