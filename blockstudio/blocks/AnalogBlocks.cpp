@@ -1,5 +1,6 @@
 // The analog operand blocks: analog input, V input, AT input, AQ output and
 // 1 kHz input. Each shows a live value below its symbol, in editing too.
+#include "blocks/BlockTypes.h"
 #include "blocks/CAQ.h"
 #include "blocks/CAT.h"
 #include "blocks/CAinput.h"
@@ -58,7 +59,7 @@ CItemBase::BlockLook ValueLook(const CItemBase& block, int decimals, double valu
 
 CAinput::CAinput() : m_fValue(0.0f)
 {
-    m_nType = 3;
+    m_nType = BlockType::AnalogInput;
     m_nPinCount = 1;
 }
 
@@ -85,7 +86,7 @@ void CAinput::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY,
 
 CV::CV() : m_fValue(0.0f)
 {
-    m_nType = 33;
+    m_nType = BlockType::VInput;
     m_nPinCount = 1;
 }
 
@@ -122,7 +123,7 @@ void CV::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, floa
 
 CAT::CAT() : m_nCurrent(0)
 {
-    m_nType = 37;
+    m_nType = BlockType::AtInput;
     m_nPinCount = 1;
 }
 
@@ -165,7 +166,7 @@ void CAT::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, flo
 
 CAQ::CAQ() : m_nCurrent(0), m_nOutput(0)
 {
-    m_nType = 38;
+    m_nType = BlockType::AqOutput;
     m_nPinCount = 2;
 }
 
@@ -193,7 +194,7 @@ void CAQ::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, flo
 
 CHSInput::CHSInput() : m_nFrequency(1)
 {
-    m_nType = 4;
+    m_nType = BlockType::HighSpeedInput;
 }
 
 CItemBase* CHSInput::Clone() const

@@ -1,7 +1,8 @@
 #pragma once
 // AND gate with edge.
+#include "blocks/BlockTypes.h"
 #include "blocks/CSimpleBlock.h"
 
-class CAndEdge : public CSimpleBlock<CAndEdge, 25> {
+class CAndEdge : public CSimpleBlock<CAndEdge, BlockType::AndEdge> {
     DECLARE_SERIAL(CAndEdge)
 };

@@ -1,8 +1,9 @@
 #pragma once
 // Constant high input.
+#include "blocks/BlockTypes.h"
 #include "blocks/CSimpleBlock.h"
 
-class CHighInput : public CSimpleBlock<CHighInput, 14> {
+class CHighInput : public CSimpleBlock<CHighInput, BlockType::High> {
     DECLARE_SERIAL(CHighInput)
 
 public:

@@ -1,5 +1,6 @@
 #include "blocks/CItemBase.h"
 
+#include "blocks/BlockTypes.h"
 #include "diagram/Globals.h"
 #include "diagram/SheetPages.h"
 
@@ -7,25 +8,22 @@ IMPLEMENT_SERIAL(CItemBase, CObject, 1)
 
 namespace {
 
-const int kSplitPointType = 36;
-
 // Blocks whose symbol is twice as tall as the others: PID, MX and AR.
 bool IsTallBlock(int type)
 {
-    return type >= 52 && type <= 54;
+    return type >= BlockType::Pid && type <= BlockType::Ramp;
 }
 
 // Distance, in device units, below which a symbol is taken to stay on its
 // own page rather than reach the next one. The multiplexer's tall symbol
 // reaches twice as far down.
 const int kPageReach = 48;
-const int kMultiplexerType = 53;
 const int kMultiplexerReachBelow = 96;
 
 } // namespace
 
 CItemBase::CItemBase()
-    : m_fScale(1.0f), m_bSelected(0), m_nType(0), m_nX(0), m_nY(20), m_nPrevValue(0),
+    : m_fScale(1.0f), m_bSelected(0), m_nType(BlockType::None), m_nX(0), m_nY(20), m_nPrevValue(0),
       m_nValue(0), m_bEvaluated(0), m_bEvaluating(0), m_nPinCount(0), m_nPage(0),
       m_nPageBelow(0), m_nPrintPage(0), m_nPageRight(0), m_nPageBelowRight(0), m_bPrinting(0),
       m_nPageWidth(0), m_nPageHeight(0), m_bSimShow(0), m_bMonitorShow(0)
@@ -100,7 +98,8 @@ void CItemBase::UpdatePages(int originX, int originY, float zoom)
     m_nPageRight = 0;
     m_nPageBelowRight = 0;
 
-    const int reachBelow = m_nType == kMultiplexerType ? kMultiplexerReachBelow : kPageReach;
+    const bool tall = m_nType == BlockType::Multiplexer;
+    const int reachBelow = tall ? kMultiplexerReachBelow : kPageReach;
     const bool reachesBelow = g_nPageCellHeight * (row + 1) - m_ptScreen.y > reachBelow;
     const bool reachesRight = g_nPageCellWidth * (column + 1) - m_ptScreen.x > kPageReach;
     if (reachesBelow)
@@ -155,7 +154,7 @@ CDiagramMapping CItemBase::BeginDrawing(int originX, int originY, int scrollX, i
 // 6 units at each side, where the pins are.
 CRect CItemBase::HitBox() const
 {
-    if (m_nType == kSplitPointType)
+    if (m_nType == BlockType::SplitPoint)
         return CRect(m_nX, m_nY, m_nX + 48, m_nY + 24);
     if (IsTallBlock(m_nType))
         return CRect(m_nX + 6, m_nY, m_nX + 54, m_nY + 120);
@@ -164,7 +163,7 @@ CRect CItemBase::HitBox() const
 
 CRect CItemBase::OutlineBox() const
 {
-    if (m_nType == kSplitPointType || IsTallBlock(m_nType))
+    if (m_nType == BlockType::SplitPoint || IsTallBlock(m_nType))
         return HitBox();
     return CRect(m_nX, m_nY, m_nX + 60, m_nY + 60);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Marker M, an internal bit.
+#include "blocks/BlockTypes.h"
 #include "blocks/CSimpleBlock.h"
 
-class CMarker : public CSimpleBlock<CMarker, 8> {
+class CMarker : public CSimpleBlock<CMarker, BlockType::Marker> {
     DECLARE_SERIAL(CMarker)
 };

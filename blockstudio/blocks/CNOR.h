@@ -1,7 +1,8 @@
 #pragma once
 // NOR gate.
+#include "blocks/BlockTypes.h"
 #include "blocks/CSimpleBlock.h"
 
-class CNOR : public CSimpleBlock<CNOR, 29> {
+class CNOR : public CSimpleBlock<CNOR, BlockType::Nor> {
     DECLARE_SERIAL(CNOR)
 };

@@ -1,10 +1,12 @@
 #include "blocks/CSplitBlock.h"
 
+#include "blocks/BlockTypes.h"
+
 IMPLEMENT_SERIAL(CSplitBlock, CItemBase, 1)
 
 CSplitBlock::CSplitBlock() : m_nKind(0)
 {
-    m_nType = 36;
+    m_nType = BlockType::SplitPoint;
     m_nPinCount = 1;
 }
 

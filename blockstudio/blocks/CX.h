@@ -1,7 +1,8 @@
 #pragma once
 // Extension input X.
+#include "blocks/BlockTypes.h"
 #include "blocks/CSimpleBlock.h"
 
-class CX : public CSimpleBlock<CX, 6> {
+class CX : public CSimpleBlock<CX, BlockType::XInput> {
     DECLARE_SERIAL(CX)
 };

@@ -2,6 +2,7 @@
 // the hovered block and pin show them.
 #include "blocks/PinCaptions.h"
 
+#include "blocks/BlockTypes.h"
 #include "blocks/function/CAR.h"
 #include "blocks/function/CAnalogCompare.h"
 #include "blocks/function/CCounter.h"
@@ -24,20 +25,28 @@ struct KindName {
 };
 
 const KindName kKindNames[] = {
-    {2, "Input"},      {3, "Analog Input"}, {4, "1KHz Input"}, {5, "Output"},
-    {6, "X Input"},    {7, "Y Output"},     {8, "Marker"},     {9, "N marker"},
-    {10, "HMI"},       {11, "PWM"},         {12, "Shift"},     {13, "Link"},
-    {14, "High"},      {15, "Low"},         {16, "Pulse"},     {17, "RS Trigger"},
-    {18, "D"},         {19, "d"},           {20, "Timer"},     {21, "Counter"},
-    {22, "RTC"},       {23, "Analog"},      {24, "AND"},       {25, "AND(Edge)"},
-    {26, "NAND"},      {27, "NAND(Edge)"},  {28, "OR"},        {29, "NOR"},
-    {30, "XOR"},       {31, "NOT"},         {32, "Z Input"},   {33, "V Input"},
-    {37, "AT Input"},  {38, "AQ Output"},   {39, "DR"},        {50, "AS"},
-    {51, "MD"},        {52, "PID"},         {53, "MX"},        {54, "AR"},
-    {57, "MU"},        {58, "BL"},
+    {BlockType::Input, "Input"},               {BlockType::AnalogInput, "Analog Input"},
+    {BlockType::HighSpeedInput, "1KHz Input"}, {BlockType::Output, "Output"},
+    {BlockType::XInput, "X Input"},            {BlockType::YOutput, "Y Output"},
+    {BlockType::Marker, "Marker"},             {BlockType::NMarker, "N marker"},
+    {BlockType::Hmi, "HMI"},                   {BlockType::Pwm, "PWM"},
+    {BlockType::Shift, "Shift"},               {BlockType::DataLink, "Link"},
+    {BlockType::High, "High"},                 {BlockType::Low, "Low"},
+    {BlockType::Pulse, "Pulse"},               {BlockType::RSTrigger, "RS Trigger"},
+    {BlockType::RisingEdge, "D"},              {BlockType::FallingEdge, "d"},
+    {BlockType::Timer, "Timer"},               {BlockType::Counter, "Counter"},
+    {BlockType::Rtc, "RTC"},                   {BlockType::AnalogCompare, "Analog"},
+    {BlockType::And, "AND"},                   {BlockType::AndEdge, "AND(Edge)"},
+    {BlockType::Nand, "NAND"},                 {BlockType::NandEdge, "NAND(Edge)"},
+    {BlockType::Or, "OR"},                     {BlockType::Nor, "NOR"},
+    {BlockType::Xor, "XOR"},                   {BlockType::Not, "NOT"},
+    {BlockType::ZInput, "Z Input"},            {BlockType::VInput, "V Input"},
+    {BlockType::AtInput, "AT Input"},          {BlockType::AqOutput, "AQ Output"},
+    {BlockType::DataRegister, "DR"},           {BlockType::AddSubtract, "AS"},
+    {BlockType::MulDiv, "MD"},                 {BlockType::Pid, "PID"},
+    {BlockType::Multiplexer, "MX"},            {BlockType::Ramp, "AR"},
+    {BlockType::Modbus, "MU"},                 {BlockType::TruthTable, "BL"},
 };
-
-const int kSplitPointType = 36;
 
 // ---- Input pin roles --------------------------------------------------------
 
@@ -138,36 +147,39 @@ CaptionRow RampRow(int mode)
 CaptionRow InputCaptionRow(int type, int mode)
 {
     switch (type) {
-    case 5: case 7: case 8: case 9: case 16: case 18: case 19:
-    case 24: case 25: case 26: case 27: case 28: case 29: case 30: case 31:
-    case 38: case 58:
+    case BlockType::Output: case BlockType::YOutput: case BlockType::Marker:
+    case BlockType::NMarker: case BlockType::Pulse: case BlockType::RisingEdge:
+    case BlockType::FallingEdge:
+    case BlockType::And: case BlockType::AndEdge: case BlockType::Nand: case BlockType::NandEdge:
+    case BlockType::Or: case BlockType::Nor: case BlockType::Xor: case BlockType::Not:
+    case BlockType::AqOutput: case BlockType::TruthTable:
         return {{}, kOwnLabel};
-    case 10: case 13: case 22: case 57:
+    case BlockType::Hmi: case BlockType::DataLink: case BlockType::Rtc: case BlockType::Modbus:
         return {{}, S(IDS_PIN_ENABLE)};
-    case 11:
+    case BlockType::Pwm:
         return {{S(IDS_PIN_ENABLE), S(IDS_PIN_PWM_SELECT, "1"), S(IDS_PIN_PWM_SELECT, "2"),
                  S(IDS_PIN_PWM_SELECT, "3")}};
-    case 12:
+    case BlockType::Shift:
         return {{S(IDS_PIN_ENABLE), S(IDS_PIN_SHIFT_DATA)}};
-    case 17:
+    case BlockType::RSTrigger:
         return {{S(IDS_PIN_SET)}, S(IDS_PIN_RESET)};
-    case 20:
+    case BlockType::Timer:
         return TimerRow(mode);
-    case 21:
+    case BlockType::Counter:
         return CounterRow(mode);
-    case 23:
+    case BlockType::AnalogCompare:
         return ComparatorRow(mode);
-    case 39:
+    case BlockType::DataRegister:
         return {{S(IDS_PIN_ENABLE)}, S(IDS_PIN_PARAMETER)};
-    case 50: case 51:
+    case BlockType::AddSubtract: case BlockType::MulDiv:
         return {{S(IDS_PIN_ENABLE), Text("V1"), Text("V2"), Text("V3")}};
-    case 52:
+    case BlockType::Pid:
         return {{S(IDS_PIN_ENABLE), S(IDS_PIN_SV), S(IDS_PIN_PV), S(IDS_PIN_TS), S(IDS_PIN_KP),
                  S(IDS_PIN_TI), S(IDS_PIN_TD)}};
-    case 53:
+    case BlockType::Multiplexer:
         return {{S(IDS_PIN_ENABLE), Text("S1"), Text("S2"), Text("V1"), Text("V2"), Text("V3"),
                  Text("V4")}};
-    case 54:
+    case BlockType::Ramp:
         return RampRow(mode);
     default:
         return {};
@@ -198,19 +210,19 @@ CString GetKindName(int type)
 int GetCaptionMode(const CItemBase& block)
 {
     switch (block.m_nType) {
-    case 20:
+    case BlockType::Timer:
         if (const auto* timer = dynamic_cast<const CTimer*>(&block))
             return timer->m_nMode;
         break;
-    case 21:
+    case BlockType::Counter:
         if (const auto* counter = dynamic_cast<const CCounter*>(&block))
             return counter->m_nMode;
         break;
-    case 23:
+    case BlockType::AnalogCompare:
         if (const auto* comparator = dynamic_cast<const CAnalogCompare*>(&block))
             return comparator->m_nMode;
         break;
-    case 54:
+    case BlockType::Ramp:
         if (const auto* ramp = dynamic_cast<const CAR*>(&block))
             return ramp->m_nMode;
         break;
@@ -229,7 +241,7 @@ CString GetInputPinCaption(int type, int mode, int k, const CString& label)
 
 CString GetOutputPinCaption(int type, int mode, int k)
 {
-    if (type != 20 || mode != CTimer::kTwinFlashMode)
+    if (type != BlockType::Timer || mode != CTimer::kTwinFlashMode)
         return CString();
     if (k == 1)
         return "On Time";

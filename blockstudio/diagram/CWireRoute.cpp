@@ -2,6 +2,7 @@
 // view has routed it.
 #include "diagram/CWire.h"
 
+#include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "diagram/CPinList.h"
 #include "diagram/CProgramDiagram.h"
@@ -20,24 +21,24 @@ const int kInputStagger = 10;   // wires into input k run 10 x (k - 1) units ear
 int InputCountForWires(int type, int mode)
 {
     switch (type) {
-    case 11:
+    case BlockType::Pwm:
         return 4;
-    case 20:
+    case BlockType::Timer:
         return (mode == 1 || mode == 4 || mode == 7) ? 2 : 3;
-    case 12:
-    case 17:
-    case 30:
+    case BlockType::Shift:
+    case BlockType::RSTrigger:
+    case BlockType::Xor:
         return 2;
-    case 21:
+    case BlockType::Counter:
         return mode == 7 ? 5 : 4;
-    case 23:
+    case BlockType::AnalogCompare:
         return (mode == 3 || mode == 4) ? 3 : 4;
-    case 24:
-    case 25:
-    case 26:
-    case 27:
-    case 28:
-    case 29:
+    case BlockType::And:
+    case BlockType::AndEdge:
+    case BlockType::Nand:
+    case BlockType::NandEdge:
+    case BlockType::Or:
+    case BlockType::Nor:
         return 3;
     default:
         return 1;

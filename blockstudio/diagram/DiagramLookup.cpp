@@ -1,5 +1,6 @@
 #include "diagram/DiagramLookup.h"
 
+#include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "diagram/CItemList.h"
 #include "diagram/CPinList.h"
@@ -92,9 +93,9 @@ CItemBase* LastItemNamed(const CItemList& items, const CString& name)
 int LinkModeOf(const CItemBase& block)
 {
     switch (block.m_nType) {
-    case 20:
-    case 21:
-    case 23:
+    case BlockType::Timer:
+    case BlockType::Counter:
+    case BlockType::AnalogCompare:
         return GetCaptionMode(block);
     default:
         return 0;

@@ -2,6 +2,7 @@
 // current and older forms, and the operand marking of the loaded blocks.
 #include "document/BlockRecords.h"
 
+#include "blocks/BlockTypes.h"
 #include "document/CProgramFileVersion.h"
 #include "document/CProgramImage.h"
 #include "models/CResourceTable.h"
@@ -69,17 +70,49 @@ struct RecordClass {
 
 // The class of each type code a record may hold.
 const RecordClass kRecordClasses[] = {
-    {2, Make<CInput>},        {3, Make<CAinput>},   {4, Make<CHSInput>},  {5, Make<COutput>},
-    {6, Make<CX>},            {7, Make<CYOut>},     {8, Make<CMarker>},   {9, Make<CNMarker>},
-    {10, Make<CHMI>},         {11, Make<CPWM>},     {12, Make<CShift>},   {13, Make<CLink>},
-    {14, Make<CHighInput>},   {15, Make<CLowInput>}, {16, Make<CPulse>},  {17, Make<CRSTrigger>},
-    {18, Make<CDif>},         {19, Make<CDdif>},    {20, Make<CTimer>},   {21, Make<CCounter>},
-    {22, Make<CRTC>},         {23, Make<CAnalogCompare>}, {24, Make<CAnd>}, {25, Make<CAndEdge>},
-    {26, Make<CNAnd>},        {27, Make<CNAndEdge>}, {28, Make<COR>},     {29, Make<CNOR>},
-    {30, Make<CXOR>},         {31, Make<CNOT>},     {32, Make<CZ>},       {33, Make<CV>},
-    {36, Make<CSplitBlock>},  {37, Make<CAT>},      {38, Make<CAQ>},      {39, Make<CDR>},
-    {50, Make<CAS>},          {51, Make<CMD>},      {52, Make<CPID>},     {53, Make<CMX>},
-    {54, Make<CAR>},          {57, Make<CMU>},      {58, Make<CBL>},
+    {BlockType::Input, Make<CInput>},
+    {BlockType::AnalogInput, Make<CAinput>},
+    {BlockType::HighSpeedInput, Make<CHSInput>},
+    {BlockType::Output, Make<COutput>},
+    {BlockType::XInput, Make<CX>},
+    {BlockType::YOutput, Make<CYOut>},
+    {BlockType::Marker, Make<CMarker>},
+    {BlockType::NMarker, Make<CNMarker>},
+    {BlockType::Hmi, Make<CHMI>},
+    {BlockType::Pwm, Make<CPWM>},
+    {BlockType::Shift, Make<CShift>},
+    {BlockType::DataLink, Make<CLink>},
+    {BlockType::High, Make<CHighInput>},
+    {BlockType::Low, Make<CLowInput>},
+    {BlockType::Pulse, Make<CPulse>},
+    {BlockType::RSTrigger, Make<CRSTrigger>},
+    {BlockType::RisingEdge, Make<CDif>},
+    {BlockType::FallingEdge, Make<CDdif>},
+    {BlockType::Timer, Make<CTimer>},
+    {BlockType::Counter, Make<CCounter>},
+    {BlockType::Rtc, Make<CRTC>},
+    {BlockType::AnalogCompare, Make<CAnalogCompare>},
+    {BlockType::And, Make<CAnd>},
+    {BlockType::AndEdge, Make<CAndEdge>},
+    {BlockType::Nand, Make<CNAnd>},
+    {BlockType::NandEdge, Make<CNAndEdge>},
+    {BlockType::Or, Make<COR>},
+    {BlockType::Nor, Make<CNOR>},
+    {BlockType::Xor, Make<CXOR>},
+    {BlockType::Not, Make<CNOT>},
+    {BlockType::ZInput, Make<CZ>},
+    {BlockType::VInput, Make<CV>},
+    {BlockType::SplitPoint, Make<CSplitBlock>},
+    {BlockType::AtInput, Make<CAT>},
+    {BlockType::AqOutput, Make<CAQ>},
+    {BlockType::DataRegister, Make<CDR>},
+    {BlockType::AddSubtract, Make<CAS>},
+    {BlockType::MulDiv, Make<CMD>},
+    {BlockType::Pid, Make<CPID>},
+    {BlockType::Multiplexer, Make<CMX>},
+    {BlockType::Ramp, Make<CAR>},
+    {BlockType::Modbus, Make<CMU>},
+    {BlockType::TruthTable, Make<CBL>},
 };
 
 // A new block of the type code's class with its class defaults; nullptr
@@ -278,28 +311,30 @@ void ExchangeMU(CProgramRecordIO& io, CMU& mu)
 void ExchangeClassFields(CProgramRecordIO& io, CItemBase& block, const BlockRecordForms& forms)
 {
     switch (block.m_nType) {
-    case 3: io.Float(static_cast<CAinput&>(block).m_fValue); break;
-    case 4: io.Int(static_cast<CHSInput&>(block).m_nFrequency); break;
-    case 10: ExchangeHMI(io, static_cast<CHMI&>(block), forms); break;
-    case 11: ExchangePWM(io, static_cast<CPWM&>(block), forms); break;
-    case 12: ExchangeShift(io, static_cast<CShift&>(block)); break;
-    case 13: ExchangeLink(io, static_cast<CLink&>(block)); break;
-    case 20: ExchangeTimer(io, static_cast<CTimer&>(block)); break;
-    case 21: ExchangeCounter(io, static_cast<CCounter&>(block)); break;
-    case 22: ExchangeRTC(io, static_cast<CRTC&>(block)); break;
-    case 23: ExchangeCompare(io, static_cast<CAnalogCompare&>(block), forms); break;
-    case 33: io.Float(static_cast<CV&>(block).m_fValue); break;
-    case 36: io.Int(static_cast<CSplitBlock&>(block).m_nKind); break;
-    case 37: io.Int(static_cast<CAT&>(block).m_nCurrent); break;
-    case 38: io.Int(static_cast<CAQ&>(block).m_nOutput); break;
-    case 39: ExchangeDR(io, static_cast<CDR&>(block)); break;
-    case 50: ExchangeAS(io, static_cast<CAS&>(block)); break;
-    case 51: ExchangeMD(io, static_cast<CMD&>(block)); break;
-    case 52: ExchangePID(io, static_cast<CPID&>(block)); break;
-    case 53: ExchangeMX(io, static_cast<CMX&>(block)); break;
-    case 54: ExchangeAR(io, static_cast<CAR&>(block), forms); break;
-    case 57: ExchangeMU(io, static_cast<CMU&>(block)); break;
-    case 58: io.Int(static_cast<CBL&>(block).m_nTable); break;
+    case BlockType::AnalogInput: io.Float(static_cast<CAinput&>(block).m_fValue); break;
+    case BlockType::HighSpeedInput: io.Int(static_cast<CHSInput&>(block).m_nFrequency); break;
+    case BlockType::Hmi: ExchangeHMI(io, static_cast<CHMI&>(block), forms); break;
+    case BlockType::Pwm: ExchangePWM(io, static_cast<CPWM&>(block), forms); break;
+    case BlockType::Shift: ExchangeShift(io, static_cast<CShift&>(block)); break;
+    case BlockType::DataLink: ExchangeLink(io, static_cast<CLink&>(block)); break;
+    case BlockType::Timer: ExchangeTimer(io, static_cast<CTimer&>(block)); break;
+    case BlockType::Counter: ExchangeCounter(io, static_cast<CCounter&>(block)); break;
+    case BlockType::Rtc: ExchangeRTC(io, static_cast<CRTC&>(block)); break;
+    case BlockType::AnalogCompare:
+        ExchangeCompare(io, static_cast<CAnalogCompare&>(block), forms);
+        break;
+    case BlockType::VInput: io.Float(static_cast<CV&>(block).m_fValue); break;
+    case BlockType::SplitPoint: io.Int(static_cast<CSplitBlock&>(block).m_nKind); break;
+    case BlockType::AtInput: io.Int(static_cast<CAT&>(block).m_nCurrent); break;
+    case BlockType::AqOutput: io.Int(static_cast<CAQ&>(block).m_nOutput); break;
+    case BlockType::DataRegister: ExchangeDR(io, static_cast<CDR&>(block)); break;
+    case BlockType::AddSubtract: ExchangeAS(io, static_cast<CAS&>(block)); break;
+    case BlockType::MulDiv: ExchangeMD(io, static_cast<CMD&>(block)); break;
+    case BlockType::Pid: ExchangePID(io, static_cast<CPID&>(block)); break;
+    case BlockType::Multiplexer: ExchangeMX(io, static_cast<CMX&>(block)); break;
+    case BlockType::Ramp: ExchangeAR(io, static_cast<CAR&>(block), forms); break;
+    case BlockType::Modbus: ExchangeMU(io, static_cast<CMU&>(block)); break;
+    case BlockType::TruthTable: io.Int(static_cast<CBL&>(block).m_nTable); break;
     default: break;
     }
 }
@@ -390,15 +425,15 @@ template <class Value> void StoreByOperandNumber(Value* table, const CString& na
 void StoreValueTables(CProgramImage& image, const CItemBase& block)
 {
     switch (block.m_nType) {
-    case 3:
+    case BlockType::AnalogInput:
         StoreByOperandNumber(image.m_fAnalogIn, block.m_strName,
                              static_cast<const CAinput&>(block).m_fValue);
         break;
-    case 33:
+    case BlockType::VInput:
         StoreByOperandNumber(image.m_fVValue, block.m_strName,
                              static_cast<const CV&>(block).m_fValue);
         break;
-    case 4: {
+    case BlockType::HighSpeedInput: {
         const CString last = block.m_strName.Right(1);
         const int d = last.IsEmpty() ? 0 : last[0] - '0';
         if (d >= 1 && d <= 2)
@@ -422,7 +457,7 @@ CItemBase* ReadBlockRecord(CProgramRecordIO& io, CProgramImage& image,
     block->m_nType = common.type;
     if (!readOwnPart || !readOwnPart(io, *block)) {
         ExchangeClassFields(io, *block, forms);
-        if (common.type == 10)
+        if (common.type == BlockType::Hmi)
             RepairLoadedHMI(static_cast<CHMI&>(*block));
     }
     SetCommon(*block, common);
@@ -451,16 +486,16 @@ struct NumberedKind {
 
 // Function blocks whose record stores the number they take.
 const NumberedKind kNumberedKinds[] = {
-    {20, CResourceTable::FAMILY_TIMER, NumberOf<CTimer>},
-    {21, CResourceTable::FAMILY_COUNTER, NumberOf<CCounter>},
-    {22, CResourceTable::FAMILY_RTC, NumberOf<CRTC>},
-    {23, CResourceTable::FAMILY_COMPARE, NumberOf<CAnalogCompare>},
-    {39, CResourceTable::FAMILY_DR, NumberOf<CDR>},
-    {50, CResourceTable::FAMILY_AS, NumberOf<CAS>},
-    {51, CResourceTable::FAMILY_MD, NumberOf<CMD>},
-    {52, CResourceTable::FAMILY_PID, NumberOf<CPID>},
-    {53, CResourceTable::FAMILY_MX, NumberOf<CMX>},
-    {54, CResourceTable::FAMILY_AR, NumberOf<CAR>},
+    {BlockType::Timer, CResourceTable::FAMILY_TIMER, NumberOf<CTimer>},
+    {BlockType::Counter, CResourceTable::FAMILY_COUNTER, NumberOf<CCounter>},
+    {BlockType::Rtc, CResourceTable::FAMILY_RTC, NumberOf<CRTC>},
+    {BlockType::AnalogCompare, CResourceTable::FAMILY_COMPARE, NumberOf<CAnalogCompare>},
+    {BlockType::DataRegister, CResourceTable::FAMILY_DR, NumberOf<CDR>},
+    {BlockType::AddSubtract, CResourceTable::FAMILY_AS, NumberOf<CAS>},
+    {BlockType::MulDiv, CResourceTable::FAMILY_MD, NumberOf<CMD>},
+    {BlockType::Pid, CResourceTable::FAMILY_PID, NumberOf<CPID>},
+    {BlockType::Multiplexer, CResourceTable::FAMILY_MX, NumberOf<CMX>},
+    {BlockType::Ramp, CResourceTable::FAMILY_AR, NumberOf<CAR>},
 };
 
 // A timer in mode 6 takes a second number, and both count as taken.
@@ -471,7 +506,8 @@ void MarkStoredNumber(CResourceTable& table, const CItemBase& block)
         if (kind.type != block.m_nType)
             continue;
         COperandFamily& family = table.GetFamily(kind.family);
-        const CTimer* timer = block.m_nType == 20 ? static_cast<const CTimer*>(&block) : nullptr;
+        const bool isTimer = block.m_nType == BlockType::Timer;
+        const CTimer* timer = isTimer ? static_cast<const CTimer*>(&block) : nullptr;
         if (timer && timer->m_nMode == kTwoTimerMode) {
             MarkNumber(family, timer->m_nNumber2, 0);
             MarkNumber(family, timer->m_nNumber, 2);

@@ -1,5 +1,6 @@
 #include "models/CResourceTable.h"
 
+#include "blocks/BlockTypes.h"
 #include "models/CModelType.h"
 
 namespace {
@@ -10,10 +11,20 @@ struct FamilyInfo {
 
 // In table order.
 const FamilyInfo kFamilies[CResourceTable::FAMILY_COUNT] = {
-    {"I", 2},     {"Ai", 3},  {"V", 33},  {"AT", 37}, {"AQ", 38}, {"DR", 0},  {"AS", 0},
-    {"Q", 5},     {"X", 6},   {"Y", 7},   {"Z", 32},  {"H", 10},   {"L", 13},  {"M", 8},
-    {"N", 9},     {"P", 11},  {"S", 12},  {"HS-I", 4}, {nullptr, 0}, {nullptr, 0}, {nullptr, 0},
-    {nullptr, 0}, {"MD", 0},  {"PID", 0}, {"MX", 0},  {"AR", 0},   {"MU", 0},
+    {"I", BlockType::Input},             {"Ai", BlockType::AnalogInput},
+    {"V", BlockType::VInput},            {"AT", BlockType::AtInput},
+    {"AQ", BlockType::AqOutput},         {"DR", BlockType::None},
+    {"AS", BlockType::None},             {"Q", BlockType::Output},
+    {"X", BlockType::XInput},            {"Y", BlockType::YOutput},
+    {"Z", BlockType::ZInput},            {"H", BlockType::Hmi},
+    {"L", BlockType::DataLink},          {"M", BlockType::Marker},
+    {"N", BlockType::NMarker},           {"P", BlockType::Pwm},
+    {"S", BlockType::Shift},             {"HS-I", BlockType::HighSpeedInput},
+    {nullptr, BlockType::None},          {nullptr, BlockType::None},
+    {nullptr, BlockType::None},          {nullptr, BlockType::None},
+    {"MD", BlockType::None},             {"PID", BlockType::None},
+    {"MX", BlockType::None},             {"AR", BlockType::None},
+    {"MU", BlockType::None},
 };
 } // namespace
 
@@ -116,7 +127,7 @@ const char* CResourceTable::GetPrefix(int family)
 int CResourceTable::FamilyOfOperandType(int type)
 {
     for (int family = 0; family < FAMILY_COUNT; ++family) {
-        if (kFamilies[family].operandType == type && type != 0)
+        if (kFamilies[family].operandType == type && type != BlockType::None)
             return family;
     }
     return -1;

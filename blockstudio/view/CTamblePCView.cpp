@@ -1,5 +1,6 @@
 #include "view/CTamblePCView.h"
 
+#include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "diagram/DrawingView.h"
 #include "diagram/Globals.h"
@@ -8,7 +9,8 @@
 #include <iterator>
 
 CTamblePCView::CTamblePCView()
-    : m_nCurTool(0), m_bLinkLoop(0), m_fZoom(0.8f), m_pPendingItem(nullptr), m_bInsertMode(0)
+    : m_nCurTool(BlockType::None), m_bLinkLoop(0), m_fZoom(0.8f), m_pPendingItem(nullptr),
+      m_bInsertMode(0)
 {
     g_nPageCellWidth = 1090;
     g_nPageCellHeight = 680;

@@ -281,8 +281,9 @@ public:
     std::deque<int> m_PagesDownUndo;
     std::deque<int> m_PagesAcrossUndo;
 
-    // Current tool: 0 or -1 none, 1 comment, a block type code of the palette,
-    // 35 Connect, 36 Cutter.
+    // Current tool: BlockType::None or -1 for none, BlockType::CommentTool, a
+    // block type code of the palette, BlockType::ConnectTool or
+    // BlockType::CutterTool.
     int m_nCurTool;
     int m_bLinkLoop;           // the last refused link would have closed a loop
     float m_fZoom;

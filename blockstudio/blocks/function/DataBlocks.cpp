@@ -1,5 +1,6 @@
 // The blocks with operand runs or screen contents of their own: shift
 // register, data link and HMI/TEXT screen.
+#include "blocks/BlockTypes.h"
 #include "blocks/CHMI.h"
 #include "blocks/function/CLink.h"
 #include "blocks/function/CShift.h"
@@ -13,7 +14,7 @@ IMPLEMENT_SERIAL(CHMI, CItemBase, 1)
 
 CShift::CShift() : m_nFamily(0), m_nBits(8), m_nFirst(1)
 {
-    m_nType = 12;
+    m_nType = BlockType::Shift;
 }
 
 CItemBase* CShift::Clone() const
@@ -29,7 +30,7 @@ CItemBase* CShift::Clone() const
 CLink::CLink()
     : m_nMode(0), m_nFamily(0), m_nFirst(1), m_nLinkBit(1), m_nCount(8), m_nStation(0)
 {
-    m_nType = 13;
+    m_nType = BlockType::DataLink;
 }
 
 CItemBase* CLink::Clone() const
@@ -44,11 +45,11 @@ CItemBase* CLink::Clone() const
     return copy;
 }
 
-// A new screen is blank. Its constructor's code is not the block's: the
-// factories and the file reader set 10.
+// A new screen is blank. Its constructor writes the N marker's code (9),
+// not the block's: the factories and the file reader set 10.
 CHMI::CHMI() : m_nShowFlag(0)
 {
-    m_nType = 9;
+    m_nType = BlockType::NMarker;
     std::fill(std::begin(m_nGlyph), std::end(m_nGlyph), kBlankGlyph);
     std::fill(std::begin(m_chText), std::end(m_chText), ' ');
 }

@@ -1,5 +1,6 @@
 // The PWM output block: its stage tables, and the running stage it shows on
 // screen while the diagram runs and on paper while it is on.
+#include "blocks/BlockTypes.h"
 #include "blocks/function/CPWM.h"
 #include "diagram/CProgramDiagram.h"
 #include "diagram/DrawingView.h"
@@ -17,24 +18,16 @@ namespace {
 const SymbolSet kPulseWidthSymbols{IDB_PWM, IDB_PWM_SIM, IDB_PWM_MON};
 const SymbolSet kPulseTrainSymbols{IDB_PTO, IDB_PTO_SIM, IDB_PTO_MON};
 
-// The block's code as its own constructor leaves it; the factories and the
-// file reader set 11.
-const int kConstructorType = 10;
-
-bool ViewShowsRunningValues()
-{
-    const CProgramDiagram* view = GetDrawingView();
-    return view && view->m_bRunDisplay;
-}
-
 } // namespace
 
-// A new block has eight stages of period 1 and width 0, all constants.
+// A new block has eight stages of period 1 and width 0, all constants. Its
+// constructor writes the HMI code (10), not the block's: the factories and
+// the file reader set 11.
 CPWM::CPWM()
     : m_nWidth{}, m_nPeriod{}, m_nWidthSource{}, m_nPeriodSource{}, m_nCurPeriod(0),
       m_nCurWidth(0), m_nStage(0), m_nKind(kPulseWidthKind), m_nOption(1), m_nOption2(0)
 {
-    m_nType = kConstructorType;
+    m_nType = BlockType::Hmi;
     std::fill(std::begin(m_nPeriod), std::end(m_nPeriod), 1);
 }
 

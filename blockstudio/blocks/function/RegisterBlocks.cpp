@@ -2,6 +2,7 @@
 // multiplexer and MODBUS request. Each lists its number and values below its
 // symbol. An active block shows the simulation picture while simulating and
 // the monitoring one otherwise.
+#include "blocks/BlockTypes.h"
 #include "blocks/function/CDR.h"
 #include "blocks/function/CMU.h"
 #include "blocks/function/CMX.h"
@@ -23,7 +24,7 @@ const SymbolSet kModbusSymbols{IDB_MU, IDB_MU_SIM, IDB_MU_MON};
 
 CDR::CDR() : m_nPreset(0), m_nCurrent(0), m_nNumber(0)
 {
-    m_nType = 39;
+    m_nType = BlockType::DataRegister;
 }
 
 // The value goes with the copy: the program file keeps it.

@@ -3,6 +3,7 @@
 // its settings and running values below its symbol, rebuilt into the third
 // text at every drawing. An active block shows the simulation picture while
 // simulating and the monitoring one otherwise, on screen as on paper.
+#include "blocks/BlockTypes.h"
 #include "blocks/function/CAnalogCompare.h"
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CRTC.h"
@@ -337,7 +338,7 @@ CAnalogCompare::CAnalogCompare()
     : m_nMode(0), m_fCurrent1(0.0f), m_fCurrent2(0.0f), m_fReference(0.0f), m_fAxValue(0.0f),
       m_fAyValue(0.0f), m_nFlag(1), m_nNumber(0)
 {
-    m_nType = 23;
+    m_nType = BlockType::AnalogCompare;
     m_nPinCount = 4;
 }
 

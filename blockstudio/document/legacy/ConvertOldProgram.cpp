@@ -2,13 +2,12 @@
 // with two digits ("B12"); the current program uses three ("B012").
 #include "document/CTamblePCDoc.h"
 
+#include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "diagram/CProgramDiagram.h"
 #include "document/legacy/OldBlockRecords.h"
 
 namespace {
-
-const int kTypeSplitPoint = 36;
 
 // A split point's label names its partner block, with the pair's part after
 // a '/': only the name before the first '/' changes.
@@ -37,7 +36,7 @@ void CTamblePCDoc::ConvertOldProgram(CProgramDiagram* view)
     }
     for (CItemBase* block : view->m_Items.m_items) {
         block->m_strName = ConvertOldBlockName(block->m_strName);
-        if (block->m_nType == kTypeSplitPoint)
+        if (block->m_nType == BlockType::SplitPoint)
             block->m_strLabel = ConvertSplitLabel(block->m_strLabel);
     }
     for (CPin& pin : view->m_Pins.m_pins) {

@@ -1,6 +1,7 @@
 #include "document/legacy/OldBlockRecords.h"
 
 #include "document/BlockRecords.h"
+#include "blocks/BlockTypes.h"
 #include "diagram/CItemList.h"
 #include "models/CResourceTable.h"
 #include "blocks/HexText.h"
@@ -16,9 +17,6 @@
 #include "blocks/function/CShift.h"
 
 namespace {
-
-const int kTypeHmi = 10;
-const int kTypeDataRegister = 39;
 
 void ReadOldHMI(CProgramRecordIO& io, CHMI& hmi)
 {
@@ -82,16 +80,36 @@ void ReadOldAR(CProgramRecordIO& io, CAR& ar)
 BOOL ReadOldClassPart(CProgramRecordIO& io, CItemBase& block)
 {
     switch (block.m_nType) {
-    case kTypeHmi: ReadOldHMI(io, static_cast<CHMI&>(block)); return TRUE;
-    case 12: ReadOldShift(io, static_cast<CShift&>(block)); return TRUE;
-    case 37: case 38: return TRUE;   // AT and AQ: no part of their own
-    case kTypeDataRegister: io.Int(static_cast<CDR&>(block).m_nPreset); return TRUE;
-    case 50: case 51: ReadOldArithmetic(io, static_cast<CArithmeticBlock&>(block)); return TRUE;
-    case 52: ReadOldPID(io, static_cast<CPID&>(block)); return TRUE;
-    case 53: ReadOldMX(io, static_cast<CMX&>(block)); return TRUE;
-    case 54: ReadOldAR(io, static_cast<CAR&>(block)); return TRUE;
-    case 57: case 58: io.ThrowDamaged();   // codes without a class in old files
-    default: return FALSE;
+    case BlockType::Hmi:
+        ReadOldHMI(io, static_cast<CHMI&>(block));
+        return TRUE;
+    case BlockType::Shift:
+        ReadOldShift(io, static_cast<CShift&>(block));
+        return TRUE;
+    case BlockType::AtInput:
+    case BlockType::AqOutput:   // no part of their own
+        return TRUE;
+    case BlockType::DataRegister:
+        io.Int(static_cast<CDR&>(block).m_nPreset);
+        return TRUE;
+    case BlockType::AddSubtract:
+    case BlockType::MulDiv:
+        ReadOldArithmetic(io, static_cast<CArithmeticBlock&>(block));
+        return TRUE;
+    case BlockType::Pid:
+        ReadOldPID(io, static_cast<CPID&>(block));
+        return TRUE;
+    case BlockType::Multiplexer:
+        ReadOldMX(io, static_cast<CMX&>(block));
+        return TRUE;
+    case BlockType::Ramp:
+        ReadOldAR(io, static_cast<CAR&>(block));
+        return TRUE;
+    case BlockType::Modbus:
+    case BlockType::TruthTable:   // codes without a class in old files
+        io.ThrowDamaged();
+    default:
+        return FALSE;
     }
 }
 
@@ -109,7 +127,7 @@ void MarkOldRegisterNames(CResourceTable& table, const CItemList& items)
 {
     COperandFamily& registers = table.GetFamily(CResourceTable::FAMILY_DR);
     for (const CItemBase* block : items.m_items) {
-        if (block->m_nType != kTypeDataRegister)
+        if (block->m_nType != BlockType::DataRegister)
             continue;
         const int n = ParseHex(block->m_strName.Right(2));
         if (n >= 1 && n <= registers.GetSize() && size_t(n) <= registers.m_names.size()) {

@@ -49,7 +49,7 @@ const int kTallKindNameOffset = 110;
 
 bool IsTallBlock(int type)
 {
-    return type == 52 || type == 53 || type == 54;
+    return type == BlockType::Pid || type == BlockType::Multiplexer || type == BlockType::Ramp;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Making blocks by type code, naming them, and their input counts.
 #include "view/CTamblePCView.h"
 
+#include "blocks/BlockTypes.h"
 #include "blocks/CAQ.h"
 #include "blocks/function/CAR.h"
 #include "blocks/function/CAS.h"
@@ -66,51 +67,51 @@ CItemBase* Make()
     return new Block;
 }
 
-// Every block class by its type code. Split points (36) are made by cutting
-// a wire, never by the factories.
+// Every block class by its type code. Split points are made by cutting a
+// wire, never by the factories.
 const BlockKind kBlockKinds[] = {
-    {2, 1, Make<CInput>, Makers::Both},
-    {3, 1, Make<CAinput>, Makers::Both},
-    {4, 1, Make<CHSInput>, Makers::Both},
-    {5, 2, Make<COutput>, Makers::Both},
-    {6, 1, Make<CX>, Makers::Both},
-    {7, 2, Make<CYOut>, Makers::Both},
-    {8, 2, Make<CMarker>, Makers::Both},
-    {9, 2, Make<CNMarker>, Makers::Both},
-    {10, 1, Make<CHMI>, Makers::Both},
-    {11, 4, Make<CPWM>, Makers::Both},
-    {12, 2, Make<CShift>, Makers::Both},
-    {13, 1, Make<CLink>, Makers::Both},
-    {14, 1, Make<CHighInput>, Makers::Both},
-    {15, 1, Make<CLowInput>, Makers::Both},
-    {16, 2, Make<CPulse>, Makers::Both},
-    {17, 3, Make<CRSTrigger>, Makers::Both},
-    {18, 2, Make<CDif>, Makers::Both},
-    {19, 2, Make<CDdif>, Makers::Both},
-    {20, 2, Make<CTimer>, Makers::Both},
-    {21, 4, Make<CCounter>, Makers::Both},
-    {22, 2, Make<CRTC>, Makers::Both},
-    {23, 4, Make<CAnalogCompare>, Makers::Both},
-    {24, 4, Make<CAnd>, Makers::Both},
-    {25, 4, Make<CAndEdge>, Makers::Both},
-    {26, 4, Make<CNAnd>, Makers::Both},
-    {27, 4, Make<CNAndEdge>, Makers::Both},
-    {28, 4, Make<COR>, Makers::Both},
-    {29, 4, Make<CNOR>, Makers::Both},
-    {30, 3, Make<CXOR>, Makers::Both},
-    {31, 2, Make<CNOT>, Makers::Both},
-    {32, 1, Make<CZ>, Makers::Both},
-    {33, 1, Make<CV>, Makers::Both},
-    {37, 1, Make<CAT>, Makers::Both},
-    {38, 2, Make<CAQ>, Makers::Both},
-    {39, 4, Make<CDR>, Makers::Both},
-    {50, 6, Make<CAS>, Makers::Both},
-    {51, 6, Make<CMD>, Makers::Both},
-    {52, 9, Make<CPID>, Makers::Both},
-    {53, 9, Make<CMX>, Makers::Both},
-    {54, 12, Make<CAR>, Makers::Both},
-    {57, 2, Make<CMU>, Makers::PaletteOnly},
-    {58, 5, Make<CBL>, Makers::PaletteOnly},
+    {BlockType::Input, 1, Make<CInput>, Makers::Both},
+    {BlockType::AnalogInput, 1, Make<CAinput>, Makers::Both},
+    {BlockType::HighSpeedInput, 1, Make<CHSInput>, Makers::Both},
+    {BlockType::Output, 2, Make<COutput>, Makers::Both},
+    {BlockType::XInput, 1, Make<CX>, Makers::Both},
+    {BlockType::YOutput, 2, Make<CYOut>, Makers::Both},
+    {BlockType::Marker, 2, Make<CMarker>, Makers::Both},
+    {BlockType::NMarker, 2, Make<CNMarker>, Makers::Both},
+    {BlockType::Hmi, 1, Make<CHMI>, Makers::Both},
+    {BlockType::Pwm, 4, Make<CPWM>, Makers::Both},
+    {BlockType::Shift, 2, Make<CShift>, Makers::Both},
+    {BlockType::DataLink, 1, Make<CLink>, Makers::Both},
+    {BlockType::High, 1, Make<CHighInput>, Makers::Both},
+    {BlockType::Low, 1, Make<CLowInput>, Makers::Both},
+    {BlockType::Pulse, 2, Make<CPulse>, Makers::Both},
+    {BlockType::RSTrigger, 3, Make<CRSTrigger>, Makers::Both},
+    {BlockType::RisingEdge, 2, Make<CDif>, Makers::Both},
+    {BlockType::FallingEdge, 2, Make<CDdif>, Makers::Both},
+    {BlockType::Timer, 2, Make<CTimer>, Makers::Both},
+    {BlockType::Counter, 4, Make<CCounter>, Makers::Both},
+    {BlockType::Rtc, 2, Make<CRTC>, Makers::Both},
+    {BlockType::AnalogCompare, 4, Make<CAnalogCompare>, Makers::Both},
+    {BlockType::And, 4, Make<CAnd>, Makers::Both},
+    {BlockType::AndEdge, 4, Make<CAndEdge>, Makers::Both},
+    {BlockType::Nand, 4, Make<CNAnd>, Makers::Both},
+    {BlockType::NandEdge, 4, Make<CNAndEdge>, Makers::Both},
+    {BlockType::Or, 4, Make<COR>, Makers::Both},
+    {BlockType::Nor, 4, Make<CNOR>, Makers::Both},
+    {BlockType::Xor, 3, Make<CXOR>, Makers::Both},
+    {BlockType::Not, 2, Make<CNOT>, Makers::Both},
+    {BlockType::ZInput, 1, Make<CZ>, Makers::Both},
+    {BlockType::VInput, 1, Make<CV>, Makers::Both},
+    {BlockType::AtInput, 1, Make<CAT>, Makers::Both},
+    {BlockType::AqOutput, 2, Make<CAQ>, Makers::Both},
+    {BlockType::DataRegister, 4, Make<CDR>, Makers::Both},
+    {BlockType::AddSubtract, 6, Make<CAS>, Makers::Both},
+    {BlockType::MulDiv, 6, Make<CMD>, Makers::Both},
+    {BlockType::Pid, 9, Make<CPID>, Makers::Both},
+    {BlockType::Multiplexer, 9, Make<CMX>, Makers::Both},
+    {BlockType::Ramp, 12, Make<CAR>, Makers::Both},
+    {BlockType::Modbus, 2, Make<CMU>, Makers::PaletteOnly},
+    {BlockType::TruthTable, 5, Make<CBL>, Makers::PaletteOnly},
 };
 
 const BlockKind* FindBlockKind(int type)
@@ -140,9 +141,15 @@ struct NamePrefix {
 // Operand blocks take their operand family's letters; every other block is
 // named as a function block.
 const NamePrefix kNamePrefixes[] = {
-    {2, "I"},     {3, "Ai"},     {4, "HS-I"},  {5, "Q"},  {6, "X"},   {7, "Y"},
-    {8, "M"},     {9, "N"},      {10, "H"},    {11, "P"}, {12, "S"},  {13, "L"},
-    {14, "High"}, {15, "Low"},   {32, "Z"},    {33, "V"}, {37, "AT"}, {38, "AQ"},
+    {BlockType::Input, "I"},             {BlockType::AnalogInput, "Ai"},
+    {BlockType::HighSpeedInput, "HS-I"}, {BlockType::Output, "Q"},
+    {BlockType::XInput, "X"},            {BlockType::YOutput, "Y"},
+    {BlockType::Marker, "M"},            {BlockType::NMarker, "N"},
+    {BlockType::Hmi, "H"},               {BlockType::Pwm, "P"},
+    {BlockType::Shift, "S"},             {BlockType::DataLink, "L"},
+    {BlockType::High, "High"},           {BlockType::Low, "Low"},
+    {BlockType::ZInput, "Z"},            {BlockType::VInput, "V"},
+    {BlockType::AtInput, "AT"},          {BlockType::AqOutput, "AQ"},
 };
 const char* const kFunctionBlockPrefix = "B";
 
@@ -214,32 +221,32 @@ CString CTamblePCView::MakeItemName(CString prefix) const
 int CTamblePCView::GetInputPinCount(int type, int mode)
 {
     switch (type) {
-    case 11:   // PWM
-    case 50:   // AS
-    case 51:   // MD
+    case BlockType::Pwm:
+    case BlockType::AddSubtract:
+    case BlockType::MulDiv:
         return 4;
-    case 12:   // shift register
-    case 17:   // RS trigger
-    case 30:   // XOR
-    case 39:   // data register
+    case BlockType::Shift:
+    case BlockType::RSTrigger:
+    case BlockType::Xor:
+    case BlockType::DataRegister:
         return 2;
-    case 20:   // timer
+    case BlockType::Timer:
         return mode == 1 || mode == 4 || mode == 7 ? 2 : 3;
-    case 21:   // counter
+    case BlockType::Counter:
         return mode == 7 ? 5 : 4;
-    case 23:   // analog comparator
+    case BlockType::AnalogCompare:
         return mode == 3 || mode == 4 || mode == 6 || mode == 7 ? 3 : 4;
-    case 24:   // AND
-    case 25:   // AND with edge
-    case 26:   // NAND
-    case 27:   // NAND with edge
-    case 28:   // OR
-    case 29:   // NOR
+    case BlockType::And:
+    case BlockType::AndEdge:
+    case BlockType::Nand:
+    case BlockType::NandEdge:
+    case BlockType::Or:
+    case BlockType::Nor:
         return 3;
-    case 52:   // PID
-    case 53:   // MX
+    case BlockType::Pid:
+    case BlockType::Multiplexer:
         return 7;
-    case 54:   // AR
+    case BlockType::Ramp:
         return 10;
     default:
         return 1;

@@ -2,6 +2,7 @@
 // and the block type that an operand name stands for.
 #include "view/CTamblePCView.h"
 
+#include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "diagram/DiagramLookup.h"
 
@@ -12,24 +13,27 @@ namespace {
 // HMI, PWM, shift register and data link: inputs only.
 bool HasInputsOnly(int type)
 {
-    return type >= 10 && type <= 13;
+    return type >= BlockType::Hmi && type <= BlockType::DataLink;
 }
 
 int TypeOfOperandLetters(const CString& name)
 {
     switch (name[0]) {
-    case 'A': return 3;
-    case 'H': return name.GetLength() > 1 && name[1] == 'i' ? 14 : 4;
-    case 'I': return 2;
-    case 'L': return 15;
-    case 'M': return 8;
-    case 'N': return 9;
-    case 'Q': return 5;
-    case 'V': return 33;
-    case 'X': return 6;
-    case 'Y': return 7;
-    case 'Z': return 32;
-    default: return 0;
+    case 'A': return BlockType::AnalogInput;
+    case 'H': {
+        const bool high = name.GetLength() > 1 && name[1] == 'i';   // "Hi"
+        return high ? BlockType::High : BlockType::HighSpeedInput;
+    }
+    case 'I': return BlockType::Input;
+    case 'L': return BlockType::Low;
+    case 'M': return BlockType::Marker;
+    case 'N': return BlockType::NMarker;
+    case 'Q': return BlockType::Output;
+    case 'V': return BlockType::VInput;
+    case 'X': return BlockType::XInput;
+    case 'Y': return BlockType::YOutput;
+    case 'Z': return BlockType::ZInput;
+    default: return BlockType::None;
     }
 }
 
@@ -62,30 +66,30 @@ PinOffset CounterPinOffset(bool output, int b, int mode, int y)
 PinOffset PinOffsetOf(int type, int mode, bool output, int b, int n, int y)
 {
     switch (type) {
-    case 36:
+    case BlockType::SplitPoint:
         return output ? PinOffset{48, 12} : PinOffset{0, 12};
-    case 20:
+    case BlockType::Timer:
         return TimerPinOffset(output, b, mode);
-    case 21:
+    case BlockType::Counter:
         return CounterPinOffset(output, b, mode, y);
-    case 50:
-    case 51:
+    case BlockType::AddSubtract:
+    case BlockType::MulDiv:
         return output ? PinOffset{60, 20 * b + 20} : PinOffset{0, 12 * b};
-    case 39:
+    case BlockType::DataRegister:
         return output ? PinOffset{60, 20 * b + 20} : PinOffset{0, 20 * b};
-    case 23:
+    case BlockType::AnalogCompare:
         if (output)
             return {60, 30};
         return mode <= 2 || mode == 5 ? PinOffset{0, 12 * b} : PinOffset{0, 15 * b};
-    case 52:
-    case 53:
-    case 54: {
+    case BlockType::Pid:
+    case BlockType::Multiplexer:
+    case BlockType::Ramp: {
         if (output)
             return b == 0 ? PinOffset{60, 45} : PinOffset{60, 75};
-        const int height = type == 54 ? 130 : 120;
+        const int height = type == BlockType::Ramp ? 130 : 120;
         return {0, b * (height / std::max(n - 1, 1))};
     }
-    case 11:
+    case BlockType::Pwm:
         return output ? PinOffset{60, 30} : PinOffset{0, b * 12};
     default:
         return output ? PinOffset{60, 30} : PinOffset{0, b * (60 / std::max(n, 1))};
@@ -99,7 +103,7 @@ int CTamblePCView::TypeOfName(CString name)
     const CItemBase* block = m_Items.FindByName(name);
     if (block && block->m_nType >= 0)
         return block->m_nType;
-    return name.IsEmpty() ? 0 : TypeOfOperandLetters(name);
+    return name.IsEmpty() ? BlockType::None : TypeOfOperandLetters(name);
 }
 
 // The pins get no source, no link and no place: whoever adds the block to

@@ -4,6 +4,7 @@
 // these passes bring the three back into agreement, or test them.
 #include "view/CTamblePCView.h"
 
+#include "blocks/BlockTypes.h"
 #include "blocks/CAinput.h"
 #include "blocks/CItemBase.h"
 #include "models/CResourceTable.h"
@@ -17,13 +18,14 @@ namespace {
 // while something feeds them even though they feed nothing.
 bool IsOutputKindBlock(int type)
 {
-    return type == 5 || (type >= 7 && type <= 13);
+    return type == BlockType::Output
+        || (type >= BlockType::YOutput && type <= BlockType::DataLink);
 }
 
 bool IsHighSpeedCounter(const CItemBase& block)
 {
     const int mode = LinkModeOf(block);
-    return block.m_nType == 21 && (mode == 6 || mode == 7);
+    return block.m_nType == BlockType::Counter && (mode == 6 || mode == 7);
 }
 
 } // namespace
@@ -54,7 +56,8 @@ void CTamblePCView::AddImpliedSource(int pinIndex)
     if (IsHighSpeedCounter(*owner) && pin.m_strLabel == "1") {
         pin.m_strSource = IsFirstHighSpeedInputFree() ? "HS-I01" : "HS-I02";
         pin.m_bConnected = 1;
-    } else if (owner->m_nType == 23 && (pin.m_strLabel == "2" || pin.m_strLabel == "3")) {
+    } else if (owner->m_nType == BlockType::AnalogCompare
+               && (pin.m_strLabel == "2" || pin.m_strLabel == "3")) {
         pin.m_strSource = "Ai01";
         pin.m_bConnected = 1;
     }
@@ -199,8 +202,8 @@ BOOL CTamblePCView::CheckInputsConnected()
                 return FALSE;
         }
         const bool passes = IsPinConnected(block.m_strName, 0)
-            || (IsOutputKindBlock(block.m_nType) && anyConnected) || block.m_nType == 36
-            || block.m_nType == 38;
+            || (IsOutputKindBlock(block.m_nType) && anyConnected)
+            || block.m_nType == BlockType::SplitPoint || block.m_nType == BlockType::AqOutput;
         if (!passes)
             return FALSE;
     }

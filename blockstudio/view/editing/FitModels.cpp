@@ -1,5 +1,6 @@
 // Which relay models can hold the diagram, and the Select Model command
 // that changes the program's model in place.
+#include "blocks/BlockTypes.h"
 #include "blocks/function/CAnalogCompare.h"
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CLink.h"
@@ -79,47 +80,58 @@ void AddComparator(DiagramNeeds& needs, const CAnalogCompare& compare)
 void AddBlock(DiagramNeeds& needs, const CItemBase& block)
 {
     switch (block.m_nType) {
-    case 2: Count(needs.inputs, needs.maxInput, NameNumber(block)); break;
-    case 3: Count(needs.analogInputs, needs.maxAnalog, NameNumber(block)); break;
-    case 4: Count(needs.fastInputs, needs.maxFast, NameNumber(block)); break;
-    case 5: Count(needs.outputs, needs.maxOutput, NameNumber(block)); break;
-    case 6: ++needs.xInputs; break;
-    case 7: ++needs.yOutputs; break;
-    case 8: case 9: needs.maxMarker = std::max(needs.maxMarker, NameNumber(block)); break;
-    case 10: needs.maxHmi = std::max(needs.maxHmi, NameNumber(block)); break;
-    case 11: AddPwm(needs, static_cast<const CPWM&>(block)); break;
-    case 12:
+    case BlockType::Input: Count(needs.inputs, needs.maxInput, NameNumber(block)); break;
+    case BlockType::AnalogInput:
+        Count(needs.analogInputs, needs.maxAnalog, NameNumber(block));
+        break;
+    case BlockType::HighSpeedInput:
+        Count(needs.fastInputs, needs.maxFast, NameNumber(block));
+        break;
+    case BlockType::Output: Count(needs.outputs, needs.maxOutput, NameNumber(block)); break;
+    case BlockType::XInput: ++needs.xInputs; break;
+    case BlockType::YOutput: ++needs.yOutputs; break;
+    case BlockType::Marker:
+    case BlockType::NMarker:
+        needs.maxMarker = std::max(needs.maxMarker, NameNumber(block));
+        break;
+    case BlockType::Hmi: needs.maxHmi = std::max(needs.maxHmi, NameNumber(block)); break;
+    case BlockType::Pwm: AddPwm(needs, static_cast<const CPWM&>(block)); break;
+    case BlockType::Shift:
         // Compact relays shift only outputs.
         if (static_cast<const CShift&>(block).m_nFamily > 1)
             needs.fitsFamily1 = false;
         break;
-    case 13: {
+    case BlockType::DataLink: {
         const auto& link = static_cast<const CLink&>(block);
         Count(needs.links, needs.maxLink, NameNumber(block));
         if (link.m_nFirst + link.m_nCount > 15)
             needs.fitsFamily1 = false;
         break;
     }
-    case 20: AddTimer(needs, static_cast<const CTimer&>(block)); break;
-    case 21: {
+    case BlockType::Timer: AddTimer(needs, static_cast<const CTimer&>(block)); break;
+    case BlockType::Counter: {
         const auto& counter = static_cast<const CCounter&>(block);
         Count(needs.counters, needs.maxCounter, counter.m_nNumber);
         needs.fastCounter = needs.fastCounter || counter.m_nMode == 6 || counter.m_nMode == 7;
         break;
     }
-    case 22: Count(needs.clocks, needs.maxClock, static_cast<const CRTC&>(block).m_nNumber); break;
-    case 23: AddComparator(needs, static_cast<const CAnalogCompare&>(block)); break;
-    case 32: Count(needs.keys, needs.maxInput, NameNumber(block)); break;
-    case 37: Count(needs.at, needs.maxAt, NameNumber(block)); break;
-    case 38: ++needs.aq; break;
-    case 39: ++needs.dr; break;
-    case 50: ++needs.as; break;
-    case 51: ++needs.md; break;
-    case 52: ++needs.pid; break;
-    case 53: ++needs.mx; break;
-    case 54: ++needs.ar; break;
-    case 57: ++needs.mu; break;
-    case 58: ++needs.bl; break;
+    case BlockType::Rtc:
+        Count(needs.clocks, needs.maxClock, static_cast<const CRTC&>(block).m_nNumber);
+        break;
+    case BlockType::AnalogCompare:
+        AddComparator(needs, static_cast<const CAnalogCompare&>(block));
+        break;
+    case BlockType::ZInput: Count(needs.keys, needs.maxInput, NameNumber(block)); break;
+    case BlockType::AtInput: Count(needs.at, needs.maxAt, NameNumber(block)); break;
+    case BlockType::AqOutput: ++needs.aq; break;
+    case BlockType::DataRegister: ++needs.dr; break;
+    case BlockType::AddSubtract: ++needs.as; break;
+    case BlockType::MulDiv: ++needs.md; break;
+    case BlockType::Pid: ++needs.pid; break;
+    case BlockType::Multiplexer: ++needs.mx; break;
+    case BlockType::Ramp: ++needs.ar; break;
+    case BlockType::Modbus: ++needs.mu; break;
+    case BlockType::TruthTable: ++needs.bl; break;
     default: break;
     }
 }

@@ -2,6 +2,7 @@
 // to them, and split pairs that no longer feed anything.
 #include "view/CTamblePCView.h"
 
+#include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "blocks/CSplitBlock.h"
 #include "diagram/DiagramLookup.h"
@@ -76,7 +77,7 @@ void CTamblePCView::RemoveUnusedSplitPoints()
     int i = 0;
     while (i < WalkCount(m_Items)) {
         const auto* split = dynamic_cast<const CSplitBlock*>(m_Items.m_items[i]);
-        if (split && split->m_nType == 36 && split->m_nKind == 1
+        if (split && split->m_nType == BlockType::SplitPoint && split->m_nKind == 1
             && !FeedsAnInput(split->m_strName)) {
             DeleteItemByName(split->m_strName);
             i = i > 0 ? i - 1 : 0;

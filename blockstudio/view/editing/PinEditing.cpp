@@ -3,6 +3,7 @@
 // input, and asking whether an input has a source.
 #include "view/CTamblePCView.h"
 
+#include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "diagram/DiagramLookup.h"
 
@@ -72,14 +73,14 @@ void CTamblePCView::RelayPinsAfterEdit(const CItemBase& item, int label, BOOL ad
     const int n = item.m_nPinCount;
     const int mode = LinkModeOf(item);
     switch (item.m_nType) {
-    case 11:   // PWM: the new pin takes its place below the others
+    case BlockType::Pwm:   // the new pin takes its place below the others
         if (add && WalkCount(m_Pins) > 0) {
             CPin& added = m_Pins.m_pins[WalkCount(m_Pins) - 1];
             added.m_nX = x0;
             added.m_nY = y0 + 12 * label;
         }
         return;
-    case 54: {   // AR
+    case BlockType::Ramp: {
         const int spacing = add ? 11 : 12;
         const int last = add ? 10 : 9;
         for (int k = 0; k <= last; ++k)
@@ -89,16 +90,17 @@ void CTamblePCView::RelayPinsAfterEdit(const CItemBase& item, int label, BOOL ad
     default:
         break;
     }
-    if (item.m_nType == 20 && direction == 1) {
+    if (item.m_nType == BlockType::Timer && direction == 1) {
         const int m = mode == 6 ? 4 : 3;
         for (int k = 0; k <= m - 2; ++k)
             MovePinOfBlock(item, k, 1, x0 + 60, y0 + (60 / m) * (k + 1));
         return;
     }
-    const int d = item.m_nType == 23 ? n : item.m_nType == 20 && mode == 6 ? n - 2 : n - 1;
+    const bool twinFlash = item.m_nType == BlockType::Timer && mode == 6;
+    const int d = item.m_nType == BlockType::AnalogCompare ? n : twinFlash ? n - 2 : n - 1;
     if (d <= 1)
         return;
-    const bool intervalCounter = item.m_nType == 21 && mode == 7;
+    const bool intervalCounter = item.m_nType == BlockType::Counter && mode == 7;
     for (int v = 1; v <= d - 1; ++v) {
         if (!intervalCounter) {
             MovePinOfBlock(item, v, 0, x0, y0 + (60 / d) * v);

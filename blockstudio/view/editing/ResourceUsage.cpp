@@ -1,6 +1,7 @@
 // The operands and the relay program memory a diagram takes: the operand
 // allocation table recomputed from the blocks, and the function-block and
 // byte totals the relay's limits are held against.
+#include "blocks/BlockTypes.h"
 #include "blocks/function/CAnalogCompare.h"
 #include "blocks/function/CArithmeticBlock.h"
 #include "blocks/function/CAR.h"
@@ -62,41 +63,42 @@ int CounterBytes(int mode)
 BlockUsage UsageOf(const CItemBase& block)
 {
     switch (block.m_nType) {
-    case 16: case 31:   // pulse relay, NOT
+    case BlockType::Pulse: case BlockType::Not:
         return FunctionBlock(4);
-    case 17: case 30:   // RS trigger, XOR
+    case BlockType::RSTrigger: case BlockType::Xor:
         return FunctionBlock(6);
-    case 24: case 25: case 26: case 27: case 28: case 29:   // AND to NOR
+    case BlockType::And: case BlockType::AndEdge: case BlockType::Nand: case BlockType::NandEdge:
+    case BlockType::Or: case BlockType::Nor:
         return FunctionBlock(8);
-    case 20:
+    case BlockType::Timer:
         return TimerUsage(static_cast<const CTimer&>(block));
-    case 21: {
+    case BlockType::Counter: {
         const auto& counter = static_cast<const CCounter&>(block);
         return FunctionBlock(CounterBytes(counter.m_nMode), CResourceTable::FAMILY_COUNTER, counter.m_nNumber);
     }
-    case 22: {
+    case BlockType::Rtc: {
         const auto& clock = static_cast<const CRTC&>(block);
         return FunctionBlock(clock.m_nMode == 4 ? 5 : 11, CResourceTable::FAMILY_RTC, clock.m_nNumber);
     }
-    case 23: {
+    case BlockType::AnalogCompare: {
         const auto& compare = static_cast<const CAnalogCompare&>(block);
         return FunctionBlock(compare.m_nMode == 5 ? 5 : 12, CResourceTable::FAMILY_COMPARE, compare.m_nNumber);
     }
-    case 39:
+    case BlockType::DataRegister:
         return FunctionBlock(6, CResourceTable::FAMILY_DR, static_cast<const CDR&>(block).m_nNumber);
-    case 50:
+    case BlockType::AddSubtract:
         return FunctionBlock(11, CResourceTable::FAMILY_AS, static_cast<const CArithmeticBlock&>(block).m_nNumber);
-    case 51:
+    case BlockType::MulDiv:
         return FunctionBlock(11, CResourceTable::FAMILY_MD, static_cast<const CArithmeticBlock&>(block).m_nNumber);
-    case 52:
+    case BlockType::Pid:
         return FunctionBlock(17, CResourceTable::FAMILY_PID, static_cast<const CPID&>(block).m_nNumber);
-    case 53:
+    case BlockType::Multiplexer:
         return FunctionBlock(17, CResourceTable::FAMILY_MX, static_cast<const CMX&>(block).m_nNumber);
-    case 54:
+    case BlockType::Ramp:
         return FunctionBlock(23, CResourceTable::FAMILY_AR, static_cast<const CAR&>(block).m_nNumber);
-    case 57:   // MODBUS blocks keep their numbers like every other numbered block
+    case BlockType::Modbus:   // MODBUS blocks keep their numbers like every other numbered block
         return FunctionBlock(12, CResourceTable::FAMILY_MU, static_cast<const CMU&>(block).m_nNumber);
-    case 58:
+    case BlockType::TruthTable:
         return FunctionBlock(12);
     default:
         return BlockUsage();
@@ -133,7 +135,7 @@ void ForEachBlock(const CItemList& list, Visit visit)
 
 bool IsHighModeCounter(const CItemBase& block)
 {
-    if (block.m_nType != 21)
+    if (block.m_nType != BlockType::Counter)
         return false;
     const int mode = static_cast<const CCounter&>(block).m_nMode;
     return mode == 6 || mode == 7;

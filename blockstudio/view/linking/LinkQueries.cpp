@@ -2,6 +2,7 @@
 // split points its wires run through before the selection is deleted.
 #include "view/CTamblePCView.h"
 
+#include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "diagram/DiagramLookup.h"
 
@@ -50,7 +51,7 @@ int CTamblePCView::SelectSplitPointsOfLinks()
         if (index < 0 || index >= WalkCount(m_Items))
             continue;
         const CString name = m_Items.m_items[index]->m_strName;
-        if (m_Items.m_items[index]->m_nType == 36) {
+        if (m_Items.m_items[index]->m_nType == BlockType::SplitPoint) {
             SelectItemsNamed(SplitPartnerName(name));
             continue;
         }

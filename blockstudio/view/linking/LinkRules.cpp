@@ -4,19 +4,13 @@
 // that mix switching and analog signals.
 #include "view/CTamblePCView.h"
 
+#include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "diagram/DiagramLookup.h"
 
 #include <climits>
 
 namespace {
-
-const int kHighSpeedInput = 4;
-const int kTimer = 20;
-const int kCounter = 21;
-const int kAnalogCompare = 23;
-const int kSplitPoint = 36;
-const int kAQ = 38;
 
 // A run of input or output labels "first" to "last" given as decimal texts.
 struct LabelRange {
@@ -52,8 +46,10 @@ LabelRange Label(int only)
 bool IsMixedSignalBlock(int type)
 {
     switch (type) {
-    case 20: case 21: case 23: case 38: case 39:
-    case 50: case 51: case 52: case 53: case 54:
+    case BlockType::Timer: case BlockType::Counter: case BlockType::AnalogCompare:
+    case BlockType::AqOutput: case BlockType::DataRegister:
+    case BlockType::AddSubtract: case BlockType::MulDiv: case BlockType::Pid:
+    case BlockType::Multiplexer: case BlockType::Ramp:
         return true;
     default:
         return false;
@@ -62,24 +58,25 @@ bool IsMixedSignalBlock(int type)
 
 bool IsAnalogCapableBlock(int type)
 {
-    return type == 3 || IsMixedSignalBlock(type);
+    return type == BlockType::AnalogInput || IsMixedSignalBlock(type);
 }
 
 // The blocks whose analog values the kind rules leave to the analog-source
 // check: analog inputs, V and AT.
 bool IsAnalogOperandBlock(int type)
 {
-    return type == 3 || type == 33 || type == 37;
+    return type == BlockType::AnalogInput || type == BlockType::VInput
+        || type == BlockType::AtInput;
 }
 
 bool IsAnalogSource(const CPin& pin, int type)
 {
-    return pin.m_nDirection == 1 && (IsAnalogOperandBlock(type) || type == kAQ);
+    return pin.m_nDirection == 1 && (IsAnalogOperandBlock(type) || type == BlockType::AqOutput);
 }
 
 bool IsHighSpeedCountInput(const CPin& pin, int type, int mode)
 {
-    return type == kCounter && (mode == 6 || mode == 7) && pin.m_nDirection == 0
+    return type == BlockType::Counter && (mode == 6 || mode == 7) && pin.m_nDirection == 0
         && pin.m_strLabel == "1";
 }
 
@@ -88,26 +85,26 @@ bool IsHighSpeedCountInput(const CPin& pin, int type, int mode)
 LabelRange AnalogLabelsOfMixedBlock(int type, int mode)
 {
     switch (type) {
-    case kTimer:
+    case BlockType::Timer:
         if (mode == 0 || mode == 4 || mode == 7)
             return Label(2);
         return mode == 6 ? Labels(2, 3) : Label(3);
-    case kCounter:
+    case BlockType::Counter:
         return mode == 7 ? Labels(3, 5) : Label(4);
-    case kAnalogCompare:
+    case BlockType::AnalogCompare:
         return mode >= 0 && mode <= 2 ? Labels(2, 4) : Labels(2, 3);
-    case kAQ:
+    case BlockType::AqOutput:
         return Label(1);
-    case 39:
+    case BlockType::DataRegister:
         return Label(2);
-    case 50:
-    case 51:
+    case BlockType::AddSubtract:
+    case BlockType::MulDiv:
         return Labels(2, 4);
-    case 52:
+    case BlockType::Pid:
         return Labels(2, 7);
-    case 53:
+    case BlockType::Multiplexer:
         return Labels(4, 7);
-    case 54:
+    case BlockType::Ramp:
         return Labels(4, 10);
     default:
         return kNoLabels;
@@ -118,26 +115,26 @@ LabelRange AnalogLabelsOfMixedBlock(int type, int mode)
 LabelRange AnalogSourceInputs(int type, int mode)
 {
     switch (type) {
-    case kTimer:
+    case BlockType::Timer:
         if (mode == 0 || mode == 4)
             return Label(2);
         if (mode == 1 || mode == 2 || mode == 3 || mode == 5)
             return Label(3);
         return mode == 6 ? Labels(2, kEveryLabel) : kNoLabels;
-    case kCounter:
+    case BlockType::Counter:
         if (mode >= 0 && mode <= 6)
             return Label(4);
         return mode == 7 ? Labels(3, kEveryLabel) : kNoLabels;
-    case kAnalogCompare:
+    case BlockType::AnalogCompare:
         return mode == 5 ? kNoLabels : Labels(2, kEveryLabel);
-    case kAQ:
+    case BlockType::AqOutput:
         return Labels(1, kEveryLabel);
-    case 39:
-    case 50:
-    case 51:
-    case 52:
-    case 53:
-    case 54:
+    case BlockType::DataRegister:
+    case BlockType::AddSubtract:
+    case BlockType::MulDiv:
+    case BlockType::Pid:
+    case BlockType::Multiplexer:
+    case BlockType::Ramp:
         // Every analog input of these blocks.
         return AnalogLabelsOfMixedBlock(type, mode);
     default:
@@ -149,11 +146,13 @@ LabelRange AnalogSourceInputs(int type, int mode)
 bool IsUnusablePin(const CPin& pin, int type, int mode)
 {
     const bool output = pin.m_nDirection == 1;
-    const LabelRange inputs = type == kTimer && mode == 7 ? Label(2)
-        : type == kCounter && mode == 8                  ? Labels(2, 4)
-        : type == kAnalogCompare && mode == 5            ? Labels(2, 4)
-                                                         : kNoLabels;
-    const bool outputOneUnused = (type == kTimer && mode == 7) || (type == kCounter && mode == 8);
+    const bool timerWithoutPreset = type == BlockType::Timer && mode == 7;
+    const bool counterMode8 = type == BlockType::Counter && mode == 8;
+    const bool comparatorMode5 = type == BlockType::AnalogCompare && mode == 5;
+    const LabelRange inputs = timerWithoutPreset ? Label(2)
+        : counterMode8 || comparatorMode5        ? Labels(2, 4)
+                                                 : kNoLabels;
+    const bool outputOneUnused = timerWithoutPreset || counterMode8;
     return output ? outputOneUnused && pin.m_strLabel == "1" : inputs.Contains(pin.m_strLabel);
 }
 
@@ -161,17 +160,17 @@ bool IsUnusablePin(const CPin& pin, int type, int mode)
 LabelRange AnalogLabelsOfOtherBlock(int type, int mode)
 {
     switch (type) {
-    case kTimer:
+    case BlockType::Timer:
         return mode == 0 || mode == 4 || mode == 6 || mode == 7 ? Labels(2, 3) : Label(3);
-    case kCounter:
-    case kAnalogCompare:
-    case kAQ:
-    case 39:
-    case 50:
-    case 51:
-    case 52:
-    case 53:
-    case 54:
+    case BlockType::Counter:
+    case BlockType::AnalogCompare:
+    case BlockType::AqOutput:
+    case BlockType::DataRegister:
+    case BlockType::AddSubtract:
+    case BlockType::MulDiv:
+    case BlockType::Pid:
+    case BlockType::Multiplexer:
+    case BlockType::Ramp:
         return AnalogLabelsOfMixedBlock(type, mode);
     default:
         return kNoLabels;
@@ -188,16 +187,16 @@ struct FreeAnalogLabels {
 FreeAnalogLabels FreeAnalogLabelsOf(int type, int mode)
 {
     switch (type) {
-    case kAnalogCompare:
+    case BlockType::AnalogCompare:
         return {kNoLabels, mode == 5 ? kNoLabels : AnalogLabelsOfOtherBlock(type, mode)};
-    case 50:
-    case 51:
+    case BlockType::AddSubtract:
+    case BlockType::MulDiv:
         return {Labels(2, 3), Label(4)};
-    case 52:
+    case BlockType::Pid:
         return {Labels(2, 6), Label(7)};
-    case 53:
+    case BlockType::Multiplexer:
         return {Labels(4, 6), Label(7)};
-    case 54:
+    case BlockType::Ramp:
         return {Labels(4, 9), Label(10)};
     default:
         return {kNoLabels, AnalogLabelsOfOtherBlock(type, mode)};
@@ -208,9 +207,9 @@ FreeAnalogLabels FreeAnalogLabelsOf(int type, int mode)
 // tables; an analog input counts only while no wire leaves it.
 bool IsAnalogByKind(const CPin& pin, int type)
 {
-    if (type == 3)
+    if (type == BlockType::AnalogInput)
         return pin.m_nLinkCount == 0;
-    if (type == 37 || type == kAQ)
+    if (type == BlockType::AtInput || type == BlockType::AqOutput)
         return pin.m_nDirection == 1;
     return pin.m_nDirection == 1 && (pin.m_strLabel == "1" || pin.m_strLabel == "2");
 }
@@ -246,13 +245,13 @@ BOOL CTamblePCView::CheckLink(const CPin& a, const CPin& b, BOOL bMoveEnd, BOOL 
     const int typeB = blockB->m_nType;
     const int modeA = LinkModeOf(*blockA);
     const int modeB = LinkModeOf(*blockB);
-    if (typeA == kSplitPoint || typeB == kSplitPoint)
+    if (typeA == BlockType::SplitPoint || typeB == BlockType::SplitPoint)
         return FALSE;
 
     // The 1 kHz input feeds only the count input of a high-speed counter,
     // with one wire, and that input takes nothing else.
     bool highSpeedPair = false;
-    if (typeA == kHighSpeedInput) {
+    if (typeA == BlockType::HighSpeedInput) {
         if (!IsHighSpeedCountInput(b, typeB, modeB))
             return FALSE;
         if (!bMoveEnd && a.m_nLinkCount != 0)
@@ -263,10 +262,10 @@ BOOL CTamblePCView::CheckLink(const CPin& a, const CPin& b, BOOL bMoveEnd, BOOL 
     }
     if (!highSpeedPair) {
         if (IsHighSpeedCountInput(a, typeA, modeA)) {
-            if (typeB != kHighSpeedInput || b.m_nLinkCount != 0)
+            if (typeB != BlockType::HighSpeedInput || b.m_nLinkCount != 0)
                 return FALSE;
             highSpeedPair = true;
-        } else if (typeB == kHighSpeedInput) {
+        } else if (typeB == BlockType::HighSpeedInput) {
             return FALSE;
         }
     }
@@ -314,8 +313,8 @@ BOOL CTamblePCView::LinkKindRules(const CPin& a, const CPin& b, int typeA, int t
 
     const bool pIsOutput = p.pin.m_nDirection == 1;
     const bool pAnalog = AnalogLabelsOfMixedBlock(p.type, p.mode).Contains(p.pin.m_strLabel)
-        || (pIsOutput && p.pin.m_strLabel == "1" && p.type != kAnalogCompare)
-        || (pIsOutput && p.type == kAQ);
+        || (pIsOutput && p.pin.m_strLabel == "1" && p.type != BlockType::AnalogCompare)
+        || (pIsOutput && p.type == BlockType::AqOutput);
     if (pAnalog) {
         if (!pIsOutput && p.pin.m_bConnected && !sourceEndMoves)
             return FALSE;
@@ -329,14 +328,15 @@ BOOL CTamblePCView::LinkKindRules(const CPin& a, const CPin& b, int typeA, int t
 BOOL CTamblePCView::IsAnalogPin(const CPin& pin, int type, int mode)
 {
     return IsAnalogByKind(pin, type)
-        || (type != 3 && AnalogLabelsOfOtherBlock(type, mode).Contains(pin.m_strLabel));
+        || (type != BlockType::AnalogInput
+            && AnalogLabelsOfOtherBlock(type, mode).Contains(pin.m_strLabel));
 }
 
 BOOL CTamblePCView::IsFreeAnalogPin(const CPin& pin, int type, int mode)
 {
     if (IsAnalogByKind(pin, type))
         return TRUE;
-    if (type == 3)
+    if (type == BlockType::AnalogInput)
         return FALSE;
     const FreeAnalogLabels labels = FreeAnalogLabelsOf(type, mode);
     return labels.always.Contains(pin.m_strLabel)

@@ -3,17 +3,16 @@
 // side of the link and looks for the block on its input side.
 #include "view/CTamblePCView.h"
 
+#include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "diagram/DiagramLookup.h"
 
 namespace {
 
-const int kFirstFunctionBlock = 16;
-const int kLastFunctionBlock = 58;
-
+// The function block codes run from the pulse relay to the truth table.
 bool IsLoopFunctionBlock(int type)
 {
-    return type >= kFirstFunctionBlock && type <= kLastFunctionBlock;
+    return type >= BlockType::Pulse && type <= BlockType::TruthTable;
 }
 
 // How many leading inputs of a block carry its switching signals; the search
@@ -21,18 +20,21 @@ bool IsLoopFunctionBlock(int type)
 int SwitchingInputCount(int type, int mode)
 {
     switch (type) {
-    case 16: case 22: case 23: case 31: case 39: case 50: case 51: case 52: case 57:
+    case BlockType::Pulse: case BlockType::Rtc: case BlockType::AnalogCompare: case BlockType::Not:
+    case BlockType::DataRegister: case BlockType::AddSubtract: case BlockType::MulDiv:
+    case BlockType::Pid: case BlockType::Modbus:
         return 1;
-    case 17:
-    case 30:
+    case BlockType::RSTrigger:
+    case BlockType::Xor:
         return 2;
-    case 20:
+    case BlockType::Timer:
         return mode == 0 || mode == 4 || mode == 6 || mode == 7 ? 1 : 2;
-    case 21:
+    case BlockType::Counter:
         return mode == 7 ? 2 : 3;
-    case 24: case 25: case 26: case 27: case 28: case 29: case 53: case 54:
+    case BlockType::And: case BlockType::AndEdge: case BlockType::Nand: case BlockType::NandEdge:
+    case BlockType::Or: case BlockType::Nor: case BlockType::Multiplexer: case BlockType::Ramp:
         return 3;
-    case 58:
+    case BlockType::TruthTable:
         return 4;
     default:
         return 0;

@@ -3,6 +3,7 @@
 #include "AppFixture.h"
 #include "app/AppGlobals.h"
 #include "app/CChildFrame.h"
+#include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "models/CModelType.h"
 #include "document/CTamblePCDoc.h"
@@ -112,15 +113,15 @@ TEST_F(FramesTest, HelpOpensTheTopicOfTheSelectedBlock)
     CTamblePCView* view = NewProgram();
     const CString book = m_strProgramDir + "/Pendo02FBD.chm";
     struct Case {
-        int type;          // 0: nothing selected
+        int type;          // BlockType::None: nothing selected
         const char* topic; // nullptr: no help opens
     };
     const Case cases[] = {
-        {0, ""},
-        {20, "Function Block/timer.html"},
-        {2, "contact/contact.html#input"},
-        {24, "Logic Block/logicblock.html#and"},
-        {18, nullptr},
+        {BlockType::None, ""},
+        {BlockType::Timer, "Function Block/timer.html"},
+        {BlockType::Input, "contact/contact.html#input"},
+        {BlockType::And, "Logic Block/logicblock.html#and"},
+        {BlockType::RisingEdge, nullptr},
     };
     for (const Case& help : cases) {
         SCOPED_TRACE(help.type);

@@ -1,5 +1,6 @@
 // A picture of every block the factories make, and a pair of split points,
 // drawn at zoom 1 for a person to look at.
+#include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "blocks/CSplitBlock.h"
 #include "blockstudio/BlockDrawingFixture.h"
@@ -24,12 +25,14 @@ TEST_F(BlockPicture, EveryBlockKindAtZoomOne)
     const int kCellWidth = 110;
     const int kCellHeight = 150;
     int made = 0;
-    for (int type = 2; type <= 58; ++type) {
+    for (int type = BlockType::Input; type <= BlockType::TruthTable; ++type) {
         CItemBase* block = view.CreateItem(type);
         if (!block)
             continue;
         block->m_strName = view.MakeItemName(GetItemNamePrefix(type));
-        if (type == 3 || type == 33 || type == 37 || type == 38 || type == 4)
+        const bool analog = type == BlockType::AnalogInput || type == BlockType::VInput
+            || type == BlockType::AtInput || type == BlockType::AqOutput;
+        if (analog || type == BlockType::HighSpeedInput)
             block->m_strName = GetItemNamePrefix(type) + "01";
         block->m_nX = 30 + (made % kColumns) * kCellWidth;
         block->m_nY = 50 + (made / kColumns) * kCellHeight;

@@ -1,5 +1,6 @@
 // A clone is what undo and paste copy a block with: it must carry every
 // field the program file keeps of the block, and none of its run-time state.
+#include "blocks/BlockTypes.h"
 #include "blocks/CAQ.h"
 #include "blocks/CAT.h"
 #include "blocks/CAinput.h"
@@ -204,17 +205,17 @@ TEST(BlockConstructors, SetTheirCodesAndDefaults)
     } cases[] = {
         // Some constructors leave no code or another than the block's: only a
         // factory, the file reader or a clone gives the right one.
-        {"COutput", [] { return new COutput; }, 0, 0},
-        {"CAnd", [] { return new CAnd; }, 0, 0},
-        {"CNAndEdge", [] { return new CNAndEdge; }, 22, 0},
-        {"CHMI", [] { return new CHMI; }, 9, 0},
-        {"CInput", [] { return new CInput; }, 2, 0},
-        {"CNMarker", [] { return new CNMarker; }, 9, 0},
-        {"CHighInput", [] { return new CHighInput; }, 14, 1},
-        {"CAinput", [] { return new CAinput; }, 3, 1},
-        {"CHSInput", [] { return new CHSInput; }, 4, 0},
-        {"CAQ", [] { return new CAQ; }, 38, 2},
-        {"CSplitBlock", [] { return new CSplitBlock; }, 36, 1},
+        {"COutput", [] { return new COutput; }, BlockType::None, 0},
+        {"CAnd", [] { return new CAnd; }, BlockType::None, 0},
+        {"CNAndEdge", [] { return new CNAndEdge; }, BlockType::Rtc, 0},
+        {"CHMI", [] { return new CHMI; }, BlockType::NMarker, 0},
+        {"CInput", [] { return new CInput; }, BlockType::Input, 0},
+        {"CNMarker", [] { return new CNMarker; }, BlockType::NMarker, 0},
+        {"CHighInput", [] { return new CHighInput; }, BlockType::High, 1},
+        {"CAinput", [] { return new CAinput; }, BlockType::AnalogInput, 1},
+        {"CHSInput", [] { return new CHSInput; }, BlockType::HighSpeedInput, 0},
+        {"CAQ", [] { return new CAQ; }, BlockType::AqOutput, 2},
+        {"CSplitBlock", [] { return new CSplitBlock; }, BlockType::SplitPoint, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,6 @@
 // Which block each type code makes, how new blocks are named, and the input
 // counts by type and mode.
+#include "blocks/BlockTypes.h"
 #include "blocks/CAQ.h"
 #include "blocks/CAT.h"
 #include "blocks/CAinput.h"
@@ -43,35 +44,35 @@ namespace {
 // The block classes both factories make. Every other block class joins this
 // table as it is built.
 const MadeBlock kMadeBlocks[] = {
-    {2, typeid(CInput), 1, "CInput"},
-    {3, typeid(CAinput), 1, "CAinput"},
-    {4, typeid(CHSInput), 1, "CHSInput"},
-    {5, typeid(COutput), 2, "COutput"},
-    {6, typeid(CX), 1, "CX"},
-    {7, typeid(CYOut), 2, "CYOut"},
-    {8, typeid(CMarker), 2, "CMarker"},
-    {9, typeid(CNMarker), 2, "CItemBase"},
-    {10, typeid(CHMI), 1, "CHMI"},
-    {12, typeid(CShift), 2, "CShift"},
-    {13, typeid(CLink), 1, "CLink"},
-    {14, typeid(CHighInput), 1, "CHighInput"},
-    {15, typeid(CLowInput), 1, "CLowInput"},
-    {16, typeid(CPulse), 2, "CPulse"},
-    {17, typeid(CRSTrigger), 3, "CRSTrigger"},
-    {18, typeid(CDif), 2, "CDif"},
-    {19, typeid(CDdif), 2, "CDdif"},
-    {24, typeid(CAnd), 4, "CAnd"},
-    {25, typeid(CAndEdge), 4, "CAndEdge"},
-    {26, typeid(CNAnd), 4, "CNAnd"},
-    {27, typeid(CNAndEdge), 4, "CNAndEdge"},
-    {28, typeid(COR), 4, "COR"},
-    {29, typeid(CNOR), 4, "CNOR"},
-    {30, typeid(CXOR), 3, "CXOR"},
-    {31, typeid(CNOT), 2, "CNOT"},
-    {32, typeid(CZ), 1, "CZ"},
-    {33, typeid(CV), 1, "CV"},
-    {37, typeid(CAT), 1, "CAT"},
-    {38, typeid(CAQ), 2, "CAQ"},
+    {BlockType::Input, typeid(CInput), 1, "CInput"},
+    {BlockType::AnalogInput, typeid(CAinput), 1, "CAinput"},
+    {BlockType::HighSpeedInput, typeid(CHSInput), 1, "CHSInput"},
+    {BlockType::Output, typeid(COutput), 2, "COutput"},
+    {BlockType::XInput, typeid(CX), 1, "CX"},
+    {BlockType::YOutput, typeid(CYOut), 2, "CYOut"},
+    {BlockType::Marker, typeid(CMarker), 2, "CMarker"},
+    {BlockType::NMarker, typeid(CNMarker), 2, "CItemBase"},
+    {BlockType::Hmi, typeid(CHMI), 1, "CHMI"},
+    {BlockType::Shift, typeid(CShift), 2, "CShift"},
+    {BlockType::DataLink, typeid(CLink), 1, "CLink"},
+    {BlockType::High, typeid(CHighInput), 1, "CHighInput"},
+    {BlockType::Low, typeid(CLowInput), 1, "CLowInput"},
+    {BlockType::Pulse, typeid(CPulse), 2, "CPulse"},
+    {BlockType::RSTrigger, typeid(CRSTrigger), 3, "CRSTrigger"},
+    {BlockType::RisingEdge, typeid(CDif), 2, "CDif"},
+    {BlockType::FallingEdge, typeid(CDdif), 2, "CDdif"},
+    {BlockType::And, typeid(CAnd), 4, "CAnd"},
+    {BlockType::AndEdge, typeid(CAndEdge), 4, "CAndEdge"},
+    {BlockType::Nand, typeid(CNAnd), 4, "CNAnd"},
+    {BlockType::NandEdge, typeid(CNAndEdge), 4, "CNAndEdge"},
+    {BlockType::Or, typeid(COR), 4, "COR"},
+    {BlockType::Nor, typeid(CNOR), 4, "CNOR"},
+    {BlockType::Xor, typeid(CXOR), 3, "CXOR"},
+    {BlockType::Not, typeid(CNOT), 2, "CNOT"},
+    {BlockType::ZInput, typeid(CZ), 1, "CZ"},
+    {BlockType::VInput, typeid(CV), 1, "CV"},
+    {BlockType::AtInput, typeid(CAT), 1, "CAT"},
+    {BlockType::AqOutput, typeid(CAQ), 2, "CAQ"},
 };
 
 struct NoBlock {
@@ -84,11 +85,16 @@ struct NoBlock {
 // (made by cutting a wire) and the MODBUS and BL blocks, which the keypad and
 // the relay upload do not make.
 const NoBlock kNoBlocks[] = {
-    {0, true, true},   {1, true, true},   {34, true, true}, {35, true, true},
-    {36, true, true},  {40, true, true},  {41, true, true}, {42, true, true},
-    {43, true, true},  {44, true, true},  {45, true, true}, {46, true, true},
-    {47, true, true},  {48, true, true},  {49, true, true}, {55, true, true},
-    {56, true, true},  {57, false, true}, {58, false, true}, {59, true, true},
+    {BlockType::None, true, true},        {BlockType::CommentTool, true, true},
+    {34, true, true},                     {BlockType::ConnectTool, true, true},
+    {BlockType::SplitPoint, true, true},  {40, true, true},
+    {41, true, true},                     {42, true, true},
+    {43, true, true},                     {44, true, true},
+    {45, true, true},                     {46, true, true},
+    {47, true, true},                     {48, true, true},
+    {49, true, true},                     {55, true, true},
+    {56, true, true},                     {BlockType::Modbus, false, true},
+    {BlockType::TruthTable, false, true}, {59, true, true},
     {-1, true, true},
 };
 
@@ -231,10 +237,19 @@ TEST(ItemNamePrefixes, OperandBlocksTakeTheirFamilyFunctionBlocksB)
         int type;
         const char* prefix;
     } cases[] = {
-        {2, "I"},   {3, "Ai"},    {4, "HS-I"}, {5, "Q"},   {6, "X"},   {7, "Y"},   {8, "M"},
-        {9, "N"},   {10, "H"},    {11, "P"},   {12, "S"},  {13, "L"},  {14, "High"},
-        {15, "Low"}, {16, "B"},   {20, "B"},   {31, "B"},  {32, "Z"},  {33, "V"},  {36, "B"},
-        {37, "AT"}, {38, "AQ"},   {39, "B"},   {50, "B"},  {57, "B"},  {58, "B"},
+        {BlockType::Input, "I"},             {BlockType::AnalogInput, "Ai"},
+        {BlockType::HighSpeedInput, "HS-I"}, {BlockType::Output, "Q"},
+        {BlockType::XInput, "X"},            {BlockType::YOutput, "Y"},
+        {BlockType::Marker, "M"},            {BlockType::NMarker, "N"},
+        {BlockType::Hmi, "H"},               {BlockType::Pwm, "P"},
+        {BlockType::Shift, "S"},             {BlockType::DataLink, "L"},
+        {BlockType::High, "High"},           {BlockType::Low, "Low"},
+        {BlockType::Pulse, "B"},             {BlockType::Timer, "B"},
+        {BlockType::Not, "B"},               {BlockType::ZInput, "Z"},
+        {BlockType::VInput, "V"},            {BlockType::SplitPoint, "B"},
+        {BlockType::AtInput, "AT"},          {BlockType::AqOutput, "AQ"},
+        {BlockType::DataRegister, "B"},      {BlockType::AddSubtract, "B"},
+        {BlockType::Modbus, "B"},            {BlockType::TruthTable, "B"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetItemNamePrefix(c.type), c.prefix) << "type " << c.type;
@@ -247,17 +262,25 @@ TEST(InputPinCounts, FollowTypeAndMode)
     const struct {
         int type, mode, inputs;
     } cases[] = {
-        {11, 0, 4}, {50, 0, 4}, {51, 0, 4},
-        {12, 0, 2}, {17, 0, 2}, {30, 0, 2}, {39, 0, 2},
-        {20, 0, 3}, {20, 1, 2}, {20, 2, 3}, {20, 3, 3}, {20, 4, 2}, {20, 5, 3}, {20, 6, 3},
-        {20, 7, 2},
-        {21, 0, 4}, {21, 6, 4}, {21, 7, 5}, {21, 8, 4},
-        {23, 0, 4}, {23, 2, 4}, {23, 3, 3}, {23, 4, 3}, {23, 5, 4}, {23, 6, 3}, {23, 7, 3},
-        {24, 0, 3}, {25, 0, 3}, {26, 0, 3}, {27, 0, 3}, {28, 0, 3}, {29, 0, 3},
-        {52, 0, 7}, {53, 0, 7}, {54, 0, 10},
-        {2, 0, 1}, {31, 0, 1}, {36, 0, 1}, {58, 0, 1}, {0, 0, 1}, {99, 0, 1},
+        {BlockType::Pwm, 0, 4}, {BlockType::AddSubtract, 0, 4}, {BlockType::MulDiv, 0, 4},
+        {BlockType::Shift, 0, 2}, {BlockType::RSTrigger, 0, 2}, {BlockType::Xor, 0, 2},
+        {BlockType::DataRegister, 0, 2},
+        {BlockType::Timer, 0, 3}, {BlockType::Timer, 1, 2}, {BlockType::Timer, 2, 3},
+        {BlockType::Timer, 3, 3}, {BlockType::Timer, 4, 2}, {BlockType::Timer, 5, 3},
+        {BlockType::Timer, 6, 3}, {BlockType::Timer, 7, 2},
+        {BlockType::Counter, 0, 4}, {BlockType::Counter, 6, 4}, {BlockType::Counter, 7, 5},
+        {BlockType::Counter, 8, 4},
+        {BlockType::AnalogCompare, 0, 4}, {BlockType::AnalogCompare, 2, 4},
+        {BlockType::AnalogCompare, 3, 3}, {BlockType::AnalogCompare, 4, 3},
+        {BlockType::AnalogCompare, 5, 4}, {BlockType::AnalogCompare, 6, 3},
+        {BlockType::AnalogCompare, 7, 3},
+        {BlockType::And, 0, 3}, {BlockType::AndEdge, 0, 3}, {BlockType::Nand, 0, 3},
+        {BlockType::NandEdge, 0, 3}, {BlockType::Or, 0, 3}, {BlockType::Nor, 0, 3},
+        {BlockType::Pid, 0, 7}, {BlockType::Multiplexer, 0, 7}, {BlockType::Ramp, 0, 10},
+        {BlockType::Input, 0, 1}, {BlockType::Not, 0, 1}, {BlockType::SplitPoint, 0, 1},
+        {BlockType::TruthTable, 0, 1}, {BlockType::None, 0, 1}, {99, 0, 1},
         // The mode matters only to timers, counters and comparators.
-        {24, 7, 3}, {12, 7, 2},
+        {BlockType::And, 7, 3}, {BlockType::Shift, 7, 2},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CTamblePCView::GetInputPinCount(c.type, c.mode), c.inputs)

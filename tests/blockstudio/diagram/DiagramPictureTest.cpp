@@ -1,6 +1,7 @@
 // A small wiring diagram drawn as the view draws it (comments, blocks, then
 // wires), left as a picture for a person to look at, with a few pixels
 // checked. Also what a new view's pin, wire and comment lists hold.
+#include "blocks/BlockTypes.h"
 #include "diagram/CCommentList.h"
 #include "diagram/CItemList.h"
 #include "diagram/CWireList.h"
@@ -89,11 +90,11 @@ TEST(ViewLists, ANewViewHasEmptyPinWireAndCommentLists)
 
 TEST_F(WiringDiagram, PictureOfBlocksJoinedByWires)
 {
-    AddBlockWithPins(2, "I001", 60, 70, 0, true);
-    AddBlockWithPins(2, "I002", 60, 190, 0, true);
-    AddBlockWithPins(2, "I003", 60, 310, 0, true);
-    AddBlockWithPins(24, "B001", 250, 190, 3, true);
-    AddBlockWithPins(5, "Q001", 440, 190, 1, false);
+    AddBlockWithPins(BlockType::Input, "I001", 60, 70, 0, true);
+    AddBlockWithPins(BlockType::Input, "I002", 60, 190, 0, true);
+    AddBlockWithPins(BlockType::Input, "I003", 60, 310, 0, true);
+    AddBlockWithPins(BlockType::And, "B001", 250, 190, 3, true);
+    AddBlockWithPins(BlockType::Output, "Q001", 440, 190, 1, false);
     m_view.m_Items.m_items[4]->m_strLabel = "PUMP";
     Connect("I001", "B001", "1");
     Connect("I002", "B001", "2");

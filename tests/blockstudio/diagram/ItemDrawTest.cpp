@@ -2,6 +2,7 @@
 // where its texts stand, which symbol bitmap each state shows, and the
 // selection marks. One test also leaves a picture of a few blocks for a
 // person to look at.
+#include "blocks/BlockTypes.h"
 #include "blocks/CDib.h"
 #include "blocks/CItemBase.h"
 #include "diagram/CItemList.h"
@@ -83,7 +84,7 @@ TEST_F(ItemDrawing, TextsAreCentredOverTheSymbol)
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.name);
         // Type 0 has no symbol: only the texts are drawn.
-        const auto block = MakeBlock(0, c.name, 100, 100);
+        const auto block = MakeBlock(BlockType::None, c.name, 100, 100);
         block->m_strLabel = c.label;
         CImageDC dc(400, 300);
         block->Draw(&dc, c.originX, c.originY, 0, 0, c.zoom);
@@ -149,20 +150,20 @@ void DrawDibReference(CDC* dc, UINT id, int x, int y, int size)
 TEST_F(ItemDrawing, SymbolFollowsTypeAndStateOnScreenAndPaper)
 {
     const SymbolCase cases[] = {
-        {2, 0, 0, 0, 205, 205},
-        {2, 1, 1, 0, 534, 534},
-        {2, 1, 0, 1, 601, 601},
-        {2, 1, 1, 1, 534, 534},
-        {2, 0, 1, 1, 205, 205},
+        {BlockType::Input, 0, 0, 0, 205, 205},
+        {BlockType::Input, 1, 1, 0, 534, 534},
+        {BlockType::Input, 1, 0, 1, 601, 601},
+        {BlockType::Input, 1, 1, 1, 534, 534},
+        {BlockType::Input, 0, 1, 1, 205, 205},
         // Active with neither flag: normal on screen, monitoring on paper.
-        {2, 1, 0, 0, 205, 601},
-        {9, 1, 0, 1, 744, 744},
-        {15, 0, 0, 0, 633, 633},
-        {15, 1, 1, 0, 633, 633},
-        {15, 1, 0, 1, 633, 633},
-        {24, 1, 1, 0, 526, 526},
-        {5, 7, 0, 1, 618, 618},
-        {58, 1, 0, 0, 937, 938},
+        {BlockType::Input, 1, 0, 0, 205, 601},
+        {BlockType::NMarker, 1, 0, 1, 744, 744},
+        {BlockType::Low, 0, 0, 0, 633, 633},
+        {BlockType::Low, 1, 1, 0, 633, 633},
+        {BlockType::Low, 1, 0, 1, 633, 633},
+        {BlockType::And, 1, 1, 0, 526, 526},
+        {BlockType::Output, 7, 0, 1, 618, 618},
+        {BlockType::TruthTable, 1, 0, 0, 937, 938},
     };
     for (const float zoom : {1.0f, 2.0f}) {
         for (const SymbolCase& c : cases) {
@@ -229,7 +230,7 @@ TEST_F(ItemDrawing, SelectionMarksAreRedSquaresOnTheCorners)
     };
     for (const MarkCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << (c.print ? " printed" : ""));
-        const auto block = MakeBlock(0, "", 100, 100);
+        const auto block = MakeBlock(BlockType::None, "", 100, 100);
         block->m_bSelected = 1;
         CImageDC dc(400, 400);
         if (c.print)
@@ -254,7 +255,7 @@ TEST_F(ItemDrawing, SelectionMarksAreRedSquaresOnTheCorners)
         EXPECT_EQ(CountPixels(dc, kMarkRed), redInside);
     }
 
-    const auto unselected = MakeBlock(0, "", 100, 100);
+    const auto unselected = MakeBlock(BlockType::None, "", 100, 100);
     CImageDC dc(300, 300);
     unselected->Draw(&dc, 0, 0, 0, 0, 1.0f);
     EXPECT_EQ(CountPixels(dc, kMarkRed), 0);
@@ -271,14 +272,14 @@ TEST_F(ItemDrawing, PictureOfSomeBlocks)
         int value, simShow, monitorShow, selected;
     };
     const Sample samples[] = {
-        {2, "I01", "Start", 0, 0, 0, 0},
-        {2, "I02", "Stop", 1, 1, 0, 0},
-        {24, "B001", "", 1, 1, 0, 1},
-        {5, "Q01", "Motor", 1, 0, 1, 0},
-        {9, "N01", "", 1, 0, 1, 1},
-        {15, "Low", "", 0, 0, 0, 0},
-        {58, "B002", "Table", 0, 0, 0, 0},
-        {31, "B003", "", 1, 0, 0, 0},
+        {BlockType::Input, "I01", "Start", 0, 0, 0, 0},
+        {BlockType::Input, "I02", "Stop", 1, 1, 0, 0},
+        {BlockType::And, "B001", "", 1, 1, 0, 1},
+        {BlockType::Output, "Q01", "Motor", 1, 0, 1, 0},
+        {BlockType::NMarker, "N01", "", 1, 0, 1, 1},
+        {BlockType::Low, "Low", "", 0, 0, 0, 0},
+        {BlockType::TruthTable, "B002", "Table", 0, 0, 0, 0},
+        {BlockType::Not, "B003", "", 1, 0, 0, 0},
     };
     std::vector<std::unique_ptr<CItemBase>> blocks;
     CItemList list;

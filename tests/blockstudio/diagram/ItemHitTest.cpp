@@ -1,5 +1,6 @@
 // Where a click finds a block, what a rubber band selects, and which of
 // overlapping blocks the item list reports.
+#include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "diagram/CItemList.h"
 #include "MakeBlock.h"
@@ -23,25 +24,25 @@ TEST(ItemHitTest, ClickBoxesByType)
 {
     const HitCase cases[] = {
         // Ordinary blocks: the symbol without the 6-unit pin strips.
-        {2, 0, 0, FALSE},
-        {2, 5, 10, FALSE},
-        {2, 6, 0, TRUE},
-        {2, 53, 59, TRUE},
-        {2, 54, 10, FALSE},
-        {2, 10, 60, FALSE},
-        {2, 10, -1, FALSE},
-        {24, 30, 30, TRUE},
-        {24, 30, 100, FALSE},
+        {BlockType::Input, 0, 0, FALSE},
+        {BlockType::Input, 5, 10, FALSE},
+        {BlockType::Input, 6, 0, TRUE},
+        {BlockType::Input, 53, 59, TRUE},
+        {BlockType::Input, 54, 10, FALSE},
+        {BlockType::Input, 10, 60, FALSE},
+        {BlockType::Input, 10, -1, FALSE},
+        {BlockType::And, 30, 30, TRUE},
+        {BlockType::And, 30, 100, FALSE},
         // Split points: 48 x 24 from the corner.
-        {36, 0, 0, TRUE},
-        {36, 47, 23, TRUE},
-        {36, 48, 10, FALSE},
-        {36, 10, 24, FALSE},
+        {BlockType::SplitPoint, 0, 0, TRUE},
+        {BlockType::SplitPoint, 47, 23, TRUE},
+        {BlockType::SplitPoint, 48, 10, FALSE},
+        {BlockType::SplitPoint, 10, 24, FALSE},
         // PID, MX and AR are 120 tall.
-        {52, 6, 119, TRUE},
-        {53, 30, 100, TRUE},
-        {54, 30, 120, FALSE},
-        {54, 5, 50, FALSE},
+        {BlockType::Pid, 6, 119, TRUE},
+        {BlockType::Multiplexer, 30, 100, TRUE},
+        {BlockType::Ramp, 30, 120, FALSE},
+        {BlockType::Ramp, 5, 50, FALSE},
     };
     for (const HitCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " at +" << c.dx << ",+" << c.dy);
@@ -52,7 +53,7 @@ TEST(ItemHitTest, ClickBoxesByType)
 
 TEST(ItemHitTest, RubberBandMeetsTheWholeOutline)
 {
-    const auto block = MakeBlock(2, "", 200, 300);
+    const auto block = MakeBlock(BlockType::Input, "", 200, 300);
     // Only the leftmost 6 units: selected by a band, missed by a click.
     EXPECT_TRUE(block->IntersectsRect(CRect(150, 310, 203, 320)));
     EXPECT_FALSE(block->HitTest(202, 315));
@@ -63,18 +64,18 @@ TEST(ItemHitTest, RubberBandMeetsTheWholeOutline)
     EXPECT_FALSE(block->IntersectsRect(CRect(260, 300, 300, 320)));
     EXPECT_TRUE(block->IntersectsRect(CRect(259, 359, 300, 400)));
 
-    const auto split = MakeBlock(36, "", 200, 300);
+    const auto split = MakeBlock(BlockType::SplitPoint, "", 200, 300);
     EXPECT_FALSE(split->IntersectsRect(CRect(210, 324, 220, 340)));
-    const auto tall = MakeBlock(54, "", 200, 300);
+    const auto tall = MakeBlock(BlockType::Ramp, "", 200, 300);
     EXPECT_FALSE(tall->IntersectsRect(CRect(150, 310, 206, 320)));
     EXPECT_TRUE(tall->IntersectsRect(CRect(210, 410, 220, 440)));
 }
 
 TEST(ItemHitTest, ItemListReportsTheBlockOnTop)
 {
-    auto lower = MakeBlock(2, "", 100, 100);
-    auto upper = MakeBlock(24, "", 130, 120);
-    auto apart = MakeBlock(5, "", 400, 100);
+    auto lower = MakeBlock(BlockType::Input, "", 100, 100);
+    auto upper = MakeBlock(BlockType::And, "", 130, 120);
+    auto apart = MakeBlock(BlockType::Output, "", 400, 100);
     CItemList list;
     list.m_items = {lower.get(), upper.get(), apart.get()};
     list.m_nCount = 3;

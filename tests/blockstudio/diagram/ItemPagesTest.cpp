@@ -1,5 +1,6 @@
 // Print pages of a block, the drawing offset of the page being printed, and
 // which blocks the item list prints on a page.
+#include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "diagram/CItemList.h"
 #include "view/CTamblePCView.h"
@@ -15,7 +16,7 @@ class PageProbe : public CItemBase {
 public:
     PageProbe(int x, int y)
     {
-        m_nType = 2;
+        m_nType = BlockType::Input;
         m_nX = x;
         m_nY = y;
     }

@@ -1,4 +1,5 @@
 // The default bends of an unrouted wire and the print pages a wire falls on.
+#include "blocks/BlockTypes.h"
 #include "diagram/CWireList.h"
 #include "WireTestSupport.h"
 
@@ -38,8 +39,8 @@ protected:
 
 TEST_F(WirePages, DefaultBendsTurnBeforeTheInputByItsStagger)
 {
-    AddBlock(24, "B001");   // AND: three inputs
-    AddBlock(50, "B002");   // AS: one input in the wire's table
+    AddBlock(BlockType::And, "B001");   // AND: three inputs
+    AddBlock(BlockType::AddSubtract, "B002");   // AS: one input in the wire's table
     struct Case {
         const char* what;
         CPoint output, input;

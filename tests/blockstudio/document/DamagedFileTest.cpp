@@ -71,7 +71,7 @@ std::string IntBytes(int value)
 // that the failed read must leave alone.
 void MarkProgram(Program& program)
 {
-    program.view->m_Items.m_items.push_back(MakeFilledBlock(24, 1));
+    program.view->m_Items.m_items.push_back(MakeFilledBlock(BlockType::And, 1));
     program.view->m_Items.m_nCount = 1;
     program.view->m_nProgramPassword = 0x4321;
 }

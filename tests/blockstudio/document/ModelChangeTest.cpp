@@ -2,6 +2,7 @@
 // chosen from a relay, and the models that can hold a diagram.
 #include "blockstudio/models/ModelDirFixture.h"
 
+#include "blocks/BlockTypes.h"
 #include "blocks/CAnd.h"
 #include "blocks/CAT.h"
 #include "blocks/function/CCounter.h"
@@ -59,17 +60,17 @@ TEST_F(ModelChangeTest, SetModelRefusesAnIndexOutsideTheTable)
 
 TEST_F(ModelChangeTest, InputsUpToTenNeedEightInputsAndElevenNeedAll)
 {
-    AddBlock<CInput>(2, "I0A");
+    AddBlock<CInput>(BlockType::Input, "I0A");
     EXPECT_EQ(m_view->FindFittingModels(), 1);
     EXPECT_EQ(m_view->m_fitModelList, (std::deque<int>{3, 4, 5, 6, 7}));
-    AddBlock<CInput>(2, "I0B");
+    AddBlock<CInput>(BlockType::Input, "I0B");
     m_view->FindFittingModels();
     EXPECT_EQ(m_view->m_fitModelList, (std::deque<int>{5, 6, 7}));
 }
 
 TEST_F(ModelChangeTest, FastCountersRuleOutModelsWithoutThem)
 {
-    AddBlock<CCounter>(21, "B001")->m_nMode = 6;
+    AddBlock<CCounter>(BlockType::Counter, "B001")->m_nMode = 6;
     m_view->FindFittingModels();
     for (int index : m_view->m_fitModelList)
         EXPECT_EQ(CTamblePCView::GetBrandModelCode(index) & 0x08, 0) << index;
@@ -79,9 +80,9 @@ TEST_F(ModelChangeTest, FastCountersRuleOutModelsWithoutThem)
 TEST_F(ModelChangeTest, OnlyPlainDiagramsFitTheCompactFamily)
 {
     for (int i = 0; i < 20; ++i)
-        AddBlock<CAnd>(24, "B001");
+        AddBlock<CAnd>(BlockType::And, "B001");
     EXPECT_EQ(m_view->FindFittingModels(), 1);
-    AddBlock<CAT>(37, "AT01");
+    AddBlock<CAT>(BlockType::AtInput, "AT01");
     EXPECT_EQ(m_view->FindFittingModels(), 0);
     EXPECT_EQ(m_view->m_fitModelList, (std::deque<int>{5, 7}));
 }
@@ -101,7 +102,7 @@ TEST_F(ModelChangeTest, ChoosingTheSameModelChangesNothing)
 
 TEST_F(ModelChangeTest, SelectModelOffersTheFittingModelsAndSwitches)
 {
-    AddBlock<CInput>(2, "I0B");
+    AddBlock<CInput>(BlockType::Input, "I0B");
     m_view->RebuildResourceUsage();
     std::vector<CString> offered;
     m_backend.OnDialog(CSelectModelDlg::IDD, [&offered](CDialog& dialog) {
@@ -128,7 +129,7 @@ TEST_F(ModelChangeTest, SelectModelOffersTheFittingModelsAndSwitches)
 
 TEST_F(ModelChangeTest, WithNoFittingModelOkIsDisabledAndTheModelStays)
 {
-    AddBlock<CInput>(2, "I0D");   // more inputs than any model has
+    AddBlock<CInput>(BlockType::Input, "I0D");   // more inputs than any model has
     m_backend.OnDialog(CSelectModelDlg::IDD, [](CDialog& dialog) {
         EXPECT_EQ(static_cast<CComboBox&>(*dialog.GetDlgItem(IDC_MODEL_LIST)).GetCount(), 0);
         EXPECT_FALSE(dialog.GetDlgItem(IDOK)->IsWindowEnabled());

@@ -2,6 +2,7 @@
 // view's value tables, and the model family 1 that a file may name.
 #include "blockstudio/support/ProgramFileFixture.h"
 
+#include "blocks/BlockTypes.h"
 #include "dialogs/CMessageDlg.h"
 #include "models/CResourceTable.h"
 #include "diagram/Globals.h"
@@ -25,18 +26,18 @@ std::string MarkingFile(int modelFamily)
     FileBytes file = ProgramFileFixture::NewFileHead("Quav Ver:3.6");
     file.Int(0);
     file.Int(8);
-    AppendCommon(file, 2, "I09");
-    AppendCommon(file, 2, "I01");
-    AppendCommon(file, 2, "I1F");   // no such input in the model
-    AppendCommon(file, 3, "Ai03");
+    AppendCommon(file, BlockType::Input, "I09");
+    AppendCommon(file, BlockType::Input, "I01");
+    AppendCommon(file, BlockType::Input, "I1F");   // no such input in the model
+    AppendCommon(file, BlockType::AnalogInput, "Ai03");
     file.Float(2.5f);
-    AppendCommon(file, 33, "V02");
+    AppendCommon(file, BlockType::VInput, "V02");
     file.Float(1.5f);
-    AppendCommon(file, 4, "HS-I02");
+    AppendCommon(file, BlockType::HighSpeedInput, "HS-I02");
     file.Int(500);
-    AppendCommon(file, 20, "B001");
+    AppendCommon(file, BlockType::Timer, "B001");
     file.Int(6).Int(0).Int(0).Float(1.0f).Float(2.0f).Int(3).Int(4);
-    AppendCommon(file, 21, "B002");
+    AppendCommon(file, BlockType::Counter, "B002");
     file.Int(0).Int(5).Int(0).Int(0).Float(0.0f).Int(2);
     file.Int(0).Int(0);
     ProgramFileFixture::AppendNewTitleAndTableRows(file);

@@ -1,6 +1,7 @@
 // The program file as the program writes it: the empty program byte for
 // byte, a full program through a save, an open and a second save, and the
 // size of each block class's record.
+#include "blocks/BlockTypes.h"
 #include "blockstudio/support/ProgramFileFixture.h"
 #include "blockstudio/support/DiagramBlocks.h"
 
@@ -102,11 +103,18 @@ TEST_F(ProgramFileTest, EachBlockRecordHoldsTheFieldsOfItsClass)
         int bytes;       // single text bytes
     };
     const RecordSize sizes[] = {
-        {2, 0, 0, 0},   {3, 1, 0, 0},  {4, 1, 0, 0},  {10, 65, 0, 64}, {11, 35, 0, 0},
-        {12, 3, 0, 0},  {13, 6, 0, 0}, {20, 7, 0, 0}, {21, 6, 0, 0},   {22, 12, 6, 0},
-        {23, 6, 0, 0},  {24, 0, 0, 0}, {33, 1, 0, 0}, {36, 1, 0, 0},   {37, 1, 0, 0},
-        {38, 1, 0, 0},  {39, 4, 0, 0}, {50, 5, 0, 0}, {51, 5, 0, 0},   {52, 9, 0, 0},
-        {53, 8, 0, 0},  {54, 11, 0, 0}, {57, 6, 0, 0}, {58, 1, 0, 0},
+        {BlockType::Input, 0, 0, 0},          {BlockType::AnalogInput, 1, 0, 0},
+        {BlockType::HighSpeedInput, 1, 0, 0}, {BlockType::Hmi, 65, 0, 64},
+        {BlockType::Pwm, 35, 0, 0},           {BlockType::Shift, 3, 0, 0},
+        {BlockType::DataLink, 6, 0, 0},       {BlockType::Timer, 7, 0, 0},
+        {BlockType::Counter, 6, 0, 0},        {BlockType::Rtc, 12, 6, 0},
+        {BlockType::AnalogCompare, 6, 0, 0},  {BlockType::And, 0, 0, 0},
+        {BlockType::VInput, 1, 0, 0},         {BlockType::SplitPoint, 1, 0, 0},
+        {BlockType::AtInput, 1, 0, 0},        {BlockType::AqOutput, 1, 0, 0},
+        {BlockType::DataRegister, 4, 0, 0},   {BlockType::AddSubtract, 5, 0, 0},
+        {BlockType::MulDiv, 5, 0, 0},         {BlockType::Pid, 9, 0, 0},
+        {BlockType::Multiplexer, 8, 0, 0},    {BlockType::Ramp, 11, 0, 0},
+        {BlockType::Modbus, 6, 0, 0},         {BlockType::TruthTable, 1, 0, 0},
     };
     Program empty;
     const size_t emptySize = Save(empty).size();

@@ -4,6 +4,7 @@
 // was read with the right length.
 #include "blockstudio/support/ProgramFileFixture.h"
 
+#include "blocks/BlockTypes.h"
 #include "blocks/function/CAR.h"
 #include "blocks/function/CAnalogCompare.h"
 #include "blocks/CHMI.h"
@@ -43,7 +44,7 @@ void AppendCommon(FileBytes& file, int type, const char* name)
 
 void AppendHMI(FileBytes& file, bool allCells)
 {
-    AppendCommon(file, 10, "H01");
+    AppendCommon(file, BlockType::Hmi, "H01");
     file.Int(5);   // a show flag beyond "No display"
     for (int k = 0; k < (allCells ? 64 : 48); ++k) {
         // Line 2 starts a clock field: its sixth cell is blanked on loading.
@@ -54,7 +55,7 @@ void AppendHMI(FileBytes& file, bool allCells)
 
 void AppendPWM(FileBytes& file, bool withKind)
 {
-    AppendCommon(file, 11, "P01");
+    AppendCommon(file, BlockType::Pwm, "P01");
     if (withKind) {
         file.Int(2).Int(2).Int(3);
         for (int i = 0; i < 16; ++i)
@@ -66,7 +67,7 @@ void AppendPWM(FileBytes& file, bool withKind)
 
 void AppendCompare(FileBytes& file, bool withValues)
 {
-    AppendCommon(file, 23, "B001");
+    AppendCommon(file, BlockType::AnalogCompare, "B001");
     file.Int(2).Float(1.5f).Int(0).Int(3);
     if (withValues)
         file.Float(2.5f).Float(3.5f);
@@ -74,7 +75,7 @@ void AppendCompare(FileBytes& file, bool withValues)
 
 void AppendRamp(FileBytes& file, bool withMode)
 {
-    AppendCommon(file, 54, "B002");
+    AppendCommon(file, BlockType::Ramp, "B002");
     if (withMode)
         file.Int(2);
     file.Float(0.5f).Int(1).Int(2).Int(3).Int(4).Int(5).Int(6).Int(7).Int(8).Int(9);

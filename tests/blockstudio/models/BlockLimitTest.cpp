@@ -1,6 +1,7 @@
 // The function-block limit of the two model families.
 #include "ModelDirFixture.h"
 
+#include "blocks/BlockTypes.h"
 #include "blocks/CAnd.h"
 #include "dialogs/CSelectModelDlg.h"
 
@@ -38,14 +39,14 @@ TEST_F(BlockLimitTest, FamilyOneHoldsNinetyNineFunctionBlocksAndFamilyZeroTwoHun
 {
     MakeDocument();
     for (int i = 0; i < 99; ++i)
-        AddBlock<CAnd>(24, "B001");
+        AddBlock<CAnd>(BlockType::And, "B001");
     ChooseFamily(1);
     EXPECT_EQ(g_nBlockLimit, 99);
     EXPECT_GE(m_view->CountFunctionBlocks(), g_nBlockLimit);   // at the limit: no further block
     ChooseFamily(0);
     EXPECT_EQ(g_nBlockLimit, 260);
     for (int i = 99; i < 260; ++i)
-        AddBlock<CAnd>(24, "B001");
+        AddBlock<CAnd>(BlockType::And, "B001");
     EXPECT_GE(m_view->CountFunctionBlocks(), g_nBlockLimit);
     EXPECT_LT(259, g_nBlockLimit);
 }

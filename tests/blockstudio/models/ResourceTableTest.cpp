@@ -2,6 +2,7 @@
 // and what the diagram's blocks take of it and of the relay's memory.
 #include "ModelDirFixture.h"
 
+#include "blocks/BlockTypes.h"
 #include "blocks/CAnd.h"
 #include "blocks/function/CArithmeticBlock.h"
 #include "blocks/function/CAS.h"
@@ -99,8 +100,8 @@ TEST_F(ResourceUsageTest, AnEmptyDiagramLeavesEveryNumberFreeAndTakesNothing)
 TEST_F(ResourceUsageTest, TenAndGatesAndOnePidCountElevenBlocksAndNinetySevenBytes)
 {
     for (int i = 0; i < 10; ++i)
-        AddBlock<CAnd>(24, "B001");
-    AddBlock<CPID>(52, "B011")->m_nNumber = 2;
+        AddBlock<CAnd>(BlockType::And, "B001");
+    AddBlock<CPID>(BlockType::Pid, "B011")->m_nNumber = 2;
     m_view->RebuildResourceUsage();
     EXPECT_EQ(m_view->m_nFunctionBlocks, 11);
     EXPECT_EQ(m_view->m_nProgramMemory, 97);
@@ -112,17 +113,17 @@ TEST_F(ResourceUsageTest, TenAndGatesAndOnePidCountElevenBlocksAndNinetySevenByt
 
 TEST_F(ResourceUsageTest, BlocksTakeTheirNumbersAndMemoryByMode)
 {
-    CTimer* flash = AddBlock<CTimer>(20, "B001");
+    CTimer* flash = AddBlock<CTimer>(BlockType::Timer, "B001");
     flash->m_nMode = 6;
     flash->m_nNumber = 1;
     flash->m_nNumber2 = 3;
-    CCounter* counter = AddBlock<CCounter>(21, "B002");
+    CCounter* counter = AddBlock<CCounter>(BlockType::Counter, "B002");
     counter->m_nMode = 8;
     counter->m_nNumber = 2;
-    CCounter* fast = AddBlock<CCounter>(21, "B003");
+    CCounter* fast = AddBlock<CCounter>(BlockType::Counter, "B003");
     fast->m_nMode = 7;
     fast->m_nNumber = 9;   // beyond the four counters: counted, not marked
-    AddBlock<CBL>(58, "B004");
+    AddBlock<CBL>(BlockType::TruthTable, "B004");
     m_view->RebuildResourceUsage();
     EXPECT_EQ(Family(CResourceTable::FAMILY_TIMER).m_nFree, 2);
     EXPECT_TRUE(Family(CResourceTable::FAMILY_TIMER).IsUsed(1));
@@ -136,9 +137,9 @@ TEST_F(ResourceUsageTest, BlocksTakeTheirNumbersAndMemoryByMode)
 
 TEST_F(ResourceUsageTest, OperandBlocksTakeThePositionOfTheirName)
 {
-    AddBlock<CInput>(2, "I09");
-    AddBlock<CInput>(2, "I07");   // not an input of this model
-    AddBlock<CInput>(2, "I01");
+    AddBlock<CInput>(BlockType::Input, "I09");
+    AddBlock<CInput>(BlockType::Input, "I07");   // not an input of this model
+    AddBlock<CInput>(BlockType::Input, "I01");
     m_view->RebuildResourceUsage();
     EXPECT_EQ(Family(CResourceTable::FAMILY_I).m_used, (std::vector<BYTE>{1, 0, 0, 0, 0, 0, 1, 0}));
     EXPECT_EQ(Family(CResourceTable::FAMILY_I).m_nFree, 6);
@@ -146,8 +147,8 @@ TEST_F(ResourceUsageTest, OperandBlocksTakeThePositionOfTheirName)
 
 TEST_F(ResourceUsageTest, TwoBlocksOfOneNumberMarkOneFlagAndTakeTwo)
 {
-    AddBlock<CAS>(50, "B001")->m_nNumber = 3;
-    AddBlock<CAS>(50, "B002")->m_nNumber = 3;
+    AddBlock<CAS>(BlockType::AddSubtract, "B001")->m_nNumber = 3;
+    AddBlock<CAS>(BlockType::AddSubtract, "B002")->m_nNumber = 3;
     m_view->RebuildResourceUsage();
     EXPECT_EQ(Family(CResourceTable::FAMILY_AS).m_used, (std::vector<BYTE>{0, 0, 1, 0}));
     EXPECT_EQ(Family(CResourceTable::FAMILY_AS).m_nFree, 2);
@@ -157,7 +158,7 @@ TEST_F(ResourceUsageTest, TwoBlocksOfOneNumberMarkOneFlagAndTakeTwo)
 // MODBUS number in the diagram must not be offered again.
 TEST_F(ResourceUsageTest, ModbusBlocksKeepTheirNumbersThroughARebuild)
 {
-    CMU* modbus = AddBlock<CMU>(57, "B001");
+    CMU* modbus = AddBlock<CMU>(BlockType::Modbus, "B001");
     modbus->m_nNumber = 1;
     m_view->RebuildResourceUsage();
     EXPECT_TRUE(Family(CResourceTable::FAMILY_MU).IsUsed(1));

@@ -1,5 +1,6 @@
 #include "DiagramBlocks.h"
 
+#include "blocks/BlockTypes.h"
 #include "blocks/CAQ.h"
 #include "blocks/function/CAR.h"
 #include "blocks/function/CAS.h"
@@ -26,9 +27,18 @@
 
 #include <iterator>
 
-const int kEveryBlockType[] = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
-                               16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29,
-                               30, 31, 32, 33, 36, 37, 38, 39, 50, 51, 52, 53, 54, 57, 58};
+const int kEveryBlockType[] = {
+    BlockType::Input, BlockType::AnalogInput, BlockType::HighSpeedInput, BlockType::Output,
+    BlockType::XInput, BlockType::YOutput, BlockType::Marker, BlockType::NMarker, BlockType::Hmi,
+    BlockType::Pwm, BlockType::Shift, BlockType::DataLink, BlockType::High, BlockType::Low,
+    BlockType::Pulse, BlockType::RSTrigger, BlockType::RisingEdge, BlockType::FallingEdge,
+    BlockType::Timer, BlockType::Counter, BlockType::Rtc, BlockType::AnalogCompare, BlockType::And,
+    BlockType::AndEdge, BlockType::Nand, BlockType::NandEdge, BlockType::Or, BlockType::Nor,
+    BlockType::Xor, BlockType::Not, BlockType::ZInput, BlockType::VInput, BlockType::SplitPoint,
+    BlockType::AtInput, BlockType::AqOutput, BlockType::DataRegister, BlockType::AddSubtract,
+    BlockType::MulDiv, BlockType::Pid, BlockType::Multiplexer, BlockType::Ramp, BlockType::Modbus,
+    BlockType::TruthTable,
+};
 const int kEveryBlockTypeCount = int(std::size(kEveryBlockType));
 
 namespace {
@@ -43,9 +53,9 @@ void Fill(int seed, std::initializer_list<int*> fields)
 void FillClassFields(CItemBase& block, int s)
 {
     switch (block.m_nType) {
-    case 3: static_cast<CAinput&>(block).m_fValue = 2.5f; break;
-    case 4: static_cast<CHSInput&>(block).m_nFrequency = 500; break;
-    case 10: {
+    case BlockType::AnalogInput: static_cast<CAinput&>(block).m_fValue = 2.5f; break;
+    case BlockType::HighSpeedInput: static_cast<CHSInput&>(block).m_nFrequency = 500; break;
+    case BlockType::Hmi: {
         CHMI& hmi = static_cast<CHMI&>(block);
         hmi.m_nShowFlag = 1;
         for (int k = 0; k < CHMI::kCells; ++k) {
@@ -54,7 +64,7 @@ void FillClassFields(CItemBase& block, int s)
         }
         break;
     }
-    case 11: {
+    case BlockType::Pwm: {
         CPWM& pwm = static_cast<CPWM&>(block);
         Fill(s, {&pwm.m_nKind, &pwm.m_nOption, &pwm.m_nOption2});
         for (int i = 0; i < CPWM::kStages; ++i)
@@ -62,18 +72,18 @@ void FillClassFields(CItemBase& block, int s)
                               &pwm.m_nPeriodSource[i]});
         break;
     }
-    case 12: {
+    case BlockType::Shift: {
         CShift& shift = static_cast<CShift&>(block);
         Fill(s, {&shift.m_nFamily, &shift.m_nBits, &shift.m_nFirst});
         break;
     }
-    case 13: {
+    case BlockType::DataLink: {
         CLink& link = static_cast<CLink&>(block);
         Fill(s, {&link.m_nMode, &link.m_nFamily, &link.m_nFirst, &link.m_nStation, &link.m_nCount,
                  &link.m_nLinkBit});
         break;
     }
-    case 20: {
+    case BlockType::Timer: {
         CTimer& timer = static_cast<CTimer&>(block);
         Fill(s, {&timer.m_nMode, &timer.m_nTimeBase1, &timer.m_nTimeBase2});
         timer.m_fPreset1 = 1.5f;
@@ -82,14 +92,14 @@ void FillClassFields(CItemBase& block, int s)
         timer.m_nNumber2 = 4;
         break;
     }
-    case 21: {
+    case BlockType::Counter: {
         CCounter& counter = static_cast<CCounter&>(block);
         Fill(s, {&counter.m_nMode, &counter.m_nPreset, &counter.m_nUpper, &counter.m_nLower});
         counter.m_fFixedTime = 0.5f;
         counter.m_nNumber = 2;
         break;
     }
-    case 22: {
+    case BlockType::Rtc: {
         CRTC& rtc = static_cast<CRTC&>(block);
         Fill(s, {&rtc.m_nMode, &rtc.m_nOnWeekday, &rtc.m_nOffWeekday, &rtc.m_nOffMinute,
                  &rtc.m_nOffHour, &rtc.m_nOnMinute, &rtc.m_nOnHour, &rtc.m_nOffDay,
@@ -99,7 +109,7 @@ void FillClassFields(CItemBase& block, int s)
         rtc.m_nNumber = 1;
         break;
     }
-    case 23: {
+    case BlockType::AnalogCompare: {
         CAnalogCompare& compare = static_cast<CAnalogCompare&>(block);
         Fill(s, {&compare.m_nMode, &compare.m_nFlag});
         compare.m_fReference = 1.25f;
@@ -108,24 +118,24 @@ void FillClassFields(CItemBase& block, int s)
         compare.m_nNumber = 5;
         break;
     }
-    case 33: static_cast<CV&>(block).m_fValue = 7.5f; break;
-    case 36: static_cast<CSplitBlock&>(block).m_nKind = 1; break;
-    case 37: static_cast<CAT&>(block).m_nCurrent = 253; break;
-    case 38: static_cast<CAQ&>(block).m_nOutput = 900; break;
-    case 39: {
+    case BlockType::VInput: static_cast<CV&>(block).m_fValue = 7.5f; break;
+    case BlockType::SplitPoint: static_cast<CSplitBlock&>(block).m_nKind = 1; break;
+    case BlockType::AtInput: static_cast<CAT&>(block).m_nCurrent = 253; break;
+    case BlockType::AqOutput: static_cast<CAQ&>(block).m_nOutput = 900; break;
+    case BlockType::DataRegister: {
         CDR& dr = static_cast<CDR&>(block);
         Fill(s, {&dr.m_nValue, &dr.m_nCurrent, &dr.m_nPreset});
         dr.m_nNumber = 7;
         break;
     }
-    case 50:
-    case 51: {
+    case BlockType::AddSubtract:
+    case BlockType::MulDiv: {
         CArithmeticBlock& arithmetic = static_cast<CArithmeticBlock&>(block);
         Fill(s, {&arithmetic.m_nV1, &arithmetic.m_nV2, &arithmetic.m_nV3, &arithmetic.m_nResult});
         arithmetic.m_nNumber = 2;
         break;
     }
-    case 52: {
+    case BlockType::Pid: {
         CPID& pid = static_cast<CPID&>(block);
         Fill(s, {&pid.m_nSetValue, &pid.m_nSampleTime, &pid.m_nGain, &pid.m_nOption,
                  &pid.m_nIntegralTime, &pid.m_nDerivativeTime, &pid.m_nOutput,
@@ -133,14 +143,14 @@ void FillClassFields(CItemBase& block, int s)
         pid.m_nNumber = 1;
         break;
     }
-    case 53: {
+    case BlockType::Multiplexer: {
         CMX& mx = static_cast<CMX&>(block);
         Fill(s, {&mx.m_nSpare, &mx.m_nCurrent, &mx.m_nMode, &mx.m_nPreset1, &mx.m_nPreset2,
                  &mx.m_nPreset3, &mx.m_nPreset4});
         mx.m_nNumber = 2;
         break;
     }
-    case 54: {
+    case BlockType::Ramp: {
         CAR& ar = static_cast<CAR&>(block);
         Fill(s, {&ar.m_nMode, &ar.m_nOutput, &ar.m_nLevel1, &ar.m_nLevel2, &ar.m_nLevel3,
                  &ar.m_nOffset, &ar.m_nOption, &ar.m_nRate, &ar.m_nLevel4});
@@ -148,13 +158,13 @@ void FillClassFields(CItemBase& block, int s)
         ar.m_nNumber = 3;
         break;
     }
-    case 57: {
+    case BlockType::Modbus: {
         CMU& mu = static_cast<CMU&>(block);
         Fill(s, {&mu.m_nNumber, &mu.m_nFunction, &mu.m_nSlaveId, &mu.m_nOperandReg,
                  &mu.m_nOperandConst, &mu.m_nRegister});
         break;
     }
-    case 58: static_cast<CBL&>(block).m_nTable = 0xA5; break;
+    case BlockType::TruthTable: static_cast<CBL&>(block).m_nTable = 0xA5; break;
     default: break;
     }
 }
@@ -164,7 +174,7 @@ void FillClassFields(CItemBase& block, int s)
 CItemBase* MakeFilledBlock(int type, int seed)
 {
     CTamblePCView maker;
-    CItemBase* block = type == 36 ? new CSplitBlock : maker.CreateBlock(type);
+    CItemBase* block = type == BlockType::SplitPoint ? new CSplitBlock : maker.CreateBlock(type);
     maker.m_pPendingItem = nullptr;
     block->m_nType = type;
     block->m_nPage = 1 + seed % 3;

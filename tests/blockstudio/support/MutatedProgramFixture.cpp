@@ -1,5 +1,6 @@
 #include "MutatedProgramFixture.h"
 
+#include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "DiagramBlocks.h"
 
@@ -13,7 +14,7 @@ const int kMarkPassword = 0x4321;
 std::unique_ptr<Program> MarkedProgram()
 {
     auto program = std::make_unique<Program>();
-    program->view->m_Items.m_items.push_back(MakeFilledBlock(24, 1));
+    program->view->m_Items.m_items.push_back(MakeFilledBlock(BlockType::And, 1));
     program->view->m_Items.m_nCount = 1;
     program->view->m_nProgramPassword = kMarkPassword;
     return program;
@@ -23,7 +24,8 @@ bool IsStillMarked(const Program& program)
 {
     const CTamblePCView& view = *program.view;
     return view.m_Items.m_nCount == 1 && view.m_Items.m_items.size() == 1
-           && view.m_Items.m_items[0]->m_nType == 24 && view.m_nProgramPassword == kMarkPassword
+           && view.m_Items.m_items[0]->m_nType == BlockType::And
+           && view.m_nProgramPassword == kMarkPassword
            && view.m_Pins.m_nCount == 0 && view.m_Pins.m_pins.empty()
            && view.m_Wires.m_nCount == 0 && view.m_Wires.m_wires.empty()
            && view.m_Comments.m_nCount == 0 && view.m_Comments.m_comments.empty();

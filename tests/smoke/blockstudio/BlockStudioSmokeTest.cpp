@@ -4,6 +4,7 @@
 // opens its help book at the contents and at a selected block's page, and
 // ends cleanly when its main window is closed. Pictures of the screen land
 // in the test-picture folder.
+#include "blocks/BlockTypes.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/XvfbDisplay.h"
 
@@ -33,7 +34,6 @@ const UINT_PTR kStepTimer = 1;
 const UINT_PTR kWatchdogTimer = 2;
 const UINT kStepMs = 500;
 const UINT kWatchdogMs = 30000;
-const int kTimerType = 20;
 
 struct Observed {
     BOOL maximised = FALSE;
@@ -120,7 +120,7 @@ private:
             SaveScreen("blockstudio-help.png", Seen().pictures);
             // F1 on a selected timer opens the timer's page.
             CTamblePCView* view = main->GetActiveProgramView();
-            CItemBase* timer = view->CreateItem(kTimerType);
+            CItemBase* timer = view->CreateItem(BlockType::Timer);
             view->m_Items.m_items.push_back(timer);
             view->m_Items.m_nCount = int(view->m_Items.m_items.size());
             view->m_SelItems.assign(1, view->m_Items.m_nCount - 1);

@@ -1,6 +1,7 @@
 // The AS, MD and BL rules, and one evaluation of each block through the
 // diagram's pins.
 #include "ArithTestSupport.h"
+#include "blocks/BlockTypes.h"
 #include "blocks/function/CAS.h"
 #include "blocks/function/CBL.h"
 #include "blocks/CInput.h"
@@ -110,7 +111,7 @@ using FunctionBlockEvaluation = DiagramFixture;
 
 TEST_F(FunctionBlockEvaluation, ArithmeticBlockReadsItsEnableThroughTheWire)
 {
-    Add(2, "I001").m_nValue = 1;
+    Add(BlockType::Input, "I001").m_nValue = 1;
     auto& as = Add<CAS>(50, "B001");
     as.m_nV1 = 30000;
     as.m_nV2 = 10000;
@@ -129,7 +130,7 @@ TEST_F(FunctionBlockEvaluation, ArithmeticBlockReadsItsEnableThroughTheWire)
 
 TEST_F(FunctionBlockEvaluation, UnwiredEnableLeavesTheResult)
 {
-    Add(2, "I001").m_nValue = 1;
+    Add(BlockType::Input, "I001").m_nValue = 1;
     auto& md = Add<CMD>(51, "B001");
     md.m_nV1 = 5;
     md.m_nResult = 42;
@@ -142,8 +143,8 @@ TEST_F(FunctionBlockEvaluation, UnwiredEnableLeavesTheResult)
 
 TEST_F(FunctionBlockEvaluation, TruthTableReadsFourInputsUnwiredAsZero)
 {
-    Add(2, "I001").m_nValue = 1;
-    Add(2, "I002").m_nValue = 1;
+    Add(BlockType::Input, "I001").m_nValue = 1;
+    Add(BlockType::Input, "I002").m_nValue = 1;
     auto& bl = Add<CBL>(58, "B001");
     bl.m_nTable = 1 << 5;
     AddInput("B001", 1, "I001");
@@ -159,7 +160,7 @@ TEST_F(FunctionBlockEvaluation, TruthTableReadsFourInputsUnwiredAsZero)
 
 TEST_F(FunctionBlockEvaluation, OtherBlocksAreLeftAlone)
 {
-    CItemBase& gate = Add(24, "B001");
+    CItemBase& gate = Add(BlockType::And, "B001");
     gate.m_nValue = 1;
     EXPECT_EQ(m_view.EvaluateFunctionBlock(gate), 0);
     EXPECT_EQ(gate.m_nValue, 1);

@@ -1,6 +1,7 @@
 // The AS, MD, PID, AR and BL blocks as the diagram keeps and shows them: the
 // factories, clones, summaries and symbols, and a picture of them all.
 #include "ArithTestSupport.h"
+#include "blocks/BlockTypes.h"
 #include "blocks/function/CAR.h"
 #include "blocks/function/CAS.h"
 #include "blocks/function/CBL.h"
@@ -21,11 +22,11 @@ using ArithmeticBlockKinds = DiagramFixture;
 TEST_F(ArithmeticBlockKinds, FactoriesMakeEachClassWithItsPins)
 {
     const MadeBlock kinds[] = {
-        {50, typeid(CAS), 6, "CAS"},
-        {51, typeid(CMD), 6, "CMD"},
-        {52, typeid(CPID), 9, "CPID"},
-        {54, typeid(CAR), 12, "CItemBase"},
-        {58, typeid(CBL), 5, "CItemBase"},
+        {BlockType::AddSubtract, typeid(CAS), 6, "CAS"},
+        {BlockType::MulDiv, typeid(CMD), 6, "CMD"},
+        {BlockType::Pid, typeid(CPID), 9, "CPID"},
+        {BlockType::Ramp, typeid(CAR), 12, "CItemBase"},
+        {BlockType::TruthTable, typeid(CBL), 5, "CItemBase"},
     };
     for (const MadeBlock& kind : kinds) {
         SCOPED_TRACE(testing::Message() << "type " << kind.type);
@@ -34,7 +35,7 @@ TEST_F(ArithmeticBlockKinds, FactoriesMakeEachClassWithItsPins)
         ExpectMadeAs(placed.get(), kind);
         // The keypad and the relay upload make all but BL.
         std::unique_ptr<CItemBase> decoded(m_view.CreateItem(kind.type));
-        if (kind.type == 58)
+        if (kind.type == BlockType::TruthTable)
             EXPECT_EQ(decoded, nullptr);
         else
             ExpectMadeAs(decoded.get(), kind);
@@ -248,11 +249,11 @@ TEST_F(ArithmeticSummaries, SymbolFollowsTheOutputBitAndTheRunMode)
         UINT normal, on, simulating;
     };
     const Case cases[] = {
-        {50, 0, false, IDB_AS, IDB_AS_MON, IDB_AS_SIM},
-        {51, 0, false, IDB_MD, IDB_MD_MON, IDB_MD_SIM},
-        {52, 0, true, IDB_PID, IDB_PID_MON, IDB_PID_SIM},
-        {54, 1, true, IDB_AR, IDB_AR_MON, IDB_AR_SIM},
-        {54, 2, true, IDB_AR_LEVELS, IDB_AR_LEVELS_MON, IDB_AR_LEVELS_SIM},
+        {BlockType::AddSubtract, 0, false, IDB_AS, IDB_AS_MON, IDB_AS_SIM},
+        {BlockType::MulDiv, 0, false, IDB_MD, IDB_MD_MON, IDB_MD_SIM},
+        {BlockType::Pid, 0, true, IDB_PID, IDB_PID_MON, IDB_PID_SIM},
+        {BlockType::Ramp, 1, true, IDB_AR, IDB_AR_MON, IDB_AR_SIM},
+        {BlockType::Ramp, 2, true, IDB_AR_LEVELS, IDB_AR_LEVELS_MON, IDB_AR_LEVELS_SIM},
     };
     for (const Case& c : cases) {
         CItemBase& block = Add(c.type, "B001", 20, 40);

@@ -1,6 +1,7 @@
 // Captions of hovered pins and blocks: what they say, and where the green
 // box lands.
 #include "ArithTestSupport.h"
+#include "blocks/BlockTypes.h"
 #include "blocks/function/CAR.h"
 #include "blocks/function/CAnalogCompare.h"
 #include "blocks/function/CCounter.h"
@@ -25,68 +26,68 @@ struct CaptionCase {
 
 // The label of pin k is k as text; "own label" rows show it.
 const CaptionCase kInputCaptions[] = {
-    {24, 0, 2, 0, "2"},                       // AND: the pin's own label
-    {58, 0, 4, 0, "4"},                       // BL likewise
-    {5, 0, 1, 0, "1"},
-    {10, 0, 1, IDS_PIN_ENABLE, ""},           // HMI, link, clock, MU: enable
-    {13, 0, 3, IDS_PIN_ENABLE, ""},
-    {22, 0, 1, IDS_PIN_ENABLE, ""},
-    {57, 0, 2, IDS_PIN_ENABLE, ""},
-    {11, 0, 1, IDS_PIN_ENABLE, ""},           // PWM
-    {11, 0, 3, IDS_PIN_PWM_SELECT, "2"},
-    {11, 0, 5, 0, ""},
-    {12, 0, 2, IDS_PIN_SHIFT_DATA, ""},       // shift register
-    {12, 0, 3, 0, ""},
-    {17, 0, 1, IDS_PIN_SET, ""},              // RS trigger
-    {17, 0, 2, IDS_PIN_RESET, ""},
-    {20, 0, 1, IDS_PIN_ENABLE, ""},           // timer by stored mode
-    {20, 7, 3, IDS_PIN_PARAMETER, ""},
-    {20, 6, 1, IDS_PIN_TRIGGER, ""},
-    {20, 6, 2, IDS_PIN_PARAMETER, "1"},
-    {20, 6, 3, IDS_PIN_PARAMETER, "2"},
-    {20, 1, 2, IDS_PIN_RST, ""},
-    {20, 5, 3, IDS_PIN_PARAMETER, ""},
-    {20, 1, 4, 0, ""},
-    {21, 0, 1, IDS_PIN_COUNT, ""},            // counter by stored mode
-    {21, 5, 2, IDS_PIN_DIRECTION, ""},
-    {21, 3, 3, IDS_PIN_RST, ""},
-    {21, 4, 4, IDS_PIN_PARAMETER, ""},
-    {21, 6, 2, IDS_PIN_ENABLE, ""},
-    {21, 7, 3, 0, "T"},
-    {21, 7, 4, IDS_PIN_UPPER, ""},
-    {21, 7, 5, IDS_PIN_LOWER, ""},
-    {21, 7, 0, IDS_PIN_LOWER, ""},
-    {21, 8, 1, IDS_PIN_ENABLE, ""},
-    {21, 8, 3, 0, " "},
-    {21, 8, 5, 0, ""},
-    {23, 0, 2, 0, "Ax"},                      // analog comparator
-    {23, 5, 3, 0, "Ay"},
-    {23, 2, 3, 0, "Ay"},
-    {23, 3, 3, IDS_PIN_PARAMETER, ""},
-    {23, 7, 3, IDS_PIN_PARAMETER, ""},
-    {39, 0, 1, IDS_PIN_ENABLE, ""},           // data register
-    {39, 0, 2, IDS_PIN_PARAMETER, ""},
-    {50, 0, 2, 0, "V1"},                      // AS and MD
-    {51, 0, 4, 0, "V3"},
-    {51, 0, 5, 0, ""},
-    {52, 0, 1, IDS_PIN_ENABLE, ""},           // PID
-    {52, 0, 3, IDS_PIN_PV, ""},
-    {52, 0, 7, IDS_PIN_TD, ""},
-    {52, 0, 8, 0, ""},
-    {53, 0, 3, 0, "S2"},                      // MX
-    {53, 0, 7, 0, "V4"},
-    {54, 1, 2, IDS_PIN_AR_SELECT, ""},        // AR, mode 1
-    {54, 1, 3, IDS_PIN_STOP, ""},
-    {54, 1, 5, IDS_PIN_LEVEL, "2"},
-    {54, 1, 9, IDS_PIN_GAIN, ""},
-    {54, 1, 10, IDS_PIN_OFFSET, ""},
-    {54, 2, 3, IDS_PIN_AR_SELECT, "2"},       // AR, any other mode
-    {54, 2, 4, IDS_PIN_LEVEL, "0"},
-    {54, 2, 8, IDS_PIN_MAX, ""},
-    {54, 2, 9, 0, "Ta"},
-    {54, 2, 10, 0, ""},
-    {2, 0, 1, 0, ""},                         // blocks without a row
-    {36, 0, 1, 0, ""},
+    {BlockType::And, 0, 2, 0, "2"},                        // AND: the pin's own label
+    {BlockType::TruthTable, 0, 4, 0, "4"},                 // BL likewise
+    {BlockType::Output, 0, 1, 0, "1"},
+    {BlockType::Hmi, 0, 1, IDS_PIN_ENABLE, ""},            // HMI, link, clock, MU: enable
+    {BlockType::DataLink, 0, 3, IDS_PIN_ENABLE, ""},
+    {BlockType::Rtc, 0, 1, IDS_PIN_ENABLE, ""},
+    {BlockType::Modbus, 0, 2, IDS_PIN_ENABLE, ""},
+    {BlockType::Pwm, 0, 1, IDS_PIN_ENABLE, ""},            // PWM
+    {BlockType::Pwm, 0, 3, IDS_PIN_PWM_SELECT, "2"},
+    {BlockType::Pwm, 0, 5, 0, ""},
+    {BlockType::Shift, 0, 2, IDS_PIN_SHIFT_DATA, ""},      // shift register
+    {BlockType::Shift, 0, 3, 0, ""},
+    {BlockType::RSTrigger, 0, 1, IDS_PIN_SET, ""},         // RS trigger
+    {BlockType::RSTrigger, 0, 2, IDS_PIN_RESET, ""},
+    {BlockType::Timer, 0, 1, IDS_PIN_ENABLE, ""},          // timer by stored mode
+    {BlockType::Timer, 7, 3, IDS_PIN_PARAMETER, ""},
+    {BlockType::Timer, 6, 1, IDS_PIN_TRIGGER, ""},
+    {BlockType::Timer, 6, 2, IDS_PIN_PARAMETER, "1"},
+    {BlockType::Timer, 6, 3, IDS_PIN_PARAMETER, "2"},
+    {BlockType::Timer, 1, 2, IDS_PIN_RST, ""},
+    {BlockType::Timer, 5, 3, IDS_PIN_PARAMETER, ""},
+    {BlockType::Timer, 1, 4, 0, ""},
+    {BlockType::Counter, 0, 1, IDS_PIN_COUNT, ""},         // counter by stored mode
+    {BlockType::Counter, 5, 2, IDS_PIN_DIRECTION, ""},
+    {BlockType::Counter, 3, 3, IDS_PIN_RST, ""},
+    {BlockType::Counter, 4, 4, IDS_PIN_PARAMETER, ""},
+    {BlockType::Counter, 6, 2, IDS_PIN_ENABLE, ""},
+    {BlockType::Counter, 7, 3, 0, "T"},
+    {BlockType::Counter, 7, 4, IDS_PIN_UPPER, ""},
+    {BlockType::Counter, 7, 5, IDS_PIN_LOWER, ""},
+    {BlockType::Counter, 7, 0, IDS_PIN_LOWER, ""},
+    {BlockType::Counter, 8, 1, IDS_PIN_ENABLE, ""},
+    {BlockType::Counter, 8, 3, 0, " "},
+    {BlockType::Counter, 8, 5, 0, ""},
+    {BlockType::AnalogCompare, 0, 2, 0, "Ax"},             // analog comparator
+    {BlockType::AnalogCompare, 5, 3, 0, "Ay"},
+    {BlockType::AnalogCompare, 2, 3, 0, "Ay"},
+    {BlockType::AnalogCompare, 3, 3, IDS_PIN_PARAMETER, ""},
+    {BlockType::AnalogCompare, 7, 3, IDS_PIN_PARAMETER, ""},
+    {BlockType::DataRegister, 0, 1, IDS_PIN_ENABLE, ""},   // data register
+    {BlockType::DataRegister, 0, 2, IDS_PIN_PARAMETER, ""},
+    {BlockType::AddSubtract, 0, 2, 0, "V1"},               // AS and MD
+    {BlockType::MulDiv, 0, 4, 0, "V3"},
+    {BlockType::MulDiv, 0, 5, 0, ""},
+    {BlockType::Pid, 0, 1, IDS_PIN_ENABLE, ""},            // PID
+    {BlockType::Pid, 0, 3, IDS_PIN_PV, ""},
+    {BlockType::Pid, 0, 7, IDS_PIN_TD, ""},
+    {BlockType::Pid, 0, 8, 0, ""},
+    {BlockType::Multiplexer, 0, 3, 0, "S2"},               // MX
+    {BlockType::Multiplexer, 0, 7, 0, "V4"},
+    {BlockType::Ramp, 1, 2, IDS_PIN_AR_SELECT, ""},        // AR, mode 1
+    {BlockType::Ramp, 1, 3, IDS_PIN_STOP, ""},
+    {BlockType::Ramp, 1, 5, IDS_PIN_LEVEL, "2"},
+    {BlockType::Ramp, 1, 9, IDS_PIN_GAIN, ""},
+    {BlockType::Ramp, 1, 10, IDS_PIN_OFFSET, ""},
+    {BlockType::Ramp, 2, 3, IDS_PIN_AR_SELECT, "2"},       // AR, any other mode
+    {BlockType::Ramp, 2, 4, IDS_PIN_LEVEL, "0"},
+    {BlockType::Ramp, 2, 8, IDS_PIN_MAX, ""},
+    {BlockType::Ramp, 2, 9, 0, "Ta"},
+    {BlockType::Ramp, 2, 10, 0, ""},
+    {BlockType::Input, 0, 1, 0, ""},                       // blocks without a row
+    {BlockType::SplitPoint, 0, 1, 0, ""},
     {99, 0, 1, 0, ""},
 };
 
@@ -160,10 +161,14 @@ TEST(KindNames, ByTypeCode)
         int type;
         const char* name;
     } cases[] = {
-        {2, "Input"},      {4, "1KHz Input"}, {9, "N marker"},  {19, "d"},
-        {25, "AND(Edge)"}, {27, "NAND(Edge)"}, {33, "V Input"}, {38, "AQ Output"},
-        {39, "DR"},        {52, "PID"},       {54, "AR"},        {58, "BL"},
-        {0, "New"},        {34, "New"},       {55, "New"},       {100, "New"},
+        {BlockType::Input, "Input"},               {BlockType::HighSpeedInput, "1KHz Input"},
+        {BlockType::NMarker, "N marker"},          {BlockType::FallingEdge, "d"},
+        {BlockType::AndEdge, "AND(Edge)"},         {BlockType::NandEdge, "NAND(Edge)"},
+        {BlockType::VInput, "V Input"},            {BlockType::AqOutput, "AQ Output"},
+        {BlockType::DataRegister, "DR"},           {BlockType::Pid, "PID"},
+        {BlockType::Ramp, "AR"},                   {BlockType::TruthTable, "BL"},
+        {BlockType::None, "New"},                  {34, "New"},
+        {55, "New"},                               {100, "New"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetKindName(c.type), c.name) << c.type;
@@ -172,19 +177,19 @@ TEST(KindNames, ByTypeCode)
 TEST(CaptionModes, ComeFromTheClassesThatHaveModes)
 {
     CTimer timer;
-    timer.m_nType = 20;
+    timer.m_nType = BlockType::Timer;
     timer.m_nMode = 6;
     CCounter counter;
-    counter.m_nType = 21;
+    counter.m_nType = BlockType::Counter;
     counter.m_nMode = 8;
     CAnalogCompare comparator;
-    comparator.m_nType = 23;
+    comparator.m_nType = BlockType::AnalogCompare;
     comparator.m_nMode = 5;
     CAR ramp;
-    ramp.m_nType = 54;
+    ramp.m_nType = BlockType::Ramp;
     ramp.m_nMode = 2;
     CItemBase plain;
-    plain.m_nType = 20;   // a timer's code without the timer class
+    plain.m_nType = BlockType::Timer;   // a timer's code without the timer class
     EXPECT_EQ(GetCaptionMode(timer), 6);
     EXPECT_EQ(GetCaptionMode(counter), 8);
     EXPECT_EQ(GetCaptionMode(comparator), 5);
@@ -198,8 +203,8 @@ using CaptionDrawing = DiagramFixture;
 
 TEST_F(CaptionDrawing, KindNameSitsBelowTheSymbol)
 {
-    Add(24, "B001", 100, 150);
-    Add(52, "B002", 300, 100);
+    Add(BlockType::And, "B001", 100, 150);
+    Add(BlockType::Pid, "B002", 300, 100);
     struct Case {
         int item;
         float zoom;
@@ -224,7 +229,7 @@ TEST_F(CaptionDrawing, KindNameSitsBelowTheSymbol)
 
 TEST_F(CaptionDrawing, SplitPointShowsNoKindName)
 {
-    Add(36, "1001", 100, 100);
+    Add(BlockType::SplitPoint, "1001", 100, 100);
     CImageDC dc(300, 300);
     m_view.DrawTypeCaption(&dc, 0, 0, 0, 0, 0, 1.0f);
     EXPECT_TRUE(AllWhite(dc));
@@ -232,7 +237,7 @@ TEST_F(CaptionDrawing, SplitPointShowsNoKindName)
 
 TEST_F(CaptionDrawing, InputCaptionSitsBelowLeftOfThePin)
 {
-    Add(52, "B001", 100, 100);
+    Add(BlockType::Pid, "B001", 100, 100);
     const int pin = AddInput("B001", 3, nullptr, 100, 130);
     CImageDC dc(400, 400);
     m_view.DrawPinCaptions(&dc, pin, 100, 130, 0, 0, 0, 0, 1.0f);

@@ -1,5 +1,6 @@
 // Clones carry every field the program file keeps of these blocks (undo and
 // paste copy blocks by cloning), and the factories make them by type code.
+#include "blocks/BlockTypes.h"
 #include "blocks/function/CAnalogCompare.h"
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CDR.h"
@@ -255,14 +256,14 @@ struct MadeTimerBlock {
 };
 
 const MadeTimerBlock kMadeBlocks[] = {
-    {{11, typeid(CPWM), 4, "CPWM"}, true},
-    {{20, typeid(CTimer), 2, "CTimer"}, true},
-    {{21, typeid(CCounter), 4, "CItemBase"}, true},
-    {{22, typeid(CRTC), 2, "CItemBase"}, true},
-    {{23, typeid(CAnalogCompare), 4, "CItemBase"}, true},
-    {{39, typeid(CDR), 4, "CDR"}, true},
-    {{53, typeid(CMX), 9, "CItemBase"}, true},
-    {{57, typeid(CMU), 2, "CItemBase"}, false},
+    {{BlockType::Pwm, typeid(CPWM), 4, "CPWM"}, true},
+    {{BlockType::Timer, typeid(CTimer), 2, "CTimer"}, true},
+    {{BlockType::Counter, typeid(CCounter), 4, "CItemBase"}, true},
+    {{BlockType::Rtc, typeid(CRTC), 2, "CItemBase"}, true},
+    {{BlockType::AnalogCompare, typeid(CAnalogCompare), 4, "CItemBase"}, true},
+    {{BlockType::DataRegister, typeid(CDR), 4, "CDR"}, true},
+    {{BlockType::Multiplexer, typeid(CMX), 9, "CItemBase"}, true},
+    {{BlockType::Modbus, typeid(CMU), 2, "CItemBase"}, false},
 };
 
 } // namespace
@@ -297,5 +298,5 @@ TEST(TimerBlockFactories, RecordsMakeBlocksWithTheirDefaults)
     std::unique_ptr<CObject> dr(RUNTIME_CLASS(CDR)->CreateObject());
     auto* drBlock = dynamic_cast<CDR*>(dr.get());
     ASSERT_TRUE(drBlock);
-    EXPECT_EQ(drBlock->m_nType, 39);
+    EXPECT_EQ(drBlock->m_nType, BlockType::DataRegister);
 }

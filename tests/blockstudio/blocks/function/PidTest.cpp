@@ -1,5 +1,6 @@
 // The PID controller's simulation step against a clock the test sets.
 #include "ArithTestSupport.h"
+#include "blocks/BlockTypes.h"
 #include "blocks/function/CPID.h"
 
 namespace {
@@ -138,7 +139,7 @@ using PidEvaluation = DiagramFixture;
 
 TEST_F(PidEvaluation, EnableEdgeComesFromThePinsPreviousValue)
 {
-    CItemBase& enable = Add(2, "I001");
+    CItemBase& enable = Add(BlockType::Input, "I001");
     auto& pid = Add<CPID>(52, "B001");
     pid.m_nSetValue = 10;
     pid.m_nSampleTime = 10;     // 100 ms

@@ -1,5 +1,6 @@
 // The AR block's two ramps over a sequence of clock times.
 #include "ArithTestSupport.h"
+#include "blocks/BlockTypes.h"
 #include "blocks/function/CAR.h"
 
 namespace {
@@ -210,8 +211,8 @@ using RampEvaluation = DiagramFixture;
 
 TEST_F(RampEvaluation, InputsAndTheirPreviousValuesComeFromThePins)
 {
-    CItemBase& enable = Add(2, "I001");
-    CItemBase& stop = Add(2, "I002");
+    CItemBase& enable = Add(BlockType::Input, "I001");
+    CItemBase& stop = Add(BlockType::Input, "I002");
     auto& ar = Add<CAR>(54, "B001");
     ar.m_fGain = 1.0f;
     ar.m_nLevel1 = 100;

@@ -1,6 +1,7 @@
 // The parameter summaries the timer, counter, clock, comparator, PWM, data
 // register, multiplexer and MODBUS blocks show below their symbols: exactly
 // what stands on the screen and on paper, and what the third text keeps.
+#include "blocks/BlockTypes.h"
 #include "blocks/function/CAnalogCompare.h"
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CDR.h"
@@ -286,7 +287,7 @@ const SummaryCase kCases[] = {
     {"multiplexer, third text only from the screen",
      [] {
          return Make<CMX>([](CMX& m) {
-             m.m_nType = 53;
+             m.m_nType = BlockType::Multiplexer;
              m.m_nNumber = 2;
              m.m_nCurrent = 5;
              m.m_nPreset1 = 1;

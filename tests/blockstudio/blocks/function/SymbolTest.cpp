@@ -1,5 +1,6 @@
 // The symbol each block shows by mode (or kind) and state, on screen and on
 // paper, and the tall multiplexer's marks and pages.
+#include "blocks/BlockTypes.h"
 #include "blocks/function/CAnalogCompare.h"
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CDR.h"
@@ -137,7 +138,7 @@ TEST_F(Symbols, EachModeAndStateShowsItsPicture)
 TEST_F(Symbols, SelectedMultiplexerMarksTheCornersOfItsTallSymbol)
 {
     CMX mx;
-    mx.m_nType = 53;
+    mx.m_nType = BlockType::Multiplexer;
     mx.m_nX = kBlockX;
     mx.m_nY = kBlockY;
     mx.m_bSelected = 1;
@@ -164,7 +165,7 @@ TEST_F(Symbols, MultiplexerReachesThePageBelowFromTwiceAsFar)
         SCOPED_TRACE(c.y);
         CDR plain;
         CMX mx;
-        mx.m_nType = 53;
+        mx.m_nType = BlockType::Multiplexer;
         for (CItemBase* block : {static_cast<CItemBase*>(&plain), static_cast<CItemBase*>(&mx)}) {
             block->m_nX = 1000;
             block->m_nY = c.y;

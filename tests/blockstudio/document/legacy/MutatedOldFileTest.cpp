@@ -1,6 +1,7 @@
 // Old-layout program files with flipped bytes, cuts and large counts: each
 // is read whole or refused with a message, and a refused file leaves the
 // open program as it was.
+#include "blocks/BlockTypes.h"
 #include "blockstudio/support/MutatedProgramFixture.h"
 #include "support/Mutations.h"
 
@@ -34,28 +35,28 @@ struct OldFileBuilder {
     void Blocks()
     {
         file.Int(10);
-        Common(2, "I01");
-        Common(10, "H01");
+        Common(BlockType::Input, "I01");
+        Common(BlockType::Hmi, "H01");
         file.Int(1);
         const std::string line = "\xF2I05 \xF0T1\xF2""A1 \xF2T1 .";
         for (int k = 0; k < 48; ++k)
             file.Byte(uint8_t(line[size_t(k) % line.size()])).Int(1000 + k);
-        Common(12, "S01");
+        Common(BlockType::Shift, "S01");
         file.Int(2).Int(4);
-        Common(39, "B09");
+        Common(BlockType::DataRegister, "B09");
         file.Int(77);
-        Common(50, "B10");
+        Common(BlockType::AddSubtract, "B10");
         file.Int(21).Int(22).Int(23);
-        Common(52, "B11");
+        Common(BlockType::Pid, "B11");
         for (int i = 0; i < 7; ++i)
             file.Int(40 + i);
-        Common(53, "B13");
+        Common(BlockType::Multiplexer, "B13");
         file.Int(51).Int(52).Int(53).Int(54);
-        Common(54, "B06");
+        Common(BlockType::Ramp, "B06");
         file.Int(11).Int(12).Int(13).Int(14).Int(15).Float(2.5f).Int(16);
-        Common(36, "B04", "B03/2");
+        Common(BlockType::SplitPoint, "B04", "B03/2");
         file.Int(0);
-        Common(11, "P01");
+        Common(BlockType::Pwm, "P01");
         for (int i = 0; i < 16; ++i)
             file.Int(100 + i);
     }

@@ -2,6 +2,7 @@
 // in every place a diagram names a block.
 #include "blockstudio/support/ProgramFileFixture.h"
 
+#include "blocks/BlockTypes.h"
 #include "blocks/CAnd.h"
 #include "blocks/CSplitBlock.h"
 
@@ -33,15 +34,17 @@ TEST_F(OldNamesTest, DiagramIsRenamedInBlocksLabelsWiresAndPins)
         const char* currentName;
         const char* currentLabel;
     } blocks[] = {
-        {36, "B07", "B12/2", "B007", "B012/2"},
-        {36, "B08", "B12", "B008", "B012"},
-        {36, "B09", "B5/1/2", "B009", "B5/1/2"},
-        {36, "B10", "B12/B13", "B010", "B012/B13"},
-        {24, "B12", "B13 pump", "B012", "B13 pump"},   // only split points name a block in their label
-        {24, "I01", "", "I01", ""},
+        {BlockType::SplitPoint, "B07", "B12/2", "B007", "B012/2"},
+        {BlockType::SplitPoint, "B08", "B12", "B008", "B012"},
+        {BlockType::SplitPoint, "B09", "B5/1/2", "B009", "B5/1/2"},
+        {BlockType::SplitPoint, "B10", "B12/B13", "B010", "B012/B13"},
+        // Only split points name a block in their label.
+        {BlockType::And, "B12", "B13 pump", "B012", "B13 pump"},
+        {BlockType::And, "I01", "", "I01", ""},
     };
     for (const auto& b : blocks) {
-        CItemBase* block = b.type == 36 ? static_cast<CItemBase*>(new CSplitBlock) : new CAnd;
+        const bool split = b.type == BlockType::SplitPoint;
+        CItemBase* block = split ? static_cast<CItemBase*>(new CSplitBlock) : new CAnd;
         block->m_nType = b.type;
         block->m_strName = b.name;
         block->m_strLabel = b.label;

@@ -2,6 +2,7 @@
 // current names and block layout, and written back in the current layout.
 #include "blockstudio/support/ProgramFileFixture.h"
 
+#include "blocks/BlockTypes.h"
 #include "blocks/function/CAR.h"
 #include "blocks/function/CAS.h"
 #include "blocks/function/CAnalogCompare.h"
@@ -71,40 +72,40 @@ void Blocks(OldFile& old, OldFileWriter& writer, int hmiShowFlag)
     file.Int(19);
     old.firstBlockType = file.Size() + 4;
     old.firstBlockName = file.Size() + 6 * 4;
-    writer.Common(2, 60, "I01");
-    writer.Common(24, 200, "B03");
-    writer.Common(5, 400, "Q01");
-    writer.Common(36, 300, "B04", "B03/2");
+    writer.Common(BlockType::Input, 60, "I01");
+    writer.Common(BlockType::And, 200, "B03");
+    writer.Common(BlockType::Output, 400, "Q01");
+    writer.Common(BlockType::SplitPoint, 300, "B04", "B03/2");
     file.Int(0);
-    writer.Common(36, 320, "B05", "B03");
+    writer.Common(BlockType::SplitPoint, 320, "B05", "B03");
     file.Int(1);
-    writer.Common(54, 500, "B06");
+    writer.Common(BlockType::Ramp, 500, "B06");
     file.Int(11).Int(12).Int(13).Int(14).Int(15).Float(2.5f).Int(16);
-    writer.Common(39, 520, "B09");
+    writer.Common(BlockType::DataRegister, 520, "B09");
     file.Int(77);
-    writer.Common(10, 540, "H01");
+    writer.Common(BlockType::Hmi, 540, "H01");
     file.Int(hmiShowFlag);
     OldHmiLines(file);
-    writer.Common(20, 560, "B07");
+    writer.Common(BlockType::Timer, 560, "B07");
     file.Int(1).Int(2).Int(3).Float(1.5f).Float(2.5f).Int(3).Int(0);
-    writer.Common(23, 580, "B08");
+    writer.Common(BlockType::AnalogCompare, 580, "B08");
     file.Int(2).Float(4.5f).Int(0).Int(2);
-    writer.Common(11, 600, "P01");
+    writer.Common(BlockType::Pwm, 600, "P01");
     for (int i = 0; i < 16; ++i)
         file.Int(100 + i);
-    writer.Common(12, 620, "S01");
+    writer.Common(BlockType::Shift, 620, "S01");
     file.Int(2).Int(4);
-    writer.Common(37, 640, "AT01");
-    writer.Common(38, 660, "AQ01");
-    writer.Common(50, 680, "B10");
+    writer.Common(BlockType::AtInput, 640, "AT01");
+    writer.Common(BlockType::AqOutput, 660, "AQ01");
+    writer.Common(BlockType::AddSubtract, 680, "B10");
     file.Int(21).Int(22).Int(23);
-    writer.Common(51, 700, "B14");
+    writer.Common(BlockType::MulDiv, 700, "B14");
     file.Int(31).Int(32).Int(33);
-    writer.Common(52, 720, "B11");
+    writer.Common(BlockType::Pid, 720, "B11");
     file.Int(41).Int(42).Int(43).Int(44).Int(45).Int(46).Int(47);
-    writer.Common(53, 740, "B13");
+    writer.Common(BlockType::Multiplexer, 740, "B13");
     file.Int(51).Int(52).Int(53).Int(54);
-    writer.Common(3, 760, "Ai01");
+    writer.Common(BlockType::AnalogInput, 760, "Ai01");
     file.Float(2.5f);
 }
 
@@ -354,7 +355,8 @@ TEST_F(OldProgramFileTest, DamagedOldFilesFailAndLeaveTheProgramAsItWas)
         {"wire count beyond the file", patched(good.wireCount, FileBytes().Int(100000))},
         {"pin count beyond the file", patched(good.pinCount, FileBytes().Int(1 << 24))},
         {"block name longer than the file", patched(good.firstBlockName, longText)},
-        {"block type of a later relay", patched(good.firstBlockType, FileBytes().Int(57))},
+        {"block type of a later relay",
+         patched(good.firstBlockType, FileBytes().Int(BlockType::Modbus))},
         {"block type without a class", patched(good.firstBlockType, FileBytes().Int(99))},
     };
     for (const Damage& damage : damages) {

@@ -3,6 +3,7 @@
 // steps and limits.
 #include "blockstudio/support/ProgramFileFixture.h"
 
+#include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "diagram/Globals.h"
 #include "fbd_app_ids.h"
@@ -74,10 +75,10 @@ protected:
     {
         Program written;
         CTamblePCView& view = *written.view;
-        Place(view, 2, "I01", 100, 150);
-        Place(view, 2, "I02", 100, 300);
-        Place(view, 24, "B001", 300, 200);
-        Place(view, 5, "Q01", 500, 200);
+        Place(view, BlockType::Input, "I01", 100, 150);
+        Place(view, BlockType::Input, "I02", 100, 300);
+        Place(view, BlockType::And, "B001", 300, 200);
+        Place(view, BlockType::Output, "Q01", 500, 200);
         Join(view, "I01", "B001", "1");
         Join(view, "I02", "B001", "2");
         Join(view, "B001", "Q01", "1");

@@ -1,6 +1,8 @@
 // The type an operand name stands for, a new block's pins and their places.
 #include "blockstudio/view/linking/LinkDiagram.h"
 
+#include "blocks/BlockTypes.h"
+
 #include <utility>
 #include <vector>
 
@@ -10,14 +12,20 @@ class BlockPinsTest : public LinkDiagram {};
 
 TEST_F(BlockPinsTest, TypeOfNameByBlockOrOperandLetters)
 {
-    AddBlock(24, "B001", 0, 1, 3);
+    AddBlock(BlockType::And, "B001", 0, 1, 3);
     const struct {
         const char* name;
         int type;
     } cases[] = {
-        {"B001", 24}, {"B002", 0}, {"", 0},      {"Hi", 14},  {"HS-I01", 4}, {"AT05", 3},
-        {"AQ01", 3},  {"I03", 2},  {"L01", 15},  {"M0A", 8},  {"N01", 9},    {"Q01", 5},
-        {"V02", 33},  {"X01", 6},  {"Y01", 7},   {"Z04", 32}, {"B003/1", 0}, {"7", 0},
+        {"B001", BlockType::And},              {"B002", BlockType::None},
+        {"", BlockType::None},                 {"Hi", BlockType::High},
+        {"HS-I01", BlockType::HighSpeedInput}, {"AT05", BlockType::AnalogInput},
+        {"AQ01", BlockType::AnalogInput},      {"I03", BlockType::Input},
+        {"L01", BlockType::Low},               {"M0A", BlockType::Marker},
+        {"N01", BlockType::NMarker},           {"Q01", BlockType::Output},
+        {"V02", BlockType::VInput},            {"X01", BlockType::XInput},
+        {"Y01", BlockType::YOutput},           {"Z04", BlockType::ZInput},
+        {"B003/1", BlockType::None},           {"7", BlockType::None},
     };
     for (const auto& c : cases)
         EXPECT_EQ(m_view.TypeOfName(c.name), c.type) << c.name;
@@ -25,9 +33,9 @@ TEST_F(BlockPinsTest, TypeOfNameByBlockOrOperandLetters)
 
 TEST_F(BlockPinsTest, NewPinsNumberOnFromTheDiagram)
 {
-    AddBlock(2, "I01");
-    AddBlock(2, "I02");
-    CItemBase* gate = m_view.CreateItem(24);
+    AddBlock(BlockType::Input, "I01");
+    AddBlock(BlockType::Input, "I02");
+    CItemBase* gate = m_view.CreateItem(BlockType::And);
     gate->m_strName = "B001";
     m_view.m_pendingPins.m_pins.resize(7);   // left from an earlier block
     m_view.RebuildBlockPins(gate);
@@ -44,7 +52,7 @@ TEST_F(BlockPinsTest, NewPinsNumberOnFromTheDiagram)
     EXPECT_EQ(m_view.m_pendingPins.m_pins[3].m_strLabel, "3");
     delete gate;
 
-    CItemBase* hmi = m_view.CreateItem(10);
+    CItemBase* hmi = m_view.CreateItem(BlockType::Hmi);
     hmi->m_strName = "H01";
     m_view.RebuildBlockPins(hmi);
     ASSERT_EQ(m_view.m_pendingPins.m_nCount, 1);
@@ -64,17 +72,19 @@ struct LayoutCase {
 };
 
 const LayoutCase kLayoutCases[] = {
-    {"AND", 24, 0, 1, 3, {{60, 30}}, {{0, 15}, {0, 30}, {0, 45}}},
-    {"timer mode 6", 20, 6, 3, 3, {{60, 15}, {60, 30}, {60, 45}}, {{0, 15}, {0, 30}, {0, 45}}},
-    {"timer mode 4", 20, 4, 2, 2, {{60, 20}, {60, 40}}, {{0, 20}, {0, 40}}},
-    {"interval counter", 21, 7, 2, 5, {{60, 20}, {60, 40}},
+    {"AND", BlockType::And, 0, 1, 3, {{60, 30}}, {{0, 15}, {0, 30}, {0, 45}}},
+    {"timer mode 6", BlockType::Timer, 6, 3, 3,
+     {{60, 15}, {60, 30}, {60, 45}}, {{0, 15}, {0, 30}, {0, 45}}},
+    {"timer mode 4", BlockType::Timer, 4, 2, 2, {{60, 20}, {60, 40}}, {{0, 20}, {0, 40}}},
+    {"interval counter", BlockType::Counter, 7, 2, 5, {{60, 20}, {60, 40}},
      {{0, 3}, {0, 15}, {0, 27}, {0, 40}, {0, 52}}},
-    {"AS", 50, 0, 2, 4, {{60, 20}, {60, 40}}, {{0, 12}, {0, 24}, {0, 36}, {0, 48}}},
-    {"PID", 52, 0, 2, 7, {{60, 45}, {60, 75}}, {{0, 15}, {0, 30}}},
-    {"AR", 54, 0, 2, 10, {{60, 45}, {60, 75}}, {{0, 11}, {0, 22}}},
-    {"shift register", 12, 0, 0, 2, {}, {{0, 20}, {0, 40}}},
-    {"PWM", 11, 0, 0, 4, {}, {{0, 12}, {0, 24}, {0, 36}, {0, 48}}},
-    {"Q", 5, 0, 1, 1, {{60, 30}}, {{0, 30}}},
+    {"AS", BlockType::AddSubtract, 0, 2, 4,
+     {{60, 20}, {60, 40}}, {{0, 12}, {0, 24}, {0, 36}, {0, 48}}},
+    {"PID", BlockType::Pid, 0, 2, 7, {{60, 45}, {60, 75}}, {{0, 15}, {0, 30}}},
+    {"AR", BlockType::Ramp, 0, 2, 10, {{60, 45}, {60, 75}}, {{0, 11}, {0, 22}}},
+    {"shift register", BlockType::Shift, 0, 0, 2, {}, {{0, 20}, {0, 40}}},
+    {"PWM", BlockType::Pwm, 0, 0, 4, {}, {{0, 12}, {0, 24}, {0, 36}, {0, 48}}},
+    {"Q", BlockType::Output, 0, 1, 1, {{60, 30}}, {{0, 30}}},
 };
 
 TEST_F(BlockPinsTest, LayoutPlacesEveryPinOnTheSymbol)
@@ -103,7 +113,7 @@ TEST_F(BlockPinsTest, LayoutPlacesEveryPinOnTheSymbol)
 
 TEST_F(BlockPinsTest, IntervalCounterInputSixKeepsItsHeight)
 {
-    CItemBase* counter = AddBlock(21, "B001", 7, 2, 6);
+    CItemBase* counter = AddBlock(BlockType::Counter, "B001", 7, 2, 6);
     counter->m_nX = 40;
     counter->m_nY = 100;
     Pin("B001", 6, kIn).m_nY = 333;

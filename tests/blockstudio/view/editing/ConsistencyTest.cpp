@@ -2,6 +2,7 @@
 // completeness test before a write to the relay.
 #include "blockstudio/view/linking/LinkDiagram.h"
 
+#include "blocks/BlockTypes.h"
 #include "blocks/CAinput.h"
 
 namespace {
@@ -20,10 +21,10 @@ protected:
 
 TEST_F(ConsistencyTest, MissingSourceBlocksAreMadeAtTheEnd)
 {
-    AddBlock(5, "Q01", 0, 0, 1);
+    AddBlock(BlockType::Output, "Q01", 0, 0, 1);
     NameSource("Q01", 1, "I03");
     m_view.m_fAnalogIn[1] = 4.5f;
-    AddBlock(5, "Q02", 0, 0, 1);
+    AddBlock(BlockType::Output, "Q02", 0, 0, 1);
     NameSource("Q02", 1, "Ai02");
 
     m_view.AddMissingSourceItems();
@@ -31,7 +32,7 @@ TEST_F(ConsistencyTest, MissingSourceBlocksAreMadeAtTheEnd)
     ASSERT_EQ(m_view.m_Items.m_nCount, 4);
     const CItemBase* input = m_view.m_Items.m_items[2];
     EXPECT_EQ(input->m_strName, "I03");
-    EXPECT_EQ(input->m_nType, 2);
+    EXPECT_EQ(input->m_nType, BlockType::Input);
     const auto* analog = dynamic_cast<const CAinput*>(m_view.m_Items.m_items[3]);
     ASSERT_NE(analog, nullptr);
     EXPECT_FLOAT_EQ(analog->m_fValue, 4.5f);
@@ -54,11 +55,11 @@ TEST_F(ConsistencyTest, MissingSourceBlocksAreMadeAtTheEnd)
 
 TEST_F(ConsistencyTest, CountersAndComparatorsGetTheirImpliedSources)
 {
-    AddBlock(21, "B001", 6, 2, 3);
-    AddBlock(5, "Q01", 0, 0, 1);
+    AddBlock(BlockType::Counter, "B001", 6, 2, 3);
+    AddBlock(BlockType::Output, "Q01", 0, 0, 1);
     NameSource("Q01", 1, "B001");
-    AddBlock(23, "B002", 0, 1, 4);
-    AddBlock(5, "Q02", 0, 0, 1);
+    AddBlock(BlockType::AnalogCompare, "B002", 0, 1, 4);
+    AddBlock(BlockType::Output, "Q02", 0, 0, 1);
     NameSource("Q02", 1, "B002");
 
     m_view.AddMissingSourceItems();
@@ -69,20 +70,20 @@ TEST_F(ConsistencyTest, CountersAndComparatorsGetTheirImpliedSources)
     EXPECT_EQ(Pin("B002", 3, kIn).m_strSource, "Ai01");
     EXPECT_TRUE(Pin("B002", 1, kIn).m_strSource.IsEmpty());
     ASSERT_TRUE(Has("HS-I01"));
-    EXPECT_EQ(m_view.m_Items.FindByName("HS-I01")->m_nType, 4);
+    EXPECT_EQ(m_view.m_Items.FindByName("HS-I01")->m_nType, BlockType::HighSpeedInput);
     EXPECT_TRUE(Has("Ai01"));
 }
 
 TEST_F(ConsistencyTest, BlocksThatFeedNothingAreDeleted)
 {
-    AddBlock(20, "B001", 0, 2, 2);    // a timer feeding nothing
-    AddBlock(2, "I01");               // feeds the timer only
+    AddBlock(BlockType::Timer, "B001", 0, 2, 2);   // a timer feeding nothing
+    AddBlock(BlockType::Input, "I01");   // feeds the timer only
     NameSource("B001", 1, "I01");
-    AddBlock(5, "Q01", 0, 0, 1);      // an output without a source
-    AddBlock(5, "Q02", 0, 0, 1);      // an output with one
-    AddBlock(2, "I02");
+    AddBlock(BlockType::Output, "Q01", 0, 0, 1);   // an output without a source
+    AddBlock(BlockType::Output, "Q02", 0, 0, 1);   // an output with one
+    AddBlock(BlockType::Input, "I02");
     NameSource("Q02", 1, "I02");
-    AddBlock(5, "Q03", 0, 0, 1);      // a source that names no block type
+    AddBlock(BlockType::Output, "Q03", 0, 0, 1);   // a source that names no block type
     NameSource("Q03", 1, "B003/1");
 
     m_view.AddMissingSourceItems();
@@ -102,9 +103,9 @@ TEST_F(ConsistencyTest, BlocksThatFeedNothingAreDeleted)
 
 TEST_F(ConsistencyTest, RepairDropsStaleWiresAndAddsMissingOnes)
 {
-    AddBlock(2, "I01");
-    AddBlock(2, "I02");
-    AddBlock(5, "Q01", 0, 0, 1);
+    AddBlock(BlockType::Input, "I01");
+    AddBlock(BlockType::Input, "I02");
+    AddBlock(BlockType::Output, "Q01", 0, 0, 1);
     LinkDirect("I01", 0, "Q01", 1);
     // The keypad pointed Q01 at I02 without touching the wire.
     Pin("Q01", 1, kIn).m_strSource = "I02";
@@ -127,25 +128,25 @@ TEST_F(ConsistencyTest, CompletenessBeforeAWrite)
 {
     EXPECT_TRUE(m_view.CheckInputsConnected());   // empty diagram
 
-    AddBlock(38, "AQ01", 0, 1, 1);
+    AddBlock(BlockType::AqOutput, "AQ01", 0, 1, 1);
     EXPECT_TRUE(m_view.CheckInputsConnected());   // an AQ block alone
 
-    AddBlock(2, "I01");
-    AddBlock(5, "Q01", 0, 0, 1);
+    AddBlock(BlockType::Input, "I01");
+    AddBlock(BlockType::Output, "Q01", 0, 0, 1);
     LinkDirect("I01", 0, "Q01", 1);
     EXPECT_TRUE(m_view.CheckInputsConnected());
 
-    AddBlock(24, "B001", 0, 1, 3);
+    AddBlock(BlockType::And, "B001", 0, 1, 3);
     EXPECT_FALSE(m_view.CheckInputsConnected());   // an AND whose output goes nowhere
     LinkDirect("B001", 0, "Q01", 1);
     EXPECT_TRUE(m_view.CheckInputsConnected());
 
     // A high-speed counter needs its count input even when its output is used.
-    AddBlock(21, "B002", 6, 2, 3);
-    AddBlock(5, "Q02", 0, 0, 1);
+    AddBlock(BlockType::Counter, "B002", 6, 2, 3);
+    AddBlock(BlockType::Output, "Q02", 0, 0, 1);
     LinkDirect("B002", 0, "Q02", 1);
     EXPECT_FALSE(m_view.CheckInputsConnected());
-    AddBlock(4, "HS-I01");
+    AddBlock(BlockType::HighSpeedInput, "HS-I01");
     LinkDirect("HS-I01", 0, "B002", 1);
     EXPECT_TRUE(m_view.CheckInputsConnected());
 }

@@ -2,6 +2,8 @@
 // undo or redo.
 #include "blockstudio/view/linking/LinkDiagram.h"
 
+#include "blocks/BlockTypes.h"
+
 #include <utility>
 
 namespace {
@@ -10,8 +12,8 @@ class HistoryResetTest : public LinkDiagram {};
 
 TEST_F(HistoryResetTest, CurrentDiagramBecomesTheOnlySnapshot)
 {
-    AddBlock(2, "I01");
-    AddBlock(5, "Q01", 0, 0, 1);
+    AddBlock(BlockType::Input, "I01");
+    AddBlock(BlockType::Output, "Q01", 0, 0, 1);
     LinkDirect("I01", 0, "Q01", 1);
     m_view.m_nPagesDown = 3;
     m_view.m_nPagesAcross = 2;

@@ -2,6 +2,8 @@
 // the operations on the wires at one pin.
 #include "blockstudio/view/linking/LinkDiagram.h"
 
+#include "blocks/BlockTypes.h"
+
 #include <vector>
 
 namespace {
@@ -31,27 +33,27 @@ const int kY = 200;
 const int kUnplaced = -1000;
 
 const RelayCase kRelayCases[] = {
-    {"timer gains input 3", 20, 0, 5, 2, 2, 3, TRUE, kIn,
+    {"timer gains input 3", BlockType::Timer, 0, 5, 2, 2, 3, TRUE, kIn,
      {{1, kIn, 0, 15}, {2, kIn, 0, 30}, {3, kIn, 0, 45}}},
-    {"comparator gains input 4", 23, 0, 5, 1, 3, 4, TRUE, kIn,
+    {"comparator gains input 4", BlockType::AnalogCompare, 0, 5, 1, 3, 4, TRUE, kIn,
      {{1, kIn, 0, 12}, {2, kIn, 0, 24}, {3, kIn, 0, 36}, {4, kIn, 0, 48}}},
-    {"interval counter gains input 5", 21, 7, 7, 2, 4, 5, TRUE, kIn,
+    {"interval counter gains input 5", BlockType::Counter, 7, 7, 2, 4, 5, TRUE, kIn,
      {{1, kIn, 0, 3}, {2, kIn, 0, 15}, {3, kIn, 0, 27}, {4, kIn, 0, 40}, {5, kIn, 0, 52}}},
-    {"interval counter input 6 is not re-laid: it sits on the corner", 21, 7, 8, 2, 5, 6, TRUE, kIn,
-     {{6, kIn, 0, 0}, {5, kIn, 0, 52}}},
-    {"AR gains input 10", 54, 0, 12, 2, 9, 10, TRUE, kIn,
+    {"interval counter input 6 is not re-laid: it sits on the corner",
+     BlockType::Counter, 7, 8, 2, 5, 6, TRUE, kIn, {{6, kIn, 0, 0}, {5, kIn, 0, 52}}},
+    {"AR gains input 10", BlockType::Ramp, 0, 12, 2, 9, 10, TRUE, kIn,
      {{1, kIn, 0, 11}, {9, kIn, 0, 99}, {10, kIn, 0, 110}}},
-    {"AR loses input 10", 54, 0, 11, 2, 10, 10, FALSE, kIn,
+    {"AR loses input 10", BlockType::Ramp, 0, 11, 2, 10, 10, FALSE, kIn,
      {{1, kIn, 0, 12}, {9, kIn, 0, 108}}},
-    {"timer in mode 6 gains output 2", 20, 6, 6, 2, 3, 2, TRUE, kOut,
+    {"timer in mode 6 gains output 2", BlockType::Timer, 6, 6, 2, 3, 2, TRUE, kOut,
      {{0, kOut, 60, 15}, {1, kOut, 60, 30}, {2, kOut, 60, 45}}},
-    {"timer gains output 1", 20, 0, 4, 1, 2, 1, TRUE, kOut,
+    {"timer gains output 1", BlockType::Timer, 0, 4, 1, 2, 1, TRUE, kOut,
      {{0, kOut, 60, 20}, {1, kOut, 60, 40}}},
-    {"PWM gains input 4", 11, 0, 4, 0, 3, 4, TRUE, kIn,
+    {"PWM gains input 4", BlockType::Pwm, 0, 4, 0, 3, 4, TRUE, kIn,
      {{4, kIn, 0, 48}, {1, kIn, kUnplaced, kUnplaced}}},
-    {"PWM loses input 4: nothing moves", 11, 0, 3, 0, 4, 4, FALSE, kIn,
+    {"PWM loses input 4: nothing moves", BlockType::Pwm, 0, 3, 0, 4, 4, FALSE, kIn,
      {{1, kIn, kUnplaced, kUnplaced}, {3, kIn, kUnplaced, kUnplaced}}},
-    {"an AND's new output sits on the corner", 24, 0, 5, 1, 3, 1, TRUE, kOut,
+    {"an AND's new output sits on the corner", BlockType::And, 0, 5, 1, 3, 1, TRUE, kOut,
      {{1, kOut, 0, 0}, {0, kOut, kUnplaced, kUnplaced}}},
 };
 
@@ -92,9 +94,9 @@ class WireAtPinTest : public LinkDiagram {
 protected:
     void SetUp() override
     {
-        AddBlock(2, "I01");
+        AddBlock(BlockType::Input, "I01");
         for (const char* q : {"Q01", "Q02", "Q03"}) {
-            AddBlock(5, q, 0, 0, 1);
+            AddBlock(BlockType::Output, q, 0, 0, 1);
             LinkDirect("I01", 0, q, 1);
         }
     }

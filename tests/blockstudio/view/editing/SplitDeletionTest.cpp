@@ -1,6 +1,8 @@
 // Split points leave the diagram in pairs, with the wire at the partner.
 #include "blockstudio/view/linking/LinkDiagram.h"
 
+#include "blocks/BlockTypes.h"
+
 #include <algorithm>
 
 namespace {
@@ -10,8 +12,8 @@ class SplitDeletionTest : public LinkDiagram {
 protected:
     void SetUp() override
     {
-        AddBlock(2, "I01");
-        AddBlock(5, "Q01", 0, 0, 1);
+        AddBlock(BlockType::Input, "I01");
+        AddBlock(BlockType::Output, "Q01", 0, 0, 1);
         AddSplit("7", 0);
         AddSplit("8", 1);
         LinkDirect("I01", 0, "7", 1);
@@ -20,7 +22,7 @@ protected:
 
     void AddSplit(const char* name, int kind)
     {
-        auto* split = static_cast<CSplitBlock*>(AddBlock(36, name, 0, 1, 1));
+        auto* split = static_cast<CSplitBlock*>(AddBlock(BlockType::SplitPoint, name, 0, 1, 1));
         split->m_nKind = kind;
     }
 
@@ -101,7 +103,7 @@ TEST_F(SplitDeletionTest, UnusedPairsGoAndUsedPairsStay)
 // again.
 TEST_F(SplitDeletionTest, CuttingOneBranchFreesEveryInputTheSplitFed)
 {
-    AddBlock(5, "Q02", 0, 0, 1);
+    AddBlock(BlockType::Output, "Q02", 0, 0, 1);
     LinkDirect("8", 0, "Q02", 1);
     CItemBase* q01 = m_view.m_Items.FindByName("Q01");
 

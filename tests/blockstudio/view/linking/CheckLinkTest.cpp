@@ -1,6 +1,8 @@
 // The link rules over one diagram that holds every kind of pin they judge.
 #include "LinkDiagram.h"
 
+#include "blocks/BlockTypes.h"
+
 namespace {
 
 struct End {
@@ -24,40 +26,40 @@ protected:
     void SetUp() override
     {
         for (const char* name : {"B001", "B002", "B003", "B004", "B005", "B006", "B008", "B009"})
-            AddBlock(24, name, 0, 1, 3);   // AND
+            AddBlock(BlockType::And, name, 0, 1, 3);   // AND
         LinkDirect("B001", 0, "B002", 1);
         LinkDirect("B002", 0, "B003", 1);
 
-        AddBlock(2, "I01");
-        AddBlock(2, "I02");
-        AddBlock(5, "Q01", 0, 0, 1);
+        AddBlock(BlockType::Input, "I01");
+        AddBlock(BlockType::Input, "I02");
+        AddBlock(BlockType::Output, "Q01", 0, 0, 1);
         LinkDirect("I01", 0, "Q01", 1);
 
         // A marker and a differentiator between AND gates.
-        AddBlock(8, "M01", 0, 1, 1);
+        AddBlock(BlockType::Marker, "M01", 0, 1, 1);
         LinkDirect("B005", 0, "M01", 1);
         LinkDirect("M01", 0, "B006", 1);
-        AddBlock(18, "B007", 0, 1, 1);
+        AddBlock(BlockType::RisingEdge, "B007", 0, 1, 1);
         LinkDirect("B008", 0, "B007", 1);
         LinkDirect("B007", 0, "B009", 1);
 
-        AddBlock(4, "HS-I01");
-        AddBlock(4, "HS-I02");
-        AddBlock(21, "B020", 6, 2, 3);   // high-speed counters
-        AddBlock(21, "B021", 7, 2, 5);
+        AddBlock(BlockType::HighSpeedInput, "HS-I01");
+        AddBlock(BlockType::HighSpeedInput, "HS-I02");
+        AddBlock(BlockType::Counter, "B020", 6, 2, 3);   // high-speed counters
+        AddBlock(BlockType::Counter, "B021", 7, 2, 5);
         LinkDirect("HS-I02", 0, "B021", 1);
-        AddBlock(21, "B023", 0, 2, 4);
-        AddBlock(21, "B024", 8, 2, 4);
+        AddBlock(BlockType::Counter, "B023", 0, 2, 4);
+        AddBlock(BlockType::Counter, "B024", 8, 2, 4);
 
-        AddBlock(20, "B030", 0, 2, 3);   // timers
-        AddBlock(20, "B031", 7, 2, 2);
-        AddBlock(23, "B040", 5, 1, 4);   // analog comparators
-        AddBlock(23, "B041", 0, 1, 4);
-        AddBlock(50, "B050", 0, 2, 4);   // AS
-        AddBlock(50, "B051", 0, 2, 4);
-        AddBlock(3, "Ai01");
-        AddBlock(33, "V01");
-        AddBlock(36, "1", 0, 1, 1);      // split point
+        AddBlock(BlockType::Timer, "B030", 0, 2, 3);   // timers
+        AddBlock(BlockType::Timer, "B031", 7, 2, 2);
+        AddBlock(BlockType::AnalogCompare, "B040", 5, 1, 4);   // analog comparators
+        AddBlock(BlockType::AnalogCompare, "B041", 0, 1, 4);
+        AddBlock(BlockType::AddSubtract, "B050", 0, 2, 4);   // AS
+        AddBlock(BlockType::AddSubtract, "B051", 0, 2, 4);
+        AddBlock(BlockType::AnalogInput, "Ai01");
+        AddBlock(BlockType::VInput, "V01");
+        AddBlock(BlockType::SplitPoint, "1", 0, 1, 1);   // split point
         AddPin("B099", 0, kOut);         // a pin whose block is gone
     }
 };

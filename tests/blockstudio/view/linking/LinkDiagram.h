@@ -1,5 +1,6 @@
 #pragma once
 // A view holding a small diagram built pin by pin, for the link tests.
+#include "blocks/BlockTypes.h"
 #include "blocks/function/CAnalogCompare.h"
 #include "blocks/function/CCounter.h"
 #include "blocks/CItemBase.h"
@@ -19,7 +20,8 @@ protected:
     // the pins "0" .. outputs - 1 and "1" .. inputs.
     CItemBase* AddBlock(int type, const char* name, int mode = 0, int outputs = 1, int inputs = 0)
     {
-        CItemBase* block = type == 36 ? new CSplitBlock : m_view.CreateBlock(type);
+        const bool split = type == BlockType::SplitPoint;
+        CItemBase* block = split ? new CSplitBlock : m_view.CreateBlock(type);
         m_view.m_pPendingItem = nullptr;   // placed: the list owns it
         block->m_strName = name;
         SetMode(*block, mode);

@@ -2,6 +2,8 @@
 // refused change leaves everything as it was.
 #include "LinkDiagram.h"
 
+#include "blocks/BlockTypes.h"
+
 #include <vector>
 
 namespace {
@@ -35,11 +37,11 @@ class LinkEditingTest : public LinkDiagram {
 protected:
     void SetUp() override
     {
-        AddBlock(2, "I01");
-        AddBlock(2, "I02");
-        AddBlock(5, "Q01", 0, 0, 1);
-        AddBlock(5, "Q02", 0, 0, 1);
-        AddBlock(24, "B001", 0, 1, 3);
+        AddBlock(BlockType::Input, "I01");
+        AddBlock(BlockType::Input, "I02");
+        AddBlock(BlockType::Output, "Q01", 0, 0, 1);
+        AddBlock(BlockType::Output, "Q02", 0, 0, 1);
+        AddBlock(BlockType::And, "B001", 0, 1, 3);
         LinkDirect("I01", 0, "Q01", 1);
         LinkDirect("I02", 0, "B001", 1);
     }
@@ -137,7 +139,7 @@ TEST_F(LinkEditingTest, RefusedMovesChangeNothing)
 
 TEST_F(LinkEditingTest, CutterFormHandsTheTargetToTheSplitPoint)
 {
-    AddBlock(36, "1", 0, 1, 1);
+    AddBlock(BlockType::SplitPoint, "1", 0, 1, 1);
     m_view.MoveLinkEnd(0, 1, Index("1", 1, kIn), TRUE);
 
     const CWire& wire = m_view.m_Wires.m_wires[0];
@@ -162,8 +164,8 @@ TEST_F(LinkEditingTest, OutputCountsAsConnectedUnlessItFeedsItsOwnBlock)
     EXPECT_FALSE(m_view.IsPinConnected("Q02", 0));
     EXPECT_FALSE(m_view.IsPinConnected("nobody", 0));
 
-    AddBlock(50, "B050", 0, 2, 4);
-    AddBlock(50, "B051", 0, 2, 4);
+    AddBlock(BlockType::AddSubtract, "B050", 0, 2, 4);
+    AddBlock(BlockType::AddSubtract, "B051", 0, 2, 4);
     LinkDirect("B050", 1, "B051", 2);
     EXPECT_TRUE(m_view.IsPinConnected("B050", 1));
     LinkDirect("B050", 1, "B050", 3);
@@ -173,10 +175,10 @@ TEST_F(LinkEditingTest, OutputCountsAsConnectedUnlessItFeedsItsOwnBlock)
 TEST_F(LinkEditingTest, DeletingASelectionTakesItsSplitPoints)
 {
     // I01 -> split pair 5/6 -> Q02: the wire into 5 is selected.
-    AddBlock(36, "5", 0, 1, 1);
-    AddBlock(36, "6", 0, 1, 1);
-    AddBlock(36, "7", 0, 1, 1);
-    AddBlock(36, "8", 0, 1, 1);
+    AddBlock(BlockType::SplitPoint, "5", 0, 1, 1);
+    AddBlock(BlockType::SplitPoint, "6", 0, 1, 1);
+    AddBlock(BlockType::SplitPoint, "7", 0, 1, 1);
+    AddBlock(BlockType::SplitPoint, "8", 0, 1, 1);
     LinkDirect("I02", 0, "5", 1);
     LinkDirect("6", 0, "Q02", 1);
     m_view.m_SelWires.push_back(m_view.m_Wires.m_nCount - 2);

@@ -2,6 +2,8 @@
 // diagrams that already hold a loop or many paths between two blocks.
 #include "LinkDiagram.h"
 
+#include "blocks/BlockTypes.h"
+
 #include <chrono>
 
 namespace {
@@ -27,9 +29,9 @@ TEST_F(LoopSearchTest, FollowsASplitPairToTheBlockInItsLabel)
 {
     // B200 -> B201 -> split pair 1/2 -> B202.
     for (const char* name : {"B200", "B201", "B202"})
-        AddBlock(24, name, 0, 1, 3);
-    AddBlock(36, "1", 0, 1, 1);
-    CItemBase* feeding = AddBlock(36, "2", 0, 1, 1);
+        AddBlock(BlockType::And, name, 0, 1, 3);
+    AddBlock(BlockType::SplitPoint, "1", 0, 1, 1);
+    CItemBase* feeding = AddBlock(BlockType::SplitPoint, "2", 0, 1, 1);
     feeding->m_strLabel = "B201";
     LinkDirect("B200", 0, "B201", 1);
     LinkDirect("B201", 0, "1", 1);
@@ -47,7 +49,7 @@ TEST_F(LoopSearchTest, EndsOnADiagramThatAlreadyHoldsALoop)
 {
     // B101 -> B102 -> B103 -> B101, made without the rules.
     for (const char* name : {"B101", "B102", "B103", "B104"})
-        AddBlock(24, name, 0, 1, 3);
+        AddBlock(BlockType::And, name, 0, 1, 3);
     LinkDirect("B101", 0, "B102", 1);
     LinkDirect("B102", 0, "B103", 1);
     LinkDirect("B103", 0, "B101", 1);
@@ -63,13 +65,13 @@ TEST_F(LoopSearchTest, AnswersQuicklyOnALadderOfManyPaths)
 {
     const int blocks = 120;
     for (int n = 1; n <= blocks; ++n)
-        AddBlock(24, Name(n), 0, 1, 3);
+        AddBlock(BlockType::And, Name(n), 0, 1, 3);
     for (int n = 3; n <= blocks; ++n) {
         LinkDirect(Name(n - 1), 0, Name(n), 1);
         LinkDirect(Name(n - 2), 0, Name(n), 2);
     }
     LinkDirect(Name(blocks), 0, Name(1), 1);
-    AddBlock(24, "B500", 0, 1, 3);
+    AddBlock(BlockType::And, "B500", 0, 1, 3);
 
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(Refused(Name(blocks), "B500", 1));

@@ -1,6 +1,7 @@
 #pragma once
 // A view holding a small diagram for the transfer tests: blocks made by the
 // view's factory, their pins, and inputs fed from the outputs of others.
+#include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "blocks/CSplitBlock.h"
 #include "protocol/CRelayProtocol.h"
@@ -28,7 +29,8 @@ protected:
     template <class Block = CItemBase>
     Block& Add(int type, const char* name)
     {
-        CItemBase* block = type == 36 ? new CSplitBlock : m_view.CreateBlock(type);
+        const bool split = type == BlockType::SplitPoint;
+        CItemBase* block = split ? new CSplitBlock : m_view.CreateBlock(type);
         m_view.m_pPendingItem = nullptr;
         block->m_nType = type;
         block->m_strName = name;
