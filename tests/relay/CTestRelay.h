@@ -12,6 +12,8 @@
 // every one): a reply with a wrong checksum, a refusal with a chosen code,
 // no reply at all, or a cut link (the pseudo-terminal or the connection is
 // closed; a TCP relay goes on accepting new connections).
+#include "CTestRelayMemory.h"
+
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -46,6 +48,12 @@ public:
     // with code 'A'. Unset, it answers with the request's brand.
     void SetBrand(char brand);
 
+    // From now on the relay answers the requests it has no script for from
+    // its memory (status, program, settings), starting from this one.
+    void UseMemory(const CTestRelayMemory& memory);
+    // What the relay's memory holds now.
+    CTestRelayMemory Memory() const;
+
     // Requests received whose payload begins with command ("" counts all).
     int RequestCount(const std::string& command = "") const;
     std::vector<std::string> Requests() const;
@@ -76,7 +84,7 @@ private:
     void SendReply(int fd, const std::string& reply);
 
     Answer AnswerRequest(const std::string& frame);
-    std::string AcceptedReply(const std::string& frame, const std::string& payload) const;
+    std::string AcceptedReply(const std::string& frame, const std::string& payload);
     std::string Refusal(const std::string& frame, char code) const;
     std::string ReplyHead(const std::string& frame, char mark) const;
     const Script* FindScript(const std::string& payload) const;
@@ -89,6 +97,8 @@ private:
     int m_nStation = -1;
     char m_chBrand = 0;
     int m_nConnections = 0;
+    bool m_bUseMemory = false;
+    CTestRelayMemory m_Memory;
 
     std::thread m_thread;
     std::atomic<bool> m_bStop { false };

@@ -150,9 +150,25 @@ std::string CTestRelay::ReplyHead(const std::string& frame, char mark) const
     return std::string { RelayTestFrame::STX, mark } + RelayTestFrame::StationDigits(station) + brand;
 }
 
-std::string CTestRelay::AcceptedReply(const std::string& frame, const std::string& payload) const
+void CTestRelay::UseMemory(const CTestRelayMemory& memory)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_Memory = memory;
+    m_bUseMemory = true;
+}
+
+CTestRelayMemory CTestRelay::Memory() const
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    return m_Memory;
+}
+
+std::string CTestRelay::AcceptedReply(const std::string& frame, const std::string& payload)
 {
     const Script* script = FindScript(payload);
+    std::string data;
+    if (!script && m_bUseMemory && m_Memory.Answer(payload, data))
+        return RelayTestFrame::Finish(ReplyHead(frame, '#') + payload.substr(0, 2) + data);
     if (!script)
         return Refusal(frame, '1');
     if (script->raw)

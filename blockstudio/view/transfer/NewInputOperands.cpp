@@ -75,7 +75,7 @@ void WriteText(BYTE* record, const CString& text, const InputSlot& slot, int com
     }
 }
 
-bool IsLinked(const InputSlot& slot)
+bool IsLinkedValue(const InputSlot& slot)
 {
     return slot.kind == SlotKind::LinkedPlain || slot.kind == SlotKind::LinkedWhole;
 }
@@ -118,7 +118,7 @@ void CTamblePCView::FillNewInputSlots(const CItemBase& block, const CString& nam
             continue;
         if (slot.highSpeedLetter)
             record[slot.pos] = 'I';
-        if (IsLinked(slot)) {
+        if (IsLinkedValue(slot)) {
             WriteLinkedValue(record, GetInputSourceText(block, ordinal), slot, commandIndex);
             continue;
         }
