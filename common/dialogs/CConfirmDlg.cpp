@@ -7,7 +7,7 @@ BEGIN_MESSAGE_MAP(CConfirmDlg, CDialog)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-CConfirmDlg::CConfirmDlg(CWnd* pParent) : CDialog(IDD, pParent), m_rcText{}
+CConfirmDlg::CConfirmDlg(CWnd* pParent, UINT nIDTemplate) : CDialog(nIDTemplate, pParent), m_rcText{}
 {
 }
 

@@ -9,7 +9,8 @@ class CConfirmDlg : public CDialog {
 public:
     enum { IDD = 775 };
 
-    explicit CConfirmDlg(CWnd* pParent = nullptr);
+    // nIDTemplate: each editor shows the dialog from a template of its own.
+    explicit CConfirmDlg(CWnd* pParent = nullptr, UINT nIDTemplate = IDD);
 
     CButton m_btnOK;      // IDOK
     CButton m_btnCancel;  // IDCANCEL

@@ -13,7 +13,7 @@ BEGIN_MESSAGE_MAP(CMessageDlg, CDialog)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-CMessageDlg::CMessageDlg(CWnd* pParent) : CDialog(IDD, pParent), m_rcText{}
+CMessageDlg::CMessageDlg(CWnd* pParent, UINT nIDTemplate) : CDialog(nIDTemplate, pParent), m_rcText{}
 {
 }
 

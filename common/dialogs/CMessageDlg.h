@@ -13,7 +13,8 @@ class CMessageDlg : public CDialog {
 public:
     enum { IDD = 776 };
 
-    explicit CMessageDlg(CWnd* pParent = nullptr);
+    // nIDTemplate: each editor shows the dialog from a template of its own.
+    explicit CMessageDlg(CWnd* pParent = nullptr, UINT nIDTemplate = IDD);
 
     CString m_strText;   // the message; "\n" starts a new line
     RECT m_rcText;       // where the text is drawn, set when the dialog opens

@@ -18,8 +18,12 @@ const BYTE kModelCodes[] = {
 };
 } // namespace
 
+int RelayModelCount()
+{
+    return int(sizeof(kModelCodes) / sizeof(kModelCodes[0]));
+}
+
 BYTE RelayModelCode(int modelIndex)
 {
-    const int count = int(sizeof(kModelCodes) / sizeof(kModelCodes[0]));
-    return modelIndex >= 0 && modelIndex < count ? kModelCodes[modelIndex] : 0;
+    return modelIndex >= 0 && modelIndex < RelayModelCount() ? kModelCodes[modelIndex] : 0;
 }

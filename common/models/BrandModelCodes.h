@@ -4,6 +4,8 @@
 #include "core/Types.h"
 
 BYTE RelayModelCode(int modelIndex);
+// Number of models in the suite's model table.
+int RelayModelCount();
 
 // The model code of a program for the model list's index, as RungStudio
 // stores it in the document: the suite has one model table, so this is the

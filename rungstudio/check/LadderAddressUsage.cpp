@@ -1,6 +1,6 @@
 // The address-usage legend: which operands the grid's cells use, the number
 // of edge contacts and the number of free cells.
-#include "view/CQM5LADDERView.h"
+#include "grid/CLadderGrid.h"
 #include "protocol/HexDigits.h"
 
 #include <cctype>
@@ -19,7 +19,7 @@ void MarkLegendNumber(CString& legend, int n, int lengthNeeded = -1)
 
 } // namespace
 
-void CQM5LADDERView::ResetNotesAndUsage()
+void CLadderGrid::ResetNotesAndUsage()
 {
     m_pElemNotes = std::make_unique<CElemNote>();
     for (int i = 0; i < kLegendStringCount; ++i)
@@ -28,7 +28,7 @@ void CQM5LADDERView::ResetNotesAndUsage()
     ClearAllUsageTables();
 }
 
-void CQM5LADDERView::RebuildAddressUsage()
+void CLadderGrid::RebuildAddressUsage()
 {
     for (int line = 0; line < kLegendSpare; ++line)
         m_LegendText[kLegendEditingSet + line] = CString(' ', kLegendDrawnLengths[line]);
@@ -49,7 +49,7 @@ void CQM5LADDERView::RebuildAddressUsage()
     }
 }
 
-void CQM5LADDERView::MarkOperandUsed(int letterIndex)
+void CLadderGrid::MarkOperandUsed(int letterIndex)
 {
     if (letterIndex < 0 || letterIndex + 2 >= kGridCellBytes)
         return;

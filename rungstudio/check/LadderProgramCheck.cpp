@@ -1,7 +1,7 @@
 // The program check: refuses a program that uses PWM outputs or data links
 // the relay model lacks, or that drives one function element from more than
 // one rung.
-#include "view/CQM5LADDERView.h"
+#include "grid/CLadderGrid.h"
 #include "protocol/HexDigits.h"
 
 #include <cctype>
@@ -19,9 +19,7 @@ ProgramCheckResult Refusal(UINT messageId, const CString& argument)
     result.nMessageId = messageId;
     result.nTitleId = IDS_CHECK_TITLE;
     result.strArgument = argument;
-    CString format;
-    if (format.LoadString(messageId))
-        result.strMessage.Format(format, argument.c_str());
+    result.strMessage = ProgramCheckMessageText(messageId, argument);
     return result;
 }
 
@@ -71,7 +69,15 @@ bool IsModbusCoil(const char* coil)
 
 } // namespace
 
-ProgramCheckResult CQM5LADDERView::CheckProgram(int modelCode) const
+CString ProgramCheckMessageText(UINT messageId, const CString& argument)
+{
+    CString format, text;
+    if (format.LoadString(messageId))
+        text.Format(format, argument.c_str());
+    return text;
+}
+
+ProgramCheckResult CLadderGrid::FindCheckRefusal(int modelCode) const
 {
     const LadderCoilRows rows = CoilRowsOfFormat(m_nRowFormat);
     if (!(modelCode & kModelHasPwm) && AnyCoil(m_Text, rows, IsPwmCoil))

@@ -1,8 +1,8 @@
 #pragma once
 // The outcome of the program check that runs before a program is saved,
 // written to a relay, simulated, monitored or shown on the panel: either the
-// program may be used, or the message that says why not (shown by the
-// caller in a message box with the title text).
+// program may be used, or the message that says why not (the view's
+// CheckProgram shows it in a message box with the title text).
 #include "core/CString.h"
 #include "core/Types.h"
 
@@ -26,3 +26,7 @@ struct ProgramCheckResult {
     CString strArgument;      // the family letters or the coil's key
     CString strMessage;       // the message text formatted with the argument
 };
+
+// The text of a refusal: the message of the resource library formatted
+// with its one argument (the family letters or the coil's key).
+CString ProgramCheckMessageText(UINT messageId, const CString& argument);

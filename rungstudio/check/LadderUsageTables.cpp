@@ -1,8 +1,8 @@
 // The usage tables of the function elements, filled from the coil cells of
 // the grid, and the clean-up of HMI screen fields whose element went away.
-#include "view/CQM5LADDERView.h"
+#include "grid/CLadderGrid.h"
 #include "protocol/HexDigits.h"
-#include "view/HmiScreenFields.h"
+#include "grid/HmiScreenFields.h"
 
 #include <cstring>
 
@@ -12,7 +12,7 @@ const BYTE kBlank = ' ';
 
 // An inline field starting at the last place of the last line ends inside
 // the screen's spare bytes.
-static_assert(CQM5LADDERView::kHmiScreenSize >= kHmiLinesPerScreen * kHmiLineLength + 5);
+static_assert(CLadderGrid::kHmiScreenSize >= kHmiLinesPerScreen * kHmiLineLength + 5);
 
 // Counter field modes: 8 shows no extra digits; 1 to 7 show them as '#'.
 const int kCounterModeNoDigits = 8;
@@ -24,7 +24,7 @@ void BlankBytes(BYTE* bytes, int count)
 
 } // namespace
 
-void CQM5LADDERView::ClearAllUsageTables()
+void CLadderGrid::ClearAllUsageTables()
 {
     m_UsedMU.Clear();
     m_UsedT.Clear();
@@ -43,7 +43,7 @@ void CQM5LADDERView::ClearAllUsageTables()
     m_bUsedS = FALSE;
 }
 
-void CQM5LADDERView::ClearUsageTables()
+void CLadderGrid::ClearUsageTables()
 {
     if (m_nRowFormat == 1)
         ClearUsageTables6();
@@ -51,19 +51,19 @@ void CQM5LADDERView::ClearUsageTables()
         FillUsageTables(CoilRowsOfFormat(0));
 }
 
-void CQM5LADDERView::ClearUsageTables6()
+void CLadderGrid::ClearUsageTables6()
 {
     FillUsageTables(CoilRowsOfFormat(1));
 }
 
-void CQM5LADDERView::FillUsageTables(LadderCoilRows rows)
+void CLadderGrid::FillUsageTables(LadderCoilRows rows)
 {
     ClearAllUsageTables();
     for (int row = 0; row < rows.rowCount; ++row)
         MarkCoilUsage(CoilCellOfRow(m_Text, rows, row));
 }
 
-void CQM5LADDERView::MarkCoilUsage(const char* coil)
+void CLadderGrid::MarkCoilUsage(const char* coil)
 {
     const char prefix = coil[0];
     const char letter = coil[1];
@@ -103,13 +103,13 @@ void CQM5LADDERView::MarkCoilUsage(const char* coil)
     }
 }
 
-void CQM5LADDERView::RebuildUsageTables()
+void CLadderGrid::RebuildUsageTables()
 {
     ClearUsageTables();
     CleanHmiScreens();
 }
 
-CQM5LADDERView::HmiFieldElement CQM5LADDERView::HmiFieldElementOf(char letter, const BYTE* digits) const
+CLadderGrid::HmiFieldElement CLadderGrid::HmiFieldElementOf(char letter, const BYTE* digits) const
 {
     const int number = CharDigitValue(char(digits[0])) * 16 + CharDigitValue(char(digits[1]));
     const BYTE* record = nullptr;
@@ -126,7 +126,7 @@ CQM5LADDERView::HmiFieldElement CQM5LADDERView::HmiFieldElementOf(char letter, c
     return HmiFieldElement{TRUE, used && mode != 0, mode};
 }
 
-void CQM5LADDERView::CleanHmiScreens()
+void CLadderGrid::CleanHmiScreens()
 {
     for (BYTE* screen : m_HmiScreens)
         for (int line = 0; line < kHmiLinesPerScreen; ++line) {
@@ -138,7 +138,7 @@ void CQM5LADDERView::CleanHmiScreens()
         }
 }
 
-void CQM5LADDERView::CleanHmiLineField(BYTE* screen, int line)
+void CLadderGrid::CleanHmiLineField(BYTE* screen, int line)
 {
     BYTE* text = screen + line * kHmiLineLength;
     const char letter = char(text[1]);
@@ -164,7 +164,7 @@ void CQM5LADDERView::CleanHmiLineField(BYTE* screen, int line)
         BlankBytes(text, kHmiLineLength);
 }
 
-void CQM5LADDERView::CleanHmiInlineFields(BYTE* line)
+void CLadderGrid::CleanHmiInlineFields(BYTE* line)
 {
     // A field near the end of a line runs on into the next bytes of the
     // screen; the screen's spare bytes after its last line take the rest.

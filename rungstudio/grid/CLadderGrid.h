@@ -1,25 +1,29 @@
 #pragma once
-// The ladder view: it holds the ladder program being edited (the rung grid,
-// the display lines with their comment lines, the element parameter tables,
-// the HMI screens and the settings that travel with a program), and every
-// other part of the ladder editor reads and writes these members directly.
+// The ladder program being edited (the rung grid, the display lines with
+// their comment lines, the element parameter tables, the HMI screens and the
+// settings that travel with a program). The view holds it as its base, and
+// every other part of the ladder editor reads and writes these members
+// directly; the model code works on this class, never on the view.
 #include "comments/CElemNote.h"
-#include "view/ElementParamTable.h"
+#include "grid/ElementParamTable.h"
 #include "check/ElementUsageTable.h"
-#include "view/LadderCoilRows.h"
-#include "view/LadderGridLayout.h"
-#include "view/LadderLegend.h"
+#include "grid/LadderCoilRows.h"
+#include "grid/LadderGridLayout.h"
+#include "grid/LadderLegend.h"
 #include "check/LadderProgramCheck.h"
 #include "core/CString.h"
 #include "core/Types.h"
+#include "diagram/CTreeTableRecord.h"
 
 #include <memory>
+#include <vector>
 
-class CQM5LADDERView {
+class CLadderGrid {
 public:
-    CQM5LADDERView();
-    CQM5LADDERView(const CQM5LADDERView&) = delete;
-    CQM5LADDERView& operator=(const CQM5LADDERView&) = delete;
+    CLadderGrid();
+    virtual ~CLadderGrid() = default;
+    CLadderGrid(const CLadderGrid&) = delete;
+    CLadderGrid& operator=(const CLadderGrid&) = delete;
 
     // Grid model
     void ResetProgramModel();
@@ -55,10 +59,10 @@ public:
     void RebuildUsageTables();
 
     // Whether the program may be saved, written, simulated or monitored on
-    // a relay of that model code (the document's); a refusal carries its
-    // message for the caller to show. Reads the editing legend, which
+    // a relay of that model code; a refusal carries its message (the view's
+    // CheckProgram shows it). Reads the editing legend, which
     // RebuildAddressUsage keeps current after every edit.
-    ProgramCheckResult CheckProgram(int modelCode) const;
+    ProgramCheckResult FindCheckRefusal(int modelCode) const;
 
     // Rung grid: cell texts and the vertical links between rows.
     int m_nRowFormat = 0;
@@ -121,7 +125,11 @@ public:
     static constexpr int kProgramInfoSizes[kProgramInfoCount] = {27, 21, 25, 11, 11, 51, 51, 51};
     char m_ProgramInfo[kProgramInfoCount][51] = {};
 
-    // Program-level values saved with the program.
+    // Program-level values saved with the program. The header is the file
+    // header text; its characters 12 and 13 carry the file format version.
+    static constexpr int kHeaderSize = 14;
+    char m_Header[kHeaderSize] = {};
+    int HeaderVersion() const;
     BYTE m_byModelCode = 0;
     BYTE m_byModelCodeMarked = 0x80;
     int m_nPassword = 0;
@@ -136,6 +144,9 @@ public:
     int m_nPanelGlyphSet = 0;
     int m_nCapacityMode = 0;
     int m_AnalogValues[40][4] = {};
+
+    // Records of the table editor, saved with the program.
+    std::vector<CTreeTableRecord> m_TableRecords;
 
     // Operand comments of the program.
     std::unique_ptr<CElemNote> m_pElemNotes;

@@ -2,7 +2,7 @@
 // The coil cells of a program's rows: the last cell of each row, byte 0 the
 // function character (or the first letter of a two-letter kind), byte 1 the
 // kind letter, bytes 2 and 3 the number as two hexadecimal digits.
-#include "view/LadderGridLayout.h"
+#include "grid/LadderGridLayout.h"
 
 struct LadderCoilRows {
     int rowWidth;

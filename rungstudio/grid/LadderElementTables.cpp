@@ -1,5 +1,5 @@
 // The parameter tables of the function elements and their default records.
-#include "view/CQM5LADDERView.h"
+#include "grid/CLadderGrid.h"
 #include "operands/OperandKinds.h"
 
 #include <cstring>
@@ -11,13 +11,13 @@ const BYTE o = 'o';
 
 } // namespace
 
-int CQM5LADDERView::CompareInputBase(int modelCode)
+int CLadderGrid::CompareInputBase(int modelCode)
 {
     const bool analogFromFive = (modelCode >= 8 && modelCode <= 11) || (modelCode >= 24 && modelCode <= 27);
     return analogFromFive ? 5 : 1;
 }
 
-void CQM5LADDERView::InitElementTables()
+void CLadderGrid::InitElementTables()
 {
     m_CounterTable.Clear();
     std::memset(m_CounterExtra, 0, sizeof m_CounterExtra);
@@ -44,14 +44,14 @@ void CQM5LADDERView::InitElementTables()
 }
 
 // The comparators' two analog inputs default to the model's first two.
-void CQM5LADDERView::SetCompareDefaults()
+void CLadderGrid::SetCompareDefaults()
 {
     const BYTE first = BYTE(CompareInputBase(m_byModelCode));
     m_CompareTable.SetDefaults({0x12, 0, 0, first, BYTE(first + 1), 0xF3, 0xF3, 0, 0});
 }
 
 // A PWM block: its mode, eight steps of six bytes, three value sources.
-void CQM5LADDERView::SetPwmDefaults()
+void CLadderGrid::SetPwmDefaults()
 {
     const std::initializer_list<BYTE> defaults = {
         0x11,
@@ -62,7 +62,7 @@ void CQM5LADDERView::SetPwmDefaults()
     m_PwmTable.SetDefaults(defaults);
 }
 
-BYTE* CQM5LADDERView::ElementRecord(int kind, int number)
+BYTE* CLadderGrid::ElementRecord(int kind, int number)
 {
     switch (kind) {
     case kKindTimer: return m_TimerTable.Record(number);

@@ -1,6 +1,6 @@
 // The rung grid and its display lines: the empty program, the program row
 // behind a display line, empty lines, the cursor and the numbers in cells.
-#include "view/CQM5LADDERView.h"
+#include "grid/CLadderGrid.h"
 #include "protocol/HexDigits.h"
 
 #include <cstring>
@@ -38,12 +38,12 @@ void ResetTextPlane(char* text)
 
 } // namespace
 
-CQM5LADDERView::CQM5LADDERView()
+CLadderGrid::CLadderGrid()
 {
     ResetProgramModel();
 }
 
-void CQM5LADDERView::ResetProgramModel()
+void CLadderGrid::ResetProgramModel()
 {
     m_nRowFormat = 0;
     ResetGridPlanes();
@@ -55,7 +55,7 @@ void CQM5LADDERView::ResetProgramModel()
     ResetNotesAndUsage();
 }
 
-void CQM5LADDERView::ResetGridPlanes()
+void CLadderGrid::ResetGridPlanes()
 {
     ResetTextPlane(m_Text);
     ResetTextPlane(m_ClipText);
@@ -63,7 +63,7 @@ void CQM5LADDERView::ResetGridPlanes()
     std::memset(m_ClipLink, 0, sizeof m_ClipLink);
 }
 
-void CQM5LADDERView::ResetDisplayLines()
+void CLadderGrid::ResetDisplayLines()
 {
     std::memset(m_LineFlags, 0, sizeof m_LineFlags);
     std::memset(m_CommentText, 0, sizeof m_CommentText);
@@ -74,7 +74,7 @@ void CQM5LADDERView::ResetDisplayLines()
     SetCursor(0, 0);
 }
 
-void CQM5LADDERView::ResetScreensAndTexts()
+void CLadderGrid::ResetScreensAndTexts()
 {
     for (auto& screen : m_HmiScreens) {
         std::memset(screen, ' ', kHmiScreenTextSize);
@@ -84,7 +84,7 @@ void CQM5LADDERView::ResetScreensAndTexts()
     std::memset(m_ProgramInfo, 0, sizeof m_ProgramInfo);
 }
 
-BOOL CQM5LADDERView::IsLineEmpty(int line) const
+BOOL CLadderGrid::IsLineEmpty(int line) const
 {
     if (line < 0 || line >= kMaxDisplayLines || m_LineFlags[line] == kCommentLineFlag)
         return FALSE;
@@ -105,7 +105,7 @@ BOOL CQM5LADDERView::IsLineEmpty(int line) const
     return TRUE;
 }
 
-int CQM5LADDERView::ProgramRowOfLine(int line) const
+int CLadderGrid::ProgramRowOfLine(int line) const
 {
     if (line < 0 || line >= kMaxDisplayLines)
         return -1;
@@ -116,7 +116,7 @@ int CQM5LADDERView::ProgramRowOfLine(int line) const
     return line - commentLinesAbove;
 }
 
-int CQM5LADDERView::DisplayLineOfRow(int row) const
+int CLadderGrid::DisplayLineOfRow(int row) const
 {
     if (row < 0)
         return -1;
@@ -130,14 +130,14 @@ int CQM5LADDERView::DisplayLineOfRow(int row) const
     return -1;
 }
 
-void CQM5LADDERView::SetCursor(int column, int line)
+void CLadderGrid::SetCursor(int column, int line)
 {
     std::memset(m_CursorMap, 0, sizeof m_CursorMap);
     if (column >= 0 && column < kGridColumns && line >= 0 && line < kMaxDisplayLines)
         m_CursorMap[column][line] = 1;
 }
 
-int CQM5LADDERView::OperandNumberAt(int letterIndex) const
+int CLadderGrid::OperandNumberAt(int letterIndex) const
 {
     if (letterIndex < 0 || letterIndex + 2 >= kGridCellBytes)
         return -1;

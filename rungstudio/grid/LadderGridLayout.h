@@ -14,7 +14,7 @@ inline constexpr int kCommentTextsPerLine = 4;
 inline constexpr int kCommentTextSize = 52;     // 51 characters and the terminator
 
 // Characters per program row and program rows of the row format in force; set
-// by CQM5LADDERView::SetProgramFormat.
+// by CLadderGrid::SetProgramFormat.
 extern int g_RowWidth;
 extern int g_RowCount;
 

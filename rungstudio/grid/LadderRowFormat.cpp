@@ -1,11 +1,11 @@
 // The two row layouts: 4 cells in 300 rows of 16 characters, or 6 cells in
 // 200 rows of 24 characters.
-#include "view/CQM5LADDERView.h"
+#include "grid/CLadderGrid.h"
 
 int g_RowWidth = 16;
 int g_RowCount = 300;
 
-void CQM5LADDERView::SetProgramFormat()
+void CLadderGrid::SetProgramFormat()
 {
     const bool sixCells = m_nRowFormat != 0;
     g_RowWidth = sixCells ? 24 : 16;

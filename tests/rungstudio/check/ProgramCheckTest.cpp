@@ -30,7 +30,7 @@ protected:
     ProgramCheckResult Check(int modelCode)
     {
         view->RebuildAddressUsage();
-        return view->CheckProgram(modelCode);
+        return view->FindCheckRefusal(modelCode);
     }
 
     static CString Text(UINT id)

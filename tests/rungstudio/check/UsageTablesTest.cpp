@@ -1,5 +1,5 @@
 #include "LadderViewFixture.h"
-#include "view/HmiScreenFields.h"
+#include "grid/HmiScreenFields.h"
 
 #include <vector>
 

@@ -1,0 +1,11 @@
+#pragma once
+// The ladder editor's one-button message dialog: the program's own notice
+// from the ladder editor's template.
+#include "dialogs/CMessageDlg.h"
+
+class CLadderMessageDlg : public CMessageDlg {
+public:
+    enum { IDD = 158 };
+
+    explicit CLadderMessageDlg(CWnd* pParent = nullptr) : CMessageDlg(pParent, IDD) {}
+};

@@ -1,0 +1,6 @@
+// The ladder program file.
+#include "document/CQM5LADDERDoc.h"
+
+void CQM5LADDERDoc::Serialize(CArchive&)
+{
+}
