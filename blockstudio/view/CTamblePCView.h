@@ -13,6 +13,7 @@
 #include "diagram/CSysSettings.h"
 #include "diagram/CTreeTableRecord.h"
 #include "diagram/CWireList.h"
+#include "view/simulation/CEvaluationIndex.h"
 
 #include "core/CString.h"
 #include "core/Types.h"
@@ -116,8 +117,8 @@ public:
 
     // ---- Simulation of the arithmetic and control blocks ----
     // One evaluation of an AS, MD, PID, AR or BL block: its inputs are read
-    // by label (0 when not connected, else the source block's value, which
-    // the pin keeps as its current value), the block's rule is applied, and
+    // by label as every rule reads them (0 when not connected, else the
+    // source's value, evaluated first), the block's rule is applied, and
     // the result, its output bit, is stored as the block's value and
     // returned. Blocks of other types give 0 and are left alone.
     int EvaluateFunctionBlock(CItemBase& block);
@@ -295,6 +296,59 @@ public:
 
     int m_bInsertMode;         // a block, comment or Connect tool is armed
     std::deque<int> m_fitModelList;       // models that can hold the diagram
+
+    // ---- Simulation: signal values, block evaluation, the view's timers ----
+    enum : UINT_PTR {
+        TIMER_RUN_COMMAND = 13,      // one-shot "RU" after a read-first monitor start
+        TIMER_MONITOR_START = 15,    // one-shot that starts the poll and repaint timers
+        TIMER_PWM_STOPWATCH1 = 16,   // stopwatch of PWM channel 1 and of the pulse train
+        TIMER_PWM_STOPWATCH2 = 17,   // stopwatch of PWM channel 2
+    };
+    // '0'-'9' for 0-9, 'A' + (v - 10) from 10 on (low byte); a negative v
+    // gives its own low byte.
+    static char HexDigitChar(int v);
+    // 1-15 for '1'-'9' and 'A'-'F'; 0 for any other character.
+    static int HexCharValue(char c);
+    // The block has an input with the number and something feeds it (the
+    // PWM blocks P01 and P02 also when nothing does).
+    BOOL GetInputPinBit(CString name, int pin);
+    // The number arriving at that input (analog values in hundredths,
+    // clamped to 9999 or 999999 by the digit width 4 or 6 where the source
+    // can exceed it); -1 when the pin is missing, unfed or its source has no
+    // number.
+    int GetInputPinValue(CString name, int pin, int width);
+    // Data register n: a DR block of that number, else DR201-DR240 of the
+    // program's table, else 0.
+    int GetDataRegisterValue(int number);
+    // The block's value after this cycle's evaluation (each block once per
+    // cycle; a name of no block gives 0). A block reached again while it is
+    // being evaluated, through a loop of wires, answers its stored value.
+    float EvaluateBlock(CString name);
+    // The value an input fed by the named block reads: outputs and markers
+    // give their stored value without evaluation, other blocks evaluate.
+    float GetSourceValue(CString name);
+    // The pre-step of the block at the item-list index, before its rule.
+    void PrepareBlockInputs(int index);
+    // Indexes the diagram for evaluation; the Simulator command calls it
+    // when a run starts. Evaluation rebuilds a stale index by itself.
+    void BuildEvaluationIndex();
+    // Starts a cycle: every block may be evaluated and prepared once more.
+    void BeginEvaluationCycle();
+    void OnTimer(UINT_PTR nIDEvent);
+    // Elapsed tenths of a second in a timer unit: whole minutes for unit 3,
+    // seconds for the others.
+    static float TimeInUnits(int ticks, int unit);
+    int m_bFirstCycle = 0;             // the first cycle of a run is being run
+    float m_afStopwatch[2] = {};       // PWM stopwatches of timers 16 and 17, seconds
+    int m_anQState[8] = {};            // Q01-Q08 as the relay's outputs show them
+    int m_nShiftPosition = 0;          // ring position of the shift registers, from 1
+    int m_nPulseTrainCount = 0;        // pulses the pulse train has sent in this run
+    int m_nCounterRetain = 0;          // relay setting: counters keep their counts
+    int m_nDrFormat = 0;               // relay setting: 0 unsigned, 1 signed data registers
+    int m_anAqRaw[4] = {};             // AQ01-AQ04 as 12-bit converter counts
+    int m_nDrBlockIndex = -1;          // the DR block the last pre-step saw
+    int m_nDrInputValue = 0;           // the wired input value that DR block took
+    CEvaluationIndex m_EvalIndex;
 
     // ---- Transfer: records of the newer download (view/transfer) ----
     // Every record is built in a buffer of kNewRecordBufferSize bytes

@@ -92,6 +92,7 @@ protected:
     // previous value.
     void StartCycle()
     {
+        m_view.BeginEvaluationCycle();
         for (CPin& pin : m_view.m_Pins.m_pins)
             pin.m_nPrevValue = pin.m_nValue;
     }

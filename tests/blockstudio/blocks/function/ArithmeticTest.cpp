@@ -124,6 +124,7 @@ TEST_F(FunctionBlockEvaluation, ArithmeticBlockReadsItsEnableThroughTheWire)
 
     m_view.m_Items.FindByName("I001")->m_nValue = 0;
     as.m_nV2 = 0;
+    StartCycle();
     EXPECT_EQ(m_view.EvaluateFunctionBlock(as), 0);
     EXPECT_EQ(as.m_nResult, 32767);
 }

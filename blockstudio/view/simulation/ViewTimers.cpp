@@ -1,0 +1,82 @@
+// The view's one timer handler: every tick of every view timer arrives
+// here and goes to the work of its id. Ids without work here are ignored.
+#include "view/CTamblePCView.h"
+
+#include "blocks/BlockTypes.h"
+#include "blocks/function/CCounter.h"
+#include "blocks/function/CTimer.h"
+#include "protocol/CRelayProtocol.h"
+#include "protocol/RelayCommandTable.h"
+
+namespace {
+
+const int kTicksPerTimerTick = 4;        // tenths of a second in 400 ms
+const float kGateSecondsPerTick = 0.5f;
+const float kStopwatchSecondsPerTick = 0.4f;
+const UINT kPollPeriod = 400;
+const UINT kFastRepaintPeriod = 800;
+const UINT kSlowRepaintPeriod = 4000;
+
+void AdvanceTimerBlocks(CItemList& items)
+{
+    for (int i = 0; i < items.m_nCount; ++i) {
+        auto* timer = dynamic_cast<CTimer*>(items.m_items[size_t(i)]);
+        if (!timer || timer->m_nType != BlockType::Timer)
+            continue;
+        if (timer->m_bRunning1)
+            timer->m_nTicks1 += kTicksPerTimerTick;
+        if (timer->m_nMode == CTimer::kTwinFlashMode && timer->m_bRunning2)
+            timer->m_nTicks2 += kTicksPerTimerTick;
+    }
+}
+
+void AdvanceCounterGates(CItemList& items)
+{
+    for (int i = 0; i < items.m_nCount; ++i) {
+        auto* counter = dynamic_cast<CCounter*>(items.m_items[size_t(i)]);
+        if (counter && counter->m_nType == BlockType::Counter
+            && counter->m_nMode == CCounter::kIntervalMode)
+            counter->m_fCurFixedTime += kGateSecondsPerTick;
+    }
+}
+
+} // namespace
+
+void CTamblePCView::OnTimer(UINT_PTR nIDEvent)
+{
+    switch (nIDEvent) {
+    case TIMER_SIM_TIMERS:
+        AdvanceTimerBlocks(m_Items);
+        Invalidate(FALSE);
+        break;
+    case TIMER_SIM_RAMP:
+        AdvanceCounterGates(m_Items);
+        Invalidate(FALSE);
+        break;
+    case TIMER_RUN_COMMAND: {
+        KillTimer(TIMER_RUN_COMMAND);
+        BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
+        BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
+        CRelayProtocol::BuildRun(request);
+        CRelayProtocol::SendAndCheck(request, RELAY_CMD_RUN, reply);   // result not needed
+        break;
+    }
+    case TIMER_MONITOR_START:
+        KillTimer(TIMER_MONITOR_START);
+        SetTimer(TIMER_MONITOR_POLL, kPollPeriod);
+        SetTimer(TIMER_MONITOR_PAINT, kFastRepaintPeriod);
+        SetTimer(TIMER_MONITOR_SLOW, kSlowRepaintPeriod);
+        break;
+    case TIMER_PWM_STOPWATCH1:
+    case TIMER_PWM_STOPWATCH2:
+        m_afStopwatch[nIDEvent - TIMER_PWM_STOPWATCH1] += kStopwatchSecondsPerTick;
+        Invalidate(FALSE);
+        break;
+    case TIMER_MONITOR_PAINT:
+    case TIMER_MONITOR_SLOW:
+        Invalidate(FALSE);
+        break;
+    default:
+        break;
+    }
+}
