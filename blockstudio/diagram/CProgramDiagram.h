@@ -36,7 +36,15 @@ public:
     std::vector<CTreeTableRecord> m_TableRecords;
     CSysSettings m_SysSettings;
     // Setting of each of the two 1 kHz inputs, 1 to 1000.
-    int m_nHsInputSetting[2] = {1, 1};
+    static const int kHsInputSettings = 2;
+    int m_nHsInputSetting[kHsInputSettings] = {1, 1};
+    // Stores the setting of the 1 kHz input of number index + 1; a model's
+    // further fast inputs have no setting of their own and change nothing.
+    void SetHsInputSetting(int index, int value)
+    {
+        if (index >= 0 && index < kHsInputSettings)
+            m_nHsInputSetting[index] = value;
+    }
     // User-defined LCD characters, 16 x 16 pixels in 32 bytes each; the
     // program file keeps the first 1280 bytes.
     BYTE m_CharPoints[kCharPointBytes] = {};

@@ -1,0 +1,171 @@
+/* Ids of BlockStudio's block parameter dialogs: templates, controls and
+ * texts. Plain #define lines and comments, read by the resource scripts and
+ * by C++ code alike. */
+#ifndef FBD_BLOCK_DIALOG_IDS_H
+#define FBD_BLOCK_DIALOG_IDS_H
+
+/* ---- Templates ------------------------------------------------------------ */
+#define IDD_BLOCK_INPUT           186
+#define IDD_BLOCK_OUTPUT          208
+#define IDD_BLOCK_MARKER          217
+#define IDD_BLOCK_X               218
+#define IDD_BLOCK_Y               220
+#define IDD_BLOCK_HMI             226
+#define IDD_BLOCK_TIMER           232
+#define IDD_BLOCK_COUNTER         240
+#define IDD_BLOCK_RTC             242
+#define IDD_BLOCK_COMPARE         246
+#define IDD_BLOCK_NOTE            250
+#define IDD_BLOCK_HS_INPUT        516
+#define IDD_BLOCK_NMARKER         746
+#define IDD_HS_INPUT_SETTINGS     784
+#define IDD_BLOCK_Z               861
+#define IDD_BLOCK_AT              999
+
+/* ---- Controls the dialogs share ------------------------------------------- */
+#define IDC_OPERAND_LIST          1002  /* operand names the block may take */
+#define IDC_BLOCK_NUMBER          1003  /* family number, two hexadecimal digits */
+#define IDC_BLOCK_LABEL           1093
+#define IDC_MODE_TEXT             1094  /* description of the chosen mode */
+#define IDC_LABEL_1004            1004  /* label of the I and AT dialogs */
+#define IDC_LABEL_1007            1007  /* label of the N and 1 kHz input dialogs */
+
+/* ---- HMI and note dialogs ------------------------------------------------- */
+#define IDC_HMI_DISPLAY           1006
+#define IDC_HMI_DISPLAY_TEXT      1094
+#define IDC_NOTE_CAPTION          1106
+
+/* ---- 1 kHz input dialog and settings window ------------------------------- */
+#define IDC_HS_VALUE              1003
+#define IDC_HS_SETTING1           1003
+#define IDC_HS_SETTING2           1007
+#define IDC_HS_APPLY              1145
+
+/* ---- Timer dialog --------------------------------------------------------- */
+#define IDC_TIMER_MODE            1002
+#define IDC_TIMER_CURRENT2        1004
+#define IDC_TIMER_BASE1           1006
+#define IDC_TIMER_CURRENT1        1007
+#define IDC_TIMER_PRESET1         1008
+#define IDC_TIMER_BASE2           1009
+#define IDC_TIMER_PRESET2         1011
+#define IDC_TIMER_UNIT1           1096
+#define IDC_TIMER_UNIT1_CURRENT   1097
+#define IDC_TIMER_UNIT2           1098
+#define IDC_TIMER_UNIT2_CURRENT   1099
+#define IDC_TIMER_ON_CAPTION      1343
+#define IDC_TIMER_OFF_CAPTION     1344
+
+/* ---- Counter dialog ------------------------------------------------------- */
+#define IDC_COUNTER_MODE          1006
+#define IDC_COUNTER_PRESET        1007
+#define IDC_COUNTER_LOWER         1008
+#define IDC_COUNTER_UPPER         1010
+#define IDC_COUNTER_CURRENT       1100
+#define IDC_COUNTER_FIXED_TIME    1144
+#define IDC_COUNTER_PRESET_CAPTION 3003  /* the preset's caption, range and frame, */
+#define IDC_COUNTER_PRESET_RANGE  3004  /* disabled with the preset in mode 7 */
+#define IDC_COUNTER_PRESET_GROUP  3005
+#define IDC_COUNTER_FIXED_CAPTION 3006  /* captions of the mode-7 values, */
+#define IDC_COUNTER_UPPER_CAPTION 3007  /* shown with them */
+#define IDC_COUNTER_LOWER_CAPTION 3008
+
+/* ---- Clock dialog --------------------------------------------------------- */
+#define IDC_RTC_MODE              1002
+#define IDC_RTC_ON_WEEKDAY        1006
+#define IDC_RTC_ON_HOUR           1007
+#define IDC_RTC_OFF_YEAR          1008
+#define IDC_RTC_OFF_WEEKDAY       1009
+#define IDC_RTC_ON_MINUTE         1010
+#define IDC_RTC_ON_MONTH          1011
+#define IDC_RTC_OFF_MINUTE        1012
+#define IDC_RTC_ON_DAY            1013
+#define IDC_RTC_OFF_DAY           1014
+#define IDC_RTC_CLOCK             1101
+#define IDC_RTC_ON_YEAR           1134
+#define IDC_RTC_OFF_HOUR          1135
+#define IDC_RTC_ON_SEPARATOR      1136
+#define IDC_RTC_OFF_SEPARATOR     1137
+#define IDC_RTC_OFF_MONTH         1138
+#define IDC_RTC_ROW_CAPTION       1139
+#define IDC_RTC_VALUE_CAPTION     1140
+#define IDC_RTC_ARROW             1377
+#define IDC_RTC_ON_CAPTION        1378
+#define IDC_RTC_OFF_CAPTION       1379
+
+/* ---- Analog comparator dialog --------------------------------------------- */
+#define IDC_COMPARE_MODE          1002
+#define IDC_COMPARE_VALUE_A       1003
+#define IDC_COMPARE_VALUE_B       1004
+#define IDC_COMPARE_CURRENT_B     1007
+#define IDC_COMPARE_REFERENCE     1008
+#define IDC_COMPARE_NUMBER        1010
+#define IDC_COMPARE_CURRENT_A     1102
+#define IDC_COMPARE_SETTING       1133
+#define IDC_COMPARE_AY_CAPTION    1297
+#define IDC_COMPARE_AY_CURRENT_CAPTION 1298
+
+/* ---- Texts of the program's string table ---------------------------------- */
+#define IDS_RANGE_OVER            62118 /* "Range over!" */
+#define IDS_NOTE_HIGH             62145 /* "High" */
+#define IDS_NOTE_LOW              62146 /* "Low" */
+#define IDS_NOTE_STATUS           62232 /* "status" */
+#define IDS_NOTE_PULSE            61527
+#define IDS_NOTE_RS               62143
+#define IDS_NOTE_AND              61518
+#define IDS_NOTE_ANDE             61520
+#define IDS_NOTE_NAND             61519
+#define IDS_NOTE_NANDE            61521
+#define IDS_NOTE_OR               61522
+#define IDS_NOTE_NOR              61523
+#define IDS_NOTE_XOR              61526
+#define IDS_NOTE_NOT              61524
+#define IDS_HMI_DISPLAY           61533 /* "Display" */
+#define IDS_HMI_NO_DISPLAY        61534 /* "No display" */
+#define IDS_NUMBER_IN_USE         62380 /* the duplicate-number refusal, %s = the number */
+#define IDS_TIMER_MODE0           61566
+#define IDS_TIMER_MODE1           61447
+#define IDS_TIMER_MODE2           61448
+#define IDS_TIMER_MODE3           61449
+#define IDS_TIMER_MODE4           61450
+#define IDS_TIMER_MODE5           61451
+#define IDS_TIMER_MODE6           61452
+#define IDS_NO_PRESET_MODE        62324 /* timer mode 7, counter mode 8 */
+#define IDS_TIMER_MODE6_SHORT     62158 /* too few free timer numbers for mode 6 */
+#define IDS_UNIT_SEC              61471 /* "Sec" */
+#define IDS_UNIT_MIN              61479 /* "Min" */
+#define IDS_COUNTER_MODE0         61453
+#define IDS_COUNTER_MODE1         61454
+#define IDS_COUNTER_MODE2         61455
+#define IDS_COUNTER_MODE3         61456
+#define IDS_COUNTER_MODE4         62100
+#define IDS_COUNTER_MODE5         62101
+#define IDS_COUNTER_MODE6         61553
+#define IDS_COUNTER_MODE7         61552
+#define IDS_RTC_MODE0             61999
+#define IDS_RTC_MODE1             61458
+#define IDS_RTC_MODE2             62001
+#define IDS_RTC_MODE3             62317
+#define IDS_RTC_MODE4             62325
+#define IDS_RTC_YEAR_CAPTION      62205 /* "Year(On->Off)" */
+#define IDS_RTC_DATE_CAPTION      62236 /* "Preset value:\n(Month.Day)" */
+#define IDS_RTC_SECONDS_ROW       62318
+#define IDS_RTC_SECONDS_CAPTION   62319
+#define IDS_RTC_WEEK_CAPTION      61570 /* "Week(On-Off):" */
+#define IDS_RTC_TIME_CAPTION      62208 /* "Preset value:\n(Hour:Minute)" */
+#define IDS_RTC_BAD_DATE          62131
+#define IDS_RTC_BAD_TIME          62132
+#define IDS_COMPARE_MODE0         61459
+#define IDS_COMPARE_MODE1         61460
+#define IDS_COMPARE_MODE2         61461
+#define IDS_COMPARE_MODE3         61462
+#define IDS_COMPARE_MODE4         61463
+#define IDS_COMPARE_MODE5         61464
+#define IDS_COMPARE_MODE6         61465
+#define IDS_COMPARE_MODE7         62358
+
+/* Entries of the template-filled combo boxes, ours to word. */
+#define IDS_TIME_BASE_ITEM0       63730 /* four time bases: 63730 to 63733 */
+#define IDS_WEEKDAY_ITEM0         63750 /* Sunday first: 63750 to 63756 */
+
+#endif /* FBD_BLOCK_DIALOG_IDS_H */
