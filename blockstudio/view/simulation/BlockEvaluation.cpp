@@ -43,7 +43,28 @@ bool IsFunctionBlock(int type)
 
 int ApplyRule(CBlockInputs& inputs)
 {
-    return LogicRule(inputs);
+    switch (inputs.Block().m_nType) {
+    case BlockType::Timer:
+        return TimerRule(inputs);
+    case BlockType::Counter:
+        return CounterRule(inputs);
+    case BlockType::Rtc:
+        return ClockRule(inputs);
+    case BlockType::AnalogCompare:
+        return ComparatorRule(inputs);
+    case BlockType::DataRegister:
+        return DataRegisterRule(inputs);
+    case BlockType::Multiplexer:
+        return MultiplexerRule(inputs);
+    case BlockType::Modbus:
+        return EnableRule(inputs);
+    case BlockType::Pwm:
+        return PwmRule(inputs);
+    case BlockType::Shift:
+        return ShiftRule(inputs);
+    default:
+        return LogicRule(inputs);
+    }
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "blocks/BlockTypes.h"
 #include "blocks/CAinput.h"
 #include "blocks/CItemBase.h"
+#include "view/simulation/SimulationRules.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -36,6 +38,16 @@ void PrepareAnalogInput(CTamblePCView& view, CItemBase& block)
 
 } // namespace
 
+bool FetchPinNumber(CTamblePCView& view, const CString& name, int pin, int width, int low,
+                    int high, int& value)
+{
+    const int number = view.GetInputPinValue(name, pin, width);
+    if (number == -1)
+        return false;
+    value = std::max(low, std::min(number, high));
+    return true;
+}
+
 void CTamblePCView::PrepareBlockInputs(int index)
 {
     if (!m_EvalIndex.IsBuiltFor(m_Items, m_Pins))
@@ -53,6 +65,35 @@ void CTamblePCView::PrepareBlockInputs(int index)
         break;
     case BlockType::AnalogInput:
         PrepareAnalogInput(*this, block);
+        break;
+    case BlockType::Timer:
+        PrepareTimer(*this, block);
+        break;
+    case BlockType::Counter:
+        PrepareCounter(*this, block);
+        break;
+    case BlockType::AnalogCompare:
+        PrepareComparator(*this, block);
+        break;
+    case BlockType::DataRegister:
+        PrepareDataRegister(*this, block, index);
+        break;
+    case BlockType::AddSubtract:
+    case BlockType::MulDiv:
+    case BlockType::Pid:
+    case BlockType::Multiplexer:
+    case BlockType::Ramp:
+    case BlockType::Modbus:
+        PrepareNumberBlock(*this, block);
+        break;
+    case BlockType::AqOutput:
+        PrepareAnalogOutput(*this, block);
+        break;
+    case BlockType::VInput:
+        PrepareVInput(*this, block);
+        break;
+    case BlockType::Pwm:
+        PreparePwm(*this, block);
         break;
     default:
         break;

@@ -1,0 +1,23 @@
+#include "view/simulation/CWallClock.h"
+
+namespace {
+
+CWallClock* g_pInstalledClock = nullptr;
+
+} // namespace
+
+CTime CWallClock::Now() const
+{
+    return CTime::GetCurrentTime();
+}
+
+CWallClock& CWallClock::Get()
+{
+    static CWallClock systemClock;
+    return g_pInstalledClock ? *g_pInstalledClock : systemClock;
+}
+
+void CWallClock::Install(CWallClock* clock)
+{
+    g_pInstalledClock = clock;
+}
