@@ -16,7 +16,12 @@
 #include <memory>
 #include <vector>
 
+struct BlockRecordForms;
 class CArchive;
+class CCommentList;
+class CItemList;
+class CPinList;
+class CWireList;
 class CProgramImage;
 class CProgramRecordIO;
 class CProgramDiagram;
@@ -150,6 +155,27 @@ private:
     // The program file.
     void LoadProgram(CArchive& ar, CProgramDiagram* view);
     void ReadProgram(CProgramRecordIO& io, CProgramImage& image, const CString& header);
+
+    // The sections of the program file. Each section has one field list for
+    // both directions (see DiagramRecords.h, BlockRecords.h); its store and
+    // read are the two uses of that list. Reading fills the staging image.
+    static void StoreComments(CProgramRecordIO& io, CCommentList& comments);
+    static void ReadComments(CProgramRecordIO& io, CCommentList& comments);
+    static void StoreBlocks(CProgramRecordIO& io, const CItemList& items);
+    static void ReadBlocks(CProgramRecordIO& io, CProgramImage& image, const BlockRecordForms& forms,
+                           BOOL withExtraText);
+    static void StoreWires(CProgramRecordIO& io, CWireList& wires);
+    static void ReadWires(CProgramRecordIO& io, CWireList& wires);
+    static void StorePins(CProgramRecordIO& io, CPinList& pins);
+    static void ReadPins(CProgramRecordIO& io, CPinList& pins, BOOL withExtraValue);
+    // Files of version 2.5 and below: blocks and wires in their old layout,
+    // connection points as in current files, and the wires routed through
+    // four bends once the points are read. `withExtraFields`: the records
+    // hold the third text and the extra pin value (one early file variant).
+    static void ReadOldProgram(CProgramRecordIO& io, CProgramImage& image, BOOL withExtraFields);
+    static void ReadOldBlocks(CProgramRecordIO& io, CProgramImage& image, BOOL withExtraText);
+    static void ReadOldWires(CProgramRecordIO& io, CWireList& wires);
+    static void ReadOldPins(CProgramRecordIO& io, CPinList& pins, BOOL withExtraValue);
     void ReadTail(CProgramRecordIO& io, CProgramImage& image);
     void TakeProgram(CProgramImage& image, CProgramDiagram* view, const CString& header);
     void TakeFamilyOneModels(CProgramImage& image, CProgramDiagram* view);

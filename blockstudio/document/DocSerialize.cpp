@@ -11,7 +11,6 @@
 #include "document/DiagramRecords.h"
 #include "diagram/Globals.h"
 #include "models/ModelFiles.h"
-#include "document/legacy/OldProgramFile.h"
 #include "document/ProgramRecordIO.h"
 #include "fbd_app_ids.h"
 #include "fbd_document_ids.h"
@@ -182,11 +181,11 @@ void CTamblePCDoc::StoreProgram(CArchive& ar, CProgramDiagram* view)
     io.Text(m_strHeader);
     ExchangeLeadingRows(io, image);
     ExchangeAnalogAndCharacters(io, image);
-    ExchangeCommentSection(io, view->m_Comments);
-    StoreBlockSection(io, view->m_Items);
+    StoreComments(io, view->m_Comments);
+    StoreBlocks(io, view->m_Items);
     view->m_Wires.CalcPrintPages(view->m_Pins, *view);   // routes the wires not yet routed
-    ExchangeWireSection(io, view->m_Wires);
-    ExchangePinSection(io, view->m_Pins, FALSE);
+    StoreWires(io, view->m_Wires);
+    StorePins(io, view->m_Pins);
 
     const CProgramFileVersion version(m_strHeader);
     if (version.IsAbove(1.5f))
@@ -235,13 +234,13 @@ void CTamblePCDoc::ReadProgram(CProgramRecordIO& io, CProgramImage& image, const
     const BOOL oldLayout = !version.IsSingleAbove(2.5f);
 
     ExchangeAnalogAndCharacters(io, image);
-    ExchangeCommentSection(io, image.m_Comments);
+    ReadComments(io, image.m_Comments);
     if (oldLayout) {
-        ReadOldDiagramSections(io, image, withExtraFields);
+        ReadOldProgram(io, image, withExtraFields);
     } else {
-        ReadBlockSection(io, image, BlockRecordForms::ForVersion(version), withExtraFields);
-        ExchangeWireSection(io, image.m_Wires);
-        ExchangePinSection(io, image.m_Pins, withExtraFields);
+        ReadBlocks(io, image, BlockRecordForms::ForVersion(version), withExtraFields);
+        ReadWires(io, image.m_Wires);
+        ReadPins(io, image.m_Pins, withExtraFields);
     }
     if (version.IsAbove(1.5f))
         ExchangeTitleRows(io, image);

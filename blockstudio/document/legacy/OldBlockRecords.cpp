@@ -1,7 +1,8 @@
+#include "document/CTamblePCDoc.h"
 #include "document/legacy/OldBlockRecords.h"
 
-#include "document/BlockRecords.h"
 #include "blocks/BlockTypes.h"
+#include "document/BlockRecords.h"
 #include "diagram/CItemList.h"
 #include "models/CResourceTable.h"
 #include "blocks/HexText.h"
@@ -115,7 +116,7 @@ BOOL ReadOldClassPart(CProgramRecordIO& io, CItemBase& block)
 
 }  // namespace
 
-void ReadOldBlockSection(CProgramRecordIO& io, CProgramImage& image, BOOL withExtraText)
+void CTamblePCDoc::ReadOldBlocks(CProgramRecordIO& io, CProgramImage& image, BOOL withExtraText)
 {
     BlockRecordForms oldForms;
     oldForms.bPwmWithKind = FALSE;

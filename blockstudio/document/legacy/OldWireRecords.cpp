@@ -1,3 +1,4 @@
+#include "document/CTamblePCDoc.h"
 #include "document/legacy/OldWireRecords.h"
 
 #include "diagram/CPinList.h"
@@ -51,7 +52,7 @@ void CompleteRoute(CWire& wire, const CPinList& pins)
 
 }  // namespace
 
-void ReadOldWireSection(CProgramRecordIO& io, CWireList& wires)
+void CTamblePCDoc::ReadOldWires(CProgramRecordIO& io, CWireList& wires)
 {
     wires.m_nCount = 0;
     wires.m_wires.clear();

@@ -7,9 +7,8 @@ class CPinList;
 class CProgramRecordIO;
 class CWireList;
 
-// Reads the section into the emptied list; each wire holds the two stored
-// points.
-void ReadOldWireSection(CProgramRecordIO& io, CWireList& wires);
+// The section is read by CTamblePCDoc::ReadOldWires into the emptied
+// list; each wire holds the two stored points.
 
 // Gives every wire of two points p0, p1 its four: a wire running back
 // (source pin right of its target pin) goes source pin, p0, p1, target
