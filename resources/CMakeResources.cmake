@@ -28,6 +28,36 @@ suite_resource_library(FBDsrc FBDsrc.rc DEPENDS
   ${SUITE_RES_GENERATED}/fbd_model_pictures.rc)
 suite_resource_library(RungStudiodll RungStudiodll.rc)
 
+# SuiteLauncher's resource library with its drawn toolbar and icon; the same
+# tool writes, after the script, the window's picture as a source file of the
+# launcher's program (SUITE_LAUNCHER_PICTURE).
+fbd_picture_tool(launcher_pictures launcher_pictures.rc "Drawing the launcher's pictures" LauncherPictures.cpp)
+set(SUITE_LAUNCHER_PICTURE ${SUITE_RES_GENERATED}/launcher_picture.cpp CACHE INTERNAL "")
+add_custom_command(OUTPUT ${SUITE_LAUNCHER_PICTURE}
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:launcher_pictures> ${SUITE_RES_GENERATED}
+  DEPENDS ${SUITE_RES_GENERATED}/launcher_pictures.rc
+  VERBATIM)
+add_custom_target(launcher_picture DEPENDS ${SUITE_LAUNCHER_PICTURE})
+# The program itself is called SuiteLauncher, so its library takes the
+# compiled-resource extension.
+suite_resource_library(SuiteLauncher.res SuiteLauncher.rc DEPENDS ${SUITE_RES_GENERATED}/launcher_pictures.rc)
+# One run of the tool at a time.
+add_dependencies(SuiteLauncher.res launcher_picture)
+
+# SuiteLauncher's help book, packed like BlockStudio's.
+file(GLOB _launcher_help_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/launcher_help
+     ${CMAKE_CURRENT_SOURCE_DIR}/launcher_help/*)
+list(TRANSFORM _launcher_help_files PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/launcher_help/ OUTPUT_VARIABLE _launcher_help_sources)
+add_custom_command(OUTPUT ${SUITE_BIN_DIR}/SuiteLauncher.htb
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${SUITE_BIN_DIR}
+  COMMAND ${CMAKE_COMMAND} -E tar cf ${SUITE_BIN_DIR}/SuiteLauncher.htb --format=zip ${_launcher_help_files}
+  WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/launcher_help
+  DEPENDS ${_launcher_help_sources}
+  COMMENT "Packing the help book of SuiteLauncher"
+  VERBATIM)
+add_custom_target(launcher_help ALL DEPENDS ${SUITE_BIN_DIR}/SuiteLauncher.htb)
+add_dependencies(SuiteLauncher.res launcher_help)
+
 # The LCD font CHS16.FON and the Big5 to GB2312 table b2g.dat, made from GNU
 # Unifont and iconv into the program directory.
 set(SUITE_UNIFONT_HEX /usr/share/unifont/unifont.hex CACHE FILEPATH "GNU Unifont glyphs in .hex form")

@@ -5,9 +5,14 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
-for program in SuiteLauncher BlockStudio; do
-  if [ -x "build/bin/$program" ]; then
-    exec "build/bin/$program" "$@"
-  fi
-done
-echo "Built into build/bin; no program to start yet."
+# The launcher by default; naming a program first starts that one instead
+# (the rest of the arguments go to it).
+program=SuiteLauncher
+case "${1:-}" in
+  SuiteLauncher|BlockStudio|RungStudio) program="$1"; shift ;;
+esac
+if [ -x "build/bin/$program" ]; then
+  exec "build/bin/$program" "$@"
+fi
+echo "Built into build/bin; $program is not among the programs built yet." >&2
+exit 1

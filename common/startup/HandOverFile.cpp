@@ -2,7 +2,10 @@
 
 #include "core/UserDirs.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,7 +44,50 @@ BOOL NextLine(const CString& text, int& start, CString& line)
     start = end + 1;
     return TRUE;
 }
+BOOL WriteAll(int fd, const CString& text)
+{
+    const char* data = text;
+    size_t left = size_t(text.GetLength());
+    while (left > 0) {
+        const ssize_t written = write(fd, data, left);
+        if (written <= 0)
+            return FALSE;
+        data += written;
+        left -= size_t(written);
+    }
+    return TRUE;
+}
+
+CString FileText(const HandOverRequest& request)
+{
+    CString text = request.strCommand + "\r\n";
+    if (request.bHasPath)
+        text += request.strPath + "\r\n";
+    return text;
+}
 } // namespace
+
+BOOL IsHandOverLine(const CString& text)
+{
+    return text.FindOneOf("\r\n") < 0;
+}
+
+BOOL GiveHandOverFile(const CString& path, const HandOverRequest& request)
+{
+    if (path.IsEmpty() || !IsHandOverLine(request.strCommand) || (request.bHasPath && !IsHandOverLine(request.strPath)))
+        return FALSE;
+    // mkstemp makes the file new, of the user's alone.
+    std::string temporary = std::string(path) + ".XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0)
+        return FALSE;
+    const BOOL written = WriteAll(fd, FileText(request));
+    const BOOL closed = close(fd) == 0;
+    if (written && closed && rename(temporary.c_str(), path) == 0)
+        return TRUE;
+    unlink(temporary.c_str());
+    return FALSE;
+}
 
 CString GetHandOverFilePath()
 {

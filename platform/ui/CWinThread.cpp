@@ -1,4 +1,6 @@
 #include "ui/CWinThread.h"
+#include "ui/CWnd.h"
+#include "ui/detail/MessageQueue.h"
 
 #include <chrono>
 
@@ -13,6 +15,7 @@ CWinThread::CWinThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam)
 
 CWinThread::~CWinThread()
 {
+    CMessageQueue::ForgetThread(this);
     if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id())
         m_thread.join();
     else if (m_thread.joinable())
@@ -93,6 +96,16 @@ DWORD CWinThread::GetExitCode() const
 }
 
 BOOL CWinThread::InitInstance()
+{
+    return FALSE;
+}
+
+BOOL CWinThread::PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return CMessageQueue::PostToThread(this, message, wParam, lParam);
+}
+
+BOOL CWinThread::PreTranslateMessage(MSG*)
 {
     return FALSE;
 }

@@ -16,6 +16,7 @@
 #include <thread>
 
 class CWnd;
+struct MSG;
 
 typedef UINT (*AFX_THREADPROC)(LPVOID pParam);
 
@@ -48,6 +49,15 @@ public:
     virtual BOOL InitInstance();
     virtual int Run();
     virtual int ExitInstance();
+
+    // Queues a message for the user-interface thread without a window; it
+    // reaches PreTranslateMessage when the queue is pumped. Only the thread
+    // that runs the windows (the application object) has a queue.
+    BOOL PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // Sees each queued message before its window does; TRUE when it was
+    // handled here. A message without a window that is given one here goes
+    // on to that window.
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
 
     BOOL m_bAutoDelete = TRUE;
     CWnd* m_pMainWnd = nullptr;

@@ -124,6 +124,9 @@ HWND CWnd::CreateWindowState(const CREATESTRUCT& cs)
     hWnd->className.MakeUpper();
     hWnd->text = cs.lpszName ? cs.lpszName : "";
     hWnd->style = DWORD(cs.style);
+    // The system gives every overlapped window (neither child nor pop-up) a caption.
+    if (!(cs.style & (WS_CHILD | WS_POPUP)))
+        hWnd->style |= WS_CAPTION;
     hWnd->exStyle = cs.dwExStyle;
     hWnd->id = UINT(reinterpret_cast<uintptr_t>(cs.hMenu));
     hWnd->rect = CRect(cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy);

@@ -6,6 +6,9 @@
 
 #include <cairo.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 CHeadlessBackend* g_instance = nullptr;
 const int kPageWidth = 794;
@@ -248,6 +251,14 @@ void CHeadlessBackend::QuitEventLoop(int exitCode)
 
 void CHeadlessBackend::MessagesPosted()
 {
+}
+
+// Nothing is drawn without a display; only the condition is asked, with a
+// short rest between the questions.
+void CHeadlessBackend::WaitUntil(const std::function<BOOL()>& finished)
+{
+    while (!finished())
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
 void CHeadlessBackend::StartTimer(CWnd*, UINT_PTR, UINT)

@@ -107,6 +107,7 @@ public:
     int RunEventLoop() override;
     void QuitEventLoop(int exitCode) override;
     void MessagesPosted() override;
+    void WaitUntil(const std::function<BOOL()>& finished) override;
     void StartTimer(CWnd* wnd, UINT_PTR id, UINT elapseMs) override;
     void StopTimer(CWnd* wnd, UINT_PTR id) override;
     int MessageBox(CWnd* owner, const CString& text, const CString& caption, UINT type) override;

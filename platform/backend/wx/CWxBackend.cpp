@@ -21,6 +21,7 @@
 #include <wx/html/helpctrl.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
+#include <wx/utils.h>
 
 #include <cairo.h>
 
@@ -271,7 +272,9 @@ void CWxBackend::WindowChanged(CWnd* wnd, UINT changes)
         entry.window->Enable(!(hWnd->style & WS_DISABLED));
     if (changes & WC_STYLE)
         ApplyControlStyle(entry.kind, entry.window, hWnd);
-    if (changes & (WC_RECT | WC_VISIBLE))
+    // A top-level window shown again keeps its place: its geometry is
+    // applied only when it changed.
+    if ((changes & WC_RECT) || ((changes & WC_VISIBLE) && !IsTopLevelKind(entry.kind)))
         ApplyGeometry(hWnd, entry);
     if (changes & (WC_RECT | WC_CONTENT)) {
         if (auto* canvas = dynamic_cast<WxCanvas*>(entry.window))
@@ -585,7 +588,26 @@ void CWxBackend::QuitEventLoop(int exitCode)
 void CWxBackend::MessagesPosted()
 {
     if (wxTheApp)
-        wxTheApp->CallAfter([] { CMessageQueue::PumpPostedMessages(); });
+        wxTheApp->CallAfter([] {
+            if (!Get()->m_bWaiting)
+                CMessageQueue::PumpPostedMessages();
+        });
+}
+
+// The toolkit goes on drawing (its UI events) while input, timers and our
+// posted messages are kept for after the wait.
+void CWxBackend::WaitUntil(const std::function<BOOL()>& finished)
+{
+    const int kPollMs = 20;
+    m_bWaiting = TRUE;
+    while (!finished()) {
+        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+            loop->YieldFor(wxEVT_CATEGORY_UI);
+        wxMilliSleep(kPollMs);
+    }
+    m_bWaiting = FALSE;
+    if (CMessageQueue::HasPostedMessages())
+        MessagesPosted();
 }
 
 void CWxBackend::Idle()

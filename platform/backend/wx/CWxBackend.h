@@ -82,6 +82,7 @@ public:
     int RunEventLoop() override;
     void QuitEventLoop(int exitCode) override;
     void MessagesPosted() override;
+    void WaitUntil(const std::function<BOOL()>& finished) override;
     void StartTimer(CWnd* wnd, UINT_PTR id, UINT elapseMs) override;
     void StopTimer(CWnd* wnd, UINT_PTR id) override;
     UINT TrackPopupMenu(CMenu* menu, UINT flags, CPoint screenPoint, CWnd* owner) override;
@@ -140,5 +141,7 @@ private:
     int m_nApplying = 0;
     BOOL m_bReportingGeometry = FALSE;
     BOOL m_bQuitRequested = FALSE;
+    // Posted messages wait while a wait runs (WaitUntil).
+    BOOL m_bWaiting = FALSE;
     int m_nExitCode = 0;
 };

@@ -206,6 +206,8 @@ UINT WxCanvas::MouseMessage(const wxMouseEvent& event) const
     if (type == wxEVT_RIGHT_UP) return WM_RBUTTONUP;
     if (type == wxEVT_MOTION) return WM_MOUSEMOVE;
     if (type == wxEVT_MOUSEWHEEL) return WM_MOUSEWHEEL;
+    // While the mouse is held by this window, the pointer has not left it.
+    if (type == wxEVT_LEAVE_WINDOW) return HasCapture() ? UINT(0) : UINT(WM_MOUSELEAVE);
     return 0;
 }
 

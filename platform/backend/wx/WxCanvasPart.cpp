@@ -39,26 +39,6 @@ private:
     WxWindowKind m_kind;
 };
 
-// A button the layer paints (owner-drawn): pressed while the left button is
-// held on it, clicked when it is released over it.
-class WxOwnerDrawButtonPart : public WxCanvasPart {
-public:
-    BOOL OnMouse(WxCanvas& canvas, HWND hWnd, const wxMouseEvent& event) override
-    {
-        CWnd* button = CWnd::FromHandle(hWnd);
-        if (event.LeftDown() || event.LeftDClick()) {
-            canvas.CaptureLayerMouse();
-            button->SendMessage(BM_SETSTATE, TRUE);
-        } else if (event.LeftUp() && hWnd->pushed) {
-            button->SendMessage(BM_SETSTATE, FALSE);
-            const wxSize size = canvas.GetClientSize();
-            const wxRect area(size);
-            if (area.Contains(event.GetPosition()) && IsWindow(hWnd))
-                button->SendMessage(BM_CLICK);
-        }
-        return TRUE;
-    }
-};
 }
 
 void FillCairoRect(cairo_t* cr, const CRect& rect, COLORREF color)
@@ -126,8 +106,6 @@ std::unique_ptr<WxCanvasPart> MakeCanvasPart(WxWindowKind kind)
         return std::make_unique<WxToolBarPart>();
     case WxWindowKind::StatusBar:
         return std::make_unique<WxStatusBarPart>();
-    case WxWindowKind::OwnerDrawButton:
-        return std::make_unique<WxOwnerDrawButtonPart>();
     case WxWindowKind::SpinButton:
         return std::make_unique<WxSpinPart>();
     case WxWindowKind::ListView:

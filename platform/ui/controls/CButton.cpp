@@ -88,11 +88,54 @@ LRESULT CButton::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case BM_CLICK:
         Click();
         return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (!IsOwnerDraw())
+            return CWnd::DefWindowProc(message, wParam, lParam);
+        Press();
+        return 0;
+    case WM_MOUSEMOVE:
+        if (!IsOwnerDraw())
+            return CWnd::DefWindowProc(message, wParam, lParam);
+        FollowPointer(lParam);
+        return 0;
+    case WM_LBUTTONUP:
+        if (!IsOwnerDraw())
+            return CWnd::DefWindowProc(message, wParam, lParam);
+        Release();
+        return 0;
     case WM_GETDLGCODE:
         return GetButtonStyle() == BS_DEFPUSHBUTTON ? 0x0010 : 0x0020;
     default:
         return CWnd::DefWindowProc(message, wParam, lParam);
     }
+}
+
+void CButton::Press()
+{
+    m_hWnd->pressing = TRUE;
+    SetState(TRUE);
+}
+
+// While held, the button shows itself pushed only with the pointer over it.
+void CButton::FollowPointer(LPARAM lParam)
+{
+    if (!m_hWnd->pressing)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    SetState(client.PtInRect(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))));
+}
+
+void CButton::Release()
+{
+    if (!m_hWnd->pressing)
+        return;
+    m_hWnd->pressing = FALSE;
+    const BOOL overButton = m_hWnd->pushed;
+    SetState(FALSE);
+    if (overButton && m_hWnd)
+        Click();
 }
 
 void CButton::Click()

@@ -1,7 +1,9 @@
 #pragma once
 // Push buttons, check boxes, radio buttons and group boxes. A click
 // (BM_CLICK, which a backend sends for the user's click) checks an automatic
-// check box or radio button and tells the parent with BN_CLICKED.
+// check box or radio button and tells the parent with BN_CLICKED. An
+// owner-drawn button gets the mouse itself: pressed while the left button
+// is held over it, clicked when the button is released over it.
 #include "ui/CWnd.h"
 
 // What an owner-drawn button's DrawItem gets: the context to draw on
@@ -43,6 +45,9 @@ public:
 
 private:
     void PaintOwnerDrawn();
+    void Press();
+    void FollowPointer(LPARAM lParam);
+    void Release();
     void Click();
     void CheckInRadioGroup();
 };

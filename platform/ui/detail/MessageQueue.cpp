@@ -1,4 +1,5 @@
 #include "ui/detail/MessageQueue.h"
+#include "ui/CWinThread.h"
 #include "ui/CWnd.h"
 #include "ui/KeyState.h"
 #include "ui/detail/UiBackend.h"
@@ -14,6 +15,7 @@ struct PostedMessage {
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
+    CWinThread* thread = nullptr;  // a thread message's target
 };
 
 std::mutex& QueueMutex()
@@ -43,18 +45,42 @@ UINT TypedCharacter(const MSG& msg)
     return 0;
 }
 
+void Enqueue(const PostedMessage& posted)
+{
+    {
+        std::lock_guard<std::mutex> lock(QueueMutex());
+        Queue().push_back(posted);
+    }
+    if (CUiBackend* backend = AfxGetBackend())
+        backend->MessagesPosted();
+}
+
+// A thread message: the thread sees it first; when it gives the message a
+// window, the window gets it as if it had been posted there.
+void DeliverThreadMessage(const PostedMessage& posted)
+{
+    MSG msg{nullptr, posted.message, posted.wParam, posted.lParam};
+    if (posted.thread->PreTranslateMessage(&msg))
+        return;
+    if (msg.hwnd && WindowRegistry::Contains(msg.hwnd))
+        CWnd::DeliverInput(msg);
+}
+
 } // namespace
+
+BOOL CMessageQueue::PostToThread(CWinThread* thread, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!thread)
+        return FALSE;
+    Enqueue({nullptr, message, wParam, lParam, thread});
+    return TRUE;
+}
 
 BOOL CMessageQueue::Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!WindowRegistry::Contains(hWnd))
         return FALSE;
-    {
-        std::lock_guard<std::mutex> lock(QueueMutex());
-        Queue().push_back({hWnd, message, wParam, lParam});
-    }
-    if (CUiBackend* backend = AfxGetBackend())
-        backend->MessagesPosted();
+    Enqueue({hWnd, message, wParam, lParam});
     return TRUE;
 }
 
@@ -67,6 +93,11 @@ int CMessageQueue::PumpPostedMessages()
     }
     int delivered = 0;
     for (const PostedMessage& posted : waiting) {
+        if (posted.thread) {
+            DeliverThreadMessage(posted);
+            ++delivered;
+            continue;
+        }
         if (!WindowRegistry::Contains(posted.hWnd))
             continue;
         MSG msg{posted.hWnd, posted.message, posted.wParam, posted.lParam};
@@ -85,6 +116,14 @@ BOOL CMessageQueue::HasPostedMessages()
 {
     std::lock_guard<std::mutex> lock(QueueMutex());
     return !Queue().empty();
+}
+
+void CMessageQueue::ForgetThread(CWinThread* thread)
+{
+    std::lock_guard<std::mutex> lock(QueueMutex());
+    std::deque<PostedMessage>& queue = Queue();
+    for (auto it = queue.begin(); it != queue.end();)
+        it = it->thread == thread ? queue.erase(it) : it + 1;
 }
 
 void CMessageQueue::Clear()

@@ -1,19 +1,27 @@
 #pragma once
 // The queue of posted messages. Any thread posts; the user-interface thread
 // delivers them, in the order they were posted, when the backend pumps.
-// Messages for windows that are gone by then are dropped. A posted key press
+// Messages for windows that are gone by then are dropped; thread messages
+// (without a window) go to their thread object first. A posted key press
 // of a digit, letter or space also types its character (WM_CHAR), as the
 // event loop's key translation does.
 #include "ui/WinDefs.h"
+
+class CWinThread;
 
 class CMessageQueue {
 public:
     // FALSE when `hWnd` is not a live window (nothing is queued).
     static BOOL Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // A message without a window, delivered to the thread's
+    // PreTranslateMessage (and to the window it gives the message, if any).
+    static BOOL PostToThread(CWinThread* thread, UINT message, WPARAM wParam, LPARAM lParam);
     // Delivers the messages that were waiting when the call began; returns
     // how many were delivered. User-interface thread only.
     static int PumpPostedMessages();
     static BOOL HasPostedMessages();
+    // Drops the messages waiting for a thread object that goes.
+    static void ForgetThread(CWinThread* thread);
     // Drops every waiting message (program end, test set-up).
     static void Clear();
 };

@@ -44,6 +44,8 @@
 #include "core/CString.h"
 #include "ui/WinDefs.h"
 
+#include <functional>
+
 typedef struct _cairo cairo_t;
 class CWnd;
 class CDialog;
@@ -100,6 +102,10 @@ public:
     virtual void QuitEventLoop(int exitCode) = 0;
     // Messages wait in the posted queue; any thread calls this.
     virtual void MessagesPosted() = 0;
+    // Returns once `finished` says so, asking it again and again. Windows
+    // that change meanwhile are drawn, but no input, timer or posted message
+    // is handled until the wait ends.
+    virtual void WaitUntil(const std::function<BOOL()>& finished) = 0;
 
     // --- timers ----------------------------------------------------------------
     virtual void StartTimer(CWnd* wnd, UINT_PTR id, UINT elapseMs) = 0;

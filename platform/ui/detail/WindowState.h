@@ -100,6 +100,7 @@ struct WindowState {
 
     int check = BST_UNCHECKED;
     BOOL pushed = FALSE;               // a button held down
+    BOOL pressing = FALSE;             // the left mouse button went down on this button and is held
     EditState edit;
     ItemListState items;
     RangeState range;

@@ -359,7 +359,9 @@ void CFrameWnd::OnClose()
         if (!document && !app->SaveAllModified())
             return;
         app->CloseAllDocuments(FALSE);
-        if (!m_hWnd)
+        // Closing a single-document program's document takes its frame,
+        // this one, with it: the object may be gone now.
+        if (app->m_pMainWnd != this)
             return;
     } else if (document && document->m_bAutoDelete) {
         int framesShowingIt = 0;

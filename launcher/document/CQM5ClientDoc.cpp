@@ -1,0 +1,7 @@
+#include "document/CQM5ClientDoc.h"
+
+IMPLEMENT_DYNCREATE(CQM5ClientDoc, CDocument)
+
+void CQM5ClientDoc::Serialize(CArchive&)
+{
+}

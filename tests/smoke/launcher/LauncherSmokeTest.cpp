@@ -1,0 +1,193 @@
+// SuiteLauncher itself on the real backend under a private X server: its
+// window comes up fitted to the picture; a real click on the New FBD tile
+// starts the editor (a stand-in of the test's) with the hand-over file and
+// no arguments, and the window is back once the editor has ended; How to
+// opens the help book; closing the window ends the program cleanly.
+// Pictures of the screen land in the test-picture folder.
+#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/XvfbDisplay.h"
+
+#include "app/CMainFrame.h"
+#include "app/CQM5ClientApp.h"
+#include "view/CQM5ClientView.h"
+#include "view/CTileButton.h"
+
+#include "launcher_ids.h"
+
+#include "backend/wx/WxApplication.h"
+#include "backend/wx/WxAutomation.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const UINT_PTR kStepTimer = 1;
+const UINT_PTR kWatchdogTimer = 2;
+const UINT kStepMs = 500;
+const UINT kWatchdogMs = 30000;
+
+struct Observed {
+    int frameWidth = 0;
+    BOOL shownAtStart = FALSE;
+    BOOL clicked = FALSE;
+    BOOL shownAfterEditor = FALSE;
+    std::vector<std::string> pictures;
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+CMainFrame* MainFrame()
+{
+    return static_cast<CMainFrame*>(AfxGetMainWnd());
+}
+
+// Walks the launcher through a user's first steps, one step per tick.
+class CSmokeDriver : public CWnd {
+public:
+    void Start()
+    {
+        CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
+        SetTimer(kStepTimer, kStepMs);
+        SetTimer(kWatchdogTimer, kWatchdogMs);
+    }
+
+    void OnTimer(UINT_PTR nIDEvent)
+    {
+        if (nIDEvent == kWatchdogTimer) {
+            // A step that never came back fails the run at once.
+            std::fprintf(stderr, "SuiteLauncher smoke test: step %d did not end\n", m_nStep);
+            std::_Exit(2);
+        }
+        KillTimer(kStepTimer);
+        SetTimer(kWatchdogTimer, kWatchdogMs);
+        if (RunStep(m_nStep++))
+            SetTimer(kStepTimer, kStepMs);
+    }
+
+private:
+    BOOL RunStep(int step)
+    {
+        CMainFrame* main = MainFrame();
+        CQM5ClientView* view = static_cast<CQM5ClientView*>(main->GetActiveView());
+        switch (step) {
+        case 0: {
+            CRect frame;
+            main->GetWindowRect(&frame);
+            Seen().frameWidth = frame.Width();
+            Seen().shownAtStart = main->IsWindowVisible();
+            SaveScreen("launcher-start.png", Seen().pictures);
+            return TRUE;
+        }
+        case 1:
+            // The editor runs and ends within the click's processing.
+            Seen().clicked = WxClickAt(view->m_pNewFbdTile.get(), CPoint(64, 29));
+            return TRUE;
+        case 2:
+            Seen().shownAfterEditor = main->IsWindowVisible();
+            SaveScreen("launcher-after-editor.png", Seen().pictures);
+            main->SendMessage(WM_COMMAND, ID_HELP_HOW_TO);
+            return TRUE;
+        case 3:
+            SaveScreen("launcher-help.png", Seen().pictures);
+            return TRUE;
+        default:
+            DestroyWindow();
+            main->PostMessage(WM_CLOSE);
+            return FALSE;
+        }
+    }
+
+    int m_nStep = 0;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CSmokeDriver, CWnd)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+// The launcher, with its editors (and its help book) taken from the test's
+// directory.
+class CSmokeLauncher : public CQM5ClientApp {
+public:
+    explicit CSmokeLauncher(const std::string& editorDir) : m_editorDir(editorDir) {}
+
+    BOOL InitInstance() override
+    {
+        if (!CQM5ClientApp::InitInstance())
+            return FALSE;
+        m_strDir = m_editorDir.c_str();
+        m_driver.Start();
+        return TRUE;
+    }
+
+    std::string m_editorDir;
+    CSmokeDriver m_driver;
+};
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return file ? std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()) : "(none)";
+}
+
+// A stand-in editor: keeps the hand-over file it finds and its argument
+// count, and takes the file away as an editor does.
+void WriteStandInEditor(const std::string& path)
+{
+    std::ofstream(path) << "#!/bin/sh\n"
+                           "cp \"$XDG_RUNTIME_DIR/curfile.ini\" \"$XDG_RUNTIME_DIR/seen-by-editor\"\n"
+                           "echo $# > \"$XDG_RUNTIME_DIR/editor-arguments\"\n"
+                           "rm -f \"$XDG_RUNTIME_DIR/curfile.ini\"\n";
+    chmod(path.c_str(), 0700);
+}
+
+} // namespace
+
+TEST(LauncherSmokeTest, ShowsItsTilesStartsAnEditorAndComesBack)
+{
+    XvfbDisplay display;
+    if (!display.Start())
+        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
+    char pattern[] = "/tmp/launcher-smoke-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    const std::string run = dir + "/run";
+    ASSERT_EQ(mkdir(run.c_str(), 0700), 0);
+    setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+    WriteStandInEditor(dir + "/BlockStudio");
+    ASSERT_EQ(symlink(SUITE_BIN_DIR "/SuiteLauncher.htb", (dir + "/SuiteLauncher.htb").c_str()), 0);
+
+    char name[] = "SuiteLauncher";
+    char* argv[] = {name, nullptr};
+    int exitCode = -1;
+    {
+        CSmokeLauncher app(dir);
+        exitCode = RunWxApplication(1, argv);
+    }
+    const Observed& seen = Seen();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(WxAssertionCount(), 0);
+    EXPECT_EQ(seen.frameWidth, 338);
+    EXPECT_TRUE(seen.shownAtStart);
+    EXPECT_TRUE(seen.clicked);
+    EXPECT_EQ(ReadFile(run + "/seen-by-editor"), "0\r\n");
+    EXPECT_EQ(ReadFile(run + "/editor-arguments"), "0\n");
+    EXPECT_TRUE(seen.shownAfterEditor);
+    EXPECT_EQ(seen.pictures.size(), 3u);
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
