@@ -9,6 +9,8 @@
 #include "diagram/Globals.h"
 #include "startup/HandOverFile.h"
 
+#include "link/CDialogLinkPrompts.h"
+#include "link/CLinkPort.h"
 #include "protocol/CRelayProtocol.h"
 #include "fbd_app_ids.h"
 #include "fbd_resource_ids.h"
@@ -56,6 +58,8 @@ BOOL CTamblePCApp::InitInstance()
     if (!CreateMainFrame())
         return FALSE;
     CRelayProtocol::LoadBrandCode();
+    static CDialogLinkPrompts linkPrompts;
+    g_LinkPort.SetPrompts(&linkPrompts);
 
     m_pMainWnd->DragAcceptFiles();
     EnableShellOpen();

@@ -4,6 +4,7 @@
 #include "blocks/CItemBase.h"
 #include "diagram/DrawingView.h"
 #include "diagram/Globals.h"
+#include "link/CLinkPort.h"
 
 #include <algorithm>
 #include <iterator>
@@ -18,6 +19,11 @@ CTamblePCView::CTamblePCView()
 
 CTamblePCView::~CTamblePCView()
 {
+    // No exchange may reach a view that is gone: the link it made ends here.
+    if (g_LinkPort.GetLinkedView() == &m_LinkedView) {
+        g_LinkPort.SetLinkedView(nullptr);
+        g_LinkPort.Close();
+    }
     g_pView = nullptr;
     if (GetDrawingView() == this)
         SetDrawingView(nullptr);

@@ -15,6 +15,8 @@
 #include "diagram/CWireList.h"
 #include "view/simulation/CEvaluationIndex.h"
 
+#include "view/link/CLinkedProgramView.h"
+
 #include "core/CString.h"
 #include "core/Types.h"
 #include "ui/docview/CScrollView.h"
@@ -28,6 +30,7 @@ class CCmdUI;
 class CDC;
 class CItemBase;
 class CTamblePCDoc;
+struct CRelayStatus;
 
 class CTamblePCView : public CScrollView, public CProgramDiagram {
     DECLARE_DYNCREATE(CTamblePCView)
@@ -297,6 +300,34 @@ public:
     int m_bInsertMode;         // a block, comment or Connect tool is armed
     std::deque<int> m_fitModelList;       // models that can hold the diagram
 
+    // ---- The relay link (view/link) ----
+    // Link Com Port (command 32796): opens the link in its dialog, finds the
+    // relay's station, reads its status and model, and links this program
+    // when the model fits, else a new program of the relay's model.
+    void OnLinkComPort();
+    // -1 the relay's model code fits the program's model (unless testOnly,
+    // the program takes the relay's model); 1 it does not fit.
+    int MatchModuleModel(unsigned code, int testOnly);
+    // The program takes the model of the model table's index and the station.
+    void ApplyModuleModel(int modelIndex, int station);
+    // Sending data-link blocks take the station's table: station mod 8 and
+    // (station mod 8) x 8 + 1.
+    void AssignDataLinkStation();
+    // Searches station numbers from..to for the relay in the search dialog;
+    // TRUE with the number found. Quiet: no message when none answers.
+    BOOL RunStationSearch(int from, int to, BOOL quiet, int& station);
+
+    // What the link's exchanges read and change on this view while it
+    // holds the link.
+    CLinkedProgramView m_LinkedView{*this};
+    float m_fFirmwareVersion = 3.0f;  // the linked relay's firmware
+    CString m_strFirmware;            // its digits as "3.1", in status pane 1
+    CString m_strBrandWord;           // the alternate brand's word, else empty
+    int m_nModuleModel = 0;           // model index of the relay's model code
+    int m_nSearchIdFrom = 0;          // station search range, ascending
+    int m_nSearchIdTo = 99;
+    int m_bCommError = 0;             // monitoring ended by a failed exchange
+
     // ---- Simulation: signal values, block evaluation, the view's timers ----
     enum : UINT_PTR {
         TIMER_RUN_COMMAND = 13,      // one-shot "RU" after a read-first monitor start
@@ -386,6 +417,14 @@ private:
     void DrawDiagramContent(CDC* dc, const CPoint& offset, const CPoint& scroll, bool large);
     void PaintMargins(CDC* dc, const CSize& client, const CPoint& offset);
     void DeleteBlocks();
+    // The relay link: the steps of the Link command.
+    BOOL FindRelay(int searchFrom, int searchTo, BOOL search);
+    BOOL ReadRelayStatus(BYTE* reply, CRelayStatus& status);
+    void TakeRelayStatus(const CRelayStatus& status);
+    void FinishLink(BOOL running);
+    void LinkNewProgram();
+    void LinkSecondPass();
+    void FailLink();
     void ClearRunDisplay();
 
     // Link rules and linking.

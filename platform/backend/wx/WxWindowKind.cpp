@@ -52,7 +52,7 @@ WxWindowKind ClassifyWindow(HWND hWnd)
     const CString& name = state.className;
     if (name == "BUTTON") return ClassifyButton(state.style);
     if (name == "STATIC") return ClassifyStatic(state.style);
-    if (name == "EDIT") return WxWindowKind::Edit;
+    if (name == "EDIT" || name == "SYSIPADDRESS32") return WxWindowKind::Edit;
     if (name == "COMBOBOX") return WxWindowKind::ComboBox;
     if (name == "LISTBOX") return WxWindowKind::ListBox;
     if (name == "SCROLLBAR") return WxWindowKind::ScrollBar;

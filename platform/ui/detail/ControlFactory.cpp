@@ -2,6 +2,7 @@
 #include "ui/controls/CButton.h"
 #include "ui/controls/CComboBox.h"
 #include "ui/controls/CEdit.h"
+#include "ui/controls/CIPAddressCtrl.h"
 #include "ui/controls/CListBox.h"
 #include "ui/controls/CListCtrl.h"
 #include "ui/controls/CProgressCtrl.h"
@@ -16,6 +17,7 @@ std::unique_ptr<CWnd> MakeControlObject(const CString& className)
 {
     if (className == "BUTTON") return std::make_unique<CButton>();
     if (className == "EDIT") return std::make_unique<CEdit>();
+    if (className == CIPAddressCtrl::CLASS_NAME) return std::make_unique<CIPAddressCtrl>();
     if (className == "STATIC") return std::make_unique<CStatic>();
     if (className == "LISTBOX") return std::make_unique<CListBox>();
     if (className == "COMBOBOX") return std::make_unique<CComboBox>();

@@ -1,6 +1,6 @@
 // The application's commands, driven by id: About, Open, Close All and the
 // interface choice.
-#include "AppFixture.h"
+#include "blockstudio/support/AppFixture.h"
 #include "app/AppGlobals.h"
 #include "document/CTamblePCDoc.h"
 

@@ -1,6 +1,6 @@
 // The main frame and the program windows: bars, status texts, help, the
 // monitoring worker's messages and closing while a run mode is on.
-#include "AppFixture.h"
+#include "blockstudio/support/AppFixture.h"
 #include "app/AppGlobals.h"
 #include "app/CChildFrame.h"
 #include "blocks/BlockTypes.h"

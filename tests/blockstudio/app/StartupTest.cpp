@@ -1,6 +1,6 @@
 // Start-up and exit: the main window, the font file, the shell registration
 // and the launcher's hand-over file.
-#include "AppFixture.h"
+#include "blockstudio/support/AppFixture.h"
 #include "app/AppGlobals.h"
 #include "startup/HandOverFile.h"
 

@@ -1,4 +1,4 @@
-#include "AppFixture.h"
+#include "blockstudio/support/AppFixture.h"
 
 #include "app/AppGlobals.h"
 #include "dialogs/CMessageDlg.h"

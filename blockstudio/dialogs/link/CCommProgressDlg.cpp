@@ -1,0 +1,126 @@
+#include "dialogs/link/CCommProgressDlg.h"
+
+#include "link/CLinkPort.h"
+#include "link/CLinkPrompts.h"
+#include "link/CRelayTransaction.h"
+#include "protocol/RelayCommandTable.h"
+#include "protocol/RelayReply.h"
+
+#include "ui/DDX.h"
+
+#include "fbd_link_dialog_ids.h"
+
+#include <cstring>
+
+namespace {
+const UINT kCommunicationError = 62126;
+
+BOOL Probe(const BYTE* request, BYTE* reply)
+{
+    return CRelayProtocol::SendAndCheck(request, RELAY_CMD_READ_MODE, reply) != CRelayTransaction::RESULT_FAILED;
+}
+} // namespace
+
+BEGIN_MESSAGE_MAP(CCommProgressDlg, CDialog)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+CCommProgressDlg::CCommProgressDlg(CWnd* pParent)
+    : CDialog(IDD, pParent)
+{
+}
+
+void CCommProgressDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_COMM_PROGRESS_BAR, m_progress);
+}
+
+BOOL CCommProgressDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_bFound = 0;
+    m_nFound = 0;
+    m_nCurrent = m_nRangeFrom;
+    m_probe[0] = 0;
+    m_reply[0] = 0;
+    SetTimer(TIMER_PROBE, FIRST_PROBE_DELAY);
+    return TRUE;
+}
+
+void CCommProgressDlg::OnCancel()
+{
+    StopTimers();
+    m_bFound = 0;
+    CDialog::OnCancel();
+}
+
+void CCommProgressDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == TIMER_PROBE) {
+        KillTimer(TIMER_PROBE);
+        SetTimer(TIMER_PAUSE, PROBE_PAUSE);
+        ProbeNextId();
+        ++m_nCurrent;
+    } else if (nIDEvent == TIMER_PAUSE) {
+        KillTimer(TIMER_PAUSE);
+        SetTimer(TIMER_PROBE, PROBE_PAUSE);
+    }
+}
+
+void CCommProgressDlg::BuildIdProbe(int number, BYTE* frame)
+{
+    const int saved = g_nStationNumber;
+    g_nStationNumber = number;
+    CRelayProtocol::BuildReadMode(frame);
+    g_nStationNumber = saved;
+}
+
+void CCommProgressDlg::StopTimers()
+{
+    KillTimer(TIMER_PROBE);
+    KillTimer(TIMER_PAUSE);
+}
+
+void CCommProgressDlg::ProbeNextId()
+{
+    m_progress.SetRange32(0, m_nRangeTo - m_nRangeFrom);
+    if (m_nCurrent > m_nRangeTo) {
+        StopTimers();
+        if (!m_bFound)
+            ProbeDocumentStation();
+        EndDialog(IDOK);
+        return;
+    }
+    m_progress.SetPos(m_nCurrent - m_nRangeFrom);
+    BuildIdProbe(m_nCurrent, m_probe);
+    if (CRelayReply::IsRefusal(m_reply, RELAY_FRAME_BUFFER_SIZE)) {
+        StopTimers();
+        m_bFound = 0;
+        EndDialog(IDOK);
+        return;
+    }
+    if (Probe(m_probe, m_reply)) {
+        StopTimers();
+        m_bFound = 1;
+        m_nFound = m_nCurrent;
+        EndDialog(IDOK);
+    }
+}
+
+void CCommProgressDlg::ProbeDocumentStation()
+{
+    g_nStationNumber = m_nDocumentStation;
+    CRelayProtocol::BuildReadMode(m_probe);
+    if (Probe(m_probe, m_reply)) {
+        m_bFound = 1;
+        m_nFound = m_nDocumentStation;
+        return;
+    }
+    m_bFound = 0;
+    if (!m_bQuiet) {
+        CString text;
+        text.LoadString(kCommunicationError);
+        g_LinkPort.GetPrompts().ShowMessage(text);
+    }
+}

@@ -1,0 +1,102 @@
+#pragma once
+// Link Com Port: where the user picks how to reach a relay, a serial port of
+// this machine or "TCPIP" with a relay found on the network, and whether a
+// relay that does not answer is searched for over a range of station
+// numbers. OK opens and sets up the link; Disconnect closes it. The last
+// choice and the names of network relays are kept in the communication
+// settings file.
+//
+// Serial ports the system does not list (a pseudo-terminal, a stable
+// /dev/serial/by-id/ link) are added by path in the suite's settings
+// (section "Link", entry "ExtraPorts", paths separated by ';').
+#include "dialogs/link/CCommSettingsFile.h"
+#include "link/CNetDeviceRecord.h"
+#include "protocol/CRelayProtocol.h"
+
+#include "core/CString.h"
+#include "ui/CDialog.h"
+#include "ui/controls/CButton.h"
+#include "ui/controls/CComboBox.h"
+
+#include <vector>
+
+class CLinkedView;
+
+class CLinkComPortDlg : public CDialog {
+public:
+    enum { IDD = 522 };
+    static constexpr int MAX_STATION = 99;
+    // The wait after a relay took a new address, before it is searched again.
+    static constexpr DWORD NEW_ADDRESS_SETTLE_MS = 5000;
+
+    // view: the view the Link command runs for (its linked state decides
+    // what the dialog offers); may be nullptr.
+    explicit CLinkComPortDlg(CLinkedView* view, CWnd* pParent = nullptr);
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    // Opens the link on the chosen port; ends the dialog with IDOK always.
+    void OnOK() override;
+    void OnDisconnect();
+    void OnSearchOptionOn();
+    void OnSearchOptionOff();
+    void OnChangeSearchFrom();
+    void OnChangeSearchTo();
+    void OnSelchangePort();
+    void OnSelchangeDevice();
+    void OnSetIpAddress();
+    void OnSetDeviceIp();
+
+    // Inserts the name before the first entry of a later kind or a higher
+    // number (COM1, COM2, COM10; ttyS, then ttyUSB, then ttyACM); a name
+    // already listed is not added again.
+    static void InsertPortSorted(std::vector<CString>& ports, const CString& name);
+    // The ports offered: the system's and the extra ones, sorted, then
+    // "TCPIP"; the index of the saved port, or -1.
+    int FillPortList();
+    // Searches the network; the number of relays found, -1 when none.
+    int FillDeviceList();
+    BOOL SaveSettingsFile() const;
+
+    int m_nPortIndex = 0;
+    std::vector<CString> m_ports;
+    int m_nTransport = 0;        // 0 serial, 1 TCP/IP
+    int m_nSearchOption = 0;     // 1: search the range when the relay does not answer
+    int m_nRangeFrom = 0;
+    int m_nRangeTo = MAX_STATION;
+    int m_bOpened = 0;           // OK opened the port
+    int m_bTcpLayout = 0;        // the network controls are shown
+    std::vector<CNetDeviceRecord> m_devices;
+    CString m_strSavedDevice;
+    CString m_strTip;            // the device line when the port opened
+    CString m_strExtraPorts;     // the suite's extra ports, ';' between paths
+    CString m_strProgramDir;     // where the settings file is looked for first
+    // How the dialog waits for a relay to take its new address (tests count).
+    void (*m_pfnWait)(DWORD milliseconds);
+
+private:
+    CCommSettingsFile SettingsFile() const { return CCommSettingsFile(m_strProgramDir); }
+    BOOL IsLinked() const;
+    BOOL IsTcpIpSelected() const;
+    CString SelectedPort() const;
+    int FindDevice(const CString& mac) const;
+    CString DeviceLine(int index) const;
+    void ShowDeviceLine(int index);
+    void ShowNoDevice();
+    void SelectDevice(const CString& mac);
+    void EnableNetworkControls(BOOL devicesFound);
+    void ShowNetworkGroup();
+    void SetTcpLayout(BOOL tcp);
+    int ReadRangeEdit(int nID, int previous, int negativeBecomes);
+    void OpenLink();
+    void OnDeviceAddressChanged(const CString& macToSelect, const CString& name);
+
+    CLinkedView* m_pView;
+    CRelayProtocol m_protocol;
+    CComboBox m_cbPort;
+    CComboBox m_cbDevice;
+    CButton m_btnDeviceIp;
+    CRect m_rcFull;
+
+    DECLARE_MESSAGE_MAP()
+};
