@@ -18,3 +18,34 @@
 #define IDS_WRITE_NO_STATION_ID     62491 /* written, but the station ID did not go in */
 #define IDS_WRITE_NO_ANALOG         62492 /* written, but the analog input settings did not go in */
 #define IDS_WRITE_NO_ID_NOR_ANALOG  62493 /* written, but neither of them went in */
+
+/* The Write command's messages and questions. */
+#define IDS_DIAGRAM_INCOMPLETE        62133 /* the diagram is not complete */
+#define IDS_PASSWORD_ERROR            62150
+#define IDS_WRITE_WHILE_MONITORING    62151
+#define IDS_MODEL_MISMATCH            62152
+#define IDS_OLD_DATA_LOST             62153
+#define IDS_CHANGE_TO_FBD             62156
+#define IDS_NEEDS_CLOCK_MODE          62320 /* a clock mode the relay's version cannot carry */
+#define IDS_NEEDS_KEY_INPUTS          62321
+#define IDS_NEEDS_VALUE_INPUTS        62322
+#define IDS_NEEDS_FW20_TIMER          62359 /* %s: the block's name */
+#define IDS_NEEDS_FW20_CLOCK          62360
+#define IDS_NEEDS_FW20_COMPARE        62361
+#define IDS_NEEDS_FW26_BLOCK_NUMBER   62362
+#define IDS_NEEDS_FW26_BLOCK          62363
+#define IDS_NEEDS_FW26_TIMER_NUMBER   62364
+#define IDS_NEEDS_FW26_COUNTER_MODE   62365
+#define IDS_NEEDS_FW26_COUNTER_NUMBER 62366
+#define IDS_NEEDS_FW26_CLOCK_NUMBER   62367
+#define IDS_NEEDS_FW26_COMPARE_NUMBER 62368
+#define IDS_NEEDS_FW26_HMI            62369
+#define IDS_NEEDS_FW26_PWM_NUMBER     62370
+#define IDS_NEEDS_FW26_PWM_MODE       62371
+#define IDS_NEEDS_FW26_M              62372
+#define IDS_NEEDS_FW26_N              62373
+#define IDS_NEEDS_FW26_COMPARE_MODE   62413
+#define IDS_NEEDS_FW26_PWM_SOURCE     62414
+#define IDS_NEEDS_FW26_SHIFT          62415
+#define IDS_STOP_TO_WRITE             62431
+#define IDS_FIRMWARE_FUNCTION         62444 /* block name, kind, number, mode */
