@@ -21,8 +21,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -138,29 +140,25 @@ void DrawPicture(cairo_t* cr)
     Text(cr, 282, 16, 10, "V0.1", kWhite);
 }
 
+// A closed outline through the points, filled and drawn in ink.
+void Polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> points, const Rgb& fill)
+{
+    cairo_new_path(cr);
+    for (const auto& [x, y] : points)
+        cairo_line_to(cr, x, y);
+    cairo_close_path(cr);
+    SetColor(cr, fill);
+    cairo_fill_preserve(cr);
+    SetColor(cr, kInk);
+    cairo_stroke(cr);
+}
+
+// An opened folder: its back, then its front flap.
 void DrawFolder(cairo_t* cr)
 {
     cairo_set_line_width(cr, 1);
-    cairo_move_to(cr, 2.5, 6.5);
-    cairo_line_to(cr, 7.5, 6.5);
-    cairo_line_to(cr, 9.5, 8.5);
-    cairo_line_to(cr, 15.5, 8.5);
-    cairo_line_to(cr, 15.5, 17.5);
-    cairo_line_to(cr, 2.5, 17.5);
-    cairo_close_path(cr);
-    cairo_set_source_rgb(cr, 0.95, 0.85, 0.4);
-    cairo_fill_preserve(cr);
-    SetColor(cr, kInk);
-    cairo_stroke(cr);
-    cairo_move_to(cr, 4.5, 11.5);
-    cairo_line_to(cr, 18.5, 11.5);
-    cairo_line_to(cr, 15.5, 17.5);
-    cairo_line_to(cr, 2.5, 17.5);
-    cairo_close_path(cr);
-    cairo_set_source_rgb(cr, 1.0, 0.93, 0.6);
-    cairo_fill_preserve(cr);
-    SetColor(cr, kInk);
-    cairo_stroke(cr);
+    Polygon(cr, {{2.5, 6.5}, {7.5, 6.5}, {9.5, 8.5}, {15.5, 8.5}, {15.5, 17.5}, {2.5, 17.5}}, {0.95, 0.85, 0.4});
+    Polygon(cr, {{4.5, 11.5}, {18.5, 11.5}, {15.5, 17.5}, {2.5, 17.5}}, {1.0, 0.93, 0.6});
 }
 
 // The toolbar's images in button order: new ladder, new FBD, open, About.

@@ -1,4 +1,5 @@
 #include "ui/docview/CDocTemplate.h"
+#include "ui/Afx.h"
 #include "ui/docview/CCreateContext.h"
 #include "ui/docview/CDocument.h"
 #include "ui/docview/CFrameWnd.h"
@@ -48,6 +49,27 @@ CDocument* CDocTemplate::CreateNewDocument()
         return nullptr;
     }
     AddDocument(document);
+    return document;
+}
+
+CDocument* CDocTemplate::CreateDocumentAndFrame(CFrameWnd*& frame)
+{
+    frame = nullptr;
+    CDocument* document = CreateNewDocument();
+    if (!document) {
+        AfxMessageBox("Failed to create empty document.", MB_ICONEXCLAMATION);
+        return nullptr;
+    }
+    // The document must outlive a frame that fails half-way.
+    const BOOL autoDelete = document->m_bAutoDelete;
+    document->m_bAutoDelete = FALSE;
+    frame = CreateNewFrame(document, nullptr);
+    document->m_bAutoDelete = autoDelete;
+    if (!frame) {
+        AfxMessageBox("Failed to create empty document.", MB_ICONEXCLAMATION);
+        delete document;
+        return nullptr;
+    }
     return document;
 }
 

@@ -36,6 +36,9 @@ public:
     UINT GetResourceID() const { return m_nIDResource; }
 
     virtual CDocument* CreateNewDocument();
+    // A new document with its frame (and view); nullptr when either could
+    // not be made, which is reported.
+    CDocument* CreateDocumentAndFrame(CFrameWnd*& frame);
     // A frame (with its view) for the document; nullptr on failure.
     virtual CFrameWnd* CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther);
     virtual void InitialUpdateFrame(CFrameWnd* pFrame, CDocument* pDoc, BOOL bMakeVisible = TRUE);

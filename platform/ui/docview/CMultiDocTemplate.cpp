@@ -1,5 +1,4 @@
 #include "ui/docview/CMultiDocTemplate.h"
-#include "ui/Afx.h"
 #include "ui/docview/CDocument.h"
 #include "ui/docview/CFrameWnd.h"
 
@@ -23,20 +22,10 @@ void CMultiDocTemplate::SetDefaultTitle(CDocument* pDocument)
 
 CDocument* CMultiDocTemplate::OpenDocumentFile(LPCTSTR lpszPathName, BOOL bMakeVisible)
 {
-    CDocument* document = CreateNewDocument();
-    if (!document) {
-        AfxMessageBox("Failed to create empty document.", MB_ICONEXCLAMATION);
+    CFrameWnd* frame = nullptr;
+    CDocument* document = CreateDocumentAndFrame(frame);
+    if (!document)
         return nullptr;
-    }
-    const BOOL autoDelete = document->m_bAutoDelete;
-    document->m_bAutoDelete = FALSE;
-    CFrameWnd* frame = CreateNewFrame(document, nullptr);
-    document->m_bAutoDelete = autoDelete;
-    if (!frame) {
-        AfxMessageBox("Failed to create empty document.", MB_ICONEXCLAMATION);
-        delete document;
-        return nullptr;
-    }
     // On failure the frame goes, its view with it, and the document with
     // its last view.
     if (!lpszPathName) {

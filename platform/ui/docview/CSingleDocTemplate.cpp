@@ -1,5 +1,4 @@
 #include "ui/docview/CSingleDocTemplate.h"
-#include "ui/Afx.h"
 #include "ui/docview/CDocument.h"
 #include "ui/docview/CFrameWnd.h"
 #include "ui/docview/CView.h"
@@ -36,20 +35,9 @@ CDocument* CSingleDocTemplate::TakeDocument(CFrameWnd*& frame)
         frame = FrameOf(document);
         return document;
     }
-    CDocument* document = CreateNewDocument();
-    if (!document) {
-        AfxMessageBox("Failed to create empty document.", MB_ICONEXCLAMATION);
+    CDocument* document = CreateDocumentAndFrame(frame);
+    if (!document)
         return nullptr;
-    }
-    const BOOL autoDelete = document->m_bAutoDelete;
-    document->m_bAutoDelete = FALSE;
-    frame = CreateNewFrame(document, nullptr);
-    document->m_bAutoDelete = autoDelete;
-    if (!frame) {
-        AfxMessageBox("Failed to create empty document.", MB_ICONEXCLAMATION);
-        delete document;
-        return nullptr;
-    }
     CWinApp* app = AfxGetApp();
     if (app && !app->m_pMainWnd)
         app->m_pMainWnd = frame;

@@ -5,6 +5,7 @@
 #include "launcher_ids.h"
 
 #include "core/CRegistry.h"
+#include "ui/CDialog.h"
 #include "ui/detail/MessageQueue.h"
 
 #include <climits>
@@ -209,4 +210,13 @@ TEST_F(LauncherAppTest, HowToOpensTheHelpBookAndSaysWhenItIsMissing)
     m_backend.SetHelpAvailable(FALSE);
     Main()->SendMessage(WM_COMMAND, ID_HELP_HOW_TO);
     EXPECT_EQ(MessageTexts(), std::vector<CString>{"The help file was not found!"});
+}
+
+TEST_F(LauncherAppTest, AboutShowsItsBox)
+{
+    ASSERT_TRUE(Start());
+    CString caption;
+    m_backend.OnDialog(IDD_LAUNCHER_ABOUT, [&caption](CDialog& dialog) { caption = dialog.GetWindowText(); });
+    Main()->SendMessage(WM_COMMAND, ID_APP_ABOUT);
+    EXPECT_EQ(caption, "About QM5 Client");
 }

@@ -1,11 +1,12 @@
 #include "LauncherFixture.h"
 
+#include "support/PrivateSettings.h"
+
 #include "ui/CFileDialog.h"
 #include "ui/docview/CDocTemplate.h"
 #include "ui/docview/CDocument.h"
 #include "ui/detail/MessageQueue.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -13,26 +14,7 @@
 #include <unistd.h>
 
 namespace {
-// Each test program keeps its settings in a directory of its own, removed
-// when it ends.
-CString g_strConfigDir;
-
-void RemoveConfigDir()
-{
-    const std::string command = "rm -rf '" + std::string(g_strConfigDir.c_str()) + "'";
-    if (std::system(command.c_str()) != 0)
-        std::perror("removing the test settings");
-}
-
-const bool g_privateSettings = [] {
-    char pattern[] = "/tmp/launcher-config-XXXXXX";
-    if (!mkdtemp(pattern))
-        return false;
-    g_strConfigDir = pattern;
-    setenv("XDG_CONFIG_HOME", pattern, 1);
-    std::atexit(RemoveConfigDir);
-    return true;
-}();
+const bool g_privateSettings = UsePrivateSettingsDir("launcher-config");
 
 std::string ReadBytes(const CString& path)
 {

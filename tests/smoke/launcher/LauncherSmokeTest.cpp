@@ -5,6 +5,7 @@
 // opens the help book; closing the window ends the program cleanly.
 // Pictures of the screen land in the test-picture folder.
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbDisplay.h"
 
 #include "app/CMainFrame.h"
@@ -19,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -29,11 +29,6 @@
 #include <vector>
 
 namespace {
-
-const UINT_PTR kStepTimer = 1;
-const UINT_PTR kWatchdogTimer = 2;
-const UINT kStepMs = 500;
-const UINT kWatchdogMs = 30000;
 
 struct Observed {
     int frameWidth = 0;
@@ -54,31 +49,13 @@ CMainFrame* MainFrame()
     return static_cast<CMainFrame*>(AfxGetMainWnd());
 }
 
-// Walks the launcher through a user's first steps, one step per tick.
-class CSmokeDriver : public CWnd {
+// Walks the launcher through a user's first steps.
+class CLauncherSteps : public CSmokeStepDriver {
 public:
-    void Start()
-    {
-        CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
-        SetTimer(kStepTimer, kStepMs);
-        SetTimer(kWatchdogTimer, kWatchdogMs);
-    }
+    CLauncherSteps() : CSmokeStepDriver("SuiteLauncher") {}
 
-    void OnTimer(UINT_PTR nIDEvent)
-    {
-        if (nIDEvent == kWatchdogTimer) {
-            // A step that never came back fails the run at once.
-            std::fprintf(stderr, "SuiteLauncher smoke test: step %d did not end\n", m_nStep);
-            std::_Exit(2);
-        }
-        KillTimer(kStepTimer);
-        SetTimer(kWatchdogTimer, kWatchdogMs);
-        if (RunStep(m_nStep++))
-            SetTimer(kStepTimer, kStepMs);
-    }
-
-private:
-    BOOL RunStep(int step)
+protected:
+    BOOL RunStep(int step) override
     {
         CMainFrame* main = MainFrame();
         CQM5ClientView* view = static_cast<CQM5ClientView*>(main->GetActiveView());
@@ -109,15 +86,7 @@ private:
             return FALSE;
         }
     }
-
-    int m_nStep = 0;
-
-    DECLARE_MESSAGE_MAP()
 };
-
-BEGIN_MESSAGE_MAP(CSmokeDriver, CWnd)
-    ON_WM_TIMER()
-END_MESSAGE_MAP()
 
 // The launcher, with its editors (and its help book) taken from the test's
 // directory.
@@ -135,7 +104,7 @@ public:
     }
 
     std::string m_editorDir;
-    CSmokeDriver m_driver;
+    CLauncherSteps m_driver;
 };
 
 std::string ReadFile(const std::string& path)

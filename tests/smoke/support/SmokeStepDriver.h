@@ -1,0 +1,25 @@
+#pragma once
+// Walks a program under the private X server through a user's steps, one
+// step per tick of a timer, with a watchdog per step: a step that never
+// comes back (a dialog nobody answers, say) ends the test program at once
+// instead of hanging the run.
+#include "ui/CWnd.h"
+
+class CSmokeStepDriver : public CWnd {
+public:
+    // `program` names the program in the watchdog's message.
+    explicit CSmokeStepDriver(const char* program) : m_program(program) {}
+
+    void Start();
+    void OnTimer(UINT_PTR nIDEvent);
+
+protected:
+    // Runs step `step`; FALSE when it was the last.
+    virtual BOOL RunStep(int step) = 0;
+
+private:
+    const char* m_program;
+    int m_nStep = 0;
+
+    DECLARE_MESSAGE_MAP()
+};
