@@ -4,6 +4,7 @@
 #include "RelayTestFrame.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 
 #include <arpa/inet.h>
@@ -166,8 +167,35 @@ void CTestRelay::Serve(int fd)
             CutLink();
             return;
         }
+        PaceExchange(frame.size(), answer.reply.size());
         SendReply(fd, answer.reply);
     }
+}
+
+void CTestRelay::PaceExchange(size_t requestBytes, size_t replyBytes)
+{
+    int baud = 0;
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_nBytesExchanged += long(requestBytes + replyBytes);
+        baud = m_nWireBaud;
+    }
+    if (baud > 0) {
+        const auto bitTimes = std::chrono::microseconds(long(requestBytes + replyBytes) * 10 * 1000000 / baud);
+        std::this_thread::sleep_for(bitTimes);
+    }
+}
+
+void CTestRelay::SetWirePace(int baud)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_nWireBaud = baud;
+}
+
+long CTestRelay::BytesExchanged() const
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    return m_nBytesExchanged;
 }
 
 void CTestRelay::CutLink()

@@ -15,6 +15,7 @@
 #include "CTestRelayMemory.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
@@ -54,9 +55,21 @@ public:
     // What the relay's memory holds now.
     CTestRelayMemory Memory() const;
 
+    // Paces every exchange as a serial wire of the baud rate would (ten bit
+    // times a byte, the request's and the reply's bytes): for benchmarks
+    // only; 0, the default, answers at once.
+    void SetWirePace(int baud);
+    // Bytes of the requests received and of the replies sent so far.
+    long BytesExchanged() const;
+
     // Requests received whose payload begins with command ("" counts all).
     int RequestCount(const std::string& command = "") const;
     std::vector<std::string> Requests() const;
+    // Waits until at least count requests have arrived, no longer than
+    // limitMs; whether they did. A link that gives up on a silent relay may
+    // return before the relay's thread has read its last request, so a test
+    // that ends in silence waits here before it counts.
+    bool WaitForRequests(size_t count, int limitMs = 5000) const;
     // Connections accepted so far (TCP).
     int ConnectionCount() const;
 
@@ -82,6 +95,8 @@ private:
     void Drop(int& fd);
     void CutLink();
     void SendReply(int fd, const std::string& reply);
+    // Waits the wire time of the exchange when a pace is set.
+    void PaceExchange(size_t requestBytes, size_t replyBytes);
 
     Answer AnswerRequest(const std::string& frame);
     std::string AcceptedReply(const std::string& frame, const std::string& payload);
@@ -91,6 +106,7 @@ private:
     bool TakeFault(const std::string& payload, PendingFault& fault);
 
     mutable std::mutex m_lock;
+    mutable std::condition_variable m_requestArrived;
     std::map<std::string, Script> m_scripts;
     std::vector<PendingFault> m_faults;
     std::vector<std::string> m_requests;
@@ -98,6 +114,8 @@ private:
     char m_chBrand = 0;
     int m_nConnections = 0;
     bool m_bUseMemory = false;
+    int m_nWireBaud = 0;
+    long m_nBytesExchanged = 0;
     CTestRelayMemory m_Memory;
 
     std::thread m_thread;
