@@ -10,7 +10,7 @@
 class CHSInputDlg : public COperandDlg {
 public:
     enum { IDD = IDD_BLOCK_HS_INPUT };
-    static const int kMaxSetValue = 1000;
+    static constexpr int kMaxSetValue = 1000;
 
     explicit CHSInputDlg(CWnd* pParent = nullptr);
 

@@ -49,8 +49,9 @@ TEST_F(HighSpeedInputTest, BlockSetValueMustLieBetweenOneAndAThousand)
         });
         EXPECT_EQ(!open, c.accepted) << c.typed;
         EXPECT_EQ(m_messages, c.accepted ? std::vector<CString>{} : std::vector<CString>{"Range over!"}) << c.typed;
-        if (c.accepted)
+        if (c.accepted) {
             EXPECT_EQ(dialog.m_nSetValue, std::atoi(c.typed));
+        }
     }
 }
 
