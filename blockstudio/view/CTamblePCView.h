@@ -90,10 +90,9 @@ public:
     int m_nHoverItem = -1;     // block under the pointer whose kind caption is drawn
 
     // ---- Leaving the run modes ----
-    // The frames and the document call these only while the mode runs, to
-    // leave it: the mode's timers stop, the flag clears and the blocks and
-    // wires no longer show running values.
-    void OnSimulator();
+    // The frames and the document call this only while monitoring, to leave
+    // it: the mode's timers stop, the flag clears and the blocks and wires no
+    // longer show running values.
     void OnMonitor();
 
     // ---- Making and naming blocks ----
@@ -377,9 +376,35 @@ public:
     int m_nCounterRetain = 0;          // relay setting: counters keep their counts
     int m_nDrFormat = 0;               // relay setting: 0 unsigned, 1 signed data registers
     int m_anAqRaw[4] = {};             // AQ01-AQ04 as 12-bit converter counts
-    int m_nDrBlockIndex = -1;          // the DR block the last pre-step saw
-    int m_nDrInputValue = 0;           // the wired input value that DR block took
+    int m_nSelectorDrIndex = -1;       // the DR block the last pre-step saw
     CEvaluationIndex m_EvalIndex;
+
+    // ---- Simulator command, simulation cycle, input stimulus rules ----
+    // Enters the simulation when it is off, leaves it when it is on.
+    void OnSimulator();
+    // One cycle, the tick of timer 1: pre-pass, evaluation in the order of
+    // m_EvalOrder, wire states, the clock registers, the marker selector,
+    // the output tables and the stimulus rules.
+    void RunSimulationCycle();
+    // The blocks a cycle evaluates, in order: markers M and N, outputs Q
+    // and Y by number, then the other blocks (once per output that drives
+    // no wire; HMI, PWM, shift and data-link blocks once).
+    void BuildEvaluationOrder();
+    // Starts the delay of every stimulus rule whose trigger outputs have
+    // just reached their levels, against the output states before the cycle.
+    void CheckStimulusRules(const int previousQ[8], const int previousY[12]);
+    // The tick of rule n's delay: sets the rule's target input.
+    void ApplyStimulusRule(int n);
+    enum : UINT_PTR { TIMER_STIMULUS_FIRST = 1000 };   // rule n's delay is timer 1000 + n
+    std::deque<int> m_EvalOrder;       // item-list indexes, in evaluation order
+    int m_bSimPaused = 0;
+    int m_nMarkerScan = 0;             // relay setting: 1-4 scan M markers, 5-8 N markers
+    int m_anInputState[12] = {};       // I01-I0C
+    int m_anXState[12] = {};           // X01-X0C
+    int m_anYState[12] = {};           // Y01-Y0C
+    int m_anMState[64] = {};           // M01-M40
+    int m_anNState[64] = {};           // N01-N40
+    int m_anZState[4] = {};            // Z01-Z04
 
     // ---- Transfer: records of the newer download (view/transfer) ----
     // Every record is built in a buffer of kNewRecordBufferSize bytes

@@ -17,6 +17,7 @@ BEGIN_MESSAGE_MAP(CTamblePCView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_SELECT_MODEL, OnUpdateSelectModel)
     ON_WM_ERASEBKGND()
     ON_WM_TIMER()
+    ON_COMMAND(ID_SIMULATOR, OnSimulator)
     ON_WM_MOUSEWHEEL()
     ON_COMMAND(ID_ZOOM_IN, OnZoomIn)
     ON_UPDATE_COMMAND_UI(ID_ZOOM_IN, OnUpdateZoomIn)
@@ -50,17 +51,6 @@ void CTamblePCView::ClearRunDisplay()
         wire.m_bMonitorShow = 0;
     }
     Invalidate(TRUE);
-}
-
-void CTamblePCView::OnSimulator()
-{
-    if (!m_bSimulating)
-        return;
-    KillTimer(TIMER_SIM_SCAN);
-    KillTimer(TIMER_SIM_TIMERS);
-    KillTimer(TIMER_SIM_RAMP);
-    m_bSimulating = 0;
-    ClearRunDisplay();
 }
 
 void CTamblePCView::OnMonitor()

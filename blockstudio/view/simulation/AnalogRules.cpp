@@ -28,6 +28,7 @@ const float kCompareMargin = 0.00001f;
 const int kFirstRegister = 201;
 const int kLastRegister = 240;
 const int kAqModeEntry = 7;   // DR208, the output mode of AQ01
+const int kSelectedRegisterEntry = 23;   // DR224
 
 bool FetchVolts(CTamblePCView& view, const CString& name, int pin, float& volts)
 {
@@ -157,11 +158,11 @@ void PrepareDataRegister(CTamblePCView& view, CItemBase& block, int index)
     auto* dr = dynamic_cast<CDR*>(&block);
     if (!dr)
         return;
-    view.m_nDrBlockIndex = index;
+    view.m_nSelectorDrIndex = index;
     if (!view.GetInputPinBit(dr->m_strName, 2))
         return;
     dr->m_nPreset = view.GetInputPinValue(dr->m_strName, 2, 6);
-    view.m_nDrInputValue = dr->m_nPreset;
+    view.m_nDeviceData[kSelectedRegisterEntry] = dr->m_nPreset;
 }
 
 int DataRegisterRule(CBlockInputs& inputs)

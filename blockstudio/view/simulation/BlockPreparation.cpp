@@ -48,35 +48,36 @@ bool FetchPinNumber(CTamblePCView& view, const CString& name, int pin, int width
     return true;
 }
 
-void CTamblePCView::PrepareBlockInputs(int index)
+void PrepareItem(CTamblePCView& view, int index, bool withCommonPart)
 {
-    if (!m_EvalIndex.IsBuiltFor(m_Items, m_Pins))
-        BuildEvaluationIndex();
-    if (index < 0 || index >= m_EvalIndex.Size())
+    if (!view.m_EvalIndex.IsBuiltFor(view.m_Items, view.m_Pins))
+        view.BuildEvaluationIndex();
+    if (index < 0 || index >= view.m_EvalIndex.Size())
         return;
-    CEvaluationIndex::Entry& entry = m_EvalIndex.At(index);
+    CEvaluationIndex::Entry& entry = view.m_EvalIndex.At(index);
     const bool firstRunInCycle = !entry.prepared;
     entry.prepared = true;
     CItemBase& block = *entry.item;
-    block.m_nPrevValue = block.m_nValue;
+    if (withCommonPart)
+        block.m_nPrevValue = block.m_nValue;
     switch (block.m_nType) {
     case BlockType::Marker:
-        PrepareMarker(*this, block, firstRunInCycle);
+        PrepareMarker(view, block, firstRunInCycle);
         break;
     case BlockType::AnalogInput:
-        PrepareAnalogInput(*this, block);
+        PrepareAnalogInput(view, block);
         break;
     case BlockType::Timer:
-        PrepareTimer(*this, block);
+        PrepareTimer(view, block);
         break;
     case BlockType::Counter:
-        PrepareCounter(*this, block);
+        PrepareCounter(view, block);
         break;
     case BlockType::AnalogCompare:
-        PrepareComparator(*this, block);
+        PrepareComparator(view, block);
         break;
     case BlockType::DataRegister:
-        PrepareDataRegister(*this, block, index);
+        PrepareDataRegister(view, block, index);
         break;
     case BlockType::AddSubtract:
     case BlockType::MulDiv:
@@ -84,18 +85,23 @@ void CTamblePCView::PrepareBlockInputs(int index)
     case BlockType::Multiplexer:
     case BlockType::Ramp:
     case BlockType::Modbus:
-        PrepareNumberBlock(*this, block);
+        PrepareNumberBlock(view, block);
         break;
     case BlockType::AqOutput:
-        PrepareAnalogOutput(*this, block);
+        PrepareAnalogOutput(view, block);
         break;
     case BlockType::VInput:
-        PrepareVInput(*this, block);
+        PrepareVInput(view, block);
         break;
     case BlockType::Pwm:
-        PreparePwm(*this, block);
+        PreparePwm(view, block);
         break;
     default:
         break;
     }
+}
+
+void CTamblePCView::PrepareBlockInputs(int index)
+{
+    PrepareItem(*this, index, true);
 }

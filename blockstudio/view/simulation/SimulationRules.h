@@ -20,6 +20,9 @@ int EnableRule(CBlockInputs& inputs);
 int PwmRule(CBlockInputs& inputs);
 int ShiftRule(CBlockInputs& inputs);
 
+// The pre-step of the item at the index; without its common part the
+// block's previous value stays (its value was set by another mechanism).
+void PrepareItem(CTamblePCView& view, int index, bool withCommonPart);
 void PrepareTimer(CTamblePCView& view, CItemBase& block);
 void PrepareCounter(CTamblePCView& view, CItemBase& block);
 void PrepareComparator(CTamblePCView& view, CItemBase& block);

@@ -44,7 +44,15 @@ void AdvanceCounterGates(CItemList& items)
 
 void CTamblePCView::OnTimer(UINT_PTR nIDEvent)
 {
+    if (nIDEvent >= TIMER_STIMULUS_FIRST) {
+        ApplyStimulusRule(int(nIDEvent - TIMER_STIMULUS_FIRST));
+        return;
+    }
     switch (nIDEvent) {
+    case TIMER_SIM_SCAN:
+        if (m_bSimulating)
+            RunSimulationCycle();
+        break;
     case TIMER_SIM_TIMERS:
         AdvanceTimerBlocks(m_Items);
         Invalidate(FALSE);

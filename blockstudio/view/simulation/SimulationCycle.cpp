@@ -1,0 +1,135 @@
+// One simulation cycle, the tick of timer 1.
+#include "view/CTamblePCView.h"
+
+#include "blocks/BlockTypes.h"
+#include "blocks/HexText.h"
+#include "blocks/function/CDR.h"
+#include "view/simulation/CWallClock.h"
+#include "view/simulation/SimulationRules.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+const int kClockRegisterEntry = 16;      // DR217: year, month, day, hour, minute, second, weekday
+const int kSelectedRegisterEntry = 23;   // DR224
+
+// Blocks whose value another mechanism set in the last cycle keep their
+// previous value; every block runs its kind's pre-step.
+void PrePass(CTamblePCView& view)
+{
+    view.m_EvalIndex.ClearPrepared();
+    for (int i = 0; i < view.m_EvalIndex.Size(); ++i) {
+        CItemBase& item = *view.m_EvalIndex.At(i).item;
+        item.m_bEvaluated = 0;
+        const bool valueSet = item.m_bEvaluating != 0;
+        item.m_bEvaluating = 0;
+        PrepareItem(view, i, !valueSet);
+    }
+}
+
+// The value a wire shows: its source block's, except for analog and 1 kHz
+// sources and outputs other than a block's first.
+int WireState(CTamblePCView& view, const CWire& wire)
+{
+    if (wire.m_strSource.Find("Ai") >= 0 || wire.m_strSource.Find("HS-I") >= 0)
+        return 0;
+    const CPin* pin = view.m_Pins.FindPin(wire.m_nSourcePin);
+    if (pin && pin->m_nDirection == 1 && pin->m_strLabel != "0")
+        return 0;
+    return int(view.EvaluateBlock(wire.m_strSource));
+}
+
+void StoreClock(CTamblePCView& view)
+{
+    const CTime now = CWallClock::Get().Now();
+    const int values[] = {now.GetYear(), now.GetMonth(), now.GetDay(), now.GetHour(),
+                          now.GetMinute(), now.GetSecond(), now.GetDayOfWeek() - 1};
+    std::copy(std::begin(values), std::end(values), view.m_nDeviceData + kClockRegisterEntry);
+}
+
+// The marker scan: the highest marker of the chosen group that is on goes
+// into the data register block and DR224.
+void ScanMarkers(CTamblePCView& view)
+{
+    const int scan = view.m_nMarkerScan;
+    const int index = view.m_nSelectorDrIndex;
+    if (view.m_bMonitoring || scan < 1 || scan > 8 || index < 0 || index >= view.m_Items.m_nCount)
+        return;
+    auto* dr = dynamic_cast<CDR*>(view.m_Items.m_items[size_t(index)]);
+    if (!dr || dr->m_nType != BlockType::DataRegister)
+        return;
+    static const int kGroupSize[] = {16, 32, 48, 63};
+    const int* states = scan <= 4 ? view.m_anMState : view.m_anNState;
+    for (int marker = kGroupSize[(scan - 1) % 4]; marker >= 1; --marker) {
+        if (states[marker - 1]) {
+            dr->m_nCurrent = marker;
+            view.m_nDeviceData[kSelectedRegisterEntry] = marker;
+            return;
+        }
+    }
+}
+
+void Store(int* table, int size, const CString& name, int value)
+{
+    const int n = ParseHex(name.Right(2));
+    if (n >= 1 && n <= size)
+        table[n - 1] = value;
+}
+
+// Outputs and markers into the state tables; markers start the run off.
+void FillOutputTables(CTamblePCView& view)
+{
+    for (int i = 0; i < view.m_Items.m_nCount; ++i) {
+        CItemBase& item = *view.m_Items.m_items[size_t(i)];
+        switch (item.m_nType) {
+        case BlockType::Output:
+            Store(view.m_anQState, 8, item.m_strName, item.m_nValue);
+            break;
+        case BlockType::YOutput:
+            Store(view.m_anYState, 12, item.m_strName, item.m_nValue);
+            break;
+        case BlockType::Marker:
+        case BlockType::NMarker:
+            if (view.m_bFirstCycle)
+                item.m_nValue = 0;
+            Store(item.m_nType == BlockType::Marker ? view.m_anMState : view.m_anNState, 64,
+                  item.m_strName, item.m_nValue);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace
+
+void CTamblePCView::RunSimulationCycle()
+{
+    int previousQ[8];
+    int previousY[12];
+    std::copy(std::begin(m_anQState), std::end(m_anQState), previousQ);
+    std::copy(std::begin(m_anYState), std::end(m_anYState), previousY);
+    if (!m_EvalIndex.IsBuiltFor(m_Items, m_Pins))
+        BuildEvaluationIndex();
+    PrePass(*this);
+    for (CPin& pin : m_Pins.m_pins)
+        pin.m_nPrevValue = pin.m_nValue;
+    if (!m_EvalOrder.empty()) {
+        for (int index : m_EvalOrder) {
+            if (index < 0 || index >= m_Items.m_nCount)
+                continue;
+            CItemBase& item = *m_Items.m_items[size_t(index)];
+            item.m_nValue = int(EvaluateBlock(item.m_strName));
+        }
+        for (CWire& wire : m_Wires.m_wires)
+            wire.m_bSignal = WireState(*this, wire);
+    }
+    StoreClock(*this);
+    ScanMarkers(*this);
+    FillOutputTables(*this);
+    CheckStimulusRules(previousQ, previousY);
+    m_bFirstCycle = 0;
+    Invalidate(FALSE);
+}

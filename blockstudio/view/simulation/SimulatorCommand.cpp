@@ -1,0 +1,200 @@
+// The Simulator command: entering builds the evaluation order, marks the
+// edge memories and starts the cycle and timer-block clocks; leaving stops
+// every simulation timer and clears the run-time values, except retained
+// counts and the registers of the relay's table.
+#include "view/CTamblePCView.h"
+
+#include "blocks/BlockTypes.h"
+#include "blocks/CAQ.h"
+#include "blocks/CAT.h"
+#include "blocks/HexText.h"
+#include "blocks/function/CAR.h"
+#include "blocks/function/CAnalogCompare.h"
+#include "blocks/function/CArithmeticBlock.h"
+#include "blocks/function/CCounter.h"
+#include "blocks/function/CDR.h"
+#include "blocks/function/CMX.h"
+#include "blocks/function/CPID.h"
+#include "blocks/function/CTimer.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+const UINT kCyclePeriod = 400;
+const int kFirstRegister = 201;
+const int kLastRegister = 240;
+const int kAqModeEntry = 7;   // DR208, the output mode of AQ01
+
+void ShowSimulation(CTamblePCView& view, int on)
+{
+    for (CItemBase* item : view.m_Items.m_items) {
+        item->m_bSimShow = on;
+        item->m_bMonitorShow = 0;
+    }
+    for (CWire& wire : view.m_Wires.m_wires) {
+        wire.m_bSimShow = on;
+        wire.m_bMonitorShow = 0;
+    }
+}
+
+// Inputs already on when the run starts are no rising edge for the AND
+// with edge and the counters.
+void MarkEdgeMemories(CTamblePCView& view)
+{
+    for (int i = 0; i < view.m_Items.m_nCount; ++i) {
+        const CItemBase& item = *view.m_Items.m_items[size_t(i)];
+        int andInputs = 0;
+        for (CPin& pin : view.m_Pins.m_pins) {
+            if (pin.m_strOwner != item.m_strName || pin.m_nDirection != 0)
+                continue;
+            if (item.m_nType == BlockType::AndEdge && andInputs < 3) {
+                pin.m_nValue = 1;
+                ++andInputs;
+            } else if (item.m_nType == BlockType::Counter && pin.m_strLabel == "1") {
+                pin.m_nValue = 1;
+            }
+        }
+    }
+}
+
+// The run-time values of the block after a run.
+void ClearRunValues(const CTamblePCView& view, CItemBase& item)
+{
+    item.m_nValue = 0;
+    if (auto* timer = dynamic_cast<CTimer*>(&item)) {
+        timer->m_fCurrent1 = timer->m_fCurrent2 = 0.0f;
+        timer->m_nTicks1 = timer->m_nTicks2 = 0;
+        timer->m_bRunning1 = timer->m_bRunning2 = 0;
+    } else if (auto* counter = dynamic_cast<CCounter*>(&item)) {
+        const int mode = counter->m_nMode;
+        if (!(view.m_nCounterRetain == 1 && (mode == 2 || mode == 3 || mode == 5)))
+            counter->m_nCurrent = 0;
+        counter->m_bFirstScan = 1;
+        counter->m_fCurFixedTime = 0.0f;
+    } else if (auto* comparator = dynamic_cast<CAnalogCompare*>(&item)) {
+        comparator->m_fCurrent1 = comparator->m_fCurrent2 = 0.0f;
+    } else if (auto* at = dynamic_cast<CAT*>(&item)) {
+        at->m_nCurrent = 0;
+    } else if (auto* aq = dynamic_cast<CAQ*>(&item)) {
+        aq->m_nCurrent = 0;
+    } else if (auto* dr = dynamic_cast<CDR*>(&item)) {
+        if (dr->m_nNumber < kFirstRegister || dr->m_nNumber > kLastRegister)
+            dr->m_nCurrent = 0;
+    } else if (auto* arithmetic = dynamic_cast<CArithmeticBlock*>(&item)) {
+        arithmetic->m_nResult = 0;
+    } else if (auto* pid = dynamic_cast<CPID*>(&item)) {
+        pid->m_nOutput = 0;
+    } else if (auto* mx = dynamic_cast<CMX*>(&item)) {
+        mx->m_nCurrent = 0;
+    } else if (auto* ramp = dynamic_cast<CAR*>(&item)) {
+        ramp->m_nOutput = 0;
+    }
+}
+
+template <class Table>
+void Clear(Table& table)
+{
+    std::fill(std::begin(table), std::end(table), 0);
+}
+
+void ClearStateTables(CTamblePCView& view)
+{
+    Clear(view.m_fAnalogIn);
+    Clear(view.m_anQState);
+    Clear(view.m_anInputState);
+    Clear(view.m_anXState);
+    Clear(view.m_anYState);
+    Clear(view.m_anZState);
+    Clear(view.m_nAtValue);
+    Clear(view.m_anMState);
+    Clear(view.m_anNState);
+    for (int channel = 0; channel < 4; ++channel) {
+        if (view.m_nDeviceData[kAqModeEntry + channel] <= 1)
+            view.m_nAqValue[channel] = 0;
+    }
+}
+
+} // namespace
+
+void CTamblePCView::OnSimulator()
+{
+    m_bSimulating = !m_bSimulating;
+    if (m_bSimulating) {
+        ShowSimulation(*this, 1);
+        BuildEvaluationIndex();
+        BuildEvaluationOrder();
+        MarkEdgeMemories(*this);
+        m_bFirstCycle = 1;
+        SetTimer(TIMER_SIM_SCAN, kCyclePeriod);
+        SetTimer(TIMER_SIM_TIMERS, kCyclePeriod);
+    } else {
+        const UINT_PTR runTimers[] = {TIMER_SIM_RAMP, TIMER_SIM_SCAN, TIMER_SIM_TIMERS,
+                                      TIMER_PWM_STOPWATCH1, TIMER_PWM_STOPWATCH2};
+        for (UINT_PTR id : runTimers)
+            KillTimer(id);
+        // A rule pending from this run must not change an input after it.
+        for (size_t n = 0; n < m_TableRecords.size(); ++n)
+            KillTimer(TIMER_STIMULUS_FIRST + n);
+        ShowSimulation(*this, 0);
+        for (int i = 0; i < m_Items.m_nCount; ++i)
+            ClearRunValues(*this, *m_Items.m_items[size_t(i)]);
+        for (CWire& wire : m_Wires.m_wires)
+            wire.m_bSignal = 0;
+        for (CPin& pin : m_Pins.m_pins)
+            pin.m_nValue = 0;
+        ClearStateTables(*this);
+        m_nCurTool = 0;
+        m_bInsertMode = 0;
+        m_nShiftPosition = 0;
+    }
+    m_bSimPaused = 0;
+    Invalidate(TRUE);
+}
+
+void CTamblePCView::BuildEvaluationOrder()
+{
+    std::deque<int> m, n, q, y, e;
+    for (int i = 0; i < m_Items.m_nCount; ++i) {
+        const CItemBase& item = *m_Items.m_items[size_t(i)];
+        switch (item.m_nType) {
+        case BlockType::Output:
+            q.push_back(i);
+            break;
+        case BlockType::YOutput:
+            y.push_back(i);
+            break;
+        case BlockType::Marker:
+            m.push_back(i);
+            break;
+        case BlockType::NMarker:
+            n.push_back(i);
+            break;
+        case BlockType::Hmi:
+        case BlockType::Pwm:
+        case BlockType::Shift:
+        case BlockType::DataLink:
+            e.push_back(i);
+            break;
+        default:
+            // Once for each output that drives nothing; a block whose
+            // outputs all drive wires is evaluated by the blocks it feeds.
+            for (const CPin& pin : m_Pins.m_pins) {
+                if (pin.m_strOwner == item.m_strName && pin.m_nDirection == 1
+                    && pin.m_nLinkCount == 0)
+                    e.push_back(i);
+            }
+            break;
+        }
+    }
+    auto byNumber = [this](int a, int b) {
+        return ParseHex(m_Items.m_items[size_t(a)]->m_strName.Right(2))
+            < ParseHex(m_Items.m_items[size_t(b)]->m_strName.Right(2));
+    };
+    for (std::deque<int>* list : {&m, &n, &q, &y})
+        std::stable_sort(list->begin(), list->end(), byNumber);
+    m_EvalOrder.clear();
+    for (const std::deque<int>* list : {&m, &n, &q, &y, &e})
+        m_EvalOrder.insert(m_EvalOrder.end(), list->begin(), list->end());
+}
