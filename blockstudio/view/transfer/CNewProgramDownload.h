@@ -9,6 +9,9 @@
 #include "core/Types.h"
 #include "protocol/RelayFrame.h"
 
+#include <deque>
+#include <functional>
+
 class CDownloadHost;
 class CItemBase;
 class CTamblePCView;
@@ -39,6 +42,9 @@ private:
     BOOL SendRegisters(int first, bool signRule);
     BOOL SendAnalogOutputs();
     BOOL SendOperandFamilies();
+    // One progress step: each item encoded (its command index) and sent.
+    BOOL SendEach(const std::deque<const CItemBase*>& items, UINT progressText,
+                  const std::function<int(const CItemBase& item)>& encode);
     BOOL SendCharacters();
     BOOL SendAnalogSettings();
     void Finish(BOOL stationTaken, BOOL analogTaken);

@@ -41,10 +41,8 @@ private:
     BOOL CheckFirmwareFeatures();
     BOOL CheckModbusFunctions();
     BOOL ReadVersionDigits();
-    // The first check of the feature table that the item fails: its message
-    // id, 0 when it passes them all.
-    UINT Firmware26Failure(const CItemBase& item) const;
-    void ShowItemMessage(UINT id, const CItemBase& item);
+    BOOL CheckEveryItem(UINT (*failure)(const CItemBase& item));
+    BOOL CheckFirmwareFunction(int type, int mode);
 
     // --- The command's steps (WriteCommand.cpp) ---
     BOOL CheckBeforeStatus();

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <cstdlib>
 #include <cstring>
 
@@ -72,7 +73,7 @@ CString SignedField(int value)
     return (value < 0 ? "1" : "0") + FiveDigits(value);
 }
 
-std::deque<const CItemBase*> ItemsOfTypes(const CItemList& items, bool (*wanted)(int type))
+std::deque<const CItemBase*> ItemsOf(const CItemList& items, const std::function<bool(int type)>& wanted)
 {
     std::deque<const CItemBase*> found;
     for (int i = 0; i < items.m_nCount; ++i) {
@@ -120,7 +121,7 @@ BOOL CNewProgramDownload::Run()
 
 BOOL CNewProgramDownload::SendBlocks()
 {
-    const auto blocks = ItemsOfTypes(m_View.m_Items, IsFunctionBlock);
+    const auto blocks = ItemsOf(m_View.m_Items, IsFunctionBlock);
     m_Host.SetProgressStep(IDS_WRITE_BLOCKS, int(blocks.size()));
     for (size_t i = 0; i < blocks.size(); ++i) {
         m_Host.SetProgressPosition(int(i));
@@ -169,15 +170,11 @@ BOOL CNewProgramDownload::SendRegisters(int first, bool signRule)
 
 BOOL CNewProgramDownload::SendAnalogOutputs()
 {
-    const auto outputs = ItemsOfTypes(m_View.m_Items, [](int type) { return type == BlockType::AqOutput; });
-    m_Host.SetProgressStep(IDS_WRITE_Q_COILS, int(outputs.size()));
-    for (size_t i = 0; i < outputs.size(); ++i) {
-        m_Host.SetProgressPosition(int(i));
-        EncodeAnalogOutput(*outputs[i]);
-        if (!Send(RELAY_CMD_ANALOG_OUTPUT_WRITE))
-            return FALSE;
-    }
-    return TRUE;
+    return SendEach(ItemsOf(m_View.m_Items, [](int type) { return type == BlockType::AqOutput; }),
+                    IDS_WRITE_Q_COILS, [this](const CItemBase& item) {
+                        EncodeAnalogOutput(item);
+                        return int(RELAY_CMD_ANALOG_OUTPUT_WRITE);
+                    });
 }
 
 BOOL CNewProgramDownload::SendOperandFamilies()
@@ -193,17 +190,22 @@ BOOL CNewProgramDownload::SendOperandFamilies()
         { BlockType::Pwm, IDS_WRITE_P_COILS }, { BlockType::Shift, IDS_WRITE_S_COILS },
     };
     for (const Family& family : kFamilies) {
-        std::deque<const CItemBase*> items;
-        for (int i = 0; i < m_View.m_Items.m_nCount; ++i) {
-            if (m_View.m_Items.m_items[size_t(i)]->m_nType == family.type)
-                items.push_back(m_View.m_Items.m_items[size_t(i)]);
-        }
-        m_Host.SetProgressStep(family.progressText, int(items.size()));
-        for (size_t i = 0; i < items.size(); ++i) {
-            m_Host.SetProgressPosition(int(i));
-            if (!Send(EncodeOperand(*items[i])))
-                return FALSE;
-        }
+        const auto items = ItemsOf(m_View.m_Items, [&family](int type) { return type == family.type; });
+        if (!SendEach(items, family.progressText,
+                      [this](const CItemBase& item) { return EncodeOperand(item); }))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CNewProgramDownload::SendEach(const std::deque<const CItemBase*>& items, UINT progressText,
+                                   const std::function<int(const CItemBase& item)>& encode)
+{
+    m_Host.SetProgressStep(progressText, int(items.size()));
+    for (size_t i = 0; i < items.size(); ++i) {
+        m_Host.SetProgressPosition(int(i));
+        if (!Send(encode(*items[i])))
+            return FALSE;
     }
     return TRUE;
 }

@@ -112,6 +112,16 @@ UINT TypeFailure26(const CItemBase& item)
     }
 }
 
+// The first check of the firmware 2.6 table that the item fails: its
+// message, 0 when it passes them all. A "B" item is also checked by its type.
+UINT Firmware26Failure(const CItemBase& item)
+{
+    const CString& name = item.m_strName;
+    if (name.GetLength() >= 4 && name[0] == 'B' && DecimalNameNumber(name) > 99)
+        return IDS_NEEDS_FW26_BLOCK_NUMBER;
+    return TypeFailure26(item);
+}
+
 } // namespace
 
 // The version text carries a feature set of its own below 1.8.
@@ -135,34 +145,25 @@ int CWriteCommand::GetVersionFeatureFlags() const
 
 BOOL CWriteCommand::CheckFeaturesForFirmware20()
 {
-    for (int i = 0; i < m_Items.m_nCount; ++i) {
-        const CItemBase& item = *m_Items.m_items[size_t(i)];
-        if (const UINT id = Firmware20Failure(item)) {
-            ShowItemMessage(id, item);
-            return FALSE;
-        }
-    }
-    return TRUE;
+    return CheckEveryItem(Firmware20Failure);
 }
 
 BOOL CWriteCommand::CheckFeaturesForFirmware26()
 {
+    return CheckEveryItem(Firmware26Failure);
+}
+
+// The first item in list order that fails the rule gets its message.
+BOOL CWriteCommand::CheckEveryItem(UINT (*failure)(const CItemBase& item))
+{
     for (int i = 0; i < m_Items.m_nCount; ++i) {
         const CItemBase& item = *m_Items.m_items[size_t(i)];
-        if (const UINT id = Firmware26Failure(item)) {
-            ShowItemMessage(id, item);
+        if (const UINT id = failure(item)) {
+            m_Host.ShowMessage(WriteMessage(id, item.m_strName));
             return FALSE;
         }
     }
     return TRUE;
-}
-
-UINT CWriteCommand::Firmware26Failure(const CItemBase& item) const
-{
-    const CString& name = item.m_strName;
-    if (name.GetLength() >= 4 && name[0] == 'B' && DecimalNameNumber(name) > 99)
-        return IDS_NEEDS_FW26_BLOCK_NUMBER;
-    return TypeFailure26(item);
 }
 
 BOOL CWriteCommand::CheckProgramForRelay()
@@ -190,26 +191,29 @@ BOOL CWriteCommand::CheckFirmwareFeatures()
         return FALSE;
     if (m_Host.GetFirmwareVersion() >= 3.21f)
         return TRUE;
-    for (int i = 0; i < m_Items.m_nCount; ++i) {
-        const CItemBase& item = *m_Items.m_items[size_t(i)];
-        if (item.m_nType == BlockType::Ramp && As<CAR>(item).m_nMode == kRampLevelMode) {
-            m_Host.ShowMessage(WriteMessage { IDS_FIRMWARE_FUNCTION, item.m_strName, "AR",
-                                              As<CAR>(item).m_nNumber, kRampLevelMode });
-            return FALSE;
-        }
-    }
-    return TRUE;
+    return CheckFirmwareFunction(BlockType::Ramp, kRampLevelMode);
 }
 
 BOOL CWriteCommand::CheckModbusFunctions()
 {
-    if (m_Host.GetFirmwareVersion() >= 3.81f)
-        return TRUE;
+    return m_Host.GetFirmwareVersion() >= 3.81f
+        || CheckFirmwareFunction(BlockType::Modbus, kModbusNewFunction);
+}
+
+// The first AR block in the level mode, or MU block with the new function,
+// gets the message that names its kind, number and mode.
+BOOL CWriteCommand::CheckFirmwareFunction(int type, int mode)
+{
     for (int i = 0; i < m_Items.m_nCount; ++i) {
         const CItemBase& item = *m_Items.m_items[size_t(i)];
-        if (item.m_nType == BlockType::Modbus && As<CMU>(item).m_nFunction == kModbusNewFunction) {
-            m_Host.ShowMessage(WriteMessage { IDS_FIRMWARE_FUNCTION, item.m_strName, "MU",
-                                              As<CMU>(item).m_nSlaveId, kModbusNewFunction });
+        if (item.m_nType != type)
+            continue;
+        const bool ramp = type == BlockType::Ramp;
+        const int itemMode = ramp ? As<CAR>(item).m_nMode : As<CMU>(item).m_nFunction;
+        if (itemMode == mode) {
+            const int number = ramp ? As<CAR>(item).m_nNumber : As<CMU>(item).m_nSlaveId;
+            m_Host.ShowMessage(WriteMessage(IDS_FIRMWARE_FUNCTION, item.m_strName, ramp ? "AR" : "MU",
+                                            number, mode));
             return FALSE;
         }
     }
@@ -225,9 +229,4 @@ BOOL CWriteCommand::ReadVersionDigits()
     m_Host.SetFirmwareVersion(float(HexDigitValue(char(m_Reply[8])) + 0.1 * HexDigitValue(char(m_Reply[9]))
                                     + 0.01 * HexDigitValue(char(m_Reply[10]))));
     return TRUE;
-}
-
-void CWriteCommand::ShowItemMessage(UINT id, const CItemBase& item)
-{
-    m_Host.ShowMessage(WriteMessage { id, item.m_strName });
 }

@@ -5,6 +5,9 @@
 #include "blocks/BlockTypes.h"
 #include "blocks/CAQ.h"
 #include "blocks/CHMI.h"
+#include "blocks/function/CLink.h"
+#include "blocks/function/CPWM.h"
+#include "blocks/function/CShift.h"
 #include "blocks/function/CTimer.h"
 #include "fbd_transfer_ids.h"
 
@@ -242,4 +245,61 @@ TEST_F(NewDownloadTest, TextScreenValueFieldsBlankBelow309)
         EXPECT_EQ(PayloadsOf("OWH01").back(),
                   "OW" "H01" "   " "0" "1" + (firmware < 3.09f ? blanked : text));
     }
+}
+
+// The operand records, byte for byte from their layouts.
+TEST_F(NewDownloadTest, OperandRecordsOfEveryFamily)
+{
+    Add(BlockType::Input, "I01");
+    Add(BlockType::Input, "I02");
+    Add(BlockType::High, "High001");
+    Add(BlockType::Output, "Q01");
+    Feed("Q01", 1, "High001");
+    auto& link = Add<CLink>(BlockType::DataLink, "L01");
+    link.m_nMode = 1;
+    link.m_nCount = 4;
+    link.m_nFamily = 4;
+    link.m_nFirst = 0x11;
+    link.m_nLinkBit = 9;
+    Feed("L01", 1, "I01");
+    auto& shift = Add<CShift>(BlockType::Shift, "S01");
+    shift.m_nFamily = 1;
+    shift.m_nBits = 3;
+    shift.m_nFirst = 2;
+    Feed("S01", 1, "I01");
+    Feed("S01", 2, "I02");
+    auto& table = Add<CPWM>(BlockType::Pwm, "P01");
+    table.m_nKind = 1;
+    table.m_nOption = 2;
+    table.m_nStage = -1;
+    table.m_nWidth[0] = 50;
+    table.m_nPeriodSource[0] = 6;
+    table.m_nPeriod[0] = 7;
+    table.m_nWidthSource[1] = 3;
+    table.m_nWidth[1] = 2;
+    table.m_nPeriodSource[1] = 1;
+    table.m_nPeriod[1] = 0x1F;
+    for (int stage = 2; stage < CPWM::kStages; ++stage)
+        table.m_nPeriod[stage] = 1;
+    Feed("P01", 1, "I01");
+    auto& train = Add<CPWM>(BlockType::Pwm, "P02");
+    train.m_nKind = 2;
+    train.m_nOption = 1;
+    train.m_nWidth[0] = 1234;
+    train.m_nPeriodSource[0] = 2;
+    train.m_nPeriod[0] = 3;
+    Feed("P02", 1, "I01");
+
+    ASSERT_TRUE(Download());
+    std::string tableStages;
+    for (int stage = 2; stage < CPWM::kStages; ++stage)
+        tableStages += "000000" "000001";
+    const std::vector<std::string> expected = {
+        "OW" "Q01" "HHH" "0",
+        "OW" "L01" "I01 " "2" "4" "M" "11" "0" "09",
+        "OW" "P01" "I01" " " "1" "2" "1" "            " "000050" "1B007 " "1A02  " "11F   " + tableStages,
+        "OW" "P02" "I01 " "2" "1" "01234" "1V03  ",
+        "OW" "S01" "I01 " "I02 " "3" "Y" "02",
+    };
+    EXPECT_EQ(PayloadsOf("OW"), expected);
 }
