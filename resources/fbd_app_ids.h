@@ -59,6 +59,7 @@
 #define ID_WRITE               32792
 #define ID_SET_RTC             32793
 #define ID_MODULE_LANGUAGE     32794
+#define ID_PASSWORD            32795
 #define ID_LINK_COM_PORT       32796
 #define ID_GRID_DOT            32804
 #define ID_ALIGN_UP            32808

@@ -15,6 +15,8 @@
 #include "diagram/CWireList.h"
 #include "view/simulation/CEvaluationIndex.h"
 
+#include "dialogs/link/CNewPasswordDlg.h"
+#include "dialogs/link/CPasswordChangeDlg.h"
 #include "view/link/CLinkedProgramView.h"
 
 #include "core/CString.h"
@@ -312,6 +314,13 @@ public:
     // Sending data-link blocks take the station's table: station mod 8 and
     // (station mod 8) x 8 + 1.
     void AssignDataLinkStation();
+    // Password (command 32795): the change dialog for a relay with a
+    // password, else the new-password dialog, both modeless; enabled while
+    // linked and no transfer runs.
+    void OnPassword();
+    void OnUpdatePassword(CCmdUI* pCmdUI);
+    CPasswordChangeDlg m_dlgPasswordChange;
+    CNewPasswordDlg m_dlgNewPassword;
     // Searches station numbers from..to for the relay in the search dialog;
     // TRUE with the number found. Quiet: no message when none answers.
     BOOL RunStationSearch(int from, int to, BOOL quiet, int& station);

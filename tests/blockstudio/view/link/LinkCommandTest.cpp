@@ -217,3 +217,30 @@ TEST_F(LinkCommandTest, ModelCodesFitByTheirBits)
         EXPECT_EQ(m_pView->GetDocument()->m_nModelIndex, int(c.program));
     }
 }
+
+TEST_F(LinkCommandTest, PasswordOpensTheChangeDialogOnlyForARelayWithAPassword)
+{
+    struct Case {
+        const char* status;
+        bool change;   // the change dialog, else the new-password dialog
+    } const cases[] = { { "030001", true }, { "030000", false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        m_relay.SetReply("MR", c.status);
+        m_relay.SetReply("IR", "0300");
+        m_pView->GetDocument()->SetModifiedFlag(FALSE);
+        g_LinkPort.Close();
+        ASSERT_EQ(g_LinkPort.Open(m_strPty.c_str()), CSerial::LINK_OK);
+
+        m_pView->OnPassword();
+
+        EXPECT_EQ(m_pView->m_dlgPasswordChange.IsWindowVisible(), c.change);
+        EXPECT_EQ(m_pView->m_dlgNewPassword.IsWindowVisible(), !c.change);
+        EXPECT_TRUE(m_pView->GetDocument()->IsModified());
+        for (CDialog* dialog : { static_cast<CDialog*>(&m_pView->m_dlgPasswordChange),
+                                 static_cast<CDialog*>(&m_pView->m_dlgNewPassword) }) {
+            if (dialog->m_hWnd)
+                dialog->DestroyWindow();
+        }
+    }
+}

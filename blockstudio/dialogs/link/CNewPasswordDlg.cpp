@@ -1,0 +1,45 @@
+#include "dialogs/link/CNewPasswordDlg.h"
+
+#include "dialogs/link/PasswordExchange.h"
+#include "diagram/CProgramDiagram.h"
+
+#include "ui/DDX.h"
+#include "ui/docview/CDocument.h"
+
+#include "fbd_link_dialog_ids.h"
+
+CNewPasswordDlg::CNewPasswordDlg(CWnd* pParent)
+    : CDialog(IDD, pParent)
+{
+}
+
+void CNewPasswordDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_NEW_PASSWORD, m_editPassword);
+    DDX_Text(pDX, IDC_NEW_PASSWORD, m_strPassword);
+}
+
+BOOL CNewPasswordDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_editPassword.LimitText(CHexDigitsEdit::MAX_DIGITS);
+    return TRUE;
+}
+
+void CNewPasswordDlg::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    int password = PasswordTextValue(m_strPassword);
+    if (password == NO_PASSWORD)
+        password = 0;
+    if (m_pProgram)
+        m_pProgram->m_nProgramPassword = password;
+    CPasswordExchange exchange;
+    if (!exchange.Send(password))
+        return;
+    if (m_pDocument)
+        m_pDocument->SetModifiedFlag();
+    EndDialog(IDOK);
+}

@@ -1,0 +1,101 @@
+#include "dialogs/link/CPasswordChangeDlg.h"
+
+#include "dialogs/CMessageDlg.h"
+#include "dialogs/link/PasswordExchange.h"
+#include "diagram/CProgramDiagram.h"
+#include "link/CRelayTransaction.h"
+#include "protocol/RelayCommandTable.h"
+#include "protocol/RelayReply.h"
+
+#include "ui/DDX.h"
+
+#include "fbd_link_dialog_ids.h"
+#include "fbd_transfer_ids.h"
+
+namespace {
+BOOL Exchange(const BYTE* request, int commandIndex, BYTE* reply)
+{
+    return CRelayProtocol::SendAndCheck(request, commandIndex, reply) != CRelayTransaction::RESULT_FAILED;
+}
+} // namespace
+
+CPasswordChangeDlg::CPasswordChangeDlg(CWnd* pParent)
+    : CDialog(IDD, pParent)
+{
+}
+
+void CPasswordChangeDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_PASSWORD_OLD, m_editOld);
+    DDX_Control(pDX, IDC_PASSWORD_NEW, m_editNew);
+    DDX_Text(pDX, IDC_PASSWORD_OLD, m_strOld);
+    DDX_Text(pDX, IDC_PASSWORD_NEW, m_strNew);
+}
+
+BOOL CPasswordChangeDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_editOld.LimitText(CHexDigitsEdit::MAX_DIGITS);
+    m_editNew.LimitText(CHexDigitsEdit::MAX_DIGITS);
+    ReadStation();
+    ReadPasswordState();
+    return TRUE;
+}
+
+void CPasswordChangeDlg::ReadStation()
+{
+    BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
+    BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
+    CRelayProtocol::BuildReadId(request);
+    int station = 0;
+    if (Exchange(request, RELAY_CMD_READ_ID, reply)
+        && CRelayReply::DecodeStationId(reply, RELAY_FRAME_BUFFER_SIZE, station))
+        g_nStationNumber = station;
+}
+
+void CPasswordChangeDlg::ReadPasswordState()
+{
+    BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
+    BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
+    CRelayProtocol::BuildReadMode(request);
+    CRelayStatus status;
+    if (!Exchange(request, RELAY_CMD_READ_MODE, reply)
+        || !CRelayReply::DecodeStatus(reply, RELAY_FRAME_BUFFER_SIZE, status))
+        return;
+    m_bHasPassword = status.m_bPasswordSet;
+    m_editOld.EnableWindow(m_bHasPassword);
+}
+
+void CPasswordChangeDlg::TakePassword(int password)
+{
+    if (m_pProgram)
+        m_pProgram->m_nProgramPassword = password;
+}
+
+void CPasswordChangeDlg::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    const int newPassword = PasswordTextValue(m_strNew);
+    CPasswordExchange exchange;
+    if (!m_bHasPassword) {
+        TakePassword(newPassword);
+        if (exchange.Send(newPassword))
+            EndDialog(IDOK);
+        return;
+    }
+    if (!exchange.Send(PasswordTextValue(m_strOld)))
+        return;
+    if (exchange.Refused()) {
+        CMessageDlg message(this);
+        message.m_strText.LoadString(IDS_PASSWORD_ERROR);
+        message.DoModal();
+        EndDialog(IDCANCEL);
+        return;
+    }
+    if (!exchange.Send(newPassword))
+        return;
+    TakePassword(newPassword);
+    EndDialog(IDOK);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Changes the password of a relay that has one: the old password opens the
+// relay, then the new one is sent and becomes the program's. For a relay
+// without a password the old-password field is disabled. Modeless; the
+// view keeps one.
+#include "dialogs/link/CHexDigitsEdit.h"
+#include "protocol/CRelayProtocol.h"
+
+#include "ui/CDialog.h"
+
+class CProgramDiagram;
+
+class CPasswordChangeDlg : public CDialog {
+public:
+    enum { IDD = 751 };
+
+    explicit CPasswordChangeDlg(CWnd* pParent = nullptr);
+
+    // Reads the relay's station and whether it has a password.
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+
+    CString m_strOld;
+    CString m_strNew;
+    int m_bHasPassword = 0;
+    CProgramDiagram* m_pProgram = nullptr;   // takes the new password
+
+private:
+    void ReadStation();
+    void ReadPasswordState();
+    void TakePassword(int password);
+
+    CHexDigitsEdit m_editOld;
+    CHexDigitsEdit m_editNew;
+    CRelayProtocol m_protocol;
+};
