@@ -1,0 +1,189 @@
+// Block dialogs on the real backend under a private X server: the input,
+// note, timer (mode 6) and clock (date mode) dialogs open from their
+// templates of the resource library, a picture of each is kept for a
+// person to look at, and each closes again.
+#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/XvfbDisplay.h"
+
+#include "blocks/BlockTypes.h"
+#include "dialogs/blocks/CBlockNoteDlg.h"
+#include "dialogs/blocks/CInputDlg.h"
+#include "dialogs/blocks/CRTCDlg.h"
+#include "dialogs/blocks/CTimerDlg.h"
+#include "models/CModelType.h"
+#include "models/CResourceSizes.h"
+#include "models/CResourceTable.h"
+
+#include "backend/wx/WxApplication.h"
+#include "backend/wx/WxAutomation.h"
+#include "core/CResourceLibrary.h"
+#include "ui/CDialog.h"
+#include "ui/docview/CWinApp.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const UINT_PTR kShotTimer = 1;
+const UINT_PTR kWatchdogTimer = 2;
+const UINT kShotMs = 500;
+const UINT kWatchdogMs = 30000;
+
+struct Observed {
+    std::vector<INT_PTR> results;
+    std::vector<std::string> pictures;
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+// Takes a picture of the dialog that is open and closes it, one per tick.
+class CShotDriver : public CWnd {
+public:
+    void Start()
+    {
+        CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
+        SetTimer(kWatchdogTimer, kWatchdogMs);
+    }
+
+    // Runs the dialog modally until its picture is taken.
+    void Show(CDialog& dialog, const char* pictureName)
+    {
+        m_pDialog = &dialog;
+        m_pictureName = pictureName;
+        SetTimer(kShotTimer, kShotMs);
+        SetTimer(kWatchdogTimer, kWatchdogMs);
+        Seen().results.push_back(dialog.DoModal());
+        m_pDialog = nullptr;
+    }
+
+    void OnTimer(UINT_PTR nIDEvent)
+    {
+        if (nIDEvent == kWatchdogTimer) {
+            std::fprintf(stderr, "block dialog smoke test: %s did not close\n", m_pictureName);
+            std::_Exit(2);
+        }
+        KillTimer(kShotTimer);
+        if (!m_pDialog || !m_pDialog->m_hWnd)
+            return;
+        SaveScreen(m_pictureName, Seen().pictures);
+        m_pDialog->EndDialog(IDCANCEL);
+    }
+
+private:
+    CDialog* m_pDialog = nullptr;
+    const char* m_pictureName = "";
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CShotDriver, CWnd)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+class CBlockDialogSmokeApp : public CWinApp {
+public:
+    CBlockDialogSmokeApp() : CWinApp("BlockDialogSmoke") {}
+
+    BOOL InitInstance() override
+    {
+        if (!m_library.Load(SUITE_BIN_DIR "/FBDsrc"))
+            return FALSE;
+        AfxSetResourceHandle(&m_library);
+        m_model.m_nInput = 12;
+        m_model.m_nTimer = 0x1F;
+        m_model.m_nRTC = 0x1F;
+        CResourceTable table(CResourceSizes::FromModel(m_model));
+        m_driver.Start();
+        ShowInput(table);
+        ShowNote();
+        ShowTimer(table);
+        ShowClock(table);
+        m_driver.DestroyWindow();
+        return FALSE;
+    }
+
+    int ExitInstance() override
+    {
+        const int code = CWinApp::ExitInstance();
+        AfxSetResourceHandle(nullptr);
+        return code;
+    }
+
+private:
+    void ShowInput(CResourceTable& table)
+    {
+        CInputDlg dialog;
+        dialog.m_pModel = &m_model;
+        dialog.m_pResources = &table;
+        dialog.m_strName = "I03";
+        dialog.m_strLabel = "Start button";
+        m_driver.Show(dialog, "block-dialog-input.png");
+    }
+    void ShowNote()
+    {
+        CBlockNoteDlg dialog;
+        dialog.SetBlock(BlockType::High, "High002");
+        m_driver.Show(dialog, "block-dialog-note.png");
+    }
+    void ShowTimer(CResourceTable& table)
+    {
+        CTimerDlg dialog;
+        dialog.m_pModel = &m_model;
+        dialog.m_pResources = &table;
+        dialog.m_nMode = dialog.m_nOpeningMode = CTimerDlg::kTwinMode;
+        dialog.m_strNumber = "01";
+        dialog.m_nOpeningNumber2 = 2;
+        dialog.m_fPreset1 = 1.5f;
+        dialog.m_nTimeBase2 = 2;
+        dialog.m_fPreset2 = 30;
+        dialog.m_strLabel = "Blink";
+        m_driver.Show(dialog, "block-dialog-timer.png");
+    }
+    void ShowClock(CResourceTable& table)
+    {
+        CRTCDlg dialog;
+        dialog.m_pModel = &m_model;
+        dialog.m_pResources = &table;
+        dialog.m_nMode = CRTCDlg::kDateMode;
+        dialog.m_strNumber = "01";
+        dialog.m_nOnMonth = 3;
+        dialog.m_nOnDay = 21;
+        dialog.m_nOffMonth = 9;
+        dialog.m_nOffDay = 23;
+        m_driver.Show(dialog, "block-dialog-clock.png");
+    }
+
+    CResourceLibrary m_library;
+    CModelType m_model;
+    CShotDriver m_driver;
+};
+
+} // namespace
+
+TEST(BlockDialogSmokeTest, DialogsOpenFromTheirTemplatesAndClose)
+{
+    XvfbDisplay display;
+    if (!display.Start())
+        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
+    char program[] = "smoke-block-dialogs";
+    char* argv[] = {program, nullptr};
+    int exitCode = -1;
+    {
+        CBlockDialogSmokeApp app;
+        exitCode = RunWxApplication(1, argv);
+    }
+    const Observed& seen = Seen();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(WxAssertionCount(), 0);
+    EXPECT_EQ(seen.results, (std::vector<INT_PTR>{IDCANCEL, IDCANCEL, IDCANCEL, IDCANCEL}));
+    EXPECT_EQ(seen.pictures.size(), 4u);
+}
