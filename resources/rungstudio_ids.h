@@ -15,10 +15,12 @@
 #define IDC_LSM_DESCRIPTION       1003
 #define IDC_LSM_EXPANSION         1209
 #define IDC_LSM_PICTURE_SOURCE    1292
-#define IDC_LSM_PICTURE_CAPTION   1293
+#define IDC_LSM_PICTURE_SPARE     1293
 #define IDC_LSM_CAPACITY          1310
 #define IDC_LSM_RANGES            1303
 #define IDC_LSM_PICTURE           1269
+/* The suite's model picture, drawn at build time (fbd_model_pictures.rc). */
+#define IDB_LADDER_MODEL_PICTURE  1295
 
 /* ---- Strings --------------------------------------------------------------- */
 #define IDS_UNTITLED_DOC          61443
@@ -40,5 +42,7 @@
 #define IDS_LADDER_LINK_CLOSED    61632
 #define IDS_LADDER_SAVE_MODIFIED  61699
 #define IDS_LADDER_BRAND          61737
+#define IDS_LADDER_CAPACITY_FULL  61740
+#define IDS_LADDER_CAPACITY_SMALL 61741
 
 #endif /* RUNGSTUDIO_IDS_H */

@@ -34,7 +34,9 @@ void CLadderGrid::RebuildAddressUsage()
         m_LegendText[kLegendEditingSet + line] = CString(' ', kLegendDrawnLengths[line]);
     m_nEdgeContactCount = 0;
 
-    const LadderCoilRows rows = CoilRowsOfFormat(m_nRowFormat);
+    // The program's rows: a program of the smaller capacity has 200 rows
+    // in the 4-cell layout too.
+    const LadderCoilRows rows{CoilRowsOfFormat(m_nRowFormat).rowWidth, g_RowCount};
     const int cellsPerRow = rows.rowWidth / kCellWidth;
     m_nCellCount = rows.rowCount * cellsPerRow;
     for (int row = 0; row < rows.rowCount; ++row) {

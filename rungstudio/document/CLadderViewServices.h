@@ -16,6 +16,8 @@ public:
     // Takes the model of a relay (or file) model code: -1 when it fits the
     // document's program, 1 when it does not.
     virtual int SetModelFromCode(int relayCode, BOOL checkOnly) = 0;
+    // The model index the last model code gave.
+    virtual int CurrentModelIndex() const = 0;
     // Stores the model and the station in the document and shows the model.
     virtual void ShowModelInStatusBar(int modelIndex, int station) = 0;
     // The view's initial update after the row count changed.

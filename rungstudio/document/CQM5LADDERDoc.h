@@ -13,6 +13,7 @@
 #include <vector>
 
 class CLadderGrid;
+class CProgramRecordIO;
 class CLadderViewServices;
 
 class CQM5LADDERDoc : public CDocument {
@@ -59,7 +60,19 @@ protected:
     void OnFileSaveCommand() { SaveProgram(); }
     void OnFileSaveAsCommand() { SaveProgramAs(); }
 
+    // Readers of the two layouts, after the header: version 23 and later,
+    // and version 22 and earlier (with the conversion to the current one).
+    void ReadNewFormat(CArchive& ar, CLadderGrid& grid, int version);
+    void ReadOldFormat(CArchive& ar, CLadderGrid& grid);
+
 private:
+    void StoreProgram(CArchive& ar, CLadderGrid& grid);
+    void ReadTrailingSections(CProgramRecordIO& io, CLadderGrid& grid);
+    void ReadDaylightSaving(CProgramRecordIO& io, CLadderGrid& grid);
+    // The steps after a file was read: row layout and counts, the model
+    // from the file's model code, the address usage.
+    void FinishLoadedProgram(CProgramRecordIO& io, CLadderGrid& grid);
+    void TakeModelOfFile(CLadderGrid& grid);
     void ReadModelTable();
     void ShowFileMissing();
     // The save dialog's path, with the default extension added; empty when

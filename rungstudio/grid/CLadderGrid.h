@@ -145,6 +145,15 @@ public:
     int m_nCapacityMode = 0;
     int m_AnalogValues[40][4] = {};
 
+    // Comments of an old-layout program in its fixed slots per operand
+    // family (12 characters and a terminator each), until the conversion
+    // moves them into the comment store.
+    static constexpr int kOldCommentSlotCount = 143;
+    static constexpr int kOldZCommentSlotCount = 4;
+    static constexpr int kOldCommentSlotSize = 13;
+    char m_OldCommentSlots[kOldCommentSlotCount][kOldCommentSlotSize] = {};
+    char m_OldZCommentSlots[kOldZCommentSlotCount][kOldCommentSlotSize] = {};
+
     // Records of the table editor, saved with the program.
     std::vector<CTreeTableRecord> m_TableRecords;
 

@@ -27,6 +27,7 @@ public:
     BOOL CheckProgram() override;
     CLadderGrid& Program() override { return *this; }
     int SetModelFromCode(int relayCode, BOOL checkOnly) override;
+    int CurrentModelIndex() const override { return m_nModelIndex; }
     void ShowModelInStatusBar(int modelIndex, int station) override;
     void RunInitialUpdate() override { OnInitialUpdate(); }
 
