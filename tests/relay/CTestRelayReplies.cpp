@@ -4,6 +4,7 @@
 #include "RelayTestFrame.h"
 
 #include <cctype>
+#include <chrono>
 
 namespace {
 
@@ -87,6 +88,13 @@ std::vector<std::string> CTestRelay::Requests() const
     return m_requests;
 }
 
+bool CTestRelay::WaitForRequests(size_t count, int limitMs) const
+{
+    std::unique_lock<std::mutex> hold(m_lock);
+    return m_requestArrived.wait_for(hold, std::chrono::milliseconds(limitMs),
+                                     [&] { return m_requests.size() >= count; });
+}
+
 int CTestRelay::ConnectionCount() const
 {
     std::lock_guard<std::mutex> hold(m_lock);
@@ -97,6 +105,7 @@ CTestRelay::Answer CTestRelay::AnswerRequest(const std::string& frame)
 {
     std::lock_guard<std::mutex> hold(m_lock);
     m_requests.push_back(frame);
+    m_requestArrived.notify_all();
     if (!IsWellFormedRequest(frame))
         return { Refusal(frame, '1') };
     const std::string payload = PayloadOf(frame);

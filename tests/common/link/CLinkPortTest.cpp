@@ -6,24 +6,9 @@
 #include "relay/CTestNetDevice.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
-#include <thread>
 
 namespace {
-
-// Waits (boundedly) until the port has at least `count` bytes queued.
-DWORD WaitForQueued(CLinkPort& link, DWORD count)
-{
-    COMSTAT queued {};
-    for (int step = 0; step < 200; ++step) {
-        DWORD errors = 0;
-        if (ClearCommError(link.m_hPort, &errors, &queued) && queued.cbInQue >= count)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return queued.cbInQue;
-}
 
 class LinkPortTest : public TransactionTest {};
 
@@ -34,7 +19,7 @@ TEST_P(LinkPortTest, AReadOfMoreThan160BytesIsRefusedAndEmptiesTheQueue)
     BYTE request[RELAY_FRAME_BUFFER_SIZE];
     CRelayProtocol::BuildReadMode(request);
     ASSERT_EQ(m_link.Write(request, 10), CSerial::LINK_OK);
-    ASSERT_EQ(WaitForQueued(m_link, 16), 16u);
+    ASSERT_EQ(WaitForQueuedBytes(m_link, 16), 16u);
 
     BYTE buffer[200];
     std::memset(buffer, 0xAA, sizeof buffer);

@@ -7,7 +7,13 @@ namespace {
 
 class ModuleIdTest : public TransactionTest {
 protected:
+    // The read takes a reply shorter than its frame, such as a refusal, only
+    // once the whole wait is over: long enough for a loaded machine, short
+    // enough for the test.
+    static constexpr DWORD REFUSAL_WAIT_MS = 400;
+
     int ReadModuleId() { return CRelayTransaction(m_link).ReadModuleId(m_reply); }
+    void ExpectRefusals() { m_link.SetupReadTimer(19200, REFUSAL_WAIT_MS); }
 };
 
 } // namespace
@@ -26,6 +32,7 @@ TEST_P(ModuleIdTest, TheRelayTellsItsStationNumber)
 TEST_P(ModuleIdTest, ARelayOfAnotherBrandIsNamedAsSuch)
 {
     m_relay.SetBrand('Q');
+    ExpectRefusals();
 
     EXPECT_EQ(ReadModuleId(), 0);
     EXPECT_EQ(m_relay.RequestCount(), CRelayTransaction::MAX_ATTEMPTS);
@@ -39,6 +46,7 @@ TEST_P(ModuleIdTest, ARefusalEndsTheReadAndARunningUpload)
     m_view.m_bUploading = m_view.m_bProgressShown = TRUE;
     m_view.m_Timers[CLinkedView::TIMER_UPLOAD_STEP] = 200;
     m_relay.InjectFault("IR", CTestRelay::Fault::ErrorReply, -1, '2');
+    ExpectRefusals();
 
     EXPECT_EQ(ReadModuleId(), 0);
     EXPECT_EQ(m_relay.RequestCount(), 1);
@@ -51,10 +59,12 @@ TEST_P(ModuleIdTest, ARefusalEndsTheReadAndARunningUpload)
 TEST_P(ModuleIdTest, SilenceEndsAfterThreeWaits)
 {
     m_relay.InjectFault("IR", CTestRelay::Fault::Silence, -1);
+    ExpectSilence();
 
     int result = -1;
     EXPECT_LT(TimeOf([&] { result = ReadModuleId(); }), 1500);
     EXPECT_EQ(result, 0);
+    ASSERT_TRUE(m_relay.WaitForRequests(CRelayTransaction::MAX_ATTEMPTS));
     EXPECT_EQ(m_relay.RequestCount(), CRelayTransaction::MAX_ATTEMPTS);
     EXPECT_TRUE(m_prompts.m_Shown.empty());
 }

@@ -8,29 +8,34 @@
 
 namespace {
 
-constexpr DWORD REPLY_MS = 60;
+// A reply takes milliseconds, yet a loaded machine may hold the relay's thread
+// or the link's for far longer: the wait for an answer only runs out when a
+// test fails. A silent relay costs the whole wait, so silence waits briefly.
+constexpr DWORD ANSWER_WAIT_MS = 3000;
+constexpr DWORD SILENCE_WAIT_MS = 60;
+constexpr DWORD BAUD_RATE = 19200;
 
 } // namespace
 
 LONG OpenOnRelay(CLinkPort& link, Transport transport, const std::string& ptyPath, int tcpPort)
 {
     if (transport == Transport::Pty) {
-        const LONG opened = link.Open(ptyPath.c_str(), 19200, 2048, 2048);
+        const LONG opened = link.Open(ptyPath.c_str(), BAUD_RATE, 2048, 2048);
         if (opened == CSerial::LINK_OK) {
-            link.Setup(19200, 8, CSerial::PARITY_NONE, CSerial::STOPBITS_ONE);
+            link.Setup(BAUD_RATE, 8, CSerial::PARITY_NONE, CSerial::STOPBITS_ONE);
             link.SetupHandshaking(CSerial::HANDSHAKE_LINES_ON);
-            link.SetupReadTimer(19200, REPLY_MS);
+            link.SetupReadTimer(BAUD_RATE, ANSWER_WAIT_MS);
         }
         return opened;
     }
     CLinkSettings settings;
     settings.m_wTcpPort = WORD(tcpPort);
-    settings.m_dwTcpReplyTimeout = REPLY_MS;
+    settings.m_dwTcpReplyTimeout = ANSWER_WAIT_MS;
     settings.m_dwConnectTimeout = 1000;
     link.SetSettings(settings);
     link.m_addrDevice.sin_family = AF_INET;
     link.m_addrDevice.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return link.Open(CSerial::TCPIP_PORT_NAME, 19200, 2048, 2048);
+    return link.Open(CSerial::TCPIP_PORT_NAME, BAUD_RATE, 2048, 2048);
 }
 
 void TransactionTest::SetUp()
@@ -58,6 +63,22 @@ void TransactionTest::TearDown()
     m_relay.Stop();
     g_nStationNumber = 0;
     g_bSearchIdOnFailure = 0;
+}
+
+void TransactionTest::ExpectSilence()
+{
+    m_link.SetupReadTimer(BAUD_RATE, SILENCE_WAIT_MS);
+}
+
+void TransactionTest::ExpectAnswers()
+{
+    m_link.SetupReadTimer(BAUD_RATE, ANSWER_WAIT_MS);
+}
+
+void TransactionTest::ExpectSilenceUntilTheRelayIsSought()
+{
+    ExpectSilence();
+    m_view.m_onTransfersStopped = [this] { ExpectAnswers(); };
 }
 
 int TransactionTest::Exchange(const char* letters, int commandIndex)

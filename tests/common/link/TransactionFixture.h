@@ -1,7 +1,9 @@
 #pragma once
 // The editor's link opened on the test relay, over a pseudo-terminal or TCP
-// on 127.0.0.1, with short time-outs, a view that records what the
-// transaction does to it, and prompts that record what the user would see.
+// on 127.0.0.1, a view that records what the transaction does to it, and
+// prompts that record what the user would see. The link waits long for a
+// reply the relay gives, so that a loaded machine cannot make a test fail,
+// and briefly where a test keeps the relay silent.
 // The transports and the lock and time checks are the link class's tests'.
 #include "link/CLinkPort.h"
 #include "link/CLinkPrompts.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -31,7 +34,12 @@ public:
     BOOL IsUploading() const override { return m_bUploading; }
     void SetUploading(BOOL uploading) override { m_bUploading = uploading; }
     BOOL IsDownloading() const override { return m_bDownloading; }
-    void SetDownloading(BOOL downloading) override { m_bDownloading = downloading; }
+    void SetDownloading(BOOL downloading) override
+    {
+        m_bDownloading = downloading;
+        if (!downloading && m_onTransfersStopped)
+            m_onTransfersStopped();
+    }
     void StartViewTimer(UINT id, UINT elapse) override { m_Timers[id] = elapse; }
     void StopViewTimer(UINT id) override { m_Timers.erase(id); }
     void HideProgress() override { m_bProgressShown = FALSE; }
@@ -71,6 +79,9 @@ public:
     int m_nSearches = 0;
     int m_nSearchFinds = -1; // the station the search finds, -1 none
     int m_nSettings[SYSTEM_SETTING_COUNT] = {};
+    // Called when the transaction stops the transfers, as it does before it
+    // looks for the relay again.
+    std::function<void()> m_onTransfersStopped;
 };
 
 class RecordingPrompts : public CLinkPrompts {
@@ -91,7 +102,8 @@ public:
     BOOL m_bAnswerYes = TRUE;
 };
 
-// Opens link on the running relay with short time-outs; the result of Open.
+// Opens link on the running relay with the long wait for replies; the result
+// of Open.
 LONG OpenOnRelay(CLinkPort& link, Transport transport, const std::string& ptyPath, int tcpPort);
 
 class TransactionTest : public testing::TestWithParam<Transport> {
@@ -102,6 +114,14 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+
+    // The relay stays silent to the end of the exchange: each wait is brief.
+    void ExpectSilence();
+    // The relay answers: each wait is long, and ends as soon as it does.
+    void ExpectAnswers();
+    // The relay keeps silent until the exchange looks for it again, and
+    // answers from there on.
+    void ExpectSilenceUntilTheRelayIsSought();
 
     // SendAndCheck of a frame of fixed letters under its command index.
     int Exchange(const char* letters, int commandIndex);

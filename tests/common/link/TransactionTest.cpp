@@ -109,11 +109,13 @@ TEST_P(TransactionTest, SilenceFailsWithinTheTimeoutsAndClosesTheLink)
     m_view.m_bUploading = TRUE;
     m_view.m_Timers[CLinkedView::TIMER_UPLOAD_STEP] = 200;
     m_relay.InjectFault("", CTestRelay::Fault::Silence, -1);
+    ExpectSilence();
 
     int result = -1;
     // Three exchanges and three station number reads of about 80 ms each.
     EXPECT_LT(TimeOf([&] { result = ReadStatus(); }), 2000);
     EXPECT_EQ(result, CRelayTransaction::RESULT_FAILED);
+    ASSERT_TRUE(m_relay.WaitForRequests(6));
     EXPECT_EQ(RequestPayloads(), (Payloads { "MR", "MR", "MR", "IR", "IR", "IR" }));
     EXPECT_FALSE(m_link.IsOpen());
     EXPECT_FALSE(m_view.m_bLinked);
@@ -164,6 +166,7 @@ TEST_P(TransactionTest, ARelayUnderAnotherStationIsAdoptedWhenTheUserAgrees)
 {
     m_relay.SetStation(7);
     m_relay.SetReply("IR", "0700");
+    ExpectSilenceUntilTheRelayIsSought();
 
     EXPECT_EQ(ReadStatus(), CRelayTransaction::RESULT_ACCEPTED);
     EXPECT_EQ(m_prompts.m_Asked, Payloads { "Do you want to replace PC software ID with the Module ID?" });
@@ -181,6 +184,7 @@ TEST_P(TransactionTest, ARelayUnderAnotherStationIsLeftWhenTheUserDeclines)
     m_relay.SetStation(7);
     m_relay.SetReply("IR", "0700");
     m_prompts.m_bAnswerYes = FALSE;
+    ExpectSilenceUntilTheRelayIsSought();
 
     EXPECT_EQ(ReadStatus(), CRelayTransaction::RESULT_FAILED);
     EXPECT_EQ(m_view.m_nStationId, 3);
@@ -196,6 +200,7 @@ TEST_P(TransactionTest, TheStationSearchOptionFindsTheRelayAndRepeatsTheExchange
     g_bSearchIdOnFailure = 1;
     m_relay.SetStation(7);
     m_view.m_nSearchFinds = 7;
+    ExpectSilenceUntilTheRelayIsSought();
 
     EXPECT_EQ(ReadStatus(), CRelayTransaction::RESULT_ACCEPTED);
     EXPECT_EQ(m_view.m_nSearches, 1);
@@ -211,6 +216,7 @@ TEST_P(TransactionTest, TheStationSearchOptionClosesTheLinkWhenNothingIsFound)
 {
     g_bSearchIdOnFailure = 1;
     m_relay.InjectFault("", CTestRelay::Fault::Silence, -1);
+    ExpectSilence();
 
     EXPECT_EQ(ReadStatus(), CRelayTransaction::RESULT_FAILED);
     EXPECT_EQ(m_view.m_nSearches, 1);
@@ -224,8 +230,10 @@ TEST_P(TransactionTest, WhileMonitoringAFailureIsPostedToTheMainWindowOnly)
 {
     m_view.m_bMonitoring = TRUE;
     m_relay.InjectFault("CR", CTestRelay::Fault::Silence, -1);
+    ExpectSilence();
 
     EXPECT_EQ(Exchange("CRIFF", 49), CRelayTransaction::RESULT_FAILED);
+    ASSERT_TRUE(m_relay.WaitForRequests(CRelayTransaction::MAX_ATTEMPTS));
     EXPECT_EQ(m_relay.RequestCount("CR"), CRelayTransaction::MAX_ATTEMPTS);
     EXPECT_EQ(m_relay.RequestCount("IR"), 0);
     EXPECT_TRUE(m_view.m_bCommError);
@@ -235,6 +243,7 @@ TEST_P(TransactionTest, WhileMonitoringAFailureIsPostedToTheMainWindowOnly)
     EXPECT_TRUE(m_link.IsOpen());
 
     // A refusal for the brand says so, also here.
+    ExpectAnswers();
     m_prompts.m_Posted.clear();
     m_relay.InjectFault("MR", CTestRelay::Fault::ErrorReply, -1, 'A');
     EXPECT_EQ(ReadStatus(), CRelayTransaction::RESULT_FAILED);

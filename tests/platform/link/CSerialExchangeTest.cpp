@@ -2,8 +2,6 @@
 // and the link lock, over a pseudo-terminal and over TCP.
 #include "LinkFixture.h"
 
-#include <thread>
-
 namespace {
 
 const std::string MR_REQUEST = RelayTestFrame::BuildRequest(7, 'T', "MR");
@@ -48,16 +46,18 @@ TEST_P(LinkOnRelay, SilenceEndsInFailureWithinTheTimeouts)
 {
     m_relay.SetReply("MR", "0310A1");
     m_relay.InjectFault("MR", CTestRelay::Fault::Silence);
+    m_link.SetupReadTimer(19200, SILENCE_WAIT_MS);
     LONG result = -1;
     std::string reply;
     const long took = TimeOf([&] { reply = Exchange(MR_REQUEST, MR_REPLY_LENGTH, &result); });
 
     EXPECT_EQ(result, CSerial::LINK_ERROR_TIMEOUT);
     EXPECT_TRUE(reply.empty());
-    EXPECT_GE(took, long(REPLY_MS) - 5);
+    EXPECT_GE(took, long(SILENCE_WAIT_MS) - 5);
     EXPECT_LT(took, 1000);
     EXPECT_TRUE(m_link.IsOpen());
     EXPECT_TRUE(LockIsFree(m_link));
+    m_link.SetupReadTimer(19200, ANSWER_WAIT_MS);
     EXPECT_EQ(Exchange(MR_REQUEST, MR_REPLY_LENGTH, &result).size(), size_t(MR_REPLY_LENGTH));
     EXPECT_EQ(result, CSerial::LINK_OK);
 }
@@ -127,6 +127,7 @@ TEST_P(LinkOnRelay, TheRelayAnswersItsOwnStationAndBrand)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
+        m_link.SetupReadTimer(19200, test.reply.empty() ? SILENCE_WAIT_MS : ANSWER_WAIT_MS);
         EXPECT_EQ(Exchange(test.request, int(test.reply.size() + 1)), test.reply);
     }
 }
@@ -136,15 +137,7 @@ TEST_P(LinkOnRelay, WritesThenReadsWhatIsQueued)
     // The raw exchange: write a frame, watch the queue fill, read it or drop it.
     m_relay.SetReply("IR", "07");
     const std::string request = RelayTestFrame::BuildRequest(7, 'T', "IR");
-    const auto waitForQueue = [this](DWORD bytes) {
-        COMSTAT status {};
-        for (int poll = 0; poll < 500; ++poll) {
-            if (!ClearCommError(m_link.m_hPort, nullptr, &status) || status.cbInQue >= bytes)
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return status.cbInQue;
-    };
+    const auto waitForQueue = [this](DWORD bytes) { return WaitForQueuedBytes(m_link, bytes); };
 
     ASSERT_EQ(m_link.Write(request.data(), DWORD(request.size()), nullptr, nullptr, 800), CSerial::LINK_OK);
     ASSERT_EQ(waitForQueue(12), 12u);
@@ -191,7 +184,7 @@ TEST_P(LinkOnRelay, TimeoutsFollowTheReadTimer)
 {
     COMMTIMEOUTS timeouts {};
     ASSERT_TRUE(GetCommTimeouts(m_link.m_hPort, &timeouts));
-    EXPECT_EQ(timeouts.ReadTotalTimeoutConstant, REPLY_MS);
+    EXPECT_EQ(timeouts.ReadTotalTimeoutConstant, ANSWER_WAIT_MS);
     if (GetParam() == Transport::Pty) {
         EXPECT_EQ(timeouts.ReadTotalTimeoutMultiplier, 1u);  // one byte at 19200 baud, rounded up
     }

@@ -1,6 +1,8 @@
 #pragma once
 // A link opened on the test relay, over a pseudo-terminal or over TCP on
-// 127.0.0.1, with short time-outs so that failures end quickly.
+// 127.0.0.1. It waits long for a reply the relay gives, so that a loaded
+// machine cannot make a test fail, and briefly where a test keeps the relay
+// silent.
 #include "link/CSerial.h"
 #include "relay/CTestRelay.h"
 #include "relay/RelayTestFrame.h"
@@ -11,6 +13,8 @@
 #include <future>
 #include <ostream>
 #include <string>
+
+#include <poll.h>
 
 enum class Transport { Pty, Tcp };
 
@@ -33,6 +37,23 @@ long TimeOf(Call call)
     return long(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
 }
 
+// Waits until the link has at least count bytes queued, no longer than
+// limitMs; the count queued then. Arriving bytes wake it.
+inline DWORD WaitForQueuedBytes(CSerial& link, DWORD count, int limitMs = 5000)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+    COMSTAT queued {};
+    while (ClearCommError(link.m_hPort, nullptr, &queued) && queued.cbInQue < count) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            break;
+        pollfd port { link.m_hPort, POLLIN, 0 };
+        poll(&port, 1, int(left.count()));
+    }
+    return queued.cbInQue;
+}
+
 // Another thread can take the link lock at once: nobody holds it.
 inline bool LockIsFree(CSerial& link)
 {
@@ -46,7 +67,11 @@ inline bool LockIsFree(CSerial& link)
 
 class LinkOnRelay : public testing::TestWithParam<Transport> {
 protected:
-    static constexpr DWORD REPLY_MS = 60;
+    // A reply takes milliseconds, yet a loaded machine may hold the relay's
+    // thread or the link's for far longer: the wait for an answer only runs
+    // out when a test fails. A silent relay costs the whole wait.
+    static constexpr DWORD ANSWER_WAIT_MS = 3000;
+    static constexpr DWORD SILENCE_WAIT_MS = 60;
     static constexpr char BRAND = 'T';
 
     void SetUp() override;
