@@ -35,6 +35,16 @@ void WriteKind(CRecordFields& fields, char recordClass, char kind, int number)
     fields.HexNumber(13, 14, number);
 }
 
+// Bytes 11-20 of the class-'1' records (timer, counter, clock,
+// comparator): kind, register number, blanks, '0' and the mode digit.
+void WriteClassOneHead(CRecordFields& fields, char kind, int number, int modeDigit)
+{
+    WriteKind(fields, '1', kind, number);
+    fields.Blanks(15, 18);
+    fields.Char(19, '0');
+    fields.Hex(20, modeDigit);
+}
+
 char LogicKindLetter(int type)
 {
     switch (type) {
@@ -120,10 +130,7 @@ NewRecordIndexes CNewBlockRecord::WriteTimer(const CItemBase& block, BYTE* recor
     const auto& timer = static_cast<const CTimer&>(block);
     const int mode = ModeDigit(timer.m_nMode, 7);
     CRecordFields fields(record);
-    WriteKind(fields, '1', 'T', timer.m_nNumber);
-    fields.Blanks(15, 18);
-    fields.Char(19, '0');
-    fields.Hex(20, mode);
+    WriteClassOneHead(fields, 'T', timer.m_nNumber, mode);
     fields.Hex(21, timer.m_nTimeBase1 + 1);
     const int first = PresetInUnits(timer.m_fPreset1, timer.m_nTimeBase1);
     if (mode == 7) {
@@ -144,10 +151,7 @@ NewRecordIndexes CNewBlockRecord::WriteCounter(const CItemBase& block, BYTE* rec
     const auto& counter = static_cast<const CCounter&>(block);
     const int mode = ModeDigit(counter.m_nMode, 8);
     CRecordFields fields(record);
-    WriteKind(fields, '1', 'C', counter.m_nNumber);
-    fields.Char(19, '0');
-    fields.Hex(20, mode);
-    fields.Blanks(15, 18);
+    WriteClassOneHead(fields, 'C', counter.m_nNumber, mode);
     fields.Blanks(21, 24);
     if (mode == 8) {
         fields.Decimal(25, 29, Hundredths(counter.m_fFixedTime));
@@ -167,10 +171,7 @@ NewRecordIndexes CNewBlockRecord::WriteClock(const CItemBase& block, BYTE* recor
     const auto& clock = static_cast<const CRTC&>(block);
     const int mode = ModeDigit(clock.m_nMode, 4);
     CRecordFields fields(record);
-    WriteKind(fields, '1', 'R', clock.m_nNumber);
-    fields.Blanks(15, 18);
-    fields.Char(19, '0');
-    fields.Hex(20, mode);
+    WriteClassOneHead(fields, 'R', clock.m_nNumber, mode);
     if (mode == 4) {
         fields.Text(21, 22, "00");
         fields.Hex(24, clock.m_nOnWeekday);
@@ -200,10 +201,7 @@ NewRecordIndexes CNewBlockRecord::WriteCompare(const CItemBase& block, BYTE* rec
 {
     const auto& compare = static_cast<const CAnalogCompare&>(block);
     CRecordFields fields(record);
-    WriteKind(fields, '1', 'G', compare.m_nNumber);
-    fields.Blanks(15, 18);
-    fields.Char(19, '0');
-    fields.Hex(20, CompareModeDigit(compare.m_nMode));
+    WriteClassOneHead(fields, 'G', compare.m_nNumber, CompareModeDigit(compare.m_nMode));
     fields.Char(21, '0');
     fields.Decimal(22, 26, Hundredths(compare.m_fAxValue));
     fields.Decimal(27, 31, Hundredths(compare.m_fAyValue));
