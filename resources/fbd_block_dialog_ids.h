@@ -16,6 +16,8 @@
 #define IDD_BLOCK_RTC             242
 #define IDD_BLOCK_COMPARE         246
 #define IDD_BLOCK_NOTE            250
+#define IDD_BLOCK_LINK            556
+#define IDD_BLOCK_SHIFT           780
 #define IDD_BLOCK_HS_INPUT        516
 #define IDD_BLOCK_NMARKER         746
 #define IDD_HS_INPUT_SETTINGS     784
@@ -105,8 +107,23 @@
 #define IDC_COMPARE_AY_CAPTION    1297
 #define IDC_COMPARE_AY_CURRENT_CAPTION 1298
 
+/* ---- Data-link dialog ----------------------------------------------------- */
+#define IDC_LINK_FAMILY           1006
+#define IDC_LINK_COUNT            1008
+#define IDC_LINK_GROUP            1009
+#define IDC_LINK_OWN_GROUP        1011  /* first of the two group radio buttons */
+#define IDC_LINK_FREE_GROUP       1016
+#define IDC_LINK_FIRST            1237
+
+/* ---- Shift register dialog ------------------------------------------------ */
+#define IDC_SHIFT_START           1003
+#define IDC_SHIFT_LABEL           1008
+#define IDC_SHIFT_KIND            1069
+#define IDC_SHIFT_COUNT           1071
+
 /* ---- Texts of the program's string table ---------------------------------- */
 #define IDS_RANGE_OVER            62118 /* "Range over!" */
+#define IDS_LINK_BIT_ERROR        62127 /* "Error:\nlink bit number error!" */
 #define IDS_NOTE_HIGH             62145 /* "High" */
 #define IDS_NOTE_LOW              62146 /* "Low" */
 #define IDS_NOTE_STATUS           62232 /* "status" */
@@ -167,5 +184,6 @@
 /* Entries of the template-filled combo boxes, ours to word. */
 #define IDS_TIME_BASE_ITEM0       63730 /* four time bases: 63730 to 63733 */
 #define IDS_WEEKDAY_ITEM0         63750 /* Sunday first: 63750 to 63756 */
+#define IDS_LINK_GROUP_ITEM       63770 /* a group of link bits, its first and last bit */
 
 #endif /* FBD_BLOCK_DIALOG_IDS_H */

@@ -1,13 +1,12 @@
 #include "dialogs/blocks/COperandDlg.h"
 
-#include "models/CModelType.h"
+#include "dialogs/blocks/OperandIndex.h"
+
 #include "models/COperandFamily.h"
 
 #include "ui/DDX.h"
 
 #include "fbd_block_dialog_ids.h"
-
-#include <algorithm>
 
 BEGIN_MESSAGE_MAP(COperandDlg, CDialog)
     ON_CBN_SELCHANGE(IDC_OPERAND_LIST, OnOperandSelChange)
@@ -27,19 +26,12 @@ void COperandDlg::DoDataExchange(CDataExchange* pDX)
 
 int COperandDlg::OperandCount() const
 {
-    if (!m_pModel || !m_pResources)
-        return 0;
-    const COperandFamily& family = m_pResources->GetFamily(m_nFamily);
-    const int size = std::min(family.GetSize(), int(family.m_names.size()));
-    return std::max(0, std::min(CResourceTable::GetModelCount(*m_pModel, m_nFamily), size));
+    return ::OperandCount(m_pModel, m_pResources, m_nFamily);
 }
 
 int COperandDlg::FindOperandIndex(const CString& name) const
 {
-    if (!m_pResources)
-        return -1;
-    const int index = m_pResources->GetFamily(m_nFamily).FindName(name);
-    return index < OperandCount() ? index : -1;
+    return ::FindOperandIndex(m_pModel, m_pResources, m_nFamily, name);
 }
 
 BOOL COperandDlg::OnInitDialog()
