@@ -2,7 +2,10 @@
 
 namespace {
 
-constexpr DWORD kReplyMs = 60;
+// A reply takes milliseconds, but a loaded machine may hold the relay's
+// thread far longer; every relay here answers, so the wait only runs out
+// when a test fails.
+constexpr DWORD kReplyMs = 3000;
 constexpr size_t kPayloadAt = 5;
 constexpr size_t kFrameTail = 3;
 
