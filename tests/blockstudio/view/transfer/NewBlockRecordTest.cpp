@@ -142,6 +142,25 @@ TEST_F(NewBlockRecordTest, EveryKindGivesItsRecordByteForByte)
               return timer;
           },
           "DW" "B007" "1T" "03" "I01 " "0" "7" "1" "00150" "04" "3" "00030" },
+        { "timer mode 6 with both presets linked",
+          [&]() -> CItemBase& {
+              auto& timer = AddTimer("B026", 6, 5, 1, 2.5f);
+              timer.m_nNumber2 = 6;
+              timer.m_nTimeBase2 = 1;
+              timer.m_fPreset2 = 4;
+              Feed("B026", 2, "Ai01");
+              Feed("B026", 3, "Ai02");
+              return timer;
+          },
+          "DW" "B026" "1T" "05" "    " "0" "7" "2" "1A01 " "06" "2" "1A02 " },
+        { "counter mode 0 with its preset linked to Ai01",
+          [&]() -> CItemBase& {
+              auto& counter = AddCounter("B027", 0, 4);
+              counter.m_nPreset = 42;
+              Feed("B027", 4, "Ai01");
+              return counter;
+          },
+          "DW" "B027" "1C" "04" "    " "0" "1" "    " "    " "1A01   " },
         { "counter mode 0 with preset 42",
           [&]() -> CItemBase& {
               auto& counter = AddCounter("B008", 0, 1);
