@@ -374,6 +374,10 @@ public:
     // Starts a cycle: every block may be evaluated and prepared once more.
     void BeginEvaluationCycle();
     void OnTimer(UINT_PTR nIDEvent);
+    // The link's poll on timer 6 while a relay is linked and no transfer
+    // runs: the relay's clock, status and firmware; the active view also
+    // takes its model. A relay that no longer answers unlinks the view.
+    void PollLink();
     // Elapsed tenths of a second in a timer unit: whole minutes for unit 3,
     // seconds for the others.
     static float TimeInUnits(int ticks, int unit);

@@ -61,6 +61,9 @@ void CTamblePCView::OnTimer(UINT_PTR nIDEvent)
         AdvanceCounterGates(m_Items);
         Invalidate(FALSE);
         break;
+    case TIMER_MONITOR_POLL:
+        PollLink();
+        break;
     case TIMER_RUN_COMMAND: {
         KillTimer(TIMER_RUN_COMMAND);
         BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};

@@ -1,0 +1,106 @@
+// The link's poll on timer 6 against the test relay on a pseudo-terminal.
+#include "blockstudio/support/AppFixture.h"
+
+#include "document/CTamblePCDoc.h"
+
+#include "link/CLinkPort.h"
+#include "relay/CTestRelay.h"
+
+#include <string>
+
+namespace {
+
+class LinkPoll : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        ASSERT_TRUE(Start());
+        m_backend.SetMessageBoxAnswer([](const CString&, UINT) { return IDOK; });
+        const std::string pty = m_relay.StartPty();
+        ASSERT_FALSE(pty.empty());
+        m_pView = NewProgram();
+        ASSERT_NE(m_pView, nullptr);
+        ASSERT_EQ(g_LinkPort.Open(pty.c_str()), CSerial::LINK_OK);
+        Link(*m_pView);
+        m_relay.SetReply("BRR", "0312345624" "1210");
+        m_relay.SetReply("MR", "030000");
+    }
+    void TearDown() override
+    {
+        g_LinkPort.SetLinkedView(nullptr);
+        g_LinkPort.Close();
+        m_relay.Stop();
+        AppFixture::TearDown();
+    }
+
+    void Link(CTamblePCView& view)
+    {
+        g_LinkPort.SetLinkedView(&view.m_LinkedView);
+        view.m_bLinked = 1;
+        view.SetTimer(CTamblePCView::TIMER_MONITOR_POLL, 400);
+    }
+
+    void Poll(CTamblePCView& view)
+    {
+        ASSERT_TRUE(m_backend.FireTimer(&view, CTamblePCView::TIMER_MONITOR_POLL));
+    }
+
+    CTestRelay m_relay;
+    CTamblePCView* m_pView = nullptr;
+};
+
+TEST_F(LinkPoll, ReadsClockStatusAndFirmware)
+{
+    Poll(*m_pView);
+    EXPECT_EQ(m_relay.RequestCount("BRR"), 1);
+    EXPECT_EQ(m_relay.RequestCount("MR"), 1);
+    EXPECT_EQ(m_relay.RequestCount(), 2);
+    EXPECT_EQ(g_nRtcHour, 12);
+    EXPECT_EQ(m_pView->m_strFirmware, "3.0");
+
+    m_relay.SetReply("MR", "031000");
+    m_relay.SetReply("SRV", "V312");
+    Poll(*m_pView);
+    EXPECT_EQ(m_relay.RequestCount("SRV"), 1);   // only above 3.0
+    EXPECT_EQ(m_pView->m_strFirmware, "3.1");
+    EXPECT_FLOAT_EQ(m_pView->m_fFirmwareVersion, 3.12f);
+}
+
+TEST_F(LinkPoll, NothingWhileATransferRuns)
+{
+    m_pView->m_bReading = 1;
+    Poll(*m_pView);
+    m_pView->m_bReading = 0;
+    m_pView->m_bWriting = 1;
+    Poll(*m_pView);
+    EXPECT_EQ(m_relay.RequestCount(), 0);
+}
+
+TEST_F(LinkPoll, OnlyTheActiveProgramTakesTheRelaysModel)
+{
+    CTamblePCView* active = NewProgram();
+    ASSERT_NE(active, nullptr);
+    ASSERT_EQ(Main()->GetActiveProgramView(), active);
+    m_relay.SetReply("MR", "030080");   // model code 08
+    const int before = m_pView->GetDocument()->m_nModelIndex;
+    Poll(*m_pView);
+    EXPECT_EQ(m_pView->GetDocument()->m_nModelIndex, before);
+    EXPECT_EQ(m_pView->m_strFirmware, "3.0");
+
+    Link(*active);
+    Poll(*active);
+    EXPECT_EQ(active->GetDocument()->m_nModelIndex, 1);
+}
+
+TEST_F(LinkPoll, ASilentRelayUnlinksTheView)
+{
+    m_relay.InjectFault("MR", CTestRelay::Fault::Silence, -1);
+    Poll(*m_pView);
+    m_backend.PumpMessages();
+    EXPECT_EQ(m_pView->m_bLinked, 0);
+    EXPECT_FALSE(m_pView->HasTimer(CTamblePCView::TIMER_MONITOR_POLL));
+    EXPECT_FALSE(g_LinkPort.IsOpen());
+}
+
+} // namespace
