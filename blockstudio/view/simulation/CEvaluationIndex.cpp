@@ -25,6 +25,7 @@ void CEvaluationIndex::Build(const CItemList& items, const CPinList& pins)
 {
     m_entries.clear();
     m_byName.clear();
+    m_pinByNumber.clear();
     const int itemCount = std::min<int>(items.m_nCount, int(items.m_items.size()));
     const int pinCount = std::min<int>(pins.m_nCount, int(pins.m_pins.size()));
     m_entries.resize(size_t(itemCount));
@@ -35,6 +36,7 @@ void CEvaluationIndex::Build(const CItemList& items, const CPinList& pins)
     }
     for (int p = 0; p < pinCount; ++p) {
         const CPin& pin = pins.m_pins[size_t(p)];
+        m_pinByNumber[pin.m_nNumber] = p;
         if (pin.m_nDirection != 0)
             continue;
         const auto owner = m_byName.find(pin.m_strOwner.str());
@@ -77,4 +79,10 @@ void CEvaluationIndex::ClearPrepared()
 {
     for (Entry& entry : m_entries)
         entry.prepared = false;
+}
+
+int CEvaluationIndex::PinByNumber(int number) const
+{
+    const auto found = m_pinByNumber.find(number);
+    return found == m_pinByNumber.end() ? -1 : found->second;
 }

@@ -35,10 +35,13 @@ public:
     // A new cycle: no pre-step has run in it yet.
     void ClearPrepared();
     int InputPin(const Entry& entry, int label) const;
+    // The pin-list index of the last pin with the number, -1 none.
+    int PinByNumber(int number) const;
 
 private:
     std::vector<Entry> m_entries;
     std::unordered_map<std::string, int> m_byName;
+    std::unordered_map<int, int> m_pinByNumber;
     bool m_bBuilt = false;
     int m_nItemCount = 0;
     int m_nPinCount = 0;

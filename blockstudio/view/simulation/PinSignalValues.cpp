@@ -16,6 +16,7 @@
 #include "blocks/function/CTimer.h"
 #include "protocol/CRelayProtocol.h"
 #include "protocol/HexDigits.h"
+#include "view/simulation/SimulationLookup.h"
 
 namespace {
 
@@ -107,9 +108,7 @@ int CTamblePCView::HexCharValue(char c)
 
 BOOL CTamblePCView::GetInputPinBit(CString name, int pin)
 {
-    CString label;
-    label.Format("%d", pin);
-    const CPin* input = m_Pins.FindInputPin(name, label);
+    const CPin* input = FindInput(*this, name, pin);
     if (!input)
         return FALSE;
     return !input->m_strSource.IsEmpty() || name == "P01" || name == "P02";
@@ -162,7 +161,7 @@ int AtValue(const CTamblePCView& view, int n)
 
 // The number a block gives on its output `output` (the label of the output
 // pin the wire leaves); split points pass on their own source's number.
-int SourceNumber(const CTamblePCView& view, const CItemBase& source, int output, int width,
+int SourceNumber(CTamblePCView& view, const CItemBase& source, int output, int width,
                  bool behindSplit)
 {
     switch (source.m_nType) {
@@ -178,7 +177,7 @@ int SourceNumber(const CTamblePCView& view, const CItemBase& source, int output,
         const int slash = source.m_strLabel.Find('/');
         if (behindSplit || slash < 0)
             return kNoNumber;
-        const CItemBase* real = view.m_Items.FindByName(source.m_strLabel.Left(slash));
+        const CItemBase* real = FindItem(view, source.m_strLabel.Left(slash));
         return real ? SourceNumber(view, *real, LabelValue(source.m_strLabel.Mid(slash + 1)),
                                    width, true)
                     : kNoNumber;
@@ -231,7 +230,7 @@ bool PwmStageValue(const CPWM& pwm, int pin, StageValue& out)
 int CTamblePCView::GetInputPinValue(CString name, int pin, int width)
 {
     if (name == "P01" || name == "P02") {
-        if (const auto* pwm = dynamic_cast<const CPWM*>(m_Items.FindByName(name))) {
+        if (const auto* pwm = dynamic_cast<const CPWM*>(FindItem(*this, name))) {
             StageValue stage{};
             if (!PwmStageValue(*pwm, pin, stage))
                 return 0;
@@ -250,7 +249,7 @@ int CTamblePCView::GetInputPinValue(CString name, int pin, int width)
             case kSourceFunctionBlock: {
                 CString block;
                 block.Format("B%.3d", p);
-                const CItemBase* source = m_Items.FindByName(block);
+                const CItemBase* source = FindItem(*this, block);
                 return source ? SourceNumber(*this, *source, 1, width, false) : kNoNumber;
             }
             default:
@@ -258,15 +257,13 @@ int CTamblePCView::GetInputPinValue(CString name, int pin, int width)
             }
         }
     }
-    CString label;
-    label.Format("%d", pin);
-    const CPin* input = m_Pins.FindInputPin(name, label);
+    const CPin* input = FindInput(*this, name, pin);
     if (!input || input->m_strSource.IsEmpty())
         return kNoNumber;
-    const CItemBase* source = m_Items.FindByName(input->m_strSource);
+    const CItemBase* source = FindItem(*this, input->m_strSource);
     if (!source)
         return kNoNumber;
-    const CPin* output = m_Pins.FindPin(input->m_nSourcePin);
+    const CPin* output = FindPinByNumber(*this, input->m_nSourcePin);
     const bool isSourceOutput = output && output->m_nDirection == 1
         && output->m_strOwner == input->m_strSource;
     return SourceNumber(*this, *source, isSourceOutput ? LabelValue(output->m_strLabel) : -1,

@@ -7,6 +7,7 @@
 #include "blocks/function/CShift.h"
 #include "view/CTamblePCView.h"
 #include "view/simulation/CBlockInputs.h"
+#include "view/simulation/SimulationLookup.h"
 
 #include <algorithm>
 
@@ -39,7 +40,7 @@ void DriveOutput(CTamblePCView& view, int channel, int level)
 {
     CString name;
     name.Format("Q%.2X", channel);
-    if (CItemBase* output = view.m_Items.FindByName(name)) {
+    if (CItemBase* output = FindItem(view, name)) {
         output->m_nPrevValue = output->m_nValue;
         output->m_nValue = level;
     }

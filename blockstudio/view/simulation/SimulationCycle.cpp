@@ -5,6 +5,7 @@
 #include "blocks/HexText.h"
 #include "blocks/function/CDR.h"
 #include "view/simulation/CWallClock.h"
+#include "view/simulation/SimulationLookup.h"
 #include "view/simulation/SimulationRules.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ int WireState(CTamblePCView& view, const CWire& wire)
 {
     if (wire.m_strSource.Find("Ai") >= 0 || wire.m_strSource.Find("HS-I") >= 0)
         return 0;
-    const CPin* pin = view.m_Pins.FindPin(wire.m_nSourcePin);
+    const CPin* pin = FindPinByNumber(view, wire.m_nSourcePin);
     if (pin && pin->m_nDirection == 1 && pin->m_strLabel != "0")
         return 0;
     return int(view.EvaluateBlock(wire.m_strSource));

@@ -4,6 +4,7 @@
 
 #include "blocks/CItemBase.h"
 #include "document/CTamblePCDoc.h"
+#include "view/simulation/SimulationLookup.h"
 
 #include <algorithm>
 
@@ -45,7 +46,7 @@ void SetInputBlock(CTamblePCView& view, const char* prefix, int number, int valu
 {
     CString name;
     name.Format("%s%.2X", prefix, number + 1);
-    if (CItemBase* item = view.m_Items.FindByName(name)) {
+    if (CItemBase* item = FindItem(view, name)) {
         item->m_nPrevValue = item->m_nValue;
         item->m_nValue = value;
     }

@@ -1,0 +1,43 @@
+#include "view/simulation/SimulationLookup.h"
+
+#include "view/CTamblePCView.h"
+
+namespace {
+
+bool IndexCurrent(const CTamblePCView& view)
+{
+    return view.m_EvalIndex.IsBuiltFor(view.m_Items, view.m_Pins);
+}
+
+CPin* PinAt(CTamblePCView& view, int index)
+{
+    return index < 0 ? nullptr : &view.m_Pins.m_pins[size_t(index)];
+}
+
+} // namespace
+
+CItemBase* FindItem(CTamblePCView& view, const CString& name)
+{
+    if (!IndexCurrent(view))
+        return view.m_Items.FindByName(name);
+    const CEvaluationIndex::Entry* entry = view.m_EvalIndex.Find(name);
+    return entry ? entry->item : nullptr;
+}
+
+CPin* FindInput(CTamblePCView& view, const CString& owner, int label)
+{
+    if (!IndexCurrent(view)) {
+        CString text;
+        text.Format("%d", label);
+        return view.m_Pins.FindInputPin(owner, text);
+    }
+    const CEvaluationIndex::Entry* entry = view.m_EvalIndex.Find(owner);
+    return entry ? PinAt(view, view.m_EvalIndex.InputPin(*entry, label)) : nullptr;
+}
+
+const CPin* FindPinByNumber(CTamblePCView& view, int number)
+{
+    if (!IndexCurrent(view))
+        return view.m_Pins.FindPin(number);
+    return PinAt(view, view.m_EvalIndex.PinByNumber(number));
+}

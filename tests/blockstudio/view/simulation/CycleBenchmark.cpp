@@ -1,0 +1,60 @@
+// A benchmark, not a test (disabled: run it with
+//   --gtest_also_run_disabled_tests --gtest_filter='*Benchmark*'):
+// the time of one simulation cycle of a diagram of 260 function blocks,
+// each fed by the block before it, with outputs and markers at the end. The
+// goal is well under 1 ms a cycle.
+#include "SimulationDiagram.h"
+
+#include "blocks/BlockTypes.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iterator>
+
+namespace {
+
+constexpr int kFunctionBlocks = 260;
+constexpr int kCycles = 200;
+
+constexpr int kBlockTypes[] = {
+    BlockType::And, BlockType::Or, BlockType::Timer, BlockType::Counter, BlockType::Rtc,
+    BlockType::AnalogCompare, BlockType::AddSubtract, BlockType::MulDiv, BlockType::Xor,
+    BlockType::Multiplexer, BlockType::DataRegister, BlockType::TruthTable, BlockType::Not,
+    BlockType::RSTrigger, BlockType::Pulse, BlockType::RisingEdge,
+};
+
+using CycleBenchmark = SimulationDiagram;
+
+TEST_F(CycleBenchmark, DISABLED_OneCycleOf260Blocks)
+{
+    Add(BlockType::Input, "I01");
+    char name[16];
+    char previous[16] = "I01";
+    for (int i = 1; i <= kFunctionBlocks; ++i) {
+        std::snprintf(name, sizeof name, "B%03d", i);
+        Add(kBlockTypes[size_t(i) % std::size(kBlockTypes)], name, 4);
+        Link(previous, name, 1);
+        Link("I01", name, 2);
+        std::snprintf(previous, sizeof previous, "%s", name);
+    }
+    for (int n = 1; n <= 8; ++n) {
+        std::snprintf(name, sizeof name, "Q%02X", n);
+        Add(BlockType::Output, name, 1);
+        Link(previous, name, 1);
+        std::snprintf(name, sizeof name, "M%02X", n);
+        Add(BlockType::Marker, name, 1);
+        Link("B100", name, 1);
+    }
+    m_view.OnSimulator();
+    const auto start = std::chrono::steady_clock::now();
+    for (int cycle = 0; cycle < kCycles; ++cycle) {
+        Item("I01").m_nValue = cycle % 3 == 0;
+        ASSERT_TRUE(m_backend.FireTimer(&m_view, CTamblePCView::TIMER_SIM_SCAN));
+    }
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::printf("one cycle of %d function blocks: %.3f ms\n", kFunctionBlocks, ms / kCycles);
+    m_view.OnSimulator();
+}
+
+} // namespace
