@@ -45,4 +45,37 @@
 #define IDS_LADDER_CAPACITY_FULL  61740
 #define IDS_LADDER_CAPACITY_SMALL 61741
 
+/* ---- Application and frames ---------------------------------------------- */
+#define IDR_LADDER_MAINFRAME      128   /* main frame: title, menu, accelerators, toolbar */
+#define IDR_LADDER_TYPE           129   /* document template: descriptor, menu of an open program */
+#define IDR_LADDER_TOOLBAR_EDIT   130   /* bottom: contact tools */
+#define IDR_LADDER_TOOLBAR_COILS  154   /* bottom: coil and element tools */
+#define IDR_LADDER_TOOLBAR_RUN    156   /* bottom: link and run modes */
+#define IDD_LADDER_ABOUT          100
+#define IDC_LADDER_ABOUT_TEXT     1002
+
+/* Status bar indicators (their texts label the panes). */
+#define IDS_LADDER_PANE_FIRMWARE  61520
+#define IDS_LADDER_PANE_RUNSTATE  61521
+#define IDS_LADDER_PANE_MODEL     61522
+#define IDS_LADDER_PANE_STATION   61523
+#define IDS_LADDER_MONITOR_ERROR  61586
+
+/* Commands of the application and the frames. */
+#define ID_LADDER_FILE_NEW        57600
+#define ID_LADDER_FILE_OPEN       57601
+#define ID_LADDER_FILE_SAVE       57603
+#define ID_LADDER_FILE_SAVE_AS    57604
+#define ID_LADDER_MRU_FIRST       57616
+#define ID_LADDER_MRU_LAST        57623
+#define ID_LADDER_APP_ABOUT       57664
+#define ID_LADDER_APP_EXIT        57665
+#define ID_LADDER_CONTEXT_HELP    32811
+#define ID_LADDER_FILE_NEW_LINKED 32856
+#define ID_LADDER_HELP_CONTENTS   32857
+/* Commands of the view that the bars offer (handled by the view). */
+#define ID_LADDER_MONITOR         32775
+#define ID_LADDER_SIMULATOR       32777
+#define ID_LADDER_LINK_COM_PORT   32801
+
 #endif /* RUNGSTUDIO_IDS_H */

@@ -8,4 +8,7 @@ public:
     enum { IDD = 158 };
 
     explicit CLadderMessageDlg(CWnd* pParent = nullptr) : CMessageDlg(pParent, IDD) {}
+
+    // The window title; empty keeps the template's.
+    CString& m_strCaption = m_strTitle;
 };

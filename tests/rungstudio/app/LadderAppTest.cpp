@@ -1,0 +1,268 @@
+// RungStudio's start-up, file commands, frames and help, driven headless.
+#include "LadderAppFixture.h"
+
+#include "app/LadderHelpTopics.h"
+#include "startup/HandOverFile.h"
+#include "ui/CFileDialog.h"
+
+#include <cstring>
+
+namespace {
+CString Text(UINT id)
+{
+    CString text;
+    text.LoadString(id);
+    return text;
+}
+} // namespace
+
+TEST_F(LadderAppFixture, StartsWithoutAProgramWindow)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_NE(Main(), nullptr);
+    EXPECT_EQ(Main()->GetActiveLadderView(), nullptr);
+    EXPECT_TRUE(m_messages.empty());
+    EXPECT_EQ(Main()->m_wndToolBar.GetCount() > 0 && Main()->m_wndToolBar4.GetCount() > 0, true);
+}
+
+TEST_F(LadderAppFixture, StartWithoutResourceLibraryEndsSilently)
+{
+    EXPECT_FALSE(Start(false, true));
+    EXPECT_TRUE(m_messages.empty());
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(LadderAppFixture, StartWithoutFontFileShowsTheMissingFileMessage)
+{
+    EXPECT_FALSE(Start(true, false));
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0], Text(61502));
+}
+
+TEST_F(LadderAppFixture, HandOverFileIsTakenOnceAndAlwaysRemoved)
+{
+    ASSERT_TRUE(Start());
+    const CString program = MakeProgramFile("kept.rng");
+    const CString other = WriteFile("other.xyz", "");
+    // Another extension is opened without the check: it is no program, so
+    // the open fails with its message.
+    const struct {
+        const char* what;
+        std::string text;
+        bool newProgram;
+        bool opened;
+    } cases[] = {
+        {"new", "0\r\n", true, false},
+        {"open", "1\r\n" + std::string(program.c_str()) + "\r\n", false, true},
+        {"open, any extension", "1\r\n" + std::string(other.c_str()) + "\r\n", false, false},
+        {"open without a path", "1\r\n", false, false},
+        {"garbage", "what\r\n", false, false},
+    };
+    const CString handOver = GetHandOverFilePath();
+    for (const auto& c : cases) {
+        m_nSelectModels = 0;
+        AnswerSelectModel(1);
+        m_app.m_pCurrentDoc = nullptr;
+        std::ofstream(handOver.c_str(), std::ios::binary) << c.text;
+        chmod(handOver, 0600);
+        m_app.TakeHandOver(handOver);
+        EXPECT_NE(access(handOver, F_OK), 0) << c.what;
+        EXPECT_EQ(m_nSelectModels > 0, c.newProgram) << c.what;
+        if (!c.newProgram)
+            EXPECT_EQ(m_app.m_pCurrentDoc != nullptr, c.opened) << c.what;
+    }
+    // A link is never followed, and goes all the same.
+    ASSERT_EQ(symlink(program, handOver), 0);
+    m_app.m_pCurrentDoc = nullptr;
+    m_app.TakeHandOver(handOver);
+    EXPECT_EQ(m_app.m_pCurrentDoc, nullptr);
+    struct stat info {};
+    EXPECT_NE(lstat(handOver, &info), 0);
+}
+
+TEST_F(LadderAppFixture, FileNewTakesTheChosenCapacity)
+{
+    ASSERT_TRUE(Start());
+    for (int capacity : {0, 1}) {
+        // The first program, then one made in place of it.
+        for (int round = 0; round < 2; ++round) {
+            CQM5LADDERView* view = NewProgram(capacity);
+            ASSERT_NE(view, nullptr);
+            EXPECT_EQ(view->m_nCapacityMode, capacity);
+            EXPECT_EQ(g_RowCount, capacity ? 200 : 300) << round;
+            EXPECT_EQ(view->m_nLineCount, capacity ? 200 : 300) << round;
+            EXPECT_EQ(view->m_nCellCount, capacity ? 800 : 1200) << round;
+            EXPECT_EQ(view->GetDocument()->m_nModelIndex, 2);
+            EXPECT_FALSE(view->GetDocument()->IsModified());
+            EXPECT_EQ(g_pCurrentView, view);
+        }
+        Main()->GetActiveLadderView()->GetParentFrame()->DestroyWindow();
+    }
+}
+
+TEST_F(LadderAppFixture, LaterFileNewAsksToStopAndClosesTheLink)
+{
+    ASSERT_TRUE(Start());
+    CQM5LADDERView* view = NewProgram();
+    std::memcpy(view->m_Text, " I01", 4);
+    view->m_bMonitoring = TRUE;
+    m_nBoxAnswer = IDNO;
+    m_nSelectModels = 0;
+    Command(57600);
+    EXPECT_EQ(m_nSelectModels, 0);
+    EXPECT_EQ(std::string(view->m_Text, 4), " I01");
+    ASSERT_FALSE(m_boxes.empty());
+    EXPECT_EQ(m_boxes.back(), Text(61630));
+
+    view->m_bMonitoring = FALSE;
+    view->m_bLinked = TRUE;
+    m_messages.clear();
+    Command(57600);
+    EXPECT_EQ(m_nSelectModels, 1);
+    EXPECT_EQ(Main()->GetActiveLadderView(), view);
+    EXPECT_EQ(std::string(view->m_Text, 4), std::string("   \0", 4));
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0], Text(61632));
+    EXPECT_FALSE(view->m_bLinked);
+}
+
+TEST_F(LadderAppFixture, FileOpenChecksTheExtensionAndKeepsTheProgramOnFailure)
+{
+    ASSERT_TRUE(Start());
+    const CString saved = MakeProgramFile("prog.rng");
+    CQM5LADDERView* first = Main()->GetActiveLadderView();
+    const CString upper = WriteFile("COPY.RNG", std::string());
+    rename(saved, upper);
+    const CString wrong = WriteFile("x.txt", "text");
+    const CString damaged = WriteFile("damaged.rng", "RungStudio V28 and nothing after");
+    auto open = [this](const CString& path) {
+        m_backend.SetFileDialogAnswer([path](CFileDialog& dialog) {
+            dialog.SetChosenPath(path);
+            return TRUE;
+        });
+        Command(57601);
+    };
+
+    open(wrong);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0], Text(61457));
+    EXPECT_EQ(Main()->GetActiveLadderView(), first);
+
+    const size_t boxes = m_boxes.size();
+    open(damaged);
+    EXPECT_EQ(m_boxes.size(), boxes + 1);
+    EXPECT_EQ(Main()->GetActiveLadderView(), first);
+    EXPECT_EQ(g_pCurrentView, first);
+    EXPECT_EQ(g_pMonitorView, first);
+
+    open(upper);
+    CQM5LADDERView* opened = Main()->GetActiveLadderView();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_NE(opened, first);
+    EXPECT_EQ(g_pCurrentView, opened);
+    EXPECT_EQ(Pane(0), "COPY.RNG");
+}
+
+TEST_F(LadderAppFixture, FailedRecentEntryLeavesTheList)
+{
+    ASSERT_TRUE(Start());
+    m_app.AddToRecentFileList(m_strDir + "/gone.rng");
+    ASSERT_EQ(m_app.m_pRecentFiles->GetCount(), 1);
+    Command(57616);
+    EXPECT_EQ(m_app.m_pRecentFiles->GetCount(), 0);
+}
+
+TEST_F(LadderAppFixture, StatusPanesCarryTheirLabels)
+{
+    ASSERT_TRUE(Start());
+    const struct {
+        int pane;
+        const char* value;
+        const char* shown;
+    } cases[] = {
+        {0, "a.rng", " a.rng"},          {1, "3.2", " Version:3.2"}, {2, "Run", " Status:Run"},
+        {3, "Linked", " Linked"},        {4, "TR-12D", " Model:TR-12D"}, {5, "07", "ID:07"},
+    };
+    for (const auto& c : cases) {
+        Main()->SetStatusText(c.pane, c.value);
+        EXPECT_EQ(Pane(c.pane), c.shown) << c.pane;
+    }
+    Main()->SetStatusText(6, "nothing");
+}
+
+TEST_F(LadderAppFixture, HelpOpensTheOperandUnderTheCursor)
+{
+    ASSERT_TRUE(Start());
+    Command(32811);
+    CQM5LADDERView* view = NewProgram();
+    std::memcpy(view->m_Text, "i01-", 4);
+    std::memcpy(view->m_Text + 12, "MD01", 4);
+    std::memcpy(view->m_Text + 16, " T01", 4);
+    view->m_LineFlags[2] = 1;
+    const struct {
+        int column;
+        int line;
+        const char* topic;
+    } cases[] = {{6, 0, "FunctionBlock.html#MD"}, {0, 0, ""}, {0, 2, ""}, {2, 1, ""}};
+    for (const auto& c : cases) {
+        view->SetCursor(c.column, c.line);
+        Command(32811);
+    }
+    const auto& requests = m_backend.GetHelpRequests();
+    ASSERT_EQ(requests.size(), 5u);
+    EXPECT_EQ(requests[0].topic, "");
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(requests[i + 1].topic, cases[i].topic) << i;
+    EXPECT_EQ(requests[0].file, m_strProgramDir + "/RungStudio.htb");
+}
+
+// While printing the frame does not ask; the document's own question on
+// closing still guards the changes.
+TEST_F(LadderAppFixture, CloseAsksToSaveAChangedProgram)
+{
+    ASSERT_TRUE(Start());
+    const struct {
+        const char* what;
+        bool printing;
+        bool refusedCheck;
+        int answer;
+        bool closed;
+    } cases[] = {
+        {"printing", true, false, IDCANCEL, false},
+        {"cancel", false, false, IDCANCEL, false},
+        {"yes, refused check", false, true, IDYES, false},
+        {"no", false, false, IDNO, true},
+    };
+    for (const auto& c : cases) {
+        CQM5LADDERView* view = NewProgram();
+        std::memset(view->m_Text + 12, ' ', 32);
+        if (c.refusedCheck) {
+            std::memcpy(view->m_Text + 12, "\x07T05", 4);
+            std::memcpy(view->m_Text + 28, "\x07T05", 4);
+        }
+        view->GetDocument()->SetModifiedFlag(TRUE);
+        Main()->m_bPrinting = c.printing;
+        m_nBoxAnswer = c.answer;
+        m_boxes.clear();
+        Main()->SendMessage(WM_CLOSE, 0, 0);
+        const bool closed = !Main() || !Main()->m_hWnd;
+        EXPECT_EQ(closed, c.closed) << c.what;
+        const bool asked = !m_boxes.empty() && m_boxes.front() == Text(61622);
+        EXPECT_EQ(asked, !c.printing) << c.what;
+        if (closed) {
+            m_app.m_pMainWnd = nullptr;
+            return;
+        }
+        EXPECT_TRUE(view->GetDocument()->IsModified()) << c.what;
+    }
+}
+
+TEST_F(LadderAppFixture, MonitorStoppedWhileNotMonitoringChangesNothing)
+{
+    ASSERT_TRUE(Start());
+    CQM5LADDERView* view = NewProgram();
+    const CString link = Pane(3);
+    Main()->SendMessage(WM_USER + 1, 0, 0);
+    EXPECT_FALSE(view->m_bMonitoring);
+    EXPECT_EQ(Pane(3), link);
+}
