@@ -17,6 +17,7 @@
 #include "blocks/function/CPID.h"
 #include "view/CTamblePCView.h"
 #include "view/simulation/CBlockInputs.h"
+#include "view/simulation/RelayRegisters.h"
 
 #include <cstdlib>
 
@@ -25,10 +26,6 @@ namespace {
 const int kShortMin = -32768;
 const int kShortMax = 32767;
 const float kCompareMargin = 0.00001f;
-const int kFirstRegister = 201;
-const int kLastRegister = 240;
-const int kAqModeEntry = 7;   // DR208, the output mode of AQ01
-const int kSelectedRegisterEntry = 23;   // DR224
 
 bool FetchVolts(CTamblePCView& view, const CString& name, int pin, float& volts)
 {
@@ -162,7 +159,7 @@ void PrepareDataRegister(CTamblePCView& view, CItemBase& block, int index)
     if (!view.GetInputPinBit(dr->m_strName, 2))
         return;
     dr->m_nPreset = view.GetInputPinValue(dr->m_strName, 2, 6);
-    view.m_nDeviceData[kSelectedRegisterEntry] = dr->m_nPreset;
+    view.m_nDeviceData[RelayRegisters::kSelected] = dr->m_nPreset;
 }
 
 int DataRegisterRule(CBlockInputs& inputs)
@@ -175,8 +172,8 @@ int DataRegisterRule(CBlockInputs& inputs)
         dr->m_nCurrent = LimitToRegisterFormat(dr->m_nPreset, view.m_nDrFormat);
         return 1;
     }
-    if (dr->m_nNumber >= kFirstRegister && dr->m_nNumber <= kLastRegister)
-        dr->m_nCurrent = view.m_nDeviceData[dr->m_nNumber - kFirstRegister];
+    if (RelayRegisters::InTable(dr->m_nNumber))
+        dr->m_nCurrent = view.m_nDeviceData[RelayRegisters::Entry(dr->m_nNumber)];
     return 0;
 }
 
@@ -225,7 +222,7 @@ void PrepareAnalogOutput(CTamblePCView& view, CItemBase& block)
     const int channel = TwoDigitNumber(block.m_strName);
     if (!aq || channel < 1 || channel > 4)
         return;
-    const int mode = view.m_nDeviceData[kAqModeEntry + channel - 1];
+    const int mode = view.m_nDeviceData[RelayRegisters::kAqModes + channel - 1];
     const int cap = mode == 1 || mode == 3 ? 500 : 1000;
     int value = view.GetInputPinValue(block.m_strName, 1, 6);
     if (value == -1)

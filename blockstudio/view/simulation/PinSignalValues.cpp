@@ -16,13 +16,12 @@
 #include "blocks/function/CTimer.h"
 #include "protocol/CRelayProtocol.h"
 #include "protocol/HexDigits.h"
+#include "view/simulation/RelayRegisters.h"
 #include "view/simulation/SimulationLookup.h"
 
 namespace {
 
 const int kNoNumber = -1;
-const int kFirstRegister = 201;
-const int kRegisterCount = 40;
 
 // Values computed from floats get 0.1 before the cut toward zero, which
 // absorbs the float error of values such as 5.12.
@@ -125,8 +124,8 @@ int CTamblePCView::GetDataRegisterValue(int number)
             return dr->m_nCurrent;
     }
     // Registers past the table read 0, as do those below it.
-    if (number >= kFirstRegister && number < kFirstRegister + kRegisterCount)
-        return m_nDeviceData[number - kFirstRegister];
+    if (RelayRegisters::InTable(number))
+        return m_nDeviceData[RelayRegisters::Entry(number)];
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "blocks/function/CShift.h"
 #include "view/CTamblePCView.h"
 #include "view/simulation/CBlockInputs.h"
+#include "view/simulation/RelayRegisters.h"
 #include "view/simulation/SimulationLookup.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 namespace {
 
 const UINT kStopwatchPeriod = 400;
-const int kPulseTotalEntry = 0;   // DR201 totals the pulses sent
 
 int Clamp(int value, int low, int high)
 {
@@ -105,7 +105,7 @@ int PulseTrainRule(CBlockInputs& inputs, CPWM& pwm)
     int due = int(pwm.m_nCurPeriod * stopwatch);
     if (pwm.m_nCurWidth >= 1)
         due = std::min(due, pwm.m_nCurWidth);
-    view.m_nDeviceData[kPulseTotalEntry] += due - pwm.m_nStage;
+    view.m_nDeviceData[RelayRegisters::kPulseTotal] += due - pwm.m_nStage;
     pwm.m_nStage = due;
     int level = 0;
     if (view.m_nPulseTrainCount < pwm.m_nCurWidth) {

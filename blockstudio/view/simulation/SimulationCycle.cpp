@@ -5,6 +5,7 @@
 #include "blocks/HexText.h"
 #include "blocks/function/CDR.h"
 #include "view/simulation/CWallClock.h"
+#include "view/simulation/RelayRegisters.h"
 #include "view/simulation/SimulationLookup.h"
 #include "view/simulation/SimulationRules.h"
 
@@ -12,9 +13,6 @@
 #include <iterator>
 
 namespace {
-
-const int kClockRegisterEntry = 16;      // DR217: year, month, day, hour, minute, second, weekday
-const int kSelectedRegisterEntry = 23;   // DR224
 
 // Blocks whose value another mechanism set in the last cycle keep their
 // previous value; every block runs its kind's pre-step.
@@ -47,7 +45,7 @@ void StoreClock(CTamblePCView& view)
     const CTime now = CWallClock::Get().Now();
     const int values[] = {now.GetYear(), now.GetMonth(), now.GetDay(), now.GetHour(),
                           now.GetMinute(), now.GetSecond(), now.GetDayOfWeek() - 1};
-    std::copy(std::begin(values), std::end(values), view.m_nDeviceData + kClockRegisterEntry);
+    std::copy(std::begin(values), std::end(values), view.m_nDeviceData + RelayRegisters::kClock);
 }
 
 // The marker scan: the highest marker of the chosen group that is on goes
@@ -66,7 +64,7 @@ void ScanMarkers(CTamblePCView& view)
     for (int marker = kGroupSize[(scan - 1) % 4]; marker >= 1; --marker) {
         if (states[marker - 1]) {
             dr->m_nCurrent = marker;
-            view.m_nDeviceData[kSelectedRegisterEntry] = marker;
+            view.m_nDeviceData[RelayRegisters::kSelected] = marker;
             return;
         }
     }

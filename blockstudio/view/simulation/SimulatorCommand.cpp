@@ -16,6 +16,7 @@
 #include "blocks/function/CMX.h"
 #include "blocks/function/CPID.h"
 #include "blocks/function/CTimer.h"
+#include "view/simulation/RelayRegisters.h"
 
 #include <algorithm>
 #include <iterator>
@@ -23,9 +24,6 @@
 namespace {
 
 const UINT kCyclePeriod = 400;
-const int kFirstRegister = 201;
-const int kLastRegister = 240;
-const int kAqModeEntry = 7;   // DR208, the output mode of AQ01
 
 void ShowSimulation(CTamblePCView& view, int on)
 {
@@ -80,7 +78,7 @@ void ClearRunValues(const CTamblePCView& view, CItemBase& item)
     } else if (auto* aq = dynamic_cast<CAQ*>(&item)) {
         aq->m_nCurrent = 0;
     } else if (auto* dr = dynamic_cast<CDR*>(&item)) {
-        if (dr->m_nNumber < kFirstRegister || dr->m_nNumber > kLastRegister)
+        if (!RelayRegisters::InTable(dr->m_nNumber))
             dr->m_nCurrent = 0;
     } else if (auto* arithmetic = dynamic_cast<CArithmeticBlock*>(&item)) {
         arithmetic->m_nResult = 0;
@@ -111,7 +109,7 @@ void ClearStateTables(CTamblePCView& view)
     Clear(view.m_anMState);
     Clear(view.m_anNState);
     for (int channel = 0; channel < 4; ++channel) {
-        if (view.m_nDeviceData[kAqModeEntry + channel] <= 1)
+        if (view.m_nDeviceData[RelayRegisters::kAqModes + channel] <= 1)
             view.m_nAqValue[channel] = 0;
     }
 }

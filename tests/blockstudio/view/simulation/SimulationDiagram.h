@@ -6,8 +6,18 @@
 #include "blocks/CItemBase.h"
 #include "blocks/CSplitBlock.h"
 #include "view/CTamblePCView.h"
+#include "view/simulation/CWallClock.h"
 
 #include <gtest/gtest.h>
+
+// The PC clock at the time the test sets, while it lives.
+class FixedClock : public CWallClock {
+public:
+    FixedClock() { Install(this); }
+    ~FixedClock() override { Install(nullptr); }
+    CTime Now() const override { return m_now; }
+    CTime m_now;
+};
 
 class SimulationBench {
 public:

@@ -4,7 +4,6 @@
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CDR.h"
 #include "blocks/function/CTimer.h"
-#include "view/simulation/CWallClock.h"
 
 #include <string>
 #include <vector>
@@ -73,16 +72,10 @@ TEST_F(Simulator, FirstCycleEdgesAndSystemMarkers)
     EXPECT_EQ(m_view.m_bFirstCycle, 0);
 }
 
-class FixedClock : public CWallClock {
-public:
-    FixedClock() { Install(this); }
-    ~FixedClock() override { Install(nullptr); }
-    CTime Now() const override { return CTime(2026, 12, 13, 9, 41, 7); }   // a Sunday
-};
-
 TEST_F(Simulator, ClockRegistersMarkerScanAndWires)
 {
     FixedClock clock;
+    clock.m_now = CTime(2026, 12, 13, 9, 41, 7);   // a Sunday
     auto& dr = Add<CDR>(39, "B001", 2);
     dr.m_nNumber = 12;
     Add(14, "B002");

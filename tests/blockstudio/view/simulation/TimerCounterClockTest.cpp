@@ -7,7 +7,6 @@
 #include "blocks/function/CRTC.h"
 #include "blocks/function/CTimer.h"
 #include "protocol/CRelayProtocol.h"
-#include "view/simulation/CWallClock.h"
 
 #include <vector>
 
@@ -249,14 +248,6 @@ TEST_F(IntervalCounters, KeepTheirOwnGateTimes)
     RunCycle();
     EXPECT_FALSE(m_view.HasTimer(CTamblePCView::TIMER_SIM_RAMP));
 }
-
-class FixedClock : public CWallClock {
-public:
-    FixedClock() { Install(this); }
-    ~FixedClock() override { Install(nullptr); }
-    CTime Now() const override { return m_now; }
-    CTime m_now;
-};
 
 class ClockBlocks : public SimulationDiagram {
 protected:
