@@ -44,11 +44,42 @@
 #define IDC_PASSWORD_NEW          1276
 #define IDC_NEW_PASSWORD          1324
 
+/* ---- Set ID: the station and the relay's system settings -------------- */
+#define IDD_SET_ID                579
+#define IDC_SETID_STATION         1004
+#define IDC_SETID_STATION_SHOWN   1305
+#define IDC_SETID_UNUSED_BUTTON   1304  /* kept disabled */
+#define IDC_SETID_FLAG9           1314  /* ticked when the setting is 0 */
+#define IDC_SETID_FLAG10          1306  /* radio group: values 1 and 2 */
+#define IDC_SETID_FLAG10_TWO      1307
+#define IDC_SETID_FLAG11          1328
+#define IDC_SETID_COUNTER_RETAIN  1329
+#define IDC_SETID_EXTENSION_FLAG  1330  /* ticked when the setting is 0 */
+#define IDC_SETID_EXTENSION_UNITS 1331
+#define IDC_SETID_KEYS_AS_INPUTS  1339
+#define IDC_SETID_SWM1            1235
+#define IDC_SETID_SWM2            1237
+#define IDC_SETID_SWM3            1011  /* radio group: 0, 1 */
+#define IDC_SETID_SWM3_ONE        1012
+#define IDC_SETID_SWM4            1241  /* radio group: 0, 1 */
+#define IDC_SETID_SWM4_ONE        1243
+#define IDC_SETID_SCAN_DELAY_OFF  1294  /* radio group of setting 5: off, on */
+#define IDC_SETID_SCAN_DELAY_ON   1267
+#define IDC_SETID_SCAN_DELAY      1242  /* 6 to 90 */
+#define IDC_SETID_SWM6            1244  /* radio group: 0, 1 */
+#define IDC_SETID_SWM6_ONE        1246
+#define IDC_SETID_MARKERS_NONE    1324  /* marker scan radio group: none, M, N */
+#define IDC_SETID_MARKERS_M       1109
+#define IDC_SETID_MARKERS_N       1299
+#define IDC_SETID_MARKER_GROUP    1327
+#define IDC_SETID_MARKER_TEXT     1302
+
 /* ---- Texts ------------------------------------------------------------- */
 #define IDS_PORT_OPEN_ALREADY     62207 /* "the port opened already!" */
 #define IDS_STATUS_ONLINE         62238 /* " ONLINE" */
 #define IDS_LINKED                62430 /* shown when a relay linked */
 #define IDS_NO_NETWORK_DEVICE     62448 /* caption of the device button when none answered */
+#define IDS_MARKER_SCAN_GROUP     62449 /* the markers scanned, with the group's number */
 #define IDS_BAD_IP_ADDRESS        62470 /* an IP address that is not four numbers 0-255 */
 #define IDS_BAD_MAC_ADDRESS       62471 /* a MAC address that is not six hexadecimal pairs */
 

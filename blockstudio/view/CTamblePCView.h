@@ -321,6 +321,11 @@ public:
     void OnUpdatePassword(CCmdUI* pCmdUI);
     CPasswordChangeDlg m_dlgPasswordChange;
     CNewPasswordDlg m_dlgNewPassword;
+    // Set ID (command 32920): the station and the relay's system settings;
+    // on OK the program is modified and sending data links take the station.
+    // Enabled while neither monitoring nor simulating.
+    void OnSetId();
+    void OnUpdateSetId(CCmdUI* pCmdUI);
     // Searches station numbers from..to for the relay in the search dialog;
     // TRUE with the number found. Quiet: no message when none answers.
     BOOL RunStationSearch(int from, int to, BOOL quiet, int& station);
