@@ -451,6 +451,12 @@ public:
     // '0'-'9' and 'A'-'F' for 0-15; the character 0 for any other value.
     static char NibbleChar(int value);
 
+    // ---- LCD glyphs and HMI screens on the panel (view/panel) ----
+    // Rebuilds m_GlyphMap from the link state, the relay's firmware, the
+    // program's format version and the chosen further display language.
+    void BuildGlyphTable();
+    int m_GlyphMap[256] = {};          // device character code -> glyph code
+
 private:
     // Zoom In and Out: the frame and the view are laid out and painted anew.
     void RelayoutAfterZoom();

@@ -1,0 +1,197 @@
+// Draws the character set of the relay's LCD: one 8 x 18 bitmap per glyph
+// code, dark dots on white, and the resource script that names them. The
+// printable ASCII characters keep their code + 247; the relay's further
+// characters are drawn as the letters and signs its display languages need.
+#include "BmpFile.h"
+
+#include <cairo.h>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int kWidth = 8;
+const int kHeight = 18;
+const double kFontSize = 13;
+const double kBaseline = 14;
+
+// A glyph drawn from a character of the font.
+struct TextGlyph {
+    int code;
+    std::string text;   // one character, UTF-8
+};
+
+// Glyph codes from `first` on, one per UTF-8 character of `characters`.
+void AddRun(std::vector<TextGlyph>& glyphs, int first, const std::string& characters)
+{
+    for (size_t i = 0; i < characters.size();) {
+        size_t length = 1;
+        const unsigned char lead = static_cast<unsigned char>(characters[i]);
+        if (lead >= 0xF0)
+            length = 4;
+        else if (lead >= 0xE0)
+            length = 3;
+        else if (lead >= 0xC0)
+            length = 2;
+        glyphs.push_back({first++, characters.substr(i, length)});
+        i += length;
+    }
+}
+
+std::vector<TextGlyph> TextGlyphs()
+{
+    std::vector<TextGlyph> glyphs;
+    // Device codes 16 to 31: signs of units and comparisons.
+    AddRun(glyphs, 263, "↑↓→←±²³½¼×÷≤≥≠∞√");
+    for (int c = 32; c <= 122; ++c)
+        glyphs.push_back({c + 247, std::string(1, char(c))});
+    AddRun(glyphs, 507, "{|}~⌂");
+    // Device codes 128 to 159: the accented Latin letters.
+    AddRun(glyphs, 375, "ÄÖÜäöüßÉéèêàáâçÇñÑóòôúùûíìîåÅøØæ");
+    // Device codes 161 to 216, older firmware: Cyrillic and punctuation.
+    // The LCD shows code 160 with the glyph of code 170 (423), the editor's
+    // palette with 413: both carry the same sign.
+    AddRun(glyphs, 414, "БГДЁЖЗИЙЛ€УФЦЧШЩЪЫЬЭЮЯбвгдёжзийклмнптфцчшщъыьэюя¡¿«»§¶©®");
+    AddRun(glyphs, 413, "€");
+    // The same codes, newer firmware: Central and South European letters.
+    AddRun(glyphs, 1413, "ĄĆĘŁŃŚŹŻąćęłńśźżČĎĚŇŘŠŤŮŽčďěňřšťůžŐŰőűĞİŞğışÃÕãõËÏëïŸŒœÝ");
+    // Codes 179 to 216 for the further display language with its own set.
+    AddRun(glyphs, 1469, "ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩαβγδεζηθλμπσφω");
+    // Device codes 217 to 225 and 228: pictograms.
+    AddRun(glyphs, 487, "◄►▲▼■□●○♪");
+    AddRun(glyphs, 498, "✓");
+    AddRun(glyphs, 470, "µΩ");
+    AddRun(glyphs, 473, "Σ");
+    AddRun(glyphs, 475, "Δ");
+    AddRun(glyphs, 483, "π");
+    AddRun(glyphs, 800, "°′″‰¢");
+    AddRun(glyphs, 860, "≈");
+    AddRun(glyphs, 3020, "°");
+    return glyphs;
+}
+
+cairo_surface_t* NewCell(cairo_t** cr)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
+    *cr = cairo_create(surface);
+    cairo_set_source_rgb(*cr, 1, 1, 1);
+    cairo_paint(*cr);
+    cairo_set_source_rgb(*cr, 0, 0, 0);
+    cairo_set_antialias(*cr, CAIRO_ANTIALIAS_NONE);
+    return surface;
+}
+
+void DrawCharacter(cairo_t* cr, const std::string& text)
+{
+    cairo_select_font_face(cr, "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, kFontSize);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    // Centred on the ink, so that signs narrower or wider than a letter
+    // still sit in the middle of the cell.
+    const double x = (kWidth - extents.width) / 2 - extents.x_bearing;
+    cairo_move_to(cr, int(x + 0.5), kBaseline);
+    cairo_show_text(cr, text.c_str());
+}
+
+// The bar graph characters 232 to 239: level 1 to 8 of eight, from the
+// bottom of the cell; the full block is also the panel's cursor.
+void DrawBar(cairo_t* cr, int level)
+{
+    const int height = (kHeight * level + 4) / 8;
+    cairo_rectangle(cr, 0, kHeight - height, kWidth, height);
+    cairo_fill(cr);
+}
+
+// The marks of the upper and lower compare values: an arrow against a bar,
+// pointing up to the bar at the top or down to the bar at the bottom.
+void DrawLimitMark(cairo_t* cr, bool upper)
+{
+    auto row = [&](int x, int y, int width, int height) {
+        cairo_rectangle(cr, x, upper ? y : kHeight - y - height, width, height);
+    };
+    row(1, 2, 6, 1);
+    row(3, 6, 2, 9);
+    for (int k = 0; k < 3; ++k)
+        row(3 - k, 4 + k, 2 + 2 * k, 1);
+    cairo_fill(cr);
+}
+
+bool Save(cairo_surface_t* surface, cairo_t* cr, const std::filesystem::path& path)
+{
+    cairo_destroy(cr);
+    const bool written = WriteBmp24(surface, path.string());
+    cairo_surface_destroy(surface);
+    return written;
+}
+
+struct Written {
+    int code;
+    std::string path;
+};
+
+bool DrawAll(const std::filesystem::path& folder, std::vector<Written>& written)
+{
+    auto path = [&](int code) { return folder / (std::to_string(code) + ".bmp"); };
+    auto finish = [&](int code, cairo_surface_t* surface, cairo_t* cr) {
+        written.push_back({code, path(code).string()});
+        return Save(surface, cr, path(code));
+    };
+    cairo_t* cr = nullptr;
+    for (const TextGlyph& glyph : TextGlyphs()) {
+        cairo_surface_t* surface = NewCell(&cr);
+        DrawCharacter(cr, glyph.text);
+        if (!finish(glyph.code, surface, cr))
+            return false;
+    }
+    for (int level = 1; level <= 8; ++level) {
+        cairo_surface_t* surface = NewCell(&cr);
+        DrawBar(cr, level);
+        if (!finish(498 + level, surface, cr))
+            return false;
+    }
+    for (int code : {496, 497}) {
+        cairo_surface_t* surface = NewCell(&cr);
+        DrawLimitMark(cr, code == 496);
+        if (!finish(code, surface, cr))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output directory>\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path out(argv[1]);
+    const std::filesystem::path folder = out / "fbd_lcd_glyphs";
+    std::filesystem::create_directories(folder);
+    std::vector<Written> written;
+    if (!DrawAll(folder, written)) {
+        std::fprintf(stderr, "cannot write the LCD glyphs\n");
+        return 1;
+    }
+    std::ofstream rc(out / "fbd_lcd_glyphs.rc.tmp");
+    rc << "/* Generated at build time: the LCD glyphs by glyph code. Do not edit. */\n";
+    for (const Written& glyph : written)
+        rc << glyph.code << " BITMAP \"" << glyph.path << "\"\n";
+    rc.close();
+    if (!rc) {
+        std::fprintf(stderr, "cannot write the glyph script\n");
+        return 1;
+    }
+    std::filesystem::rename(out / "fbd_lcd_glyphs.rc.tmp", out / "fbd_lcd_glyphs.rc");
+    return 0;
+}
