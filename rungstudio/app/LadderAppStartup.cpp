@@ -137,9 +137,10 @@ BOOL CQM5LADDERApp::ProcessCommandLine()
     CCommandLineInfo commandLine;
     commandLine.m_nShellCommand = CCommandLineInfo::FileNothing;
     ParseCommandLine(commandLine);
-    if ((commandLine.m_nShellCommand == CCommandLineInfo::FileDDE
-         || commandLine.m_nShellCommand == CCommandLineInfo::FileOpen)
-        && !commandLine.m_strFileName.IsEmpty()) {
+    const CCommandLineInfo::ShellCommand command = commandLine.m_nShellCommand;
+    const bool opensFile = command == CCommandLineInfo::FileNothing || command == CCommandLineInfo::FileOpen
+        || command == CCommandLineInfo::FileDDE;
+    if (opensFile && !commandLine.m_strFileName.IsEmpty()) {
         g_strCommandLineFile = commandLine.m_strFileName;
         commandLine.m_nShellCommand = CCommandLineInfo::FileNothing;
     }
