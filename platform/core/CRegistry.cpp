@@ -6,12 +6,39 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 const char kStringPrefix[] = "sz:";
 const char kDwordPrefix[] = "dword:";
+
+// An exclusive lock of the file beside the store, held for the object's
+// life; other programs' changes wait for it. Without a lock file (a
+// read-only directory) the change goes on unlocked and the write fails
+// on its own.
+class StoreFileLock {
+public:
+    explicit StoreFileLock(CString lockPath)
+        : m_fd(open((lockPath += ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+        while (m_fd >= 0 && flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~StoreFileLock()
+    {
+        if (m_fd >= 0)
+            close(m_fd);   // closing drops the lock
+    }
+    StoreFileLock(const StoreFileLock&) = delete;
+    StoreFileLock& operator=(const StoreFileLock&) = delete;
+
+private:
+    int m_fd;
+};
 
 CString Escape(const CString& text, const char* alsoEscaped)
 {
@@ -166,16 +193,26 @@ BOOL CRegistry::KeyExists(const char* key)
     return ReadFile(tree) && tree.count(CString(key)) > 0;
 }
 
-BOOL CRegistry::CreateKey(const char* key)
+template <class Change>
+BOOL CRegistry::ReadModifyWrite(Change change)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    const StoreFileLock fileLock(m_strFilePath);
     Tree tree;
-    if (!ReadFile(tree))
+    if (!ReadFile(tree) || !change(tree))
         return FALSE;
-    if (tree.count(CString(key)))
-        return TRUE;
-    tree[CString(key)];
     return WriteFile(tree);
+}
+
+BOOL CRegistry::CreateKey(const char* key)
+{
+    BOOL existed = FALSE;
+    const BOOL written = ReadModifyWrite([&](Tree& tree) {
+        existed = tree.count(CString(key)) > 0;
+        tree[CString(key)];
+        return !existed;
+    });
+    return existed || written;
 }
 
 BOOL CRegistry::GetString(const char* key, const char* name, CString& value)
@@ -217,22 +254,16 @@ BOOL CRegistry::SetDWORD(const char* key, const char* name, DWORD value)
 
 BOOL CRegistry::SetValue(const char* key, const char* name, const Value& value)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Tree tree;
-    if (!ReadFile(tree))
-        return FALSE;
-    tree[CString(key)][CString(name)] = value;
-    return WriteFile(tree);
+    return ReadModifyWrite([&](Tree& tree) {
+        tree[CString(key)][CString(name)] = value;
+        return TRUE;
+    });
 }
 
 BOOL CRegistry::DeleteValue(const char* key, const char* name)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    Tree tree;
-    if (!ReadFile(tree))
-        return FALSE;
-    const auto keyIt = tree.find(CString(key));
-    if (keyIt == tree.end() || keyIt->second.erase(CString(name)) == 0)
-        return FALSE;
-    return WriteFile(tree);
+    return ReadModifyWrite([&](Tree& tree) {
+        const auto keyIt = tree.find(CString(key));
+        return keyIt != tree.end() && keyIt->second.erase(CString(name)) != 0;
+    });
 }

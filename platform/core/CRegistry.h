@@ -10,8 +10,9 @@
 // Key paths and value names compare without regard to case. Bytes below 0x20,
 // 0x7F and '%' (and in names also '=', '[' and ']') are written as %XX.
 // Every change re-reads the file, applies the change and writes the file back
-// safely (a temporary file renamed over the old one), so two programs of the
-// suite writing different values keep each other's changes.
+// safely (a temporary file renamed over the old one), all under an exclusive
+// lock of the file beside it (registry.ini.lock), so two programs of the
+// suite writing different values at once keep each other's changes.
 #include "core/CString.h"
 
 #include <map>
@@ -58,6 +59,10 @@ private:
     static void ParseValueLine(const CString& name, const CString& data, Key& key);
     static const Value* FindValue(const Tree& tree, const char* key, const char* name);
     BOOL SetValue(const char* key, const char* name, const Value& value);
+    // Re-reads the file, lets `change` alter the tree and writes it back, all
+    // under the lock; `change` returns FALSE to leave the file as it is.
+    template <class Change>
+    BOOL ReadModifyWrite(Change change);
 
     CString m_strFilePath;
     std::mutex m_mutex;

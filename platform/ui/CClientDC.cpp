@@ -21,13 +21,20 @@ CClientDC::~CClientDC()
         AfxGetBackend()->EndDrawing(m_pWnd, cr);
 }
 
+// Only what was invalidated is painted: the rest of the window keeps its
+// pixels. A paint request with nothing invalidated paints the whole client.
 CPaintDC::CPaintDC(CWnd* pWnd) : CClientDC(pWnd), m_ps{}
 {
-    if (pWnd && pWnd->m_hWnd) {
-        pWnd->GetClientRect(&m_ps.rcPaint);
-        m_ps.fErase = TRUE;
-        pWnd->m_hWnd->needsPaint = FALSE;
-    }
+    if (!pWnd || !pWnd->m_hWnd)
+        return;
+    WindowState& state = *pWnd->m_hWnd;
+    if (state.updateRect.IsRectEmpty())
+        pWnd->GetClientRect(&state.updateRect);
+    m_ps.rcPaint = state.updateRect;
+    m_ps.fErase = TRUE;
+    IntersectClipRect(&m_ps.rcPaint);
+    state.needsPaint = FALSE;
+    state.updateRect.SetRectEmpty();
 }
 
 CDC* CWnd::GetDC()

@@ -1,6 +1,7 @@
 #pragma once
-// The drawing context of a WM_PAINT handler: the client area, and the
-// window counts as painted.
+// The drawing context of a WM_PAINT handler: the client area, clipped to
+// the part that waits for painting (m_ps.rcPaint), and the window counts as
+// painted.
 #include "ui/CClientDC.h"
 
 struct PAINTSTRUCT {

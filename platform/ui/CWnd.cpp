@@ -1,5 +1,6 @@
 // Window objects: handles, creation, subclassing and destruction.
 #include "ui/CWnd.h"
+#include "ui/MouseCapture.h"
 #include "ui/docview/CWinApp.h"
 #include "ui/detail/ControlFactory.h"
 #include "ui/detail/UiBackend.h"
@@ -157,6 +158,8 @@ BOOL CWnd::DestroyWindow()
     DestroyChildren();
     if (FocusHandle() == hWnd)
         FocusHandle() = nullptr;
+    if (GetCapture() == this)
+        ReleaseCapture();
     if (backend)
         backend->WindowDestroyed(this);
     // The end of the main window ends the program's event loop.

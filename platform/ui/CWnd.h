@@ -181,6 +181,13 @@ public:
     // PreTranslateMessage, else the target handles it.
     static void DeliverInput(MSG& msg);
 
+    // --- the mouse (ReleaseCapture, ClipCursor and SetCursor: ui/MouseCapture.h)
+    // The window takes every mouse message until ReleaseCapture, also with
+    // the pointer outside it; the window that held the mouse before, or
+    // nullptr.
+    CWnd* SetCapture();
+    static CWnd* GetCapture();
+
     // --- timers ---------------------------------------------------------------
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, void* lpfnTimer = nullptr);
     BOOL KillTimer(UINT_PTR nIDEvent);
@@ -235,6 +242,7 @@ protected:
 
 private:
     static HWND& FocusHandle();
+    static void RouteMouseMessage(MSG& msg);
     void DestroyChildren();
     void ReleaseWindowState();
     CPoint ClientOriginOnScreen() const;

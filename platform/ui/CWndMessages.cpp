@@ -1,6 +1,7 @@
 // Window objects: sending, posting and dispatching messages, timers, and the
 // default processing every window has.
 #include "ui/CWnd.h"
+#include "ui/MouseCapture.h"
 #include "ui/detail/MessageQueue.h"
 #include "ui/detail/UiBackend.h"
 
@@ -93,6 +94,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return reinterpret_cast<LRESULT>(m_hWnd->font);
     case WM_PAINT:
         m_hWnd->needsPaint = FALSE;
+        m_hWnd->updateRect.SetRectEmpty();
         return 0;
     case WM_ERASEBKGND:
         return 1;
@@ -166,8 +168,34 @@ BOOL CWnd::PreTranslateMessage(MSG*)
     return FALSE;
 }
 
+namespace {
+
+// Mouse messages whose point is in client coordinates of their window.
+bool IsClientMouseMessage(UINT message)
+{
+    return message >= WM_MOUSEMOVE && message <= WM_RBUTTONUP;
+}
+
+}  // namespace
+
+// While a window holds the mouse it gets every mouse message, and no point
+// lies outside the rectangle the pointer is confined to.
+void CWnd::RouteMouseMessage(MSG& msg)
+{
+    if (!IsClientMouseMessage(msg.message) || !IsWindow(msg.hwnd))
+        return;
+    CPoint point(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
+    FromHandle(msg.hwnd)->ClientToScreen(&point);
+    point = ConfinedScreenPoint(point);
+    if (CWnd* capture = GetCapture())
+        msg.hwnd = capture->m_hWnd;
+    FromHandle(msg.hwnd)->ScreenToClient(&point);
+    msg.lParam = MAKELPARAM(point.x, point.y);
+}
+
 void CWnd::DeliverInput(MSG& msg)
 {
+    RouteMouseMessage(msg);
     for (HWND hWnd = msg.hwnd; hWnd && IsWindow(hWnd); hWnd = hWnd->parent) {
         if (FromHandle(hWnd)->PreTranslateMessage(&msg))
             return;

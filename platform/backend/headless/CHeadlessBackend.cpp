@@ -1,5 +1,6 @@
 #include "backend/headless/CHeadlessBackend.h"
 #include "ui/CDialog.h"
+#include "ui/KeyState.h"
 #include "ui/detail/MessageQueue.h"
 #include "gdi/CImageDC.h"
 #include "ui/docview/CView.h"
@@ -91,17 +92,38 @@ int CHeadlessBackend::PumpMessages(int maxRounds)
     return delivered;
 }
 
+// A window drawn for the first time, or at a new size, is painted whole.
 void CHeadlessBackend::Paint(CWnd* wnd)
 {
     if (!wnd || !wnd->NeedsPaint())
         return;
-    if (m_pendingErase.erase(wnd->m_hWnd)) {
-        cairo_t* cr = BeginDrawing(wnd);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-        EndDrawing(wnd, cr);
-    }
+    CRect client;
+    wnd->GetClientRect(&client);
+    cairo_surface_t* surface = GetSurface(wnd);
+    if (!surface || cairo_image_surface_get_width(surface) != client.Width()
+        || cairo_image_surface_get_height(surface) != client.Height())
+        wnd->m_hWnd->updateRect = client;
+    const CRect& update = wnd->m_hWnd->updateRect;
+    m_paintedPixels[wnd->m_hWnd] += (long long)update.Width() * update.Height();
+    if (m_pendingErase.erase(wnd->m_hWnd))
+        EraseUpdateArea(wnd);
     wnd->SendMessage(WM_PAINT);
+}
+
+void CHeadlessBackend::EraseUpdateArea(CWnd* wnd)
+{
+    const CRect update = wnd->m_hWnd->updateRect;
+    cairo_t* cr = BeginDrawing(wnd);
+    cairo_rectangle(cr, update.left, update.top, update.Width(), update.Height());
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    EndDrawing(wnd, cr);
+}
+
+long long CHeadlessBackend::GetPaintedPixels(CWnd* wnd) const
+{
+    const auto found = m_paintedPixels.find(wnd ? wnd->m_hWnd : nullptr);
+    return found == m_paintedPixels.end() ? 0 : found->second;
 }
 
 cairo_surface_t* CHeadlessBackend::GetSurface(CWnd* wnd) const
@@ -141,6 +163,82 @@ BOOL CHeadlessBackend::ClickButton(CWnd* parent, int id)
         return FALSE;
     button->SendMessage(BM_CLICK);
     return TRUE;
+}
+
+// ---- the mouse ----------------------------------------------------------------
+
+void CHeadlessBackend::HoldModifierKeys(UINT keys)
+{
+    AfxSetKeyState(VK_SHIFT, (keys & MK_SHIFT) != 0);
+    AfxSetKeyState(VK_CONTROL, (keys & MK_CONTROL) != 0);
+}
+
+void CHeadlessBackend::SendMouse(CWnd* wnd, UINT message, CPoint point, UINT keys)
+{
+    HoldModifierKeys(keys);
+    if (m_bLeftButtonDown)
+        keys |= MK_LBUTTON;
+    MSG msg{wnd->m_hWnd, message, keys, MAKELPARAM(point.x, point.y)};
+    CWnd::DeliverInput(msg);
+    HoldModifierKeys(0);
+}
+
+void CHeadlessBackend::PressMouse(CWnd* wnd, CPoint point, UINT keys)
+{
+    m_bLeftButtonDown = TRUE;
+    SendMouse(wnd, WM_LBUTTONDOWN, point, keys);
+}
+
+void CHeadlessBackend::MoveMouse(CWnd* wnd, CPoint point, UINT keys)
+{
+    SendMouse(wnd, WM_MOUSEMOVE, point, keys);
+}
+
+void CHeadlessBackend::ReleaseMouse(CWnd* wnd, CPoint point, UINT keys)
+{
+    m_bLeftButtonDown = FALSE;
+    SendMouse(wnd, WM_LBUTTONUP, point, keys);
+}
+
+// The system reports a double click as press, release, double-click
+// message, release.
+void CHeadlessBackend::DoubleClick(CWnd* wnd, CPoint point, UINT keys)
+{
+    PressMouse(wnd, point, keys);
+    ReleaseMouse(wnd, point, keys);
+    m_bLeftButtonDown = TRUE;
+    SendMouse(wnd, WM_LBUTTONDBLCLK, point, keys);
+    ReleaseMouse(wnd, point, keys);
+}
+
+void CHeadlessBackend::RightClick(CWnd* wnd, CPoint point, UINT keys)
+{
+    SendMouse(wnd, WM_RBUTTONDOWN, point, keys | MK_RBUTTON);
+    SendMouse(wnd, WM_RBUTTONUP, point, keys);
+}
+
+// The wheel message carries the pointer in screen coordinates.
+void CHeadlessBackend::TurnWheel(CWnd* wnd, CPoint point, short delta, UINT keys)
+{
+    HoldModifierKeys(keys);
+    wnd->ClientToScreen(&point);
+    MSG msg{wnd->m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(int(keys), WORD(delta)),
+            MAKELPARAM(point.x, point.y)};
+    CWnd::DeliverInput(msg);
+    HoldModifierKeys(0);
+}
+
+void CHeadlessBackend::SetCapture(CWnd*)
+{
+}
+
+void CHeadlessBackend::ReleaseCapture()
+{
+}
+
+void CHeadlessBackend::SetCursor(const CursorShape* cursor)
+{
+    m_pCursor = cursor;
 }
 
 UINT CHeadlessBackend::GetTimerInterval(CWnd* wnd, UINT_PTR id) const
@@ -227,8 +325,13 @@ void CHeadlessBackend::RunModalDialog(CDialog* dialog)
     m_shownDialogs.push_back(templateId);
     const auto found = m_dialogHandlers.find(templateId);
     const DialogHandler& handler = found != m_dialogHandlers.end() ? found->second : m_anyDialogHandler;
-    if (handler)
-        handler(*dialog);
+    if (!handler) {
+        CString title;
+        dialog->GetWindowText(title);
+        throw CUnexpectedPrompt("unexpected dialog " + std::to_string(templateId) + " \""
+                                + std::string(title.c_str()) + "\"");
+    }
+    handler(*dialog);
     if (IsWindow(dialog->m_hWnd) && dialog->ContinueModal())
         dialog->EndDialog(IDCANCEL);
 }
@@ -273,14 +376,18 @@ void CHeadlessBackend::StopTimer(CWnd*, UINT_PTR)
 
 int CHeadlessBackend::MessageBox(CWnd*, const CString& text, const CString& caption, UINT type)
 {
-    const int answer = m_messageBoxAnswer ? m_messageBoxAnswer(text, type) : IDOK;
+    if (!m_messageBoxAnswer)
+        throw CUnexpectedPrompt("unexpected message box \"" + std::string(text.c_str()) + "\"");
+    const int answer = m_messageBoxAnswer(text, type);
     m_messageBoxes.push_back(MessageBoxRecord{text, caption, type, answer});
     return answer;
 }
 
 int CHeadlessBackend::AnswerCoreMessageBox(UINT, const CString& text, UINT nType)
 {
-    return g_instance ? g_instance->MessageBox(nullptr, text, "", nType) : IDOK;
+    if (!g_instance)
+        throw CUnexpectedPrompt("message box without a backend \"" + std::string(text.c_str()) + "\"");
+    return g_instance->MessageBox(nullptr, text, "", nType);
 }
 
 UINT CHeadlessBackend::TrackPopupMenu(CMenu* menu, UINT, CPoint, CWnd* owner)

@@ -4,10 +4,15 @@
 //
 // - Modal dialogs are answered by handlers the test installs (per template
 //   id, or for any dialog): the handler sees the dialog after OnInitDialog,
-//   sets controls and presses buttons; a dialog its handler left open (or
-//   one without a handler) ends with IDCANCEL, as if closed.
+//   sets controls and presses buttons; a dialog its handler left open ends
+//   with IDCANCEL, as if closed.
 // - Message boxes (both AfxMessageBox forms and CWnd::MessageBox) are
-//   recorded and answered by the test's answer function (IDOK by default).
+//   recorded and answered by the test's answer function.
+// - A dialog or message box the test installed no answer for throws
+//   CUnexpectedPrompt naming it: the test fails there, with the text in its
+//   failure message, rather than going on with a made-up answer.
+// - The mouse is driven by the test (PressMouse, MoveMouse, ...), with the
+//   capture and the pointer confinement of the window layer applied.
 // - File dialogs are answered by the test's function (cancelled by default).
 // - Timers fire only when the test says so (FireTimer).
 // - Posted messages wait until the test pumps them (PumpMessages).
@@ -25,9 +30,16 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 typedef struct _cairo_surface cairo_surface_t;
+
+// A modal dialog or message box came up that the test gave no answer for.
+class CUnexpectedPrompt : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
 
 class CHeadlessBackend : public CUiBackend {
 public:
@@ -81,6 +93,18 @@ public:
     static void PressKey(CWnd* wnd, UINT virtualKey);
     // A click on the button `id` of `parent`; FALSE when there is none.
     static BOOL ClickButton(CWnd* parent, int id);
+    // Mouse input at a point of the window's client area as the event loop
+    // delivers it: to the window holding the mouse if one does, confined by
+    // ClipCursor. `keys` holds MK_SHIFT and MK_CONTROL for the modifier keys
+    // held (GetKeyState sees them too); a held left button adds MK_LBUTTON.
+    void PressMouse(CWnd* wnd, CPoint point, UINT keys = 0);
+    void MoveMouse(CWnd* wnd, CPoint point, UINT keys = 0);
+    void ReleaseMouse(CWnd* wnd, CPoint point, UINT keys = 0);
+    void DoubleClick(CWnd* wnd, CPoint point, UINT keys = 0);
+    void RightClick(CWnd* wnd, CPoint point, UINT keys = 0);
+    // A turn of the wheel by `delta` (120 a notch, positive away from the
+    // user) with the pointer at a point of the window's client area.
+    void TurnWheel(CWnd* wnd, CPoint point, short delta, UINT keys = 0);
 
     // --- what the test reads --------------------------------------------------------
     const std::vector<UINT>& GetShownDialogs() const { return m_shownDialogs; }
@@ -92,6 +116,10 @@ public:
     BOOL IsQuitRequested() const { return m_bQuit; }
     int GetExitCode() const { return m_nExitCode; }
     UINT GetTimerInterval(CWnd* wnd, UINT_PTR id) const;
+    // The pointer shape SetCursor showed last (nullptr: the window's own).
+    const CursorShape* GetShownCursor() const { return m_pCursor; }
+    // Client area painted by the layer so far, in pixels, for each window.
+    long long GetPaintedPixels(CWnd* wnd) const;
 
     // --- CUiBackend -------------------------------------------------------------------
     void WindowCreated(CWnd* wnd) override;
@@ -110,6 +138,9 @@ public:
     void WaitUntil(const std::function<BOOL()>& finished) override;
     void StartTimer(CWnd* wnd, UINT_PTR id, UINT elapseMs) override;
     void StopTimer(CWnd* wnd, UINT_PTR id) override;
+    void SetCapture(CWnd* wnd) override;
+    void ReleaseCapture() override;
+    void SetCursor(const CursorShape* cursor) override;
     int MessageBox(CWnd* owner, const CString& text, const CString& caption, UINT type) override;
     UINT TrackPopupMenu(CMenu* menu, UINT flags, CPoint screenPoint, CWnd* owner) override;
     BOOL RunFileDialog(CFileDialog& dialog) override;
@@ -126,6 +157,10 @@ public:
 private:
     static int AnswerCoreMessageBox(UINT nIDPrompt, const CString& text, UINT nType);
     void DropSurface(HWND hWnd);
+    // Paints white where the window waits for erasing.
+    void EraseUpdateArea(CWnd* wnd);
+    void SendMouse(CWnd* wnd, UINT message, CPoint point, UINT keys);
+    static void HoldModifierKeys(UINT keys);
 
     CUiBackend* m_pPrevious;
     AfxMessageBoxHandler m_pPreviousCoreHandler;
@@ -140,6 +175,9 @@ private:
     std::vector<HelpRecord> m_helpRequests;
     std::map<HWND, cairo_surface_t*> m_surfaces;
     std::set<HWND> m_pendingErase;
+    std::map<HWND, long long> m_paintedPixels;
+    const CursorShape* m_pCursor = nullptr;
+    BOOL m_bLeftButtonDown = FALSE;
     CString m_strClipboard;
     CSize m_screenSize{1024, 768};
     int m_nScreenDpi = 96;

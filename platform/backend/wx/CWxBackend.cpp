@@ -462,13 +462,13 @@ void CWxBackend::FocusChanged(CWnd* wnd)
 
 // --- painting -----------------------------------------------------------------------------
 
-void CWxBackend::Invalidate(CWnd* wnd, const CRect&, BOOL erase)
+void CWxBackend::Invalidate(CWnd* wnd, const CRect& rect, BOOL erase)
 {
     const auto found = m_entries.find(wnd->m_hWnd);
     if (found == m_entries.end())
         return;
     if (WxCanvas* canvas = FindCanvas(wnd->m_hWnd)) {
-        canvas->RequestPaint(erase);
+        canvas->RequestPaint(rect, erase);
         return;
     }
     ApplyingScope applying(*this);
@@ -496,6 +496,52 @@ void CWxBackend::EndDrawing(CWnd* wnd, cairo_t* cr)
         canvas->EndDrawing(cr);
     else
         cairo_destroy(cr);
+}
+
+// --- the mouse ---------------------------------------------------------------------------------------
+
+void CWxBackend::SetCapture(CWnd* wnd)
+{
+    WxCanvas* canvas = FindCanvas(wnd->m_hWnd);
+    if (m_pCaptureCanvas && m_pCaptureCanvas != canvas)
+        m_pCaptureCanvas->HoldLayerCapture(FALSE);
+    m_pCaptureCanvas = canvas;
+    if (canvas)
+        canvas->HoldLayerCapture(TRUE);
+}
+
+void CWxBackend::ReleaseCapture()
+{
+    WxCanvas* canvas = m_pCaptureCanvas;
+    m_pCaptureCanvas = nullptr;
+    if (canvas)
+        canvas->HoldLayerCapture(FALSE);
+}
+
+void CWxBackend::SetCursor(const CursorShape* cursor)
+{
+    m_pCursor = cursor;
+    if (m_pPointerCanvas)
+        m_pPointerCanvas->ShowLayerCursor(cursor);
+}
+
+// The shape set for one window does not follow the pointer into another.
+void CWxBackend::PointerOver(WxCanvas* canvas)
+{
+    if (canvas == m_pPointerCanvas)
+        return;
+    if (m_pPointerCanvas && m_pCursor)
+        m_pPointerCanvas->ShowLayerCursor(nullptr);
+    m_pPointerCanvas = canvas;
+    m_pCursor = nullptr;
+}
+
+void CWxBackend::CanvasGone(WxCanvas* canvas)
+{
+    if (m_pCaptureCanvas == canvas)
+        m_pCaptureCanvas = nullptr;
+    if (m_pPointerCanvas == canvas)
+        m_pPointerCanvas = nullptr;
 }
 
 // --- menus ---------------------------------------------------------------------------------------

@@ -67,6 +67,9 @@ public:
     void NativeFocusChanged(wxWindow* window);
     // Runs the layer's idle work: bars updated from the update handlers.
     void Idle();
+    // The pointer is over the canvas: SetCursor's shape shows there.
+    void PointerOver(WxCanvas* canvas);
+    void CanvasGone(WxCanvas* canvas);
 
     // --- CUiBackend ------------------------------------------------------------
     void WindowCreated(CWnd* wnd) override;
@@ -85,6 +88,9 @@ public:
     void WaitUntil(const std::function<BOOL()>& finished) override;
     void StartTimer(CWnd* wnd, UINT_PTR id, UINT elapseMs) override;
     void StopTimer(CWnd* wnd, UINT_PTR id) override;
+    void SetCapture(CWnd* wnd) override;
+    void ReleaseCapture() override;
+    void SetCursor(const CursorShape* cursor) override;
     UINT TrackPopupMenu(CMenu* menu, UINT flags, CPoint screenPoint, CWnd* owner) override;
     int MessageBox(CWnd* owner, const CString& text, const CString& caption, UINT type) override;
     BOOL RunFileDialog(CFileDialog& dialog) override;
@@ -139,6 +145,9 @@ private:
     AfxMessageBoxHandler m_pPreviousCoreHandler = nullptr;
     wxEventLoopBase* m_pLoop = nullptr;
     int m_nApplying = 0;
+    WxCanvas* m_pCaptureCanvas = nullptr;
+    WxCanvas* m_pPointerCanvas = nullptr;
+    const CursorShape* m_pCursor = nullptr;
     BOOL m_bReportingGeometry = FALSE;
     BOOL m_bQuitRequested = FALSE;
     // Posted messages wait while a wait runs (WaitUntil).

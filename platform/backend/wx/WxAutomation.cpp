@@ -21,7 +21,17 @@ namespace {
 const int kSliceMs = 5;
 }
 
-BOOL WxClickAt(CWnd* target, CPoint point)
+namespace {
+
+WxCanvas* CanvasOf(CWnd* target)
+{
+    wxWindow* window = target && target->m_hWnd ? CWxBackend::Get()->FindClientArea(target->m_hWnd) : nullptr;
+    return dynamic_cast<WxCanvas*>(window);
+}
+
+// The pointer onto a point of the window's client area; FALSE when the
+// window is not shown or input cannot be simulated.
+BOOL MovePointerTo(CWnd* target, CPoint point)
 {
     wxWindow* window = target && target->m_hWnd ? CWxBackend::Get()->FindClientArea(target->m_hWnd) : nullptr;
     if (!window)
@@ -30,8 +40,29 @@ BOOL WxClickAt(CWnd* target, CPoint point)
     const CRect insets = canvas ? canvas->GetInsets() : CRect();
     const wxPoint screen = window->ClientToScreen(wxPoint(point.x + insets.left, point.y + insets.top));
     wxUIActionSimulator simulator;
-    if (!simulator.MouseMove(screen))
+    return simulator.MouseMove(screen);
+}
+
+}  // namespace
+
+BOOL WxMoveMouseTo(CWnd* target, CPoint point)
+{
+    const BOOL moved = MovePointerTo(target, point);
+    WxProcessEventsFor(50);
+    return moved;
+}
+
+long long WxPaintedPixels(CWnd* target)
+{
+    const WxCanvas* canvas = CanvasOf(target);
+    return canvas ? canvas->GetPaintedPixels() : 0;
+}
+
+BOOL WxClickAt(CWnd* target, CPoint point)
+{
+    if (!MovePointerTo(target, point))
         return FALSE;
+    wxUIActionSimulator simulator;
     WxProcessEventsFor(50);
     const bool clicked = simulator.MouseClick();
     WxProcessEventsFor(50);

@@ -9,6 +9,12 @@ class CWnd;
 // Clicks at a point of the window's client area; FALSE when input cannot
 // be simulated on this display.
 BOOL WxClickAt(CWnd* target, CPoint point);
+// Moves the pointer to a point of the window's client area and lets the
+// toolkit handle the motion; FALSE when input cannot be simulated.
+BOOL WxMoveMouseTo(CWnd* target, CPoint point);
+// Client area of a window drawn by the layer that it painted so far, in
+// pixels: what a partial repaint saves shows here.
+long long WxPaintedPixels(CWnd* target);
 // Clicks into the window (giving it the focus) and types the text as key
 // presses; FALSE when input cannot be simulated on this display.
 BOOL WxClickAndType(CWnd* target, const char* text);

@@ -3,8 +3,12 @@
 #include "backend/wx/WxInput.h"
 #include "backend/wx/WxText.h"
 #include "ui/CWnd.h"
+#include "ui/MouseCapture.h"
+#include "ui/detail/CursorShape.h"
 
+#include <wx/cursor.h>
 #include <wx/dcclient.h>
+#include <wx/image.h>
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
 
@@ -14,6 +18,21 @@
 
 namespace {
 const int kWheelStep = 120;
+
+wxStockCursor StockCursorOf(WORD id)
+{
+    switch (id) {
+    case 32513: return wxCURSOR_IBEAM;
+    case 32514: return wxCURSOR_WAIT;
+    case 32515: return wxCURSOR_CROSS;
+    case 32646: return wxCURSOR_SIZING;
+    case 32644: return wxCURSOR_SIZEWE;
+    case 32645: return wxCURSOR_SIZENS;
+    case 32648: return wxCURSOR_NO_ENTRY;
+    case 32649: return wxCURSOR_HAND;
+    default: return wxCURSOR_ARROW;
+    }
+}
 
 long CanvasStyle(WxWindowKind kind)
 {
@@ -42,6 +61,8 @@ WxCanvas::WxCanvas(wxWindow* parent, HWND hWnd, WxWindowKind kind, const wxPoint
 
 WxCanvas::~WxCanvas()
 {
+    if (CWxBackend* backend = CWxBackend::Get())
+        backend->CanvasGone(this);
     if (m_surface)
         cairo_surface_destroy(m_surface);
 }
@@ -75,6 +96,7 @@ void WxCanvas::EnsureSurface()
     m_surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
     m_bErasePending = TRUE;
     m_bPaintPending = TRUE;
+    m_bWholePending = TRUE;
 }
 
 cairo_t* WxCanvas::BeginDrawing()
@@ -90,30 +112,43 @@ cairo_t* WxCanvas::BeginDrawing()
     return cr;
 }
 
+// Drawing through a client context shows at once; only the part of the
+// picture the context could reach is copied to the screen.
 void WxCanvas::EndDrawing(cairo_t* cr)
 {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    cairo_clip_extents(cr, &left, &top, &right, &bottom);
+    cairo_user_to_device(cr, &left, &top);
+    cairo_user_to_device(cr, &right, &bottom);
     cairo_destroy(cr);
     if (!m_bPainting)
-        Refresh(false);
+        RefreshRect(wxRect(wxPoint(int(left), int(top)), wxPoint(int(right), int(bottom))), false);
 }
 
 void WxCanvas::RequestPaint(BOOL erase)
 {
     m_bPaintPending = TRUE;
+    m_bWholePending = TRUE;
     if (erase)
         m_bErasePending = TRUE;
     Refresh(false);
 }
 
-void WxCanvas::EraseClientArea()
+void WxCanvas::RequestPaint(const CRect& rect, BOOL erase)
+{
+    m_bPaintPending = TRUE;
+    if (erase)
+        m_bErasePending = TRUE;
+    const CRect insets = GetInsets();
+    RefreshRect(wxRect(rect.left + insets.left, rect.top + insets.top, rect.Width(), rect.Height()),
+                false);
+}
+
+void WxCanvas::EraseUpdateArea()
 {
     m_bErasePending = FALSE;
     cairo_t* cr = BeginDrawing();
-    const CRect insets = GetInsets();
-    const int width = cairo_image_surface_get_width(m_surface);
-    const int height = cairo_image_surface_get_height(m_surface);
-    FillCairoRect(cr, CRect(0, 0, width - insets.left - insets.right, height - insets.top - insets.bottom),
-                  m_part->Background(m_hWnd));
+    FillCairoRect(cr, m_hWnd->updateRect, m_part->Background(m_hWnd));
     cairo_destroy(cr);
 }
 
@@ -123,8 +158,12 @@ void WxCanvas::PaintNow()
         return;
     EnsureSurface();
     m_bPainting = TRUE;
+    if (m_bWholePending || m_hWnd->updateRect.IsRectEmpty())
+        CWnd::FromHandle(m_hWnd)->GetClientRect(&m_hWnd->updateRect);
+    m_bWholePending = FALSE;
+    m_nPaintedPixels += (long long)m_hWnd->updateRect.Width() * m_hWnd->updateRect.Height();
     if (m_bErasePending)
-        EraseClientArea();
+        EraseUpdateArea();
     m_bPaintPending = FALSE;
     HWND hWnd = m_hWnd;
     CWnd::FromHandle(hWnd)->SendMessage(WM_PAINT);
@@ -172,6 +211,48 @@ void WxCanvas::CaptureLayerMouse()
         CaptureMouse();
 }
 
+void WxCanvas::HoldLayerCapture(BOOL hold)
+{
+    m_bLayerCapture = hold;
+    if (hold)
+        CaptureLayerMouse();
+    else if (HasCapture())
+        ReleaseMouse();
+}
+
+void WxCanvas::ShowLayerCursor(const CursorShape* cursor)
+{
+    if (!cursor) {
+        SetCursor(wxNullCursor);
+        return;
+    }
+    if (cursor->stockId) {
+        SetCursor(wxCursor(StockCursorOf(cursor->stockId)));
+        return;
+    }
+    wxImage image(cursor->width, cursor->height);
+    image.InitAlpha();
+    for (int y = 0; y < cursor->height; ++y) {
+        for (int x = 0; x < cursor->width; ++x) {
+            const uint32_t pixel = cursor->argb[size_t(y) * size_t(cursor->width) + size_t(x)];
+            image.SetRGB(x, y, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+            image.SetAlpha(x, y, (pixel >> 24) & 0xFF);
+        }
+    }
+    image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, cursor->hotX);
+    image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, cursor->hotY);
+    SetCursor(wxCursor(image));
+}
+
+void WxCanvas::ConfinePointer(const wxMouseEvent& event)
+{
+    const wxPoint screen = ClientToScreen(event.GetPosition());
+    const POINT confined = ConfinedScreenPoint(POINT{screen.x, screen.y});
+    if (confined.x != screen.x || confined.y != screen.y)
+        WarpPointer(ScreenToClient(wxPoint(confined.x, confined.y)).x,
+                    ScreenToClient(wxPoint(confined.x, confined.y)).y);
+}
+
 void WxCanvas::OnMouse(wxMouseEvent& event)
 {
     if (!m_hWnd || !IsWindow(m_hWnd))
@@ -184,12 +265,13 @@ void WxCanvas::OnMouse(wxMouseEvent& event)
         if (!m_hWnd)
             return;
     }
-    if (event.ButtonUp() && HasCapture())
+    if (event.ButtonUp() && HasCapture() && !m_bLayerCapture)
         ReleaseMouse();
     if (m_part->OnMouse(*this, m_hWnd, event))
         return;
-    if (event.ButtonDown())
-        CaptureLayerMouse();
+    CWxBackend::Get()->PointerOver(this);
+    if (event.Moving() || event.Dragging())
+        ConfinePointer(event);
     HWND hWnd = m_hWnd;
     DeliverMouse(event);
     if (m_hWnd == hWnd && IsWindow(hWnd))
@@ -264,6 +346,11 @@ void WxCanvas::OnFocus(wxFocusEvent& event)
     event.Skip();
 }
 
+// Another program took the mouse: the layer's capture ends with it.
 void WxCanvas::OnCaptureLost(wxMouseCaptureLostEvent&)
 {
+    if (m_bLayerCapture) {
+        m_bLayerCapture = FALSE;
+        ::ReleaseCapture();
+    }
 }

@@ -27,12 +27,23 @@ public:
     // A drawing context of the client area of the backing picture.
     cairo_t* BeginDrawing();
     void EndDrawing(cairo_t* cr);
+    // The whole window, or a client rectangle (the layer keeps which),
+    // waits for painting.
     void RequestPaint(BOOL erase);
+    void RequestPaint(const CRect& rect, BOOL erase);
     // Brings the backing picture up to date now.
     void PaintNow();
     // Frame, caption and borders around the client area.
     CRect GetInsets() const;
+    // The canvas's own parts (caption, toolbar, spin) hold the mouse while a
+    // button is down on them; the layer holds it from SetCapture to
+    // ReleaseCapture.
     void CaptureLayerMouse();
+    void HoldLayerCapture(BOOL hold);
+    // The pointer shape SetCursor gave, nullptr for the canvas's own.
+    void ShowLayerCursor(const struct CursorShape* cursor);
+    // Client area the layer painted so far, in pixels.
+    long long GetPaintedPixels() const { return m_nPaintedPixels; }
     // The layer window's contents or size changed: bars and scroll bars follow.
     void LayerStateChanged();
 
@@ -44,7 +55,9 @@ private:
     void OnFocus(wxFocusEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void EnsureSurface();
-    void EraseClientArea();
+    void EraseUpdateArea();
+    // Keeps the real pointer inside the rectangle the layer confines it to.
+    void ConfinePointer(const wxMouseEvent& event);
     void DeliverMouse(const wxMouseEvent& event);
     UINT MouseMessage(const wxMouseEvent& event) const;
 
@@ -55,5 +68,8 @@ private:
     BOOL m_bErasePending = TRUE;
     BOOL m_bPaintPending = TRUE;
     BOOL m_bPainting = FALSE;
+    BOOL m_bWholePending = TRUE;   // a new backing picture: the layer paints all of it
+    BOOL m_bLayerCapture = FALSE;
+    long long m_nPaintedPixels = 0;
     WxViewScrollBars m_scrollBars{this};
 };

@@ -393,12 +393,13 @@ void CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase)
 {
     if (!m_hWnd)
         return;
+    CRect client;
+    GetClientRect(&client);
+    CRect rect = client;
+    if (lpRect && !rect.IntersectRect(client, CRect(*lpRect)))
+        return;
     m_hWnd->needsPaint = TRUE;
-    CRect rect;
-    if (lpRect)
-        rect = *lpRect;
-    else
-        GetClientRect(&rect);
+    m_hWnd->updateRect.UnionRect(m_hWnd->updateRect, rect);
     if (CUiBackend* backend = AfxGetBackend())
         backend->Invalidate(this, rect, bErase);
 }

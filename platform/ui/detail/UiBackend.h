@@ -53,6 +53,7 @@ class CFileDialog;
 class CView;
 class CPrintInfo;
 class CMenu;
+struct CursorShape;
 
 // What changed about a window (WindowChanged).
 enum : UINT {
@@ -106,6 +107,15 @@ public:
     // that change meanwhile are drawn, but no input, timer or posted message
     // is handled until the wait ends.
     virtual void WaitUntil(const std::function<BOOL()>& finished) = 0;
+
+    // --- the mouse -------------------------------------------------------------
+    // The window holds the mouse: the native window takes every pointer
+    // event, also outside it, until ReleaseCapture.
+    virtual void SetCapture(CWnd* wnd) = 0;
+    virtual void ReleaseCapture() = 0;
+    // Shows the pointer shape over the window that last had mouse input;
+    // nullptr gives back the window's own pointer.
+    virtual void SetCursor(const CursorShape* cursor) = 0;
 
     // --- timers ----------------------------------------------------------------
     virtual void StartTimer(CWnd* wnd, UINT_PTR id, UINT elapseMs) = 0;

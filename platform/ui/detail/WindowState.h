@@ -96,6 +96,7 @@ struct WindowState {
     BOOL maximized = FALSE;
     BOOL minimized = FALSE;
     BOOL needsPaint = FALSE;
+    CRect updateRect;                  // client area waiting for painting; empty when none
     std::map<UINT_PTR, UINT> timers;   // id -> interval in ms
 
     int check = BST_UNCHECKED;

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 const char kRecent[] = "Software\\Quav\\BlockStudio\\Recent File List";
 }
@@ -61,7 +65,7 @@ TEST(CRegistry, DeleteValueAndChangesOfTwoWritersAreKept)
     EXPECT_FALSE(blockStudio.DeleteValue(kRecent, "File1"));
     EXPECT_FALSE(rungStudio.GetString(kRecent, "File1", text));
     EXPECT_TRUE(rungStudio.GetString(kRecent, "File2", text));
-    EXPECT_EQ(dir.EntryCount(), 1u);   // no temporary files left behind
+    EXPECT_EQ(dir.EntryCount(), 2u);   // the store and its lock file: no temporary files left behind
 }
 
 TEST(CRegistry, AFileThatCannotBeWrittenIsReportedAndNotHalfWritten)
@@ -75,4 +79,43 @@ TEST(CRegistry, AFileThatCannotBeWrittenIsReportedAndNotHalfWritten)
     // A file that exists but cannot be read is never replaced by a write.
     CRegistry directory(dir.Root().c_str());
     EXPECT_FALSE(directory.SetString(kRecent, "File1", "a.tbk"));
+}
+
+// Two programs changing the store at the same moment: each change re-reads
+// and rewrites the whole file, so without the lock one program's write
+// drops values the other wrote in between.
+TEST(CRegistry, TwoProgramsWritingAtOnceKeepEachOthersValues)
+{
+    ScratchDir dir;
+    const std::string path = dir.Path("registry.ini");
+    const int kWrites = 40;
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+        writers[w] = fork();
+        ASSERT_GE(writers[w], 0);
+        if (writers[w] == 0) {
+            CRegistry registry(path.c_str());
+            bool allWritten = true;
+            for (int i = 0; i < kWrites; ++i) {
+                const std::string name = "W" + std::to_string(w) + "_" + std::to_string(i);
+                allWritten = registry.SetDWORD(kRecent, name.c_str(), DWORD(i)) && allWritten;
+            }
+            _exit(allWritten ? 0 : 1);
+        }
+    }
+    for (const pid_t writer : writers) {
+        int status = 0;
+        ASSERT_EQ(waitpid(writer, &status, 0), writer);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    CRegistry registry(path.c_str());
+    int kept = 0;
+    for (int w = 0; w < 2; ++w) {
+        for (int i = 0; i < kWrites; ++i) {
+            const std::string name = "W" + std::to_string(w) + "_" + std::to_string(i);
+            DWORD value = 0;
+            kept += registry.GetDWORD(kRecent, name.c_str(), value) && value == DWORD(i);
+        }
+    }
+    EXPECT_EQ(kept, 2 * kWrites);
 }

@@ -145,6 +145,7 @@ TEST_F(DialogTest, FocusStartsOnTheFirstTabStopAndEnterPressesTheDefaultButton)
 TEST_F(DialogTest, AFailedCheckKeepsTheDialogOpenOnTheBadField)
 {
     CSettingsDlg dialog;
+    m_backend.SetMessageBoxAnswer([](const CString&, UINT) { return IDOK; });
     m_backend.OnDialog(IDD_SETTINGS, [](CDialog& dlg) {
         struct Case {
             int id;

@@ -231,6 +231,7 @@ TEST_F(DocViewTest, DocumentIsSavedAndReopenedThroughTheArchive)
 
 TEST_F(DocViewTest, AFailedSaveKeepsTheOldFileAndSaysSo)
 {
+    m_backend.SetMessageBoxAnswer([](const CString&, UINT) { return IDOK; });
     CTestDoc* document = NewDocument();
     document->m_nValue = 7;
     document->m_strText = "old";

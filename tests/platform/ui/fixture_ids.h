@@ -5,6 +5,7 @@
 #define IDR_MAIN 128
 #define IDR_DOC 129
 #define IDR_MAIN_EX 130
+#define IDR_POINTER 140
 #define IDD_SETTINGS 200
 #define IDD_CLASSIC 201
 
