@@ -1,5 +1,6 @@
 #include "edits/CEditableListCtrl.h"
 #include "edits/CListNumberEdit.h"
+#include "edits/ListCellEditing.h"
 
 #include <algorithm>
 #include <memory>
@@ -16,7 +17,6 @@ END_MESSAGE_MAP()
 
 namespace {
 const UINT kCellEditorId = 1001;
-const int kNarrowestEditableColumn = 5;
 }
 
 CEditableListCtrl::CEditableListCtrl(const CString& strName) : m_strName(strName)
@@ -37,35 +37,13 @@ int CEditableListCtrl::GetColumnCount()
 
 CListNumberEdit* CEditableListCtrl::EditSubItem(int nItem, int nSubItem)
 {
-    if (nSubItem == 0 || nSubItem == 1)
-        return nullptr;
-    if (!EnsureVisible(nItem, TRUE))
-        return nullptr;
-    if (nSubItem < 0 || nSubItem >= GetColumnCount() || GetColumnWidth(nSubItem) < kNarrowestEditableColumn)
-        return nullptr;
-    int offset = 0;
-    for (int column = 0; column < nSubItem; ++column)
-        offset += GetColumnWidth(column);
-    CRect row, client;
-    GetItemRect(nItem, &row, LVIR_BOUNDS);
-    GetClientRect(&client);
-    // A cell outside the visible width is scrolled to the list's left edge.
-    if (row.left + offset < 0 || row.left + offset > client.right) {
-        const int scroll = row.left + offset;
-        Scroll(CSize(scroll, 0));
-        row.left -= scroll;
-    }
-    CRect cell(row.left + offset, row.top, 0, row.bottom);
-    cell.right = std::min(cell.left + GetColumnWidth(nSubItem), int(client.right));
+    CRect cell;
     DWORD alignment = ES_LEFT;
-    switch (GetColumnFormat(nSubItem) & LVCFMT_JUSTIFYMASK) {
-    case LVCFMT_RIGHT: alignment = ES_RIGHT; break;
-    case LVCFMT_CENTER: alignment = ES_CENTER; break;
-    default: break;
-    }
+    if (nSubItem == 0 || nSubItem == 1 || !PlaceCellEditor(*this, nItem, nSubItem, cell, alignment))
+        return nullptr;
     // The editor frees itself once its window exists; an editor whose window
     // could not be made is freed here.
-    auto made = std::make_unique<CListNumberEdit>(this, nItem, nSubItem, GetItemText(nItem, nSubItem));
+    std::unique_ptr<CListNumberEdit> made(MakeCellEditor(nItem, nSubItem, GetItemText(nItem, nSubItem)));
     if (!made->Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | alignment, cell, this,
                       kCellEditorId))
         return nullptr;
@@ -73,6 +51,11 @@ CListNumberEdit* CEditableListCtrl::EditSubItem(int nItem, int nSubItem)
     if (m_nPaintMode == 2)
         editor->SetFont(&m_font, TRUE);
     return editor;
+}
+
+CListNumberEdit* CEditableListCtrl::MakeCellEditor(int nItem, int nSubItem, const CString& text)
+{
+    return new CListNumberEdit(this, nItem, nSubItem, text);
 }
 
 int CEditableListCtrl::HitTestCell(POINT point, int* pnSubItem)

@@ -22,6 +22,9 @@ public:
     // that do not exist, columns beyond the header and columns 4 pixels wide
     // or less. An open editor closes itself when the new one takes the focus.
     CListNumberEdit* EditSubItem(int nItem, int nSubItem);
+    // The editor EditSubItem opens over a cell (the ladder editor's lists
+    // make one of their own); its window is made by EditSubItem.
+    virtual CListNumberEdit* MakeCellEditor(int nItem, int nSubItem, const CString& text);
     // The row under a point of the client area, or -1; the column goes to
     // pnSubItem when given.
     int HitTestCell(POINT point, int* pnSubItem);

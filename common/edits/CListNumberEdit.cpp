@@ -1,5 +1,6 @@
 #include "edits/CListNumberEdit.h"
 #include "edits/CEditableListCtrl.h"
+#include "edits/ListCellEditing.h"
 
 #include "ui/CClientDC.h"
 #include "ui/KeyState.h"
@@ -86,17 +87,7 @@ CString CListNumberEdit::AlignedText() const
 void CListNumberEdit::EndEdit()
 {
     CString text = AlignedText();
-    LV_DISPINFO info{};
-    info.hdr.hwndFrom = m_pList->m_hWnd;
-    info.hdr.idFrom = UINT_PTR(GetDlgCtrlID());
-    info.hdr.code = LVN_ENDLABELEDIT;
-    info.item.mask = LVIF_TEXT;
-    info.item.iItem = m_nItem;
-    info.item.iSubItem = m_nSubItem;
-    info.item.pszText = m_bEscape ? nullptr : text.GetBuffer();
-    info.item.cchTextMax = text.GetLength();
-    if (CWnd* listParent = m_pList->GetParent())
-        listParent->SendMessage(WM_NOTIFY, WPARAM(m_pList->GetDlgCtrlID()), reinterpret_cast<LPARAM>(&info));
+    SendEndLabelEdit(*m_pList, UINT_PTR(GetDlgCtrlID()), m_nItem, m_nSubItem, m_bEscape ? nullptr : &text);
 }
 
 // Opens the editor on another row of the same column; when the list
