@@ -10,6 +10,13 @@
 
 namespace {
 
+// A reply comes within milliseconds, yet a loaded machine may hold either
+// end far longer: only a failing test waits the whole answer wait. Silence
+// costs the wait, so a silent relay is waited for briefly.
+constexpr DWORD kAnswerWaitMs = 3000;
+constexpr DWORD kSilenceWaitMs = 60;
+constexpr DWORD kBaud = 19200;
+
 class LinkPoll : public AppFixture {
 protected:
     void SetUp() override
@@ -21,7 +28,8 @@ protected:
         ASSERT_FALSE(pty.empty());
         m_pView = NewProgram();
         ASSERT_NE(m_pView, nullptr);
-        ASSERT_EQ(g_LinkPort.Open(pty.c_str()), CSerial::LINK_OK);
+        ASSERT_EQ(g_LinkPort.Open(pty.c_str(), kBaud), CSerial::LINK_OK);
+        g_LinkPort.SetupReadTimer(kBaud, kAnswerWaitMs);
         Link(*m_pView);
         m_relay.SetReply("BRR", "0312345624" "1210");
         m_relay.SetReply("MR", "030000");
@@ -96,6 +104,7 @@ TEST_F(LinkPoll, OnlyTheActiveProgramTakesTheRelaysModel)
 TEST_F(LinkPoll, ASilentRelayUnlinksTheView)
 {
     m_relay.InjectFault("MR", CTestRelay::Fault::Silence, -1);
+    g_LinkPort.SetupReadTimer(kBaud, kSilenceWaitMs);
     Poll(*m_pView);
     m_backend.PumpMessages();
     EXPECT_EQ(m_pView->m_bLinked, 0);
