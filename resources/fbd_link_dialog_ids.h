@@ -74,12 +74,36 @@
 #define IDC_SETID_MARKER_GROUP    1327
 #define IDC_SETID_MARKER_TEXT     1302
 
+/* ---- Set RTC: the relay's clock and daylight-saving rule --------------- */
+#define IDD_SET_RTC               752
+#define IDC_SETRTC_WEEKDAY        1006
+#define IDC_SETRTC_YEAR           1009
+#define IDC_SETRTC_MINUTE         1013
+#define IDC_SETRTC_DAY            1014
+#define IDC_SETRTC_MONTH          1015
+#define IDC_SETRTC_DST_MODE       1269
+#define IDC_SETRTC_RULE1          1270  /* the user rule: month, week, day, month, week */
+#define IDC_SETRTC_RULE2          1271
+#define IDC_SETRTC_RULE3          1272
+#define IDC_SETRTC_RULE4          1273
+#define IDC_SETRTC_RULE5          1274
+#define IDC_SETRTC_HOUR           1278
+#define IDC_SETRTC_NOW            1424
+
+/* ---- Options: the status pages the relay's keys skip -------------------- */
+#define IDD_OPTION_MASK           2036
+#define IDC_OPTION_BIT1           1298  /* bits 1-13 on the boxes 1298-1310 */
+
 /* ---- Texts ------------------------------------------------------------- */
 #define IDS_PORT_OPEN_ALREADY     62207 /* "the port opened already!" */
 #define IDS_STATUS_ONLINE         62238 /* " ONLINE" */
 #define IDS_LINKED                62430 /* shown when a relay linked */
 #define IDS_NO_NETWORK_DEVICE     62448 /* caption of the device button when none answered */
 #define IDS_MARKER_SCAN_GROUP     62449 /* the markers scanned, with the group's number */
+#define IDS_SETRTC_SUNDAY         62600 /* 62600-62606: Sunday to Saturday */
+#define IDS_SETRTC_DST_OFF        62610 /* 62610-62613: the daylight-saving modes */
+#define IDS_SETRTC_JANUARY        62620 /* 62620-62631: January to December */
+#define IDS_SETRTC_WEEK_FIRST     62640 /* 62640-62644: the weeks of a month */
 #define IDS_BAD_IP_ADDRESS        62470 /* an IP address that is not four numbers 0-255 */
 #define IDS_BAD_MAC_ADDRESS       62471 /* a MAC address that is not six hexadecimal pairs */
 

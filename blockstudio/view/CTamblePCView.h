@@ -17,6 +17,7 @@
 
 #include "dialogs/link/CNewPasswordDlg.h"
 #include "dialogs/link/CPasswordChangeDlg.h"
+#include "dialogs/link/CSetRTCDlg.h"
 #include "view/link/CLinkedProgramView.h"
 
 #include "core/CString.h"
@@ -326,6 +327,16 @@ public:
     // Enabled while neither monitoring nor simulating.
     void OnSetId();
     void OnUpdateSetId(CCmdUI* pCmdUI);
+    // Set RTC (command 32793): the relay's clock in the view's modeless
+    // dialog; enabled while no transfer runs.
+    void OnSetRtc();
+    void OnUpdateSetRtc(CCmdUI* pCmdUI);
+    CSetRTCDlg m_dlgSetRtc;
+    // The weekday (0 Sunday) of a date of the relay's clock (two-digit year).
+    static int DayOfWeek(int year, int month, int day);
+    // Options (command 33070): the status pages the relay's keys skip, in
+    // data register DR216; also offline and while monitoring.
+    void OnOptionMask();
     // Searches station numbers from..to for the relay in the search dialog;
     // TRUE with the number found. Quiet: no message when none answers.
     BOOL RunStationSearch(int from, int to, BOOL quiet, int& station);

@@ -1,6 +1,7 @@
 #include "edits/CDateTimeRule.h"
 #include "edits/CEditSelection.h"
 #include "edits/CValidatingEdit.h"
+#include "protocol/RelayCalendar.h"
 
 #include "core/CTime.h"
 #include "core/CUserLocale.h"
@@ -13,11 +14,6 @@ const UINT kBackspace = 8;
 const int kDateLength = 10;
 const int kYearPos = 6;
 const int kYearDigits = 4;
-
-BOOL IsLeapYear(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
 
 // The number of up to `count` digits at `pos`; 0 when the text is too short.
 int NumberAt(const CString& text, int pos, int count)

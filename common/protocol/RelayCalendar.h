@@ -1,0 +1,13 @@
+#pragma once
+// The calendar arithmetic of the relay's clock: two-digit years count from
+// 2000, weekdays from Sunday (0).
+#include "core/Types.h"
+
+// The Gregorian rule: every fourth year, but not centuries unless they
+// divide by 400.
+BOOL IsLeapYear(int year);
+// Leap days before the start of the year (year 0 included as a leap year):
+// for a > 0, 1 + (a - 1) / 4 - (a - 1) / 100 + (a - 1) / 400.
+int CountLeapDays(int year);
+// Days of the year before the month (1-12).
+int DaysBeforeMonth(int month);
