@@ -4,6 +4,7 @@
 // counts and the registers of the relay's table.
 #include "view/CTamblePCView.h"
 
+#include "app/CMainFrame.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/CAQ.h"
 #include "blocks/CAT.h"
@@ -18,12 +19,15 @@
 #include "blocks/function/CTimer.h"
 #include "view/simulation/RelayRegisters.h"
 
+#include "fbd_simulation_ids.h"
+
 #include <algorithm>
 #include <iterator>
 
 namespace {
 
 const UINT kCyclePeriod = 400;
+const int kStatePane = 2;
 
 void ShowSimulation(CTamblePCView& view, int on)
 {
@@ -114,6 +118,16 @@ void ClearStateTables(CTamblePCView& view)
     }
 }
 
+void ShowRunState(UINT textId)
+{
+    CMainFrame* main = GetMainFrame();
+    if (!main)
+        return;
+    CString text;
+    text.LoadString(textId);
+    main->SetStatusText(kStatePane, text);
+}
+
 } // namespace
 
 void CTamblePCView::OnSimulator()
@@ -121,6 +135,7 @@ void CTamblePCView::OnSimulator()
     m_bSimulating = !m_bSimulating;
     if (m_bSimulating) {
         ShowSimulation(*this, 1);
+        ShowRunState(IDS_SIM_RUN);
         BuildEvaluationIndex();
         BuildEvaluationOrder();
         MarkEdgeMemories(*this);
@@ -146,6 +161,7 @@ void CTamblePCView::OnSimulator()
         m_nCurTool = 0;
         m_bInsertMode = 0;
         m_nShiftPosition = 0;
+        ShowRunState(IDS_SIM_STOP);
     }
     m_bSimPaused = 0;
     Invalidate(TRUE);
