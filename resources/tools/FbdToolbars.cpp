@@ -10,22 +10,19 @@
 // the toolbar shows as its own face colour. File and view commands get small
 // drawings; palette buttons show the block in the usual function block way
 // (a box with its kind in it), operands a short label.
-#include "BmpFile.h"
+#include "ToolbarStrip.h"
 #include "fbd_app_ids.h"
 
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-const int kSize = 24;
+const int kSize = toolbarstrip::kButtonSize;
 
 enum class Look {
     Label,     // a short text
@@ -289,71 +286,9 @@ void Draw(cairo_t* cr, const Button& button)
     }
 }
 
-bool WriteStrip(const Toolbar& toolbar, const std::string& path)
-{
-    int images = 0;
-    for (const Button& button : toolbar.buttons)
-        images += button.id != 0;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSize * images, kSize);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 192 / 255.0, 192 / 255.0, 192 / 255.0);
-    cairo_paint(cr);
-    int index = 0;
-    for (const Button& button : toolbar.buttons) {
-        if (button.id == 0)
-            continue;
-        cairo_save(cr);
-        cairo_translate(cr, kSize * index++, 0);
-        cairo_rectangle(cr, 0, 0, kSize, kSize);
-        cairo_clip(cr);
-        Draw(cr, button);
-        cairo_restore(cr);
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    const bool written = WriteBmp24(surface, path);
-    cairo_surface_destroy(surface);
-    return written;
-}
-
-void WriteScript(std::ostream& rc, const Toolbar& toolbar, const std::string& bitmap)
-{
-    rc << toolbar.id << " TOOLBAR " << kSize << ", " << kSize << "\nBEGIN\n";
-    for (const Button& button : toolbar.buttons) {
-        if (button.id == 0)
-            rc << "    SEPARATOR\n";
-        else
-            rc << "    BUTTON " << button.id << "\n";
-    }
-    rc << "END\n" << toolbar.id << " BITMAP \"" << bitmap << "\"\n\n";
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output directory>\n", argv[0]);
-        return 2;
-    }
-    const std::filesystem::path out(argv[1]);
-    const std::filesystem::path pictures = out / "fbd_toolbars";
-    std::filesystem::create_directories(pictures);
-    std::ofstream rc(out / "fbd_toolbars.rc.tmp");
-    rc << "/* Generated at build time: BlockStudio's toolbars. Do not edit. */\n";
-    for (const Toolbar& toolbar : Toolbars()) {
-        const std::string bitmap = (pictures / (std::to_string(toolbar.id) + ".bmp")).string();
-        if (!WriteStrip(toolbar, bitmap)) {
-            std::fprintf(stderr, "cannot write %s\n", bitmap.c_str());
-            return 1;
-        }
-        WriteScript(rc, toolbar, bitmap);
-    }
-    rc.close();
-    if (!rc) {
-        std::fprintf(stderr, "cannot write the toolbar script\n");
-        return 1;
-    }
-    std::filesystem::rename(out / "fbd_toolbars.rc.tmp", out / "fbd_toolbars.rc");
-    return 0;
+    return toolbarstrip::GenerateToolbars(argc, argv, "fbd_toolbars", "BlockStudio's", Toolbars(), Draw);
 }

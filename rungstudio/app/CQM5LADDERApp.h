@@ -71,6 +71,7 @@ private:
     // Asks to save a changed program: TRUE to go on (saved, or not
     // wanted), FALSE for Cancel or a save that did not happen.
     BOOL SaveChangedProgram(CQM5LADDERView* view);
+    CQM5LADDERView* OpenThroughTemplate(LPCTSTR path);
     BOOL RunSelectModel(CLadderSelectModelDlg& dialog);
     void NewFirstProgram();
     void NewProgramInPlace(CMDIChildWnd* frame);

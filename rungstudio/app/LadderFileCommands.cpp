@@ -82,6 +82,22 @@ CQM5LADDERView* CQM5LADDERApp::ActiveProgramView() const
     return frame ? dynamic_cast<CQM5LADDERView*>(frame->GetActiveView()) : nullptr;
 }
 
+// Opens a program through the template (a new one for no path) and takes
+// it as the current one; on failure the program-wide views stay those of
+// the program still open. The new program's view, or null.
+CQM5LADDERView* CQM5LADDERApp::OpenThroughTemplate(LPCTSTR path)
+{
+    const ViewPointers before;
+    auto* doc = dynamic_cast<CQM5LADDERDoc*>(m_pDocTemplate->OpenDocumentFile(path, TRUE));
+    CQM5LADDERView* view = doc ? ActiveProgramView() : nullptr;
+    if (!view) {
+        before.Restore();
+        return nullptr;
+    }
+    m_pCurrentDoc = doc;
+    return view;
+}
+
 BOOL CQM5LADDERApp::SaveChangedProgram(CQM5LADDERView* view)
 {
     CQM5LADDERDoc* doc = view->GetDocument();
@@ -154,14 +170,9 @@ void CQM5LADDERApp::NewFirstProgram()
     CLadderSelectModelDlg dialog;
     if (!RunSelectModel(dialog))
         return;
-    const ViewPointers before;
-    auto* doc = dynamic_cast<CQM5LADDERDoc*>(m_pDocTemplate->OpenDocumentFile(nullptr, TRUE));
-    CQM5LADDERView* view = ActiveProgramView();
-    if (!doc || !view) {
-        before.Restore();
+    CQM5LADDERView* view = OpenThroughTemplate(nullptr);
+    if (!view)
         return;
-    }
-    m_pCurrentDoc = doc;
     g_pCurrentView = view;
     view->m_RelaySettings[kExpansionSetting] = m_nExpansionCount;
     view->m_nCapacityMode = dialog.m_nCapacityChoice;
@@ -248,14 +259,8 @@ void CQM5LADDERApp::OnFileOpen()
     const CString path = dialog.GetPathName();
     if (!HasRightExtension(path, TRUE))
         return;
-    const ViewPointers before;
-    auto* doc = dynamic_cast<CQM5LADDERDoc*>(m_pDocTemplate->OpenDocumentFile(path, TRUE));
-    if (!doc) {
-        before.Restore();
-        return;
-    }
-    m_pCurrentDoc = doc;
-    TakeOpenedProgram(previous, FileNameOf(path));
+    if (OpenThroughTemplate(path))
+        TakeOpenedProgram(previous, FileNameOf(path));
 }
 
 BOOL CQM5LADDERApp::OpenProgramFile(const CString& path)
@@ -269,13 +274,8 @@ BOOL CQM5LADDERApp::OpenProgramFile(const CString& path)
     const int dot = path.GetLength() - 4;
     if (dot < 0 || path[dot] != '.' || !HasRightExtension(path, TRUE))
         return FALSE;
-    const ViewPointers before;
-    auto* doc = dynamic_cast<CQM5LADDERDoc*>(m_pDocTemplate->OpenDocumentFile(path, TRUE));
-    if (!doc) {
-        before.Restore();
+    if (!OpenThroughTemplate(path))
         return FALSE;
-    }
-    m_pCurrentDoc = doc;
     TakeOpenedProgram(previous, path);
     return TRUE;
 }
@@ -312,19 +312,15 @@ void CQM5LADDERApp::OnFileNewLinked()
         ShowMessage(IDS_LADDER_FILE_MISSING);
         return;
     }
-    const ViewPointers before;
-    auto* doc = dynamic_cast<CQM5LADDERDoc*>(m_pDocTemplate->OpenDocumentFile(nullptr, TRUE));
-    CQM5LADDERView* view = ActiveProgramView();
-    if (!doc || !view) {
-        before.Restore();
+    CQM5LADDERView* view = OpenThroughTemplate(nullptr);
+    if (!view)
         return;
-    }
-    m_pCurrentDoc = doc;
     g_pCurrentView = view;
     if (auto* main = dynamic_cast<CMainFrame*>(m_pMainWnd))
         main->SetStatusText(CMainFrame::kPaneModel, m_strModelName);
     m_nModelIndex = 0;
-    m_strModelName = doc->ModelAt(0) ? doc->ModelAt(0)->m_strName : CString();
+    const CModelInfo* first = m_pCurrentDoc->ModelAt(0);
+    m_strModelName = first ? first->m_strName : CString();
     view->m_RelaySettings[kExpansionSetting] = 0;
     view->SendMessage(WM_COMMAND, kLinkComPortCommand, 0);
 }
