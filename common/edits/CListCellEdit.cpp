@@ -4,11 +4,9 @@
 
 #include "ui/KeyState.h"
 
-IMPLEMENT_DYNAMIC(CListCellEdit, CEdit)
+IMPLEMENT_DYNAMIC(CListCellEdit, CInPlaceCellEdit)
 
-BEGIN_MESSAGE_MAP(CListCellEdit, CEdit)
-    ON_WM_CREATE()
-    ON_WM_KILLFOCUS()
+BEGIN_MESSAGE_MAP(CListCellEdit, CInPlaceCellEdit)
     ON_WM_KEYDOWN()
     ON_WM_CHAR()
     ON_WM_GETDLGCODE()
@@ -20,33 +18,8 @@ const UINT kEscape = 27;
 } // namespace
 
 CListCellEdit::CListCellEdit(CGridListCtrl* pList, int nItem, int nSubItem, const CString& strInitText)
-    : m_pList(pList), m_nItem(nItem), m_nSubItem(nSubItem), m_strInitText(strInitText)
+    : CInPlaceCellEdit(nItem, nSubItem, strInitText), m_pList(pList)
 {
-}
-
-int CListCellEdit::OnCreate(LPCREATESTRUCT lpCreateStruct)
-{
-    if (CEdit::OnCreate(lpCreateStruct) == -1)
-        return -1;
-    SetFont(m_pList->GetFont());
-    SetWindowText(m_strInitText);
-    SetFocus();
-    SetSel(0, -1);
-    m_bOwnsItself = TRUE;
-    return 0;
-}
-
-void CListCellEdit::OnKillFocus(CWnd* pNewWnd)
-{
-    CEdit::OnKillFocus(pNewWnd);
-    EndEdit();
-    DestroyWindow();
-}
-
-void CListCellEdit::PostNcDestroy()
-{
-    if (m_bOwnsItself)
-        delete this;
 }
 
 void CListCellEdit::EndEdit()

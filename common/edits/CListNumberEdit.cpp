@@ -7,11 +7,9 @@
 
 #include <algorithm>
 
-IMPLEMENT_DYNAMIC(CListNumberEdit, CEdit)
+IMPLEMENT_DYNAMIC(CListNumberEdit, CInPlaceCellEdit)
 
-BEGIN_MESSAGE_MAP(CListNumberEdit, CEdit)
-    ON_WM_CREATE()
-    ON_WM_KILLFOCUS()
+BEGIN_MESSAGE_MAP(CListNumberEdit, CInPlaceCellEdit)
     ON_WM_KEYDOWN()
     ON_WM_KEYUP()
     ON_WM_CHAR()
@@ -30,35 +28,8 @@ BOOL IsCtrlDown()
 }  // namespace
 
 CListNumberEdit::CListNumberEdit(CEditableListCtrl* pList, int nItem, int nSubItem, const CString& strInitText)
-    : m_pList(pList), m_nItem(nItem), m_nSubItem(nSubItem), m_strInitText(strInitText)
+    : CInPlaceCellEdit(nItem, nSubItem, strInitText), m_pList(pList)
 {
-}
-
-int CListNumberEdit::OnCreate(LPCREATESTRUCT lpCreateStruct)
-{
-    if (CEdit::OnCreate(lpCreateStruct) == -1)
-        return -1;
-    if (CWnd* parent = GetParent())
-        SetFont(parent->GetFont());
-    SetWindowText(m_strInitText);
-    SetFocus();
-    SetSel(0, -1);
-    SendMessage(EM_SCROLLCARET);
-    m_bOwnsItself = TRUE;
-    return 0;
-}
-
-void CListNumberEdit::OnKillFocus(CWnd* pNewWnd)
-{
-    CEdit::OnKillFocus(pNewWnd);
-    EndEdit();
-    DestroyWindow();
-}
-
-void CListNumberEdit::PostNcDestroy()
-{
-    if (m_bOwnsItself)
-        delete this;
 }
 
 // Padding to the text limit; an editor without a limit is never padded.

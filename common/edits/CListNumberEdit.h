@@ -4,43 +4,34 @@
 // and sends its text to the list (LVN_ENDLABELEDIT) when it loses the
 // focus; Esc ends the edit without changing the cell. It is made on the heap
 // by the list and deletes itself when its window is gone.
-#include "ui/controls/CEdit.h"
+#include "edits/CInPlaceCellEdit.h"
 
 class CEditableListCtrl;
 
-class CListNumberEdit : public CEdit {
+class CListNumberEdit : public CInPlaceCellEdit {
     DECLARE_DYNAMIC(CListNumberEdit)
 public:
     CListNumberEdit(CEditableListCtrl* pList, int nItem, int nSubItem, const CString& strInitText);
 
     // Sends the text (or the cancellation) to the list's parent.
-    void EndEdit();
+    void EndEdit() override;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     int m_nAlign = 0;  // padding of the text: 0 none, 1 left, 2 right, 3 centred
     CEditableListCtrl* m_pList;
-    int m_nItem;
-    int m_nSubItem;
-    CString m_strInitText;
     BOOL m_bEscape = FALSE;
 
 protected:
-    int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    void OnKillFocus(CWnd* pNewWnd);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     UINT OnGetDlgCode();
-    void PostNcDestroy() override;
 
     DECLARE_MESSAGE_MAP()
 
 private:
     CString AlignedText() const;
-    // Set once the window is made: from then on the editor frees itself
-    // when its window goes; before, whoever made it still owns it.
-    BOOL m_bOwnsItself = FALSE;
     void MoveToRow(int nItem);
     void WidenToText();
 };
