@@ -90,6 +90,11 @@
 #define IDC_SETRTC_HOUR           1278
 #define IDC_SETRTC_NOW            1424
 
+/* ---- Language of the relay's display ----------------------------------- */
+#define IDD_MODULE_LANGUAGE       756
+#define IDC_LANGUAGE_FIRST        1285  /* nine radio buttons 1285-1293: languages 1-8, further */
+#define IDC_LANGUAGE_CHARSET      1414
+
 /* ---- Options: the status pages the relay's keys skip -------------------- */
 #define IDD_OPTION_MASK           2036
 #define IDC_OPTION_BIT1           1298  /* bits 1-13 on the boxes 1298-1310 */
@@ -104,6 +109,7 @@
 #define IDS_SETRTC_DST_OFF        62610 /* 62610-62613: the daylight-saving modes */
 #define IDS_SETRTC_JANUARY        62620 /* 62620-62631: January to December */
 #define IDS_SETRTC_WEEK_FIRST     62640 /* 62640-62644: the weeks of a month */
+#define IDS_LANGUAGE_CHARSET_FIRST 62650 /* 62650-62652: the LCD character sets */
 #define IDS_BAD_IP_ADDRESS        62470 /* an IP address that is not four numbers 0-255 */
 #define IDS_BAD_MAC_ADDRESS       62471 /* a MAC address that is not six hexadecimal pairs */
 

@@ -334,6 +334,11 @@ public:
     CSetRTCDlg m_dlgSetRtc;
     // The weekday (0 Sunday) of a date of the relay's clock (two-digit year).
     static int DayOfWeek(int year, int month, int day);
+    // Language (command 32794): the relay's display language and LCD
+    // character set; enabled while linked, not monitoring and no transfer
+    // runs.
+    void OnModuleLanguage();
+    void OnUpdateModuleLanguage(CCmdUI* pCmdUI);
     // Options (command 33070): the status pages the relay's keys skip, in
     // data register DR216; also offline and while monitoring.
     void OnOptionMask();

@@ -1,5 +1,7 @@
 #include "dialogs/link/CSetIDDlg.h"
 
+#include "dialogs/link/RelayDisplaySettings.h"
+
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CCounter.h"
 #include "document/CTamblePCDoc.h"
@@ -7,7 +9,6 @@
 
 #include "link/CRelayTransaction.h"
 #include "protocol/RelayCommandTable.h"
-#include "protocol/RelayFirmwareVersion.h"
 
 #include "ui/DDX.h"
 
@@ -35,10 +36,7 @@ const int kExtensionUnitChoices = 4;
 const int kScanDelaySetting = 4;   // index of setting 5 among the six
 // Firmware from which the relay takes each further frame.
 const float kSwmAbove = 2.5f;
-const double kValuesFrameAbove = 3.099;
-const float kLanguageEightFrom = 3.2f;
 const double kKeysFlagAboveText = 1.6;
-const int kLanguageNotSent = 8;
 // The extension flag is bit 0 of XW's second digit, the keys flag bit 1.
 const int kKeysFlagBit = 2;
 
@@ -230,22 +228,11 @@ void CSetIDDlg::OnOK()
     EndDialog(IDOK);
 }
 
-// The language the relay is sent: language 8 goes out as 0 to a relay below
-// 3.2 unless it is of the alternate brand.
-int CSetIDDlg::LanguageToSend() const
-{
-    const int language = m_pView->m_nPanelLanguage;
-    const BOOL alternate = m_pView->m_strBrandWord == CRelayProtocol::kAlternateBrandWord;
-    if (m_pView->m_fFirmwareVersion < kLanguageEightFrom && !alternate && language == kLanguageNotSent)
-        return 0;
-    return language;
-}
-
 BOOL CSetIDDlg::SendToRelay()
 {
     const CTamblePCView& view = *m_pView;
     const float firmware = view.m_fFirmwareVersion;
-    const int language = LanguageToSend();
+    const int language = RelayLanguageCode(view.m_nPanelLanguage, firmware, view.m_strBrandWord);
     BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
     CRelayProtocol::BuildWriteId(request, m_nStation);
     if (!Exchange(request, RELAY_CMD_WRITE_ID))
@@ -262,13 +249,8 @@ BOOL CSetIDDlg::SendToRelay()
         if (!Exchange(request, RELAY_CMD_SYSTEM_WRITE_M))
             return FALSE;
     }
-    if (CRelayFirmwareVersion::FromFloat(firmware).IsAbove(kValuesFrameAbove)) {
-        // The LCD character set and the edition flag are not kept by the
-        // program yet: the relay is sent 0 for both.
-        CRelayProtocol::BuildSystemWriteValues(request, 'U', language, 0, 0, view.m_nMarkerScan, 0, 0);
-        if (!Exchange(request, RELAY_CMD_SYSTEM_WRITE_VALUES))
-            return FALSE;
-    }
+    if (!SendDisplayValues(view, language))
+        return FALSE;
     const BOOL keysFlag = std::atof(view.m_strFirmware.c_str()) > kKeysFlagAboveText;
     const int flags = view.m_nPanelSetup[SETUP_EXTENSION_FLAG]
         + (keysFlag ? kKeysFlagBit * view.m_nPanelSetup[SETUP_KEYS_AS_INPUTS] : 0);

@@ -52,7 +52,6 @@ private:
     void LoadFromView();
     void StoreToView();
     BOOL SendToRelay();
-    int LanguageToSend() const;
     void ShowMarkerGroup();
     void ClearCountersUnlessRetained();
 

@@ -1,9 +1,12 @@
-// Set RTC and Options: the relay's clock and the status pages its keys show.
+// Set RTC, Language and Options: the relay's clock, its display language
+// and the status pages its keys show.
 #include "view/CTamblePCView.h"
 
+#include "dialogs/link/CModuleLanguageDlg.h"
 #include "dialogs/link/COptionMaskDlg.h"
 #include "dialogs/link/CSetRTCDlg.h"
 
+#include "document/CTamblePCDoc.h"
 #include "protocol/RelayCalendar.h"
 
 #include "ui/CCmdUI.h"
@@ -53,4 +56,16 @@ void CTamblePCView::OnOptionMask()
     dialog.m_nMask = m_nDeviceData[kOptionMaskEntry];
     if (dialog.DoModal() == IDOK)
         m_nDeviceData[kOptionMaskEntry] = dialog.m_nMask;
+}
+
+void CTamblePCView::OnModuleLanguage()
+{
+    CModuleLanguageDlg dialog(this);
+    if (dialog.DoModal() == IDOK)
+        GetDocument()->SetModifiedFlag();
+}
+
+void CTamblePCView::OnUpdateModuleLanguage(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_bLinked && !m_bMonitoring && !m_bReading && !m_bWriting);
 }

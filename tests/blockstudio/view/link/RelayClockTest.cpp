@@ -1,13 +1,15 @@
-// Set RTC and Options: the weekday arithmetic, the date corrections while
+// Set RTC, Language and Options: the weekday arithmetic, the date corrections while
 // typing, the daylight-saving modes, the clock read from and written to a
-// linked relay, and the option word.
+// linked relay, the display language, and the option word.
 #include "blockstudio/support/AppFixture.h"
 
+#include "dialogs/link/CModuleLanguageDlg.h"
 #include "dialogs/link/COptionMaskDlg.h"
 #include "dialogs/link/CSetRTCDlg.h"
 #include "document/CTamblePCDoc.h"
 
 #include "link/CLinkPort.h"
+#include "link/CRelayTransaction.h"
 #include "protocol/CRelayProtocol.h"
 #include "relay/CTestRelay.h"
 
@@ -54,6 +56,9 @@ protected:
         m_relay.SetReply("BWR", "R01");
         m_relay.SetReply("SRN", "N" "3" "00" "0" "00" "0" "00" "00" "0" "00" "0" "00" "04" "1" "09" "2" "05");
         m_relay.SetReply("SWN", "N");
+        m_relay.SetReply("SR", "00" "1A0F");   // bytes 9-12: the relay's other settings
+        m_relay.SetReply("SW", "");
+        m_relay.SetReply("SWU", "U");
         m_pView->m_bLinked = 1;
         m_pView->m_fFirmwareVersion = firmware;
         g_nStationNumber = 3;
@@ -246,4 +251,76 @@ TEST_F(RelayClockTest, TheOptionWordHasABitSetForEachClearBox)
         EXPECT_EQ(m_pView->m_nDeviceData[15], c.word);
     }
     m_pView->m_bMonitoring = FALSE;
+}
+
+TEST_F(RelayClockTest, TheLanguageOpensOnTheViewsCodeAndStoresTheChosenOne)
+{
+    struct Case {
+        int language;
+        int charSet;
+        int button;     // checked when the dialog opens, -1 none
+        int stored;
+    } const cases[] = { { 12, 2, 8, 11 }, { 0, 0, -1, 0 }, { 3, 1, 2, 3 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        m_pView->m_nPanelLanguage = c.language;
+        m_pView->m_nPanelLanguageExtra = c.charSet;
+        int checked = -1;
+        m_backend.OnDialog(CModuleLanguageDlg::IDD, [&](CDialog& dialog) {
+            for (int button = 0; button < 9; ++button) {
+                if (dialog.IsDlgButtonChecked(IDC_LANGUAGE_FIRST + button) == BST_CHECKED)
+                    checked = button;
+            }
+            CHeadlessBackend::ClickButton(&dialog, IDOK);
+        });
+        m_pView->GetDocument()->SetModifiedFlag(FALSE);
+
+        m_pView->OnModuleLanguage();
+
+        EXPECT_EQ(checked, c.button);
+        EXPECT_EQ(m_pView->m_nPanelLanguage, c.stored);
+        EXPECT_TRUE(m_pView->GetDocument()->IsModified());
+    }
+    EXPECT_TRUE(m_relay.Requests().empty());
+}
+
+TEST_F(RelayClockTest, ALinkedRelayIsSentTheLanguageWithItsOtherSettingsUnchanged)
+{
+    struct Case {
+        float firmware;
+        int button;
+        Payloads sent;
+    } const cases[] = {
+        { 3.0f, 8, { "SR", "SW011A0F" } },   // no further languages below 3.1
+        { 3.0f, 2, { "SR", "SW311A0F" } },
+        { 3.1f, 7, { "SR", "SW011A0F", "SWU000100000000" } },   // language 8 below 3.2
+        { 3.2f, 7, { "SR", "SW811A0F", "SWU080100000000" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.firmware << " " << c.button);
+        if (!g_LinkPort.IsOpen())
+            LinkTo(c.firmware);
+        m_pView->m_fFirmwareVersion = c.firmware;
+        m_pView->m_nPanelLanguageExtra = 1;
+        m_backend.OnDialog(CModuleLanguageDlg::IDD, [&](CDialog& dialog) {
+            dialog.CheckRadioButton(IDC_LANGUAGE_FIRST, IDC_LANGUAGE_FIRST + 8, IDC_LANGUAGE_FIRST + c.button);
+            CHeadlessBackend::ClickButton(&dialog, IDOK);
+        });
+        const size_t before = m_relay.Requests().size();
+
+        m_pView->OnModuleLanguage();
+
+        const Payloads all = Sent();
+        EXPECT_EQ(Payloads(all.begin() + long(before), all.end()), c.sent);
+    }
+    // A failed exchange keeps the dialog open.
+    m_relay.InjectFault("SR", CTestRelay::Fault::ErrorReply, CRelayTransaction::MAX_ATTEMPTS, '4');
+    BOOL stayedOpen = FALSE;
+    m_backend.OnDialog(CModuleLanguageDlg::IDD, [&](CDialog& dialog) {
+        CHeadlessBackend::ClickButton(&dialog, IDOK);
+        stayedOpen = dialog.ContinueModal();
+    });
+    m_pView->OnModuleLanguage();
+    EXPECT_TRUE(stayedOpen);
+    g_LinkPort.SetLinkedView(nullptr);
 }

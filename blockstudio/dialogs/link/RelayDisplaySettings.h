@@ -1,0 +1,17 @@
+#pragma once
+// What the Set ID and Language dialogs send of the relay's display: the
+// language code as the relay's firmware takes it, and the display values
+// frame of newer firmware.
+#include "core/CString.h"
+#include "core/Types.h"
+
+class CTamblePCView;
+
+// Language 8 is not known to relays below firmware 3.2 except those of the
+// alternate brand: they are sent 0 instead.
+int RelayLanguageCode(int language, float firmware, const CString& brandWord);
+// Relays above firmware 3.099 take their display values in one more frame:
+// the language, the LCD character set, the edition flag (not kept by the
+// program: 0) and the marker scan. TRUE when it went through or was not
+// needed.
+BOOL SendDisplayValues(const CTamblePCView& view, int language);
