@@ -21,9 +21,11 @@ endfunction()
 fbd_picture_tool(fbd_symbols fbd_bitmaps.rc "Drawing the block symbols" FbdSymbols.cpp SymbolPainter.cpp)
 fbd_picture_tool(fbd_toolbars fbd_toolbars.rc "Drawing the toolbars" FbdToolbars.cpp)
 fbd_picture_tool(fbd_model_pictures fbd_model_pictures.rc "Drawing the Select Model pictures" ModelPictures.cpp)
+fbd_picture_tool(fbd_pwm_pictures fbd_pwm_pictures.rc "Drawing the PWM dialog's pictures" PwmPictures.cpp)
 fbd_picture_tool(fbd_lcd_glyphs fbd_lcd_glyphs.rc "Drawing the LCD glyphs" LcdGlyphs.cpp)
 
 suite_resource_library(FBDsrc FBDsrc.rc DEPENDS
+  ${SUITE_RES_GENERATED}/fbd_pwm_pictures.rc
   ${SUITE_RES_GENERATED}/fbd_bitmaps.rc
   ${SUITE_RES_GENERATED}/fbd_toolbars.rc
   ${SUITE_RES_GENERATED}/fbd_model_pictures.rc

@@ -11,6 +11,7 @@
 #define IDD_BLOCK_X               218
 #define IDD_BLOCK_Y               220
 #define IDD_BLOCK_HMI             226
+#define IDD_BLOCK_PWM             229
 #define IDD_BLOCK_TIMER           232
 #define IDD_BLOCK_COUNTER         240
 #define IDD_BLOCK_RTC             242
@@ -22,6 +23,7 @@
 #define IDD_BLOCK_NMARKER         746
 #define IDD_HS_INPUT_SETTINGS     784
 #define IDD_BLOCK_Z               861
+#define IDD_BLOCK_DR              2035
 #define IDD_BLOCK_AT              999
 
 /* ---- Controls the dialogs share ------------------------------------------- */
@@ -121,8 +123,37 @@
 #define IDC_SHIFT_KIND            1069
 #define IDC_SHIFT_COUNT           1071
 
+/* ---- PWM dialog ----------------------------------------------------------- */
+#define IDC_PWM_NUMBER            1002
+#define IDC_PWM_PERIOD_REF        1003  /* referenced operand of T */
+#define IDC_PWM_PAIR_PERIOD       1004  /* T of the single pair */
+#define IDC_PWM_LAYOUT2           1018
+#define IDC_PWM_PERIOD            1020  /* T of the shown channel */
+#define IDC_PWM_CHANNEL_CAPTION   1021
+#define IDC_PWM_PERIOD_KIND       1026
+#define IDC_PWM_PULSE_REF         1029
+#define IDC_PWM_PULSE             1036
+#define IDC_PWM_PULSE_KIND        1037
+#define IDC_PWM_LAYOUT            1394
+#define IDC_PWM_PERIOD_CAPTION    1395
+#define IDC_PWM_PULSE_CAPTION     1396
+#define IDC_PWM_PICTURE           1400
+#define IDC_PWM_PAIR_PULSE        1401
+#define IDC_PWM_PAIR_PERIOD_CAPTION 1410
+#define IDC_PWM_PAIR_PULSE_CAPTION 1411
+#define IDC_PWM_CHANNEL           1412
+#define IDB_PWM_TABLE             228   /* the eight-channel picture */
+#define IDB_PWM_PAIR              3014  /* the single pair picture */
+
+/* ---- Data register dialog ------------------------------------------------- */
+#define IDC_DR_LABEL              1008
+#define IDC_DR_CURRENT            1408
+#define IDC_DR_VALUE              1409
+
 /* ---- Texts of the program's string table ---------------------------------- */
 #define IDS_RANGE_OVER            62118 /* "Range over!" */
+#define IDS_PWM_TABLE_ERROR       62231
+#define IDS_PWM_PAIR_ERROR        62379
 #define IDS_LINK_BIT_ERROR        62127 /* "Error:\nlink bit number error!" */
 #define IDS_NOTE_HIGH             62145 /* "High" */
 #define IDS_NOTE_LOW              62146 /* "Low" */
@@ -185,5 +216,8 @@
 #define IDS_TIME_BASE_ITEM0       63730 /* four time bases: 63730 to 63733 */
 #define IDS_WEEKDAY_ITEM0         63750 /* Sunday first: 63750 to 63756 */
 #define IDS_LINK_GROUP_ITEM       63770 /* a group of link bits, its first and last bit */
+#define IDS_PWM_LAYOUT_ITEM0      63780 /* eight channels, single pair */
+#define IDS_PWM_LAYOUT2_ITEM0     63782 /* two entries */
+#define IDS_PWM_KIND_ITEM0        63790 /* constant, V, A, AT, AQ, B: 63790 to 63795 */
 
 #endif /* FBD_BLOCK_DIALOG_IDS_H */

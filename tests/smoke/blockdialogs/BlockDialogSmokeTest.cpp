@@ -1,5 +1,5 @@
 // Block dialogs on the real backend under a private X server: the input,
-// note, timer (mode 6) and clock (date mode) dialogs open from their
+// note, timer (mode 6), clock (date mode) and PWM dialogs open from their
 // templates of the resource library, a picture of each is kept for a
 // person to look at, and each closes again.
 #include "smoke/support/ScreenPictures.h"
@@ -8,6 +8,7 @@
 #include "blocks/BlockTypes.h"
 #include "dialogs/blocks/CBlockNoteDlg.h"
 #include "dialogs/blocks/CInputDlg.h"
+#include "dialogs/blocks/CPWMDlg.h"
 #include "dialogs/blocks/CRTCDlg.h"
 #include "dialogs/blocks/CTimerDlg.h"
 #include "models/CModelType.h"
@@ -101,12 +102,14 @@ public:
         m_model.m_nInput = 12;
         m_model.m_nTimer = 0x1F;
         m_model.m_nRTC = 0x1F;
+        m_model.m_nPWM = 4;
         CResourceTable table(CResourceSizes::FromModel(m_model));
         m_driver.Start();
         ShowInput(table);
         ShowNote();
         ShowTimer(table);
         ShowClock(table);
+        ShowPwm(table);
         m_driver.DestroyWindow();
         return FALSE;
     }
@@ -162,6 +165,18 @@ private:
         m_driver.Show(dialog, "block-dialog-clock.png");
     }
 
+    void ShowPwm(CResourceTable& table)
+    {
+        CPWMDlg dialog;
+        dialog.m_pModel = &m_model;
+        dialog.m_pResources = &table;
+        dialog.m_strNumber = "P01";
+        dialog.m_anPeriod[0] = 1000;
+        dialog.m_anPulse[0] = 250;
+        dialog.m_strLabel = "Heater";
+        m_driver.Show(dialog, "block-dialog-pwm.png");
+    }
+
     CResourceLibrary m_library;
     CModelType m_model;
     CShotDriver m_driver;
@@ -184,6 +199,6 @@ TEST(BlockDialogSmokeTest, DialogsOpenFromTheirTemplatesAndClose)
     const Observed& seen = Seen();
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(WxAssertionCount(), 0);
-    EXPECT_EQ(seen.results, (std::vector<INT_PTR>{IDCANCEL, IDCANCEL, IDCANCEL, IDCANCEL}));
-    EXPECT_EQ(seen.pictures.size(), 4u);
+    EXPECT_EQ(seen.results, (std::vector<INT_PTR>(5, IDCANCEL)));
+    EXPECT_EQ(seen.pictures.size(), 5u);
 }
