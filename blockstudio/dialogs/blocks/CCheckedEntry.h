@@ -18,6 +18,9 @@ public:
     void OnChange(CWnd* pDialog);
     // The text last accepted.
     const CString& GetText() const { return m_strAccepted; }
+    // Takes a text as accepted without checking it: a value the block
+    // already holds is shown as it is, whatever the check would say.
+    void Seed(const CString& text) { m_strAccepted = text; }
     int GetID() const { return m_nIDC; }
 
 protected:

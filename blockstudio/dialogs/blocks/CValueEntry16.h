@@ -10,6 +10,7 @@ public:
     CValueEntry16(int nIDC, bool bSigned) : CCheckedEntry(nIDC), m_bSigned(bSigned) {}
 
     static bool IsValueText(const CString& text, bool bSigned);
+    void SetSigned(bool bSigned) { m_bSigned = bSigned; }
 
 protected:
     bool IsAcceptable(const CString& text) const override { return IsValueText(text, m_bSigned); }
