@@ -8,6 +8,7 @@
 #include "view/CTamblePCView.h"
 #include "diagram/Globals.h"
 #include "startup/HandOverFile.h"
+#include "startup/ProgramFiles.h"
 
 #include "link/CDialogLinkPrompts.h"
 #include "link/CLinkPort.h"
@@ -23,7 +24,6 @@
 #include <cstring>
 
 namespace {
-const char kFontFileName[] = "/CHS16.FON";
 const int kRecentFiles = 8;
 const char kClassesRoot[] = "HKEY_CLASSES_ROOT\\";
 
@@ -83,13 +83,8 @@ BOOL CTamblePCApp::InitInstance()
 BOOL CTamblePCApp::LoadResourceLibrary()
 {
     g_strResourceDll = kResourceLibraryFull;
-    m_hResourceDll = std::make_unique<CResourceLibrary>();
-    if (!m_hResourceDll->Load(g_strProgramDir + "/" + g_strResourceDll)) {
-        m_hResourceDll.reset();
-        return FALSE;
-    }
-    AfxSetResourceHandle(m_hResourceDll.get());
-    return TRUE;
+    m_hResourceDll = LoadProgramResources(g_strProgramDir + "/" + g_strResourceDll);
+    return m_hResourceDll != nullptr;
 }
 
 BOOL CTamblePCApp::CreateMainFrame()
@@ -127,12 +122,8 @@ BOOL CTamblePCApp::ProcessCommandLine()
 
 BOOL CTamblePCApp::OpenFontFile()
 {
-    g_pFontFile = new CFile;
-    if (g_pFontFile->Open(g_strProgramDir + kFontFileName, CFile::modeRead | CFile::shareDenyNone))
-        return TRUE;
-    delete g_pFontFile;
-    g_pFontFile = nullptr;
-    return FALSE;
+    g_pFontFile = OpenLcdFontFile(g_strProgramDir);
+    return g_pFontFile != nullptr;
 }
 
 void CTamblePCApp::TakeHandOver(const CString& path)

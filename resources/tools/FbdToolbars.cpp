@@ -42,16 +42,8 @@ enum class Look {
     Arrow,
 };
 
-struct Button {
-    int id;            // 0: separator
-    Look look;
-    const char* text;  // label or block kind
-};
-
-struct Toolbar {
-    int id;
-    std::vector<Button> buttons;
-};
+using Button = toolbarstrip::Button<Look>;
+using Toolbar = toolbarstrip::Toolbar<Look>;
 
 const Button kSep{0, Look::Label, ""};
 

@@ -23,16 +23,8 @@ const int kSize = toolbarstrip::kButtonSize;
 
 enum class Look { Label, Contact, Coil, Element };
 
-struct Button {
-    int id;            // 0: separator
-    Look look;
-    const char* text;
-};
-
-struct Toolbar {
-    int id;
-    std::vector<Button> buttons;
-};
+using Button = toolbarstrip::Button<Look>;
+using Toolbar = toolbarstrip::Toolbar<Look>;
 
 const Button kSep{0, Look::Label, ""};
 

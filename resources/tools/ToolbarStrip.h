@@ -17,6 +17,18 @@ namespace toolbarstrip {
 
 const int kButtonSize = 24;
 
+// A button of a toolbar, drawn in the generator's own looks.
+template <class Look> struct Button {
+    int id;            // 0: separator
+    Look look;
+    const char* text;  // a label or a kind written on the button
+};
+
+template <class Look> struct Toolbar {
+    int id;
+    std::vector<Button<Look>> buttons;
+};
+
 template <class Toolbar, class Draw>
 bool WriteStrip(const Toolbar& toolbar, const std::string& path, Draw draw)
 {

@@ -10,13 +10,13 @@
 #include "core/CRegistry.h"
 #include "rungstudio_ids.h"
 #include "startup/HandOverFile.h"
+#include "startup/ProgramFiles.h"
 #include "ui/Afx.h"
 #include "ui/docview/CCommandLineInfo.h"
 #include "ui/docview/CMultiDocTemplate.h"
 
 namespace {
 const char kResourceLibrary[] = "/RungStudiodll";
-const char kFontFileName[] = "/CHS16.FON";
 const char kDefaultBrand[] = "T";
 const int kRecentFiles = 8;
 const char kClassesRoot[] = "HKEY_CLASSES_ROOT\\RungStudio.Document\\shell\\open\\";
@@ -98,13 +98,8 @@ BOOL CQM5LADDERApp::InitInstance()
 
 BOOL CQM5LADDERApp::LoadResourceLibrary()
 {
-    m_hResourceDll = std::make_unique<CResourceLibrary>();
-    if (!m_hResourceDll->Load(g_strProgramDir + kResourceLibrary)) {
-        m_hResourceDll.reset();
-        return FALSE;
-    }
-    AfxSetResourceHandle(m_hResourceDll.get());
-    return TRUE;
+    m_hResourceDll = LoadProgramResources(g_strProgramDir + kResourceLibrary);
+    return m_hResourceDll != nullptr;
 }
 
 BOOL CQM5LADDERApp::CreateMainFrame()
@@ -149,12 +144,8 @@ BOOL CQM5LADDERApp::ProcessCommandLine()
 
 BOOL CQM5LADDERApp::OpenFontFile()
 {
-    g_pFontFile = new CFile;
-    if (g_pFontFile->Open(g_strProgramDir + kFontFileName, CFile::modeRead | CFile::shareDenyNone))
-        return TRUE;
-    delete g_pFontFile;
-    g_pFontFile = nullptr;
-    return FALSE;
+    g_pFontFile = OpenLcdFontFile(g_strProgramDir);
+    return g_pFontFile != nullptr;
 }
 
 void CQM5LADDERApp::ShowMessage(UINT nIDText)
