@@ -137,6 +137,9 @@ BOOL CLinkComPortDlg::OnInitDialog()
     GetDlgItem(IDC_LINK_RANGE_FROM)->EnableWindow(m_nSearchOption != 0);
     GetDlgItem(IDC_LINK_RANGE_TO)->EnableWindow(m_nSearchOption != 0);
     m_nPortIndex = FillPortList();
+    m_toolTip.Create(this);
+    m_toolTip.AddTool(&m_btnDeviceIp, m_btnDeviceIp.GetWindowText());
+    m_toolTip.Activate(TRUE);
     const BOOL linked = IsLinked();
     BOOL devicesFound = FALSE;
     if (linked) {
@@ -164,6 +167,15 @@ BOOL CLinkComPortDlg::OnInitDialog()
     UpdateData(FALSE);
     ShowNetworkGroup();
     return TRUE;
+}
+
+BOOL CLinkComPortDlg::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_toolTip.m_hWnd) {
+        m_toolTip.UpdateTipText(m_btnDeviceIp.GetWindowText(), &m_btnDeviceIp);
+        m_toolTip.RelayEvent(pMsg);
+    }
+    return CDialog::PreTranslateMessage(pMsg);
 }
 
 void CLinkComPortDlg::InsertPortSorted(std::vector<CString>& ports, const CString& name)

@@ -17,6 +17,7 @@
 #include "ui/CDialog.h"
 #include "ui/controls/CButton.h"
 #include "ui/controls/CComboBox.h"
+#include "ui/controls/CToolTipCtrl.h"
 
 #include <vector>
 
@@ -46,6 +47,8 @@ public:
     void OnSelchangeDevice();
     void OnSetIpAddress();
     void OnSetDeviceIp();
+    // The device button's tip repeats its caption, which may be cut short.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // Inserts the name before the first entry of a later kind or a higher
     // number (COM1, COM2, COM10; ttyS, then ttyUSB, then ttyACM); a name
@@ -71,6 +74,7 @@ public:
     CString m_strTip;            // the device line when the port opened
     CString m_strExtraPorts;     // the suite's extra ports, ';' between paths
     CString m_strProgramDir;     // where the settings file is looked for first
+    CToolTipCtrl m_toolTip;      // over the device button
     // How the dialog waits for a relay to take its new address (tests count).
     void (*m_pfnWait)(DWORD milliseconds);
 

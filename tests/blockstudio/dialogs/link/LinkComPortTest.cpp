@@ -145,10 +145,18 @@ TEST_F(LinkComPortTest, TheNetworkRelayFoundIsShownWithItsSavedName)
     std::ofstream((m_strDir + "/qm5comfile.ini").c_str())
         << "TCPIP\n" << kDeviceMacText << "\n1\n" << kDeviceMacText << "\nPump house\n";
     CString caption;
+    CString tip;
     Run([&](CLinkComPortDlg& dialog) {
         caption = dialog.GetDlgItem(IDC_LINK_DEVICE_IP)->GetWindowText();
+        MSG message {};
+        message.hwnd = dialog.GetDlgItem(IDC_LINK_DEVICE_IP)->m_hWnd;
+        message.message = WM_MOUSEMOVE;
+        dialog.PreTranslateMessage(&message);
+        ASSERT_EQ(dialog.m_toolTip.GetTools().size(), 1u);
+        tip = dialog.m_toolTip.GetTools()[0].text;
         EXPECT_TRUE(dialog.GetDlgItem(IDC_LINK_DEVICE)->IsWindowVisible());
         EXPECT_EQ(dialog.m_nTransport, 1);
     });
     EXPECT_EQ(caption, "127.0.0.1(Pump house)");
+    EXPECT_EQ(tip, caption);
 }
