@@ -23,6 +23,8 @@
 #define IDD_BLOCK_NMARKER         746
 #define IDD_HS_INPUT_SETTINGS     784
 #define IDD_BLOCK_Z               861
+#define IDD_BLOCK_AS              884
+#define IDD_BLOCK_MD              885
 #define IDD_BLOCK_DR              2035
 #define IDD_BLOCK_AT              999
 
@@ -145,10 +147,13 @@
 #define IDB_PWM_TABLE             228   /* the eight-channel picture */
 #define IDB_PWM_PAIR              3014  /* the single pair picture */
 
-/* ---- Data register dialog ------------------------------------------------- */
-#define IDC_DR_LABEL              1008
-#define IDC_DR_CURRENT            1408
+/* ---- Data register and arithmetic block dialogs --------------------------- */
+#define IDC_FB_LABEL              1008
+#define IDC_FB_CURRENT            1408  /* the block's current value */
 #define IDC_DR_VALUE              1409
+#define IDC_FB_V1                 1400  /* operands of the AS and MD blocks */
+#define IDC_FB_V2                 1401
+#define IDC_FB_V3                 1402
 
 /* ---- Texts of the program's string table ---------------------------------- */
 #define IDS_RANGE_OVER            62118 /* "Range over!" */

@@ -91,9 +91,9 @@ TEST_F(DataRegisterDialogTest, WhileRunningNumberAndSetValueAreLocked)
         int editable, locked;
         std::vector<int> enabled;
     } const cases[] = {
-        {0, 0, {IDC_DR_CURRENT, IDC_DR_LABEL}},
-        {1, 1, {IDC_BLOCK_NUMBER, IDC_DR_CURRENT, IDC_DR_LABEL}},
-        {1, 0, {IDC_BLOCK_NUMBER, IDC_DR_VALUE, IDC_DR_CURRENT, IDC_DR_LABEL}},
+        {0, 0, {IDC_FB_CURRENT, IDC_FB_LABEL}},
+        {1, 1, {IDC_BLOCK_NUMBER, IDC_FB_CURRENT, IDC_FB_LABEL}},
+        {1, 0, {IDC_BLOCK_NUMBER, IDC_DR_VALUE, IDC_FB_CURRENT, IDC_FB_LABEL}},
     };
     for (const auto& c : cases) {
         CDRDlg dialog;
@@ -102,7 +102,7 @@ TEST_F(DataRegisterDialogTest, WhileRunningNumberAndSetValueAreLocked)
         dialog.m_bValueLocked = c.locked;
         std::vector<int> enabled;
         Run(dialog, [&](CDialog& dlg) {
-            for (int id : {IDC_BLOCK_NUMBER, IDC_DR_VALUE, IDC_DR_CURRENT, IDC_DR_LABEL})
+            for (int id : {IDC_BLOCK_NUMBER, IDC_DR_VALUE, IDC_FB_CURRENT, IDC_FB_LABEL})
                 if (Enabled(dlg, id))
                     enabled.push_back(id);
         });

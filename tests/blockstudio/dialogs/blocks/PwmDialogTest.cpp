@@ -96,8 +96,9 @@ TEST_F(PwmDialogTest, TableCheckShowsTheLastChannelFound)
             open = shown.ContinueModal();
             channel = Selected(shown, IDC_PWM_CHANNEL);
             focus = CWnd::GetFocus();
-            if (open)
+            if (open) {
                 EXPECT_EQ(focus, shown.GetDlgItem(c.focus));
+            }
         });
         EXPECT_EQ(open, c.shownChannel >= 0);
         if (c.shownChannel >= 0) {

@@ -1,0 +1,54 @@
+#pragma once
+// What the dialogs of the numbered arithmetic blocks share: the family
+// number in hexadecimal, held to the model's count of the family and
+// refused at OK when another block holds it; signed 16-bit operands that a
+// wired input pin locks; the label and the current value. While the
+// diagram runs only the label and the current value can be edited.
+#include "dialogs/blocks/CHexNumberEntry.h"
+#include "dialogs/blocks/CValueEntry16.h"
+
+#include "core/CString.h"
+#include "ui/CDialog.h"
+
+#include <memory>
+#include <vector>
+
+class CModelType;
+class CResourceTable;
+
+class CFunctionBlockDlg : public CDialog {
+public:
+    // nMaxNumber: the highest number the family has on any relay; prefix
+    // names the family in the refusal of a taken number ("MD ").
+    CFunctionBlockDlg(UINT nIDTemplate, int nFamily, int nMaxNumber, const char* prefix, CWnd* pParent);
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+
+    int m_bEditable = 1;            // 0 while simulating or monitoring
+    int m_nOldNumber = 0;
+    CString m_strLabel;
+    int m_nCurValue = 0;
+    CString m_strNumber;            // two hexadecimal digits
+    CModelType* m_pModel = nullptr;
+    CResourceTable* m_pResources = nullptr;
+
+protected:
+    // A signed operand edit, its text and whether a wire supplies it.
+    CValueEntry16& AddOperand(int nID, CString& text, const int& wired);
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+private:
+    struct Operand {
+        std::unique_ptr<CValueEntry16> entry;
+        CString* text;
+        const int* wired;
+    };
+
+    int m_nFamily;
+    int m_nMaxNumber;
+    CString m_strPrefix;
+    CHexNumberEntry m_number;
+    std::vector<Operand> m_operands;
+};
