@@ -467,6 +467,41 @@ public:
     // '0'-'9' and 'A'-'F' for 0-15; the character 0 for any other value.
     static char NibbleChar(int value);
 
+    // ---- Monitoring: the poll cycles (view/monitor) ----
+    // One poll cycle of a monitored relay with firmware above 2.5: run
+    // state, block and operand states, then PollBlockStates and
+    // PollBlockValues, then a repaint. Ends at the first failed exchange,
+    // keeping what it wrote; a stopped relay ends monitoring.
+    void PollMonitorNew();
+    // Current values: analog inputs, timers, counters, comparators and the
+    // register blocks. FALSE when an exchange failed, which ends the cycle.
+    BOOL PollBlockStates();
+    // Block parameters that wired input pins feed; FALSE as above.
+    BOOL PollBlockValues();
+    // The same three for firmware 2.5 and lower, in the older layouts;
+    // parameters no wire feeds come from the block's record in the relay.
+    void PollMonitorOld();
+    BOOL PollBlockStatesOld();
+    BOOL PollBlockValuesOld();
+    // Exactly width characters: the value in upper-case hexadecimal,
+    // left-padded with '0', its last width digits when longer; no terminator.
+    static void FormatHexField(int value, char* out, int width);
+    // The bit families whose whole last state reply the cycles keep, in
+    // the order of m_achMonitorReply.
+    enum MonitorFamily : int {
+        FAMILY_X, FAMILY_Y, FAMILY_Q, FAMILY_I, FAMILY_P, FAMILY_M,
+        FAMILY_N, FAMILY_H, FAMILY_L, FAMILY_S, FAMILY_Z, MONITOR_FAMILY_COUNT
+    };
+    static constexpr int kMonitorReplySize = 256;
+    static constexpr int kMonitorRegisters = 30;   // PID and AR registers
+    // Operand k's state is byte 6 + k of its family's reply.
+    BYTE m_achMonitorReply[MONITOR_FAMILY_COUNT][kMonitorReplySize] = {};
+    // How many operands the data of each kept reply covers: later operands
+    // would fall on its checksum and keep their states.
+    int m_anMonitorReplyStates[MONITOR_FAMILY_COUNT] = {};
+    int m_anPidValue[kMonitorRegisters] = {};   // outputs of PID registers 1-30
+    int m_anArValue[kMonitorRegisters] = {};    // outputs of AR registers 1-30
+
     // ---- LCD glyphs and HMI screens on the panel (view/panel) ----
     // Rebuilds m_GlyphMap from the link state, the relay's firmware, the
     // program's format version and the chosen further display language.

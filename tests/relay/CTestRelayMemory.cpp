@@ -29,8 +29,9 @@ constexpr size_t kRegisterField = 6;
 bool CTestRelayMemory::Answer(const std::string& payload, std::string& data)
 {
     data.clear();
+    const bool olderLayouts = std::atoi(m_strFirmware.c_str()) <= 25;
     return AnswerStatus(payload, data) || AnswerProgram(payload, data)
-        || AnswerSettings(payload, data);
+        || AnswerSettings(payload, data) || m_Live.Answer(payload, olderLayouts, data);
 }
 
 bool CTestRelayMemory::AnswerStatus(const std::string& payload, std::string& data)

@@ -5,6 +5,8 @@
 // record per operand name, registers, LCD characters, settings). "CL"
 // empties the program. The test relay answers from it the requests it has
 // no script for.
+#include "CTestRelayLive.h"
+
 #include <map>
 #include <string>
 
@@ -29,6 +31,9 @@ public:
     std::map<int, std::string> m_Characters;         // 64 characters by character number
     std::map<std::string, std::string> m_Settings;   // payload by letters ("SW", "SWM", "IW", "AW1" ...)
     int m_nEndWrites = 0;                            // "EW" frames received
+    // What monitoring reads of the running relay, in the layouts of its
+    // firmware (older up to 2.5).
+    CTestRelayLive m_Live;
 
 private:
     bool AnswerStatus(const std::string& payload, std::string& data);
