@@ -25,6 +25,8 @@
 #define IDD_BLOCK_Z               861
 #define IDD_BLOCK_AS              884
 #define IDD_BLOCK_MD              885
+#define IDD_BLOCK_PID             886
+#define IDD_BLOCK_MX              888
 #define IDD_BLOCK_DR              2035
 #define IDD_BLOCK_AT              999
 
@@ -154,6 +156,14 @@
 #define IDC_FB_V1                 1400  /* operands of the AS and MD blocks */
 #define IDC_FB_V2                 1401
 #define IDC_FB_V3                 1402
+#define IDC_FB_OPTION             1404  /* option list of the PID and MX blocks */
+#define IDC_MX_V4                 1022
+#define IDC_PID_SV                1009
+#define IDC_PID_PV                1010
+#define IDC_PID_TS                1011
+#define IDC_PID_KP                1012
+#define IDC_PID_TI                1013
+#define IDC_PID_TD                1014
 
 /* ---- Texts of the program's string table ---------------------------------- */
 #define IDS_RANGE_OVER            62118 /* "Range over!" */
@@ -224,5 +234,7 @@
 #define IDS_PWM_LAYOUT_ITEM0      63780 /* eight channels, single pair */
 #define IDS_PWM_LAYOUT2_ITEM0     63782 /* two entries */
 #define IDS_PWM_KIND_ITEM0        63790 /* constant, V, A, AT, AQ, B: 63790 to 63795 */
+#define IDS_PID_OPTION_ITEM0      63720 /* two entries */
+#define IDS_MX_OPTION_ITEM0       63722 /* two entries */
 
 #endif /* FBD_BLOCK_DIALOG_IDS_H */

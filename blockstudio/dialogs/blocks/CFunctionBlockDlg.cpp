@@ -1,6 +1,7 @@
 #include "dialogs/blocks/CFunctionBlockDlg.h"
 
 #include "dialogs/blocks/BlockDialogMessages.h"
+#include "dialogs/blocks/CPositiveEntry.h"
 #include "dialogs/blocks/DialogControls.h"
 #include "models/CResourceTable.h"
 
@@ -20,8 +21,22 @@ CFunctionBlockDlg::CFunctionBlockDlg(UINT nIDTemplate, int nFamily, int nMaxNumb
 
 CValueEntry16& CFunctionBlockDlg::AddOperand(int nID, CString& text, const int& wired)
 {
-    m_operands.push_back({std::make_unique<CValueEntry16>(nID, true), &text, &wired});
-    return *m_operands.back().entry;
+    auto entry = std::make_unique<CValueEntry16>(nID, true);
+    CValueEntry16& added = *entry;
+    m_operands.push_back({std::move(entry), &text, &wired});
+    return added;
+}
+
+void CFunctionBlockDlg::AddParameter(int nID, CString& text, const int& wired)
+{
+    m_operands.push_back({std::make_unique<CPositiveEntry>(nID), &text, &wired});
+}
+
+void CFunctionBlockDlg::AddOptionList(UINT nIDFirstItem, int nItems, int& option)
+{
+    m_nIDFirstOption = nIDFirstItem;
+    m_nOptions = nItems;
+    m_pOption = &option;
 }
 
 void CFunctionBlockDlg::DoDataExchange(CDataExchange* pDX)
@@ -32,6 +47,10 @@ void CFunctionBlockDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_BLOCK_NUMBER, m_strNumber);
     for (const Operand& operand : m_operands)
         DDX_Text(pDX, operand.entry->GetID(), *operand.text);
+    if (m_pOption) {
+        DDX_Control(pDX, IDC_FB_OPTION, m_cbOption);
+        DDX_CBIndex(pDX, IDC_FB_OPTION, *m_pOption);
+    }
 }
 
 // A number past the model's count of the family has no used flag: it is
@@ -44,6 +63,15 @@ BOOL CFunctionBlockDlg::OnInitDialog()
     for (const Operand& operand : m_operands)
         operand.entry->Seed(*operand.text);
     CDialog::OnInitDialog();
+    if (m_pOption) {
+        for (int item = 0; item < m_nOptions; ++item) {
+            CString text;
+            text.LoadString(m_nIDFirstOption + UINT(item));
+            m_cbOption.AddString(text);
+        }
+        m_cbOption.SetCurSel(*m_pOption);
+        m_cbOption.EnableWindow(m_bEditable != 0);
+    }
     for (const Operand& operand : m_operands) {
         if (*operand.wired || !m_bEditable)
             EnableControl(this, operand.entry->GetID(), false);

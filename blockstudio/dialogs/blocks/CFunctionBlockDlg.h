@@ -7,6 +7,8 @@
 #include "dialogs/blocks/CHexNumberEntry.h"
 #include "dialogs/blocks/CValueEntry16.h"
 
+#include "ui/controls/CComboBox.h"
+
 #include "core/CString.h"
 #include "ui/CDialog.h"
 
@@ -37,11 +39,15 @@ public:
 protected:
     // A signed operand edit, its text and whether a wire supplies it.
     CValueEntry16& AddOperand(int nID, CString& text, const int& wired);
+    // A parameter edit that takes 1 to 32767 only.
+    void AddParameter(int nID, CString& text, const int& wired);
+    // The option list: its entries from the string table and the chosen one.
+    void AddOptionList(UINT nIDFirstItem, int nItems, int& option);
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
     struct Operand {
-        std::unique_ptr<CValueEntry16> entry;
+        std::unique_ptr<CCheckedEntry> entry;
         CString* text;
         const int* wired;
     };
@@ -51,4 +57,8 @@ private:
     CString m_strPrefix;
     CHexNumberEntry m_number;
     std::vector<Operand> m_operands;
+    CComboBox m_cbOption;
+    UINT m_nIDFirstOption = 0;
+    int m_nOptions = 0;
+    int* m_pOption = nullptr;
 };
