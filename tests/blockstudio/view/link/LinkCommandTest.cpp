@@ -198,23 +198,25 @@ TEST_F(LinkCommandTest, TheLinkForgetsAProgramThatIsClosed)
 
 TEST_F(LinkCommandTest, ModelCodesFitByTheirBits)
 {
+    // A large unit: its code has bit 4.
+    const int program = 5;
+    const unsigned code = CTamblePCView::GetBrandModelCode(program);
+    ASSERT_NE(code & 0x10, 0u);
     struct Case {
         unsigned relay;
-        unsigned program;   // the program's model index: its code
         int result;
     } const cases[] = {
-        { 0x01, 0, 1 },      // the relay has bit 0, the program's model not
-        { 0x00, 0, -1 },
-        { 0x02, 0, -1 },     // bit 1 is not compared
-        { 0x08, 1, -1 },
-        { 0x00, 5, 1 },      // the program's model has bit 4, the relay not
-        { 0x30, 5, -1 },
+        { code, -1 },
+        { code | 0x01, 1 },           // the relay has bit 0, the program's model not
+        { code | 0x08, 1 },           // bit 3 likewise
+        { code & ~0x10u, 1 },         // the program's model has bit 4, the relay not
+        { code | 0x02 | 0x40 | 0x80, -1 },   // bits 1, 6 and 7 are not compared
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.relay);
-        m_pView->GetDocument()->m_nModelIndex = int(c.program);
+        m_pView->GetDocument()->m_nModelIndex = program;
         EXPECT_EQ(m_pView->MatchModuleModel(c.relay, 1), c.result);
-        EXPECT_EQ(m_pView->GetDocument()->m_nModelIndex, int(c.program));
+        EXPECT_EQ(m_pView->GetDocument()->m_nModelIndex, program);
     }
 }
 
@@ -243,4 +245,24 @@ TEST_F(LinkCommandTest, PasswordOpensTheChangeDialogOnlyForARelayWithAPassword)
                 dialog->DestroyWindow();
         }
     }
+}
+
+TEST_F(LinkCommandTest, WhileLinkedTheDialogOnlyOffersDisconnect)
+{
+    Link("030000");
+    ASSERT_EQ(m_pView->m_bLinked, 1);
+    BOOL okEnabled = TRUE;
+    BOOL disconnectEnabled = FALSE;
+    m_backend.OnDialog(CLinkComPortDlg::IDD, [&](CDialog& dialog) {
+        okEnabled = dialog.GetDlgItem(IDOK)->IsWindowEnabled();
+        disconnectEnabled = dialog.GetDlgItem(IDC_LINK_DISCONNECT)->IsWindowEnabled();
+        CHeadlessBackend::ClickButton(&dialog, IDC_LINK_DISCONNECT);
+    });
+
+    m_pView->OnLinkComPort();
+
+    EXPECT_FALSE(okEnabled);
+    EXPECT_TRUE(disconnectEnabled);
+    EXPECT_EQ(m_pView->m_bLinked, 0);
+    EXPECT_FALSE(g_LinkPort.IsOpen());
 }
