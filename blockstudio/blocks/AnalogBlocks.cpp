@@ -7,7 +7,6 @@
 #include "blocks/CHSInput.h"
 #include "diagram/CProgramDiagram.h"
 #include "blocks/CV.h"
-#include "diagram/DrawingView.h"
 #include "blocks/OperandNumber.h"
 
 #include "fbd_resource_ids.h"
@@ -23,16 +22,15 @@ namespace {
 const int kTwoLetterPrefix = 2;   // "Ai", "AT", "AQ"
 const int kOneLetterPrefix = 1;   // "V"
 
-// Entry of operand `number` in one of the drawing view's channel tables; 0
-// when no view is drawn or the table has no entry for the number (a name
-// without a number gives 0).
+// Entry of operand `number` in one of the diagram's channel tables; 0 when
+// the table has no entry for the number (a name without a number gives 0).
 template <class Value>
-Value DrawingViewEntry(Value (CProgramDiagram::*table)[CProgramDiagram::kAnalogChannels], int number)
+Value ChannelEntry(const CProgramDiagram& diagram,
+                   Value (CProgramDiagram::*table)[CProgramDiagram::kAnalogChannels], int number)
 {
-    const CProgramDiagram* view = GetDrawingView();
-    if (!view || number < 1 || number > CProgramDiagram::kAnalogChannels)
+    if (number < 1 || number > CProgramDiagram::kAnalogChannels)
         return Value(0);
-    return (view->*table)[number - 1];
+    return (diagram.*table)[number - 1];
 }
 
 // These blocks show the picture of an active block whenever their value is
@@ -70,16 +68,19 @@ CItemBase* CAinput::Clone() const
     return copy;
 }
 
-void CAinput::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CAinput::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+                   const CProgramDiagram& diagram)
 {
     const int number = OperandNumberInName(m_strName, kTwoLetterPrefix);
     DrawLook(dc, originX, originY, scrollX, scrollY, zoom,
-             ValueLook(*this, 2, DrawingViewEntry(&CProgramDiagram::m_fAnalogIn, number)));
+             ValueLook(*this, 2, ChannelEntry(diagram, &CProgramDiagram::m_fAnalogIn, number)),
+             diagram);
 }
 
-void CAinput::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CAinput::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+                    const CProgramDiagram& diagram)
 {
-    PrintLook(dc, originX, originY, scrollX, scrollY, zoom, ValueLook(*this, 2, m_fValue));
+    PrintLook(dc, originX, originY, scrollX, scrollY, zoom, ValueLook(*this, 2, m_fValue), diagram);
 }
 
 // ---- V input ----------------------------------------------------------------
@@ -99,24 +100,26 @@ CItemBase* CV::Clone() const
 
 // Gain and offset are those Set Analog holds for the analog input of the
 // V block's number.
-float CV::ValueFromSettings() const
+float CV::ValueFromSettings(const CProgramDiagram& diagram) const
 {
     const int number = OperandNumberInName(m_strName, kOneLetterPrefix);
-    const float gain = float(DrawingViewEntry(&CProgramDiagram::m_nAnalogGain, number));
-    const float offset = float(DrawingViewEntry(&CProgramDiagram::m_nAnalogOffset, number));
-    return gain * DrawingViewEntry(&CProgramDiagram::m_fAnalogIn, number) + offset;
+    const float gain = float(ChannelEntry(diagram, &CProgramDiagram::m_nAnalogGain, number));
+    const float offset = float(ChannelEntry(diagram, &CProgramDiagram::m_nAnalogOffset, number));
+    return gain * ChannelEntry(diagram, &CProgramDiagram::m_fAnalogIn, number) + offset;
 }
 
-void CV::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CV::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+              const CProgramDiagram& diagram)
 {
-    m_fValue = ValueFromSettings();
-    DrawLook(dc, originX, originY, scrollX, scrollY, zoom, ValueLook(*this, 2, m_fValue));
+    m_fValue = ValueFromSettings(diagram);
+    DrawLook(dc, originX, originY, scrollX, scrollY, zoom, ValueLook(*this, 2, m_fValue), diagram);
 }
 
-void CV::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CV::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+               const CProgramDiagram& diagram)
 {
     PrintLook(dc, originX, originY, scrollX, scrollY, zoom,
-              ValueLook(*this, 2, ValueFromSettings()));
+              ValueLook(*this, 2, ValueFromSettings(diagram)), diagram);
 }
 
 // ---- AT input ---------------------------------------------------------------
@@ -137,29 +140,32 @@ CItemBase* CAT::Clone() const
 
 namespace {
 
-double AtValue(const CString& name)
+double AtValue(const CProgramDiagram& diagram, const CString& name)
 {
     const int number = OperandNumberInName(name, kTwoLetterPrefix);
-    return DrawingViewEntry(&CProgramDiagram::m_nAtValue, number) * 0.1;
+    return ChannelEntry(diagram, &CProgramDiagram::m_nAtValue, number) * 0.1;
 }
 
-double AqValue(const CString& name)
+double AqValue(const CProgramDiagram& diagram, const CString& name)
 {
     const int number = OperandNumberInName(name, kTwoLetterPrefix);
-    return DrawingViewEntry(&CProgramDiagram::m_nAqValue, number) * 0.01;
+    return ChannelEntry(diagram, &CProgramDiagram::m_nAqValue, number) * 0.01;
 }
 
 } // namespace
 
-void CAT::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CAT::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+               const CProgramDiagram& diagram)
 {
-    DrawLook(dc, originX, originY, scrollX, scrollY, zoom, ValueLook(*this, 1, AtValue(m_strName)));
+    DrawLook(dc, originX, originY, scrollX, scrollY, zoom, ValueLook(*this, 1, AtValue(diagram,
+             m_strName)), diagram);
 }
 
-void CAT::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CAT::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+                const CProgramDiagram& diagram)
 {
     PrintLook(dc, originX, originY, scrollX, scrollY, zoom,
-              ValueLook(*this, 1, AtValue(m_strName)));
+              ValueLook(*this, 1, AtValue(diagram, m_strName)), diagram);
 }
 
 // ---- AQ output --------------------------------------------------------------
@@ -179,15 +185,18 @@ CItemBase* CAQ::Clone() const
     return copy;
 }
 
-void CAQ::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CAQ::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+               const CProgramDiagram& diagram)
 {
-    DrawLook(dc, originX, originY, scrollX, scrollY, zoom, ValueLook(*this, 2, AqValue(m_strName)));
+    DrawLook(dc, originX, originY, scrollX, scrollY, zoom, ValueLook(*this, 2, AqValue(diagram,
+             m_strName)), diagram);
 }
 
-void CAQ::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CAQ::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+                const CProgramDiagram& diagram)
 {
     PrintLook(dc, originX, originY, scrollX, scrollY, zoom,
-              ValueLook(*this, 2, AqValue(m_strName)));
+              ValueLook(*this, 2, AqValue(diagram, m_strName)), diagram);
 }
 
 // ---- 1 kHz input ------------------------------------------------------------
@@ -211,14 +220,18 @@ void CHSInput::UpdateValueText()
     m_strExtra.Format("%s%d\n", caption.c_str(), m_nFrequency);
 }
 
-void CHSInput::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CHSInput::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+                    const CProgramDiagram& diagram)
 {
     UpdateValueText();
-    DrawLook(dc, originX, originY, scrollX, scrollY, zoom, {ValueBlockSymbol(*this), m_strExtra});
+    DrawLook(dc, originX, originY, scrollX, scrollY, zoom, {ValueBlockSymbol(*this), m_strExtra},
+             diagram);
 }
 
-void CHSInput::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CHSInput::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+                     const CProgramDiagram& diagram)
 {
     UpdateValueText();
-    PrintLook(dc, originX, originY, scrollX, scrollY, zoom, {ValueBlockSymbol(*this), m_strExtra});
+    PrintLook(dc, originX, originY, scrollX, scrollY, zoom, {ValueBlockSymbol(*this), m_strExtra},
+              diagram);
 }

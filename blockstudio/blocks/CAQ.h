@@ -8,8 +8,10 @@ class CAQ : public CItemBase {
 public:
     CAQ();
     CItemBase* Clone() const override;
-    void Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom) override;
-    void Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom) override;
+    void Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+              const CProgramDiagram& diagram) override;
+    void Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+               const CProgramDiagram& diagram) override;
 
     int m_nCurrent;   // current value in hundredths while simulating or monitoring
     int m_nOutput;    // set output value in hundredths, 0 to 1000

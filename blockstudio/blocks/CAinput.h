@@ -9,8 +9,10 @@ public:
     CAinput();
     CItemBase* Clone() const override;
     // The screen shows the view's live value of the input, paper this block's.
-    void Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom) override;
-    void Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom) override;
+    void Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+              const CProgramDiagram& diagram) override;
+    void Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+               const CProgramDiagram& diagram) override;
 
     float m_fValue;   // input value in volts, 0.00 to 9.99
 };

@@ -9,8 +9,10 @@ public:
     CHSInput();
     CItemBase* Clone() const override;
     // Both rewrite the third text to "Value:" and the setting, and show it.
-    void Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom) override;
-    void Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom) override;
+    void Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+              const CProgramDiagram& diagram) override;
+    void Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+               const CProgramDiagram& diagram) override;
 
     int m_nFrequency;   // value of the input, 1 to 1000
 

@@ -1,7 +1,7 @@
 #include "blocks/CItemBase.h"
 
 #include "blocks/BlockTypes.h"
-#include "diagram/Globals.h"
+#include "diagram/CProgramDiagram.h"
 #include "diagram/SheetPages.h"
 
 IMPLEMENT_SERIAL(CItemBase, CObject, 1)
@@ -85,14 +85,14 @@ SymbolState CItemBase::GetPrintSymbolState() const
 // to the right and the diagonal one, so that printing those pages shows the
 // part of it that reaches them. All four are worked out afresh on every call:
 // a moved block must not keep the pages of its old place.
-void CItemBase::UpdatePages(int originX, int originY, float zoom)
+void CItemBase::UpdatePages(int originX, int originY, float zoom, const CProgramDiagram& diagram)
 {
     m_ptScreen = CPoint(int(float(m_nX) * zoom + float(originX)),
                         int(float(m_nY) * zoom + float(originY)));
 
-    const int pagesDown = SheetPagesDown();
-    const int column = m_nX / g_nPageCellWidth;
-    const int row = m_nY / g_nPageCellHeight;
+    const int pagesDown = SheetPagesDown(diagram);
+    const int column = m_nX / diagram.m_nPageCellWidth;
+    const int row = m_nY / diagram.m_nPageCellHeight;
     m_nPage = row + column * pagesDown + 1;
     m_nPageBelow = 0;
     m_nPageRight = 0;
@@ -100,8 +100,8 @@ void CItemBase::UpdatePages(int originX, int originY, float zoom)
 
     const bool tall = m_nType == BlockType::Multiplexer;
     const int reachBelow = tall ? kMultiplexerReachBelow : kPageReach;
-    const bool reachesBelow = g_nPageCellHeight * (row + 1) - m_ptScreen.y > reachBelow;
-    const bool reachesRight = g_nPageCellWidth * (column + 1) - m_ptScreen.x > kPageReach;
+    const bool reachesBelow = diagram.m_nPageCellHeight * (row + 1) - m_ptScreen.y > reachBelow;
+    const bool reachesRight = diagram.m_nPageCellWidth * (column + 1) - m_ptScreen.x > kPageReach;
     if (reachesBelow)
         m_nPageBelow = m_nPage + 1;
     if (reachesRight)
@@ -114,7 +114,8 @@ void CItemBase::UpdatePages(int originX, int originY, float zoom)
 // page cell being printed, which is its own cell or one of the three it
 // reaches.
 CDiagramMapping CItemBase::MappingForPrintedPage(int originX, int originY, int scrollX,
-                                                 int scrollY, float zoom) const
+                                                 int scrollY, float zoom,
+                                                 const CProgramDiagram& diagram) const
 {
     CDiagramMapping map(originX, originY, scrollX, scrollY, zoom);
     if (!m_bPrinting || m_nPrintPage <= 0)
@@ -134,20 +135,22 @@ CDiagramMapping CItemBase::MappingForPrintedPage(int originX, int originY, int s
     for (const Cell& cell : cells) {
         if (cell.page != m_nPrintPage)
             continue;
-        const int cellRow = m_nY / g_nPageCellHeight + cell.rowStep;
-        const int cellColumn = m_nX / g_nPageCellWidth + cell.columnStep;
-        map.m_nScrollY = int(float(scrollY) + zoom * float(cellRow) * float(g_nPageCellHeight));
-        map.m_nScrollX = int(float(scrollX) + zoom * float(cellColumn) * float(g_nPageCellWidth));
+        const int cellRow = m_nY / diagram.m_nPageCellHeight + cell.rowStep;
+        const int cellColumn = m_nX / diagram.m_nPageCellWidth + cell.columnStep;
+        map.m_nScrollY =
+            int(float(scrollY) + zoom * float(cellRow) * float(diagram.m_nPageCellHeight));
+        map.m_nScrollX =
+            int(float(scrollX) + zoom * float(cellColumn) * float(diagram.m_nPageCellWidth));
         break;
     }
     return map;
 }
 
 CDiagramMapping CItemBase::BeginDrawing(int originX, int originY, int scrollX, int scrollY,
-                                        float zoom)
+                                        float zoom, const CProgramDiagram& diagram)
 {
-    UpdatePages(originX, originY, zoom);
-    return MappingForPrintedPage(originX, originY, scrollX, scrollY, zoom);
+    UpdatePages(originX, originY, zoom, diagram);
+    return MappingForPrintedPage(originX, originY, scrollX, scrollY, zoom, diagram);
 }
 
 // A click must land on the symbol itself: ordinary blocks leave out a strip of

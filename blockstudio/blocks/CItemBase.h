@@ -15,6 +15,7 @@
 #include "core/Types.h"
 
 class CDC;
+class CProgramDiagram;
 
 class CItemBase : public CObject {
     DECLARE_SERIAL(CItemBase)
@@ -56,9 +57,11 @@ public:
 
     // Draws the block on screen: texts, the symbol of its current state and
     // the selection marks.
-    virtual void Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom);
+    virtual void Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+                      const CProgramDiagram& diagram);
     // Draws the block on a printer page; the symbol goes through m_Dib.
-    virtual void Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom);
+    virtual void Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+                       const CProgramDiagram& diagram);
 
     // The diagram point lies on the block (right and bottom edges excluded).
     BOOL HitTest(int x, int y) const;
@@ -103,9 +106,9 @@ protected:
     // label and name, symbol, the text below and the selection marks. Block
     // kinds that draw themselves build their look and hand it here.
     void DrawLook(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
-                  const BlockLook& look);
+                  const BlockLook& look, const CProgramDiagram& diagram);
     void PrintLook(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
-                   const BlockLook& look);
+                   const BlockLook& look, const CProgramDiagram& diagram);
 
     // A copy of this block made by the class's constructor, carrying the
     // common fields a clone keeps (type, pin count, scale, position and the
@@ -123,7 +126,8 @@ protected:
     // layout differs (split points). BeginDrawing records the device
     // position and the print pages, and gives the mapping to use (shifted to
     // the printed page).
-    CDiagramMapping BeginDrawing(int originX, int originY, int scrollX, int scrollY, float zoom);
+    CDiagramMapping BeginDrawing(int originX, int originY, int scrollX, int scrollY, float zoom,
+                                 const CProgramDiagram& diagram);
     void DrawTexts(CDC* dc, const CDiagramMapping& map) const;
     // A text in the block font, centred over `width` units from the block's
     // x, with its top `yOffset` units below the block's y.
@@ -143,10 +147,10 @@ protected:
 private:
     void CopyCommonFields(const CItemBase& original);
     void RenderLook(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
-                    const BlockLook& look, bool onPaper);
-    void UpdatePages(int originX, int originY, float zoom);
+                    const BlockLook& look, bool onPaper, const CProgramDiagram& diagram);
+    void UpdatePages(int originX, int originY, float zoom, const CProgramDiagram& diagram);
     CDiagramMapping MappingForPrintedPage(int originX, int originY, int scrollX, int scrollY,
-                                          float zoom) const;
+                                          float zoom, const CProgramDiagram& diagram) const;
     CRect HitBox() const;
     CRect OutlineBox() const;
 };

@@ -132,23 +132,24 @@ void CItemBase::DrawSelectionMarks(CDC* dc, const CDiagramMapping& map,
 }
 
 void CItemBase::DrawLook(CDC* dc, int originX, int originY, int scrollX, int scrollY,
-                         float zoom, const BlockLook& look)
+                         float zoom, const BlockLook& look, const CProgramDiagram& diagram)
 {
-    RenderLook(dc, originX, originY, scrollX, scrollY, zoom, look, false);
+    RenderLook(dc, originX, originY, scrollX, scrollY, zoom, look, false, diagram);
 }
 
 void CItemBase::PrintLook(CDC* dc, int originX, int originY, int scrollX, int scrollY,
-                          float zoom, const BlockLook& look)
+                          float zoom, const BlockLook& look, const CProgramDiagram& diagram)
 {
-    RenderLook(dc, originX, originY, scrollX, scrollY, zoom, look, true);
+    RenderLook(dc, originX, originY, scrollX, scrollY, zoom, look, true, diagram);
 }
 
 // On paper the symbol goes through the block's DIB, on screen through a
 // memory device context; all else is drawn alike.
 void CItemBase::RenderLook(CDC* dc, int originX, int originY, int scrollX, int scrollY,
-                           float zoom, const BlockLook& look, bool onPaper)
+                           float zoom, const BlockLook& look, bool onPaper,
+                           const CProgramDiagram& diagram)
 {
-    const CDiagramMapping map = BeginDrawing(originX, originY, scrollX, scrollY, zoom);
+    const CDiagramMapping map = BeginDrawing(originX, originY, scrollX, scrollY, zoom, diagram);
     DrawTexts(dc, map);
     if (onPaper)
         PrintSymbolBitmap(dc, map, look.symbolId, look.frame);
@@ -158,14 +159,16 @@ void CItemBase::RenderLook(CDC* dc, int originX, int originY, int scrollX, int s
     DrawSelectionMarks(dc, map, look.frame);
 }
 
-void CItemBase::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CItemBase::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+                     const CProgramDiagram& diagram)
 {
     DrawLook(dc, originX, originY, scrollX, scrollY, zoom,
-             {GetSymbolBitmapId(m_nType, GetScreenSymbolState()), CString()});
+             {GetSymbolBitmapId(m_nType, GetScreenSymbolState()), CString()}, diagram);
 }
 
-void CItemBase::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CItemBase::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+                      const CProgramDiagram& diagram)
 {
     PrintLook(dc, originX, originY, scrollX, scrollY, zoom,
-              {GetSymbolBitmapId(m_nType, GetPrintSymbolState()), CString()});
+              {GetSymbolBitmapId(m_nType, GetPrintSymbolState()), CString()}, diagram);
 }

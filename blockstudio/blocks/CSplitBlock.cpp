@@ -27,17 +27,19 @@ void CSplitBlock::DrawLabel(CDC* dc, const CDiagramMapping& map) const
 
 // Like the analog blocks, a split point that carries a value shows the
 // simulation picture while simulating and the monitoring one otherwise.
-void CSplitBlock::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CSplitBlock::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+                       const CProgramDiagram& diagram)
 {
-    const CDiagramMapping map = BeginDrawing(originX, originY, scrollX, scrollY, zoom);
+    const CDiagramMapping map = BeginDrawing(originX, originY, scrollX, scrollY, zoom, diagram);
     DrawLabel(dc, map);
     DrawSymbolBitmap(dc, map, GetSplitPointBitmapId(m_nKind, GetPrintSymbolState()), kFrame);
     DrawSelectionMarks(dc, map, kFrame);
 }
 
-void CSplitBlock::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CSplitBlock::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+                        const CProgramDiagram& diagram)
 {
-    const CDiagramMapping map = BeginDrawing(originX, originY, scrollX, scrollY, zoom);
+    const CDiagramMapping map = BeginDrawing(originX, originY, scrollX, scrollY, zoom, diagram);
     DrawLabel(dc, map);
     PrintSymbolBitmap(dc, map, GetSplitPointBitmapId(m_nKind, GetPrintSymbolState()), kFrame);
     DrawSelectionMarks(dc, map, kFrame);

@@ -1,7 +1,7 @@
 #include "diagram/CComment.h"
 
 #include "diagram/CDiagramMapping.h"
-#include "diagram/Globals.h"
+#include "diagram/CProgramDiagram.h"
 #include "diagram/SheetPages.h"
 
 #include "gdi/CBrush.h"
@@ -15,14 +15,15 @@ const COLORREF kMarkColour = RGB(250, 0, 0);
 
 } // namespace
 
-int CComment::PageOfCorner() const
+int CComment::PageOfCorner(const CProgramDiagram& diagram) const
 {
-    return SheetPageAt(m_nX, m_nY);
+    return SheetPageAt(diagram, m_nX, m_nY);
 }
 
 // The text is shown as it was typed: an "&" is a character, not the mark of
 // a mnemonic.
-void CComment::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CComment::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+                    const CProgramDiagram& diagram)
 {
     dc->SetBkMode(TRANSPARENT);
     CFont font;
@@ -30,10 +31,11 @@ void CComment::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY,
     CFont* oldFont = dc->SelectObject(&font);
 
     m_fZoom = zoom;
-    m_nPage = PageOfCorner();
+    m_nPage = PageOfCorner(diagram);
     CDiagramMapping map(originX, originY, scrollX, scrollY, zoom);
     if (m_bPrinting)
-        map = MappingOnPageCell(map, m_nY / g_nPageCellHeight, m_nX / g_nPageCellWidth);
+        map = MappingOnPageCell(map, m_nY / diagram.m_nPageCellHeight,
+                                m_nX / diagram.m_nPageCellWidth, diagram);
 
     m_ptScreen = CPoint(int(float(m_nX) * zoom) + originX, originY + int(zoom * float(m_nY)));
     const CPoint corner(m_ptScreen.x - map.m_nScrollX, m_ptScreen.y - map.m_nScrollY);

@@ -10,6 +10,7 @@
 #include "core/Types.h"
 
 class CDC;
+class CProgramDiagram;
 
 class CComment {
 public:
@@ -21,14 +22,15 @@ public:
     // Draws the text (and the selection marks) and records its rectangle,
     // the zoom and the page of the corner. While printing, the text is drawn
     // relative to its own page.
-    void Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom);
+    void Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+              const CProgramDiagram& diagram);
     // The diagram point lies in the text's box (right and bottom edges
     // excluded).
     BOOL HitTest(int x, int y) const;
     // The diagram rectangle, in any corner order, shares area with the box.
     BOOL IntersectsRect(RECT rc) const;
     // The page that holds the text's corner.
-    int PageOfCorner() const;
+    int PageOfCorner(const CProgramDiagram& diagram) const;
 
     int m_bSelected = 0;
     int m_nX = 0;              // top-left corner of the text, diagram units

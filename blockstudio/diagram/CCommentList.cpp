@@ -10,13 +10,13 @@ int CCommentList::WalkCount() const
 // The page is taken from the comment's corner as it stands, so a comment
 // placed or moved since the last screen drawing still prints on its page.
 void CCommentList::DrawAll(CDC* dc, int page, int originX, int originY, int scrollX,
-                           int scrollY, float zoom)
+                           int scrollY, float zoom, const CProgramDiagram& diagram)
 {
     for (int i = 0; i < WalkCount(); ++i) {
         CComment& comment = m_comments[i];
-        if (page != -1 && comment.PageOfCorner() != page)
+        if (page != -1 && comment.PageOfCorner(diagram) != page)
             continue;
-        comment.Draw(dc, originX, originY, scrollX, scrollY, zoom);
+        comment.Draw(dc, originX, originY, scrollX, scrollY, zoom, diagram);
     }
 }
 

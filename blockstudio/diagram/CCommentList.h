@@ -7,6 +7,7 @@
 #include <deque>
 
 class CDC;
+class CProgramDiagram;
 
 class CCommentList {
 public:
@@ -18,7 +19,7 @@ public:
     // Page -1 draws every comment (screen); a page number from 1 draws only
     // the comments whose corner lies on that page (printing).
     void DrawAll(CDC* dc, int page, int originX, int originY, int scrollX, int scrollY,
-                 float zoom);
+                 float zoom, const CProgramDiagram& diagram);
     // Index of the comment under the diagram point, the last in list order
     // when several are; -1 when none.
     int HitTest(int x, int y) const;

@@ -20,14 +20,14 @@ int CItemList::WalkCount() const
 }
 
 void CItemList::DrawAll(CDC* dc, int /*page*/, int originX, int originY, int scrollX,
-                        int scrollY, float zoom)
+                        int scrollY, float zoom, const CProgramDiagram& diagram)
 {
     for (int i = 0; i < WalkCount(); ++i)
-        m_items[i]->Draw(dc, originX, originY, scrollX, scrollY, zoom);
+        m_items[i]->Draw(dc, originX, originY, scrollX, scrollY, zoom, diagram);
 }
 
 void CItemList::PrintAll(CDC* dc, int page, int originX, int originY, int scrollX,
-                         int scrollY, float zoom)
+                         int scrollY, float zoom, const CProgramDiagram& diagram)
 {
     if (page < 1)
         return;
@@ -36,7 +36,7 @@ void CItemList::PrintAll(CDC* dc, int page, int originX, int originY, int scroll
         if (!FallsOnPage(*item, page))
             continue;
         item->m_nPrintPage = page;
-        item->Print(dc, originX, originY, scrollX, scrollY, zoom);
+        item->Print(dc, originX, originY, scrollX, scrollY, zoom, diagram);
     }
 }
 

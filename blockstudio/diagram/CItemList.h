@@ -5,6 +5,7 @@
 #include <deque>
 
 class CDC;
+class CProgramDiagram;
 class CString;
 class CItemBase;
 
@@ -15,11 +16,11 @@ public:
 
     // Draws every block in list order; the view passes page -1.
     void DrawAll(CDC* dc, int page, int originX, int originY, int scrollX, int scrollY,
-                 float zoom);
+                 float zoom, const CProgramDiagram& diagram);
     // Prints the blocks that fall on the page (numbered from 1), each drawn
     // relative to that page.
     void PrintAll(CDC* dc, int page, int originX, int originY, int scrollX, int scrollY,
-                  float zoom);
+                  float zoom, const CProgramDiagram& diagram);
     // Index of the block under the diagram point, the last in list order
     // (drawn on top) when several are; -1 when none.
     int HitTest(int x, int y) const;

@@ -76,6 +76,10 @@ public:
     int m_bKeyPadMode = 0;         // the view shows the relay's front panel
     int m_nPagesDown = 1;          // sheet page rows, 1 to 8
     int m_nPagesAcross = 1;        // sheet page columns, 1 to 8
+    // Size of one print page of the sheet, in diagram units; the title
+    // block's page size option changes it for this program only.
+    int m_nPageCellWidth = 1090;
+    int m_nPageCellHeight = 680;
     // Device data saved with the program: entries 7 to 14 are the AQ
     // settings, entry 15 the relay option bit mask.
     int m_nDeviceData[40] = {};

@@ -2,7 +2,7 @@
 #include "diagram/CWire.h"
 
 #include "diagram/CPinList.h"
-#include "diagram/Globals.h"
+#include "diagram/CProgramDiagram.h"
 #include "diagram/SheetPages.h"
 
 #include <algorithm>
@@ -17,10 +17,10 @@ CWire::Ends CWire::FindEnds(const CPinList& pins) const
     return {source, target};
 }
 
-void CWire::UpdateEndPages(const Ends& ends)
+void CWire::UpdateEndPages(const Ends& ends, const CProgramDiagram& diagram)
 {
-    m_nSourcePage = SheetPageAt(ends.source->m_nX, ends.source->m_nY);
-    m_nTargetPage = SheetPageAt(ends.target->m_nX, ends.target->m_nY);
+    m_nSourcePage = SheetPageAt(diagram, ends.source->m_nX, ends.source->m_nY);
+    m_nTargetPage = SheetPageAt(diagram, ends.target->m_nX, ends.target->m_nY);
 }
 
 std::deque<CPoint> CWire::Polyline(const Ends& ends) const
@@ -39,18 +39,18 @@ void CWire::Reset()
     m_nTargetPin = 0;
 }
 
-void CWire::MarkPageCells(int x1, int y1, int x2, int y2)
+void CWire::MarkPageCells(int x1, int y1, int x2, int y2, const CProgramDiagram& diagram)
 {
-    int row1 = y1 / g_nPageCellHeight;
-    int row2 = y2 / g_nPageCellHeight;
-    int column1 = x1 / g_nPageCellWidth;
-    int column2 = x2 / g_nPageCellWidth;
+    int row1 = y1 / diagram.m_nPageCellHeight;
+    int row2 = y2 / diagram.m_nPageCellHeight;
+    int column1 = x1 / diagram.m_nPageCellWidth;
+    int column2 = x2 / diagram.m_nPageCellWidth;
     if (row1 > row2)
         std::swap(row1, row2);
     if (column1 > column2)
         std::swap(column1, column2);
 
-    const long long pagesDown = SheetPagesDown();
+    const long long pagesDown = SheetPagesDown(diagram);
     auto markCell = [&](long long row, long long column) {
         const long long index = row + column * pagesDown;
         if (index >= 0 && index < kMaxPages)
@@ -65,20 +65,20 @@ void CWire::MarkPageCells(int x1, int y1, int x2, int y2)
     }
 }
 
-CWire::Ends CWire::PrepareForPrinting(const CPinList& pins)
+CWire::Ends CWire::PrepareForPrinting(const CPinList& pins, const CProgramDiagram& diagram)
 {
     const Ends ends = FindEnds(pins);
     if (!ends.source)
         return ends;
-    UpdateEndPages(ends);
+    UpdateEndPages(ends, diagram);
     if (m_points.empty())
-        AddDefaultPoints(ends);
+        AddDefaultPoints(ends, diagram);
     return ends;
 }
 
-void CWire::CalcPrintPages(const CPinList& pins)
+void CWire::CalcPrintPages(const CPinList& pins, const CProgramDiagram& diagram)
 {
-    const Ends ends = PrepareForPrinting(pins);
+    const Ends ends = PrepareForPrinting(pins, diagram);
     if (!ends.source)
         return;
 
@@ -89,17 +89,18 @@ void CWire::CalcPrintPages(const CPinList& pins)
     }
     const std::deque<CPoint> line = Polyline(ends);
     for (size_t i = 0; i + 1 < line.size(); ++i)
-        MarkPageCells(line[i].x, line[i].y, line[i + 1].x, line[i + 1].y);
+        MarkPageCells(line[i].x, line[i].y, line[i + 1].x, line[i + 1].y, diagram);
 }
 
 // Pages are numbered down each column first: page p is in row (p - 1) mod
 // rows and column (p - 1) div rows.
-CDiagramMapping CWire::MappingOnPrintPage(const CDiagramMapping& map) const
+CDiagramMapping CWire::MappingOnPrintPage(const CDiagramMapping& map,
+                                          const CProgramDiagram& diagram) const
 {
     if (m_nPrintPage < 1)
         return map;
-    const int pagesDown = SheetPagesDown();
+    const int pagesDown = SheetPagesDown(diagram);
     const int row = (m_nPrintPage - 1) % pagesDown;
     const int column = (m_nPrintPage - 1) / pagesDown;
-    return MappingOnPageCell(map, row, column);
+    return MappingOnPageCell(map, row, column, diagram);
 }

@@ -15,6 +15,7 @@
 class CDC;
 class CPin;
 class CPinList;
+class CProgramDiagram;
 
 class CWire {
 public:
@@ -28,11 +29,11 @@ public:
 
     // Screen drawing; a wire without bends shows nothing.
     void Draw(CDC* dc, int originX, int originY, const CPinList& pins, int scrollX, int scrollY,
-              float zoom);
+              float zoom, const CProgramDiagram& diagram);
     // Printer drawing on page m_nPrintPage; a wire without bends gets its
     // default bends first and keeps them.
     void Print(CDC* dc, int originX, int originY, const CPinList& pins, int scrollX, int scrollY,
-               float zoom);
+               float zoom, const CProgramDiagram& diagram);
 
     // The diagram point lies on the wire. A wire without bends is hit on the
     // straight line between its pins.
@@ -48,11 +49,12 @@ public:
     void Reset();
     // Marks the pages a horizontal or vertical segment crosses; a segment
     // that changes both row and column marks nothing.
-    void MarkPageCells(int x1, int y1, int x2, int y2);
+    void MarkPageCells(int x1, int y1, int x2, int y2, const CProgramDiagram& diagram);
     // Works out the source and target pages and the pages the route crosses,
     // giving a wire without bends its default bends first. A wire whose pins
-    // are missing is left unchanged.
-    void CalcPrintPages(const CPinList& pins);
+    // are missing is left unchanged. The diagram gives the sheet and the
+    // blocks whose input counts set the default bends.
+    void CalcPrintPages(const CPinList& pins, const CProgramDiagram& diagram);
 
     CString m_strSource;           // block of the source pin
     CString m_strTarget;           // block of the target pin
@@ -80,15 +82,16 @@ private:
     };
     // Both pins, or nullptrs when either is missing.
     Ends FindEnds(const CPinList& pins) const;
-    void UpdateEndPages(const Ends& ends);
+    void UpdateEndPages(const Ends& ends, const CProgramDiagram& diagram);
     // Source pin, bends, target pin.
     std::deque<CPoint> Polyline(const Ends& ends) const;
-    void AddDefaultPoints(const Ends& ends);
+    void AddDefaultPoints(const Ends& ends, const CProgramDiagram& diagram);
     // The ends with their pages worked out and the default bends given to a
     // wire without bends; nullptrs (and nothing changed) when a pin is
     // missing.
-    Ends PrepareForPrinting(const CPinList& pins);
-    CDiagramMapping MappingOnPrintPage(const CDiagramMapping& map) const;
+    Ends PrepareForPrinting(const CPinList& pins, const CProgramDiagram& diagram);
+    CDiagramMapping MappingOnPrintPage(const CDiagramMapping& map,
+                                       const CProgramDiagram& diagram) const;
     void DrawOnMapping(CDC* dc, const CDiagramMapping& map, const Ends& ends) const;
     void DrawSelectionMarks(CDC* dc, const CDiagramMapping& map, const Ends& ends) const;
 };

@@ -67,22 +67,22 @@ void CWire::DrawOnMapping(CDC* dc, const CDiagramMapping& map, const Ends& ends)
 }
 
 void CWire::Draw(CDC* dc, int originX, int originY, const CPinList& pins, int scrollX,
-                 int scrollY, float zoom)
+                 int scrollY, float zoom, const CProgramDiagram& diagram)
 {
     const Ends ends = FindEnds(pins);
     if (!ends.source)
         return;
-    UpdateEndPages(ends);
+    UpdateEndPages(ends, diagram);
     const CDiagramMapping map(originX, originY, scrollX, scrollY, zoom);
-    DrawOnMapping(dc, m_bPrinting ? MappingOnPrintPage(map) : map, ends);
+    DrawOnMapping(dc, m_bPrinting ? MappingOnPrintPage(map, diagram) : map, ends);
 }
 
 void CWire::Print(CDC* dc, int originX, int originY, const CPinList& pins, int scrollX,
-                  int scrollY, float zoom)
+                  int scrollY, float zoom, const CProgramDiagram& diagram)
 {
-    const Ends ends = PrepareForPrinting(pins);
+    const Ends ends = PrepareForPrinting(pins, diagram);
     if (!ends.source)
         return;
     const CDiagramMapping map(originX, originY, scrollX, scrollY, zoom);
-    DrawOnMapping(dc, MappingOnPrintPage(map), ends);
+    DrawOnMapping(dc, MappingOnPrintPage(map, diagram), ends);
 }

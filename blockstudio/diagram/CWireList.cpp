@@ -19,14 +19,14 @@ int CWireList::WalkCount() const
 }
 
 void CWireList::DrawAll(CDC* dc, int /*page*/, int originX, int originY, const CPinList& pins,
-                        int scrollX, int scrollY, float zoom)
+                        int scrollX, int scrollY, float zoom, const CProgramDiagram& diagram)
 {
     for (int i = 0; i < WalkCount(); ++i)
-        m_wires[i].Draw(dc, originX, originY, pins, scrollX, scrollY, zoom);
+        m_wires[i].Draw(dc, originX, originY, pins, scrollX, scrollY, zoom, diagram);
 }
 
 void CWireList::PrintAll(CDC* dc, int page, int originX, int originY, const CPinList& pins,
-                         int scrollX, int scrollY, float zoom)
+                         int scrollX, int scrollY, float zoom, const CProgramDiagram& diagram)
 {
     if (page < 1)
         return;
@@ -35,7 +35,7 @@ void CWireList::PrintAll(CDC* dc, int page, int originX, int originY, const CPin
         if (!PrintsOnPage(wire, page))
             continue;
         wire.m_nPrintPage = page;
-        wire.Print(dc, originX, originY, pins, scrollX, scrollY, zoom);
+        wire.Print(dc, originX, originY, pins, scrollX, scrollY, zoom, diagram);
     }
 }
 
@@ -49,8 +49,8 @@ int CWireList::HitTest(int x, int y, const CPinList& pins) const
     return hit;
 }
 
-void CWireList::CalcPrintPages(const CPinList& pins)
+void CWireList::CalcPrintPages(const CPinList& pins, const CProgramDiagram& diagram)
 {
     for (int i = 0; i < WalkCount(); ++i)
-        m_wires[i].CalcPrintPages(pins);
+        m_wires[i].CalcPrintPages(pins, diagram);
 }

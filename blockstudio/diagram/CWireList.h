@@ -9,6 +9,7 @@
 
 class CDC;
 class CPinList;
+class CProgramDiagram;
 
 class CWireList {
 public:
@@ -19,16 +20,16 @@ public:
 
     // Draws every wire; the view passes page -1.
     void DrawAll(CDC* dc, int page, int originX, int originY, const CPinList& pins, int scrollX,
-                 int scrollY, float zoom);
+                 int scrollY, float zoom, const CProgramDiagram& diagram);
     // Prints the wires that start, end or run on the page (numbered from 1),
     // each relative to that page.
     void PrintAll(CDC* dc, int page, int originX, int originY, const CPinList& pins, int scrollX,
-                  int scrollY, float zoom);
+                  int scrollY, float zoom, const CProgramDiagram& diagram);
     // Index of the wire under the diagram point, the last in list order when
     // several are; -1 when none.
     int HitTest(int x, int y, const CPinList& pins) const;
     // The pages of every wire, once before a print job.
-    void CalcPrintPages(const CPinList& pins);
+    void CalcPrintPages(const CPinList& pins, const CProgramDiagram& diagram);
 
     int m_nCount = 0;
     std::deque<CWire> m_wires;

@@ -7,7 +7,6 @@
 #include "diagram/CPinList.h"
 #include "diagram/CProgramDiagram.h"
 #include "diagram/DiagramLookup.h"
-#include "diagram/DrawingView.h"
 
 #include <algorithm>
 
@@ -45,14 +44,10 @@ int InputCountForWires(int type, int mode)
     }
 }
 
-// Input count of the block that owns the pin: the first block of the view's
-// list with the owner's name; 1 when there is none.
-int InputCountOfOwner(const CPin& pin)
+// Input count of the block that owns the pin: the first block of the
+// diagram's list with the owner's name; 1 when there is none.
+int InputCountOfOwner(const CPin& pin, const CItemList& items)
 {
-    const CProgramDiagram* view = GetDrawingView();
-    if (!view)
-        return 1;
-    const CItemList& items = view->m_Items;
     const int count = std::clamp(items.m_nCount, 0, int(items.m_items.size()));
     for (int i = 0; i < count; ++i) {
         const CItemBase& block = *items.m_items[i];
@@ -64,23 +59,23 @@ int InputCountOfOwner(const CPin& pin)
 
 // How far before an input its wire turns: inputs "1", "2", ... of a block
 // are set off 0, 10, ... units, up to the block's input count.
-int InputStagger(const CPin& input)
+int InputStagger(const CPin& input, const CItemList& items)
 {
     const int index = input.m_strLabel.IsEmpty() ? 0 : input.m_strLabel[0] - '0';
-    if (index < 1 || index > InputCountOfOwner(input))
+    if (index < 1 || index > InputCountOfOwner(input, items))
         return 0;
     return kInputStagger * (index - 1);
 }
 
 } // namespace
 
-void CWire::AddDefaultPoints(const Ends& ends)
+void CWire::AddDefaultPoints(const Ends& ends, const CProgramDiagram& diagram)
 {
     const bool sourceIsInput = ends.source->m_nDirection == 0;
     const CPin& input = sourceIsInput ? *ends.source : *ends.target;
     const CPin& output = sourceIsInput ? *ends.target : *ends.source;
 
-    const int turnX = input.m_nX - InputStagger(input);
+    const int turnX = input.m_nX - InputStagger(input, diagram.m_Items);
     const int midY = (input.m_nY + output.m_nY) / 2;
     const int midX = (turnX + output.m_nX) / 2;
 

@@ -1,8 +1,11 @@
 #include "diagram/Globals.h"
 
-int g_nPageCellWidth = 1090;
-int g_nPageCellHeight = 680;
 int g_nBlockLimit = 260;
+
+int BlockLimitOfFamily(int family)
+{
+    return family == 1 ? 99 : 260;
+}
 CString g_strProgramDir;
 CString g_strResourceDll;
 const char kResourceLibraryFull[] = "FBDsrc";

@@ -5,13 +5,12 @@
 
 class CTamblePCView;
 
-// Size of one print page of the sheet, in diagram units. Every new view sets
-// 1090 x 680; the title block's page size option changes it.
-extern int g_nPageCellWidth;
-extern int g_nPageCellHeight;
-
-// Function blocks the chosen relay model can hold.
+// Function blocks the relay model of the active program can hold; set from
+// the program's model family whenever a program is opened, made, given
+// another model or becomes the active one.
 extern int g_nBlockLimit;
+// The block limit of a model family: 99 for family 1, else 260.
+int BlockLimitOfFamily(int family);
 
 // Directory of the running program, without a trailing separator.
 extern CString g_strProgramDir;

@@ -1,28 +1,41 @@
 #include "diagram/SheetPages.h"
 
+#include "blocks/CItemBase.h"
 #include "diagram/CProgramDiagram.h"
-#include "diagram/DrawingView.h"
-#include "diagram/Globals.h"
 
 #include <algorithm>
 
-int SheetPagesDown()
+void SettleSheetPages(CProgramDiagram& diagram)
 {
-    const CProgramDiagram* view = GetDrawingView();
-    return view ? std::max(view->m_nPagesDown, 1) : 1;
+    for (CItemBase* block : diagram.m_Items.m_items) {
+        if (block->m_nPage == 0)
+            block->m_nPage = SheetPageAt(diagram, block->m_nX, block->m_nY);
+    }
+    for (CComment& comment : diagram.m_Comments.m_comments) {
+        if (comment.m_nPage == 0)
+            comment.m_nPage = comment.PageOfCorner(diagram);
+    }
+    diagram.m_Wires.CalcPrintPages(diagram.m_Pins, diagram);
 }
 
-int SheetPageAt(int x, int y)
+int SheetPagesDown(const CProgramDiagram& diagram)
 {
-    return (x / g_nPageCellWidth) * SheetPagesDown() + y / g_nPageCellHeight + 1;
+    return std::max(diagram.m_nPagesDown, 1);
 }
 
-CDiagramMapping MappingOnPageCell(const CDiagramMapping& map, int row, int column)
+int SheetPageAt(const CProgramDiagram& diagram, int x, int y)
+{
+    return (x / diagram.m_nPageCellWidth) * SheetPagesDown(diagram)
+        + y / diagram.m_nPageCellHeight + 1;
+}
+
+CDiagramMapping MappingOnPageCell(const CDiagramMapping& map, int row, int column,
+                                  const CProgramDiagram& diagram)
 {
     CDiagramMapping shifted = map;
     shifted.m_nScrollY =
-        int(float(row * g_nPageCellHeight) * map.m_fZoom + float(map.m_nScrollY));
+        int(float(row * diagram.m_nPageCellHeight) * map.m_fZoom + float(map.m_nScrollY));
     shifted.m_nScrollX =
-        int(float(column * g_nPageCellWidth) * map.m_fZoom + float(map.m_nScrollX));
+        int(float(column * diagram.m_nPageCellWidth) * map.m_fZoom + float(map.m_nScrollX));
     return shifted;
 }

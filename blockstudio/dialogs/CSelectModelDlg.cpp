@@ -12,8 +12,6 @@
 #include "fbd_document_ids.h"
 
 namespace {
-const int kBlockLimit = 260;
-const int kBlockLimitFamily1 = 99;
 const UINT kRunTimerMs = 400;
 const int kSmallScreenDpi = 96;
 
@@ -153,7 +151,7 @@ void CSelectModelDlg::OnOK()
         return;
     m_pSelected = &m_pModelTypes[size_t(index)];
     m_nSelected = index;
-    g_nBlockLimit = m_nFamily == 1 ? kBlockLimitFamily1 : kBlockLimit;
+    g_nBlockLimit = BlockLimitOfFamily(m_nFamily);
     EndDialog(IDOK);
 }
 

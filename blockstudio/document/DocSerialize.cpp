@@ -10,6 +10,7 @@
 #include "diagram/CProgramDiagram.h"
 #include "document/DiagramRecords.h"
 #include "diagram/Globals.h"
+#include "diagram/SheetPages.h"
 #include "models/ModelFiles.h"
 #include "document/ProgramRecordIO.h"
 #include "fbd_app_ids.h"
@@ -181,9 +182,9 @@ void CTamblePCDoc::StoreProgram(CArchive& ar, CProgramDiagram* view)
     io.Text(m_strHeader);
     ExchangeLeadingRows(io, image);
     ExchangeAnalogAndCharacters(io, image);
+    SettleSheetPages(*view);
     StoreComments(io, view->m_Comments);
     StoreBlocks(io, view->m_Items);
-    view->m_Wires.CalcPrintPages(view->m_Pins, *view);   // routes the wires not yet routed
     StoreWires(io, view->m_Wires);
     StorePins(io, view->m_Pins);
 

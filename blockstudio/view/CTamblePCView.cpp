@@ -2,21 +2,51 @@
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
-#include "diagram/DrawingView.h"
 #include "diagram/Globals.h"
 #include "link/CLinkPort.h"
+#include "app/AppGlobals.h"
+#include "view/drawing/MenuGlyphs.h"
+#include "fbd_resource_ids.h"
+
+#include "gdi/CBitmap.h"
+#include "gdi/CDC.h"
+#include "gdi/ScreenCaps.h"
 
 #include <algorithm>
 #include <iterator>
 
-CTamblePCView::CTamblePCView()
-    : m_nCurTool(BlockType::None), m_bLinkLoop(0), m_fZoom(0.8f), m_pPendingItem(nullptr),
-      m_bInsertMode(0)
+namespace {
+
+const int kSmallFontsDpi = 96;
+
+// Key Pad mode scrolls over the panel picture drawn for the screen: the
+// two screen widths it was drawn for get their own extents.
+CSize KeyPadExtent(int screenWidth, int screenHeight)
 {
-    g_nPageCellWidth = 1090;
-    g_nPageCellHeight = 680;
+    if (screenWidth == 1024)
+        return CSize(1020, 612);
+    if (screenWidth == 800)
+        return CSize(795, 445);
+    return CSize(screenWidth, screenHeight);
 }
 
+}  // namespace
+
+CTamblePCView::CTamblePCView()
+    : m_pMemDC(new CDC), m_pMemBitmap(new CBitmap), m_nCurTool(BlockType::None), m_bLinkLoop(0),
+      m_fZoom(kDefaultZoom), m_pPendingItem(nullptr), m_bInsertMode(0)
+{
+    const CSize panel = KeyPadExtent(ScreenDeviceCaps(HORZRES), ScreenDeviceCaps(VERTRES));
+    m_nPanelCx = panel.cx;
+    m_nPanelCy = panel.cy;
+    m_bLargeFonts = ScreenDeviceCaps(LOGPIXELSX) > kSmallFontsDpi;
+    CString edition;
+    edition.LoadString(IDS_EDITION_WORD);
+    LoadMenuGlyphs(g_pFontFile, edition);
+    ResetHistory();   // the empty diagram is the history's first baseline
+}
+
+// Another program's view may be the current one by now; it stays so.
 CTamblePCView::~CTamblePCView()
 {
     // No exchange may reach a view that is gone: the link it made ends here.
@@ -24,9 +54,8 @@ CTamblePCView::~CTamblePCView()
         g_LinkPort.SetLinkedView(nullptr);
         g_LinkPort.Close();
     }
-    g_pView = nullptr;
-    if (GetDrawingView() == this)
-        SetDrawingView(nullptr);
+    if (g_pView == this)
+        g_pView = nullptr;
     DeleteBlocks();
     DiscardItemSnapshots();
 }
@@ -35,14 +64,18 @@ CTamblePCView::~CTamblePCView()
 // placed in the list.
 void CTamblePCView::DeleteBlocks()
 {
-    const bool pendingPlaced = std::find(m_Items.m_items.begin(), m_Items.m_items.end(),
-                                         m_pPendingItem)
-        != m_Items.m_items.end();
-    if (!pendingPlaced)
-        delete m_pPendingItem;
-    m_pPendingItem = nullptr;
+    DiscardPendingItem();
     for (CItemBase* item : m_Items.m_items)
         delete item;
     m_Items.m_items.clear();
     m_Items.m_nCount = 0;
+}
+
+void CTamblePCView::DiscardPendingItem()
+{
+    const bool placed = std::find(m_Items.m_items.begin(), m_Items.m_items.end(), m_pPendingItem)
+        != m_Items.m_items.end();
+    if (!placed)
+        delete m_pPendingItem;
+    m_pPendingItem = nullptr;
 }

@@ -22,13 +22,16 @@
 
 #include "core/CString.h"
 #include "core/Types.h"
+#include "ui/controls/CToolTipCtrl.h"
 #include "ui/docview/CScrollView.h"
 
 #include <deque>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
 
+class CBitmap;
 class CCmdUI;
 class CDC;
 class CItemBase;
@@ -60,6 +63,9 @@ public:
     // The scroll area: the sheet's pages at the current zoom.
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
+    // The program becoming the active one brings its model family's block
+    // limit with it.
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
     // ---- Drawing the diagram, zoom and scrolling ----
     // Every paint draws the whole client area into one off-screen bitmap and
@@ -91,6 +97,60 @@ public:
     static constexpr float kZoomOutAbove = 0.2402f; // Zoom Out applies while the zoom is above
     int m_bGridDot = 1;        // state of the Grid Dot command; the paint draws no grid
     int m_nHoverItem = -1;     // block under the pointer whose kind caption is drawn
+    // A client point in diagram units: the scroll position added, the
+    // sheet's centring offsets taken off and the zoom divided out,
+    // truncated toward zero.
+    CPoint ClientToDiagram(CPoint client);
+    // Messages reach the tool tip before the view handles them.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Invalidates the whole client area (with the background erased when
+    // bErase is set); the editing commands call it after a change.
+    void Redraw(BOOL bErase);
+    // Off-screen drawing objects of the diagram paint, made with the view
+    // and reused: the picture inside is made anew on every paint.
+    std::unique_ptr<CDC> m_pMemDC;
+    std::unique_ptr<CBitmap> m_pMemBitmap;
+    // Scroll extent of the view in Key Pad mode, from the screen's size.
+    int m_nPanelCx;
+    int m_nPanelCy;
+    int m_bLargeFonts;         // the screen has more than 96 pixels per logical inch
+    // Print options.
+    int m_bPrintTitleBlock = 1;
+    int m_bPrintDiagram = 1;
+    int m_bPrintParamList = 1;
+    int m_bPrintHmi = 1;
+
+    // ---- Connection feedback, junction dots and hit tests ----
+    // The connection point numbered pinNumber in a blue square with its
+    // caption, while the Connect tool is armed or a wire end is dragged;
+    // nothing for a number no connection point has.
+    void DrawHoverPin(CDC* pDC, int pinNumber, int scrollX, int scrollY, float zoom);
+    // A dot where wires that leave one output part from one another; the
+    // dots are filed by page row in m_PageDots for printing.
+    void DrawBranchDots(CDC* pDC, int originX, int originY, int scrollX, int scrollY, float zoom);
+    // The point lies in the segment's box grown by one unit (right and
+    // bottom edges excluded) and within a unit of the ray from (x1, y1).
+    static BOOL PointOnSegment(int px, int py, int x1, int y1, int x2, int y2);
+    // The point lies in the square [c - 4, c + 4) around a connection point.
+    static BOOL PointNearPin(int px, int py, int cx, int cy);
+    static const int kDotPageRows = 8;
+    std::deque<int> m_BranchWires;   // scratch of DrawBranchDots: wires of one output
+    int m_nBranchWireCount = 0;
+    std::deque<CPoint> m_PageDots[kDotPageRows];   // junction points by page row
+    // A connection under way and the connection point under the pointer.
+    int m_bConnecting = 0;
+    int m_bWaitFirstPin = 1;
+    int m_nHoverPin = 0;           // number of the hovered connection point; 0 none
+    CPoint m_ptLineAnchor;         // rubber line, logical points
+    CPoint m_ptLineEnd;
+    int m_nConnectFromPin = 0;     // index in m_Pins of the pin the connection starts at
+    int m_bDragWireEnd = 0;        // a wire end is being dragged
+    CPoint m_ptBandStart;          // rubber band corners, logical points
+    CPoint m_ptBandEnd;
+    // The tip shown while the pointer is over a connection the link rules
+    // refuse.
+    CToolTipCtrl m_ToolTip;
+    int m_bLinkTipShown = 0;
 
     // ---- Leaving the run modes ----
     // The frames and the document call this only while monitoring, to leave
@@ -100,8 +160,10 @@ public:
 
     // ---- Making and naming blocks ----
     // A new block of the type code for the palette: the block the view is
-    // placing (m_pPendingItem) from now on; the caller owns it. nullptr for a
-    // code without a block class here, and m_pPendingItem stays as it was.
+    // placing (m_pPendingItem) from now on. The view owns it until it is put
+    // in m_Items; a block still pending from an earlier tool is freed. nullptr
+    // for a code without a block class here, and m_pPendingItem stays as it
+    // was.
     CItemBase* CreateBlock(int type);
     // A new block of the type code for the keypad and the relay upload;
     // m_pPendingItem is left alone. nullptr for a code that these do not make.
@@ -516,7 +578,15 @@ private:
     void PaintSheetBackground(CDC* dc, const CSize& client, const CPoint& offset, bool large);
     void DrawDiagramContent(CDC* dc, const CPoint& offset, const CPoint& scroll, bool large);
     void PaintMargins(CDC* dc, const CSize& client, const CPoint& offset);
+    // The connection feedback of a paint: the hovered connection point, the
+    // refused-link tip, the rubber line and the rubber band.
+    void DrawConnectionFeedback(CDC* dc, bool large);
+    void DrawRubberLine(CDC* dc, const CPoint& offset, const CPoint& scroll);
+    void DrawRubberBand(CDC* dc, const CPoint& scroll);
+    void StorePageCellSize();
     void DeleteBlocks();
+    // Frees the pending block unless it was placed in m_Items.
+    void DiscardPendingItem();
     // The relay link: the steps of the Link command.
     BOOL FindRelay(int searchFrom, int searchTo, BOOL search);
     BOOL ReadRelayStatus(BYTE* reply, CRelayStatus& status);

@@ -2,7 +2,6 @@
 // What the block drawing tests share: the resource library and a view being
 // drawn, and pixel comparisons against reference pictures.
 #include "view/CTamblePCView.h"
-#include "diagram/DrawingView.h"
 
 #include "core/CResourceLibrary.h"
 #include "gdi/CBitmap.h"
@@ -10,19 +9,17 @@
 
 #include <gtest/gtest.h>
 
-// BlockStudio's resource library is the current one and m_view the view
-// being drawn, for the length of a test.
+// BlockStudio's resource library is the current one for the length of a
+// test; m_view is the diagram the blocks are drawn for.
 class BlockDrawingFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_library.Load(SUITE_BIN_DIR "/FBDsrc"));
         CResourceLibrary::SetCurrent(&m_library);
-        SetDrawingView(&m_view);
     }
     void TearDown() override
     {
-        SetDrawingView(nullptr);
         CResourceLibrary::SetCurrent(nullptr);
     }
 

@@ -44,15 +44,15 @@ CItemBase::BlockLook CArithmeticBlock::BuildLook()
 }
 
 void CArithmeticBlock::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY,
-                            float zoom)
+                            float zoom, const CProgramDiagram& diagram)
 {
-    DrawLook(dc, originX, originY, scrollX, scrollY, zoom, BuildLook());
+    DrawLook(dc, originX, originY, scrollX, scrollY, zoom, BuildLook(), diagram);
 }
 
 void CArithmeticBlock::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY,
-                             float zoom)
+                             float zoom, const CProgramDiagram& diagram)
 {
-    PrintLook(dc, originX, originY, scrollX, scrollY, zoom, BuildLook());
+    PrintLook(dc, originX, originY, scrollX, scrollY, zoom, BuildLook(), diagram);
 }
 
 CAS::CAS() : CArithmeticBlock(0)

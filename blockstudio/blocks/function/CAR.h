@@ -15,8 +15,10 @@ public:
     CItemBase* Clone() const override;
     // Both rebuild the summary of mode, number, output and parameters into
     // m_strExtra and show it below the symbol; on paper without the mode.
-    void Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom) override;
-    void Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom) override;
+    void Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+              const CProgramDiagram& diagram) override;
+    void Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+               const CProgramDiagram& diagram) override;
 
     // One evaluation in simulation, with the values on inputs 1 (enable),
     // 2 and 3 now and those of inputs 1 and 3 at the previous evaluation.

@@ -12,8 +12,10 @@ class CArithmeticBlock : public CItemBase {
 public:
     // Both rebuild the summary of number, result and operands into
     // m_strExtra and show it below the symbol.
-    void Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom) override;
-    void Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom) override;
+    void Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+              const CProgramDiagram& diagram) override;
+    void Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+               const CProgramDiagram& diagram) override;
 
     // One evaluation in simulation; gives the output bit. With the enable
     // input off the bit is 0 and the result stays. Else the result is the

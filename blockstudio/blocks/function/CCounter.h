@@ -16,8 +16,10 @@ public:
     CItemBase* Clone() const override;
     // Both rebuild the summary of mode, number and values into m_strExtra
     // and show it below the symbol.
-    void Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom) override;
-    void Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom) override;
+    void Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+              const CProgramDiagram& diagram) override;
+    void Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+               const CProgramDiagram& diagram) override;
 
     // The stored mode + 1, and 0 for mode 8.
     int GetShownMode() const;

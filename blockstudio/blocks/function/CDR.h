@@ -10,8 +10,10 @@ public:
     CItemBase* Clone() const override;
     // Both rebuild the summary of number, current value and preset into
     // m_strExtra and show it below the symbol.
-    void Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom) override;
-    void Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom) override;
+    void Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+              const CProgramDiagram& diagram) override;
+    void Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+               const CProgramDiagram& diagram) override;
 
     int m_nPreset;    // preset value
     int m_nCurrent;   // current value, read from the relay while monitoring

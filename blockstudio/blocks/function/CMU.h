@@ -9,8 +9,10 @@ public:
     CItemBase* Clone() const override;
     // Both rebuild the summary into m_strExtra and show it: on screen number,
     // function, slave and the two values, on paper number and function only.
-    void Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom) override;
-    void Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom) override;
+    void Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+              const CProgramDiagram& diagram) override;
+    void Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+               const CProgramDiagram& diagram) override;
 
     int m_nNumber;          // MODBUS block number, from 1
     int m_nSlaveId;         // station ID of the slave, 0 to 127

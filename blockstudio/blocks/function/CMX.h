@@ -9,8 +9,10 @@ public:
     CItemBase* Clone() const override;
     // Draw rebuilds the summary of number, current value and presets into
     // m_strExtra; Print shows the same lines and leaves m_strExtra alone.
-    void Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom) override;
-    void Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom) override;
+    void Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+              const CProgramDiagram& diagram) override;
+    void Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+               const CProgramDiagram& diagram) override;
 
     int m_nNumber;    // multiplexer number, from 1
     int m_nSpare;     // kept and stored only

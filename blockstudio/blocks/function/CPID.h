@@ -14,8 +14,10 @@ public:
     CItemBase* Clone() const override;
     // Both rebuild the summary of number, output and parameters into
     // m_strExtra and show it below the symbol.
-    void Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom) override;
-    void Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom) override;
+    void Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+              const CProgramDiagram& diagram) override;
+    void Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+               const CProgramDiagram& diagram) override;
 
     // One evaluation in simulation. `enable` is the value on the enable input
     // now and `previousEnable` at the previous evaluation; *error becomes the

@@ -17,8 +17,10 @@ public:
     // On screen the running stage and values show only while the view shows
     // running values; on paper the stage and its setting only while the
     // block is on.
-    void Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom) override;
-    void Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom) override;
+    void Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+              const CProgramDiagram& diagram) override;
+    void Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+               const CProgramDiagram& diagram) override;
 
     int m_nWidth[kStages];          // width t of each stage (kind 2: the PN value)
     int m_nPeriod[kStages];         // period T of each stage (kind 2: the PF value)

@@ -69,14 +69,16 @@ CItemBase::BlockLook CPID::BuildLook()
     return {GetSymbolOfState(symbols, GetPrintSymbolState()), m_strExtra, kTallFrame};
 }
 
-void CPID::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CPID::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+                const CProgramDiagram& diagram)
 {
-    DrawLook(dc, originX, originY, scrollX, scrollY, zoom, BuildLook());
+    DrawLook(dc, originX, originY, scrollX, scrollY, zoom, BuildLook(), diagram);
 }
 
-void CPID::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CPID::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+                 const CProgramDiagram& diagram)
 {
-    PrintLook(dc, originX, originY, scrollX, scrollY, zoom, BuildLook());
+    PrintLook(dc, originX, originY, scrollX, scrollY, zoom, BuildLook(), diagram);
 }
 
 // Wired inputs can bring any value; the parameters keep to what the relay

@@ -3,7 +3,6 @@
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CPWM.h"
 #include "diagram/CProgramDiagram.h"
-#include "diagram/DrawingView.h"
 #include "blocks/SummaryLines.h"
 
 #include "fbd_resource_ids.h"
@@ -77,20 +76,22 @@ CString CPWM::StageText() const
 
 // Only the pulse-width output keeps its running text in the third text; the
 // pulse train's is shown and forgotten.
-void CPWM::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CPWM::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+                const CProgramDiagram& diagram)
 {
     CString shown;
-    if (ViewShowsRunningValues()) {
+    if (diagram.m_bRunDisplay) {
         shown = RunningText();
         if (m_nKind == kPulseWidthKind)
             m_strExtra = shown;
     }
     BlockLook look{SymbolId(), shown};
     look.textInBlue = false;
-    DrawLook(dc, originX, originY, scrollX, scrollY, zoom, look);
+    DrawLook(dc, originX, originY, scrollX, scrollY, zoom, look, diagram);
 }
 
-void CPWM::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CPWM::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+                 const CProgramDiagram& diagram)
 {
     CString shown;
     if (m_nValue != 0) {
@@ -99,5 +100,5 @@ void CPWM::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, fl
     }
     BlockLook look{SymbolId(), shown};
     look.textInBlue = false;
-    PrintLook(dc, originX, originY, scrollX, scrollY, zoom, look);
+    PrintLook(dc, originX, originY, scrollX, scrollY, zoom, look, diagram);
 }

@@ -88,16 +88,20 @@ CString CAR::BuildSummary(bool withMode) const
     return text;
 }
 
-void CAR::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CAR::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+               const CProgramDiagram& diagram)
 {
     m_strExtra = BuildSummary(true);
-    DrawLook(dc, originX, originY, scrollX, scrollY, zoom, {SymbolId(), m_strExtra, kTallFrame});
+    DrawLook(dc, originX, originY, scrollX, scrollY, zoom, {SymbolId(), m_strExtra, kTallFrame},
+             diagram);
 }
 
-void CAR::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CAR::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+                const CProgramDiagram& diagram)
 {
     m_strExtra = BuildSummary(false);
-    PrintLook(dc, originX, originY, scrollX, scrollY, zoom, {SymbolId(), m_strExtra, kTallFrame});
+    PrintLook(dc, originX, originY, scrollX, scrollY, zoom, {SymbolId(), m_strExtra, kTallFrame},
+              diagram);
 }
 
 // ---- Simulation -------------------------------------------------------------

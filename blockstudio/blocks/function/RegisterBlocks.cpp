@@ -46,18 +46,20 @@ void CDR::UpdateSummary()
     AppendValueLine(m_strExtra, IDS_SUMMARY_PRE_VALUE, m_nPreset);
 }
 
-void CDR::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CDR::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+               const CProgramDiagram& diagram)
 {
     UpdateSummary();
     DrawLook(dc, originX, originY, scrollX, scrollY, zoom,
-             {GetSymbolOfState(kRegisterSymbols, GetPrintSymbolState()), m_strExtra});
+             {GetSymbolOfState(kRegisterSymbols, GetPrintSymbolState()), m_strExtra}, diagram);
 }
 
-void CDR::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CDR::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+                const CProgramDiagram& diagram)
 {
     UpdateSummary();
     PrintLook(dc, originX, originY, scrollX, scrollY, zoom,
-              {GetSymbolOfState(kRegisterSymbols, GetPrintSymbolState()), m_strExtra});
+              {GetSymbolOfState(kRegisterSymbols, GetPrintSymbolState()), m_strExtra}, diagram);
 }
 
 // ---- Multiplexer ------------------------------------------------------------
@@ -99,16 +101,19 @@ UINT CMX::SymbolId() const
     return GetSymbolOfState(kMultiplexerSymbols, GetPrintSymbolState());
 }
 
-void CMX::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CMX::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+               const CProgramDiagram& diagram)
 {
     m_strExtra = BuildSummary();
-    DrawLook(dc, originX, originY, scrollX, scrollY, zoom, {SymbolId(), m_strExtra, kTallFrame});
+    DrawLook(dc, originX, originY, scrollX, scrollY, zoom, {SymbolId(), m_strExtra, kTallFrame},
+             diagram);
 }
 
-void CMX::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CMX::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+                const CProgramDiagram& diagram)
 {
     PrintLook(dc, originX, originY, scrollX, scrollY, zoom,
-              {SymbolId(), BuildSummary(), kTallFrame});
+              {SymbolId(), BuildSummary(), kTallFrame}, diagram);
 }
 
 // ---- MODBUS -----------------------------------------------------------------
@@ -154,16 +159,18 @@ CString CMU::BuildSummary(bool onPaper) const
     return text;
 }
 
-void CMU::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CMU::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+               const CProgramDiagram& diagram)
 {
     m_strExtra = BuildSummary(false);
     DrawLook(dc, originX, originY, scrollX, scrollY, zoom,
-             {GetSymbolOfState(kModbusSymbols, GetPrintSymbolState()), m_strExtra});
+             {GetSymbolOfState(kModbusSymbols, GetPrintSymbolState()), m_strExtra}, diagram);
 }
 
 // The printout always shows the idle symbol.
-void CMU::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CMU::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+                const CProgramDiagram& diagram)
 {
     m_strExtra = BuildSummary(true);
-    PrintLook(dc, originX, originY, scrollX, scrollY, zoom, {IDB_MU, m_strExtra});
+    PrintLook(dc, originX, originY, scrollX, scrollY, zoom, {IDB_MU, m_strExtra}, diagram);
 }

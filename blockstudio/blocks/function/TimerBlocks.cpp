@@ -115,16 +115,18 @@ CString CTimer::BuildSummary(bool onPaper) const
     return text;
 }
 
-void CTimer::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CTimer::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+                  const CProgramDiagram& diagram)
 {
     m_strExtra = BuildSummary(false);
-    DrawLook(dc, originX, originY, scrollX, scrollY, zoom, {SymbolId(), m_strExtra});
+    DrawLook(dc, originX, originY, scrollX, scrollY, zoom, {SymbolId(), m_strExtra}, diagram);
 }
 
-void CTimer::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CTimer::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+                   const CProgramDiagram& diagram)
 {
     m_strExtra = BuildSummary(true);
-    PrintLook(dc, originX, originY, scrollX, scrollY, zoom, {SymbolId(), m_strExtra});
+    PrintLook(dc, originX, originY, scrollX, scrollY, zoom, {SymbolId(), m_strExtra}, diagram);
 }
 
 // ---- Counter ----------------------------------------------------------------
@@ -206,16 +208,18 @@ CString CCounter::BuildSummary(bool onPaper)
     return text;
 }
 
-void CCounter::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CCounter::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+                    const CProgramDiagram& diagram)
 {
     m_strExtra = BuildSummary(false);
-    DrawLook(dc, originX, originY, scrollX, scrollY, zoom, {SymbolId(), m_strExtra});
+    DrawLook(dc, originX, originY, scrollX, scrollY, zoom, {SymbolId(), m_strExtra}, diagram);
 }
 
-void CCounter::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CCounter::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+                     const CProgramDiagram& diagram)
 {
     m_strExtra = BuildSummary(true);
-    PrintLook(dc, originX, originY, scrollX, scrollY, zoom, {SymbolId(), m_strExtra});
+    PrintLook(dc, originX, originY, scrollX, scrollY, zoom, {SymbolId(), m_strExtra}, diagram);
 }
 
 // ---- Real-time clock --------------------------------------------------------
@@ -310,18 +314,20 @@ CString CRTC::BuildSummary() const
     return text;
 }
 
-void CRTC::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CRTC::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+                const CProgramDiagram& diagram)
 {
     m_strExtra = BuildSummary();
     DrawLook(dc, originX, originY, scrollX, scrollY, zoom,
-             {GetSymbolOfState(kClockSymbols, GetPrintSymbolState()), m_strExtra});
+             {GetSymbolOfState(kClockSymbols, GetPrintSymbolState()), m_strExtra}, diagram);
 }
 
-void CRTC::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom)
+void CRTC::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
+                 const CProgramDiagram& diagram)
 {
     m_strExtra = BuildSummary();
     PrintLook(dc, originX, originY, scrollX, scrollY, zoom,
-              {GetSymbolOfState(kClockSymbols, GetPrintSymbolState()), m_strExtra});
+              {GetSymbolOfState(kClockSymbols, GetPrintSymbolState()), m_strExtra}, diagram);
 }
 
 // ---- Analog comparator ------------------------------------------------------
@@ -400,15 +406,15 @@ CString CAnalogCompare::BuildSummary() const
 }
 
 void CAnalogCompare::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY,
-                          float zoom)
+                          float zoom, const CProgramDiagram& diagram)
 {
     m_strExtra = BuildSummary();
-    DrawLook(dc, originX, originY, scrollX, scrollY, zoom, {SymbolId(), m_strExtra});
+    DrawLook(dc, originX, originY, scrollX, scrollY, zoom, {SymbolId(), m_strExtra}, diagram);
 }
 
 void CAnalogCompare::Print(CDC* dc, int originX, int originY, int scrollX, int scrollY,
-                           float zoom)
+                           float zoom, const CProgramDiagram& diagram)
 {
     m_strExtra = BuildSummary();
-    PrintLook(dc, originX, originY, scrollX, scrollY, zoom, {SymbolId(), m_strExtra});
+    PrintLook(dc, originX, originY, scrollX, scrollY, zoom, {SymbolId(), m_strExtra}, diagram);
 }

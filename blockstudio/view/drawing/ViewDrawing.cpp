@@ -1,8 +1,8 @@
 // The diagram on screen: one off-screen picture per paint, copied to the
 // window at once so that dragging never flickers.
 #include "view/CTamblePCView.h"
-#include "diagram/DrawingView.h"
-#include "diagram/Globals.h"
+
+#include "blocks/CItemBase.h"
 
 #include "gdi/CBitmap.h"
 #include "gdi/CDC.h"
@@ -10,29 +10,12 @@
 
 #include <algorithm>
 
-namespace {
-
-// Makes the view the one that blocks, wires and comments read while they
-// draw, for the length of a paint.
-class DrawingViewScope {
-public:
-    explicit DrawingViewScope(CProgramDiagram* view) : m_pPrevious(GetDrawingView())
-    {
-        SetDrawingView(view);
-    }
-    ~DrawingViewScope() { SetDrawingView(m_pPrevious); }
-    DrawingViewScope(const DrawingViewScope&) = delete;
-    DrawingViewScope& operator=(const DrawingViewScope&) = delete;
-
-private:
-    CProgramDiagram* m_pPrevious;
-};
-
-}  // namespace
-
+// The front panel of Key Pad mode has its own paint; this view draws the
+// diagram.
 void CTamblePCView::OnDraw(CDC* pDC)
 {
-    DrawDiagram(pDC);
+    if (!m_bKeyPadMode)
+        DrawDiagram(pDC);
 }
 
 void CTamblePCView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
@@ -54,14 +37,14 @@ BOOL CTamblePCView::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
 
 CSize CTamblePCView::GetSheetSize() const
 {
-    return CSize(int(float(m_nPagesAcross * g_nPageCellWidth) * m_fZoom),
-                 int(float(m_nPagesDown * g_nPageCellHeight) * m_fZoom));
+    return CSize(int(float(m_nPagesAcross * m_nPageCellWidth) * m_fZoom),
+                 int(float(m_nPagesDown * m_nPageCellHeight) * m_fZoom));
 }
 
 CPoint CTamblePCView::GetSheetOffset(const CSize& client) const
 {
-    const float sheetWidth = float(m_nPagesAcross * g_nPageCellWidth) * m_fZoom;
-    const float sheetHeight = float(m_nPagesDown * g_nPageCellHeight) * m_fZoom;
+    const float sheetWidth = float(m_nPagesAcross * m_nPageCellWidth) * m_fZoom;
+    const float sheetHeight = float(m_nPagesDown * m_nPageCellHeight) * m_fZoom;
     const int x = sheetWidth < float(client.cx) ? int((float(client.cx) - sheetWidth) * 0.5f) : 0;
     const int y = sheetHeight < float(client.cy) ? int((float(client.cy) - sheetHeight) * 0.5f) : 0;
     return CPoint(x, y);
@@ -72,20 +55,20 @@ void CTamblePCView::DrawPageBorders(CDC* pDC, int originX, int originY, int scro
 {
     const auto toX = [&](int x) { return int(float(originX) + float(x) * zoom - float(scrollX)); };
     const auto toY = [&](int y) { return int(float(originY) + float(y) * zoom - float(scrollY)); };
-    const int sheetWidth = m_nPagesAcross * g_nPageCellWidth;
-    const int sheetHeight = m_nPagesDown * g_nPageCellHeight;
+    const int sheetWidth = m_nPagesAcross * m_nPageCellWidth;
+    const int sheetHeight = m_nPagesDown * m_nPageCellHeight;
     CPen borderPen(PS_SOLID, 2, RGB(0, 0, 0));
     CPen* previousPen = pDC->SelectObject(&borderPen);
     if (m_nPagesDown > 1) {
         for (int row = 1; row <= m_nPagesDown; ++row) {
-            pDC->MoveTo(toX(0), toY(row * g_nPageCellHeight));
-            pDC->LineTo(toX(sheetWidth), toY(row * g_nPageCellHeight));
+            pDC->MoveTo(toX(0), toY(row * m_nPageCellHeight));
+            pDC->LineTo(toX(sheetWidth), toY(row * m_nPageCellHeight));
         }
     }
     if (m_nPagesAcross > 1) {
         for (int column = 1; column <= m_nPagesAcross; ++column) {
-            pDC->MoveTo(toX(column * g_nPageCellWidth), toY(0));
-            pDC->LineTo(toX(column * g_nPageCellWidth), toY(sheetHeight));
+            pDC->MoveTo(toX(column * m_nPageCellWidth), toY(0));
+            pDC->LineTo(toX(column * m_nPageCellWidth), toY(sheetHeight));
         }
     }
     pDC->SelectObject(previousPen);
@@ -93,7 +76,6 @@ void CTamblePCView::DrawPageBorders(CDC* pDC, int originX, int originY, int scro
 
 void CTamblePCView::DrawDiagram(CDC* pDC)
 {
-    DrawingViewScope drawing(this);
     CRect clientRect;
     GetClientRect(&clientRect);
     const CSize client(clientRect.Width(), clientRect.Height());
@@ -102,14 +84,15 @@ void CTamblePCView::DrawDiagram(CDC* pDC)
 
     // While one page cell fits the window in neither direction, the window
     // shows only sheet: no grey around it and no centring.
-    const CSize cell(int(float(g_nPageCellWidth) * m_fZoom), int(float(g_nPageCellHeight) * m_fZoom));
-    const bool large = float(client.cx) >= float(g_nPageCellWidth) * m_fZoom ||
-                       float(client.cy) >= float(g_nPageCellHeight) * m_fZoom;
+    const CSize cell(int(float(m_nPageCellWidth) * m_fZoom), int(float(m_nPageCellHeight) * m_fZoom));
+    const bool large = float(client.cx) >= float(m_nPageCellWidth) * m_fZoom ||
+                       float(client.cy) >= float(m_nPageCellHeight) * m_fZoom;
     const CPoint offset = large ? GetSheetOffset(client) : CPoint(0, 0);
 
-    CDC memDC;
+    StorePageCellSize();
+    CDC& memDC = *m_pMemDC;
+    CBitmap& memBitmap = *m_pMemBitmap;
     memDC.CreateCompatibleDC(pDC);
-    CBitmap memBitmap;
     if (large)
         memBitmap.CreateCompatibleBitmap(pDC, std::max(client.cx, cell.cx), std::max(client.cy, cell.cy));
     else
@@ -119,12 +102,33 @@ void CTamblePCView::DrawDiagram(CDC* pDC)
     PaintSheetBackground(&memDC, client, offset, large);
     DrawPageBorders(&memDC, offset.x, offset.y, scroll.x, scroll.y, m_fZoom);
     DrawDiagramContent(&memDC, offset, scroll, large);
+    DrawConnectionFeedback(&memDC, large);
+    DrawBranchDots(&memDC, offset.x, offset.y, scroll.x, scroll.y, m_fZoom);
+    DrawRubberLine(&memDC, offset, scroll);
     PaintMargins(&memDC, client, offset);
+    DrawRubberBand(&memDC, scroll);
 
     pDC->BitBlt(scroll.x, scroll.y, client.cx, client.cy, &memDC, 0, 0, SRCCOPY);
     memDC.SelectObject(previousBitmap);
     memBitmap.DeleteObject();
     memDC.DeleteDC();
+}
+
+// Blocks, comments and wires keep the page cell they were last drawn with.
+void CTamblePCView::StorePageCellSize()
+{
+    for (CItemBase* item : m_Items.m_items) {
+        item->m_nPageWidth = m_nPageCellWidth;
+        item->m_nPageHeight = m_nPageCellHeight;
+    }
+    for (CComment& comment : m_Comments.m_comments) {
+        comment.m_nPageWidth = m_nPageCellWidth;
+        comment.m_nPageHeight = m_nPageCellHeight;
+    }
+    for (CWire& wire : m_Wires.m_wires) {
+        wire.m_nPageWidth = m_nPageCellWidth;
+        wire.m_nPageHeight = m_nPageCellHeight;
+    }
 }
 
 void CTamblePCView::PaintSheetBackground(CDC* dc, const CSize& client, const CPoint& offset,
@@ -148,15 +152,15 @@ void CTamblePCView::DrawDiagramContent(CDC* dc, const CPoint& offset, const CPoi
 {
     const auto drawComments = [&] {
         if (!m_Comments.m_comments.empty())
-            m_Comments.DrawAll(dc, -1, offset.x, offset.y, scroll.x, scroll.y, m_fZoom);
+            m_Comments.DrawAll(dc, -1, offset.x, offset.y, scroll.x, scroll.y, m_fZoom, *this);
     };
     const auto drawBlocks = [&] {
         if (!m_Items.m_items.empty())
-            m_Items.DrawAll(dc, -1, offset.x, offset.y, scroll.x, scroll.y, m_fZoom);
+            m_Items.DrawAll(dc, -1, offset.x, offset.y, scroll.x, scroll.y, m_fZoom, *this);
     };
     const auto drawWires = [&] {
         if (!m_Wires.m_wires.empty())
-            m_Wires.DrawAll(dc, -1, offset.x, offset.y, m_Pins, scroll.x, scroll.y, m_fZoom);
+            m_Wires.DrawAll(dc, -1, offset.x, offset.y, m_Pins, scroll.x, scroll.y, m_fZoom, *this);
     };
     const auto drawHoverCaption = [&] {
         if (m_nHoverItem >= 0)

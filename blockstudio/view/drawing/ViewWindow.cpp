@@ -5,6 +5,7 @@
 #include "fbd_app_ids.h"
 #include "view/CTamblePCView.h"
 #include "blocks/CItemBase.h"
+#include "diagram/Globals.h"
 
 #include "ui/CMenu.h"
 #include "ui/docview/CWinApp.h"
@@ -36,6 +37,18 @@ BEGIN_MESSAGE_MAP(CTamblePCView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_ZOOM_BACK, OnUpdateZoomBack)
     ON_COMMAND(ID_GRID_DOT, OnGridDot)
     ON_UPDATE_COMMAND_UI(ID_GRID_DOT, OnUpdateGridDot)
+    // Selection, delete, undo and redo.
+    ON_COMMAND(ID_EDIT_SELECT_ALL, OnEditSelectAll)
+    ON_COMMAND(ID_EDIT_DELETE, OnEditDelete)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_DELETE, OnUpdateEditDelete)
+    ON_COMMAND(ID_EDIT_DELETE_ITEMS, OnEditDelete)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_DELETE_ITEMS, OnUpdateEditDeleteKey)
+    ON_COMMAND(ID_DELETE_ALL_COMMENTS, OnDeleteAllComments)
+    ON_UPDATE_COMMAND_UI(ID_DELETE_ALL_COMMENTS, OnUpdateDeleteAllComments)
+    ON_COMMAND(ID_EDIT_UNDO, OnEditUndo)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO, OnUpdateEditUndo)
+    ON_COMMAND(ID_EDIT_REDO, OnEditRedo)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_REDO, OnUpdateEditRedo)
 END_MESSAGE_MAP()
 
 CTamblePCDoc* CTamblePCView::GetDocument() const
@@ -47,6 +60,40 @@ void CTamblePCView::OnInitialUpdate()
 {
     CScrollView::OnInitialUpdate();
     SetScrollSizes(MM_TEXT, GetSheetSize());
+    ResetHistory();
+    if (!m_ToolTip.GetSafeHwnd() && m_ToolTip.Create(this)) {
+        m_ToolTip.Activate(TRUE);
+        m_ToolTip.SetTipBkColor(RGB(255, 255, 0));
+    }
+}
+
+CPoint CTamblePCView::ClientToDiagram(CPoint client)
+{
+    CRect area;
+    GetClientRect(&area);
+    const CPoint offset = GetSheetOffset(CSize(area.Width(), area.Height()));
+    const CPoint logical = client + GetScrollPosition();
+    return CPoint(int(float(logical.x - offset.x) / m_fZoom),
+                  int(float(logical.y - offset.y) / m_fZoom));
+}
+
+BOOL CTamblePCView::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_ToolTip.GetSafeHwnd())
+        m_ToolTip.RelayEvent(pMsg);
+    return CScrollView::PreTranslateMessage(pMsg);
+}
+
+void CTamblePCView::Redraw(BOOL bErase)
+{
+    Invalidate(bErase);
+}
+
+void CTamblePCView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
+{
+    CScrollView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    if (bActivate && GetDocument())
+        g_nBlockLimit = BlockLimitOfFamily(GetDocument()->m_nModelFamily);
 }
 
 void CTamblePCView::ClearRunDisplay()

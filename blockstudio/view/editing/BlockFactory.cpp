@@ -184,6 +184,7 @@ CItemBase* CTamblePCView::CreateBlock(int type)
     const BlockKind* kind = FindBlockKind(type);
     if (!kind)
         return nullptr;
+    DiscardPendingItem();
     m_pPendingItem = MakeBlock(*kind);
     return m_pPendingItem;
 }

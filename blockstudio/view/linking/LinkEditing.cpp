@@ -149,5 +149,5 @@ void CTamblePCView::RebuildWires(int wireIndex)
         return;
     CWire& wire = m_Wires.m_wires[wireIndex];
     if (wire.m_points.empty())
-        wire.CalcPrintPages(m_Pins);
+        wire.CalcPrintPages(m_Pins, *this);
 }

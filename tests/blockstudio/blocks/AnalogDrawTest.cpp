@@ -63,9 +63,9 @@ protected:
     {
         CImageDC dc(kWidth, kHeight), reference(kWidth, kHeight);
         if (onPaper)
-            block.Print(&dc, 0, 0, 0, 0, zoom);
+            block.Print(&dc, 0, 0, 0, 0, zoom, m_view);
         else
-            block.Draw(&dc, 0, 0, 0, 0, zoom);
+            block.Draw(&dc, 0, 0, 0, 0, zoom, m_view);
         const int top = int(zoom * (kBlockY + 60));
         DrawReferenceText(&reference, text, int(zoom * kBlockX), top, zoom);
         EXPECT_TRUE(SamePixels(dc, reference, CRect(0, top, kWidth, kHeight)))
@@ -137,10 +137,6 @@ TEST_F(AnalogDrawing, ANameWithoutAValidNumberShowsZero)
     ExpectTextBelow(*Place<CAinput>("Ai"), "value:0.00", false);
     ExpectTextBelow(*Place<CAT>("ATxx"), "value: 0.0", false);   // padded to the field width
     ExpectTextBelow(*Place<CAQ>("AQ10"), "value:0.00", false);
-
-    // Without a view being drawn there is no value to show.
-    SetDrawingView(nullptr);
-    ExpectTextBelow(*Place<CV>("V02"), "value:0.00", false);
 }
 
 TEST_F(AnalogDrawing, OneKilohertzInputRewritesItsThirdText)
@@ -165,7 +161,7 @@ TEST_F(AnalogDrawing, FontAndSymbolFollowTheZoom)
 
     // At zoom 0.8 the symbol is 48 pixels square.
     CImageDC dc(kWidth, kHeight);
-    ai->Draw(&dc, 0, 0, 0, 0, 0.8f);
+    ai->Draw(&dc, 0, 0, 0, 0, 0.8f, m_view);
     const CRect square(80, 64, 128, 112);
     CImageDC reference(kWidth, kHeight);
     DrawBitmapReference(&reference, 206, square);
@@ -218,8 +214,8 @@ TEST_F(AnalogDrawing, SymbolsFollowTheState)
             b.block->m_bSimShow = c.simShow;
             b.block->m_bMonitorShow = c.monitorShow;
             CImageDC screen(kWidth, kHeight), paper(kWidth, kHeight), reference(kWidth, kHeight);
-            b.block->Draw(&screen, 0, 0, 0, 0, 1.0f);
-            b.block->Print(&paper, 0, 0, 0, 0, 1.0f);
+            b.block->Draw(&screen, 0, 0, 0, 0, 1.0f, m_view);
+            b.block->Print(&paper, 0, 0, 0, 0, 1.0f, m_view);
             DrawBitmapReference(&reference, b.id, b.symbol, 48, b.bitmapHeight);
             EXPECT_TRUE(SamePixels(screen, reference, b.symbol)) << b.id;
             EXPECT_TRUE(SamePixels(paper, reference, b.symbol)) << b.id;
@@ -237,9 +233,9 @@ TEST_F(AnalogDrawing, SplitPointIsSmallAndShowsOnlyItsLabel)
         split->m_bSelected = 1;
         CImageDC dc(kWidth, kHeight);
         if (onPaper)
-            split->Print(&dc, 0, 0, 0, 0, 2.0f);
+            split->Print(&dc, 0, 0, 0, 0, 2.0f, m_view);
         else
-            split->Draw(&dc, 0, 0, 0, 0, 2.0f);
+            split->Draw(&dc, 0, 0, 0, 0, 2.0f, m_view);
 
         // Symbol 48 x 24 units with red marks on its corners; the name is not
         // shown and nothing stands below the symbol.
@@ -255,7 +251,7 @@ TEST_F(AnalogDrawing, SplitPointIsSmallAndShowsOnlyItsLabel)
         split->m_strLabel = "L1";
         split->m_bSelected = 0;
         CImageDC labelled(kWidth, kHeight);
-        split->Draw(&labelled, 0, 0, 0, 0, 1.0f);
+        split->Draw(&labelled, 0, 0, 0, 0, 1.0f, m_view);
         CImageDC reference(kWidth, kHeight);
         CFont font;
         font.CreatePointFont(100, "Courier New", &reference);
@@ -271,7 +267,7 @@ TEST_F(AnalogDrawing, ASplitPointOfAnotherKindDrawsNoSymbol)
     auto split = Place<CSplitBlock>("1001");
     split->m_nKind = 2;
     CImageDC dc(kWidth, kHeight);
-    split->Draw(&dc, 0, 0, 0, 0, 1.0f);
-    split->Print(&dc, 0, 0, 0, 0, 1.0f);
+    split->Draw(&dc, 0, 0, 0, 0, 1.0f, m_view);
+    split->Print(&dc, 0, 0, 0, 0, 1.0f, m_view);
     EXPECT_TRUE(Blank(dc, CRect(0, 0, kWidth, kHeight)));
 }

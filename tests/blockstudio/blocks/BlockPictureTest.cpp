@@ -56,6 +56,6 @@ TEST_F(BlockPicture, EveryBlockKindAtZoomOne)
 
     const int rows = (made + kColumns - 1) / kColumns;
     CImageDC dc(kColumns * kCellWidth + 20, rows * kCellHeight + 30);
-    view.m_Items.DrawAll(&dc, -1, 0, 0, 0, 0, 1.0f);
+    view.m_Items.DrawAll(&dc, -1, 0, 0, 0, 0, 1.0f, m_view);
     SaveTestPicture(dc, "block-kinds-zoom-1.png");
 }

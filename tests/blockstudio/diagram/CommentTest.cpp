@@ -1,5 +1,6 @@
 // Comments: their box before and after drawing, printing by page, and the
 // comment list.
+#include "diagram/CProgramDiagram.h"
 #include "diagram/CCommentList.h"
 #include "WireTestSupport.h"
 
@@ -7,6 +8,13 @@
 
 #include <algorithm>
 #include <climits>
+
+namespace {
+
+// The diagram the drawings belong to: one page of the default size.
+const CProgramDiagram kDiagram{};
+
+}  // namespace
 
 namespace {
 
@@ -90,7 +98,7 @@ TEST_F(CommentTest, DrawingRecordsTheTextBoxAtItsZoom)
 {
     CComment comment = MakeComment(100, 50, "Pump on\nafter start");
     CImageDC dc(600, 300);
-    comment.Draw(&dc, 20, 10, 40, 30, 2.0f);
+    comment.Draw(&dc, 20, 10, 40, 30, 2.0f, kDiagram);
     EXPECT_FLOAT_EQ(comment.m_fZoom, 2.0f);
     EXPECT_EQ(comment.m_ptScreen, CPoint(220, 110));
     EXPECT_EQ(comment.m_rcText.TopLeft(), CPoint(180, 80));
@@ -114,8 +122,8 @@ TEST_F(CommentTest, AnAmpersandIsShownAsTyped)
     CImageDC dc(400, 100);
     CComment withAmpersand = MakeComment(0, 0, "A&B");
     CComment plain = MakeComment(0, 0, "ABC");
-    withAmpersand.Draw(&dc, 0, 0, 0, 0, 1.0f);
-    plain.Draw(&dc, 0, 0, 0, 0, 1.0f);
+    withAmpersand.Draw(&dc, 0, 0, 0, 0, 1.0f, kDiagram);
+    plain.Draw(&dc, 0, 0, 0, 0, 1.0f, kDiagram);
     EXPECT_EQ(withAmpersand.m_rcText.Width(), plain.m_rcText.Width());
 }
 
@@ -124,7 +132,7 @@ TEST_F(CommentTest, SelectionMarksSitOutsideTheCorners)
     CComment comment = MakeComment(100, 100, "Valve");
     comment.m_bSelected = 1;
     CImageDC dc(300, 200);
-    comment.Draw(&dc, 0, 0, 0, 0, 1.0f);
+    comment.Draw(&dc, 0, 0, 0, 0, 1.0f, kDiagram);
     const CRect& rc = comment.m_rcText;
     const COLORREF red = RGB(250, 0, 0);
     EXPECT_EQ(dc.GetPixel(rc.left - 4, rc.top - 4), red);
@@ -147,7 +155,7 @@ TEST_F(CommentTest, ACommentPrintsOnlyOnItsPageFromThatPagesCorner)
         CImageDC dc(300, 200);
         for (CComment& comment : comments.m_comments)
             comment.m_rcText = CRect();
-        comments.DrawAll(&dc, page, 0, 0, 0, 0, 1.0f);
+        comments.DrawAll(&dc, page, 0, 0, 0, 0, 1.0f, kDiagram);
         const CRect ink = InkBox(dc);
         if (page == 3) {
             EXPECT_TRUE(ink.IsRectEmpty());
@@ -171,7 +179,7 @@ TEST_F(CommentTest, OnScreenEveryCommentIsDrawnAndTheLastHitWins)
                            MakeComment(100, 1000, "far")};
     comments.m_nCount = 3;
     CImageDC dc(300, 200);
-    comments.DrawAll(&dc, -1, 0, 0, 0, 0, 1.0f);
+    comments.DrawAll(&dc, -1, 0, 0, 0, 0, 1.0f, kDiagram);
     for (const CComment& comment : comments.m_comments)
         EXPECT_FALSE(comment.m_rcText.IsRectEmpty());
     EXPECT_EQ(comments.m_comments[2].m_nPage, 2);

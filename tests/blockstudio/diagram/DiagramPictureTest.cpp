@@ -65,10 +65,10 @@ protected:
     void DrawDiagram(CDC* dc, int origin, float zoom)
     {
         // Unrouted wires take their default bends.
-        m_view.m_Wires.CalcPrintPages(m_view.m_Pins);
-        m_view.m_Comments.DrawAll(dc, -1, origin, origin, 0, 0, zoom);
-        m_view.m_Items.DrawAll(dc, -1, origin, origin, 0, 0, zoom);
-        m_view.m_Wires.DrawAll(dc, -1, origin, origin, m_view.m_Pins, 0, 0, zoom);
+        m_view.m_Wires.CalcPrintPages(m_view.m_Pins, m_view);
+        m_view.m_Comments.DrawAll(dc, -1, origin, origin, 0, 0, zoom, m_view);
+        m_view.m_Items.DrawAll(dc, -1, origin, origin, 0, 0, zoom, m_view);
+        m_view.m_Wires.DrawAll(dc, -1, origin, origin, m_view.m_Pins, 0, 0, zoom, m_view);
     }
 
     CResourceLibrary m_library;

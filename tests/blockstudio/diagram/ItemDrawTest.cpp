@@ -7,7 +7,6 @@
 #include "blocks/CItemBase.h"
 #include "diagram/CItemList.h"
 #include "view/CTamblePCView.h"
-#include "diagram/DrawingView.h"
 #include "MakeBlock.h"
 #include "blockstudio/BlockDrawingFixture.h"
 
@@ -21,6 +20,13 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+
+namespace {
+
+// The diagram the drawings belong to: one page of the default size.
+const CProgramDiagram kDiagram{};
+
+}  // namespace
 
 namespace {
 
@@ -87,7 +93,7 @@ TEST_F(ItemDrawing, TextsAreCentredOverTheSymbol)
         const auto block = MakeBlock(BlockType::None, c.name, 100, 100);
         block->m_strLabel = c.label;
         CImageDC dc(400, 300);
-        block->Draw(&dc, c.originX, c.originY, 0, 0, c.zoom);
+        block->Draw(&dc, c.originX, c.originY, 0, 0, c.zoom, kDiagram);
 
         const CDiagramMapping map(c.originX, c.originY, 0, 0, c.zoom);
         const int slack = int(4 * c.zoom);
@@ -181,13 +187,13 @@ TEST_F(ItemDrawing, SymbolFollowsTypeAndStateOnScreenAndPaper)
             const int width = square.right + 2, height = square.bottom + 2;
 
             CImageDC screen(width, height), screenReference(width, height);
-            block->Draw(&screen, 0, 0, 0, 0, zoom);
+            block->Draw(&screen, 0, 0, 0, 0, zoom, kDiagram);
             DrawBitmapReference(&screenReference, c.screenId, square.left, square.top, size);
             EXPECT_TRUE(InkOnlyIn(screen, square));
             EXPECT_TRUE(SamePixels(screen, screenReference, square));
 
             CImageDC paper(width, height), paperReference(width, height);
-            block->Print(&paper, 0, 0, 0, 0, zoom);
+            block->Print(&paper, 0, 0, 0, 0, zoom, kDiagram);
             DrawDibReference(&paperReference, c.printId, square.left, square.top, size);
             EXPECT_TRUE(InkOnlyIn(paper, square));
             EXPECT_TRUE(SamePixels(paper, paperReference, square));
@@ -234,9 +240,9 @@ TEST_F(ItemDrawing, SelectionMarksAreRedSquaresOnTheCorners)
         block->m_bSelected = 1;
         CImageDC dc(400, 400);
         if (c.print)
-            block->Print(&dc, c.originX, c.originY, 0, 0, c.zoom);
+            block->Print(&dc, c.originX, c.originY, 0, 0, c.zoom, kDiagram);
         else
-            block->Draw(&dc, c.originX, c.originY, 0, 0, c.zoom);
+            block->Draw(&dc, c.originX, c.originY, 0, 0, c.zoom, kDiagram);
 
         const CDiagramMapping map(c.originX, c.originY, 0, 0, c.zoom);
         int redInside = 0;
@@ -257,7 +263,7 @@ TEST_F(ItemDrawing, SelectionMarksAreRedSquaresOnTheCorners)
 
     const auto unselected = MakeBlock(BlockType::None, "", 100, 100);
     CImageDC dc(300, 300);
-    unselected->Draw(&dc, 0, 0, 0, 0, 1.0f);
+    unselected->Draw(&dc, 0, 0, 0, 0, 1.0f, kDiagram);
     EXPECT_EQ(CountPixels(dc, kMarkRed), 0);
 }
 
@@ -300,9 +306,9 @@ TEST_F(ItemDrawing, PictureOfSomeBlocks)
     // Screen at zoom 1, screen at zoom 2, then paper at zoom 1 (where the
     // last block, on with no display flag, shows its monitoring symbol).
     CImageDC dc(1620, 470);
-    list.DrawAll(&dc, -1, 0, 0, 0, 0, 1.0f);
-    list.DrawAll(&dc, -1, 0, 100, 0, 0, 2.0f);
+    list.DrawAll(&dc, -1, 0, 0, 0, 0, 1.0f, kDiagram);
+    list.DrawAll(&dc, -1, 0, 100, 0, 0, 2.0f, kDiagram);
     for (int i = 0; i < list.m_nCount; ++i)
-        list.m_items[i]->Print(&dc, 0, 340, 0, 0, 1.0f);
+        list.m_items[i]->Print(&dc, 0, 340, 0, 0, 1.0f, kDiagram);
     SaveTestPicture(dc, "blocks-zoom-1-and-2.png");
 }

@@ -4,8 +4,6 @@
 #include "blocks/CItemBase.h"
 #include "diagram/CItemList.h"
 #include "view/CTamblePCView.h"
-#include "diagram/DrawingView.h"
-#include "diagram/Globals.h"
 
 #include <gtest/gtest.h>
 
@@ -14,29 +12,29 @@ namespace {
 // A block that records its page work instead of drawing.
 class PageProbe : public CItemBase {
 public:
-    PageProbe(int x, int y)
+    PageProbe(const CProgramDiagram& diagram, int x, int y) : m_diagram(diagram)
     {
         m_nType = BlockType::Input;
         m_nX = x;
         m_nY = y;
     }
-    void Print(CDC*, int originX, int originY, int scrollX, int scrollY, float zoom) override
+    void Print(CDC*, int originX, int originY, int scrollX, int scrollY, float zoom,
+               const CProgramDiagram& diagram) override
     {
         ++m_nPrints;
-        m_lastMap = BeginDrawing(originX, originY, scrollX, scrollY, zoom);
+        m_lastMap = BeginDrawing(originX, originY, scrollX, scrollY, zoom, diagram);
     }
     void UpdatePagesFor(float zoom, int originX = 0, int originY = 0)
     {
-        m_lastMap = BeginDrawing(originX, originY, 0, 0, zoom);
+        m_lastMap = BeginDrawing(originX, originY, 0, 0, zoom, m_diagram);
     }
+    const CProgramDiagram& m_diagram;
     int m_nPrints = 0;
     CDiagramMapping m_lastMap{0, 0, 0, 0, 1.0f};
 };
 
 class ItemPages : public ::testing::Test {
 protected:
-    void SetUp() override { SetDrawingView(&m_view); }
-    void TearDown() override { SetDrawingView(nullptr); }
     CTamblePCView m_view;   // pages 1090 x 680, one page down and across
 };
 
@@ -69,7 +67,7 @@ TEST_F(ItemPages, PagesOfABlock)
     for (const PageCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "block at (" << c.x << ", " << c.y << ")");
         m_view.m_nPagesDown = c.pagesDown;
-        PageProbe block(c.x, c.y);
+        PageProbe block(m_view, c.x, c.y);
         block.UpdatePagesFor(c.zoom);
         EXPECT_EQ(block.m_nPage, c.page);
         EXPECT_EQ(block.m_nPageBelow, c.below);
@@ -81,7 +79,7 @@ TEST_F(ItemPages, PagesOfABlock)
 TEST_F(ItemPages, AMovedBlockKeepsNoPagesOfItsOldPlace)
 {
     m_view.m_nPagesDown = 3;
-    PageProbe block(100, 100);
+    PageProbe block(m_view, 100, 100);
     block.UpdatePagesFor(1.0f);
     ASSERT_EQ(block.m_nPageBelowRight, 5);
 
@@ -96,7 +94,7 @@ TEST_F(ItemPages, AMovedBlockKeepsNoPagesOfItsOldPlace)
 
 TEST_F(ItemPages, DeviceCornerIncludesTheOrigin)
 {
-    PageProbe block(100, 50);
+    PageProbe block(m_view, 100, 50);
     block.UpdatePagesFor(0.8f, 30, 7);
     EXPECT_EQ(block.m_ptScreen, CPoint(110, 47));
 }
@@ -104,13 +102,11 @@ TEST_F(ItemPages, DeviceCornerIncludesTheOrigin)
 TEST_F(ItemPages, APageCellSizeChangeMovesTheBlockToAnotherPage)
 {
     m_view.m_nPagesDown = 2;
-    g_nPageCellWidth = 680;
-    g_nPageCellHeight = 545;
-    PageProbe block(700, 600);
+    m_view.m_nPageCellWidth = 680;
+    m_view.m_nPageCellHeight = 545;
+    PageProbe block(m_view, 700, 600);
     block.UpdatePagesFor(1.0f);
     EXPECT_EQ(block.m_nPage, 4);
-    g_nPageCellWidth = 1090;
-    g_nPageCellHeight = 680;
 }
 
 TEST_F(ItemPages, PrintingDrawsRelativeToThePrintedPage)
@@ -133,12 +129,12 @@ TEST_F(ItemPages, PrintingDrawsRelativeToThePrintedPage)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.printPage << " zoom " << c.zoom);
         CItemList list;
-        PageProbe block(1100, 700);
+        PageProbe block(m_view, 1100, 700);
         block.UpdatePagesFor(c.zoom);
         block.m_bPrinting = 1;
         list.m_items.push_back(&block);
         list.m_nCount = 1;
-        list.PrintAll(nullptr, c.printPage, 0, 0, 0, 0, c.zoom);
+        list.PrintAll(nullptr, c.printPage, 0, 0, 0, 0, c.zoom, m_view);
         ASSERT_EQ(block.m_nPrints, 1);
         EXPECT_EQ(block.m_nPrintPage, c.printPage);
         EXPECT_EQ(block.m_lastMap.X(block.m_nX), c.deviceX);
@@ -149,7 +145,7 @@ TEST_F(ItemPages, PrintingDrawsRelativeToThePrintedPage)
 TEST_F(ItemPages, OutsidePrintingTheDrawingIsNotShifted)
 {
     m_view.m_nPagesDown = 3;
-    PageProbe block(1100, 700);
+    PageProbe block(m_view, 1100, 700);
     block.m_nPrintPage = 5;
     block.UpdatePagesFor(1.0f);
     EXPECT_EQ(block.m_lastMap.X(block.m_nX), 1100);
@@ -159,9 +155,9 @@ TEST_F(ItemPages, OutsidePrintingTheDrawingIsNotShifted)
 TEST_F(ItemPages, PrintAllPrintsOnlyTheBlocksOfThePage)
 {
     m_view.m_nPagesDown = 3;
-    PageProbe first(100, 100);      // pages 1, 2, 4, 5
-    PageProbe second(1100, 700);    // pages 5, 6, 8, 9
-    PageProbe third(1050, 640);     // page 1 only
+    PageProbe first(m_view, 100, 100);      // pages 1, 2, 4, 5
+    PageProbe second(m_view, 1100, 700);    // pages 5, 6, 8, 9
+    PageProbe third(m_view, 1050, 640);     // page 1 only
     CItemList list;
     for (PageProbe* block : {&first, &second, &third}) {
         block->UpdatePagesFor(1.0f);
@@ -170,27 +166,19 @@ TEST_F(ItemPages, PrintAllPrintsOnlyTheBlocksOfThePage)
     }
     list.m_nCount = 3;
 
-    list.PrintAll(nullptr, 3, 0, 0, 0, 0, 1.0f);
+    list.PrintAll(nullptr, 3, 0, 0, 0, 0, 1.0f, m_view);
     for (const PageProbe* block : {&first, &second, &third}) {
         EXPECT_EQ(block->m_nPrints, 0);
         EXPECT_EQ(block->m_nPrintPage, 77);
     }
 
-    list.PrintAll(nullptr, 5, 0, 0, 0, 0, 1.0f);
+    list.PrintAll(nullptr, 5, 0, 0, 0, 0, 1.0f, m_view);
     EXPECT_EQ(first.m_nPrints, 1);
     EXPECT_EQ(second.m_nPrints, 1);
     EXPECT_EQ(third.m_nPrints, 0);
     EXPECT_EQ(third.m_nPrintPage, 77);
 
     // Unused page fields hold 0, which is no page.
-    list.PrintAll(nullptr, 0, 0, 0, 0, 0, 1.0f);
+    list.PrintAll(nullptr, 0, 0, 0, 0, 0, 1.0f, m_view);
     EXPECT_EQ(third.m_nPrints, 0);
-}
-
-TEST_F(ItemPages, WithoutADrawingViewTheSheetHasOnePageRow)
-{
-    SetDrawingView(nullptr);
-    PageProbe block(1100, 700);
-    block.UpdatePagesFor(1.0f);
-    EXPECT_EQ(block.m_nPage, 3);
 }

@@ -1,8 +1,8 @@
 // A new view's diagram state and settings, what its end leaves behind, and
 // the hexadecimal texts shared by the readers and the operand table.
+#include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "view/CTamblePCView.h"
-#include "diagram/DrawingView.h"
 #include "diagram/Globals.h"
 #include "blocks/HexText.h"
 
@@ -10,11 +10,12 @@
 
 TEST(ViewCore, NewViewStartsWithOneEmptyPageAndDefaultSettings)
 {
-    g_nPageCellWidth = 680;
-    g_nPageCellHeight = 545;
+    CTamblePCView other;
+    other.m_nPageCellWidth = 680;
+    other.m_nPageCellHeight = 545;
     const CTamblePCView view;
-    EXPECT_EQ(g_nPageCellWidth, 1090);
-    EXPECT_EQ(g_nPageCellHeight, 680);
+    EXPECT_EQ(view.m_nPageCellWidth, 1090);   // another program's page size stays its own
+    EXPECT_EQ(view.m_nPageCellHeight, 680);
     EXPECT_EQ(view.m_nPagesDown, 1);
     EXPECT_EQ(view.m_nPagesAcross, 1);
     EXPECT_EQ(view.m_nPageSizeOption, 1);
@@ -57,14 +58,12 @@ TEST(ViewCore, EndOfAViewFreesItsBlocksAndLeavesNoPointerToIt)
 {
     auto* view = new CTamblePCView;
     g_pView = view;
-    SetDrawingView(view);
     for (int i = 0; i < 3; ++i)
         view->m_Items.m_items.push_back(new CItemBase);
     view->m_Items.m_nCount = 3;
     view->m_pPendingItem = new CItemBase;   // made for the armed tool, not placed
     delete view;
     EXPECT_EQ(g_pView, nullptr);
-    EXPECT_EQ(GetDrawingView(), nullptr);
 
     // A placed pending block is freed once.
     view = new CTamblePCView;
@@ -74,13 +73,32 @@ TEST(ViewCore, EndOfAViewFreesItsBlocksAndLeavesNoPointerToIt)
     delete view;
 }
 
-TEST(ViewCore, EndOfAnotherViewLeavesTheDrawingViewAlone)
+TEST(ViewCore, EndOfAnotherViewLeavesTheCurrentViewAlone)
 {
-    CTamblePCView drawn;
-    SetDrawingView(&drawn);
+    CTamblePCView current;
+    g_pView = &current;
     delete new CTamblePCView;
-    EXPECT_EQ(GetDrawingView(), &drawn);
-    SetDrawingView(nullptr);
+    EXPECT_EQ(g_pView, &current);
+    g_pView = nullptr;
+}
+
+// Arming a second palette tool before the first block was placed frees the
+// first one (the sanitizer reports a leak otherwise).
+TEST(ViewCore, ArmingASecondToolFreesTheFirstPendingBlock)
+{
+    CTamblePCView view;
+    CItemBase* first = view.CreateBlock(BlockType::Timer);
+    ASSERT_NE(first, nullptr);
+    CItemBase* second = view.CreateBlock(BlockType::Counter);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(view.m_pPendingItem, second);
+
+    // A placed block belongs to the list and is not freed by the next tool.
+    view.m_Items.m_items.push_back(second);
+    view.m_Items.m_nCount = 1;
+    view.CreateBlock(BlockType::Timer);
+    EXPECT_EQ(view.m_Items.m_items.front(), second);
+    EXPECT_EQ(second->m_nType, BlockType::Counter);
 }
 
 TEST(HexText, FormatsAndParses)

@@ -27,7 +27,7 @@ protected:
 TEST_F(WireDrawing, ARoutedWireShowsThreeRunsRightDownRight)
 {
     CImageDC dc(400, 200);
-    m_wire.Draw(&dc, 0, 0, m_pins, 0, 0, 1.0f);
+    m_wire.Draw(&dc, 0, 0, m_pins, 0, 0, 1.0f, m_view);
     EXPECT_EQ(dc.GetPixel(150, 50), kBlack);   // right
     EXPECT_EQ(dc.GetPixel(200, 65), kBlack);   // down
     EXPECT_EQ(dc.GetPixel(250, 80), kBlack);   // right
@@ -39,7 +39,7 @@ TEST_F(WireDrawing, ARoutedWireShowsThreeRunsRightDownRight)
 TEST_F(WireDrawing, TheMappingAppliesZoomScrollAndOrigin)
 {
     CImageDC dc(400, 200);
-    m_wire.Draw(&dc, 30, 20, m_pins, 10, 5, 0.5f);   // x / 2 + 20, y / 2 + 15
+    m_wire.Draw(&dc, 30, 20, m_pins, 10, 5, 0.5f, m_view);   // x / 2 + 20, y / 2 + 15
     EXPECT_EQ(dc.GetPixel(95, 40), kBlack);
     EXPECT_EQ(dc.GetPixel(120, 47), kBlack);
     EXPECT_TRUE(IsWhite(dc, 150, 50));
@@ -62,7 +62,7 @@ TEST_F(WireDrawing, TheColourFollowsTheSignal)
         m_wire.m_bSimShow = c.simShow;
         m_wire.m_bMonitorShow = c.monitorShow;
         CImageDC dc(400, 200);
-        m_wire.Draw(&dc, 0, 0, m_pins, 0, 0, 1.0f);
+        m_wire.Draw(&dc, 0, 0, m_pins, 0, 0, 1.0f, m_view);
         EXPECT_EQ(dc.GetPixel(150, 50), c.colour) << c.signal << c.simShow << c.monitorShow;
     }
 }
@@ -71,7 +71,7 @@ TEST_F(WireDrawing, SelectionMarksTheEndsBlueAndTheBendsRed)
 {
     m_wire.m_bSelected = 1;
     CImageDC dc(400, 200);
-    m_wire.Draw(&dc, 0, 0, m_pins, 0, 0, 1.0f);
+    m_wire.Draw(&dc, 0, 0, m_pins, 0, 0, 1.0f, m_view);
     // Inside the 8 x 8 squares, off the line and the outline.
     EXPECT_EQ(dc.GetPixel(98, 52), RGB(0, 0, 255));
     EXPECT_EQ(dc.GetPixel(302, 78), RGB(0, 0, 255));
@@ -83,7 +83,7 @@ TEST_F(WireDrawing, AnUnroutedWireIsInvisibleOnScreenAndPrintsWithDefaultBends)
 {
     m_wire.m_points.clear();
     CImageDC screen(400, 200);
-    m_wire.Draw(&screen, 0, 0, m_pins, 0, 0, 1.0f);
+    m_wire.Draw(&screen, 0, 0, m_pins, 0, 0, 1.0f, m_view);
     for (const CPoint& p : {CPoint(150, 50), CPoint(200, 65), CPoint(250, 80), CPoint(200, 65)})
         EXPECT_TRUE(IsWhite(screen, p.x, p.y));
     EXPECT_TRUE(m_wire.m_points.empty());
@@ -91,7 +91,7 @@ TEST_F(WireDrawing, AnUnroutedWireIsInvisibleOnScreenAndPrintsWithDefaultBends)
 
     m_wire.m_nPrintPage = 1;
     CImageDC paper(400, 200);
-    m_wire.Print(&paper, 0, 0, m_pins, 0, 0, 1.0f);
+    m_wire.Print(&paper, 0, 0, m_pins, 0, 0, 1.0f, m_view);
     ASSERT_EQ(m_wire.m_points.size(), 4u);   // kept
     EXPECT_EQ(paper.GetPixel(150, 50), kBlack);
     EXPECT_EQ(paper.GetPixel(200, 65), kBlack);
@@ -110,11 +110,11 @@ TEST_F(WireDrawing, APrintedPageIsDrawnFromItsOwnCorner)
     CWireList wires;
     wires.m_wires.push_back(MakeWire(1, 2, {{1300, 800}, {1300, 800}, {1300, 850}, {1300, 850}}));
     wires.m_nCount = 1;
-    wires.CalcPrintPages(pins);
+    wires.CalcPrintPages(pins, m_view);
     EXPECT_EQ(wires.m_wires[0].m_nSourcePage, 4);
 
     CImageDC dc(400, 300);
-    wires.PrintAll(&dc, 4, 0, 0, pins, 0, 0, 1.0f);
+    wires.PrintAll(&dc, 4, 0, 0, pins, 0, 0, 1.0f, m_view);
     EXPECT_EQ(dc.GetPixel(160, 120), kBlack);   // (1250, 800) on page 4
     EXPECT_EQ(dc.GetPixel(210, 145), kBlack);   // the vertical run at x 1300
     EXPECT_EQ(dc.GetPixel(260, 170), kBlack);
@@ -123,6 +123,6 @@ TEST_F(WireDrawing, APrintedPageIsDrawnFromItsOwnCorner)
     CWire& wire = wires.m_wires[0];
     wire.m_bPrinting = 1;
     CImageDC screen(400, 300);
-    wire.Draw(&screen, 0, 0, pins, 0, 0, 1.0f);
+    wire.Draw(&screen, 0, 0, pins, 0, 0, 1.0f, m_view);
     EXPECT_EQ(screen.GetPixel(160, 120), kBlack);
 }

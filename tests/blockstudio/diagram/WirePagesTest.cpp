@@ -75,7 +75,7 @@ TEST_F(WirePages, DefaultBendsTurnBeforeTheInputByItsStagger)
         AddPin(pins, MakePin(1, c.output.x, c.output.y, kOutput, "I001", "0"));
         AddPin(pins, MakePin(2, c.input.x, c.input.y, kInput, c.owner, c.label));
         CWire wire = c.fromInput ? MakeWire(2, 1) : MakeWire(1, 2);
-        wire.CalcPrintPages(pins);
+        wire.CalcPrintPages(pins, m_view);
         EXPECT_EQ(Bends(wire), c.bends);
     }
 }
@@ -86,7 +86,7 @@ TEST_F(WirePages, ARoutedWireKeepsItsBends)
     AddPin(m_pins, MakePin(2, 300, 80, kInput));
     CWire wire = MakeWire(1, 2, {{120, 50}, {120, 60}, {280, 60}, {280, 80}});
     const std::vector<CPoint> bends = Bends(wire);
-    wire.CalcPrintPages(m_pins);
+    wire.CalcPrintPages(m_pins, m_view);
     EXPECT_EQ(Bends(wire), bends);
 }
 
@@ -97,7 +97,7 @@ TEST_F(WirePages, AHorizontalRunAcrossThreePagesOfOneRowMarksAllThree)
     AddPin(m_pins, MakePin(2, 2400, 400, kInput));
     CWire wire = MakeWire(1, 2, {{2300, 100}, {2300, 100}, {2300, 400}, {2300, 400}});
     wire.m_bPageUsed[10] = 1;   // left from an earlier layout
-    wire.CalcPrintPages(m_pins);
+    wire.CalcPrintPages(m_pins, m_view);
     EXPECT_EQ(wire.m_nSourcePage, 1);
     EXPECT_EQ(wire.m_nTargetPage, 3);
     EXPECT_EQ(UsedPages(wire), (std::vector<int>{1, 2, 3}));
@@ -108,7 +108,7 @@ TEST_F(WirePages, AHorizontalRunAcrossThreePagesOfOneRowMarksAllThree)
     CImageDC dc(100, 100);
     for (const int page : {1, 2, 3, 4}) {
         wires.m_wires[0].m_nPrintPage = 0;
-        wires.PrintAll(&dc, page, 0, 0, m_pins, 0, 0, 1.0f);
+        wires.PrintAll(&dc, page, 0, 0, m_pins, 0, 0, 1.0f, m_view);
         EXPECT_EQ(wires.m_wires[0].m_nPrintPage, page <= 3 ? page : 0) << "page " << page;
     }
 }
@@ -119,7 +119,7 @@ TEST_F(WirePages, PagesAreNumberedDownEachColumn)
     AddPin(m_pins, MakePin(1, 100, 700, kOutput));    // row 1, column 0
     AddPin(m_pins, MakePin(2, 1100, 1400, kInput));   // row 2, column 1
     CWire wire = MakeWire(1, 2, {{600, 700}, {600, 700}, {600, 1400}, {600, 1400}});
-    wire.CalcPrintPages(m_pins);
+    wire.CalcPrintPages(m_pins, m_view);
     EXPECT_EQ(wire.m_nSourcePage, 2);
     EXPECT_EQ(wire.m_nTargetPage, 6);
     // Down column 0 from row 1 to row 2, then along row 2 into column 1.
@@ -144,7 +144,7 @@ TEST_F(WirePages, MarkPageCells)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CWire wire;
-        wire.MarkPageCells(c.x1, c.y1, c.x2, c.y2);
+        wire.MarkPageCells(c.x1, c.y1, c.x2, c.y2, m_view);
         EXPECT_EQ(UsedPages(wire), c.pages);
     }
 }
@@ -154,7 +154,7 @@ TEST_F(WirePages, EndsBeyondTheLastPageMarkNothingOutsideTheTable)
     AddPin(m_pins, MakePin(1, 100000, 100000, kOutput));
     AddPin(m_pins, MakePin(2, 100200, 100000, kInput));
     CWire wire = MakeWire(1, 2);
-    wire.CalcPrintPages(m_pins);
+    wire.CalcPrintPages(m_pins, m_view);
     EXPECT_GT(wire.m_nSourcePage, CWire::kMaxPages);
     EXPECT_TRUE(UsedPages(wire).empty());
 }
@@ -165,13 +165,13 @@ TEST_F(WirePages, AWireWithAMissingPinIsLeftUnchanged)
     CWire wire = MakeWire(1, 2);
     wire.m_nSourcePage = 7;
     wire.m_bPageUsed[5] = 1;
-    wire.CalcPrintPages(m_pins);
+    wire.CalcPrintPages(m_pins, m_view);
     EXPECT_TRUE(wire.m_points.empty());
     EXPECT_EQ(wire.m_nSourcePage, 7);
     EXPECT_EQ(UsedPages(wire), std::vector<int>{6});
 
     CImageDC dc(200, 100);
-    wire.Print(&dc, 0, 0, m_pins, 0, 0, 1.0f);
+    wire.Print(&dc, 0, 0, m_pins, 0, 0, 1.0f, m_view);
     EXPECT_TRUE(wire.m_points.empty());
 }
 

@@ -5,7 +5,6 @@
 #include "diagram/CPinList.h"
 #include "view/CTamblePCView.h"
 #include "diagram/CWire.h"
-#include "diagram/DrawingView.h"
 
 #include "gdi/CDC.h"
 
@@ -43,12 +42,9 @@ inline CWire MakeWire(int sourcePin, int targetPin, std::initializer_list<CPoint
     return wire;
 }
 
-// A view whose page counts and blocks the drawing reads; it is the view being
-// drawn for the life of the test.
+// A view whose page counts and blocks the drawing and routing are given.
 class DiagramTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetDrawingView(&m_view); }
-    void TearDown() override { SetDrawingView(nullptr); }
 
     CItemBase* AddBlock(int type, const char* name, int x = 0, int y = 20)
     {

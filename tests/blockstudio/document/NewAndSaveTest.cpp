@@ -116,6 +116,7 @@ TEST_F(NewAndSaveTest, SaveOfAnUntitledProgramAsksOnce)
 
 TEST_F(NewAndSaveTest, CloseWithASaveThatIsCancelledOrFailsKeepsTheProgram)
 {
+    m_backend.SetMessageBoxAnswer([](const CString&, UINT) { return IDOK; });
     AnswerCloseQuestion(CQueryDlg::RESULT_YES);
     m_doc->SetModifiedFlag(TRUE);
     AnswerFileDialog("");
@@ -168,6 +169,7 @@ struct UnknownBrandDoc : ModelDirFixture::OwnedDoc {
 
 TEST_F(NewAndSaveTest, AFileOfAnUnknownBrandIsRefusedAndTheNextOpenWorks)
 {
+    m_backend.SetMessageBoxAnswer([](const CString&, UINT) { return IDOK; });
     const CString path = m_strDir + "/program.tbk";
     std::ofstream(path.c_str()) << "x";
     UnknownBrandDoc document;

@@ -102,6 +102,23 @@ TEST_F(OperandMarkingTest, ModelFamilyOneReloadsItsTableAndMarksTheBlocksAgain)
     EXPECT_EQ(program.view->m_SysSettings.m_nSummerTimeRule[0][0], 31);
 }
 
+// The block limit belongs to the program: a family-0 program opened after a
+// family-1 one, or made active again, has the limit of its own family.
+TEST_F(OperandMarkingTest, TheBlockLimitFollowsTheProgramsModelFamily)
+{
+    Program familyOne;
+    ASSERT_TRUE(Load(familyOne, MarkingFile(1))) << m_strError;
+    EXPECT_EQ(g_nBlockLimit, 99);
+    Program familyZero;
+    ASSERT_TRUE(Load(familyZero, MarkingFile(0))) << m_strError;
+    EXPECT_EQ(g_nBlockLimit, 260);
+
+    familyOne.view->OnActivateView(TRUE, familyOne.view, familyZero.view);
+    EXPECT_EQ(g_nBlockLimit, 99);
+    familyZero.view->OnActivateView(TRUE, familyZero.view, familyOne.view);
+    EXPECT_EQ(g_nBlockLimit, 260);
+}
+
 // Without either model file of family 1 the program cannot be given its
 // table: the user is told, and nothing of the file is taken (a program of
 // family 1 with the table of family 0 would be saved wrongly).

@@ -137,6 +137,7 @@ using BrandTest = ProgramFileFixture;
 
 TEST_F(BrandTest, UnknownBrandIsRefusedWithItsMessageAndTheNextOpenWorks)
 {
+    m_backend.SetMessageBoxAnswer([](const CString&, UINT) { return IDOK; });
     const TailFile good = MakeTailFile("3.6", 1, 0);
     Program program;
     for (const char* header : {"Zzz Ver:3.6", "QuavVer:3.6", "quav Ver:3.6"}) {

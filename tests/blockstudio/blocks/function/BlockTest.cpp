@@ -181,7 +181,7 @@ TEST_F(ArithmeticSummaries, AreRebuiltOnEveryDrawing)
     as.m_nV2 = 2;
     as.m_nV3 = 3;
     as.m_strExtra = "stale";
-    as.Draw(&dc, 0, 0, 0, 0, 1.0f);
+    as.Draw(&dc, 0, 0, 0, 0, 1.0f, m_view);
     EXPECT_EQ(as.m_strExtra, Line(IDS_SUMMARY_AS, "1F") + Line(IDS_SUMMARY_CUR_VALUE, "-5")
                                  + Line(IDS_SUMMARY_PRE_VALUE1, "1")
                                  + Line(IDS_SUMMARY_PRE_VALUE2, "2")
@@ -189,7 +189,7 @@ TEST_F(ArithmeticSummaries, AreRebuiltOnEveryDrawing)
 
     auto& md = Add<CMD>(51, "B002");
     md.m_nNumber = 2;
-    md.Print(&dc, 0, 0, 0, 0, 1.0f);
+    md.Print(&dc, 0, 0, 0, 0, 1.0f, m_view);
     EXPECT_TRUE(md.m_strExtra.Find(Line(IDS_SUMMARY_MD, "02")) == 0) << md.m_strExtra.c_str();
 
     auto& pid = Add<CPID>(52, "B003");
@@ -197,7 +197,7 @@ TEST_F(ArithmeticSummaries, AreRebuiltOnEveryDrawing)
     pid.m_nOutput = 250;
     pid.m_nSetValue = 300;
     pid.m_nProcessValue = 50;
-    pid.Draw(&dc, 0, 0, 0, 0, 1.0f);
+    pid.Draw(&dc, 0, 0, 0, 0, 1.0f, m_view);
     EXPECT_EQ(pid.m_strExtra,
               Line(IDS_SUMMARY_PID, "01") + Line(IDS_SUMMARY_CUR_VALUE, "250")
                   + Line(IDS_SUMMARY_SV, "300") + Line(IDS_SUMMARY_PV, "50")
@@ -223,13 +223,13 @@ TEST_F(ArithmeticSummaries, RampShowsTheLinesOfItsModeAndPrintsWithoutTheMode)
                              + Line(IDS_SUMMARY_MAX, "3") + Line(IDS_SUMMARY_START_STOP, "4")
                              + Line(IDS_SUMMARY_RATE, "5") + Line(IDS_SUMMARY_AR_GAIN, "1.25")
                              + Line(IDS_SUMMARY_OFFSET, "-6");
-    ar.Draw(&dc, 0, 0, 0, 0, 1.0f);
+    ar.Draw(&dc, 0, 0, 0, 0, 1.0f, m_view);
     EXPECT_EQ(ar.m_strExtra, Line(IDS_SUMMARY_MODE, "1") + rateBody);
-    ar.Print(&dc, 0, 0, 0, 0, 1.0f);
+    ar.Print(&dc, 0, 0, 0, 0, 1.0f, m_view);
     EXPECT_EQ(ar.m_strExtra, rateBody);
 
     ar.m_nMode = 2;
-    ar.Draw(&dc, 0, 0, 0, 0, 1.0f);
+    ar.Draw(&dc, 0, 0, 0, 0, 1.0f, m_view);
     const CString level = LoadCaption(IDS_PIN_LEVEL);
     EXPECT_EQ(ar.m_strExtra, Line(IDS_SUMMARY_MODE, "2") + Line(IDS_SUMMARY_AR, "03")
                                  + Line(IDS_SUMMARY_CUR_VALUE, "40") + level + "0:1\n"
@@ -269,7 +269,7 @@ TEST_F(ArithmeticSummaries, SymbolFollowsTheOutputBitAndTheRunMode)
             block.m_nValue = state.value;
             block.m_bSimShow = state.simShow;
             CImageDC drawn(120, 300);
-            block.Draw(&drawn, 0, 0, 0, 0, 1.0f);
+            block.Draw(&drawn, 0, 0, 0, 0, 1.0f, m_view);
             CImageDC reference(120, 300);
             DrawBitmapReference(&reference, state.id, symbol, 48, c.tall ? 96 : 48);
             EXPECT_TRUE(SamePixels(drawn, reference, symbol))
@@ -334,7 +334,7 @@ TEST_F(ArithmeticPicture, BlocksWithSummariesAndHoveredCaptions)
     // The mouse rests on the PID block's third input and on the MD block.
     const int hovered = AddInput("B003", 3, nullptr, 370, 100);
     CImageDC dc(1000, 420);
-    m_view.m_Items.DrawAll(&dc, -1, 0, 0, 0, 0, 1.0f);
+    m_view.m_Items.DrawAll(&dc, -1, 0, 0, 0, 0, 1.0f, m_view);
     m_view.DrawTypeCaption(&dc, 1, 0, 0, 0, 0, 1.0f);
     m_view.DrawPinCaptions(&dc, hovered, 370, 100, 0, 0, 0, 0, 1.0f);
     SaveTestPicture(dc, "arithmetic-blocks.png");

@@ -334,9 +334,9 @@ TEST_F(SummaryText, EachBlockShowsItsLinesOnScreenAndOnPaper)
 
             CImageDC dc(kWidth, kHeight), reference(kWidth, kHeight);
             if (onPaper)
-                block->Print(&dc, 0, 0, 0, 0, 1.0f);
+                block->Print(&dc, 0, 0, 0, 0, 1.0f, m_view);
             else
-                block->Draw(&dc, 0, 0, 0, 0, 1.0f);
+                block->Draw(&dc, 0, 0, 0, 0, 1.0f, m_view);
 
             const bool tall = dynamic_cast<CMX*>(block.get()) != nullptr;
             const int top = kBlockY + (tall ? 120 : 60);
@@ -365,13 +365,13 @@ TEST_F(SummaryText, IntervalCounterWithoutIntervalTimeRestartsItsElapsedTime)
     counter.m_bSimShow = 1;
     counter.m_fCurFixedTime = 3.5f;
     CImageDC dc(kWidth, kHeight);
-    counter.Draw(&dc, 0, 0, 0, 0, 1.0f);
+    counter.Draw(&dc, 0, 0, 0, 0, 1.0f, m_view);
     EXPECT_EQ(counter.m_fCurFixedTime, 0.0f);
 
     // While editing the elapsed time is neither shown nor touched.
     counter.m_bSimShow = 0;
     counter.m_fCurFixedTime = 3.5f;
-    counter.Draw(&dc, 0, 0, 0, 0, 1.0f);
+    counter.Draw(&dc, 0, 0, 0, 0, 1.0f, m_view);
     EXPECT_EQ(counter.m_fCurFixedTime, 3.5f);
 }
 

@@ -1,6 +1,7 @@
 // The symbol each block shows by mode (or kind) and state, on screen and on
 // paper, and the tall multiplexer's marks and pages.
 #include "blocks/BlockTypes.h"
+#include "diagram/CProgramDiagram.h"
 #include "blocks/function/CAnalogCompare.h"
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CDR.h"
@@ -16,6 +17,13 @@
 
 #include <functional>
 #include <memory>
+
+namespace {
+
+// The diagram the drawings belong to: one page of the default size.
+const CProgramDiagram kDiagram{};
+
+}  // namespace
 
 namespace {
 
@@ -119,8 +127,8 @@ TEST_F(Symbols, EachModeAndStateShowsItsPicture)
                                kBlockY + (c.bitmapHeight == 96 ? 120 : 60));
 
             CImageDC screen(200, 200), paper(200, 200), reference(200, 200);
-            block->Draw(&screen, 0, 0, 0, 0, 1.0f);
-            block->Print(&paper, 0, 0, 0, 0, 1.0f);
+            block->Draw(&screen, 0, 0, 0, 0, 1.0f, kDiagram);
+            block->Print(&paper, 0, 0, 0, 0, 1.0f, kDiagram);
             const UINT id = ExpectedId(c, s);
             // The MODBUS printout always shows the idle picture.
             const UINT paperId = dynamic_cast<CMU*>(block.get()) ? c.idle : id;
@@ -143,7 +151,7 @@ TEST_F(Symbols, SelectedMultiplexerMarksTheCornersOfItsTallSymbol)
     mx.m_nY = kBlockY;
     mx.m_bSelected = 1;
     CImageDC dc(200, 220);
-    mx.Draw(&dc, 0, 0, 0, 0, 1.0f);
+    mx.Draw(&dc, 0, 0, 0, 0, 1.0f, kDiagram);
     const COLORREF red = RGB(250, 0, 0);
     for (const int x : {kBlockX - 3, kBlockX + 57}) {
         EXPECT_EQ(dc.GetPixel(x, kBlockY + 117), red) << x;
@@ -170,7 +178,7 @@ TEST_F(Symbols, MultiplexerReachesThePageBelowFromTwiceAsFar)
             block->m_nX = 1000;
             block->m_nY = c.y;
             CImageDC dc(10, 10);
-            block->Draw(&dc, 0, 0, 0, 0, 1.0f);
+            block->Draw(&dc, 0, 0, 0, 0, 1.0f, kDiagram);
             EXPECT_EQ(block->m_nPage, 1);
         }
         EXPECT_EQ(plain.m_nPageBelow, c.plainBelow);

@@ -109,6 +109,6 @@ TEST_F(TimerPicture, BlocksWithTheirSummariesAtZoomOne)
     m_view.m_bRunDisplay = 1;
     const int rows = (placed + kColumns - 1) / kColumns;
     CImageDC dc(kColumns * kCellWidth + 20, rows * kCellHeight + 30);
-    m_view.m_Items.DrawAll(&dc, -1, 0, 0, 0, 0, 1.0f);
+    m_view.m_Items.DrawAll(&dc, -1, 0, 0, 0, 0, 1.0f, m_view);
     SaveTestPicture(dc, "timer-blocks-zoom-1.png");
 }

@@ -91,7 +91,7 @@ protected:
 
         m_opened.reset(new Program);
         ASSERT_TRUE(Load(*m_opened, Save(written)));
-        ASSERT_TRUE(View().CreateEx(0, "View", "", WS_OVERLAPPED,
+        ASSERT_TRUE(View().CreateEx(0, "View", "", WS_POPUP,
                                     CRect(0, 0, kClientWidth, kClientHeight), nullptr, 0));
         CRect client;
         View().GetClientRect(&client);

@@ -1,0 +1,22 @@
+#pragma once
+// The LCD glyphs of the emulated relay's menu words: six rows of sixteen
+// 16 x 16 glyphs, 32 bytes each, taken from the LCD font file. The front
+// panel, the HMI editor and the printed HMI screens draw them.
+#include "core/CString.h"
+#include "core/Types.h"
+
+class CFile;
+
+const int kMenuGlyphRows = 6;
+const int kMenuGlyphsPerRow = 16;
+const int kGlyphBytes = 32;
+const int kMenuGlyphBytes = kMenuGlyphRows * kMenuGlyphsPerRow * kGlyphBytes;
+
+// Indexed by glyph number x 32.
+extern BYTE g_MenuGlyphs[kMenuGlyphBytes];
+
+// Reads the glyphs of the menu rows from the font file (GB2312 row and cell
+// order). The alternate brand's edition has its own fifth row. Without a
+// font file the table is left as it is; a glyph the file is too short for
+// is left as it is too.
+void LoadMenuGlyphs(CFile* fontFile, const CString& editionWord);

@@ -1,0 +1,5 @@
+/* Ids of the diagram view's own strings. */
+#pragma once
+
+#define IDS_LINK_REFUSED_TIP        62332 /* tool tip: the link rules refuse this connection */
+#define IDS_LINK_LOOP_TIP           62333 /* tool tip: the connection would close a loop */
