@@ -1,17 +1,14 @@
 #pragma once
 // A positive parameter edit of the block dialogs: up to five decimal
-// digits, 1 to 32767; an emptied field counts as 0 and is refused. A
-// refused text puts the previous one back, the selection from the caret to
-// the end.
-#include "dialogs/blocks/CCheckedEntry.h"
+// digits, 1 to 32767; an emptied field counts as 0 and is refused.
+#include "dialogs/blocks/CIntegerEntry.h"
 
-class CPositiveEntry : public CCheckedEntry {
+class CPositiveEntry : public CIntegerEntry {
 public:
-    explicit CPositiveEntry(int nIDC) : CCheckedEntry(nIDC) {}
+    explicit CPositiveEntry(int nIDC) : CIntegerEntry(nIDC, kRules) {}
 
-    static bool IsParameterText(const CString& text);
+    static bool IsParameterText(const CString& text) { return IsIntegerText(text, kRules); }
 
-protected:
-    bool IsAcceptable(const CString& text) const override { return IsParameterText(text); }
-    bool SelectAllOnRefusal() const override { return false; }
+private:
+    static constexpr Rules kRules{false, 5, 1, 32767};
 };

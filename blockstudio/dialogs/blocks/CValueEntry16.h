@@ -1,21 +1,16 @@
 #pragma once
 // A 16-bit value edit of the block dialogs: up to six characters of
 // decimal digits, signed (-32768 to 32767, '-' only in front) or unsigned
-// (0 to 65535). A refused text puts the previous one back, the selection
-// from the caret to the end.
-#include "dialogs/blocks/CCheckedEntry.h"
+// (0 to 65535).
+#include "dialogs/blocks/CIntegerEntry.h"
 
-class CValueEntry16 : public CCheckedEntry {
+class CValueEntry16 : public CIntegerEntry {
 public:
-    CValueEntry16(int nIDC, bool bSigned) : CCheckedEntry(nIDC), m_bSigned(bSigned) {}
+    CValueEntry16(int nIDC, bool bSigned) : CIntegerEntry(nIDC, RulesFor(bSigned)) {}
 
-    static bool IsValueText(const CString& text, bool bSigned);
-    void SetSigned(bool bSigned) { m_bSigned = bSigned; }
-
-protected:
-    bool IsAcceptable(const CString& text) const override { return IsValueText(text, m_bSigned); }
-    bool SelectAllOnRefusal() const override { return false; }
+    static bool IsValueText(const CString& text, bool bSigned) { return IsIntegerText(text, RulesFor(bSigned)); }
+    void SetSigned(bool bSigned) { SetRules(RulesFor(bSigned)); }
 
 private:
-    bool m_bSigned;
+    static Rules RulesFor(bool bSigned) { return bSigned ? Rules{true, 6, -32768, 32767} : Rules{false, 6, 0, 65535}; }
 };
