@@ -12,15 +12,15 @@ BEGIN_MESSAGE_MAP(COperandDlg, CDialog)
     ON_CBN_SELCHANGE(IDC_OPERAND_LIST, OnOperandSelChange)
 END_MESSAGE_MAP()
 
-COperandDlg::COperandDlg(UINT nIDTemplate, int nFamily, int nLabelID, CWnd* pParent)
-    : CDialog(nIDTemplate, pParent), m_nFamily(nFamily), m_nLabelID(nLabelID)
+COperandDlg::COperandDlg(UINT nIDTemplate, int nFamily, int nLabelID, CWnd* pParent, int nListID)
+    : CDialog(nIDTemplate, pParent), m_nFamily(nFamily), m_nLabelID(nLabelID), m_nListID(nListID)
 {
 }
 
 void COperandDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_OPERAND_LIST, m_cbOperand);
+    DDX_Control(pDX, m_nListID, m_cbOperand);
     DDX_Text(pDX, m_nLabelID, m_strLabel);
 }
 
@@ -71,6 +71,7 @@ void COperandDlg::OnOperandSelChange()
 {
     UpdateData(TRUE);
     m_nSel = m_cbOperand.GetCurSel();
+    ShowSelectedOperand();
     UpdateData(FALSE);
 }
 

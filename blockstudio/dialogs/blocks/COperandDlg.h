@@ -10,11 +10,14 @@
 #include "ui/CDialog.h"
 #include "ui/controls/CComboBox.h"
 
+#include "fbd_block_dialog_ids.h"
+
 class CModelType;
 
 class COperandDlg : public CDialog {
 public:
-    COperandDlg(UINT nIDTemplate, int nFamily, int nLabelID, CWnd* pParent);
+    // nListID: the operand list's control, where a template has it elsewhere.
+    COperandDlg(UINT nIDTemplate, int nFamily, int nLabelID, CWnd* pParent, int nListID = IDC_OPERAND_LIST);
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
@@ -39,6 +42,9 @@ protected:
     virtual void InitBeforeList() {}
     // Checks further values at OK; FALSE keeps the dialog open.
     virtual BOOL AcceptValues() { return TRUE; }
+    // Run when a name is chosen, between reading and writing the controls:
+    // dialogs that show values of the chosen operand take them here.
+    virtual void ShowSelectedOperand() {}
     void OnOperandSelChange();
 
 private:
@@ -47,6 +53,7 @@ private:
 
     int m_nFamily;
     int m_nLabelID;
+    int m_nListID;
 
     DECLARE_MESSAGE_MAP()
 };
