@@ -564,6 +564,28 @@ public:
     int m_anPidValue[kMonitorRegisters] = {};   // outputs of PID registers 1-30
     int m_anArValue[kMonitorRegisters] = {};    // outputs of AR registers 1-30
 
+    // ---- Transfer: the upload's decoders (view/transfer/Upload*) ----
+    // The 32 bytes of an editable character from the 64 hexadecimal
+    // characters the relay keeps it as: the inverse of EncodeCharacterPoints.
+    static void DecodeCharacterPoints(const char* text, BYTE* character);
+    // The zero-based operand index of a one-character operand number.
+    static int OperandIndexFromChar(char c);
+    // An input whose record slot holds a constant: fed by High001 for
+    // "HHH", else by Low001, and appended to m_Pins.
+    void AddConstantInputPin(CPin& pin, const CString& slotText);
+    // Keeps an operand name a decoded record feeds or drives, for the coil
+    // blocks; timer, counter and analog input names are left out.
+    static void RememberCoilName(const CString& name);
+    // After all records: the input, analog, key, constant and fast input
+    // blocks the points' sources name but no record made, each booked in
+    // the document's operand table.
+    void CreateDecodedSourceBlocks();
+    // Then the Q, Y, M and N blocks of the remembered names that no block
+    // carries yet.
+    void CreateDecodedCoilBlocks();
+    int m_bElementUnavailable = 0;     // the program needs an operand the model lacks
+    int m_anAqSetting[4] = {};         // the analog outputs' values read from the relay
+
     // ---- LCD glyphs and HMI screens on the panel (view/panel) ----
     // Rebuilds m_GlyphMap from the link state, the relay's firmware, the
     // program's format version and the chosen further display language.

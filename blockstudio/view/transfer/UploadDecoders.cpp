@@ -1,0 +1,67 @@
+// The upload's shared decoders: editable characters back into the
+// program's layout, operand indexes of one character, constant inputs and
+// the operand names that become coil blocks.
+#include "view/transfer/UploadDecoders.h"
+
+#include "view/CTamblePCView.h"
+
+#include <algorithm>
+#include <cstring>
+
+std::vector<CString> g_DecodedCoilNames;
+
+int HexCharToNibble(char c)
+{
+    const unsigned char code = static_cast<unsigned char>(c);
+    if (code < '0')
+        return (code - '0') & 0xFF;
+    if (code <= '9')
+        return code - '0';
+    if (code >= 'A' && code <= 'F')
+        return code - 'A' + 10;
+    return 0;
+}
+
+// The relay keeps a character column by column in bands of eight rows (the
+// band's top row in bit 0), left half before right half; the program row by
+// row, two bytes a row, the leftmost pixel in bit 7.
+void CTamblePCView::DecodeCharacterPoints(const char* text, BYTE* character)
+{
+    std::memset(character, 0, kCharacterBytes);
+    BYTE relay[kCharacterBytes];
+    for (int i = 0; i < kCharacterBytes; ++i)
+        relay[i] = BYTE(16 * HexCharToNibble(text[2 * i]) + HexCharToNibble(text[2 * i + 1]));
+    for (int band = 0; band < 2; ++band) {
+        for (int side = 0; side < 2; ++side) {
+            for (int column = 0; column < 8; ++column) {
+                const BYTE bits = relay[16 * band + 8 * side + column];
+                for (int row = 0; row < 8; ++row) {
+                    if (bits & (1 << row))
+                        character[16 * band + side + 2 * row] |= BYTE(0x80 >> column);
+                }
+            }
+        }
+    }
+}
+
+int CTamblePCView::OperandIndexFromChar(char c)
+{
+    const int code = static_cast<unsigned char>(c);
+    return code >= 0x31 && code <= 0x3F ? code - 0x31 : code - 0x38;
+}
+
+// All constant inputs of one upload share the two constant blocks.
+void CTamblePCView::AddConstantInputPin(CPin& pin, const CString& slotText)
+{
+    pin.m_strSource = slotText == "HHH" ? "High001" : "Low001";
+    m_Pins.m_pins.push_back(pin);
+    ++m_Pins.m_nCount;
+}
+
+void CTamblePCView::RememberCoilName(const CString& name)
+{
+    if (name.IsEmpty() || name[0] == 'T' || name[0] == 'C' || name.Left(2) == "A0")
+        return;
+    if (std::find(g_DecodedCoilNames.begin(), g_DecodedCoilNames.end(), name) == g_DecodedCoilNames.end())
+        g_DecodedCoilNames.push_back(name);
+}
