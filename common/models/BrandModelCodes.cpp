@@ -1,7 +1,7 @@
 // The relay model codes of the suite's model table: the one-byte code a
 // relay reports for its model, by the model's position in the model files.
-// Bits of a code: 0x02 separate display unit, 0x08 no analog values and no
-// fast counters, 0x10 large unit (12 inputs, 8 outputs, extension), 0x20
+// Bits of a code: 0x02 separate display unit, 0x04 PWM outputs, 0x08 no
+// analog values and no fast counters, 0x10 large unit (12 inputs, 8 outputs, extension), 0x20
 // data link port, 0x40 eight inputs on a small unit (I09 and I0A).
 #include "models/BrandModelCodes.h"
 
@@ -12,9 +12,9 @@ const BYTE kModelCodes[] = {
     0x02,   // TR-06D-R
     0x48,   // TR-08D
     0x4A,   // TR-08D-R
-    0x10,   // TR-12D
+    0x14,   // TR-12D
     0x18,   // TR-12A
-    0x30,   // TR-12D-N
+    0x34,   // TR-12D-N
 };
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include "document/CModelInfo.h"
 #include "models/BrandModelCodes.h"
+#include "models/ModelFileReader.h"
 
 #include "ui/CFileDialog.h"
 
@@ -265,4 +266,22 @@ TEST_F(LadderDocumentTest, SaveModifiedAsksAndSavesOnYes)
         struct stat info {};
         EXPECT_EQ(stat(path.c_str(), &info) == 0, c.written) << c.what;
     }
+}
+
+// The PWM bit of a model code is what lets the program check accept PWM
+// coils: the suite's models with PWM outputs carry it, the others not.
+TEST_F(LadderDocumentTest, ModelCodesCarryThePwmBitOfTheirModels)
+{
+    UseSuiteModelFiles();
+    CModelTypeFileReader reader;
+    ASSERT_TRUE(reader.Open(m_strDir + "/TAMBLE.typ"));
+    ModelTypeEntry entry;
+    for (int index = 0; index < RelayModelCount(); ++index) {
+        ASSERT_TRUE(reader.ReadRecord(entry)) << index;
+        EXPECT_EQ((ModelCodeForEdition(index) & 0x04) != 0, entry.counts[kKeyPwm] > 0) << entry.strName.c_str();
+    }
+    MakeDocument();
+    std::memcpy(m_view->m_Text + 12, "\x07P01", 4);
+    m_doc->m_nModelCode = ModelCodeForEdition(5);
+    EXPECT_TRUE(m_view->CheckProgram());
 }

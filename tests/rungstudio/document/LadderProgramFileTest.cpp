@@ -46,7 +46,7 @@ protected:
     // A program with distinct bytes in every section.
     void FillProgram(CLadderGrid& grid)
     {
-        m_doc->m_nModelCode = 0x10;
+        m_doc->m_nModelCode = 0x14;
         m_doc->m_nStationNo = 7;
         grid.m_nPassword = 0x12AB;
         for (int i = 0; i < 7; ++i)
@@ -89,7 +89,7 @@ TEST_F(LadderProgramFileTest, SectionsLieAtTheirOffsetsAndReadBackWhole)
     m_saved = Save();
     ASSERT_FALSE(m_saved.empty());
     EXPECT_EQ(m_saved.substr(0, 14), "RungStudio V28");
-    EXPECT_EQ(BYTE(m_saved[kModelByte]), 0x90);
+    EXPECT_EQ(BYTE(m_saved[kModelByte]), 0x94);
     EXPECT_EQ(m_saved[15], 1);   // a password is set
     EXPECT_EQ(m_saved.substr(kPassword, 4), std::string("\xB1\xB2\xC1\xC2", 4));
     EXPECT_EQ(m_saved.substr(21, 3), "002");
@@ -118,7 +118,7 @@ TEST_F(LadderProgramFileTest, SectionsLieAtTheirOffsetsAndReadBackWhole)
     ASSERT_EQ(loaded.m_TableRecords.size(), 1u);
     EXPECT_EQ(loaded.m_TableRecords[0].m_strText3, "three");
     EXPECT_EQ(m_doc->m_nStationNo, 7);
-    EXPECT_EQ(m_doc->m_nModelCode, 0x10);
+    EXPECT_EQ(m_doc->m_nModelCode, 0x14);
     EXPECT_EQ(Save(), m_saved);
 }
 

@@ -20,7 +20,7 @@ std::string Counted(const std::string& text)
 std::string OldFile()
 {
     std::string file = "RungStudio V22";
-    file += std::string("\x90\x00\xB0\xB0\xB0\xB0\x00" "000", 10);
+    file += std::string("\x94\x00\xB0\xB0\xB0\xB0\x00" "000", 10);
     file += std::string("\x05\x06", 2);
     std::string text(2400, ' ');
     text.replace(0, 12, "X5----   \x07T3");
@@ -76,7 +76,7 @@ TEST_F(LadderOldFormatTest, OldProgramIsConvertedToTheCurrentLayout)
     EXPECT_EQ(grid.m_RelaySettings[5], 1);
     EXPECT_EQ(grid.m_RelaySettings[6], 0);
     EXPECT_TRUE(grid.m_TableRecords.empty());
-    EXPECT_EQ(m_doc->m_nModelCode, 0x10);
+    EXPECT_EQ(m_doc->m_nModelCode, 0x14);
     // Saved again, it takes the current header.
     EXPECT_EQ(Save().substr(0, 14), "RungStudio V28");
 }
