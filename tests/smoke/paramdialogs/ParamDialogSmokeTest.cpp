@@ -1,0 +1,127 @@
+// BlockStudio's program setting dialogs on the real backend under a private
+// X server: Set Analog, the MU block dialog and the response table editor
+// open from their templates, a picture of each is kept for a person to look
+// at, and each closes again.
+#include "smoke/support/CDialogShotDriver.h"
+#include "smoke/support/XvfbDisplay.h"
+
+#include "dialogs/analog/CSetAnalogDlg.h"
+#include "dialogs/modbus/CMUDlg.h"
+#include "dialogs/tables/CTableTabDlg.h"
+#include "diagram/Globals.h"
+#include "document/CTamblePCDoc.h"
+#include "view/CTamblePCView.h"
+
+#include "backend/wx/WxApplication.h"
+#include "backend/wx/WxAutomation.h"
+#include "core/CResourceLibrary.h"
+#include "ui/docview/CWinApp.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct Observed {
+    std::vector<INT_PTR> results;
+    size_t pictures = 0;
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+class CParamDialogSmokeApp : public CWinApp {
+public:
+    CParamDialogSmokeApp() : CWinApp("ParamDialogSmoke") {}
+
+    BOOL InitInstance() override
+    {
+        if (!m_library.Load(SUITE_BIN_DIR "/FBDsrc"))
+            return FALSE;
+        AfxSetResourceHandle(&m_library);
+        g_strProgramDir = SUITE_BIN_DIR;   // the model files the program reads
+        g_strResourceDll = kResourceLibraryFull;
+        m_driver.Start();
+        ShowSetAnalog();
+        ShowModbus();
+        ShowTableEditor();
+        Seen().pictures = m_driver.m_pictures.size();
+        m_driver.DestroyWindow();
+        return FALSE;
+    }
+
+    int ExitInstance() override
+    {
+        const int code = CWinApp::ExitInstance();
+        AfxSetResourceHandle(nullptr);
+        return code;
+    }
+
+private:
+    // The view removes itself from its document when it goes, and the
+    // document then deletes itself, as in the program.
+    void ShowSetAnalog()
+    {
+        auto* document = new CTamblePCDoc;
+        auto* view = new CTamblePCView;
+        document->AddView(view);
+        view->m_nAnalogGain[1] = 125;
+        view->m_nAnalogOffset[1] = -12;
+        view->m_nAnalogOffset[2] = 50;
+        view->m_nAnalogSign[2] = 1;
+        CSetAnalogDlg dialog(view);
+        Seen().results.push_back(m_driver.Show(dialog, "param-dialog-set-analog.png"));
+        delete view;
+    }
+    void ShowModbus()
+    {
+        CMUDlg dialog;
+        dialog.m_strNumber = "01";
+        dialog.m_nFunction = 3;
+        dialog.m_nStation = 0x11;
+        dialog.m_nDataRegister = 0x20;
+        dialog.m_nRegister = 0x30;
+        dialog.m_strLabel = "Meter";
+        Seen().results.push_back(m_driver.Show(dialog, "param-dialog-modbus.png"));
+    }
+    void ShowTableEditor()
+    {
+        std::vector<CTreeTableRecord> rules(2);
+        for (CTreeTableRecord& rule : rules)
+            rule.m_strText1 = rule.m_strText2 = rule.m_strText3 = "1";
+        rules[0].m_nValue3 = 1;
+        rules[0].m_nValue4 = 9;   // Y02
+        rules[0].m_nValue6 = 1500;
+        rules[1].m_nValue7 = 13;  // X02
+        CTableTabDlg dialog(rules);
+        Seen().results.push_back(m_driver.Show(dialog, "param-dialog-table-editor.png"));
+    }
+
+    CResourceLibrary m_library;
+    CDialogShotDriver m_driver;
+};
+
+} // namespace
+
+TEST(ParamDialogSmokeTest, DialogsOpenFromTheirTemplatesAndClose)
+{
+    XvfbDisplay display;
+    if (!display.Start())
+        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
+    char program[] = "smoke-param-dialogs";
+    char* argv[] = {program, nullptr};
+    int exitCode = -1;
+    {
+        CParamDialogSmokeApp app;
+        exitCode = RunWxApplication(1, argv);
+    }
+    const Observed& seen = Seen();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(WxAssertionCount(), 0);
+    EXPECT_EQ(seen.results, (std::vector<INT_PTR>(3, IDCANCEL)));
+    EXPECT_EQ(seen.pictures, 3u);
+}
