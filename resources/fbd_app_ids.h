@@ -88,6 +88,13 @@
 #define ID_BAR_ALL             33069
 #define ID_OPTION_MASK         33070
 
+/* Edit menu commands of the diagram view (the class library's own by number). */
+#define ID_DELETE_ALL_COMMENTS 32818
+#define ID_EDIT_DELETE         32874 /* the menu entry; the Delete key sends ID_EDIT_DELETE_ITEMS */
+#define ID_EDIT_SELECT_ALL     57642
+#define ID_EDIT_UNDO           57643
+#define ID_EDIT_REDO           57644
+
 /* Palette tools: the block type each one places. */
 #define ID_TOOL_INPUT          32878
 #define ID_TOOL_AINPUT         32879

@@ -196,9 +196,17 @@ public:
     // the diagram.
     void RebuildResourceUsage();
     // Blocks that count against g_nBlockLimit, and the relay program memory
-    // in bytes the diagram takes (against kProgramMemoryBudget).
+    // in units the diagram takes (against kProgramMemoryBudget); both walk
+    // the blocks afresh.
     int CountFunctionBlocks() const;
-    int CountProgramBytes() const;
+    int EstimateProgramMemory() const;
+    // Memory units one block takes; 0 for a block that is no function block.
+    static int ProgramMemoryOf(const CItemBase& block);
+    // Gives the document's allocation table back what the block takes: its
+    // operand name, or its function-block numbers, and a counter's place
+    // among the counters in modes 6 and 7. A free count grows only for a
+    // mark that was set.
+    void ReleaseBlockOperands(const CItemBase& block);
     // Fills m_fitModelList with the indices of the document's models that
     // can hold the diagram; 1 when the diagram also fits model family 1.
     BYTE FindFittingModels();
@@ -325,6 +333,45 @@ public:
     // type, pin count and mode.
     void LayoutItemPins(CItemBase* block);
 
+    // ---- Selection and delete (view/editing) ----
+    // The selection is held twice: each selected block, comment and wire
+    // has its flag set and its list index in m_SelItems, m_SelComments or
+    // m_SelWires, whose counts equal the lists' lengths; m_bHasSelection is
+    // 1 while any is above 0.
+    void ClearSelection();
+    // Select All (57642): every block, comment and wire.
+    void OnEditSelectAll();
+    // Highest index first in each of the three lists, so that removing in
+    // list order leaves the indexes still to come valid.
+    void SortSelectionDescending();
+    // Removes the selection with what depends on it: the split points on
+    // its wires and their partners, the pins and wires of deleted blocks,
+    // the operands they held; then blanks HMI fields of blocks that are
+    // gone. Takes no undo step and leaves the repaint to the caller.
+    void DeleteSelection();
+    // Delete: the menu entry (32874) and the Delete key (32779). The entry
+    // is enabled with a selection outside simulation and monitoring; the
+    // key also not in Key Pad mode.
+    void OnEditDelete();
+    void OnUpdateEditDelete(CCmdUI* pCmdUI);
+    void OnUpdateEditDeleteKey(CCmdUI* pCmdUI);
+    // Delete All Comments (32818); the selected blocks and wires stay
+    // selected.
+    void OnDeleteAllComments();
+    void OnUpdateDeleteAllComments(CCmdUI* pCmdUI);
+    // Removes the wire at the index; its output loses a link and its input
+    // its source.
+    void RemoveWireUnlinkingPins(int wireIndex);
+
+    // ---- Program size limits (view/editing) ----
+    // Whether a new block fits the relay: a function block needs a free
+    // place below g_nBlockLimit and its memory added to the diagram's must
+    // stay within kProgramMemoryBudget. Refreshes m_nFunctionBlocks and
+    // m_nProgramMemory.
+    BOOL FitsProgramLimits(const CItemBase& block);
+    // Status pane 6: g_nBlockLimit less the function blocks.
+    void ShowFreeFunctionBlocks();
+
     // ---- Undo history ----
     // Five parallel histories (comments, wires, blocks, pins, page layout),
     // each an index of its newest snapshot, the index of the snapshot shown,
@@ -332,6 +379,18 @@ public:
     // clones that the history owns.
     // Empties the history and makes the current diagram its baseline.
     void ResetHistory();
+    // Records the diagram as the newest snapshot after an edit, dropping
+    // the steps that were undone; each editing command calls it once.
+    // Shows the free function blocks in the status bar.
+    void SaveUndoState();
+    // Undo (57643) and Redo (57644): the snapshot one step back or forward
+    // becomes the diagram, with nothing selected and the document modified.
+    // Enabled outside Key Pad mode, simulation and monitoring while there
+    // is a step to go to.
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnUpdateEditUndo(CCmdUI* pCmdUI);
+    void OnUpdateEditRedo(CCmdUI* pCmdUI);
     int m_nCommentUndoCount = 0;
     int m_nCommentUndoPos = 0;
     std::deque<CCommentList> m_CommentUndo;
@@ -661,6 +720,22 @@ private:
     // Undo history: frees the block clones of every block snapshot and
     // empties the block history.
     void DiscardItemSnapshots();
+    // Moves every history's position by step (-1 or 1) and copies that
+    // snapshot into the diagram; a step with nothing to go to does nothing.
+    void RestoreUndoState(int step);
+    // The view's blocks become clones of the snapshot's; the old ones are
+    // freed.
+    void ReplaceItemsWithClones(const CItemList& snapshot);
+
+    // Selection and delete.
+    void RemoveSelectedWires();
+    void RemoveSelectedItems();
+    void RemoveSelectedComments();
+    void RemoveWiresOf(const CString& name);
+    // Neither Key Pad mode, nor simulating, nor monitoring.
+    BOOL IsDiagramEditable() const;
+    // After an edit or a step through the history.
+    void MarkModifiedAndRedraw();
 
     DECLARE_MESSAGE_MAP()
 };

@@ -54,20 +54,8 @@ void CTamblePCView::DeleteItemByName(CString name)
         if (wire.m_strSource == partner || wire.m_strTarget == partner)
             wireIndex = w;
     }
-    if (wireIndex >= 0) {
-        const CWire& wire = m_Wires.m_wires[wireIndex];
-        for (int i = 0; i < WalkCount(m_Pins); ++i) {
-            CPin& pin = m_Pins.m_pins[i];
-            if (pin.m_nNumber == wire.m_nSourcePin) {
-                pin.m_nLinkCount -= 1;
-            } else if (pin.m_nNumber == wire.m_nTargetPin) {
-                pin.m_bConnected = 0;
-                pin.m_strSource.Empty();
-            }
-        }
-    }
+    RemoveWireUnlinkingPins(wireIndex);
     RemovePinsOf(partner);
-    RemoveWireAt(m_Wires, wireIndex);
 }
 
 // A pair leaves the list when its second point feeds no input; the scan

@@ -1,6 +1,7 @@
 // The operands and the relay program memory a diagram takes: the operand
-// allocation table recomputed from the blocks, and the function-block and
-// byte totals the relay's limits are held against.
+// allocation table recomputed from the blocks or given back block by block,
+// and the function-block and memory totals the relay's limits are held
+// against.
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CAnalogCompare.h"
 #include "blocks/function/CArithmeticBlock.h"
@@ -133,6 +134,15 @@ void ForEachBlock(const CItemList& list, Visit visit)
         visit(*list.m_items[size_t(i)]);
 }
 
+// A number outside the family, or one not marked, gives nothing back.
+void ReleaseNumber(COperandFamily& family, int number)
+{
+    if (!family.IsUsed(number))
+        return;
+    family.SetUsed(number, FALSE);
+    ++family.m_nFree;
+}
+
 bool IsHighModeCounter(const CItemBase& block)
 {
     if (block.m_nType != BlockType::Counter)
@@ -175,9 +185,34 @@ int CTamblePCView::CountFunctionBlocks() const
     return count;
 }
 
-int CTamblePCView::CountProgramBytes() const
+int CTamblePCView::EstimateProgramMemory() const
 {
-    int bytes = 0;
-    ForEachBlock(m_Items, [&](const CItemBase& block) { bytes += UsageOf(block).bytes; });
-    return bytes;
+    int units = 0;
+    ForEachBlock(m_Items, [&](const CItemBase& block) { units += ProgramMemoryOf(block); });
+    return units;
+}
+
+int CTamblePCView::ProgramMemoryOf(const CItemBase& block)
+{
+    return UsageOf(block).bytes;
+}
+
+void CTamblePCView::ReleaseBlockOperands(const CItemBase& block)
+{
+    CTamblePCDoc* document = GetDocument();
+    CResourceTable* table = document ? document->m_pResourceTable.get() : nullptr;
+    if (!table)
+        return;
+    const int operandFamily = CResourceTable::FamilyOfOperandType(block.m_nType);
+    if (operandFamily >= 0) {
+        COperandFamily& operands = table->GetFamily(operandFamily);
+        ReleaseNumber(operands, operands.FindName(block.m_strName) + 1);
+    }
+    const BlockUsage usage = UsageOf(block);
+    if (usage.family >= 0) {
+        for (int i = 0; i < usage.numberCount; ++i)
+            ReleaseNumber(table->GetFamily(usage.family), usage.numbers[i]);
+    }
+    if (IsHighModeCounter(block))
+        --document->m_nHighModeCounters;
 }

@@ -1,9 +1,13 @@
-// Resetting the undo history: after a model change undo and redo have
-// nothing to step to, and the current diagram is the history's baseline.
+// The undo history: whole snapshots of the diagram, one per edit, in five
+// parallel histories (pins, blocks, comments, wires, page layout) that
+// always share one count and one position. Undo and Redo copy a snapshot
+// back; an edit after an undo drops the steps that were undone.
 #include "view/CTamblePCView.h"
 
 #include "blocks/CItemBase.h"
 #include "diagram/DiagramLookup.h"
+
+#include <utility>
 
 namespace {
 
@@ -16,24 +20,52 @@ void ResetTo(int& count, int& position, std::deque<Snapshot>& history, const Sna
     history.push_back(baseline);
 }
 
+// The entries past the position were undone; the new snapshot follows the
+// position and becomes the newest.
+template <class Snapshot>
+void TakeSnapshot(int& count, int& position, std::deque<Snapshot>& history, Snapshot snapshot)
+{
+    for (int redo = count - position; redo > 0 && !history.empty(); --redo)
+        history.pop_back();
+    ++position;
+    count = position;
+    history.push_back(std::move(snapshot));
+}
+
+template <class Snapshot>
+void RestoreFrom(const std::deque<Snapshot>& history, int position, Snapshot& live)
+{
+    if (position >= 0 && position < int(history.size()))
+        live = history[size_t(position)];
+}
+
+CItemList CloneItems(const CItemList& items)
+{
+    CItemList clones;
+    for (int i = 0; i < WalkCount(items); ++i) {
+        if (CItemBase* clone = items.m_items[size_t(i)]->Clone()) {
+            clones.m_items.push_back(clone);
+            ++clones.m_nCount;
+        }
+    }
+    return clones;
+}
+
+void DeleteClones(CItemList& snapshot)
+{
+    for (CItemBase* clone : snapshot.m_items)
+        delete clone;
+    snapshot.m_items.clear();
+    snapshot.m_nCount = 0;
+}
+
 } // namespace
 
 void CTamblePCView::ResetHistory()
 {
     ResetTo(m_nPinUndoCount, m_nPinUndoPos, m_PinUndo, m_Pins);
-
     DiscardItemSnapshots();
-    m_nItemUndoCount = 0;
-    m_nItemUndoPos = 0;
-    CItemList clones;
-    for (int i = 0; i < WalkCount(m_Items); ++i) {
-        if (CItemBase* clone = m_Items.m_items[i]->Clone()) {
-            clones.m_items.push_back(clone);
-            ++clones.m_nCount;
-        }
-    }
-    m_ItemUndo.push_back(clones);
-
+    ResetTo(m_nItemUndoCount, m_nItemUndoPos, m_ItemUndo, CloneItems(m_Items));
     ResetTo(m_nCommentUndoCount, m_nCommentUndoPos, m_CommentUndo, m_Comments);
     ResetTo(m_nWireUndoCount, m_nWireUndoPos, m_WireUndo, m_Wires);
     ResetTo(m_nPageUndoCount, m_nPageUndoPos, m_PagesAcrossUndo, m_nPagesAcross);
@@ -41,11 +73,63 @@ void CTamblePCView::ResetHistory()
     m_PagesDownUndo.push_back(m_nPagesDown);
 }
 
+void CTamblePCView::SaveUndoState()
+{
+    TakeSnapshot(m_nPinUndoCount, m_nPinUndoPos, m_PinUndo, m_Pins);
+
+    for (size_t undone = size_t(m_nItemUndoPos) + 1; undone < m_ItemUndo.size(); ++undone)
+        DeleteClones(m_ItemUndo[undone]);
+    TakeSnapshot(m_nItemUndoCount, m_nItemUndoPos, m_ItemUndo, CloneItems(m_Items));
+
+    TakeSnapshot(m_nCommentUndoCount, m_nCommentUndoPos, m_CommentUndo, m_Comments);
+    TakeSnapshot(m_nWireUndoCount, m_nWireUndoPos, m_WireUndo, m_Wires);
+
+    int acrossCount = m_nPageUndoCount;
+    int acrossPosition = m_nPageUndoPos;
+    TakeSnapshot(acrossCount, acrossPosition, m_PagesAcrossUndo, m_nPagesAcross);
+    TakeSnapshot(m_nPageUndoCount, m_nPageUndoPos, m_PagesDownUndo, m_nPagesDown);
+
+    ShowFreeFunctionBlocks();
+}
+
+// The snapshot keeps its own clones, so the same step can be restored again.
+void CTamblePCView::RestoreUndoState(int step)
+{
+    const int position = m_nItemUndoPos + step;
+    if (position < 0 || position > m_nItemUndoCount || position >= int(m_ItemUndo.size()))
+        return;
+    m_nItemUndoPos = position;
+    ReplaceItemsWithClones(m_ItemUndo[size_t(position)]);
+    RebuildResourceUsage();
+    m_nCommentUndoPos = position;
+    RestoreFrom(m_CommentUndo, position, m_Comments);
+    m_nWireUndoPos = position;
+    RestoreFrom(m_WireUndo, position, m_Wires);
+    m_nPinUndoPos = position;
+    RestoreFrom(m_PinUndo, position, m_Pins);
+    m_nPageUndoPos = position;
+    RestoreFrom(m_PagesDownUndo, position, m_nPagesDown);
+    RestoreFrom(m_PagesAcrossUndo, position, m_nPagesAcross);
+
+    ClearSelection();
+    m_nHoverItem = -1;
+    MarkModifiedAndRedraw();
+}
+
+// A block made for the armed tool is not the diagram's and stays.
+void CTamblePCView::ReplaceItemsWithClones(const CItemList& snapshot)
+{
+    for (CItemBase* block : m_Items.m_items) {
+        if (block == m_pPendingItem)
+            m_pPendingItem = nullptr;
+        delete block;
+    }
+    m_Items = CloneItems(snapshot);
+}
+
 void CTamblePCView::DiscardItemSnapshots()
 {
-    for (CItemList& snapshot : m_ItemUndo) {
-        for (CItemBase* clone : snapshot.m_items)
-            delete clone;
-    }
+    for (CItemList& snapshot : m_ItemUndo)
+        DeleteClones(snapshot);
     m_ItemUndo.clear();
 }

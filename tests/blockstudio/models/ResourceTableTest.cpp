@@ -106,7 +106,7 @@ TEST_F(ResourceUsageTest, TenAndGatesAndOnePidCountElevenBlocksAndNinetySevenByt
     EXPECT_EQ(m_view->m_nFunctionBlocks, 11);
     EXPECT_EQ(m_view->m_nProgramMemory, 97);
     EXPECT_EQ(m_view->CountFunctionBlocks(), 11);
-    EXPECT_EQ(m_view->CountProgramBytes(), 97);
+    EXPECT_EQ(m_view->EstimateProgramMemory(), 97);
     EXPECT_TRUE(Family(CResourceTable::FAMILY_PID).IsUsed(2));
     EXPECT_EQ(Family(CResourceTable::FAMILY_PID).m_nFree, 1);
 }
