@@ -19,6 +19,7 @@
 #include "dialogs/link/CPasswordChangeDlg.h"
 #include "dialogs/link/CSetRTCDlg.h"
 #include "view/link/CLinkedProgramView.h"
+#include "view/panel/CPanelState.h"
 
 #include "core/CString.h"
 #include "core/Types.h"
@@ -33,6 +34,9 @@
 
 class CBitmap;
 class CCmdUI;
+class CHMI;
+class CHmiClock;
+struct HmiElement;
 class CDC;
 class CItemBase;
 class CTamblePCDoc;
@@ -650,6 +654,35 @@ public:
     // program's format version and the chosen further display language.
     void BuildGlyphTable();
     int m_GlyphMap[256] = {};          // device character code -> glyph code
+    // '0'-'9', letters, '-', '.' and ':' as their LCD glyphs; every other
+    // character blank.
+    static int CharToGlyph(char c);
+    // Any byte by the character rule (code + 247), for hexadecimal fields.
+    static int HexCharToGlyph(char c);
+    // A block's value as digit glyphs by block type: four digits, six for a
+    // counter outside form 8, a sign and five digits for DR and AT. With
+    // live 1 while neither simulating nor monitoring, six placeholders.
+    void ValueToLcdDigits(int type, int form, int live, int* cells, float value);
+    // out[0] := the state (1 or 0) of the block named name, unchanged when
+    // none; for "A", the four cells of analog input index (1-8).
+    void LookupNamedValue(const CString& name, int index, int* out);
+    // The two-glyph word of the week day (0 Sunday) in the panel language,
+    // into two cells of the panel state.
+    void PutStateGlyphs(int weekday, int firstCell, int secondCell);
+    // Lays HMI screen n (1-31) onto the LCD cells with its values.
+    void RenderHmiScreen(int n);
+    // Blanks the fields of HMI screen n whose block is gone.
+    void UpdateHmiTexts(int n);
+    void CheckHmiField(CHMI& hmi, const HmiElement& field);
+    // 1 when a block has the type and exactly the name.
+    int HasItemNamed(const CString& name, int type);
+    // Output mode (0-3; 1 and 3 current) of analog output n (1-4).
+    int AqOutputMode(int n) const;
+    // The PC clock the screens show while simulating; a test may set its own.
+    const CHmiClock& PcClock() const;
+    CPanelState m_Panel;
+    int m_bHmiLive = 0;                // HMI screens show live values
+    const CHmiClock* m_pPcClock = nullptr;   // null: the local time
 
 private:
     // Zoom In and Out: the frame and the view are laid out and painted anew.
