@@ -27,6 +27,7 @@
 #define IDD_BLOCK_MD              885
 #define IDD_BLOCK_PID             886
 #define IDD_BLOCK_MX              888
+#define IDD_BLOCK_AR              889
 #define IDD_BLOCK_DR              2035
 #define IDD_BLOCK_AT              999
 
@@ -165,6 +166,24 @@
 #define IDC_PID_TI                1013
 #define IDC_PID_TD                1014
 
+/* ---- Analog ramp dialog --------------------------------------------------- */
+#define IDC_AR_MODE               1002
+#define IDC_AR_PARAM1             1014
+#define IDC_AR_PARAM2             1015
+#define IDC_AR_PARAM3             1016
+#define IDC_AR_PARAM4             1017
+#define IDC_AR_PARAM5             1018
+#define IDC_AR_FACTOR             1020  /* the sixth parameter in mode 1 */
+#define IDC_AR_PARAM7             1021
+#define IDC_AR_TIME               1422  /* the sixth parameter in mode 2 */
+#define IDC_AR_CAPTION1           1410  /* captions of the seven parameters */
+#define IDC_AR_CAPTION2           1416
+#define IDC_AR_CAPTION3           1417
+#define IDC_AR_CAPTION4           1418
+#define IDC_AR_CAPTION5           1419
+#define IDC_AR_CAPTION6           1420
+#define IDC_AR_CAPTION7           1421
+
 /* ---- Texts of the program's string table ---------------------------------- */
 #define IDS_RANGE_OVER            62118 /* "Range over!" */
 #define IDS_PWM_TABLE_ERROR       62231
@@ -236,5 +255,13 @@
 #define IDS_PWM_KIND_ITEM0        63790 /* constant, V, A, AT, AQ, B: 63790 to 63795 */
 #define IDS_PID_OPTION_ITEM0      63720 /* two entries */
 #define IDS_MX_OPTION_ITEM0       63722 /* two entries */
+#define IDS_AR_OPTION_ITEM0       63724 /* two entries */
+#define IDS_AR_LEVEL              62436 /* captions of the ramp's parameters */
+#define IDS_AR_TEXT3              62437
+#define IDS_AR_TEXT4              62438
+#define IDS_AR_TEXT5              62439
+#define IDS_AR_TEXT6              62440
+#define IDS_AR_TEXT7              62441
+#define IDS_AR_TIME               62442
 
 #endif /* FBD_BLOCK_DIALOG_IDS_H */

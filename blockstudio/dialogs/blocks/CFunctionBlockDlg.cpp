@@ -19,17 +19,20 @@ CFunctionBlockDlg::CFunctionBlockDlg(UINT nIDTemplate, int nFamily, int nMaxNumb
 {
 }
 
+CCheckedEntry& CFunctionBlockDlg::AddEntry(std::unique_ptr<CCheckedEntry> entry, CString& text, const int& wired)
+{
+    m_operands.push_back({std::move(entry), &text, &wired});
+    return *m_operands.back().entry;
+}
+
 CValueEntry16& CFunctionBlockDlg::AddOperand(int nID, CString& text, const int& wired)
 {
-    auto entry = std::make_unique<CValueEntry16>(nID, true);
-    CValueEntry16& added = *entry;
-    m_operands.push_back({std::move(entry), &text, &wired});
-    return added;
+    return static_cast<CValueEntry16&>(AddEntry(std::make_unique<CValueEntry16>(nID, true), text, wired));
 }
 
 void CFunctionBlockDlg::AddParameter(int nID, CString& text, const int& wired)
 {
-    m_operands.push_back({std::make_unique<CPositiveEntry>(nID), &text, &wired});
+    AddEntry(std::make_unique<CPositiveEntry>(nID), text, wired);
 }
 
 void CFunctionBlockDlg::AddOptionList(UINT nIDFirstItem, int nItems, int& option)

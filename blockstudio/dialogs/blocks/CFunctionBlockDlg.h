@@ -37,7 +37,10 @@ public:
     CResourceTable* m_pResources = nullptr;
 
 protected:
-    // A signed operand edit, its text and whether a wire supplies it.
+    // A checked edit, its text and whether a wire supplies its value (the
+    // edit is then locked).
+    CCheckedEntry& AddEntry(std::unique_ptr<CCheckedEntry> entry, CString& text, const int& wired);
+    // A signed operand edit.
     CValueEntry16& AddOperand(int nID, CString& text, const int& wired);
     // A parameter edit that takes 1 to 32767 only.
     void AddParameter(int nID, CString& text, const int& wired);

@@ -1,16 +1,18 @@
 // Block dialogs on the real backend under a private X server: the input,
-// note, timer (mode 6), clock (date mode) and PWM dialogs open from their
-// templates of the resource library, a picture of each is kept for a
-// person to look at, and each closes again.
+// note, timer (mode 6), clock (date mode), PWM and analog ramp (mode 2)
+// dialogs open from their templates of the resource library, a picture of
+// each is kept for a person to look at, and each closes again.
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/XvfbDisplay.h"
 
 #include "blocks/BlockTypes.h"
+#include "dialogs/blocks/CARDlg.h"
 #include "dialogs/blocks/CBlockNoteDlg.h"
 #include "dialogs/blocks/CInputDlg.h"
 #include "dialogs/blocks/CPWMDlg.h"
 #include "dialogs/blocks/CRTCDlg.h"
 #include "dialogs/blocks/CTimerDlg.h"
+#include "dialogs/blocks/RampTexts.h"
 #include "models/CModelType.h"
 #include "models/CResourceSizes.h"
 #include "models/CResourceTable.h"
@@ -103,6 +105,7 @@ public:
         m_model.m_nTimer = 0x1F;
         m_model.m_nRTC = 0x1F;
         m_model.m_nPWM = 4;
+        m_model.m_nAR = 30;
         CResourceTable table(CResourceSizes::FromModel(m_model));
         m_driver.Start();
         ShowInput(table);
@@ -110,6 +113,7 @@ public:
         ShowTimer(table);
         ShowClock(table);
         ShowPwm(table);
+        ShowRamp(table);
         m_driver.DestroyWindow();
         return FALSE;
     }
@@ -177,6 +181,24 @@ private:
         m_driver.Show(dialog, "block-dialog-pwm.png");
     }
 
+    void ShowRamp(CResourceTable& table)
+    {
+        CARDlg dialog;
+        dialog.m_pModel = &m_model;
+        dialog.m_pResources = &table;
+        dialog.m_strNumber = "01";
+        dialog.m_nModeIndex = 1;
+        dialog.m_strParam1 = "0";
+        dialog.m_strParam2 = "100";
+        dialog.m_strParam3 = "200";
+        dialog.m_strParam4 = "300";
+        dialog.m_strParam5 = "1000";
+        dialog.m_strParam7 = "0";
+        dialog.m_strParam6 = "0.00";
+        dialog.m_strParam6Alt = RampTexts::TimeText(12.5);
+        m_driver.Show(dialog, "block-dialog-ramp.png");
+    }
+
     CResourceLibrary m_library;
     CModelType m_model;
     CShotDriver m_driver;
@@ -199,6 +221,6 @@ TEST(BlockDialogSmokeTest, DialogsOpenFromTheirTemplatesAndClose)
     const Observed& seen = Seen();
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(WxAssertionCount(), 0);
-    EXPECT_EQ(seen.results, (std::vector<INT_PTR>(5, IDCANCEL)));
-    EXPECT_EQ(seen.pictures.size(), 5u);
+    EXPECT_EQ(seen.results, (std::vector<INT_PTR>(6, IDCANCEL)));
+    EXPECT_EQ(seen.pictures.size(), 6u);
 }
