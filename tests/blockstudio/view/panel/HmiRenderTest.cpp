@@ -134,6 +134,13 @@ const RenderCase kRenderCases[] = {
      {RowField(kCurrent, "R01")}, true, {" R01=WE 10:05"}, {}, {}},
     {"clock current, dates, not live", [](Bench& b) { AddClock(b, 2); },
      {RowField(kCurrent, "R01")}, false, {" R01=##.##.##"}, {}, {}},
+    {"analog input row", [](Bench& b) { b.m_view.m_fAnalogIn[0] = 2.5f; },
+     {RowField(kCurrent, "A01", ' ')}, true, {" A01=02.50V"}, {}, {}},
+    // Numbers outside the relay's tables show no value.
+    {"analog input row 00 and FF", [](Bench&) {},
+     {RowField(kCurrent, "A00", ' '), RowField(kCurrent, "AFF", ' ')}, true, {}, {}, {}},
+    {"analog output field naming output 0", [](Bench& b) { b.Add<CAQ>(BlockType::AqOutput, "AQ00", 1); },
+     {"x" + kField + "O00##y"}, true, {"x      y"}, {}, {}},
     {"marker row on", [](Bench& b) { b.Add(BlockType::Marker, "M01").m_nValue = 1; },
      {RowField(kCurrent, "M01", ' ')}, true, {" M01=ON"}, {5}, {}},
     {"input row, not live", [](Bench& b) { b.Add(BlockType::Input, "I01"); },

@@ -69,11 +69,15 @@ void AddEveryFieldKind(HmiScreenBench& b)
     interval.m_nMode = 7;
     interval.m_nNumber = 1;
     b.Add<CCounter>(BlockType::Counter, "B003", 5).m_nNumber = 2;
-    b.Add<CRTC>(BlockType::Rtc, "B004").m_nNumber = 1;
+    // A damaged program's clock: a week day and an hour outside their ranges.
+    auto& week = b.Add<CRTC>(BlockType::Rtc, "B004");
+    week.m_nNumber = 1;
+    week.m_nOnWeekday = 99;
+    week.m_nOffWeekday = -1;
+    week.m_nOnHour = 250;
     auto& date = b.Add<CRTC>(BlockType::Rtc, "B005");
     date.m_nNumber = 2;
     date.m_nMode = 2;
-    date.m_nOnWeekday = 99;
     b.Add<CAnalogCompare>(BlockType::AnalogCompare, "B006", 4).m_nNumber = 1;
     b.Add<CDR>(BlockType::DataRegister, "B007", 2).m_nNumber = 1;
     b.Add<CAQ>(BlockType::AqOutput, "AQ01", 1);
@@ -102,9 +106,11 @@ TEST(RandomScreens, RenderAndCheckStayInsideTheScreen)
             before[4534] = panel.LcdCursor();
             bench.m_view.RenderHmiScreen(1);
         }
-        for (int slot = 0; slot < CPanelState::kSlots; ++slot)
-            if (!RenderingMayWrite(slot))
-                ASSERT_EQ(panel.Slots()[slot], before[size_t(slot)]) << "slot " << slot << " screen " << screen;
+        for (int slot = 0; slot < CPanelState::kSlots; ++slot) {
+            if (RenderingMayWrite(slot))
+                continue;
+            ASSERT_EQ(panel.Slots()[slot], before[size_t(slot)]) << "slot " << slot << " screen " << screen;
+        }
 
         const std::string text(hmi.m_chText, 64);
         bench.m_view.UpdateHmiTexts(1);
