@@ -94,6 +94,7 @@ BEGIN_MESSAGE_MAP(CLinkComPortDlg, CDialog)
     ON_CBN_SELCHANGE(IDC_LINK_DEVICE, OnSelchangeDevice)
     ON_BN_CLICKED(IDC_LINK_DEVICE_IP, OnSetIpAddress)
     ON_BN_CLICKED(IDC_LINK_SET_DEVICE_IP, OnSetDeviceIp)
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CLinkComPortDlg::CLinkComPortDlg(CLinkedView* view, CWnd* pParent)
@@ -176,6 +177,13 @@ BOOL CLinkComPortDlg::PreTranslateMessage(MSG* pMsg)
         m_toolTip.RelayEvent(pMsg);
     }
     return CDialog::PreTranslateMessage(pMsg);
+}
+
+void CLinkComPortDlg::OnDestroy()
+{
+    if (m_toolTip.m_hWnd)
+        m_toolTip.DestroyWindow();
+    CDialog::OnDestroy();
 }
 
 void CLinkComPortDlg::InsertPortSorted(std::vector<CString>& ports, const CString& name)

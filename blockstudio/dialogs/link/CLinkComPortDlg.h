@@ -49,6 +49,8 @@ public:
     void OnSetDeviceIp();
     // The device button's tip repeats its caption, which may be cut short.
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The tip window goes with the dialog's window, not later with the object.
+    void OnDestroy();
 
     // Inserts the name before the first entry of a later kind or a higher
     // number (COM1, COM2, COM10; ttyS, then ttyUSB, then ttyACM); a name

@@ -159,4 +159,7 @@ TEST_F(LinkComPortTest, TheNetworkRelayFoundIsShownWithItsSavedName)
     });
     EXPECT_EQ(caption, "127.0.0.1(Pump house)");
     EXPECT_EQ(tip, caption);
+    // The tip window went with the dialog's (the toolkit's window of a tip
+    // outliving its dialog could not be destroyed safely).
+    EXPECT_EQ(m_dialog.m_toolTip.m_hWnd, nullptr);
 }
