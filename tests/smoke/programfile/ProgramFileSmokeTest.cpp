@@ -1,0 +1,259 @@
+// BlockStudio under a private X server opens the program file given on its
+// command line and shows its diagram: a dozen blocks, their wires, a pair
+// of split points and a comment, pictured at two zooms for a person to
+// judge, then ends cleanly when its main window is closed.
+#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/XvfbDisplay.h"
+
+#include "app/AppGlobals.h"
+#include "app/CMainFrame.h"
+#include "app/CTamblePCApp.h"
+#include "blocks/BlockTypes.h"
+#include "blocks/CItemBase.h"
+#include "blocks/CSplitBlock.h"
+#include "diagram/Globals.h"
+#include "document/CTamblePCDoc.h"
+#include "fbd_app_ids.h"
+#include "view/CTamblePCView.h"
+
+#include "backend/wx/WxApplication.h"
+#include "backend/wx/WxAutomation.h"
+#include "core/CArchive.h"
+#include "core/CFile.h"
+#include "core/CResourceLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const UINT_PTR kStepTimer = 1;
+const UINT_PTR kWatchdogTimer = 2;
+const UINT kStepMs = 500;
+const UINT kWatchdogMs = 30000;
+const int kBlocks = 12;
+
+struct Observed {
+    int blocksShown = 0;
+    int wiresShown = 0;
+    int commentsShown = 0;
+    CString title;
+    std::vector<std::string> pictures;
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+// ---- the program file ---------------------------------------------------------
+
+CItemBase* Place(CTamblePCView& view, CItemBase* block, const char* name, int x, int y)
+{
+    block->m_strName = name;
+    block->m_nX = x;
+    block->m_nY = y;
+    view.RebuildBlockPins(block);
+    for (const CPin& pin : view.m_pendingPins.m_pins) {
+        view.m_Pins.m_pins.push_back(pin);
+        ++view.m_Pins.m_nCount;
+    }
+    view.m_Items.m_items.push_back(block);
+    ++view.m_Items.m_nCount;
+    view.LayoutItemPins(block);
+    return block;
+}
+
+int PinIndex(const CTamblePCView& view, const char* owner, const char* label)
+{
+    for (size_t i = 0; i < view.m_Pins.m_pins.size(); ++i) {
+        const CPin& pin = view.m_Pins.m_pins[i];
+        if (pin.m_strOwner == owner && pin.m_strLabel == label)
+            return int(i);
+    }
+    return -1;
+}
+
+void Join(CTamblePCView& view, const char* from, const char* to, const char* input)
+{
+    view.ConnectPins(PinIndex(view, from, "0"), PinIndex(view, to, input));
+}
+
+// Four switches into two AND gates and an OR gate that drive three
+// outputs, one of them from a pair of split points.
+void FillDiagram(CTamblePCView& view)
+{
+    const char* inputs[] = {"I01", "I02", "I03", "I04"};
+    for (int i = 0; i < 4; ++i)
+        Place(view, view.CreateItem(BlockType::Input), inputs[i], 80, 80 + 120 * i);
+    Place(view, view.CreateItem(BlockType::And), "B001", 300, 100);
+    Place(view, view.CreateItem(BlockType::And), "B002", 300, 340);
+    Place(view, view.CreateItem(BlockType::Or), "B003", 520, 220);
+    const char* outputs[] = {"Q01", "Q02", "Q03"};
+    for (int i = 0; i < 3; ++i)
+        Place(view, view.CreateItem(BlockType::Output), outputs[i], 900, 100 + 160 * i);
+    Place(view, new CSplitBlock, "1099", 700, 400);
+    Place(view, new CSplitBlock, "1100", 780, 400);
+    Join(view, "I01", "B001", "1");
+    Join(view, "I02", "B001", "2");
+    Join(view, "I03", "B002", "1");
+    Join(view, "I04", "B002", "2");
+    Join(view, "B001", "B003", "1");
+    Join(view, "B002", "B003", "2");
+    Join(view, "B001", "Q01", "1");
+    Join(view, "B003", "Q02", "1");
+    Join(view, "1100", "Q03", "1");
+    CComment comment;
+    comment.m_nX = 80;
+    comment.m_nY = 30;
+    comment.m_strText = "Pump station: either pair of switches starts the pump";
+    view.m_Comments.m_comments.push_back(comment);
+    view.m_Comments.m_nCount = 1;
+}
+
+// The program written through the program's own document, as Save does.
+bool WriteProgram(const std::string& path)
+{
+    CResourceLibrary library;
+    if (!library.Load(SUITE_BIN_DIR "/FBDsrc"))
+        return false;
+    CResourceLibrary::SetCurrent(&library);
+    g_strProgramDir = SUITE_BIN_DIR;
+    g_strResourceDll = kResourceLibraryFull;
+    bool written = false;
+    {
+        CTamblePCDoc document;
+        document.m_bAutoDelete = FALSE;
+        auto* view = new CTamblePCView;
+        document.AddView(view);
+        FillDiagram(*view);
+        CFile file;
+        if (file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite)) {
+            CArchive archive(&file, CArchive::store);
+            document.Serialize(archive);
+            archive.Close();
+            file.Close();
+            written = true;
+        }
+        document.RemoveView(view);
+        delete view;
+    }
+    CResourceLibrary::SetCurrent(nullptr);
+    return written;
+}
+
+// ---- the run --------------------------------------------------------------------
+
+class CSmokeDriver : public CWnd {
+public:
+    void Start()
+    {
+        CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
+        SetTimer(kStepTimer, kStepMs);
+        SetTimer(kWatchdogTimer, kWatchdogMs);
+    }
+
+    void OnTimer(UINT_PTR nIDEvent)
+    {
+        if (nIDEvent == kWatchdogTimer) {
+            std::fprintf(stderr, "program file smoke test: step %d did not end\n", m_nStep);
+            std::_Exit(2);
+        }
+        KillTimer(kStepTimer);
+        SetTimer(kWatchdogTimer, kWatchdogMs);
+        if (RunStep(m_nStep++))
+            SetTimer(kStepTimer, kStepMs);
+    }
+
+private:
+    BOOL RunStep(int step)
+    {
+        CMainFrame* main = GetMainFrame();
+        CTamblePCView* view = main ? main->GetActiveProgramView() : nullptr;
+        switch (step) {
+        case 0:
+            if (view) {
+                Seen().blocksShown = view->m_Items.m_nCount;
+                Seen().wiresShown = view->m_Wires.m_nCount;
+                Seen().commentsShown = view->m_Comments.m_nCount;
+                Seen().title = view->GetDocument()->GetTitle();
+            }
+            SaveScreen("blockstudio-opened-zoom-0.8.png", Seen().pictures);
+            if (view) {
+                view->OnZoomIn();
+                view->OnZoomIn();
+            }
+            return TRUE;
+        case 1:
+            SaveScreen("blockstudio-opened-zoom-1.25.png", Seen().pictures);
+            return TRUE;
+        default:
+            DestroyWindow();
+            if (view)
+                view->GetDocument()->SetModifiedFlag(FALSE);
+            main->PostMessage(WM_CLOSE);
+            return FALSE;
+        }
+    }
+
+    int m_nStep = 0;
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CSmokeDriver, CWnd)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+class CSmokeBlockStudio : public CTamblePCApp {
+public:
+    BOOL InitInstance() override
+    {
+        if (!CTamblePCApp::InitInstance())
+            return FALSE;
+        m_driver.Start();
+        return TRUE;
+    }
+
+    CSmokeDriver m_driver;
+};
+
+}  // namespace
+
+TEST(ProgramFileSmokeTest, AProgramGivenOnTheCommandLineIsOpenedAndShown)
+{
+    XvfbDisplay display;
+    if (!display.Start())
+        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
+    char pattern[] = "/tmp/blockstudio-open-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+    const std::string path = dir + "/pump.tbk";
+    ASSERT_TRUE(WriteProgram(path));
+
+    // As the shell starts it for a program file.
+    char name[] = "BlockStudio";
+    char shell[] = "/dde";
+    std::vector<char> file(path.begin(), path.end());
+    file.push_back('\0');
+    char* argv[] = {name, shell, file.data(), nullptr};
+    int exitCode = -1;
+    {
+        CSmokeBlockStudio app;
+        exitCode = RunWxApplication(3, argv);
+    }
+    const Observed& seen = Seen();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(WxAssertionCount(), 0);
+    EXPECT_EQ(seen.blocksShown, kBlocks);
+    EXPECT_EQ(seen.wiresShown, 9);
+    EXPECT_EQ(seen.commentsShown, 1);
+    EXPECT_NE(std::string(seen.title.c_str()).find("pump"), std::string::npos) << seen.title.c_str();
+    EXPECT_EQ(seen.pictures.size(), 2u);
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
