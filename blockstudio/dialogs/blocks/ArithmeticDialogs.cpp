@@ -9,18 +9,20 @@ namespace {
 const int kOptionItems = 2;
 }
 
-CASDlg::CASDlg(CWnd* pParent) : CFunctionBlockDlg(IDD, CResourceTable::FAMILY_AS, kMaxNumber, "AS ", pParent)
+CThreeOperandDlg::CThreeOperandDlg(UINT nIDTemplate, int nFamily, const char* prefix, CWnd* pParent)
+    : CFunctionBlockDlg(nIDTemplate, nFamily, kMaxNumber, prefix, pParent)
 {
     AddOperand(IDC_FB_V1, m_strV1, m_bV1Wired);
     AddOperand(IDC_FB_V2, m_strV2, m_bV2Wired);
     AddOperand(IDC_FB_V3, m_strV3, m_bV3Wired);
 }
 
-CMDDlg::CMDDlg(CWnd* pParent) : CFunctionBlockDlg(IDD, CResourceTable::FAMILY_MD, kMaxNumber, "MD ", pParent)
+CASDlg::CASDlg(CWnd* pParent) : CThreeOperandDlg(IDD, CResourceTable::FAMILY_AS, "AS ", pParent)
 {
-    AddOperand(IDC_FB_V1, m_strV1, m_bV1Wired);
-    AddOperand(IDC_FB_V2, m_strV2, m_bV2Wired);
-    AddOperand(IDC_FB_V3, m_strV3, m_bV3Wired);
+}
+
+CMDDlg::CMDDlg(CWnd* pParent) : CThreeOperandDlg(IDD, CResourceTable::FAMILY_MD, "MD ", pParent)
+{
 }
 
 CPIDDlg::CPIDDlg(CWnd* pParent) : CFunctionBlockDlg(IDD, CResourceTable::FAMILY_PID, kMaxNumber, "PID ", pParent)

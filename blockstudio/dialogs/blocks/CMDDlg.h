@@ -1,21 +1,12 @@
 #pragma once
-// The MD block's dialog: V1 * V2 / V3, each a constant unless its input pin
-// (2, 3, 4) is wired.
-#include "dialogs/blocks/CFunctionBlockDlg.h"
+// The MD block's dialog: V1 * V2 / V3.
+#include "dialogs/blocks/CThreeOperandDlg.h"
 
 #include "fbd_block_dialog_ids.h"
 
-class CMDDlg : public CFunctionBlockDlg {
+class CMDDlg : public CThreeOperandDlg {
 public:
     enum { IDD = IDD_BLOCK_MD };
-    static constexpr int kMaxNumber = 250;
 
     explicit CMDDlg(CWnd* pParent = nullptr);
-
-    CString m_strV1;
-    CString m_strV2;
-    CString m_strV3;
-    int m_bV1Wired = 0;
-    int m_bV2Wired = 0;
-    int m_bV3Wired = 0;
 };
