@@ -10,6 +10,10 @@
 
 #include <algorithm>
 
+namespace {
+const int kHmiScreens = 31;
+} // namespace
+
 // Wires go first, while the block indexes still hold; then blocks and
 // comments, each from the highest index down.
 void CTamblePCView::DeleteSelection()
@@ -23,6 +27,8 @@ void CTamblePCView::DeleteSelection()
         RemoveSelectedComments();
         ClearSelection();
     }
+    for (int n = 1; n <= kHmiScreens; ++n)
+        UpdateHmiTexts(n);
 }
 
 void CTamblePCView::RemoveSelectedWires()

@@ -1,14 +1,16 @@
 // Deleting the selection: what goes with a block, a wire or a split point,
-// what the allocation table gets back.
+// what the allocation table gets back, and the HMI fields left behind.
 #include "SelectionDiagram.h"
 
 #include "blocks/BlockTypes.h"
+#include "blocks/CHMI.h"
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CTimer.h"
 #include "document/CTamblePCDoc.h"
 
 #include "ui/CCmdUI.h"
 
+#include <cstring>
 
 namespace {
 
@@ -151,6 +153,20 @@ TEST_F(DeleteSelectionTest, ADeletedShiftRegisterFreesItsOwnNameOnly)
     EXPECT_TRUE(shift.IsUsed(1));
     EXPECT_TRUE(shift.IsUsed(2));
     EXPECT_EQ(shift.m_nFree, 2);
+}
+
+// Screen 31, the last one, shows the current time of timer 1 on its
+// second row.
+TEST_F(DeleteSelectionTest, HmiFieldsOfADeletedBlockAreBlankedOnEveryScreen)
+{
+    CTimer* timer = static_cast<CTimer*>(Block(BlockType::Timer, "B001", 1));
+    timer->m_nNumber = 1;
+    timer->m_nMode = 3;
+    auto* hmi = static_cast<CHMI*>(Block(BlockType::Hmi, "H1F", 0, 0));
+    const std::string row = std::string("\xF1T01 1") + std::string(10, ' ');
+    std::memcpy(hmi->m_chText + 16, row.data(), 16);
+    Delete("B001");
+    EXPECT_EQ(std::string(hmi->m_chText + 16, 16), std::string(16, ' '));
 }
 
 TEST_F(DeleteSelectionTest, DeleteAndDeleteAllCommentsKeepTheirSelectionRules)
