@@ -4,6 +4,9 @@
 
 #include <vector>
 
+class COperandFamily;
+class CTamblePCView;
+
 // The operand names the decoded records drive or read, kept from an
 // upload's start to its end for the coil blocks made last.
 extern std::vector<CString> g_DecodedCoilNames;
@@ -12,3 +15,10 @@ extern std::vector<CString> g_DecodedCoilNames;
 // other character above '9'; a character below '0' gives its code less 48,
 // modulo 256.
 int HexCharToNibble(char c);
+
+// The family of the operand table of the view's document; nullptr when it
+// has none.
+COperandFamily* UploadFamily(CTamblePCView& view, int family);
+// One number of the family taken: its free count lower, its flag set and,
+// with a name, the family's name for the number.
+void BookOperand(COperandFamily& family, int number, const CString& name);

@@ -27,24 +27,6 @@ int DecimalAfter(const CString& name, int skip)
     return atoi(name.Mid(skip).c_str());
 }
 
-// A family of the document's operand table; nullptr without one.
-COperandFamily* FamilyOf(CTamblePCView& view, int family)
-{
-    CTamblePCDoc* doc = view.GetDocument();
-    CResourceTable* table = doc ? doc->m_pResourceTable.get() : nullptr;
-    return table ? &table->GetFamily(family) : nullptr;
-}
-
-// One number taken: the free count lower, its flag set and, with a name,
-// the family's name for it.
-void Book(COperandFamily& family, int number, const CString& name)
-{
-    --family.m_nFree;
-    family.SetUsed(number, TRUE);
-    if (!name.IsEmpty() && number >= 1 && number <= int(family.m_names.size()))
-        family.m_names[size_t(number - 1)] = name;
-}
-
 // A source row: the name's prefix, the family it books, the least free
 // count it needs, the block and where its number stands in the name.
 struct SourceRow {
@@ -124,6 +106,21 @@ CItemBase* AddDecodedBlock(CTamblePCView& view, int type, const CString& name, i
 
 } // namespace
 
+COperandFamily* UploadFamily(CTamblePCView& view, int family)
+{
+    CTamblePCDoc* doc = view.GetDocument();
+    CResourceTable* table = doc ? doc->m_pResourceTable.get() : nullptr;
+    return table ? &table->GetFamily(family) : nullptr;
+}
+
+void BookOperand(COperandFamily& family, int number, const CString& name)
+{
+    --family.m_nFree;
+    family.SetUsed(number, TRUE);
+    if (!name.IsEmpty() && number >= 1 && number <= int(family.m_names.size()))
+        family.m_names[size_t(number - 1)] = name;
+}
+
 void CTamblePCView::CreateDecodedSourceBlocks()
 {
     int created = 0;
@@ -135,12 +132,12 @@ void CTamblePCView::CreateDecodedSourceBlocks()
         for (const SourceRow& row : kSourceRows) {
             if (prefix != row.prefix)
                 continue;
-            COperandFamily* family = FamilyOf(*this, row.family);
+            COperandFamily* family = UploadFamily(*this, row.family);
             const int number = row.number(name);
             const bool free = family && family->m_nFree >= row.leastFree
                 && !(row.type == BlockType::AqOutput && family->IsUsed(number));
             if (free) {
-                Book(*family, number, name);
+                BookOperand(*family, number, name);
                 // Analog sources start a column of their own at (300, 300).
                 const int origin = row.analogColumn ? 300 : 100;
                 const int inputs = row.type == BlockType::AqOutput ? 1 : 0;
@@ -157,12 +154,12 @@ void CTamblePCView::CreateDecodedSourceBlocks()
         const CString head = name.Left(2);
         const int y = 100 + kSourceRowStep * created;
         if (head == "HS") {
-            COperandFamily* family = FamilyOf(*this, CResourceTable::FAMILY_HSI);
+            COperandFamily* family = UploadFamily(*this, CResourceTable::FAMILY_HSI);
             if (!family || family->m_nFree < 1) {
                 m_bElementUnavailable = 1;
                 continue;
             }
-            Book(*family, DecimalAfter(name, 4), name);
+            BookOperand(*family, DecimalAfter(name, 4), name);
             created += AddDecodedBlock(*this, BlockType::HighSpeedInput, name, 0, 100, y, 0) ? 1 : 0;
         } else if (head == "Hi" || head == "Lo") {
             const int type = head == "Hi" ? BlockType::High : BlockType::Low;
@@ -193,11 +190,11 @@ void CTamblePCView::CreateDecodedCoilBlocks()
                                        [&](const auto& row) { return !name.IsEmpty() && name[0] == row.letter; });
         if (coil == std::end(kCoils))
             continue;
-        COperandFamily* family = FamilyOf(*this, coil->family);
+        COperandFamily* family = UploadFamily(*this, coil->family);
         if (family && coil->stopsWhenExhausted && family->m_nFree < 0)
             return;
         if (family)
-            Book(*family, ParseElementIndex(name), CString());
+            BookOperand(*family, ParseElementIndex(name), CString());
         AddDecodedBlock(*this, coil->type, name, 2, 100, 200, 1);
     }
 }
