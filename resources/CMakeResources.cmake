@@ -65,6 +65,8 @@ add_dependencies(SuiteLauncher.res launcher_help)
 # The LCD font CHS16.FON and the Big5 to GB2312 table b2g.dat, made from GNU
 # Unifont and iconv into the program directory.
 set(SUITE_UNIFONT_HEX /usr/share/unifont/unifont.hex CACHE FILEPATH "GNU Unifont glyphs in .hex form")
+# The LCD character set takes its dots from the same font.
+target_compile_definitions(fbd_lcd_glyphs PRIVATE LCD_GLYPH_FONT="${SUITE_UNIFONT_HEX}")
 add_executable(fbd_font_tables ${CMAKE_CURRENT_SOURCE_DIR}/tools/FontTables.cpp)
 set_target_properties(fbd_font_tables PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/tools)
 add_custom_command(OUTPUT ${SUITE_BIN_DIR}/CHS16.FON ${SUITE_BIN_DIR}/b2g.dat

@@ -2,12 +2,15 @@
 // code, dark dots on white, and the resource script that names them. The
 // printable ASCII characters keep their code + 247; the relay's further
 // characters are drawn as the letters and signs its display languages need.
+// Letters and signs take their dots from GNU Unifont's 8 x 16 glyphs, the
+// font the build makes the LCD font file from (LCD_GLYPH_FONT).
 #include "BmpFile.h"
 
 #include <cairo.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,28 +18,25 @@ namespace {
 
 const int kWidth = 8;
 const int kHeight = 18;
-const double kFontSize = 13;
-const double kBaseline = 14;
+const int kFontRows = 16;
+const int kTopMargin = 1;
 
 // A glyph drawn from a character of the font.
 struct TextGlyph {
     int code;
-    std::string text;   // one character, UTF-8
+    char32_t character;
 };
 
-// Glyph codes from `first` on, one per UTF-8 character of `characters`.
+// Glyph codes from `first` on, one per character of the UTF-8 text.
 void AddRun(std::vector<TextGlyph>& glyphs, int first, const std::string& characters)
 {
     for (size_t i = 0; i < characters.size();) {
-        size_t length = 1;
         const unsigned char lead = static_cast<unsigned char>(characters[i]);
-        if (lead >= 0xF0)
-            length = 4;
-        else if (lead >= 0xE0)
-            length = 3;
-        else if (lead >= 0xC0)
-            length = 2;
-        glyphs.push_back({first++, characters.substr(i, length)});
+        const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        char32_t character = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        for (size_t k = 1; k < length; ++k)
+            character = (character << 6) | (static_cast<unsigned char>(characters[i + k]) & 0x3F);
+        glyphs.push_back({first++, character});
         i += length;
     }
 }
@@ -47,7 +47,7 @@ std::vector<TextGlyph> TextGlyphs()
     // Device codes 16 to 31: signs of units and comparisons.
     AddRun(glyphs, 263, "↑↓→←±²³½¼×÷≤≥≠∞√");
     for (int c = 32; c <= 122; ++c)
-        glyphs.push_back({c + 247, std::string(1, char(c))});
+        glyphs.push_back({c + 247, char32_t(c)});
     AddRun(glyphs, 507, "{|}~⌂");
     // Device codes 128 to 159: the accented Latin letters.
     AddRun(glyphs, 375, "ÄÖÜäöüßÉéèêàáâçÇñÑóòôúùûíìîåÅøØæ");
@@ -62,7 +62,7 @@ std::vector<TextGlyph> TextGlyphs()
     AddRun(glyphs, 1469, "ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩαβγδεζηθλμπσφω");
     // Device codes 217 to 225 and 228: pictograms.
     AddRun(glyphs, 487, "◄►▲▼■□●○♪");
-    AddRun(glyphs, 498, "✓");
+    AddRun(glyphs, 498, "♥");
     AddRun(glyphs, 470, "µΩ");
     AddRun(glyphs, 473, "Σ");
     AddRun(glyphs, 475, "Δ");
@@ -84,22 +84,36 @@ cairo_surface_t* NewCell(cairo_t** cr)
     return surface;
 }
 
-void DrawCharacter(cairo_t* cr, const std::string& text)
+// The 8 x 16 dot rows of each character in the font file, by code point.
+using FontGlyphs = std::map<char32_t, std::vector<int>>;
+
+bool ReadFont(const char* path, FontGlyphs& font)
 {
-    cairo_select_font_face(cr, "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, kFontSize);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
-    cairo_set_font_options(cr, options);
-    cairo_font_options_destroy(options);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, text.c_str(), &extents);
-    // Centred on the ink, so that signs narrower or wider than a letter
-    // still sit in the middle of the cell.
-    const double x = (kWidth - extents.width) / 2 - extents.x_bearing;
-    cairo_move_to(cr, int(x + 0.5), kBaseline);
-    cairo_show_text(cr, text.c_str());
+    std::ifstream file(path);
+    std::string line;
+    while (std::getline(file, line)) {
+        const size_t colon = line.find(':');
+        if (colon == std::string::npos || line.size() - colon - 1 != 2 * kFontRows)
+            continue;
+        std::vector<int> rows;
+        for (int row = 0; row < kFontRows; ++row)
+            rows.push_back(std::stoi(line.substr(colon + 1 + 2 * row, 2), nullptr, 16));
+        font[char32_t(std::stoul(line.substr(0, colon), nullptr, 16))] = rows;
+    }
+    return !font.empty();
+}
+
+bool DrawCharacter(cairo_t* cr, const FontGlyphs& font, char32_t character)
+{
+    const auto glyph = font.find(character);
+    if (glyph == font.end())
+        return false;
+    for (int row = 0; row < kFontRows; ++row)
+        for (int column = 0; column < kWidth; ++column)
+            if (glyph->second[size_t(row)] & (0x80 >> column))
+                cairo_rectangle(cr, column, kTopMargin + row, 1, 1);
+    cairo_fill(cr);
+    return true;
 }
 
 // The bar graph characters 232 to 239: level 1 to 8 of eight, from the
@@ -138,7 +152,7 @@ struct Written {
     std::string path;
 };
 
-bool DrawAll(const std::filesystem::path& folder, std::vector<Written>& written)
+bool DrawAll(const FontGlyphs& font, const std::filesystem::path& folder, std::vector<Written>& written)
 {
     auto path = [&](int code) { return folder / (std::to_string(code) + ".bmp"); };
     auto finish = [&](int code, cairo_surface_t* surface, cairo_t* cr) {
@@ -148,7 +162,10 @@ bool DrawAll(const std::filesystem::path& folder, std::vector<Written>& written)
     cairo_t* cr = nullptr;
     for (const TextGlyph& glyph : TextGlyphs()) {
         cairo_surface_t* surface = NewCell(&cr);
-        DrawCharacter(cr, glyph.text);
+        if (!DrawCharacter(cr, font, glyph.character)) {
+            std::fprintf(stderr, "the font has no 8 x 16 glyph U+%04X\n", unsigned(glyph.character));
+            return false;
+        }
         if (!finish(glyph.code, surface, cr))
             return false;
     }
@@ -178,8 +195,13 @@ int main(int argc, char** argv)
     const std::filesystem::path out(argv[1]);
     const std::filesystem::path folder = out / "fbd_lcd_glyphs";
     std::filesystem::create_directories(folder);
+    FontGlyphs font;
+    if (!ReadFont(LCD_GLYPH_FONT, font)) {
+        std::fprintf(stderr, "cannot read the font %s\n", LCD_GLYPH_FONT);
+        return 1;
+    }
     std::vector<Written> written;
-    if (!DrawAll(folder, written)) {
+    if (!DrawAll(font, folder, written)) {
         std::fprintf(stderr, "cannot write the LCD glyphs\n");
         return 1;
     }
