@@ -136,6 +136,9 @@ public:
     // One checked exchange: 3 accepted, 1 an empty block slot, 11 a failed
     // "BR" poll while monitoring, 0 a failure already reported.
     static int SendAndCheck(const BYTE* request, int commandIndex, BYTE* reply);
+    // SendAndCheck for callers that only ask whether it went through: FALSE
+    // when the exchange failed (the failure has been reported).
+    static BOOL Exchange(const BYTE* request, int commandIndex, BYTE* reply);
     // The relay's station number by a raw "IR" read; 1 when it answered.
     static int ReadModuleId(BYTE* reply);
     // Sets the relay's clock from the g_nRtc values: "IR" (the relay's

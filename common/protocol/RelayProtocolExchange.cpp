@@ -12,3 +12,8 @@ int CRelayProtocol::ReadModuleId(BYTE* reply)
 {
     return CRelayTransaction(g_LinkPort).ReadModuleId(reply);
 }
+
+BOOL CRelayProtocol::Exchange(const BYTE* request, int commandIndex, BYTE* reply)
+{
+    return SendAndCheck(request, commandIndex, reply) != CRelayTransaction::RESULT_FAILED;
+}

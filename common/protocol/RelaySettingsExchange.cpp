@@ -13,11 +13,6 @@ namespace {
 // The linked view's settings go out with the clock only from this firmware on.
 constexpr float kSettingsWithClockAbove = 2.5f;
 
-BOOL Exchange(const BYTE* request, int commandIndex, BYTE* reply)
-{
-    return CRelayProtocol::SendAndCheck(request, commandIndex, reply) != CRelayTransaction::RESULT_FAILED;
-}
-
 void WriteSettingsOfLinkedView()
 {
     const CLinkedView* view = g_LinkPort.GetLinkedView();
@@ -30,7 +25,6 @@ void WriteSettingsOfLinkedView()
     CRelayProtocol::BuildSystemWriteN(request, settings);
     CRelayProtocol::SendAndCheck(request, RELAY_CMD_SYSTEM_WRITE_N, reply);
 }
-
 } // namespace
 
 void CRelayProtocol::WriteClock()
@@ -39,12 +33,12 @@ void CRelayProtocol::WriteClock()
     BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
     BuildReadId(request);
     int station = 0;
-    if (!Exchange(request, RELAY_CMD_READ_ID, reply)
+    if (!CRelayProtocol::Exchange(request, RELAY_CMD_READ_ID, reply)
         || !CRelayReply::DecodeStationId(reply, RELAY_FRAME_BUFFER_SIZE, station))
         return;
     g_nStationNumber = station;
     BuildClockWrite(request);
-    if (!Exchange(request, RELAY_CMD_CLOCK_WRITE, reply))
+    if (!CRelayProtocol::Exchange(request, RELAY_CMD_CLOCK_WRITE, reply))
         return;
     WriteSettingsOfLinkedView();
 }
@@ -54,7 +48,7 @@ void CRelayProtocol::ReadClock()
     BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
     BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
     BuildClockRead(request);
-    if (Exchange(request, RELAY_CMD_CLOCK_READ, reply))
+    if (CRelayProtocol::Exchange(request, RELAY_CMD_CLOCK_READ, reply))
         StoreClockReply(reply, RELAY_FRAME_BUFFER_SIZE);
 }
 
@@ -63,7 +57,7 @@ CLinkedView* CRelayProtocol::ReadSystemSettingsN()
     BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
     BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
     BuildSystemReadN(request);
-    if (!Exchange(request, RELAY_CMD_SYSTEM_READ_N, reply))
+    if (!CRelayProtocol::Exchange(request, RELAY_CMD_SYSTEM_READ_N, reply))
         return nullptr;
     CLinkedView* view = g_LinkPort.GetLinkedView();
     if (!view)

@@ -2,7 +2,6 @@
 
 #include "link/CLinkPort.h"
 #include "link/CLinkPrompts.h"
-#include "link/CRelayTransaction.h"
 #include "protocol/RelayCommandTable.h"
 #include "protocol/RelayReply.h"
 
@@ -10,15 +9,9 @@
 
 #include "fbd_link_dialog_ids.h"
 
-#include <cstring>
 
 namespace {
 const UINT kCommunicationError = 62126;
-
-BOOL Probe(const BYTE* request, BYTE* reply)
-{
-    return CRelayProtocol::SendAndCheck(request, RELAY_CMD_READ_MODE, reply) != CRelayTransaction::RESULT_FAILED;
-}
 } // namespace
 
 BEGIN_MESSAGE_MAP(CCommProgressDlg, CDialog)
@@ -100,7 +93,7 @@ void CCommProgressDlg::ProbeNextId()
         EndDialog(IDOK);
         return;
     }
-    if (Probe(m_probe, m_reply)) {
+    if (CRelayProtocol::Exchange(m_probe, RELAY_CMD_READ_MODE, m_reply)) {
         StopTimers();
         m_bFound = 1;
         m_nFound = m_nCurrent;
@@ -112,7 +105,7 @@ void CCommProgressDlg::ProbeDocumentStation()
 {
     g_nStationNumber = m_nDocumentStation;
     CRelayProtocol::BuildReadMode(m_probe);
-    if (Probe(m_probe, m_reply)) {
+    if (CRelayProtocol::Exchange(m_probe, RELAY_CMD_READ_MODE, m_reply)) {
         m_bFound = 1;
         m_nFound = m_nDocumentStation;
         return;

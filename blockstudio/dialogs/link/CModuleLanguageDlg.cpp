@@ -3,7 +3,6 @@
 #include "dialogs/link/RelayDisplaySettings.h"
 #include "view/CTamblePCView.h"
 
-#include "link/CRelayTransaction.h"
 #include "protocol/HexDigits.h"
 #include "protocol/RelayCommandTable.h"
 #include "protocol/RelayFirmwareVersion.h"
@@ -23,11 +22,6 @@ const double kFurtherLanguagesAbove = 3.099;
 // The relay's other four settings in the "SR" reply, sent back unchanged.
 const int kKeptSettingsPos = 9;
 const int kKeptSettings = 4;
-
-BOOL Exchange(const BYTE* request, int commandIndex, BYTE* reply)
-{
-    return CRelayProtocol::SendAndCheck(request, commandIndex, reply) != CRelayTransaction::RESULT_FAILED;
-}
 } // namespace
 
 CModuleLanguageDlg::CModuleLanguageDlg(CTamblePCView* view, CWnd* pParent)
@@ -80,13 +74,13 @@ BOOL CModuleLanguageDlg::SendToRelay(int code)
     BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
     BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
     CRelayProtocol::BuildSystemRead(request);
-    if (!Exchange(request, RELAY_CMD_SYSTEM_READ, reply))
+    if (!CRelayProtocol::Exchange(request, RELAY_CMD_SYSTEM_READ, reply))
         return FALSE;
     int kept[kKeptSettings];
     for (int n = 0; n < kKeptSettings; ++n)
         kept[n] = std::max(0, HexDigitValue(char(reply[kKeptSettingsPos + n])));
     CRelayProtocol::BuildSystemWrite(request, sent, kept[0], kept[1], kept[2], kept[3]);
-    if (!Exchange(request, RELAY_CMD_SYSTEM_WRITE, reply))
+    if (!CRelayProtocol::Exchange(request, RELAY_CMD_SYSTEM_WRITE, reply))
         return FALSE;
     return SendDisplayValues(*m_pView, sent);
 }

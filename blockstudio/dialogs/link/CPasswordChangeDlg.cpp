@@ -3,7 +3,6 @@
 #include "dialogs/CMessageDlg.h"
 #include "dialogs/link/PasswordExchange.h"
 #include "diagram/CProgramDiagram.h"
-#include "link/CRelayTransaction.h"
 #include "protocol/RelayCommandTable.h"
 #include "protocol/RelayReply.h"
 
@@ -11,13 +10,6 @@
 
 #include "fbd_link_dialog_ids.h"
 #include "fbd_transfer_ids.h"
-
-namespace {
-BOOL Exchange(const BYTE* request, int commandIndex, BYTE* reply)
-{
-    return CRelayProtocol::SendAndCheck(request, commandIndex, reply) != CRelayTransaction::RESULT_FAILED;
-}
-} // namespace
 
 CPasswordChangeDlg::CPasswordChangeDlg(CWnd* pParent)
     : CDialog(IDD, pParent)
@@ -49,7 +41,7 @@ void CPasswordChangeDlg::ReadStation()
     BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
     CRelayProtocol::BuildReadId(request);
     int station = 0;
-    if (Exchange(request, RELAY_CMD_READ_ID, reply)
+    if (CRelayProtocol::Exchange(request, RELAY_CMD_READ_ID, reply)
         && CRelayReply::DecodeStationId(reply, RELAY_FRAME_BUFFER_SIZE, station))
         g_nStationNumber = station;
 }
@@ -60,7 +52,7 @@ void CPasswordChangeDlg::ReadPasswordState()
     BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
     CRelayProtocol::BuildReadMode(request);
     CRelayStatus status;
-    if (!Exchange(request, RELAY_CMD_READ_MODE, reply)
+    if (!CRelayProtocol::Exchange(request, RELAY_CMD_READ_MODE, reply)
         || !CRelayReply::DecodeStatus(reply, RELAY_FRAME_BUFFER_SIZE, status))
         return;
     m_bHasPassword = status.m_bPasswordSet;

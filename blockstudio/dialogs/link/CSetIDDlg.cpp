@@ -7,7 +7,6 @@
 #include "document/CTamblePCDoc.h"
 #include "view/CTamblePCView.h"
 
-#include "link/CRelayTransaction.h"
 #include "protocol/RelayCommandTable.h"
 
 #include "ui/DDX.h"
@@ -39,13 +38,6 @@ const float kSwmAbove = 2.5f;
 const double kKeysFlagAboveText = 1.6;
 // The extension flag is bit 0 of XW's second digit, the keys flag bit 1.
 const int kKeysFlagBit = 2;
-
-BOOL Exchange(const BYTE* request, int commandIndex)
-{
-    BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
-    return CRelayProtocol::SendAndCheck(request, commandIndex, reply) != CRelayTransaction::RESULT_FAILED;
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CSetIDDlg, CDialog)
@@ -234,19 +226,20 @@ BOOL CSetIDDlg::SendToRelay()
     const float firmware = view.m_fFirmwareVersion;
     const int language = RelayLanguageCode(view.m_nPanelLanguage, firmware, view.m_strBrandWord);
     BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
+    BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
     CRelayProtocol::BuildWriteId(request, m_nStation);
-    if (!Exchange(request, RELAY_CMD_WRITE_ID))
+    if (!CRelayProtocol::Exchange(request, RELAY_CMD_WRITE_ID, reply))
         return FALSE;
     g_nStationNumber = m_nStation;
     CRelayProtocol::BuildSystemWrite(request, language, view.m_nPanelSetup[SETUP_FLAG9],
                                      view.m_nPanelSetup[SETUP_FLAG10], view.m_nPanelSetup[SETUP_FLAG11],
                                      view.m_nCounterRetain);
-    if (!Exchange(request, RELAY_CMD_SYSTEM_WRITE))
+    if (!CRelayProtocol::Exchange(request, RELAY_CMD_SYSTEM_WRITE, reply))
         return FALSE;
     const int* swm = view.m_SysSettings.m_nValues;
     if (firmware > kSwmAbove) {
         CRelayProtocol::BuildSystemWriteM(request, swm[0], swm[1], swm[2], swm[3], swm[4], swm[5]);
-        if (!Exchange(request, RELAY_CMD_SYSTEM_WRITE_M))
+        if (!CRelayProtocol::Exchange(request, RELAY_CMD_SYSTEM_WRITE_M, reply))
             return FALSE;
     }
     if (!SendDisplayValues(view, language))
@@ -255,7 +248,7 @@ BOOL CSetIDDlg::SendToRelay()
     const int flags = view.m_nPanelSetup[SETUP_EXTENSION_FLAG]
         + (keysFlag ? kKeysFlagBit * view.m_nPanelSetup[SETUP_KEYS_AS_INPUTS] : 0);
     CRelayProtocol::BuildXWrite(request, view.m_nPanelSetup[SETUP_EXTENSION_UNITS], flags);
-    Exchange(request, RELAY_CMD_X_WRITE);
+    CRelayProtocol::Exchange(request, RELAY_CMD_X_WRITE, reply);
     return TRUE;
 }
 

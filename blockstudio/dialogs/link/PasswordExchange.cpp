@@ -1,6 +1,5 @@
 #include "dialogs/link/PasswordExchange.h"
 
-#include "link/CRelayTransaction.h"
 #include "protocol/CRelayProtocol.h"
 #include "protocol/RelayCommandTable.h"
 #include "protocol/RelayFrame.h"
@@ -21,7 +20,7 @@ BOOL CPasswordExchange::Send(int password)
 {
     BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
     CRelayProtocol::BuildPassword(request, password);
-    return CRelayProtocol::SendAndCheck(request, RELAY_CMD_PASSWORD, m_reply) != CRelayTransaction::RESULT_FAILED;
+    return CRelayProtocol::Exchange(request, RELAY_CMD_PASSWORD, m_reply);
 }
 
 BOOL CPasswordExchange::Refused() const

@@ -2,7 +2,6 @@
 
 #include "view/CTamblePCView.h"
 
-#include "link/CRelayTransaction.h"
 #include "protocol/CRelayProtocol.h"
 #include "protocol/RelayCommandTable.h"
 #include "protocol/RelayFirmwareVersion.h"
@@ -28,6 +27,5 @@ BOOL SendDisplayValues(const CTamblePCView& view, int language)
     CRelayProtocol::BuildSystemWriteValues(request, 'U', RelayLanguageCode(language, view.m_fFirmwareVersion,
                                                                            view.m_strBrandWord),
                                            view.m_nPanelLanguageExtra, 0, view.m_nMarkerScan, 0, 0);
-    return CRelayProtocol::SendAndCheck(request, RELAY_CMD_SYSTEM_WRITE_VALUES, reply)
-        != CRelayTransaction::RESULT_FAILED;
+    return CRelayProtocol::Exchange(request, RELAY_CMD_SYSTEM_WRITE_VALUES, reply);
 }

@@ -30,17 +30,12 @@ const UINT kPollPeriod = CLinkedView::LINK_POLL_PERIOD;
 // Relays up to this firmware read the second model type file.
 const float kFamilyOneUpTo = 2.9f;
 
-BOOL Exchange(const BYTE* request, int commandIndex, BYTE* reply)
-{
-    return CRelayProtocol::SendAndCheck(request, commandIndex, reply) != CRelayTransaction::RESULT_FAILED;
-}
-
 BOOL ReadSystemStatus()
 {
     BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
     BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
     CRelayProtocol::BuildSystemRead(request);
-    return Exchange(request, RELAY_CMD_SYSTEM_READ, reply);
+    return CRelayProtocol::Exchange(request, RELAY_CMD_SYSTEM_READ, reply);
 }
 
 CString LoadText(UINT nID)
@@ -55,7 +50,6 @@ void SetStatus(int pane, const CString& text)
     if (CMainFrame* main = GetMainFrame())
         main->SetStatusText(pane, text);
 }
-
 } // namespace
 
 void CTamblePCView::OnLinkComPort()
@@ -117,7 +111,7 @@ BOOL CTamblePCView::ReadRelayStatus(BYTE* reply, CRelayStatus& status)
 {
     BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
     CRelayProtocol::BuildReadMode(request);
-    return Exchange(request, RELAY_CMD_READ_MODE, reply)
+    return CRelayProtocol::Exchange(request, RELAY_CMD_READ_MODE, reply)
         && CRelayReply::DecodeStatus(reply, RELAY_FRAME_BUFFER_SIZE, status);
 }
 

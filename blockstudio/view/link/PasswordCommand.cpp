@@ -4,7 +4,6 @@
 
 #include "document/CTamblePCDoc.h"
 
-#include "link/CRelayTransaction.h"
 #include "protocol/RelayCommandTable.h"
 #include "protocol/RelayReply.h"
 
@@ -42,7 +41,7 @@ void CTamblePCView::OnPassword()
     BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
     CRelayProtocol::BuildReadMode(request);
     CRelayStatus status;
-    if (CRelayProtocol::SendAndCheck(request, RELAY_CMD_READ_MODE, reply) == CRelayTransaction::RESULT_FAILED
+    if (!CRelayProtocol::Exchange(request, RELAY_CMD_READ_MODE, reply)
         || !CRelayReply::DecodeStatus(reply, RELAY_FRAME_BUFFER_SIZE, status))
         return;
     GetDocument()->SetModifiedFlag();
