@@ -9,7 +9,6 @@
 
 #include "fbd_link_dialog_ids.h"
 
-
 namespace {
 const UINT kCommunicationError = 62126;
 } // namespace
