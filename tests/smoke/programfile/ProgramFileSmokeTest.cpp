@@ -3,6 +3,7 @@
 // of split points and a comment, pictured at two zooms for a person to
 // judge, then ends cleanly when its main window is closed.
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbDisplay.h"
 
 #include "app/AppGlobals.h"
@@ -24,17 +25,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
-const UINT_PTR kStepTimer = 1;
-const UINT_PTR kWatchdogTimer = 2;
-const UINT kStepMs = 500;
-const UINT kWatchdogMs = 30000;
 const int kBlocks = 12;
 
 struct Observed {
@@ -149,29 +145,12 @@ bool WriteProgram(const std::string& path)
 
 // ---- the run --------------------------------------------------------------------
 
-class CSmokeDriver : public CWnd {
+class CSmokeDriver : public CSmokeStepDriver {
 public:
-    void Start()
-    {
-        CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
-        SetTimer(kStepTimer, kStepMs);
-        SetTimer(kWatchdogTimer, kWatchdogMs);
-    }
+    CSmokeDriver() : CSmokeStepDriver("program file smoke test") {}
 
-    void OnTimer(UINT_PTR nIDEvent)
-    {
-        if (nIDEvent == kWatchdogTimer) {
-            std::fprintf(stderr, "program file smoke test: step %d did not end\n", m_nStep);
-            std::_Exit(2);
-        }
-        KillTimer(kStepTimer);
-        SetTimer(kWatchdogTimer, kWatchdogMs);
-        if (RunStep(m_nStep++))
-            SetTimer(kStepTimer, kStepMs);
-    }
-
-private:
-    BOOL RunStep(int step)
+protected:
+    BOOL RunStep(int step) override
     {
         CMainFrame* main = GetMainFrame();
         CTamblePCView* view = main ? main->GetActiveProgramView() : nullptr;
@@ -200,14 +179,7 @@ private:
             return FALSE;
         }
     }
-
-    int m_nStep = 0;
-    DECLARE_MESSAGE_MAP()
 };
-
-BEGIN_MESSAGE_MAP(CSmokeDriver, CWnd)
-    ON_WM_TIMER()
-END_MESSAGE_MAP()
 
 class CSmokeBlockStudio : public CTamblePCApp {
 public:
