@@ -698,6 +698,9 @@ private:
     void DrawRubberLine(CDC* dc, const CPoint& offset, const CPoint& scroll);
     void DrawRubberBand(CDC* dc, const CPoint& scroll);
     void StorePageCellSize();
+    // The refused-link tip for a connection from m_nConnectFromPin to the
+    // hovered point; TRUE when the link rules refuse it.
+    BOOL ShowRefusedLinkTip();
     void DeleteBlocks();
     // Frees the pending block unless it was placed in m_Items.
     void DiscardPendingItem();
