@@ -23,6 +23,7 @@
 #define IDD_BLOCK_NMARKER         746
 #define IDD_HS_INPUT_SETTINGS     784
 #define IDD_BLOCK_Z               861
+#define IDD_BLOCK_BL              940
 #define IDD_BLOCK_AS              884
 #define IDD_BLOCK_MD              885
 #define IDD_BLOCK_PID             886
@@ -184,8 +185,13 @@
 #define IDC_AR_CAPTION6           1420
 #define IDC_AR_CAPTION7           1421
 
+/* ---- Truth table dialog --------------------------------------------------- */
+#define IDC_BL_TABLE              1408
+
 /* ---- Texts of the program's string table ---------------------------------- */
 #define IDS_RANGE_OVER            62118 /* "Range over!" */
+#define IDS_BL_INPUT              61561 /* "Input", a text of the Parameters List */
+#define IDS_BL_OUTPUT             61563 /* "Output", a text of the block summaries */
 #define IDS_PWM_TABLE_ERROR       62231
 #define IDS_PWM_PAIR_ERROR        62379
 #define IDS_LINK_BIT_ERROR        62127 /* "Error:\nlink bit number error!" */
