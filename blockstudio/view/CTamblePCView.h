@@ -646,6 +646,9 @@ public:
     // Then the Q, Y, M and N blocks of the remembered names that no block
     // carries yet.
     void CreateDecodedCoilBlocks();
+    // The connection points of the pending block just decoded from its
+    // reply, each input with the name of what feeds it in the reply.
+    void CreateUploadedPoints(const BYTE* reply);
     int m_bElementUnavailable = 0;     // the program needs an operand the model lacks
     int m_anAqSetting[4] = {};         // the analog outputs' values read from the relay
 

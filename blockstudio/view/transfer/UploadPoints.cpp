@@ -1,0 +1,324 @@
+// The connection points of a block decoded from the newer upload, and the
+// sources of its inputs as its record names them. No wire is made here:
+// the upload joins the points by these names at its end.
+#include "view/CTamblePCView.h"
+
+#include "view/transfer/UploadDecoders.h"
+
+#include "blocks/BlockTypes.h"
+#include "blocks/CItemBase.h"
+#include "blocks/function/CAnalogCompare.h"
+#include "blocks/function/CCounter.h"
+#include "blocks/function/CTimer.h"
+
+namespace {
+
+// Where an input's source stands in the record.
+struct Source {
+    enum Kind { None, Name, Slot } kind = None;
+    int at = 0;               // the name's first byte, or the slot's flag byte
+    bool blockOnly = false;   // only a block name has a fourth character
+    bool lettersOnly = false; // a name beginning with a digit or blank is none
+};
+
+Source NameAt(int at, bool blockOnly = false) { return { Source::Name, at, blockOnly, false }; }
+Source SlotAt(int flag) { return { Source::Slot, flag, false, false }; }
+Source NumberedNameAt(int at) { return { Source::Name, at, false, true }; }
+
+// A block name has four characters ("B012", "b012": its output "2"), as
+// have AT and AQ names unless only a block may stand there.
+CString ReadName(const BYTE* r, int at, bool blockOnly)
+{
+    const char first = char(r[at]);
+    const bool block = first == 'B' || first == 'b';
+    const bool analog = !blockOnly && (r[at + 1] == 'T' || r[at + 1] == 'Q');
+    return CString(reinterpret_cast<const char*>(r) + at, block || analog ? 4 : 3);
+}
+
+class PointMaker {
+public:
+    PointMaker(CTamblePCView& view, const CItemBase& block, const BYTE* reply)
+        : m_view(view), m_block(block), m_r(reply), m_nLargest(view.m_Pins.GetMaxPinNumber())
+    {
+    }
+
+    int X() const { return m_block.m_nX; }
+    int Y() const { return m_block.m_nY; }
+    int Count() const { return m_block.m_nPinCount; }
+
+    void Output(int label, int x, int y) { Append(MakePin(label, 1, x, y)); }
+    void Input(int label, int x, int y, const Source& source) { Take(MakePin(label, 0, x, y), source); }
+    // An input whose source the caller names.
+    void InputFrom(int label, int x, int y, const CString& source)
+    {
+        CPin pin = MakePin(label, 0, x, y);
+        pin.m_strSource = source;
+        CTamblePCView::RememberCoilName(source);
+        Append(pin);
+    }
+    CString NameAt(int at) const { return ReadName(m_r, at, false); }
+
+private:
+    CPin MakePin(int label, int direction, int x, int y)
+    {
+        CPin pin;
+        pin.m_nNumber = m_nLargest + ++m_nIndex;
+        pin.m_strOwner = m_block.m_strName;
+        pin.m_strLabel.Format("%d", label);
+        pin.m_nDirection = direction;
+        pin.m_nX = x;
+        pin.m_nY = y;
+        return pin;
+    }
+
+    void Take(CPin pin, const Source& source)
+    {
+        CString name;
+        if (source.kind == Source::Slot && m_r[source.at] == '1')
+            name = ReadName(m_r, source.at + 1, false);
+        else if (source.kind == Source::Name)
+            name = ReadName(m_r, source.at, source.blockOnly);
+        if (source.kind == Source::Name && (name == "HHH" || name == "LLL")) {
+            m_view.AddConstantInputPin(pin, name);
+            return;
+        }
+        const char first = name.IsEmpty() ? ' ' : name[0];
+        if (first != ' ' && (!source.lettersOnly || first > '9')) {
+            pin.m_strSource = name;
+            CTamblePCView::RememberCoilName(name);
+        }
+        Append(pin);
+    }
+
+    void Append(const CPin& pin)
+    {
+        m_view.m_Pins.m_pins.push_back(pin);
+        ++m_view.m_Pins.m_nCount;
+    }
+
+    CTamblePCView& m_view;
+    const CItemBase& m_block;
+    const BYTE* m_r;
+    int m_nLargest;
+    int m_nIndex = 0;
+};
+
+// Output "0" at the right middle, inputs k down the left side.
+void DefaultOutput(PointMaker& m)
+{
+    m.Output(0, m.X() + 60, m.Y() + 30);
+}
+
+int DefaultInputY(const PointMaker& m, int k)
+{
+    return m.Y() + k * (60 / m.Count());
+}
+
+void LogicPoints(PointMaker& m)
+{
+    DefaultOutput(m);
+    for (int k = 1; k < m.Count(); ++k)
+        m.Input(k, m.X(), DefaultInputY(m, k), NameAt(4 * k + 9, true));
+}
+
+// Blocks with one input named at the given byte.
+void OneInputPoints(PointMaker& m, const Source& source)
+{
+    DefaultOutput(m);
+    m.Input(1, m.X(), DefaultInputY(m, 1), source);
+}
+
+void TimerPoints(PointMaker& m, const CTimer& timer)
+{
+    const int mode = timer.m_nMode;
+    if (mode == CTimer::kTwinFlashMode) {
+        m.Output(0, m.X() + 60, m.Y() + 15);
+        m.Output(1, m.X() + 60, m.Y() + 30);
+        m.Output(2, m.X() + 60, m.Y() + 40);
+        const int names[] = { 15, 23, 31 };
+        for (int k = 3; k < m.Count() && k <= 5; ++k)
+            m.Input(k - 2, m.X(), m.Y() + (k - 2) * 15, NumberedNameAt(names[k - 3]));
+        return;
+    }
+    m.Output(0, m.X() + 60, m.Y() + 20);
+    m.Output(1, m.X() + 60, m.Y() + 40);
+    const bool twoInputs = mode == 0 || mode == 4 || mode == CTimer::kNoPresetMode;
+    const int step = 60 / (twoInputs ? 3 : 4);
+    const int shortNames[] = { 15, 27 };
+    const int longNames[] = { 15, 22, 27 };
+    for (int k = 2; k < m.Count() && k <= (twoInputs ? 3 : 4); ++k)
+        m.Input(k - 1, m.X(), m.Y() + (k - 1) * step,
+                NumberedNameAt(twoInputs ? shortNames[k - 2] : longNames[k - 2]));
+}
+
+void CounterPoints(PointMaker& m, const CCounter& counter, char d)
+{
+    m.Output(0, m.X() + 60, m.Y() + 20);
+    m.Output(1, m.X() + 60, m.Y() + 40);
+    const bool gate = counter.m_nMode == CCounter::kIntervalMode;
+    const bool fast = d == '7' || d == '8';
+    static const int kGateRows[] = { 3, 15, 27, 40, 52 };
+    for (int k = 2; k < m.Count() && k <= 6; ++k) {
+        const int y = m.Y() + (gate ? kGateRows[k - 2] : 12 * k - 12);
+        int at = 38;
+        if (k == 2)
+            at = fast ? 21 : 15;
+        else if (k == 3)
+            at = d == '0' || fast ? 15 : 21;
+        else if (k == 4)
+            at = gate ? 26 : 25;
+        else if (k == 5)
+            at = d == '8' ? 31 : 30;
+        if (k == 2 && fast)
+            m.InputFrom(k - 1, m.X(), y, "HS-I" + m.NameAt(at).Mid(1, 2));
+        else
+            m.Input(k - 1, m.X(), y, NumberedNameAt(at));
+    }
+}
+
+void ComparatorPoints(PointMaker& m, const CAnalogCompare& comparator)
+{
+    const int mode = comparator.m_nMode;
+    const bool twoValues = mode <= 2 || mode == 5;
+    const auto slot = [&](int flag) { return mode == 5 ? Source {} : SlotAt(flag); };
+    DefaultOutput(m);
+    m.Input(1, m.X(), DefaultInputY(m, 1), NameAt(15, true));
+    const int flags[] = { 22, twoValues ? 27 : 32, 32 };
+    for (int k = 2; k < m.Count() && k <= 4; ++k)
+        m.Input(k, m.X(), DefaultInputY(m, k), slot(flags[k - 2]));
+}
+
+// The blocks with two outputs "0" and "1"; their input k has label k - 1.
+void TwoOutputs(PointMaker& m, int firstY, int secondY)
+{
+    m.Output(0, m.X() + 60, m.Y() + firstY);
+    m.Output(1, m.X() + 60, m.Y() + secondY);
+}
+
+// Inputs k = 2 .. of the two-output blocks: names (block names only) and
+// then slots, at rows of the given spacing.
+void NumberInputs(PointMaker& m, const int* names, int nameCount, const int* flags, int flagCount,
+                  int (*rowY)(const PointMaker&, int k))
+{
+    for (int k = 2; k < m.Count() && k < 2 + nameCount + flagCount; ++k) {
+        const int i = k - 2;
+        const Source source = i < nameCount ? NameAt(names[i], true) : SlotAt(flags[i - nameCount]);
+        m.Input(k - 1, m.X(), rowY(m, k), source);
+    }
+}
+
+int ArithmeticRow(const PointMaker& m, int k) { return m.Y() + 12 * k - 12; }
+int WideRow(const PointMaker& m, int k) { return m.Y() + (k - 1) * (120 / (m.Count() - 1)); }
+int RampRow(const PointMaker& m, int k)
+{
+    return m.Y() + (m.Count() == 11 ? 12 * (k - 1) : (k - 1) * (130 / (m.Count() - 1)));
+}
+
+void NumberBlockPoints(PointMaker& m, int type)
+{
+    static const int kOneName[] = { 15 };
+    static const int kThreeNames[] = { 15, 20, 24 };
+    switch (type) {
+    case BlockType::AddSubtract:
+    case BlockType::MulDiv: {
+        static const int flags[] = { 19, 26, 33 };
+        TwoOutputs(m, 20, 40);
+        NumberInputs(m, kOneName, 1, flags, 3, ArithmeticRow);
+        break;
+    }
+    case BlockType::Pid: {
+        static const int flags[] = { 20, 27, 34, 40, 46, 52 };
+        TwoOutputs(m, 45, 75);
+        NumberInputs(m, kOneName, 1, flags, 6, WideRow);
+        break;
+    }
+    case BlockType::Multiplexer: {
+        static const int flags[] = { 28, 35, 42, 49 };
+        TwoOutputs(m, 45, 75);
+        NumberInputs(m, kThreeNames, 3, flags, 4, WideRow);
+        break;
+    }
+    case BlockType::Ramp: {
+        static const int flags[] = { 28, 35, 42, 49, 55, 61, 67 };
+        TwoOutputs(m, 45, 75);
+        NumberInputs(m, kThreeNames, 3, flags, 7, RampRow);
+        break;
+    }
+    case BlockType::DataRegister:
+        TwoOutputs(m, 20, 40);
+        m.Input(1, m.X(), m.Y() + 20, NameAt(15, true));
+        m.Input(2, m.X(), m.Y() + 40, SlotAt(19));
+        break;
+    default:
+        break;
+    }
+}
+
+// Operands fed through their inputs only: text screens and data links one
+// input, PWM outputs and shift registers one to four.
+void OperandPoints(PointMaker& m, int type)
+{
+    if (type == BlockType::Hmi || type == BlockType::DataLink) {
+        m.Input(1, m.X(), m.Y() + 30, NameAt(10));
+    } else if (type == BlockType::Pwm) {
+        for (int i = 1; i <= m.Count(); ++i)
+            m.Input(i, m.X(), m.Y() + 12 * i, NameAt(i == 1 ? 10 : 4 * i + 9));
+    } else if (type == BlockType::Shift) {
+        for (int i = 1; i <= m.Count(); ++i)
+            m.Input(i, m.X(), m.Y() + i * (60 / (m.Count() + 1)), NameAt(10 + 4 * (i - 1)));
+    }
+}
+
+} // namespace
+
+void CTamblePCView::CreateUploadedPoints(const BYTE* reply)
+{
+    if (!m_pPendingItem || m_pPendingItem->m_nPinCount <= 0)
+        return;
+    CItemBase& block = *m_pPendingItem;
+    PointMaker m(*this, block, reply);
+    switch (block.m_nType) {
+    case BlockType::Pulse:
+    case BlockType::RSTrigger:
+    case BlockType::And:
+    case BlockType::AndEdge:
+    case BlockType::Nand:
+    case BlockType::NandEdge:
+    case BlockType::Or:
+    case BlockType::Nor:
+    case BlockType::Xor:
+    case BlockType::Not:
+    case BlockType::TruthTable:
+        LogicPoints(m);
+        break;
+    case BlockType::Output:
+    case BlockType::YOutput:
+    case BlockType::Marker:
+    case BlockType::NMarker:
+        OneInputPoints(m, NameAt(10));
+        break;
+    case BlockType::Rtc:
+    case BlockType::Modbus:
+        OneInputPoints(m, NameAt(15));
+        break;
+    case BlockType::AqOutput:
+        OneInputPoints(m, SlotAt(13));
+        break;
+    case BlockType::Timer:
+        if (auto* timer = dynamic_cast<CTimer*>(&block))
+            TimerPoints(m, *timer);
+        break;
+    case BlockType::Counter:
+        if (auto* counter = dynamic_cast<CCounter*>(&block))
+            CounterPoints(m, *counter, char(reply[20]));
+        break;
+    case BlockType::AnalogCompare:
+        if (auto* comparator = dynamic_cast<CAnalogCompare*>(&block))
+            ComparatorPoints(m, *comparator);
+        break;
+    default:
+        OperandPoints(m, block.m_nType);
+        NumberBlockPoints(m, block.m_nType);
+        break;
+    }
+}
