@@ -1,12 +1,13 @@
 // Block dialogs on the real backend under a private X server: the input,
-// note, timer (mode 6), clock (date mode), PWM and analog ramp (mode 2)
-// dialogs open from their templates of the resource library, a picture of
-// each is kept for a person to look at, and each closes again.
+// note, timer (mode 6), clock (date mode), PWM, analog ramp (mode 2) and
+// truth table dialogs open from their templates of the resource library,
+// a picture of each is kept for a person to look at, and each closes again.
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/XvfbDisplay.h"
 
 #include "blocks/BlockTypes.h"
 #include "dialogs/blocks/CARDlg.h"
+#include "dialogs/blocks/CBLDlg.h"
 #include "dialogs/blocks/CBlockNoteDlg.h"
 #include "dialogs/blocks/CInputDlg.h"
 #include "dialogs/blocks/CPWMDlg.h"
@@ -114,6 +115,7 @@ public:
         ShowClock(table);
         ShowPwm(table);
         ShowRamp(table);
+        ShowTruthTable();
         m_driver.DestroyWindow();
         return FALSE;
     }
@@ -199,6 +201,13 @@ private:
         m_driver.Show(dialog, "block-dialog-ramp.png");
     }
 
+    void ShowTruthTable()
+    {
+        CBLDlg dialog;
+        dialog.m_nTruthTable = 0x8001;
+        m_driver.Show(dialog, "block-dialog-truth-table.png");
+    }
+
     CResourceLibrary m_library;
     CModelType m_model;
     CShotDriver m_driver;
@@ -221,6 +230,6 @@ TEST(BlockDialogSmokeTest, DialogsOpenFromTheirTemplatesAndClose)
     const Observed& seen = Seen();
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(WxAssertionCount(), 0);
-    EXPECT_EQ(seen.results, (std::vector<INT_PTR>(6, IDCANCEL)));
-    EXPECT_EQ(seen.pictures.size(), 6u);
+    EXPECT_EQ(seen.results, (std::vector<INT_PTR>(7, IDCANCEL)));
+    EXPECT_EQ(seen.pictures.size(), 7u);
 }
