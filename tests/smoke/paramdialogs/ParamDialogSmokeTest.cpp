@@ -1,16 +1,21 @@
 // BlockStudio's program setting dialogs on the real backend under a private
-// X server: Set Analog, the MU block dialog and the response table editor
-// open from their templates, a picture of each is kept for a person to look
+// X server: Set Analog, the MU block dialog, the response table editor and
+// the Parameters List open from their templates, a picture of each is kept for a person to look
 // at, and each closes again.
 #include "smoke/support/CDialogShotDriver.h"
 #include "smoke/support/XvfbDisplay.h"
 
 #include "dialogs/analog/CSetAnalogDlg.h"
 #include "dialogs/modbus/CMUDlg.h"
+#include "dialogs/paramlist/CParamListDlg.h"
 #include "dialogs/tables/CTableTabDlg.h"
 #include "diagram/Globals.h"
 #include "document/CTamblePCDoc.h"
 #include "view/CTamblePCView.h"
+
+#include "blocks/BlockTypes.h"
+#include "blocks/CInput.h"
+#include "blocks/function/CTimer.h"
 
 #include "backend/wx/WxApplication.h"
 #include "backend/wx/WxAutomation.h"
@@ -22,6 +27,31 @@
 #include <vector>
 
 namespace {
+
+const size_t kDialogs = 4;
+
+// The list as a person sees it after choosing the timer's row.
+class CChosenRowParamListDlg : public CParamListDlg {
+public:
+    BOOL OnInitDialog() override
+    {
+        CParamListDlg::OnInitDialog();
+        if (m_pList && m_pList->GetItemCount() > 0)
+            m_pList->SetItemState(m_pList->GetItemCount() - 1, LVIS_SELECTED, LVIS_SELECTED);
+        return TRUE;
+    }
+};
+
+template <class Block>
+void AddBlock(CTamblePCView& view, int type, const char* name, const char* label)
+{
+    auto* block = new Block;
+    block->m_nType = type;
+    block->m_strName = name;
+    block->m_strLabel = label;
+    view.m_Items.m_items.push_back(block);
+    view.m_Items.m_nCount = int(view.m_Items.m_items.size());
+}
 
 struct Observed {
     std::vector<INT_PTR> results;
@@ -49,6 +79,7 @@ public:
         ShowSetAnalog();
         ShowModbus();
         ShowTableEditor();
+        ShowParamList();
         Seen().pictures = m_driver.m_pictures.size();
         m_driver.DestroyWindow();
         return FALSE;
@@ -101,6 +132,22 @@ private:
         Seen().results.push_back(m_driver.Show(dialog, "param-dialog-table-editor.png"));
     }
 
+    void ShowParamList()
+    {
+        auto* document = new CTamblePCDoc;
+        document->TakeModelFromTable();   // its operand names
+        auto* view = new CTamblePCView;
+        document->AddView(view);
+        AddBlock<CInput>(*view, BlockType::Input, "I01", "Start");
+        AddBlock<CInput>(*view, BlockType::Input, "I02", "Stop");
+        AddBlock<CTimer>(*view, BlockType::Timer, "B001", "Blink");
+        CChosenRowParamListDlg dialog;
+        dialog.m_pView = view;
+        dialog.m_pModel = document->m_pModel.get();
+        Seen().results.push_back(m_driver.Show(dialog, "param-dialog-list.png"));
+        delete view;
+    }
+
     CResourceLibrary m_library;
     CDialogShotDriver m_driver;
 };
@@ -122,6 +169,6 @@ TEST(ParamDialogSmokeTest, DialogsOpenFromTheirTemplatesAndClose)
     const Observed& seen = Seen();
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(WxAssertionCount(), 0);
-    EXPECT_EQ(seen.results, (std::vector<INT_PTR>(3, IDCANCEL)));
-    EXPECT_EQ(seen.pictures, 3u);
+    EXPECT_EQ(seen.results, (std::vector<INT_PTR>(kDialogs, IDCANCEL)));
+    EXPECT_EQ(seen.pictures, kDialogs);
 }

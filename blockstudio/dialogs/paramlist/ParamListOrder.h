@@ -1,0 +1,27 @@
+#pragma once
+// The order of the Parameters List's rows: the operand families in a fixed
+// order by number, the High blocks, the Low blocks, then the function
+// blocks by number. Each family's names come from the allocation table, so
+// every operand the model has is found (M10 and up, I09 and I0A where the
+// inputs skip numbers). Split points are never listed.
+#include "core/CString.h"
+
+#include <deque>
+
+class CModelType;
+class CProgramDiagram;
+class CResourceTable;
+
+struct CParamListScope {
+    const CProgramDiagram* pDiagram = nullptr;
+    const CModelType* pModel = nullptr;
+    const CResourceTable* pResources = nullptr;
+    bool bSelectionOnly = false;   // only the selected blocks
+    int nFunctionBlockLimit = 0;   // function blocks B001 up to one below it
+};
+
+// The item index of the listed block of that name (split points excluded,
+// in selection mode among the selected blocks only); -1 for none.
+int FindParamListItem(const CParamListScope& scope, const CString& name);
+// The item indexes of the rows, in row order.
+std::deque<int> BuildParamListOrder(const CParamListScope& scope);
