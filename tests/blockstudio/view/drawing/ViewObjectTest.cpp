@@ -11,6 +11,8 @@
 #include "core/CFile.h"
 #include "gdi/CImageDC.h"
 
+#include <cairo.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -311,4 +313,53 @@ TEST_F(ViewObjectTest, PaintTimeOfAFullDiagram)
     std::printf("one paint of 260 blocks: %.1f ms\n", ms);
     RecordProperty("paint_ms", std::to_string(ms));
     EXPECT_GT(m_backend.GetPaintedPixels(m_view), 0);
+}
+
+// With room for a page the hovered block's caption is drawn before the
+// wires, so a wire crossing it shows; in a window smaller than a page the
+// caption comes last and covers the wire: there the caption looks the same
+// with the wire or without it.
+TEST_F(ViewObjectTest, TheHoverCaptionGoesUnderTheWiresOnlyWhenAPageFits)
+{
+    CItemBase* block = m_view->CreateItem(BlockType::And);
+    block->m_strName = "B001";
+    block->m_nX = 300;
+    block->m_nY = 200;
+    m_view->m_Items.m_items.push_back(block);
+    m_view->m_Items.m_nCount = 1;
+    m_view->m_nHoverItem = 0;
+    const int source = AddPin(1, 250, 256);
+    AddWire(source, AddPin(0, 400, 256), {{300, 256}, {300, 256}, {350, 256}, {350, 256}});
+    m_view->m_fZoom = 1.0f;
+
+    const auto captionPixels = [&](const CPoint& origin) {
+        m_view->Invalidate(FALSE);
+        m_backend.Paint(m_view);
+        cairo_surface_t* surface = m_backend.GetSurface(m_view);
+        cairo_surface_flush(surface);
+        std::vector<uint32_t> pixels;
+        for (int y = 252; y < 260; ++y) {
+            const unsigned char* row = cairo_image_surface_get_data(surface)
+                + size_t(origin.y + y) * size_t(cairo_image_surface_get_stride(surface));
+            for (int x = 302; x < 320; ++x)
+                pixels.push_back(reinterpret_cast<const uint32_t*>(row)[origin.x + x]);
+        }
+        return pixels;
+    };
+    const struct {
+        int width, height;
+        CPoint origin;
+        bool wireShows;
+    } cases[] = {{1000, 700, CPoint(0, 10), true}, {600, 400, CPoint(0, 0), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        if (m_view->GetSafeHwnd())
+            m_view->MoveWindow(0, 0, c.width, c.height);
+        else
+            OpenWindow(c.width, c.height);
+        m_view->m_Wires.m_nCount = 1;
+        const std::vector<uint32_t> withWire = captionPixels(c.origin);
+        m_view->m_Wires.m_nCount = 0;
+        EXPECT_EQ(captionPixels(c.origin) != withWire, c.wireShows);
+    }
 }
