@@ -376,6 +376,38 @@ public:
     // Status pane 6: g_nBlockLimit less the function blocks.
     void ShowFreeFunctionBlocks();
 
+    // ---- Palette, tools and placing a block (view/editing) ----
+    // Block tools: each command arms its block type for placing. The update
+    // handler enables it by the model's free numbers of the block's family,
+    // the function-block limit and the model family, and checks the armed one.
+    void OnBlockTool(UINT nID);
+    void OnUpdateBlockTool(CCmdUI* pCmdUI);
+    // Select (32868): plain selection, the palette bars hidden; the
+    // selection stays.
+    void OnSelectTool();
+    void OnUpdateSelectTool(CCmdUI* pCmdUI);
+    // Comments (32875), Connect (32869) and Cuter (32873): each hides the
+    // palette bars and arms its tool.
+    void OnCommentTool();
+    void OnUpdateCommentTool(CCmdUI* pCmdUI);
+    void OnConnectTool();
+    void OnUpdateConnectTool(CCmdUI* pCmdUI);
+    void OnCutterTool();
+    void OnUpdateCutterTool(CCmdUI* pCmdUI);
+    // The three palette bars, one at a time (32870-32872), or all three
+    // together (33069); showing a bar arms its first tool.
+    void OnPaletteBar(UINT nID);
+    void OnUpdatePaletteBar(CCmdUI* pCmdUI);
+    void OnAllPaletteBars();
+    void OnUpdateAllPaletteBars(CCmdUI* pCmdUI);
+    // A press on the sheet with a block tool armed places one block of the
+    // tool's type at the diagram point (x, y): its number, name, parameters
+    // (through its dialog) and pins, as one undo step. FALSE when nothing
+    // was placed: a refusal, a cancelled dialog or no block tool.
+    BOOL PlaceBlock(int x, int y);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    int m_bAllPaletteBars = 0;   // the three bars were shown together
+
     // ---- Undo history ----
     // Five parallel histories (comments, wires, blocks, pins, page layout),
     // each an index of its newest snapshot, the index of the snapshot shown,

@@ -27,6 +27,8 @@ const int kSize = toolbarstrip::kButtonSize;
 enum class Look {
     Label,     // a short text
     Block,     // a box with the kind written in it
+    Source,    // an operand that feeds the diagram: its name, a pin on the right
+    Sink,      // an operand the diagram drives: a pin on the left, its name
     NewPage,
     OpenFolder,
     SaveDisk,
@@ -70,13 +72,13 @@ const std::vector<Toolbar>& Toolbars()
           {ID_BAR_FUNCTION, Look::Label, "Fb"}, {ID_BAR_ALL, Look::Label, "All"}, kSep,
           {ID_PARAMETERS_LIST, Look::Label, "Par"}}},
         {IDR_TOOLBAR_CONSTANTS,
-         {{ID_TOOL_INPUT, Look::Label, "I"}, {ID_TOOL_AINPUT, Look::Label, "AI"}, {ID_TOOL_HSINPUT, Look::Label, "HS"},
-          {ID_TOOL_ZINPUT, Look::Label, "Z"}, {ID_TOOL_VINPUT, Look::Label, "V"}, {ID_TOOL_XINPUT, Look::Label, "X"},
-          {ID_TOOL_AT, Look::Label, "AT"}, kSep, {ID_TOOL_OUTPUT, Look::Label, "Q"},
-          {ID_TOOL_YOUTPUT, Look::Label, "Y"}, {ID_TOOL_AQ, Look::Label, "AQ"}, {ID_TOOL_MARKER, Look::Label, "M"},
-          {ID_TOOL_NMARKER, Look::Label, "N"}, {ID_TOOL_PWM, Look::Label, "P"}, kSep,
-          {ID_TOOL_HMI, Look::Label, "H"}, {ID_TOOL_SHIFT, Look::Label, "S"}, {ID_TOOL_DATALINK, Look::Label, "L"},
-          kSep, {ID_TOOL_HIGH, Look::Label, "Hi"}, {ID_TOOL_LOW, Look::Label, "Lo"}}},
+         {{ID_TOOL_INPUT, Look::Source, "I"}, {ID_TOOL_AINPUT, Look::Source, "AI"}, {ID_TOOL_HSINPUT, Look::Source, "HS"},
+          {ID_TOOL_ZINPUT, Look::Source, "Z"}, {ID_TOOL_VINPUT, Look::Source, "V"}, {ID_TOOL_XINPUT, Look::Source, "X"},
+          {ID_TOOL_AT, Look::Source, "AT"}, kSep, {ID_TOOL_OUTPUT, Look::Sink, "Q"},
+          {ID_TOOL_YOUTPUT, Look::Sink, "Y"}, {ID_TOOL_AQ, Look::Sink, "AQ"}, {ID_TOOL_MARKER, Look::Sink, "M"},
+          {ID_TOOL_NMARKER, Look::Sink, "N"}, {ID_TOOL_PWM, Look::Sink, "P"}, kSep,
+          {ID_TOOL_HMI, Look::Sink, "H"}, {ID_TOOL_SHIFT, Look::Sink, "S"}, {ID_TOOL_DATALINK, Look::Sink, "L"},
+          kSep, {ID_TOOL_HIGH, Look::Source, "Hi"}, {ID_TOOL_LOW, Look::Source, "Lo"}}},
         {IDR_TOOLBAR_LOGIC,
          {{ID_TOOL_AND, Look::Block, "&"}, {ID_TOOL_ANDEDGE, Look::Block, "&\u2191"}, {ID_TOOL_NAND, Look::Block, "&o"},
           {ID_TOOL_NANDEDGE, Look::Block, "&\u2193"}, {ID_TOOL_OR, Look::Block, "\u22651"},
@@ -169,6 +171,20 @@ void CircledLetter(cairo_t* cr, const char* letter, double r, double g, double b
     g_object_unref(layout);
 }
 
+// An operand as the diagram draws it: a small box with its name and the
+// pin by which it joins a wire.
+void OperandTag(cairo_t* cr, const char* name, bool pinOnRight)
+{
+    const double boxX = pinOnRight ? 1.5 : 6.5;
+    cairo_rectangle(cr, boxX, 5.5, 16, 13);
+    FillWhiteAndStroke(cr);
+    const double pinFrom = pinOnRight ? 17.5 : 0;
+    cairo_move_to(cr, pinFrom, 12.5);
+    cairo_line_to(cr, pinFrom + 6.5, 12.5);
+    Stroke(cr, 1.5);
+    Text(cr, name, boxX + 8, 12, 9);
+}
+
 void Draw(cairo_t* cr, const Button& button)
 {
     switch (button.look) {
@@ -186,6 +202,10 @@ void Draw(cairo_t* cr, const Button& button)
         cairo_line_to(cr, 24, 12.5);
         Stroke(cr);
         Text(cr, button.text, 12, 12, 9);
+        break;
+    case Look::Source:
+    case Look::Sink:
+        OperandTag(cr, button.text, button.look == Look::Source);
         break;
     case Look::NewPage:
         Page(cr, 5.5, 2.5, 13, 19);

@@ -6,6 +6,7 @@
 #include "view/CTamblePCView.h"
 #include "blocks/CItemBase.h"
 #include "diagram/Globals.h"
+#include "view/editing/PaletteMessageMap.h"
 
 #include "ui/CMenu.h"
 #include "ui/docview/CWinApp.h"
@@ -37,6 +38,8 @@ BEGIN_MESSAGE_MAP(CTamblePCView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_ZOOM_BACK, OnUpdateZoomBack)
     ON_COMMAND(ID_GRID_DOT, OnGridDot)
     ON_UPDATE_COMMAND_UI(ID_GRID_DOT, OnUpdateGridDot)
+    // Palette, tools and the placing press.
+    PALETTE_MESSAGE_ENTRIES
     // Selection, delete, undo and redo.
     ON_COMMAND(ID_EDIT_SELECT_ALL, OnEditSelectAll)
     ON_COMMAND(ID_EDIT_DELETE, OnEditDelete)

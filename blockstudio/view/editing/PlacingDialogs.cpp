@@ -1,0 +1,256 @@
+// The parameter dialogs of blocks being placed: what each dialog is given
+// and what the new block takes back from it.
+#include "view/editing/PlacingDialogs.h"
+
+#include "blocks/BlockTypes.h"
+#include "blocks/HexText.h"
+#include "blocks/function/CAR.h"
+#include "blocks/function/CAnalogCompare.h"
+#include "blocks/function/CCounter.h"
+#include "blocks/function/CDR.h"
+#include "blocks/function/CMU.h"
+#include "blocks/function/CMX.h"
+#include "blocks/function/CPID.h"
+#include "blocks/function/CRTC.h"
+#include "blocks/function/CTimer.h"
+#include "blocks/function/CArithmeticBlock.h"
+#include "dialogs/CMessageDlg.h"
+#include "dialogs/blocks/CARDlg.h"
+#include "dialogs/blocks/CASDlg.h"
+#include "dialogs/blocks/CAnalogCompareDlg.h"
+#include "dialogs/blocks/CCounterDlg.h"
+#include "dialogs/blocks/CDRDlg.h"
+#include "dialogs/blocks/CMDDlg.h"
+#include "dialogs/blocks/CMXDlg.h"
+#include "dialogs/blocks/CPIDDlg.h"
+#include "dialogs/blocks/CRTCDlg.h"
+#include "dialogs/blocks/CTimerDlg.h"
+#include "dialogs/modbus/CMUDlg.h"
+#include "document/CTamblePCDoc.h"
+#include "models/CResourceTable.h"
+
+#include "fbd_placing_ids.h"
+
+namespace {
+
+// The family whose numbers a dialog block takes; -1 for blocks without one.
+int NumberFamilyOf(int type)
+{
+    switch (type) {
+    case BlockType::Timer: return CResourceTable::FAMILY_TIMER;
+    case BlockType::Counter: return CResourceTable::FAMILY_COUNTER;
+    case BlockType::Rtc: return CResourceTable::FAMILY_RTC;
+    case BlockType::AnalogCompare: return CResourceTable::FAMILY_COMPARE;
+    case BlockType::DataRegister: return CResourceTable::FAMILY_DR;
+    case BlockType::AddSubtract: return CResourceTable::FAMILY_AS;
+    case BlockType::MulDiv: return CResourceTable::FAMILY_MD;
+    case BlockType::Pid: return CResourceTable::FAMILY_PID;
+    case BlockType::Multiplexer: return CResourceTable::FAMILY_MX;
+    case BlockType::Ramp: return CResourceTable::FAMILY_AR;
+    case BlockType::Modbus: return CResourceTable::FAMILY_MU;
+    default: return -1;
+    }
+}
+
+// Marks the number taken; the block keeps it.
+int TakeNumber(COperandFamily& family, int number)
+{
+    family.SetUsed(number, TRUE);
+    --family.m_nFree;
+    return number;
+}
+
+// What every numbered dialog is given: the label, the lowest free number
+// as two hexadecimal digits, the model and its allocation table.
+template <class Dialog>
+void OfferNumber(Dialog& dialog, const CItemBase& block, CTamblePCDoc& document, const COperandFamily& family)
+{
+    dialog.m_strLabel = block.m_strLabel;
+    dialog.m_strNumber = FormatHex2(family.FindLowestFree());
+    dialog.m_pModel = document.m_pModel.get();
+    dialog.m_pResources = document.m_pResourceTable.get();
+}
+
+template <class Dialog, class Block>
+void TakeLabelAndNumber(const Dialog& dialog, Block& block, COperandFamily& family)
+{
+    block.m_strLabel = dialog.m_strLabel;
+    block.m_nNumber = TakeNumber(family, ParseHex(dialog.m_strNumber));
+}
+
+int TimerPinCount(int mode)
+{
+    if (mode == CTimer::kTwinFlashMode)
+        return 6;
+    return mode == 0 || mode == 4 || mode == CTimer::kNoPresetMode ? 4 : 5;
+}
+
+void ShowTwinTimerRefusal()
+{
+    CMessageDlg message(nullptr);
+    message.m_strText.LoadString(IDS_TIMER_TWIN_NUMBERS);
+    message.DoModal();
+}
+
+bool PlaceTimer(CTamblePCDoc& document, CTimer& timer, COperandFamily& family)
+{
+    CTimerDlg dialog;
+    OfferNumber(dialog, timer, document, family);
+    dialog.m_nMode = timer.m_nMode;
+    dialog.m_nTimeBase1 = timer.m_nTimeBase1;
+    dialog.m_nTimeBase2 = timer.m_nTimeBase2;
+    dialog.m_fPreset1 = timer.m_fPreset1;
+    dialog.m_fPreset2 = timer.m_fPreset2;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    const bool twin = dialog.m_nMode == CTimer::kTwinFlashMode;
+    if (twin && family.m_nFree == 1) {
+        ShowTwinTimerRefusal();
+        return false;
+    }
+    timer.m_nMode = dialog.m_nMode;
+    timer.m_nTimeBase1 = dialog.m_nTimeBase1;
+    timer.m_nTimeBase2 = dialog.m_nTimeBase2;
+    timer.m_fPreset1 = dialog.m_fPreset1;
+    timer.m_fPreset2 = dialog.m_fPreset2;
+    timer.m_nPinCount = TimerPinCount(timer.m_nMode);
+    TakeLabelAndNumber(dialog, timer, family);
+    if (twin)
+        timer.m_nNumber2 = TakeNumber(family, family.FindLowestFree());
+    return true;
+}
+
+bool IsFastCounterMode(int mode)
+{
+    return mode == 6 || mode == 7;
+}
+
+bool PlaceCounter(CTamblePCDoc& document, CCounter& counter, COperandFamily& family)
+{
+    CCounterDlg dialog;
+    OfferNumber(dialog, counter, document, family);
+    dialog.m_nMode = counter.m_nMode;
+    dialog.m_nPreset = counter.m_nPreset;
+    dialog.m_fFixedTime = counter.m_fFixedTime;
+    dialog.m_nUpper = counter.m_nUpper;
+    dialog.m_nLower = counter.m_nLower;
+    dialog.m_nFastCounterCount = document.m_nHighModeCounters;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    counter.m_nMode = dialog.m_nMode;
+    counter.m_nPreset = dialog.m_nPreset;
+    counter.m_fFixedTime = dialog.m_fFixedTime;
+    counter.m_nUpper = dialog.m_nUpper;
+    counter.m_nLower = dialog.m_nLower;
+    counter.m_nPinCount = counter.m_nMode == 7 ? 7 : 6;
+    TakeLabelAndNumber(dialog, counter, family);
+    if (IsFastCounterMode(counter.m_nMode))
+        ++document.m_nHighModeCounters;
+    return true;
+}
+
+bool PlaceClock(CTamblePCDoc& document, CRTC& clock, COperandFamily& family)
+{
+    CRTCDlg dialog;
+    OfferNumber(dialog, clock, document, family);
+    dialog.m_nMode = clock.m_nMode;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    clock.m_nMode = dialog.m_nMode;
+    clock.m_nOnWeekday = dialog.m_nOnWeekDay;
+    clock.m_nOffWeekday = dialog.m_nOffWeekDay;
+    clock.m_nOnHour = dialog.m_nOnHour;
+    clock.m_nOnMinute = dialog.m_nOnMinute;
+    clock.m_nOffHour = dialog.m_nOffHour;
+    clock.m_nOffMinute = dialog.m_nOffMinute;
+    clock.m_nOnMonth = dialog.m_nOnMonth;
+    clock.m_nOnDay = dialog.m_nOnDay;
+    clock.m_nOffMonth = dialog.m_nOffMonth;
+    clock.m_nOffDay = dialog.m_nOffDay;
+    TakeLabelAndNumber(dialog, clock, family);
+    return true;
+}
+
+bool PlaceComparator(CTamblePCDoc& document, CAnalogCompare& comparator, COperandFamily& family)
+{
+    CAnalogCompareDlg dialog;
+    OfferNumber(dialog, comparator, document, family);
+    dialog.m_nMode = comparator.m_nMode;
+    dialog.m_nModelFamily = document.m_nModelFamily;
+    dialog.m_fReference = comparator.m_fReference;
+    dialog.m_fValueA = comparator.m_fAxValue;
+    dialog.m_fValueB = comparator.m_fAyValue;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    comparator.m_nMode = dialog.m_nMode;
+    comparator.m_fReference = dialog.m_fReference;
+    comparator.m_fAxValue = dialog.m_fValueA;
+    comparator.m_fAyValue = dialog.m_fValueB;
+    const int mode = comparator.m_nMode;
+    comparator.m_nPinCount = mode <= 2 || mode == 5 ? 5 : 4;
+    TakeLabelAndNumber(dialog, comparator, family);
+    return true;
+}
+
+// The numbered register, arithmetic, control and MODBUS blocks: the
+// dialog's own defaults stand for the new block's parameters.
+template <class Dialog, class Block>
+bool PlaceNumbered(CTamblePCDoc& document, Block& block, COperandFamily& family)
+{
+    Dialog dialog;
+    OfferNumber(dialog, block, document, family);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    TakeLabelAndNumber(dialog, block, family);
+    return true;
+}
+
+bool PlaceRamp(CTamblePCDoc& document, CAR& ramp, COperandFamily& family)
+{
+    CARDlg dialog;
+    OfferNumber(dialog, ramp, document, family);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    if (dialog.m_nModeIndex >= 0)
+        ramp.m_nMode = dialog.m_nModeIndex + 1;
+    if (ramp.m_nMode == 2)
+        ramp.m_nPinCount = 11;
+    TakeLabelAndNumber(dialog, ramp, family);
+    return true;
+}
+
+bool RunFamilyDialog(CTamblePCDoc& document, CItemBase& block, COperandFamily& family)
+{
+    switch (block.m_nType) {
+    case BlockType::Timer: return PlaceTimer(document, static_cast<CTimer&>(block), family);
+    case BlockType::Counter: return PlaceCounter(document, static_cast<CCounter&>(block), family);
+    case BlockType::Rtc: return PlaceClock(document, static_cast<CRTC&>(block), family);
+    case BlockType::AnalogCompare:
+        return PlaceComparator(document, static_cast<CAnalogCompare&>(block), family);
+    case BlockType::DataRegister: return PlaceNumbered<CDRDlg>(document, static_cast<CDR&>(block), family);
+    case BlockType::AddSubtract:
+        return PlaceNumbered<CASDlg>(document, static_cast<CArithmeticBlock&>(block), family);
+    case BlockType::MulDiv:
+        return PlaceNumbered<CMDDlg>(document, static_cast<CArithmeticBlock&>(block), family);
+    case BlockType::Pid: return PlaceNumbered<CPIDDlg>(document, static_cast<CPID&>(block), family);
+    case BlockType::Multiplexer: return PlaceNumbered<CMXDlg>(document, static_cast<CMX&>(block), family);
+    case BlockType::Ramp: return PlaceRamp(document, static_cast<CAR&>(block), family);
+    case BlockType::Modbus: return PlaceNumbered<CMUDlg>(document, static_cast<CMU&>(block), family);
+    default: return true;
+    }
+}
+
+} // namespace
+
+bool RunPlacingDialog(CTamblePCDoc& document, CItemBase& block)
+{
+    const int familyIndex = NumberFamilyOf(block.m_nType);
+    if (familyIndex < 0)
+        return true;
+    COperandFamily& family = document.m_pResourceTable->GetFamily(familyIndex);
+    // A family with no number left refuses the block, MODBUS blocks too: a
+    // block placed without a number could never be told apart on the relay.
+    if (family.m_nFree < 1 || family.FindLowestFree() == 0)
+        return false;
+    return RunFamilyDialog(document, block, family);
+}

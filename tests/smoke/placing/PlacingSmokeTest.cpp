@@ -1,0 +1,154 @@
+// BlockStudio under a private X server: an input, an AND gate and an output
+// placed by mouse clicks on the palette bars and the sheet, pictured for a
+// person to judge.
+#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/XvfbDisplay.h"
+
+#include "app/AppGlobals.h"
+#include "app/CMainFrame.h"
+#include "app/CTamblePCApp.h"
+#include "blocks/CItemBase.h"
+#include "document/CTamblePCDoc.h"
+#include "fbd_app_ids.h"
+#include "view/CTamblePCView.h"
+
+#include "backend/wx/WxApplication.h"
+#include "backend/wx/WxAutomation.h"
+#include "ui/docview/CMultiDocTemplate.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Observed {
+    BOOL clicked = TRUE;
+    std::vector<std::string> names;
+    std::vector<std::string> pictures;
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+// The client point of the view that shows the diagram point.
+CPoint ClientPointOf(CTamblePCView& view, int x, int y)
+{
+    CRect area;
+    view.GetClientRect(&area);
+    const CPoint offset = view.GetSheetOffset(CSize(area.Width(), area.Height()));
+    const CPoint scroll = view.GetScrollPosition();
+    const float zoom = CTamblePCView::kDefaultZoom;
+    return CPoint(offset.x + int(float(x) * zoom) + 1 - scroll.x, offset.y + int(float(y) * zoom) + 1 - scroll.y);
+}
+
+void ClickButton(CToolBar& bar, UINT command)
+{
+    CRect button;
+    bar.GetItemRect(bar.CommandToIndex(command), &button);
+    Seen().clicked = Seen().clicked && WxClickAt(&bar, button.CenterPoint());
+}
+
+void ClickSheet(CTamblePCView* view, int x, int y)
+{
+    Seen().clicked = Seen().clicked && view && WxClickAt(view, ClientPointOf(*view, x, y));
+}
+
+class CSmokeDriver : public CSmokeStepDriver {
+public:
+    CSmokeDriver() : CSmokeStepDriver("placing smoke test") {}
+
+protected:
+    BOOL RunStep(int step) override
+    {
+        CMainFrame* main = GetMainFrame();
+        CTamblePCView* view = main ? main->GetActiveProgramView() : nullptr;
+        switch (step) {
+        case 0:
+            g_bDirectNew = TRUE;
+            g_pDocTemplate->OpenDocumentFile(nullptr);
+            return TRUE;
+        case 1:
+            ClickButton(main->m_wndToolBar133, ID_BAR_CONSTANTS);   // arms the input
+            return TRUE;
+        case 2:
+            ClickSheet(view, 100, 100);
+            return TRUE;
+        case 3:
+            ClickButton(main->m_wndToolBar133, ID_BAR_LOGIC);       // arms the AND gate
+            return TRUE;
+        case 4:
+            ClickSheet(view, 260, 100);
+            return TRUE;
+        case 5:
+            ClickButton(main->m_wndToolBar133, ID_BAR_CONSTANTS);
+            return TRUE;
+        case 6:
+            ClickButton(main->m_wndToolBar135, ID_TOOL_OUTPUT);
+            return TRUE;
+        case 7:
+            ClickSheet(view, 420, 100);
+            return TRUE;
+        case 8:
+            if (view) {
+                for (const CItemBase* block : view->m_Items.m_items)
+                    Seen().names.push_back(block->m_strName.c_str());
+            }
+            SaveScreen("blockstudio-placed-blocks.png", Seen().pictures);
+            return TRUE;
+        default:
+            DestroyWindow();
+            if (view)
+                view->GetDocument()->SetModifiedFlag(FALSE);
+            main->PostMessage(WM_CLOSE);
+            return FALSE;
+        }
+    }
+};
+
+class CSmokeBlockStudio : public CTamblePCApp {
+public:
+    BOOL InitInstance() override
+    {
+        if (!CTamblePCApp::InitInstance())
+            return FALSE;
+        m_driver.Start();
+        return TRUE;
+    }
+
+    CSmokeDriver m_driver;
+};
+
+}  // namespace
+
+TEST(PlacingSmokeTest, AnInputAnAndAndAnOutputArePlacedByMouseClicks)
+{
+    XvfbDisplay display;
+    if (!display.Start())
+        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
+    char pattern[] = "/tmp/blockstudio-placing-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+
+    char name[] = "BlockStudio";
+    char* argv[] = {name, nullptr};
+    int exitCode = -1;
+    {
+        CSmokeBlockStudio app;
+        exitCode = RunWxApplication(1, argv);
+    }
+    const Observed& seen = Seen();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(WxAssertionCount(), 0);
+    ASSERT_TRUE(seen.clicked) << "input cannot be simulated on this display";
+    EXPECT_EQ(seen.names, (std::vector<std::string>{"I01", "B001", "Q01"}));
+    EXPECT_EQ(seen.pictures.size(), 1u);
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
