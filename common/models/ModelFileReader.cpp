@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -14,9 +16,20 @@ const char* const kCountKeys[kModelTypeKeyCount] = {
     "AS=", "MD=", "PID=", "MX=", "AR=", "Z=", "AT=", "AQ=", "DR=",
 };
 
+// Model files are a few kilobytes; anything that is not a regular file of
+// sane size (a directory where the name is empty, a device) is missing.
+const std::uintmax_t kMaxModelFileBytes = 1 << 20;
+
 BOOL ReadWholeFile(const CString& path, std::string& text)
 {
-    std::ifstream file(path.c_str(), std::ios::binary);
+    std::error_code error;
+    const std::filesystem::path filePath(path.c_str());
+    if (!std::filesystem::is_regular_file(filePath, error))
+        return FALSE;
+    const std::uintmax_t size = std::filesystem::file_size(filePath, error);
+    if (error || size > kMaxModelFileBytes)
+        return FALSE;
+    std::ifstream file(filePath, std::ios::binary);
     if (!file)
         return FALSE;
     text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());

@@ -130,3 +130,16 @@ TEST_F(ModelFilesTest, TheSuitesModelFilesFitBothEditors)
         EXPECT_EQ(start, description.size());
     }
 }
+
+// A directory or a device where a model file should be reads as a missing
+// file, never as an error the program does not catch.
+TEST_F(ModelFilesTest, APathThatIsNoRegularFileReadsAsMissing)
+{
+    std::vector<CString> descriptions;
+    std::vector<CModelType> models;
+    for (const char* path : {"/tmp", "/dev/null"}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(ReadModelDescriptions(path, descriptions));
+        EXPECT_FALSE(ReadModelTypes(path, 1, TRUE, models));
+    }
+}
