@@ -99,11 +99,12 @@ BOOL CTamblePCApp::CreateMainFrame()
 
 // The shell's open command for program files, rewritten at every start. Both
 // the program and the file are quoted, so a path with blanks or shell
-// characters stays one argument.
+// characters stays one argument. A plain file argument opens nothing, so the
+// command names the file as a shell open request (/dde), which does.
 void CTamblePCApp::RegisterShellCommands()
 {
     CRegistry& registry = CRegistry::GetUser();
-    const CString command = "\"" + g_strProgramDir + LoadText(IDS_SHELL_OPEN_PROGRAM) + "\" \"%1\"";
+    const CString command = "\"" + g_strProgramDir + LoadText(IDS_SHELL_OPEN_PROGRAM) + "\" /dde \"%1\"";
     registry.SetString(kClassesRoot + LoadText(IDS_SHELL_OPEN_KEY), "", command);
     registry.SetString(kClassesRoot + LoadText(IDS_SHELL_DDE_KEY), "", LoadText(IDS_HELP_BOOK));
 }

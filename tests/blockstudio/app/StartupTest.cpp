@@ -64,7 +64,7 @@ TEST_F(StartupTest, RegistersAShellOpenCommandThatQuotesProgramAndFile)
     ASSERT_TRUE(Start());
     CString command, dde;
     ASSERT_TRUE(CRegistry::GetUser().GetString("HKEY_CLASSES_ROOT\\FBD.Document\\shell\\open\\command", "", command));
-    EXPECT_EQ(command, "\"" + m_strProgramDir + "/BlockStudio\" \"%1\"");
+    EXPECT_EQ(command, "\"" + m_strProgramDir + "/BlockStudio\" /dde \"%1\"");
     ASSERT_TRUE(CRegistry::GetUser().GetString("HKEY_CLASSES_ROOT\\FBD.Document\\shell\\open\\ddeexec\\application",
                                                "", dde));
     EXPECT_EQ(dde, "Pendo02FBD");
