@@ -63,5 +63,5 @@ protected:
     CTestRelay m_relay;
     RecordingHost m_host;
     SilentPrompts m_prompts;
-    NewDownloadRelay m_relayInfo;
+    DownloadRelay m_relayInfo;
 };
