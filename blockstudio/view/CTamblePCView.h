@@ -624,6 +624,23 @@ public:
     // '0'-'9' and 'A'-'F' for 0-15; the character 0 for any other value.
     static char NibbleChar(int value);
 
+    // ---- Transfer: the download for older firmware (view/transfer/Old*) ----
+    // The finished "DW" record of the function block in the older layout;
+    // the command index to send it with, or 0 for a block without one.
+    int BuildOldBlockRecord(const CItemBase& block, BYTE* record);
+    // Writes, for every connected input of the block named name, the
+    // operand of its source into the slot that the frame of the command
+    // index has for it (block records and the older "OW" frames).
+    void FillOldInputSlots(const CItemBase& block, const CString& name, BYTE* record,
+                           int commandIndex);
+    // The operand text of the analog source of the block's input with the
+    // ordinal ("A01", "T02", "AT01" ...); " " when there is none.
+    CString GetOldAnalogSourceText(const CItemBase& block, int ordinal);
+    // Shortens every function block name of the diagram to "B" and its last
+    // two digits, the form such relays know.
+    void NormalizeNamesForOldFirmware();
+    static CString NormalizeOldName(const CString& name);
+
     // ---- Monitoring: the poll cycles (view/monitor) ----
     // One poll cycle of a monitored relay with firmware above 2.5: run
     // state, block and operand states, then PollBlockStates and

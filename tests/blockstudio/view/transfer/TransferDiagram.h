@@ -58,6 +58,15 @@ protected:
                            size_t(CRelayCommandTable::RequestLength(index)));
     }
 
+    // The finished frame of the block's record in the older layout.
+    std::string OldRecord(const CItemBase& block)
+    {
+        BYTE record[CTamblePCView::kNewRecordBufferSize];
+        const int index = m_view.BuildOldBlockRecord(block, record);
+        return std::string(reinterpret_cast<char*>(record),
+                           size_t(CRelayCommandTable::RequestLength(index)));
+    }
+
     // A request frame of the test station with the payload from byte 5.
     static std::string Frame(const std::string& payload)
     {

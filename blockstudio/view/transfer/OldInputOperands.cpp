@@ -1,0 +1,134 @@
+// The input operands of the frames that the download for older firmware
+// sends: which operand drives each connected input, written where the
+// frame's slot table puts it.
+#include "view/CTamblePCView.h"
+
+#include "blocks/BlockTypes.h"
+#include "blocks/CItemBase.h"
+#include "blocks/function/CCounter.h"
+#include "blocks/function/CDR.h"
+#include "blocks/function/CTimer.h"
+#include "protocol/CRelayProtocol.h"
+#include "protocol/RelayCommandTable.h"
+#include "view/transfer/COldBlockRecord.h"
+#include "view/transfer/CRecordFields.h"
+#include "view/transfer/OldInputSlots.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+const CString kNoOperand = " ";
+
+bool IsSplitPointName(const CString& name)
+{
+    return !name.IsEmpty() && name[0] >= '1' && name[0] <= '9';
+}
+
+CString LastTwoOf(const char* format, int number)
+{
+    CString text;
+    text.Format(format, number);
+    return text.Right(2);
+}
+
+// The operand text of an analog source item; timers by the output that
+// drives the input.
+CString AnalogOperandOf(const CItemBase& item, int output)
+{
+    const CString lastTwo = item.m_strName.Right(2);
+    switch (item.m_nType) {
+    case BlockType::AnalogInput: return "A" + lastTwo;
+    case BlockType::VInput: return "V" + lastTwo;
+    case BlockType::AtInput: return "AT" + lastTwo;
+    case BlockType::Timer: {
+        const auto& timer = static_cast<const CTimer&>(item);
+        return "T" + LastTwoOf("%.2d", output == 2 ? timer.m_nNumber2 : timer.m_nNumber);
+    }
+    case BlockType::Counter: return "C" + LastTwoOf("%.2X", static_cast<const CCounter&>(item).m_nNumber);
+    case BlockType::DataRegister: return "DR" + LastTwoOf("%.2X", static_cast<const CDR&>(item).m_nNumber);
+    default: return kNoOperand;
+    }
+}
+
+// A split point's label holds the real source's name, a slash and the
+// ordinal of its output.
+int OutputOfSplitLabel(const CString& label)
+{
+    const int slash = label.Find('/');
+    return slash < 0 ? 1 : std::atoi(label.Mid(slash + 1));
+}
+
+CString NameOfSplitLabel(const CString& label)
+{
+    const int slash = label.Find('/');
+    return slash < 0 ? label : label.Left(slash);
+}
+
+} // namespace
+
+CString CTamblePCView::GetOldAnalogSourceText(const CItemBase& block, int ordinal)
+{
+    CString label;
+    label.Format("%d", ordinal);
+    const CPin* input = m_Pins.FindInputPin(block.m_strName, label);
+    if (!input || input->m_strSource.IsEmpty())
+        return kNoOperand;
+    const CPin* output = m_Pins.FindPin(input->m_nSourcePin);
+    const CItemBase* item = m_Items.FindByName(input->m_strSource);
+    if (!output || !item)
+        return kNoOperand;
+    if (item->m_nType != BlockType::SplitPoint)
+        return AnalogOperandOf(*item, std::atoi(output->m_strLabel));
+    // A split point passes on its own source's operand unchanged.
+    const CItemBase* source = m_Items.FindByName(NameOfSplitLabel(item->m_strLabel));
+    return source ? AnalogOperandOf(*source, OutputOfSplitLabel(item->m_strLabel)) : kNoOperand;
+}
+
+void CTamblePCView::FillOldInputSlots(const CItemBase& block, const CString& name, BYTE* record,
+                                      int commandIndex)
+{
+    for (int i = 0; i < m_Pins.m_nCount; ++i) {
+        const CPin& pin = m_Pins.m_pins[i];
+        if (pin.m_strOwner != name || pin.m_nDirection != 0 || pin.m_strSource.IsEmpty())
+            continue;
+        const int ordinal = std::atoi(pin.m_strLabel);
+        const OldInputSlot slot = FindOldInputSlot(block, commandIndex, ordinal);
+        if (!slot.found)
+            continue;
+        CRecordFields fields(record);
+        if (slot.analog) {
+            fields.Text(slot.pos, slot.pos + 2, GetOldAnalogSourceText(block, ordinal));
+            fields.Blanks(slot.blankFirst, slot.blankLast);
+            continue;
+        }
+        CString text = pin.m_strSource;
+        if (IsSplitPointName(text)) {
+            const CItemBase* split = m_Items.FindByName(text);
+            if (!split)
+                continue;   // a split point that is gone names no operand
+            text = split->m_strLabel;
+        }
+        if (slot.highSpeedLetter)
+            fields.Char(slot.pos, 'I');
+        if (block.m_nType == BlockType::Counter && text.Left(2) == "HS")
+            fields.Text(slot.pos + 1, slot.pos + 2, text.Right(2));
+        else if (!EncodeConstantOperand(record, text.Left(4), slot.pos)
+                 && !EncodeConstantOperand(record, text.Left(3), slot.pos))
+            fields.Text(slot.pos, slot.pos + 2, text);
+    }
+}
+
+int CTamblePCView::BuildOldBlockRecord(const CItemBase& block, BYTE* record)
+{
+    std::fill(record, record + kNewRecordBufferSize, BYTE(0));
+    std::fill(record, record + COldBlockRecord::kFilledBytes, BYTE('0'));
+    const OldRecordIndexes indexes = COldBlockRecord::Write(block, record);
+    if (!indexes.send)
+        return 0;
+    FillOldInputSlots(block, block.m_strName, record, indexes.slots);
+    COldBlockRecord::WriteFixedChannels(block, record);
+    CRelayProtocol::FinishFrame(record, CRelayCommandTable::RequestLength(indexes.send));
+    return indexes.send;
+}
