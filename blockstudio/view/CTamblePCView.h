@@ -14,6 +14,8 @@
 #include "diagram/CTreeTableRecord.h"
 #include "diagram/CWireList.h"
 #include "view/simulation/CEvaluationIndex.h"
+#include "view/printing/ParamListPaging.h"
+#include "view/printing/PrintLayout.h"
 
 #include "dialogs/link/CNewPasswordDlg.h"
 #include "dialogs/link/CPasswordChangeDlg.h"
@@ -123,6 +125,36 @@ public:
     int m_bPrintDiagram = 1;
     int m_bPrintParamList = 1;
     int m_bPrintHmi = 1;
+
+    // ---- Printing (view/printing) ----
+    // One print job holds the diagram pages, then the parameter-list pages,
+    // then the HMI screen pages, each kind when its print option is on.
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    PrintPageCounts GetPrintPageCounts() const;
+    // The sheet's page cell of diagram page `page`, at paper position
+    // s x (diagram - cell corner) + (mx, 0).
+    void PrintDiagramPage(CDC* pDC, int page, int mx, int my, float s);
+    // The page frame and, when switched on, the title block with the job's
+    // page number; whites out what the page content drew outside the frame.
+    void PrintTitleBlock(CDC* pDC, int mxRight, int mxLeft, int myTop, int myBottom, CRect rect, float s,
+                         int page);
+    // The printed order of the blocks and its pages, made before the print
+    // dialog shows the job's page count.
+    void BuildParamListOrder();
+    void PaginateParamList();
+    // The lines m_nParamPageFirst .. m_nParamPageEnd - 1 of the parameter list.
+    void PrintParamListPage(CDC* pDC, int rightMargin, int leftMargin, int topMargin, int bottomMargin,
+                            CRect page, float scale);
+    int m_nPaperSize = 0;          // 0 A4, 1 A3, 2 A5
+    int m_nParamListPages = 0;     // parameter-list pages of the last preparation
+    int m_nHmiPages = 2;           // 1 for a model of family 1
+    int m_nParamPageFirst = 0;     // list lines of the parameter-list page being printed
+    int m_nParamPageEnd = 0;
+    std::deque<int> m_ParamListOrder;            // indexes into m_Items
+    std::vector<ParamListPage> m_ParamListPageRanges;
 
     // ---- Connection feedback, junction dots and hit tests ----
     // The connection point numbered pinNumber in a blue square with its

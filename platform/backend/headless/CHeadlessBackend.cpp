@@ -406,16 +406,33 @@ BOOL CHeadlessBackend::ShowHelp(const CString& helpFile, const CString& topic)
     return m_bHelpAvailable;
 }
 
+namespace {
+// The page picture of the paper the job asks for (A4 unless A3 or A5), at
+// 96 dots per inch, turned when it asks for landscape.
+CSize HeadlessPageSize(const CPrintInfo& info)
+{
+    CSize size(kPageWidth, kPageHeight);
+    if (info.m_nPaperSize == DMPAPER_A3)
+        size = CSize(kPageHeight, kPageWidth * 2);
+    else if (info.m_nPaperSize == DMPAPER_A5)
+        size = CSize(kPageHeight / 2, kPageWidth);
+    if (info.m_nOrientation == DMORIENT_LANDSCAPE)
+        size = CSize(size.cy, size.cx);
+    return size;
+}
+}
+
 // Without an answer from the test, the job prints every page onto a white
-// page picture of A4 at 96 dots per inch, as a printer would be driven.
+// page picture at 96 dots per inch, as a printer would be driven.
 BOOL CHeadlessBackend::RunPrintJob(CView* view, CPrintInfo& info)
 {
     ++m_nPrintJobs;
     if (m_printJobAnswer)
         return m_printJobAnswer(view, info);
-    CImageDC page(kPageWidth, kPageHeight);
+    const CSize size = HeadlessPageSize(info);
+    CImageDC page(size.cx, size.cy);
     page.SetPrinting(TRUE);
-    info.m_rectDraw = CRect(0, 0, kPageWidth, kPageHeight);
+    info.m_rectDraw = CRect(0, 0, size.cx, size.cy);
     view->BeginPrintJob(&page, &info);
     int printed = 0;
     for (UINT number = info.GetFromPage(); number <= info.GetToPage() && printed < kMaxPages; ++number, ++printed) {

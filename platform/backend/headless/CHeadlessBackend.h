@@ -71,6 +71,7 @@ public:
     void SetMessageBoxAnswer(MessageBoxAnswer answer);
     void SetFileDialogAnswer(FileDialogAnswer answer);
     void SetPrintJobAnswer(PrintJobAnswer answer);
+    void SetPrinterState(PrinterState state) { m_printerState = state; }
     void SetPopupMenuAnswer(PopupMenuAnswer answer);
     void SetScreenSize(int width, int height, int dpi = 96);
     void SetHelpAvailable(BOOL available) { m_bHelpAvailable = available; }
@@ -146,6 +147,7 @@ public:
     BOOL RunFileDialog(CFileDialog& dialog) override;
     BOOL ShowHelp(const CString& helpFile, const CString& topic) override;
     BOOL RunPrintJob(CView* view, CPrintInfo& info) override;
+    PrinterState GetPrinterState() override { return m_printerState; }
     CSize GetScreenSize() override;
     int GetScreenDpi() override;
     CSize GetDialogBaseUnits(const CString& faceName, int pointSize) override;
@@ -169,6 +171,7 @@ private:
     MessageBoxAnswer m_messageBoxAnswer;
     FileDialogAnswer m_fileDialogAnswer;
     PrintJobAnswer m_printJobAnswer;
+    PrinterState m_printerState = PrinterState::Ready;
     PopupMenuAnswer m_popupMenuAnswer;
     std::vector<UINT> m_shownDialogs;
     std::vector<MessageBoxRecord> m_messageBoxes;

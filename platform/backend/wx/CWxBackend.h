@@ -96,6 +96,7 @@ public:
     BOOL RunFileDialog(CFileDialog& dialog) override;
     BOOL ShowHelp(const CString& helpFile, const CString& topic) override;
     BOOL RunPrintJob(CView* view, CPrintInfo& info) override;
+    PrinterState GetPrinterState() override;
     CSize GetScreenSize() override;
     int GetScreenDpi() override;
     CSize GetDialogBaseUnits(const CString& faceName, int pointSize) override;

@@ -17,20 +17,44 @@ wxString JobTitle(CView* view)
     CWnd* top = view->GetTopLevelParent();
     return top ? ToWx(top->GetWindowText()) : wxString();
 }
+
+
+// The paper and orientation the view asked for, over the printer's own.
+wxPrintDialogData PrintDataFor(const CPrintInfo& info)
+{
+    wxPrintData data;
+    if (info.m_nOrientation)
+        data.SetOrientation(info.m_nOrientation == DMORIENT_LANDSCAPE ? wxLANDSCAPE : wxPORTRAIT);
+    const wxPaperSize paper = info.m_nPaperSize == DMPAPER_A3   ? wxPAPER_A3
+                              : info.m_nPaperSize == DMPAPER_A5 ? wxPAPER_A5
+                              : info.m_nPaperSize == DMPAPER_A4 ? wxPAPER_A4
+                                                                : wxPAPER_NONE;
+    if (paper != wxPAPER_NONE)
+        data.SetPaperId(paper);
+    return wxPrintDialogData(data);
+}
+}
+
+PrinterState CWxBackend::GetPrinterState()
+{
+    // The print dialog always offers printing to a file, so a job can run
+    // whenever the print system itself is there.
+    return wxPrintData().IsOk() ? PrinterState::Ready : PrinterState::None;
 }
 
 BOOL CWxBackend::RunPrintJob(CView* view, CPrintInfo& info)
 {
     wxWindow* parent = TopLevelOf(view->m_hWnd);
+    wxPrintDialogData printData = PrintDataFor(info);
     if (!info.m_bPreview) {
-        wxPrinter printer;
+        wxPrinter printer(&printData);
         WxLayerPrintout printout(view, info, JobTitle(view));
         return printer.Print(parent, &printout, !info.m_bDirect);
     }
     // The preview owns both printouts: one for the pages shown, one for
     // printing from the preview window.
     auto* preview = new wxPrintPreview(new WxLayerPrintout(view, info, JobTitle(view)),
-                                       new WxLayerPrintout(view, info, JobTitle(view)));
+                                       new WxLayerPrintout(view, info, JobTitle(view)), &printData);
     if (!preview->IsOk()) {
         delete preview;
         return FALSE;

@@ -43,6 +43,7 @@
 #include "core/CRect.h"
 #include "core/CString.h"
 #include "ui/WinDefs.h"
+#include "ui/docview/CPrintInfo.h"
 
 #include <functional>
 
@@ -135,6 +136,7 @@ public:
     // Runs a print job (or a preview when info.m_bPreview) over the view's
     // printing hooks; FALSE when cancelled or failed.
     virtual BOOL RunPrintJob(CView* view, CPrintInfo& info) = 0;
+    virtual PrinterState GetPrinterState() = 0;
 
     // --- screen and metrics ---------------------------------------------------------
     virtual CSize GetScreenSize() = 0;

@@ -4,6 +4,17 @@
 #include "core/CRect.h"
 #include "core/CString.h"
 
+// What the machine's default printer offers a job.
+enum class PrinterState {
+    None,       // no default printer
+    NoDevice,   // a default printer whose device cannot be opened
+    Ready,
+};
+
+// Paper and orientation a view asks of the job (the printer's own when 0).
+enum : int { DMORIENT_PORTRAIT = 1, DMORIENT_LANDSCAPE = 2 };
+enum : int { DMPAPER_A3 = 8, DMPAPER_A4 = 9, DMPAPER_A5 = 11 };
+
 class CPrintInfo {
 public:
     void SetMinPage(UINT nMinPage) { m_nMinPage = nMinPage; }
@@ -27,6 +38,8 @@ public:
     void* m_lpUserData = nullptr;
     CRect m_rectDraw;                 // the printable area of the page, device units
     CString m_strPageDesc;
+    int m_nOrientation = 0;           // DMORIENT_...
+    int m_nPaperSize = 0;             // DMPAPER_...
 
 private:
     UINT m_nMinPage = 1;

@@ -102,6 +102,12 @@ BOOL CView::DoPreparePrinting(CPrintInfo*)
     return TRUE;
 }
 
+PrinterState CView::GetPrinterState()
+{
+    CUiBackend* backend = AfxGetBackend();
+    return backend ? backend->GetPrinterState() : PrinterState::None;
+}
+
 void CView::OnBeginPrinting(CDC*, CPrintInfo*)
 {
 }

@@ -33,6 +33,8 @@ public:
     // Called by OnPreparePrinting overrides; the backend's job shows the
     // print dialog, so this only agrees.
     BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    // Whether the machine has a default printer a job can use.
+    static PrinterState GetPrinterState();
 
     // What a backend's print job calls.
     void BeginPrintJob(CDC* pDC, CPrintInfo* pInfo);

@@ -1,0 +1,154 @@
+// The print job of the diagram view: counting and numbering the pages,
+// and the page loop that hands each page to its printer.
+#include "view/CTamblePCView.h"
+
+#include "blocks/CItemBase.h"
+#include "dialogs/CMessageDlg.h"
+#include "document/CTamblePCDoc.h"
+#include "view/printing/ParamListEntry.h"
+#include "view/printing/ParamListOrder.h"
+
+#include "fbd_print_ids.h"
+#include "gdi/CDC.h"
+
+namespace {
+const int kOneHmiPageFamily = 1;
+
+void ShowPrintMessage(UINT textId)
+{
+    CMessageDlg message(nullptr);
+    message.m_strText.LoadString(textId);
+    message.DoModal();
+}
+
+int PaperCodeOf(int paperSize)
+{
+    return paperSize == 1 ? DMPAPER_A3 : paperSize == 2 ? DMPAPER_A5 : DMPAPER_A4;
+}
+
+template <typename Each>
+void ForEveryPrintedObject(CProgramDiagram& diagram, Each each)
+{
+    for (CComment& comment : diagram.m_Comments.m_comments)
+        each(comment.m_bPrinting, comment.m_bSelected);
+    for (CItemBase* block : diagram.m_Items.m_items) {
+        if (block)
+            each(block->m_bPrinting, block->m_bSelected);
+    }
+    for (CWire& wire : diagram.m_Wires.m_wires)
+        each(wire.m_bPrinting, wire.m_bSelected);
+}
+}
+
+PrintPageCounts CTamblePCView::GetPrintPageCounts() const
+{
+    PrintPageCounts counts;
+    counts.diagram = m_bPrintDiagram ? m_nPagesAcross * m_nPagesDown : 0;
+    counts.paramList = m_bPrintParamList ? m_nParamListPages : 0;
+    counts.hmi = m_bPrintHmi ? m_nHmiPages : 0;
+    return counts;
+}
+
+// Print (paper) runs with vector symbols; Print Preview keeps the bitmaps.
+// Neither prints the selection.
+BOOL CTamblePCView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    ClearSelection();
+    m_bBitmapPrint = 1;
+    m_ParamListOrder.clear();
+    m_ParamListPageRanges.clear();
+    m_nParamListPages = 0;
+    const PrinterState printer = GetPrinterState();
+    if (printer == PrinterState::None) {
+        ShowPrintMessage(IDS_PRINT_NO_PRINTER);
+        return FALSE;
+    }
+    pInfo->m_nOrientation = DMORIENT_LANDSCAPE;
+    pInfo->m_nPaperSize = PaperCodeOf(m_nPaperSize);
+    BuildParamListOrder();
+    PaginateParamList();
+    m_nParamListPages = int(m_ParamListPageRanges.size());
+    m_Wires.CalcPrintPages(m_Pins, *this);
+    if (printer == PrinterState::NoDevice) {
+        ShowPrintMessage(IDS_PRINT_NO_DEVICE);
+        return FALSE;
+    }
+    CTamblePCDoc* document = GetDocument();
+    m_nHmiPages = document && document->m_nModelFamily == kOneHmiPageFamily ? 1 : 2;
+    pInfo->SetMinPage(1);
+    pInfo->SetMaxPage(UINT(GetPrintPageCounts().Total()));
+    m_bBitmapPrint = pInfo->m_bPreview ? 1 : 0;
+    m_bNotPrinting = 0;
+    return DoPreparePrinting(pInfo);
+}
+
+void CTamblePCView::OnBeginPrinting(CDC*, CPrintInfo*)
+{
+}
+
+void CTamblePCView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
+{
+    const int page = int(pInfo->m_nCurPage);
+    const CRect rect = pInfo->m_rectDraw;
+    const PrintMargins margins = PrintMarginsFor(m_nPaperSize, rect.bottom);
+    const int mx = int(margins.mx);
+    const int my = int(margins.my);
+    pDC->SetMapMode(MM_TEXT);
+    const float s = PrintScaleFor(rect, margins, m_nPageCellWidth, m_nPageCellHeight);
+    const PrintPagePlace place = PlacePrintPage(GetPrintPageCounts(), page);
+    if (place.kind == PrintPageKind::Diagram)
+        PrintDiagramPage(pDC, place.number, mx, my, s);
+    PrintTitleBlock(pDC, mx, mx, my, my, rect, s, page);
+    if (place.kind == PrintPageKind::ParamList && place.number <= int(m_ParamListPageRanges.size())) {
+        const ParamListPage& range = m_ParamListPageRanges[size_t(place.number - 1)];
+        m_nParamPageFirst = range.firstLine;
+        m_nParamPageEnd = range.endLine;
+        PrintParamListPage(pDC, mx, mx, my, my, rect, s);
+    }
+}
+
+void CTamblePCView::OnEndPrinting(CDC*, CPrintInfo*)
+{
+    m_bBitmapPrint = 1;
+    m_bNotPrinting = 1;
+    ForEveryPrintedObject(*this, [](int& printing, int&) { printing = 0; });
+}
+
+void CTamblePCView::PrintDiagramPage(CDC* pDC, int page, int mx, int my, float s)
+{
+    ForEveryPrintedObject(*this, [](int& printing, int& selected) {
+        printing = 1;
+        selected = 0;
+    });
+    m_Comments.DrawAll(pDC, page, 0, -my, -mx, -my, s, *this);
+    m_Items.PrintAll(pDC, page, 0, -my, -mx, -my, s, *this);
+    const CPinList pins = m_Pins;
+    m_Wires.PrintAll(pDC, page, 0, -my, pins, -mx, -my, s, *this);
+
+    const CPoint cell = DiagramPageCell(page, m_nPagesDown);
+    if (cell.y < 0 || cell.y >= kDotPageRows)
+        return;
+    CGdiObject* oldBrush = pDC->SelectStockObject(BLACK_BRUSH);
+    const int left = cell.x * m_nPageCellWidth;
+    const int top = cell.y * m_nPageCellHeight;
+    for (const CPoint& dot : m_PageDots[cell.y]) {
+        if (dot.x < left || dot.x >= left + m_nPageCellWidth)
+            continue;
+        pDC->Ellipse(int(float(dot.x - 3 - left) * s) + mx, int(float(dot.y - 3 - top) * s),
+                     int(float(dot.x + 3 - left) * s) + mx, int(float(dot.y + 3 - top) * s));
+    }
+    pDC->SelectObject(oldBrush);
+}
+
+void CTamblePCView::BuildParamListOrder()
+{
+    m_ParamListOrder = ::BuildParamListOrder(m_Items);
+}
+
+void CTamblePCView::PaginateParamList()
+{
+    std::vector<int> lines;
+    for (int index : m_ParamListOrder)
+        lines.push_back(int(ParamListEntryLines(*m_Items.m_items[size_t(index)]).size()));
+    m_ParamListPageRanges = ::PaginateParamList(lines);
+}
