@@ -14,10 +14,12 @@
 #include "blocks/function/CRTC.h"
 #include "blocks/function/CTimer.h"
 #include "blocks/function/CArithmeticBlock.h"
+#include "blocks/function/CBL.h"
 #include "dialogs/CMessageDlg.h"
 #include "dialogs/blocks/CARDlg.h"
 #include "dialogs/blocks/CASDlg.h"
 #include "dialogs/blocks/CAnalogCompareDlg.h"
+#include "dialogs/blocks/CBLDlg.h"
 #include "dialogs/blocks/CCounterDlg.h"
 #include "dialogs/blocks/CDRDlg.h"
 #include "dialogs/blocks/CMDDlg.h"
@@ -28,6 +30,8 @@
 #include "dialogs/modbus/CMUDlg.h"
 #include "document/CTamblePCDoc.h"
 #include "models/CResourceTable.h"
+
+#include <cstdlib>
 
 #include "fbd_placing_ids.h"
 
@@ -192,16 +196,109 @@ bool PlaceComparator(CTamblePCDoc& document, CAnalogCompare& comparator, COperan
     return true;
 }
 
-// The numbered register, arithmetic, control and MODBUS blocks: the
-// dialog's own defaults stand for the new block's parameters.
-template <class Dialog, class Block>
-bool PlaceNumbered(CTamblePCDoc& document, Block& block, COperandFamily& family)
+// Parameters the dialogs edit as decimal text.
+CString DecimalText(int value)
+{
+    CString text;
+    text.Format("%d", value);
+    return text;
+}
+
+// The text's leading decimal number; 0 when it has none.
+int LeadingDecimal(const CString& text)
+{
+    return std::atoi(text.c_str());
+}
+
+bool PlaceRegister(CTamblePCDoc& document, CDR& reg, COperandFamily& family)
+{
+    CDRDlg dialog;
+    OfferNumber(dialog, reg, document, family);
+    dialog.m_strValue = DecimalText(reg.m_nPreset);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    reg.m_nPreset = LeadingDecimal(dialog.m_strValue);
+    TakeLabelAndNumber(dialog, reg, family);
+    return true;
+}
+
+// AS and MD: three operands each.
+template <class Dialog>
+bool PlaceArithmetic(CTamblePCDoc& document, CArithmeticBlock& block, COperandFamily& family)
 {
     Dialog dialog;
     OfferNumber(dialog, block, document, family);
+    dialog.m_strV1 = DecimalText(block.m_nV1);
+    dialog.m_strV2 = DecimalText(block.m_nV2);
+    dialog.m_strV3 = DecimalText(block.m_nV3);
     if (dialog.DoModal() != IDOK)
         return false;
+    block.m_nV1 = LeadingDecimal(dialog.m_strV1);
+    block.m_nV2 = LeadingDecimal(dialog.m_strV2);
+    block.m_nV3 = LeadingDecimal(dialog.m_strV3);
     TakeLabelAndNumber(dialog, block, family);
+    return true;
+}
+
+bool PlacePid(CTamblePCDoc& document, CPID& pid, COperandFamily& family)
+{
+    CPIDDlg dialog;
+    OfferNumber(dialog, pid, document, family);
+    dialog.m_nOption = pid.m_nOption;
+    dialog.m_strSV = DecimalText(pid.m_nSetValue);
+    dialog.m_strPV = DecimalText(pid.m_nProcessValue);
+    dialog.m_strTS = DecimalText(pid.m_nSampleTime);
+    dialog.m_strKP = DecimalText(pid.m_nGain);
+    dialog.m_strTI = DecimalText(pid.m_nIntegralTime);
+    dialog.m_strTD = DecimalText(pid.m_nDerivativeTime);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    pid.m_nOption = dialog.m_nOption;
+    pid.m_nSetValue = LeadingDecimal(dialog.m_strSV);
+    pid.m_nProcessValue = LeadingDecimal(dialog.m_strPV);
+    pid.m_nSampleTime = LeadingDecimal(dialog.m_strTS);
+    pid.m_nGain = LeadingDecimal(dialog.m_strKP);
+    pid.m_nIntegralTime = LeadingDecimal(dialog.m_strTI);
+    pid.m_nDerivativeTime = LeadingDecimal(dialog.m_strTD);
+    TakeLabelAndNumber(dialog, pid, family);
+    return true;
+}
+
+bool PlaceMultiplexer(CTamblePCDoc& document, CMX& mux, COperandFamily& family)
+{
+    CMXDlg dialog;
+    OfferNumber(dialog, mux, document, family);
+    dialog.m_strV1 = DecimalText(mux.m_nPreset1);
+    dialog.m_strV2 = DecimalText(mux.m_nPreset2);
+    dialog.m_strV3 = DecimalText(mux.m_nPreset3);
+    dialog.m_strV4 = DecimalText(mux.m_nPreset4);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    mux.m_nPreset1 = LeadingDecimal(dialog.m_strV1);
+    mux.m_nPreset2 = LeadingDecimal(dialog.m_strV2);
+    mux.m_nPreset3 = LeadingDecimal(dialog.m_strV3);
+    mux.m_nPreset4 = LeadingDecimal(dialog.m_strV4);
+    TakeLabelAndNumber(dialog, mux, family);
+    return true;
+}
+
+bool PlaceModbus(CTamblePCDoc& document, CMU& modbus, COperandFamily& family)
+{
+    CMUDlg dialog;
+    OfferNumber(dialog, modbus, document, family);
+    dialog.m_nStation = modbus.m_nSlaveId;
+    dialog.m_nFunction = modbus.m_nFunction;
+    dialog.m_nDataRegister = modbus.m_nOperandReg;
+    dialog.m_nData = modbus.m_nOperandConst;
+    dialog.m_nRegister = modbus.m_nRegister;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    modbus.m_nSlaveId = dialog.m_nStation;
+    modbus.m_nFunction = dialog.m_nFunction;
+    modbus.m_nOperandReg = dialog.m_nDataRegister;
+    modbus.m_nOperandConst = dialog.m_nData;
+    modbus.m_nRegister = dialog.m_nRegister;
+    TakeLabelAndNumber(dialog, modbus, family);
     return true;
 }
 
@@ -219,6 +316,20 @@ bool PlaceRamp(CTamblePCDoc& document, CAR& ramp, COperandFamily& family)
     return true;
 }
 
+// The truth table has no number family: its dialog only sets the table
+// and the label.
+bool PlaceTruthTable(CBL& table)
+{
+    CBLDlg dialog;
+    dialog.m_strLabel = table.m_strLabel;
+    dialog.m_nTruthTable = table.m_nTable;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    table.m_strLabel = dialog.m_strLabel;
+    table.m_nTable = dialog.m_nTruthTable;
+    return true;
+}
+
 bool RunFamilyDialog(CTamblePCDoc& document, CItemBase& block, COperandFamily& family)
 {
     switch (block.m_nType) {
@@ -227,15 +338,15 @@ bool RunFamilyDialog(CTamblePCDoc& document, CItemBase& block, COperandFamily& f
     case BlockType::Rtc: return PlaceClock(document, static_cast<CRTC&>(block), family);
     case BlockType::AnalogCompare:
         return PlaceComparator(document, static_cast<CAnalogCompare&>(block), family);
-    case BlockType::DataRegister: return PlaceNumbered<CDRDlg>(document, static_cast<CDR&>(block), family);
+    case BlockType::DataRegister: return PlaceRegister(document, static_cast<CDR&>(block), family);
     case BlockType::AddSubtract:
-        return PlaceNumbered<CASDlg>(document, static_cast<CArithmeticBlock&>(block), family);
+        return PlaceArithmetic<CASDlg>(document, static_cast<CArithmeticBlock&>(block), family);
     case BlockType::MulDiv:
-        return PlaceNumbered<CMDDlg>(document, static_cast<CArithmeticBlock&>(block), family);
-    case BlockType::Pid: return PlaceNumbered<CPIDDlg>(document, static_cast<CPID&>(block), family);
-    case BlockType::Multiplexer: return PlaceNumbered<CMXDlg>(document, static_cast<CMX&>(block), family);
+        return PlaceArithmetic<CMDDlg>(document, static_cast<CArithmeticBlock&>(block), family);
+    case BlockType::Pid: return PlacePid(document, static_cast<CPID&>(block), family);
+    case BlockType::Multiplexer: return PlaceMultiplexer(document, static_cast<CMX&>(block), family);
     case BlockType::Ramp: return PlaceRamp(document, static_cast<CAR&>(block), family);
-    case BlockType::Modbus: return PlaceNumbered<CMUDlg>(document, static_cast<CMU&>(block), family);
+    case BlockType::Modbus: return PlaceModbus(document, static_cast<CMU&>(block), family);
     default: return true;
     }
 }
@@ -244,6 +355,8 @@ bool RunFamilyDialog(CTamblePCDoc& document, CItemBase& block, COperandFamily& f
 
 bool RunPlacingDialog(CTamblePCDoc& document, CItemBase& block)
 {
+    if (block.m_nType == BlockType::TruthTable)
+        return PlaceTruthTable(static_cast<CBL&>(block));
     const int familyIndex = NumberFamilyOf(block.m_nType);
     if (familyIndex < 0)
         return true;

@@ -8,5 +8,6 @@ class CTamblePCDoc;
 // label, the parameters and the pin count of the chosen mode. FALSE, with
 // nothing taken, when the family has no free number, the dialog is
 // cancelled, or a timer's twin mode finds only one number left (told to the
-// user). Blocks without a dialog pass.
+// user). The truth table's dialog takes no number; blocks without a
+// dialog pass.
 bool RunPlacingDialog(CTamblePCDoc& document, CItemBase& block);

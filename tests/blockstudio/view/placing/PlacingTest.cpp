@@ -3,11 +3,17 @@
 #include "PlacingFixture.h"
 
 #include "blocks/BlockTypes.h"
+#include "blocks/function/CArithmeticBlock.h"
+#include "blocks/function/CBL.h"
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CTimer.h"
+#include "dialogs/blocks/CASDlg.h"
+#include "dialogs/blocks/CBLDlg.h"
 #include "dialogs/blocks/CCounterDlg.h"
 #include "dialogs/blocks/CTimerDlg.h"
+#include "fbd_analog_dialog_ids.h"
 #include "fbd_app_ids.h"
+#include "fbd_block_dialog_ids.h"
 
 #include <cstdlib>
 
@@ -86,6 +92,63 @@ TEST_F(PlacingTest, TimersAreOfferedTheNextNumbersAndTheTwinModeTakesTwo)
     ASSERT_TRUE(Place(ID_TOOL_TIMER));
     EXPECT_EQ(offered, (std::vector<CString>{"01", "02", "04"}));
     EXPECT_EQ(LastBlock()->m_strName, "B003");
+}
+
+TEST_F(PlacingTest, EachDialogBlockRunsItsDialogAndTakesTheOfferedNumber)
+{
+    struct Case {
+        UINT command;
+        UINT dialog;
+        int family;
+    };
+    const Case cases[] = {
+        {ID_TOOL_RTC, IDD_BLOCK_RTC, R::FAMILY_RTC},       {ID_TOOL_ACOMPARE, IDD_BLOCK_COMPARE, R::FAMILY_COMPARE},
+        {ID_TOOL_DR, IDD_BLOCK_DR, R::FAMILY_DR},          {ID_TOOL_AS, IDD_BLOCK_AS, R::FAMILY_AS},
+        {ID_TOOL_MD, IDD_BLOCK_MD, R::FAMILY_MD},          {ID_TOOL_PID, IDD_BLOCK_PID, R::FAMILY_PID},
+        {ID_TOOL_MX, IDD_BLOCK_MX, R::FAMILY_MX},          {ID_TOOL_AR, IDD_BLOCK_AR, R::FAMILY_AR},
+        {ID_TOOL_MU, IDD_BLOCK_MU, R::FAMILY_MU},
+    };
+    m_backend.OnAnyDialog([](CDialog& dialog) { dialog.EndDialog(IDOK); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "command " << c.command);
+        COperandFamily& family = Family(c.family);
+        family.m_nFree = 1;
+        if (family.GetSize() < 1)
+            family.m_used.assign(1, 0);
+        const size_t shown = m_backend.GetShownDialogs().size();
+        ASSERT_TRUE(Place(c.command));
+        ASSERT_EQ(m_backend.GetShownDialogs().size(), shown + 1);
+        EXPECT_EQ(m_backend.GetShownDialogs().back(), c.dialog);
+        EXPECT_TRUE(family.IsUsed(1));
+        EXPECT_EQ(family.m_nFree, 0);
+    }
+}
+
+TEST_F(PlacingTest, TheTruthTableTakesItsTableFromItsDialog)
+{
+    AnswerOk<CBLDlg>(CBLDlg::IDD, [](CBLDlg& dialog) {
+        dialog.m_nTruthTable = 0x96;
+        dialog.m_strLabel = "odd";
+    });
+    ASSERT_TRUE(Place(ID_TOOL_BL));
+    const auto& table = static_cast<const CBL&>(*LastBlock());
+    EXPECT_EQ(table.m_nTable, 0x96);
+    EXPECT_EQ(table.m_strLabel, "odd");
+    EXPECT_EQ(PinsOf(table.m_strName).size(), 5u);
+}
+
+TEST_F(PlacingTest, DecimalParametersAreReadAsTheirLeadingNumber)
+{
+    AnswerOk<CASDlg>(IDD_BLOCK_AS, [](CASDlg& dialog) {
+        dialog.m_strV1 = "12abc";
+        dialog.m_strV2 = "";
+        dialog.m_strV3 = "-5";
+    });
+    ASSERT_TRUE(Place(ID_TOOL_AS));
+    const auto& block = static_cast<const CArithmeticBlock&>(*LastBlock());
+    EXPECT_EQ(block.m_nV1, 12);
+    EXPECT_EQ(block.m_nV2, 0);
+    EXPECT_EQ(block.m_nV3, -5);
 }
 
 TEST_F(PlacingTest, TheChosenNumberIsReadAsHexadecimal)
