@@ -369,6 +369,13 @@ public:
     // type, pin count and mode.
     void LayoutItemPins(CItemBase* block);
 
+    // ---- Moving a block with its wires (view/editing/MoveBlock.cpp) ----
+    // Moves the pins of the block at index by (dx, dy) and re-shapes the
+    // wires on them; the caller has moved the block itself and takes the
+    // undo step. bSkipDragged (the selection drag): a selected wire between
+    // two selected blocks is left to the caller, which translates it whole.
+    void MoveItemWithWires(int dx, int dy, int index, BOOL bSkipDragged);
+
     // ---- Selection and delete (view/editing) ----
     // The selection is held twice: each selected block, comment and wire
     // has its flag set and its list index in m_SelItems, m_SelComments or

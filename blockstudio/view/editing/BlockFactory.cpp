@@ -18,6 +18,7 @@
 #include "blocks/CHMI.h"
 #include "blocks/CHSInput.h"
 #include "blocks/CHighInput.h"
+#include "blocks/InputPinCounts.h"
 #include "blocks/CInput.h"
 #include "blocks/function/CLink.h"
 #include "blocks/CLowInput.h"
@@ -221,35 +222,5 @@ CString CTamblePCView::MakeItemName(CString prefix) const
 
 int CTamblePCView::GetInputPinCount(int type, int mode)
 {
-    switch (type) {
-    case BlockType::Pwm:
-    case BlockType::AddSubtract:
-    case BlockType::MulDiv:
-        return 4;
-    case BlockType::Shift:
-    case BlockType::RSTrigger:
-    case BlockType::Xor:
-    case BlockType::DataRegister:
-        return 2;
-    case BlockType::Timer:
-        return mode == 1 || mode == 4 || mode == 7 ? 2 : 3;
-    case BlockType::Counter:
-        return mode == 7 ? 5 : 4;
-    case BlockType::AnalogCompare:
-        return mode == 3 || mode == 4 || mode == 6 || mode == 7 ? 3 : 4;
-    case BlockType::And:
-    case BlockType::AndEdge:
-    case BlockType::Nand:
-    case BlockType::NandEdge:
-    case BlockType::Or:
-    case BlockType::Nor:
-        return 3;
-    case BlockType::Pid:
-    case BlockType::Multiplexer:
-        return 7;
-    case BlockType::Ramp:
-        return 10;
-    default:
-        return 1;
-    }
+    return InputPinCount(type, mode);
 }

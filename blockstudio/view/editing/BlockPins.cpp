@@ -4,6 +4,8 @@
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
+#include "blocks/PinCaptions.h"
+#include "blocks/function/CAR.h"
 #include "diagram/DiagramLookup.h"
 
 #include <algorithm>
@@ -86,7 +88,9 @@ PinOffset PinOffsetOf(int type, int mode, bool output, int b, int n, int y)
     case BlockType::Ramp: {
         if (output)
             return b == 0 ? PinOffset{60, 45} : PinOffset{60, 75};
-        const int height = type == BlockType::Ramp ? 130 : 120;
+        // The AR block in its rate mode spreads its ten inputs a little
+        // further than its level mode spreads nine.
+        const int height = type == BlockType::Ramp && mode == CAR::kRateMode ? 130 : 120;
         return {0, b * (height / std::max(n - 1, 1))};
     }
     case BlockType::Pwm:
@@ -130,7 +134,7 @@ void CTamblePCView::LayoutItemPins(CItemBase* block)
     int n = block->m_nPinCount;
     if (HasInputsOnly(block->m_nType))
         ++n;
-    const int mode = LinkModeOf(*block);
+    const int mode = GetCaptionMode(*block);
     for (int i = 0; i < WalkCount(m_Pins); ++i) {
         CPin& pin = m_Pins.m_pins[i];
         if (pin.m_strOwner != block->m_strName)

@@ -140,14 +140,3 @@ void CTamblePCView::MoveTargetEnd(int wireIndex, int pinIndex)
     input.m_nSourcePin = wire.m_nSourcePin;
     RebuildWires(wireIndex);
 }
-
-// A fresh wire gets the default four-bend route that printing and paging
-// also give an unrouted wire; a wire that has bends keeps them.
-void CTamblePCView::RebuildWires(int wireIndex)
-{
-    if (wireIndex < 0 || wireIndex >= WalkCount(m_Wires))
-        return;
-    CWire& wire = m_Wires.m_wires[wireIndex];
-    if (wire.m_points.empty())
-        wire.CalcPrintPages(m_Pins, *this);
-}

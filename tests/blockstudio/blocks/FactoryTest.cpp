@@ -265,7 +265,7 @@ TEST(InputPinCounts, FollowTypeAndMode)
         {BlockType::Pwm, 0, 4}, {BlockType::AddSubtract, 0, 4}, {BlockType::MulDiv, 0, 4},
         {BlockType::Shift, 0, 2}, {BlockType::RSTrigger, 0, 2}, {BlockType::Xor, 0, 2},
         {BlockType::DataRegister, 0, 2},
-        {BlockType::Timer, 0, 3}, {BlockType::Timer, 1, 2}, {BlockType::Timer, 2, 3},
+        {BlockType::Timer, 0, 2}, {BlockType::Timer, 1, 3}, {BlockType::Timer, 2, 3},
         {BlockType::Timer, 3, 3}, {BlockType::Timer, 4, 2}, {BlockType::Timer, 5, 3},
         {BlockType::Timer, 6, 3}, {BlockType::Timer, 7, 2},
         {BlockType::Counter, 0, 4}, {BlockType::Counter, 6, 4}, {BlockType::Counter, 7, 5},

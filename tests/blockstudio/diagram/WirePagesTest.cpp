@@ -40,7 +40,7 @@ protected:
 TEST_F(WirePages, DefaultBendsTurnBeforeTheInputByItsStagger)
 {
     AddBlock(BlockType::And, "B001");   // AND: three inputs
-    AddBlock(BlockType::AddSubtract, "B002");   // AS: one input in the wire's table
+    AddBlock(BlockType::AddSubtract, "B002");   // AS: four inputs
     struct Case {
         const char* what;
         CPoint output, input;
@@ -54,8 +54,8 @@ TEST_F(WirePages, DefaultBendsTurnBeforeTheInputByItsStagger)
          {{195, 50}, {195, 50}, {195, 80}, {195, 80}}},
         {"input 1 of an AND, forward", {100, 50}, {300, 80}, "B001", "1", false,
          {{200, 50}, {200, 50}, {200, 80}, {200, 80}}},
-        {"input 2 of an AS is not staggered", {100, 50}, {300, 80}, "B002", "2", false,
-         {{200, 50}, {200, 50}, {200, 80}, {200, 80}}},
+        {"input 2 of an AS, forward", {100, 50}, {300, 80}, "B002", "2", false,
+         {{195, 50}, {195, 50}, {195, 80}, {195, 80}}},
         {"input of no block in the list", {100, 50}, {300, 80}, "B099", "3", false,
          {{200, 50}, {200, 50}, {200, 80}, {200, 80}}},
         {"input 4 beyond the AND's count", {100, 50}, {300, 80}, "B001", "4", false,

@@ -2,6 +2,7 @@
 #include "blockstudio/view/linking/LinkDiagram.h"
 
 #include "blocks/BlockTypes.h"
+#include "blocks/function/CAR.h"
 
 #include <utility>
 #include <vector>
@@ -121,6 +122,22 @@ TEST_F(BlockPinsTest, IntervalCounterInputSixKeepsItsHeight)
     EXPECT_EQ(Pin("B001", 6, kIn).m_nX, 40);
     EXPECT_EQ(Pin("B001", 6, kIn).m_nY, 333);
     EXPECT_EQ(Pin("B001", 5, kIn).m_nY, 152);
+}
+
+// The AR block spreads ten inputs over 130 units in its rate mode and nine
+// over 120 in its level mode.
+TEST_F(BlockPinsTest, RampInputsSpreadByMode)
+{
+    CItemBase* rate = AddBlock(BlockType::Ramp, "B001", 0, 2, 10);
+    rate->m_nPinCount = 12;
+    CItemBase* level = AddBlock(BlockType::Ramp, "B002", 0, 2, 9);
+    level->m_nPinCount = 11;
+    dynamic_cast<CAR&>(*level).m_nMode = 2;
+    rate->m_nY = level->m_nY = 0;
+    m_view.LayoutItemPins(rate);
+    m_view.LayoutItemPins(level);
+    EXPECT_EQ(Pin("B001", 10, kIn).m_nY, 110);
+    EXPECT_EQ(Pin("B002", 9, kIn).m_nY, 108);
 }
 
 } // namespace
