@@ -218,6 +218,26 @@ public:
     // to the preset. Blocks of that name that are not counters are left alone.
     void ClampCounterAfterEdit(CString name);
 
+    // ---- Block properties (view/properties) ----
+    // Runs the parameter dialog of the block at index nItem of m_Items and
+    // writes the user's values back: operand, number, mode and the pins that
+    // follow it. One undo step per edit, also for a cancelled operand dialog.
+    void EditBlockProperties(int nItem);
+    // Every pin, wire end and split-point label that names the block
+    // oldName names newName.
+    void RenameInWires(CString oldName, CString newName);
+    // Double click: the parameters of the block, or the text of the
+    // comment, under the pointer.
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    // Edits the text of the first selected comment in a small entry dialog
+    // at the mouse cursor.
+    void EditCommentText();
+    // Properties (32785): the parameter list of the selected blocks.
+    void OnProperties();
+    void OnUpdateProperties(CCmdUI* pCmdUI);
+    // Screen point of the last double click: where the entry dialog opens.
+    CPoint m_ptEntryDialog;
+
     // ---- Simulation of the arithmetic and control blocks ----
     // One evaluation of an AS, MD, PID, AR or BL block: its inputs are read
     // by label as every rule reads them (0 when not connected, else the

@@ -7,6 +7,7 @@
 #include "blocks/CItemBase.h"
 #include "diagram/Globals.h"
 #include "view/editing/PaletteMessageMap.h"
+#include "view/properties/PropertiesMessageMap.h"
 
 #include "ui/CMenu.h"
 #include "ui/docview/CWinApp.h"
@@ -52,6 +53,8 @@ BEGIN_MESSAGE_MAP(CTamblePCView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO, OnUpdateEditUndo)
     ON_COMMAND(ID_EDIT_REDO, OnEditRedo)
     ON_UPDATE_COMMAND_UI(ID_EDIT_REDO, OnUpdateEditRedo)
+    // Block and comment properties.
+    PROPERTIES_MESSAGE_ENTRIES
 END_MESSAGE_MAP()
 
 CTamblePCDoc* CTamblePCView::GetDocument() const
