@@ -7,6 +7,7 @@
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "dialogs/CMessageDlg.h"
+#include "diagram/SheetPages.h"
 
 #include "gdi/CImageDC.h"
 #include "gdi/CPdfDC.h"
@@ -46,6 +47,8 @@ protected:
         block->m_strLabel = label;
         block->m_nX = x;
         block->m_nY = y;
+        block->m_nPage = SheetPageAt(View(), x, y);   // none of these reaches another page
+        block->m_nPageBelow = block->m_nPageRight = block->m_nPageBelowRight = 0;
         View().m_Items.m_items.push_back(block);
         ++View().m_Items.m_nCount;
         return block;
