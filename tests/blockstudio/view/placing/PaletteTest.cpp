@@ -128,7 +128,7 @@ TEST_F(PaletteTest, OneBarAtATimeOrAllThree)
     EXPECT_TRUE(Checked(ID_SELECT_TOOL, &CTamblePCView::OnUpdateSelectTool));
 }
 
-TEST_F(PaletteTest, SelectKeepsTheSelectionAndLeavesASimulation)
+TEST_F(PaletteTest, SelectDisarmsTheToolAndKeepsTheSelection)
 {
     ASSERT_TRUE(Place(ID_TOOL_INPUT));
     m_view->OnEditSelectAll();
