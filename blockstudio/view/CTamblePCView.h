@@ -467,6 +467,69 @@ public:
     void OnLButtonDown(UINT nFlags, CPoint point);
     int m_bAllPaletteBars = 0;   // the three bars were shown together
 
+    // ---- The left press, connecting, dragging and the rubber band (view/editing) ----
+    // A press in Key Pad mode belongs to the front panel; elsewhere the
+    // press, move and release of the diagram finish one gesture between them.
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void DiagramLButtonDown(UINT nFlags, CPoint point);
+    void DiagramMouseMove(UINT nFlags, CPoint point);
+    void DiagramLButtonUp(UINT nFlags, CPoint point);
+    // The edit-mode press by the armed tool; FALSE when it ends early (a
+    // refused placing, a cancelled comment, an ignored connection point).
+    BOOL EditPress(CPoint point);
+    // Status pane 5: "row-column" of the page under the logical point; a
+    // point on a page line names no page and leaves the pane alone.
+    void ShowPageUnder(CPoint logical);
+    BOOL PlacingPress(CPoint at);
+    BOOL PlaceCommentAt(CPoint point);
+    // Both band corners at the client point (the fixed one with the
+    // vertical scroll position added).
+    void CollapseBand(CPoint client);
+    // Connecting: the first press takes an output or a free input, the
+    // second asks the link rules for a wire; one undo step per connection.
+    BOOL ConnectPress(CPoint point);
+    // The connection point under the pointer, and a block tool handed to
+    // Connect while the pointer is over one.
+    void TrackConnectHover(CPoint point);
+    int PinNumberAt(CPoint at) const;
+    // The selection press: what is under the press is selected, and the
+    // offsets and bounds of the drag that may follow are recorded.
+    void SelectionPress(CPoint at, CPoint logical);
+    BOOL SingleObjectPress(CPoint at, CPoint logical);
+    BOOL PressOnSelection(CPoint at, CPoint logical);
+    void PrepareSelectionDrag(CPoint at, CPoint logical);
+    int SelectionBlocksBottom() const;
+    void GrabSelectedWire(CPoint at);
+    // Grabs the segment (1 to 3) of the wire when the press lies on it.
+    BOOL GrabWireSegment(int wireIndex, int segment, CPoint at);
+    // The selection follows the pointer inside the sheet; FALSE when the
+    // sheet's edges keep it where it is.
+    BOOL DragSelectionTo(CPoint point);
+    void MoveSelectionTo(CPoint target);
+    void FinishSelectionDrag(CPoint up);
+    void StretchRubberBand(CPoint point);
+    // Adds everything the band from its start to the diagram point touches.
+    void EndRubberBand(CPoint up);
+    CPoint m_ptDownDiagram;        // press point, diagram units
+    CPoint m_ptBandStartDiagram;   // band corners, diagram units
+    CPoint m_ptBandEndDiagram;
+    std::deque<CPoint> m_ItemDragOffsets;       // per selected block: position - press
+    std::deque<CPoint> m_ItemScreenOffsets;     // per selected block: drawn corner - logical press
+    std::deque<CPoint> m_CommentDragOffsets;    // per selected comment: position - press
+    std::deque<CPoint> m_CommentCornerOffsets;  // per selected comment: drawn lower right - logical press
+    // Left and top in diagram units, right and bottom in logical units,
+    // relative to the press.
+    CRect m_rcDragBounds;
+    int m_bDragMoved = 0;          // this drag has moved the selection
+    int m_nDragWire = -1;          // wire whose segment or end the press grabbed
+    int m_bDragWireSegment = 0;
+    int m_nDragSegment = 0;        // 1 to 3: route points 0-1, 1-2, 2-3
+    CPoint m_ptWirePointOffset[4]; // route point - press, for the grabbed segment's ends
+    int m_nDragWireEndSide = 0;    // 0 the source end, 1 the target end
+    int m_bAutoConnect = 0;        // Connect was taken over a connection point
+    int m_nSavedTool = 0;          // the block tool to hand back after it
+
     // ---- Undo history ----
     // Five parallel histories (comments, wires, blocks, pins, page layout),
     // each an index of its newest snapshot, the index of the snapshot shown,

@@ -7,6 +7,7 @@
 #include "blocks/CItemBase.h"
 #include "diagram/Globals.h"
 #include "view/editing/PaletteMessageMap.h"
+#include "view/editing/PressMessageMap.h"
 #include "view/properties/PropertiesMessageMap.h"
 
 #include "ui/CMenu.h"
@@ -40,6 +41,8 @@ BEGIN_MESSAGE_MAP(CTamblePCView, CScrollView)
     ON_COMMAND(ID_GRID_DOT, OnGridDot)
     ON_UPDATE_COMMAND_UI(ID_GRID_DOT, OnUpdateGridDot)
     // Palette, tools and the placing press.
+    // The left press, connecting, dragging and the rubber band.
+    PRESS_MESSAGE_ENTRIES
     PALETTE_MESSAGE_ENTRIES
     // Selection, delete, undo and redo.
     ON_COMMAND(ID_EDIT_SELECT_ALL, OnEditSelectAll)

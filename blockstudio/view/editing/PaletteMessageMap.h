@@ -1,7 +1,7 @@
 #pragma once
 // The view's message-map entries of the palette: the block tools one by
 // one (their ids are not contiguous with other commands between them), the
-// other tools, the palette bars and the placing press.
+// other tools and the palette bars.
 #include "fbd_app_ids.h"
 
 #define PALETTE_BLOCK_TOOL(id) \
@@ -35,5 +35,4 @@
     ON_COMMAND(ID_CUTTER_TOOL, OnCutterTool) ON_UPDATE_COMMAND_UI(ID_CUTTER_TOOL, OnUpdateCutterTool) \
     ON_COMMAND_RANGE(ID_BAR_CONSTANTS, ID_BAR_FUNCTION, OnPaletteBar) \
     ON_UPDATE_COMMAND_UI_RANGE(ID_BAR_CONSTANTS, ID_BAR_FUNCTION, OnUpdatePaletteBar) \
-    ON_COMMAND(ID_BAR_ALL, OnAllPaletteBars) ON_UPDATE_COMMAND_UI(ID_BAR_ALL, OnUpdateAllPaletteBars) \
-    ON_WM_LBUTTONDOWN()
+    ON_COMMAND(ID_BAR_ALL, OnAllPaletteBars) ON_UPDATE_COMMAND_UI(ID_BAR_ALL, OnUpdateAllPaletteBars)

@@ -7,13 +7,9 @@ namespace {
 const int kBlockSize = 60;
 } // namespace
 
-void CTamblePCView::OnLButtonDown(UINT, CPoint point)
+BOOL CTamblePCView::PlacingPress(CPoint at)
 {
-    if (m_bKeyPadMode || m_bSimulating || m_bMonitoring || !m_bInsertMode)
-        return;
-    const CPoint at = ClientToDiagram(point);
     const bool onSheet = at.x >= 0 && at.y >= 0 && at.x + kBlockSize <= m_nPagesAcross * m_nPageCellWidth
         && at.y + kBlockSize <= m_nPagesDown * m_nPageCellHeight;
-    if (onSheet)
-        PlaceBlock(at.x, at.y);
+    return onSheet && PlaceBlock(at.x, at.y);
 }

@@ -1,0 +1,74 @@
+// The left press on the diagram: the press point in diagram units, the page
+// under it in the status bar, then the armed tool's press. The press never
+// captures the mouse and never scrolls; the move and the release finish
+// what it starts.
+#include "view/CTamblePCView.h"
+
+#include "app/CMainFrame.h"
+#include "blocks/BlockTypes.h"
+
+namespace {
+const int kPagePane = 5;
+} // namespace
+
+void CTamblePCView::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    // The front panel takes its own presses on the panel picture.
+    if (!m_bKeyPadMode)
+        DiagramLButtonDown(nFlags, point);
+}
+
+void CTamblePCView::DiagramLButtonDown(UINT, CPoint point)
+{
+    m_ptDownDiagram = ClientToDiagram(point);
+    ShowPageUnder(point + GetScrollPosition());
+    // While a program runs only its input blocks react, on the release.
+    if (m_bSimulating || m_bMonitoring)
+        return;
+    if (EditPress(point))
+        CollapseBand(point);
+}
+
+BOOL CTamblePCView::EditPress(CPoint point)
+{
+    if (m_bInsertMode) {
+        if (m_nCurTool == BlockType::CommentTool)
+            return PlaceCommentAt(point);
+        if (m_nCurTool == BlockType::ConnectTool)
+            return ConnectPress(point);
+        return PlacingPress(m_ptDownDiagram);
+    }
+    if (m_nCurTool != BlockType::CutterTool)
+        SelectionPress(m_ptDownDiagram, point + GetScrollPosition());
+    return TRUE;
+}
+
+void CTamblePCView::ShowPageUnder(CPoint logical)
+{
+    CRect client;
+    GetClientRect(&client);
+    const CPoint offset = GetSheetOffset(CSize(client.Width(), client.Height()));
+    const float cellWidth = float(m_nPageCellWidth) * m_fZoom;
+    const float cellHeight = float(m_nPageCellHeight) * m_fZoom;
+    for (int r = 0; r < m_nPagesDown; ++r) {
+        for (int c = 0; c < m_nPagesAcross; ++c) {
+            const bool inRow = float(offset.y) + float(r) * cellHeight < float(logical.y)
+                && float(logical.y) < float(offset.y) + float(r + 1) * cellHeight;
+            const bool inColumn = float(offset.x) + float(c) * cellWidth < float(logical.x)
+                && float(logical.x) < float(offset.x) + float(c + 1) * cellWidth;
+            if (!inRow || !inColumn)
+                continue;
+            CString text;
+            text.Format("%d-%c", r + 1, 'A' + c);
+            if (CMainFrame* main = GetMainFrame())
+                main->SetStatusText(kPagePane, text);
+            return;
+        }
+    }
+}
+
+void CTamblePCView::CollapseBand(CPoint client)
+{
+    m_ptBandStart = CPoint(client.x, client.y + GetScrollPosition().y);
+    m_ptBandEnd = client;
+}
