@@ -29,9 +29,13 @@ constexpr size_t kRegisterField = 6;
 bool CTestRelayMemory::Answer(const std::string& payload, std::string& data)
 {
     data.clear();
-    const bool olderLayouts = std::atoi(m_strFirmware.c_str()) <= 25;
     return AnswerStatus(payload, data) || AnswerProgram(payload, data)
-        || AnswerSettings(payload, data) || m_Live.Answer(payload, olderLayouts, data);
+        || AnswerSettings(payload, data) || m_Live.Answer(payload, OlderLayouts(), data);
+}
+
+bool CTestRelayMemory::OlderLayouts() const
+{
+    return std::atoi(m_strFirmware.c_str()) <= 25;
 }
 
 bool CTestRelayMemory::AnswerStatus(const std::string& payload, std::string& data)
@@ -68,9 +72,11 @@ bool CTestRelayMemory::AnswerProgram(const std::string& payload, std::string& da
         Clear();
         return true;
     }
-    if (Begins(payload, "DW") && payload.size() >= 6) {
-        m_Records[payload.substr(2, 4)] = payload;
-        data = payload.substr(2, 4);
+    // Older firmware names blocks with two digits ("B05").
+    const size_t nameLength = OlderLayouts() ? 3 : 4;
+    if (Begins(payload, "DW") && payload.size() >= 2 + nameLength) {
+        m_Records[payload.substr(2, nameLength)] = payload;
+        data = payload.substr(2, nameLength);
         return true;
     }
     if (Begins(payload, "OW") && payload.size() >= 5) {
@@ -90,7 +96,8 @@ bool CTestRelayMemory::AnswerProgram(const std::string& payload, std::string& da
     }
     if (Begins(payload, "UW") && payload.size() >= 4 + 64) {
         m_Characters[HexValue(payload.substr(2, 2))] = payload.substr(4, 64);
-        data = payload.substr(2, 2);
+        if (!OlderLayouts())
+            data = payload.substr(2, 2);
         return true;
     }
     if (Begins(payload, "EW")) {

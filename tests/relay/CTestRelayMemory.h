@@ -25,7 +25,7 @@ public:
     std::string m_strVersion = "310";    // the "SR" 'V' digits
     int m_nModel = 0x0A;
 
-    std::map<std::string, std::string> m_Records;    // "DW" payload by block name
+    std::map<std::string, std::string> m_Records;    // "DW" payload by block name (older: "B05")
     std::map<std::string, std::string> m_Operands;   // "OW" and "PW" payload by operand name
     std::map<int, std::string> m_Registers;          // six-character field by register number
     std::map<int, std::string> m_Characters;         // 64 characters by character number
@@ -36,6 +36,8 @@ public:
     CTestRelayLive m_Live;
 
 private:
+    // Firmware 2.5 or lower: the older record layouts and replies.
+    bool OlderLayouts() const;
     bool AnswerStatus(const std::string& payload, std::string& data);
     bool AnswerProgram(const std::string& payload, std::string& data);
     bool AnswerSettings(const std::string& payload, std::string& data);
