@@ -271,6 +271,11 @@ public:
     // panel) is shown.
     void OnSelectModel();
     void OnUpdateSelectModel(CCmdUI* pCmdUI);
+    // HMI/Text (command 32782): edits the HMI screens and the user glyphs;
+    // an OK is one undo step and modifies the document. Not while
+    // monitoring a relay.
+    void OnHmiText();
+    void OnUpdateHmiText(CCmdUI* pCmdUI);
     // The relay model code of the model table's entry; 0 for an index the
     // suite's brand row does not list. Needs no view.
     static BYTE GetBrandModelCode(int modelIndex);

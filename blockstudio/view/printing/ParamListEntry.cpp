@@ -2,6 +2,7 @@
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
+#include "blocks/SummaryLines.h"
 #include "blocks/CHMI.h"
 #include "blocks/function/CAR.h"
 #include "blocks/function/CAnalogCompare.h"
@@ -31,13 +32,6 @@ const int kSecondTimeOffset = 32;
 const int kFlashMode3 = 6;
 const int kCompareCounterMode = 7;
 
-CString Load(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 CString Decimal(int value)
 {
     CString text;
@@ -61,7 +55,7 @@ UINT TextOf(std::initializer_list<UINT> ids, int index)
 CString LoadOf(std::initializer_list<UINT> ids, int index)
 {
     const UINT id = TextOf(ids, index);
-    return id ? Load(id) : CString();
+    return id ? LoadCaption(id) : CString();
 }
 
 // "%f" cut to its first `keep` characters.
@@ -122,12 +116,12 @@ private:
 
 CString WithColon(UINT id)
 {
-    return Load(id) + ":";
+    return LoadCaption(id) + ":";
 }
 
 CString NumberedCaption(UINT id, int number)
 {
-    return Load(id) + ":" + Hex2(number);
+    return LoadCaption(id) + ":" + Hex2(number);
 }
 
 UINT PlainCaptionId(int type)
@@ -175,12 +169,12 @@ CString PwmOperandText(int kind, int value)
 void AddPwm(const CPWM& pwm, EntryBuilder& entry)
 {
     if (pwm.m_nKind != CPWM::kPulseWidthKind) {
-        entry.Function(Load(IDS_PRINT_PWM_TRAIN));
+        entry.Function(LoadCaption(IDS_PRINT_PWM_TRAIN));
         entry.Parameters({"PE=" + PwmOperandText(pwm.m_nPeriodSource[0], pwm.m_nPeriod[0]),
                           "PH=" + PwmOperandText(pwm.m_nWidthSource[0], pwm.m_nWidth[0])});
         return;
     }
-    entry.Function(Load(IDS_PRINT_PWM_CHANNELS));
+    entry.Function(LoadCaption(IDS_PRINT_PWM_CHANNELS));
     for (int k = 0; k < CPWM::kStages; ++k) {
         CString line;
         line.Format("pwm%d: %-6s", k + 1,
@@ -194,7 +188,7 @@ void AddTimer(const CTimer& timer, EntryBuilder& entry)
     const CString mode = LoadOf({IDS_TIMER_MODE0, IDS_TIMER_MODE1, IDS_TIMER_MODE2, IDS_TIMER_MODE3,
                                  IDS_TIMER_MODE4, IDS_TIMER_MODE5, IDS_TIMER_MODE6, 62324},
                                 timer.m_nMode);
-    entry.Function(Load(IDS_LIST_TIMER) + "(" + mode + "):", kModeOffset);
+    entry.Function(LoadCaption(IDS_LIST_TIMER) + "(" + mode + "):", kModeOffset);
     entry.Parameter(0, TimerTimeText(timer.m_fPreset1, timer.m_nTimeBase1));
     if (timer.m_nMode == kFlashMode3)
         entry.Parameter(0, TimerTimeText(timer.m_fPreset2, timer.m_nTimeBase2), kSecondTimeOffset);
@@ -206,7 +200,7 @@ void AddCounter(const CCounter& counter, EntryBuilder& entry)
                                  IDS_COUNTER_MODE3, IDS_COUNTER_MODE4, IDS_COUNTER_MODE5,
                                  IDS_COUNTER_MODE6, IDS_COUNTER_MODE7, 62324},
                                 counter.m_nMode);
-    entry.Function(Load(IDS_LIST_COUNTER) + "(" + mode + "):", kModeOffset);
+    entry.Function(LoadCaption(IDS_LIST_COUNTER) + "(" + mode + "):", kModeOffset);
     if (counter.m_nMode != kCompareCounterMode) {
         entry.Parameter(0, Decimal(counter.m_nPreset), kModeOffset);
         return;
@@ -225,7 +219,7 @@ CString ClockText(int hour, int minute, const char* separator)
 void AddRtc(const CRTC& rtc, EntryBuilder& entry)
 {
     const UINT modeId = rtc.m_nMode == 0 ? IDS_RTC_MODE0 : rtc.m_nMode <= CRTC::kDateMode ? IDS_RTC_MODE1 : 0;
-    entry.Function(Load(IDS_LIST_RTC) + "(" + (modeId ? Load(modeId) : CString()) + ")");
+    entry.Function(LoadCaption(IDS_LIST_RTC) + "(" + (modeId ? LoadCaption(modeId) : CString()) + ")");
     if (rtc.m_nMode == CRTC::kDateMode) {
         CString dates;
         dates.Format("%d.%d-%d.%d", rtc.m_nOnMonth, rtc.m_nOnDay, rtc.m_nOffMonth, rtc.m_nOffDay);
@@ -234,7 +228,7 @@ void AddRtc(const CRTC& rtc, EntryBuilder& entry)
         return;
     }
     auto day = [](int weekday) {
-        return weekday >= 0 && weekday <= 6 ? Load(UINT(IDS_WEEKDAY_SU + weekday)) : CString();
+        return weekday >= 0 && weekday <= 6 ? LoadCaption(UINT(IDS_WEEKDAY_SU + weekday)) : CString();
     };
     entry.Parameter(0, day(rtc.m_nOnWeekday) + "-" + day(rtc.m_nOffWeekday) + "  " +
                            ClockText(rtc.m_nOnHour, rtc.m_nOnMinute, ":") + "  " +
@@ -246,7 +240,7 @@ void AddAnalogCompare(const CAnalogCompare& compare, EntryBuilder& entry)
     const CString mode = LoadOf({IDS_COMPARE_MODE0, IDS_COMPARE_MODE1, IDS_COMPARE_MODE2, IDS_COMPARE_MODE3,
                                  IDS_COMPARE_MODE4, IDS_COMPARE_MODE5, IDS_COMPARE_MODE6, IDS_COMPARE_MODE7},
                                 compare.m_nMode);
-    entry.Function(Load(IDS_LIST_ANALOG) + "(" + mode + "):");
+    entry.Function(LoadCaption(IDS_LIST_ANALOG) + "(" + mode + "):");
     entry.Parameter(0, CutFloat(compare.m_fReference, 4) + "V");
 }
 
@@ -273,8 +267,8 @@ void AddFunctionBlock(const CItemBase& block, EntryBuilder& entry)
         const auto& pid = static_cast<const CPID&>(block);
         entry.Function(NumberedCaption(IDS_LIST_PID, pid.m_nNumber));
         AddValues(entry,
-                  {Load(IDS_PIN_SV), Load(IDS_PIN_SV + 1), Load(IDS_PIN_SV + 2), Load(IDS_PIN_SV + 3),
-                   Load(IDS_PIN_SV + 4), Load(IDS_PIN_SV + 5)},
+                  {LoadCaption(IDS_PIN_SV), LoadCaption(IDS_PIN_SV + 1), LoadCaption(IDS_PIN_SV + 2), LoadCaption(IDS_PIN_SV + 3),
+                   LoadCaption(IDS_PIN_SV + 4), LoadCaption(IDS_PIN_SV + 5)},
                   {pid.m_nSetValue, pid.m_nProcessValue, pid.m_nSampleTime, pid.m_nGain,
                    pid.m_nIntegralTime, pid.m_nDerivativeTime});
         break;
@@ -287,14 +281,14 @@ void AddFunctionBlock(const CItemBase& block, EntryBuilder& entry)
     }
     case BlockType::Ramp: {
         const auto& ar = static_cast<const CAR&>(block);
-        const CString level = Load(IDS_PIN_LEVEL);
+        const CString level = LoadCaption(IDS_PIN_LEVEL);
         entry.Function(NumberedCaption(IDS_LIST_AR, ar.m_nNumber));
-        AddValues(entry, {level + "1", level + "2", Load(62403), Load(62404), Load(62405)},
+        AddValues(entry, {level + "1", level + "2", LoadCaption(62403), LoadCaption(62404), LoadCaption(62405)},
                   {ar.m_nLevel1, ar.m_nLevel2, ar.m_nLevel3, ar.m_nLevel4, ar.m_nRate});
         CString gain;
         gain.Format("%.2f", double(ar.m_fGain));
-        entry.Parameter(5, Load(62406) + ":" + gain);
-        entry.Parameter(6, Load(62407) + ":" + Decimal(ar.m_nOffset));
+        entry.Parameter(5, LoadCaption(62406) + ":" + gain);
+        entry.Parameter(6, LoadCaption(62407) + ":" + Decimal(ar.m_nOffset));
         break;
     }
     case BlockType::Modbus: {
@@ -303,8 +297,8 @@ void AddFunctionBlock(const CItemBase& block, EntryBuilder& entry)
         address.Format("%X", unsigned(mu.m_nOperandConst));
         reg.Format("DR%.2X", unsigned(mu.m_nRegister));
         entry.Function(NumberedCaption(IDS_LIST_MU, mu.m_nNumber));
-        entry.Parameters({"ID:" + Hex2(mu.m_nSlaveId), Load(IDS_SUMMARY_MU_OPERAND) + address,
-                          Load(IDS_SUMMARY_MU_REGISTER) + reg});
+        entry.Parameters({"ID:" + Hex2(mu.m_nSlaveId), LoadCaption(IDS_SUMMARY_MU_OPERAND) + address,
+                          LoadCaption(IDS_SUMMARY_MU_REGISTER) + reg});
         break;
     }
     default:
@@ -317,8 +311,8 @@ void AddKindAndParameters(const CItemBase& block, EntryBuilder& entry)
     switch (block.m_nType) {
     case BlockType::Hmi: {
         const bool shown = static_cast<const CHMI&>(block).m_nShowFlag == 0;
-        entry.Function(Load(IDS_LIST_HMI) + "(" + Load(IDS_PRINT_OUTPUT_TYPE) + " " +
-                       Load(shown ? IDS_HMI_DISPLAY : IDS_HMI_NO_DISPLAY) + ")");
+        entry.Function(LoadCaption(IDS_LIST_HMI) + "(" + LoadCaption(IDS_PRINT_OUTPUT_TYPE) + " " +
+                       LoadCaption(shown ? IDS_HMI_DISPLAY : IDS_HMI_NO_DISPLAY) + ")");
         return;
     }
     case BlockType::Pwm: return AddPwm(static_cast<const CPWM&>(block), entry);
@@ -334,7 +328,7 @@ void AddKindAndParameters(const CItemBase& block, EntryBuilder& entry)
     case BlockType::Counter: return AddCounter(static_cast<const CCounter&>(block), entry);
     case BlockType::Rtc: return AddRtc(static_cast<const CRTC&>(block), entry);
     case BlockType::AnalogCompare: return AddAnalogCompare(static_cast<const CAnalogCompare&>(block), entry);
-    case BlockType::Not: entry.Function(Load(IDS_NOTE_NOT)); return;
+    case BlockType::Not: entry.Function(LoadCaption(IDS_NOTE_NOT)); return;
     case BlockType::DataRegister: {
         const auto& dr = static_cast<const CDR&>(block);
         CString value;
@@ -346,7 +340,7 @@ void AddKindAndParameters(const CItemBase& block, EntryBuilder& entry)
     case BlockType::TruthTable: {
         CString value;
         value.Format("%.4X", unsigned(static_cast<const CBL&>(block).m_nTable));
-        entry.Function(Load(IDS_LIST_BL));
+        entry.Function(LoadCaption(IDS_LIST_BL));
         entry.Parameter(0, value);
         return;
     }
@@ -364,9 +358,9 @@ CString TimerTimeText(float value, int timeBase)
 {
     if (timeBase == 0 || timeBase == 1) {
         const float wide = timeBase == 0 ? 10.0f : 100.0f;
-        return CutFloat(value, value >= wide ? 5 : 4) + Load(IDS_UNIT_SEC);
+        return CutFloat(value, value >= wide ? 5 : 4) + LoadCaption(IDS_UNIT_SEC);
     }
-    return Decimal(int(value)) + Load(timeBase == 3 ? IDS_UNIT_MIN : IDS_UNIT_SEC);
+    return Decimal(int(value)) + LoadCaption(timeBase == 3 ? IDS_UNIT_MIN : IDS_UNIT_SEC);
 }
 
 std::vector<ParamListLine> ParamListEntryLines(const CItemBase& block)
