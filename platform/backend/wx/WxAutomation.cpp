@@ -52,6 +52,29 @@ BOOL WxMoveMouseTo(CWnd* target, CPoint point)
     return moved;
 }
 
+BOOL WxDragTo(CWnd* target, CPoint from, CPoint to)
+{
+    if (!MovePointerTo(target, from))
+        return FALSE;
+    wxUIActionSimulator simulator;
+    WxProcessEventsFor(50);
+    if (!simulator.MouseDown())
+        return FALSE;
+    WxProcessEventsFor(50);
+    // In a few steps, as a hand moves: every step is a motion with the
+    // button held.
+    const int steps = 4;
+    for (int i = 1; i <= steps; ++i) {
+        const CPoint step(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
+        if (!MovePointerTo(target, step))
+            return FALSE;
+        WxProcessEventsFor(30);
+    }
+    const bool released = simulator.MouseUp();
+    WxProcessEventsFor(50);
+    return released;
+}
+
 long long WxPaintedPixels(CWnd* target)
 {
     const WxCanvas* canvas = CanvasOf(target);

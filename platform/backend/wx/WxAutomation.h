@@ -12,6 +12,10 @@ BOOL WxClickAt(CWnd* target, CPoint point);
 // Moves the pointer to a point of the window's client area and lets the
 // toolkit handle the motion; FALSE when input cannot be simulated.
 BOOL WxMoveMouseTo(CWnd* target, CPoint point);
+// Presses the left button at `from`, moves with it held to `to` and
+// releases it there (points of the window's client area); FALSE when input
+// cannot be simulated.
+BOOL WxDragTo(CWnd* target, CPoint from, CPoint to);
 // Client area of a window drawn by the layer that it painted so far, in
 // pixels: what a partial repaint saves shows here.
 long long WxPaintedPixels(CWnd* target);
