@@ -29,3 +29,13 @@ void AfxSetKeyState(int nVirtKey, BOOL bDown)
     if (std::atomic<BOOL>* flag = KeyFlag(nVirtKey))
         *flag = bDown;
 }
+
+int CharacterOfKey(UINT nVirtKey)
+{
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    if (nVirtKey >= 'A' && nVirtKey <= 'Z')
+        return shift ? int(nVirtKey) : int(nVirtKey - 'A' + 'a');
+    if (nVirtKey >= '0' && nVirtKey <= '9')
+        return shift ? ")!@#$%^&*("[nVirtKey - '0'] : int(nVirtKey);
+    return nVirtKey == VK_SPACE ? ' ' : 0;
+}

@@ -7,3 +7,8 @@
 SHORT GetKeyState(int nVirtKey);
 // The backend reports a modifier key going down or up.
 void AfxSetKeyState(int nVirtKey, BOOL bDown);
+
+// The character a letter, digit or space key makes with the Shift state
+// held now, on the common US keyboard layout (Shift gives capitals and the
+// digit row's symbols); 0 for every other key.
+int CharacterOfKey(UINT nVirtKey);

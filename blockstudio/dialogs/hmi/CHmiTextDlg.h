@@ -1,0 +1,136 @@
+#pragma once
+// The HMI/Text editor: the text screens of the program's HMI blocks on a
+// painted LCD with a blinking cursor, a palette of LCD characters and of
+// built-in and user 16 x 16 glyphs below it, and the keyboard for
+// characters. It works on copies of the screens and of the user glyphs;
+// only OK writes them back into the blocks and the view.
+#include "dialogs/hmi/CLcdPicturePainter.h"
+#include "dialogs/hmi/HmiPalettes.h"
+#include "dialogs/hmi/HmiScreenRecord.h"
+
+#include "diagram/CProgramDiagram.h"
+
+#include "core/CRect.h"
+#include "core/CString.h"
+#include "ui/CDialog.h"
+#include "ui/controls/CComboBox.h"
+
+#include <deque>
+
+class CModelType;
+class CTamblePCView;
+
+class CHmiTextDlg : public CDialog {
+public:
+    enum { IDD = 550 };
+    enum Palette { kCharacters = 0, kBuiltInGlyphs = 1, kUserGlyphs = 2 };
+    static constexpr int kScreens = 31;
+    static constexpr UINT_PTR kBlinkTimer = 1;
+    static constexpr UINT kBlinkMs = 400;
+    static constexpr int kUserGlyphBytes = CProgramDiagram::kCharPointBytes;
+
+    explicit CHmiTextDlg(CWnd* pParent = nullptr);
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    void OnOK() override;
+
+    // Editing the current screen at the cursor.
+    void PutPaletteEntry(int entry);
+    void EraseOverlappedFields(int count);
+    void BreakWideGlyphAtCursor();
+    // Removes the value field that owns the cursor's row; mode 3 also every
+    // clock preset of the screen. The first argument is not used.
+    void ClearFieldRow(int first, int mode);
+
+    void FillHmiCombo();
+    void BuildHmiBlockList();
+    int FindItemByName(const CString& name) const;
+    // A hexadecimal digit's value; any other character counts 1.
+    static int HexCharToValue(char c);
+
+    CComboBox m_ScreenCombo;
+    int m_bDisplay = 1;
+    int m_bFieldRow = 1;
+    int m_bShortText = 0;
+    int m_nPalette = kCharacters;
+    CString m_strShortText;
+    int m_bModified = 0;
+    CTamblePCView* m_pView = nullptr;
+    CRect m_rcPalette;
+    CRect m_rcLcd;
+    int m_bBlinkPhase = 0;
+    int m_bLarge = 0;
+    std::deque<CRect> m_PaletteCells;
+    std::deque<CRect> m_LcdCells;
+    std::deque<HmiScreenRecord> m_Screens;
+    std::deque<int> m_HmiItems;
+    int m_nCursor = 0;
+    int m_nScreen = 0;
+    CModelType* m_pModel = nullptr;
+    int m_anPaletteGlyph[HmiPalettes::kCharacterEntries] = {};
+    BYTE m_abCharCode[HmiPalettes::kCharacterEntries] = {};
+    BYTE m_abUserGlyph[kUserGlyphBytes] = {};
+    int m_nUserGlyphCount = 0;
+    int m_nPaletteSize = HmiPalettes::kCharacterEntries;
+    std::deque<CRect> m_WideCells;
+    BYTE m_abWideCode[HmiPalettes::kBuiltInEntries] = {};
+
+protected:
+    void OnPaint();
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnClose();
+    // The screen choice, the palette choice and the dialogs the editor
+    // opens.
+    void OnSelchangeScreenCombo();
+    void OnPaletteCharacters();
+    void OnPaletteBuiltinGlyphs();
+    void OnPaletteUserGlyphs();
+    void OnUserGlyphs();
+    void OnShortText();
+    void OnExit();
+
+private:
+    // Opening.
+    void StoreLayout();
+    void FillPalettes();
+    void EnableShortTextCheck();
+    // Painting.
+    void PaintLcd(CDC& dc);
+    void PaintPalette(CDC& dc);
+    void PaintWideGlyph(CDC& dc, int glyph, int picture, const CRect& target);
+    void PaintCursorMark(CDC& dc);
+    const BYTE* BuiltInPicture(int picture) const;
+    const BYTE* UserPicture(int picture) const;
+    // Input.
+    int LcdCellAt(CPoint point) const;
+    int PaletteEntryAt(CPoint point) const;
+    void ShowHandOver(CPoint point);
+    // The steps of a write from the palette (which also ends a short-text
+    // row it writes into) or from the keyboard.
+    void WritePaletteEntry(int entry, int cells, bool clearsShortTextRow);
+    void TypeKey(UINT key);
+    void AdvanceCursor();
+    void RepaintLcd();
+    // OK and the close question.
+    int FindBadShortTextScreen() const;
+    void WriteBack();
+    // The close question, asked only when something changed and the
+    // program has HMI blocks.
+    enum CloseAnswer { kStay, kDiscard, kApplied, kRefused };
+    CloseAnswer AskToApply();
+    void ChoosePalette(int size);
+    // Editing helpers.
+    HmiScreenRecord& Current() { return m_Screens[size_t(m_nScreen)]; }
+    void EraseField(int start);
+    int InlineFieldWidthAt(int start) const;
+
+    CLcdPicturePainter m_painter;
+    bool m_bFontOpen = false;
+
+    DECLARE_MESSAGE_MAP()
+};

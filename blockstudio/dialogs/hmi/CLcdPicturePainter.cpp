@@ -1,0 +1,60 @@
+#include "dialogs/hmi/CLcdPicturePainter.h"
+
+#include "gdi/CBitmap.h"
+#include "gdi/CDC.h"
+
+namespace {
+const int kDots = 16;
+const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kBlack = RGB(0, 0, 0);
+} // namespace
+
+CLcdPicturePainter::CLcdPicturePainter() = default;
+CLcdPicturePainter::~CLcdPicturePainter() = default;
+
+void CLcdPicturePainter::DrawBitmap(CDC& dc, UINT id, const CRect& target)
+{
+    if (CBitmap* bitmap = Bitmap(id))
+        Stretch(dc, *bitmap, target);
+}
+
+CBitmap* CLcdPicturePainter::Bitmap(UINT id)
+{
+    std::unique_ptr<CBitmap>& bitmap = m_bitmaps[id];
+    if (!bitmap) {
+        bitmap = std::make_unique<CBitmap>();
+        if (!bitmap->LoadBitmap(id))
+            bitmap->DeleteObject();
+    }
+    return bitmap->GetSurface() ? bitmap.get() : nullptr;
+}
+
+void CLcdPicturePainter::DrawDots(CDC& dc, const BYTE* picture, const CRect& target, int inset)
+{
+    const int size = kDots + 2 * inset;
+    CBitmap bitmap;
+    if (!bitmap.CreateCompatibleBitmap(&dc, size, size))
+        return;
+    CDC memory;
+    memory.CreateCompatibleDC(&dc);
+    CBitmap* previous = memory.SelectObject(&bitmap);
+    memory.FillSolidRect(0, 0, size, size, kWhite);
+    for (int r = 0; r < kDots; ++r) {
+        for (int d = 0; d < kDots; ++d) {
+            if (picture[2 * r + d / 8] & (0x80 >> (d % 8)))
+                memory.SetPixel(inset + d, inset + r, kBlack);
+        }
+    }
+    memory.SelectObject(previous);
+    Stretch(dc, bitmap, target);
+}
+
+void CLcdPicturePainter::Stretch(CDC& dc, CBitmap& bitmap, const CRect& target)
+{
+    CDC memory;
+    memory.CreateCompatibleDC(&dc);
+    CBitmap* previous = memory.SelectObject(&bitmap);
+    dc.StretchBlt(target.left, target.top, target.Width(), target.Height(), &memory, 0, 0, bitmap.GetWidth(),
+                  bitmap.GetHeight(), SRCCOPY);
+    memory.SelectObject(previous);
+}

@@ -1,0 +1,183 @@
+#include "dialogs/hmi/CLcdTextDlg.h"
+
+#include "app/AppGlobals.h"
+#include "dialogs/hmi/CHmiTextDlg.h"
+#include "diagram/Globals.h"
+
+#include "dialogs/CMessageDlg.h"
+
+#include "core/SystemLanguage.h"
+#include "gdi/CDC.h"
+#include "ui/Afx.h"
+#include "ui/CPaintDC.h"
+#include "ui/DDX.h"
+#include "ui/MouseCapture.h"
+
+#include "fbd_app_ids.h"
+#include "fbd_hmi_dialog_ids.h"
+
+#include <cstring>
+
+namespace {
+
+const int kSlotColumns = 20;
+const int kSlotSize = 20;
+const int kSlotDotInset = 2;
+const CPoint kLargeOrigin(50, 30);
+const CPoint kSmallOrigin(15, 20);
+const int kLargeStep = 24;
+const int kSmallStep = 22;
+const int kCursorDrop = 18;   // the underline lies just under the slot's dots
+const int kCursorHeight = 2;
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CLcdTextDlg, CDialog)
+    ON_WM_PAINT()
+    ON_WM_TIMER()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_MOUSEMOVE()
+    ON_BN_CLICKED(IDC_LCD_TEXT_CLEAR, OnClearSlot)
+    ON_BN_CLICKED(IDC_LCD_TEXT_TAKE, OnTakeText)
+END_MESSAGE_MAP()
+
+CLcdTextDlg::CLcdTextDlg(CWnd* pParent) : CDialog(IDD, pParent)
+{
+}
+
+void CLcdTextDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, IDC_LCD_TEXT_EDIT, m_strText);
+    DDV_MaxChars(pDX, m_strText, kMaxTextLength);
+}
+
+BOOL CLcdTextDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_bLarge = m_pOwner && m_pOwner->m_bLarge;
+    m_bBlinkPhase = 0;
+    SetTimer(kBlinkTimer, kBlinkMs);
+    const CPoint origin = m_bLarge ? kLargeOrigin : kSmallOrigin;
+    const int step = m_bLarge ? kLargeStep : kSmallStep;
+    m_SlotRects.clear();
+    for (int slot = 0; slot < UserGlyphText::kSlots; ++slot) {
+        const int left = origin.x + step * (slot % kSlotColumns);
+        const int top = origin.y + step * (slot / kSlotColumns);
+        m_SlotRects.push_back(CRect(left, top, left + kSlotSize, top + kSlotSize));
+    }
+    m_nSlot = 0;
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CLcdTextDlg::OnPaint()
+{
+    CPaintDC dc(this);
+    if (!dc.GetSafeHdc())
+        return;
+    for (int slot = 0; slot < UserGlyphText::kSlots; ++slot)
+        CLcdPicturePainter::DrawDots(dc, &m_abGlyph[slot * UserGlyphText::kGlyphBytes], m_SlotRects[size_t(slot)],
+                                     kSlotDotInset);
+    const CRect& current = m_SlotRects[size_t(m_nSlot)];
+    const int top = current.top + kCursorDrop;
+    m_painter.DrawBitmap(dc, m_bBlinkPhase ? IDB_GLYPH_SLOT_CURSOR_ON : IDB_GLYPH_SLOT_CURSOR_OFF,
+                         CRect(current.left, top, current.left + kSlotSize, top + kCursorHeight));
+}
+
+void CLcdTextDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kBlinkTimer)
+        return;
+    m_bBlinkPhase = !m_bBlinkPhase;
+    RepaintSlots();
+}
+
+void CLcdTextDlg::RepaintSlots()
+{
+    Invalidate(FALSE);
+}
+
+int CLcdTextDlg::SlotAt(CPoint point) const
+{
+    for (size_t slot = 0; slot < m_SlotRects.size(); ++slot) {
+        if (m_SlotRects[slot].PtInRect(point))
+            return int(slot);
+    }
+    return -1;
+}
+
+void CLcdTextDlg::ShowHandOver(CPoint point)
+{
+    ::SetCursor(SlotAt(point) >= 0 ? ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(IDCUR_HMI_HAND))
+                                   : ::LoadCursor(nullptr, IDC_ARROW));
+}
+
+void CLcdTextDlg::OnLButtonDown(UINT /*nFlags*/, CPoint point)
+{
+    const int slot = SlotAt(point);
+    if (slot >= 0)
+        m_nSlot = slot;
+    ShowHandOver(point);
+    RepaintSlots();
+}
+
+void CLcdTextDlg::OnLButtonUp(UINT /*nFlags*/, CPoint point)
+{
+    ShowHandOver(point);
+}
+
+void CLcdTextDlg::OnMouseMove(UINT /*nFlags*/, CPoint point)
+{
+    ShowHandOver(point);
+}
+
+void CLcdTextDlg::OnClearSlot()
+{
+    m_bModified = 1;
+    std::memset(&m_abGlyph[m_nSlot * UserGlyphText::kGlyphBytes], 0, UserGlyphText::kGlyphBytes);
+    m_nSlot = (m_nSlot + 1) % UserGlyphText::kSlots;
+    RepaintSlots();
+}
+
+std::string CLcdTextDlg::TypedGb2312Text()
+{
+    const WORD language = GetSystemDefaultLangID();
+    const std::string typed = UserGlyphText::ToDoubleByteText(m_strText, language);
+    if (language != LANG_ID_CHINESE_TAIWAN)
+        return typed;
+    std::vector<BYTE> table;
+    switch (UserGlyphText::ReadBig5Table(g_strProgramDir + "/b2g.dat", table)) {
+    case UserGlyphText::TableState::Loaded:
+        return UserGlyphText::Big5ToGb2312(typed, table);
+    case UserGlyphText::TableState::Short: {
+        CMessageDlg message(this);
+        message.m_strText.LoadString(IDS_CANNOT_OPEN_KIND);
+        message.DoModal();
+        return typed;
+    }
+    case UserGlyphText::TableState::Missing:
+        break;
+    }
+    return typed;
+}
+
+void CLcdTextDlg::OnTakeText()
+{
+    if (!UpdateData(TRUE))
+        return;
+    const std::string text = TypedGb2312Text();
+    if (g_pFontFile && UserGlyphText::StoreGlyphs(text, *g_pFontFile, m_abGlyph, m_nSlot) > 0)
+        m_bModified = 1;
+    m_strText.Empty();
+    UpdateData(FALSE);
+    RepaintSlots();
+}
+
+void CLcdTextDlg::OnOK()
+{
+    if (m_pOwner)
+        m_pOwner->m_bModified = m_bModified;
+    CDialog::OnOK();
+}

@@ -1,0 +1,93 @@
+// The HMI/Text editor's screen choice, palette choice, Exit, and the two
+// dialogs it opens: the user glyphs and the short text.
+#include "dialogs/hmi/CHmiTextDlg.h"
+
+#include "dialogs/hmi/CLcdTextDlg.h"
+#include "dialogs/hmi/CShortTextDlg.h"
+
+#include "fbd_hmi_dialog_ids.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+const int kShortTextScreens = 20;   // only the first screens can show a short text
+} // namespace
+
+void CHmiTextDlg::OnSelchangeScreenCombo()
+{
+    m_nScreen = std::max(0, m_ScreenCombo.GetCurSel());
+    m_nCursor = 0;
+    m_bShortText = Current().m_achText[0] == 0xF3;
+    GetDlgItem(IDC_HMI_SHORT_TEXT_BUTTON)->EnableWindow(m_bShortText);
+    EnableShortTextCheck();
+    m_bDisplay = Current().m_nDisplayMode == 0;
+    UpdateData(FALSE);
+    RepaintLcd();
+}
+
+void CHmiTextDlg::ChoosePalette(int size)
+{
+    m_nPaletteSize = size;
+    UpdateData(TRUE);
+    GetDlgItem(IDC_HMI_USER_GLYPHS)->ShowWindow(m_nPalette == kUserGlyphs ? SW_SHOW : SW_HIDE);
+    InvalidateRect(&m_rcPalette, TRUE);
+}
+
+void CHmiTextDlg::OnPaletteCharacters()
+{
+    ChoosePalette(HmiPalettes::kCharacterEntries);
+}
+
+void CHmiTextDlg::OnPaletteBuiltinGlyphs()
+{
+    ChoosePalette(HmiPalettes::kBuiltInEntries);
+}
+
+void CHmiTextDlg::OnPaletteUserGlyphs()
+{
+    ChoosePalette(HmiPalettes::kUserEntries);
+}
+
+void CHmiTextDlg::OnUserGlyphs()
+{
+    CLcdTextDlg glyphs(this);
+    glyphs.m_pOwner = this;
+    std::memcpy(glyphs.m_abGlyph, m_abUserGlyph, kUserGlyphBytes);
+    if (glyphs.DoModal() == IDOK)
+        std::memcpy(m_abUserGlyph, glyphs.m_abGlyph, kUserGlyphBytes);
+    Invalidate(FALSE);
+}
+
+void CHmiTextDlg::OnShortText()
+{
+    if (m_nScreen >= kShortTextScreens) {
+        CString message;
+        message.LoadString(IDS_HMI_SHORT_TEXT_PAST);
+        MessageBox(message, nullptr, MB_OK);
+        return;
+    }
+    CShortTextDlg dialog(this);
+    dialog.m_strText = m_strShortText;
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_strShortText = dialog.m_strText;
+    UpdateData(FALSE);
+    HmiScreenRecord& record = Current();
+    for (int c = 1; c < HmiScreenRecord::kColumns; ++c)
+        record.BlankCell(c);
+    const int length = std::min(m_strShortText.GetLength(), CShortTextDlg::kMaxLength);
+    for (int j = 0; j < length; ++j) {
+        const BYTE code = BYTE(m_strShortText[j]);
+        record.m_achText[j + 1] = code;
+        record.m_anGlyph[j + 1] = code + LcdGlyph::AsciiOffset;
+    }
+    RepaintLcd();
+    m_bModified = 1;
+}
+
+void CHmiTextDlg::OnExit()
+{
+    if (AskToApply() != kRefused && ContinueModal())
+        EndDialog(IDCANCEL);
+}

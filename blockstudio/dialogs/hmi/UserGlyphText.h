@@ -1,0 +1,40 @@
+#pragma once
+// The way from typed Chinese text to user 16 x 16 glyphs: the typed UTF-8
+// text in the double-byte code of the user's system (Big5 in Taiwan, else
+// GB2312), Big5 turned into GB2312 through the conversion table, and each
+// GB2312 character's picture taken from the LCD font file.
+#include "core/CString.h"
+#include "core/Types.h"
+
+#include <string>
+#include <vector>
+
+class CFile;
+
+namespace UserGlyphText {
+
+constexpr int kGlyphBytes = 32;
+constexpr int kSlots = 60;
+constexpr size_t kBig5TableBytes = 131072;
+
+// The text in Big5 (language 1028) or GB2312; characters the code lacks are
+// left out.
+std::string ToDoubleByteText(const CString& utf8, WORD language);
+
+enum class TableState { Missing, Short, Loaded };
+// Reads the Big5 to GB2312 table (read-only) into `table`.
+TableState ReadBig5Table(const CString& path, std::vector<BYTE>& table);
+
+// Big5 text in GB2312: a lead byte 0x81 to 0xFE and the byte after it are
+// one character, replaced by the table's pair; every other byte stands as
+// it is.
+std::string Big5ToGb2312(const std::string& big5, const std::vector<BYTE>& table);
+
+// Stores the picture of each GB2312 character of the text into the next
+// slot of `glyphs` (60 x 32 bytes) from `slot` on, wrapping after slot 59;
+// other bytes are skipped, and so is a pair outside the font's order. A
+// picture the font file is too short for is stored blank. Returns the
+// number of glyphs stored.
+int StoreGlyphs(const std::string& gb2312, CFile& font, BYTE* glyphs, int& slot);
+
+} // namespace UserGlyphText

@@ -1,0 +1,141 @@
+// The HMI/Text editor on the real backend under a private X server: a
+// screen with text, a value field and a 16 x 16 glyph on the painted LCD
+// with the character palette below, in both pixel layouts, and the user
+// glyph dialog; a picture of each is kept for a person to look at.
+#include "smoke/support/CDialogShotDriver.h"
+#include "smoke/support/XvfbDisplay.h"
+
+#include "app/AppGlobals.h"
+#include "dialogs/hmi/CHmiTextDlg.h"
+#include "dialogs/hmi/CLcdTextDlg.h"
+#include "diagram/Globals.h"
+#include "document/CTamblePCDoc.h"
+#include "view/CTamblePCView.h"
+#include "view/drawing/MenuGlyphs.h"
+
+#include "blocks/BlockTypes.h"
+#include "blocks/CHMI.h"
+#include "blocks/function/CTimer.h"
+
+#include "backend/wx/WxApplication.h"
+#include "backend/wx/WxAutomation.h"
+#include "core/CFile.h"
+#include "core/CResourceLibrary.h"
+#include "ui/docview/CWinApp.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+const size_t kDialogs = 3;
+
+struct Observed {
+    std::vector<INT_PTR> results;
+    size_t pictures = 0;
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+void AddScreen(CTamblePCView& view)
+{
+    auto* timer = new CTimer;
+    timer->m_nType = BlockType::Timer;
+    timer->m_strName = "B001";
+    timer->m_nNumber = 1;
+    view.m_Items.m_items.push_back(timer);
+    auto* hmi = new CHMI;
+    hmi->m_nType = BlockType::Hmi;
+    hmi->m_strName = "H01";
+    const std::string rows[] = {"PUMP 1 \xFF\x05 READY", "TIME \xF2T01#", "", "Press OK to run"};
+    for (int r = 0; r < 4; ++r)
+        std::memcpy(hmi->m_chText + 16 * r, rows[r].data(), rows[r].size());
+    view.m_Items.m_items.push_back(hmi);
+    view.m_Items.m_nCount = int(view.m_Items.m_items.size());
+    for (int k = 0; k < 32; ++k)
+        view.m_CharPoints[k] = BYTE(k % 2 ? 0x0F : 0xF0);
+}
+
+class CHmiDialogSmokeApp : public CWinApp {
+public:
+    CHmiDialogSmokeApp() : CWinApp("HmiDialogSmoke") {}
+
+    BOOL InitInstance() override
+    {
+        if (!m_library.Load(SUITE_BIN_DIR "/FBDsrc") || !m_font.Open(SUITE_BIN_DIR "/CHS16.FON", CFile::modeRead))
+            return FALSE;
+        AfxSetResourceHandle(&m_library);
+        g_strProgramDir = SUITE_BIN_DIR;
+        g_strResourceDll = kResourceLibraryFull;
+        g_pFontFile = &m_font;
+        LoadMenuGlyphs(&m_font, "RelaySuite");
+        m_driver.Start();
+        ShowEditor(FALSE, "hmi-editor-small.png");
+        ShowEditor(TRUE, "hmi-editor-large.png");
+        ShowUserGlyphs();
+        Seen().pictures = m_driver.m_pictures.size();
+        m_driver.DestroyWindow();
+        g_pFontFile = nullptr;
+        return FALSE;
+    }
+
+    int ExitInstance() override
+    {
+        const int code = CWinApp::ExitInstance();
+        AfxSetResourceHandle(nullptr);
+        return code;
+    }
+
+private:
+    void ShowEditor(BOOL large, const char* picture)
+    {
+        auto* document = new CTamblePCDoc;
+        auto* view = new CTamblePCView;
+        document->AddView(view);
+        view->m_bLargeFonts = large;
+        AddScreen(*view);
+        CHmiTextDlg dialog;
+        dialog.m_pView = view;
+        Seen().results.push_back(m_driver.Show(dialog, picture));
+        delete view;
+    }
+    void ShowUserGlyphs()
+    {
+        CLcdTextDlg dialog;
+        for (int k = 0; k < 64; ++k)
+            dialog.m_abGlyph[k] = BYTE(k % 2 ? 0x81 : 0x7E);
+        Seen().results.push_back(m_driver.Show(dialog, "hmi-user-glyphs.png"));
+    }
+
+    CResourceLibrary m_library;
+    CFile m_font;
+    CDialogShotDriver m_driver;
+};
+
+} // namespace
+
+TEST(HmiDialogSmokeTest, EditorAndGlyphDialogShowTheirPictures)
+{
+    XvfbDisplay display;
+    if (!display.Start())
+        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
+    char program[] = "smoke-hmi-dialogs";
+    char* argv[] = {program, nullptr};
+    int exitCode = -1;
+    {
+        CHmiDialogSmokeApp app;
+        exitCode = RunWxApplication(1, argv);
+    }
+    const Observed& seen = Seen();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(WxAssertionCount(), 0);
+    EXPECT_EQ(seen.results, (std::vector<INT_PTR>(kDialogs, IDCANCEL)));
+    EXPECT_EQ(seen.pictures, kDialogs);
+}
