@@ -401,6 +401,52 @@ public:
     // two selected blocks is left to the caller, which translates it whole.
     void MoveItemWithWires(int dx, int dy, int index, BOOL bSkipDragged);
 
+    // ---- Aligning the selection (view/editing/AlignSelection.cpp) ----
+    // Up, Down, Left, Right (32808 to 32811): the selected blocks and
+    // comments take the topmost y, the lowest y (kept inside the last page
+    // row), the leftmost x or the rightmost x (kept inside one page width).
+    // Enabled for two or more selected things outside Key Pad mode and
+    // simulation.
+    void OnAlignUp();
+    void OnAlignDown();
+    void OnAlignLeft();
+    void OnAlignRight();
+    void OnUpdateAlign(CCmdUI* pCmdUI);
+    BOOL HasAlignableSelection() const;
+    int SelectionEdge(BOOL vertical, BOOL largest) const;
+    void AlignSelectionTo(BOOL vertical, int edge, int limit);
+
+    // ---- Automatic alignment (view/editing/AutoAlign.cpp) ----
+    // Automatic (32805): the layout, then one undo step. Enabled with
+    // blocks outside Key Pad mode, simulation and monitoring.
+    void OnAutoAlign();
+    void OnUpdateAutoAlign(CCmdUI* pCmdUI);
+    // TRUE when the layout fits 8 x 8 pages; FALSE when it was refused
+    // (message 62246) and the diagram restored as it was.
+    BOOL AutoAlign();
+    void BuildAlignLayout();
+    std::deque<int> PlaceAlignColumn(const std::deque<int>& list, int column, int row);
+    void FillAlignGrid();
+    std::deque<int> CollectAlignStartBlocks();
+    std::deque<std::pair<int, int>> SourceLinks() const;
+    void RecountLinksFromSources();
+    int FirstLoopOpeningCoil() const;
+    void CutAlignOutputLinks(const CItemBase& coil);
+    void RestoreAlignCutLinks();
+    void QueueAlignSources(const CItemBase& block, std::deque<int>& next, int& r);
+    void TakeAlignRow(int& r);
+    void DropNewestUndoPosition();
+    void RebuildAllWires();
+    void ShowAlignRefusal();
+    static constexpr int kAlignRows = 100;
+    static constexpr int kAlignColumns = 8;
+    CPoint m_AlignGrid[kAlignRows][kAlignColumns];   // slot positions
+    int m_nAlignNextRow = 0;        // first row below every row used
+    int m_bAlignOverflow = 0;       // the layout ran past the grid
+    std::deque<int> m_AlignPlaced;  // per block index: given a slot in this alignment
+    // Every link cut to open a loop, (output, input), put back afterwards.
+    std::deque<std::pair<CPin, CPin>> m_AlignCutLinks;
+
     // ---- Selection and delete (view/editing) ----
     // The selection is held twice: each selected block, comment and wire
     // has its flag set and its list index in m_SelItems, m_SelComments or

@@ -6,6 +6,7 @@
 #include "view/CTamblePCView.h"
 #include "blocks/CItemBase.h"
 #include "diagram/Globals.h"
+#include "view/editing/AlignMessageMap.h"
 #include "view/editing/PaletteMessageMap.h"
 #include "view/editing/PressMessageMap.h"
 #include "view/properties/PropertiesMessageMap.h"
@@ -60,6 +61,8 @@ BEGIN_MESSAGE_MAP(CTamblePCView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_EDIT_REDO, OnUpdateEditRedo)
     // Block and comment properties.
     PROPERTIES_MESSAGE_ENTRIES
+    // Aligning the selection.
+    ALIGN_MESSAGE_ENTRIES
 END_MESSAGE_MAP()
 
 CTamblePCDoc* CTamblePCView::GetDocument() const

@@ -78,7 +78,6 @@ BOOL CTamblePCView::OnPreparePrinting(CPrintInfo* pInfo)
     pInfo->SetMinPage(1);
     pInfo->SetMaxPage(UINT(GetPrintPageCounts().Total()));
     m_bBitmapPrint = pInfo->m_bPreview ? 1 : 0;
-    m_bNotPrinting = 0;
     return DoPreparePrinting(pInfo);
 }
 
@@ -110,7 +109,6 @@ void CTamblePCView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
 void CTamblePCView::OnEndPrinting(CDC*, CPrintInfo*)
 {
     m_bBitmapPrint = 1;
-    m_bNotPrinting = 1;
     ForEveryPrintedObject(*this, [](int& printing, int&) { printing = 0; });
 }
 
