@@ -42,6 +42,7 @@ struct HmiElement;
 class CDC;
 class CItemBase;
 class CTamblePCDoc;
+class CTitleBlockDlg;
 struct CRelayStatus;
 
 class CTamblePCView : public CScrollView, public CProgramDiagram {
@@ -148,6 +149,10 @@ public:
     // The lines m_nParamPageFirst .. m_nParamPageEnd - 1 of the parameter list.
     void PrintParamListPage(CDC* pDC, int rightMargin, int leftMargin, int topMargin, int bottomMargin,
                             CRect page, float scale);
+    // Title Block (32922): texts, print options and page size; a new page
+    // size re-places the diagram by the automatic alignment.
+    void OnTitleBlock();
+    void TakeTitleBlockChoices(const CTitleBlockDlg& dialog);
     int m_nPaperSize = 0;          // 0 A4, 1 A3, 2 A5
     int m_nParamListPages = 0;     // parameter-list pages of the last preparation
     int m_nHmiPages = 2;           // 1 for a model of family 1

@@ -8,6 +8,10 @@
 #include "blocks/CItemBase.h"
 #include "dialogs/CMessageDlg.h"
 #include "diagram/SheetPages.h"
+#include "dialogs/print/CTitleBlockDlg.h"
+#include "fbd_print_ids.h"
+#include "ui/controls/CComboBox.h"
+#include "ui/controls/CEdit.h"
 
 #include "gdi/CImageDC.h"
 #include "gdi/CPdfDC.h"
@@ -151,6 +155,43 @@ TEST_F(PrintJobTest, WithoutTitleBlockTheFrameEndsWhereTheBlockWouldBegin)
         EXPECT_EQ(IsDark(dc, 1000, 2277), titleBlock != 0);      // the frame's foot
         EXPECT_EQ(IsDark(dc, 35, 2100), titleBlock != 0);        // the frame down the band
     }
+}
+
+// Typing one character past a text's limit is undone; OK keeps the texts
+// and the options, and a new page size takes its page cell and paper.
+TEST_F(PrintJobTest, TitleBlockDialogKeepsTextsWithinTheirLimits)
+{
+    const int edits[] = {IDC_TITLE_TEXT,   IDC_TITLE_COMPANY, IDC_TITLE_PROGRAMMER,
+                         IDC_TITLE_REMARK, IDC_TITLE_VERSION, IDC_TITLE_DATE};
+    const int limits[] = {70, 70, 70, 110, 25, 25};
+    m_backend.OnDialog(CTitleBlockDlg::IDD, [&](CDialog& shown) {
+        for (int i = 0; i < 6; ++i) {
+            auto* edit = static_cast<CEdit*>(shown.GetDlgItem(edits[i]));
+            edit->ReplaceSel(CString('a', limits[i]));
+            edit->ReplaceSel("b");
+            EXPECT_EQ(edit->GetWindowText().GetLength(), limits[i]) << i;
+        }
+        CHeadlessBackend::ClickButton(&shown, IDC_PRINT_TITLE_BLOCK);
+        static_cast<CComboBox*>(shown.GetDlgItem(IDC_PAGE_SIZE))->SetCurSel(0);
+        CHeadlessBackend::ClickButton(&shown, IDOK);
+    });
+    View().OnTitleBlock();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(View().m_strTitle[i], CString('a', limits[i])) << i;
+    EXPECT_EQ(View().m_bPrintTitleBlock, 0);
+    EXPECT_EQ(View().m_nPageSizeOption, 0);
+    EXPECT_EQ(View().m_nPaperSize, 1);
+    EXPECT_EQ(View().m_nPageCellWidth, 1360);
+    EXPECT_EQ(View().m_nPageCellHeight, 1090);
+    EXPECT_TRUE(m_program->doc->IsModified());
+
+    m_backend.OnDialog(CTitleBlockDlg::IDD, [](CDialog& shown) {
+        static_cast<CComboBox*>(shown.GetDlgItem(IDC_PAGE_SIZE))->SetCurSel(2);
+        CHeadlessBackend::ClickButton(&shown, IDCANCEL);
+    });
+    View().OnTitleBlock();
+    EXPECT_EQ(View().m_nPageSizeOption, 0);
+    EXPECT_EQ(View().m_nPageCellWidth, 1360);
 }
 
 int CountPdfPages(const CString& path)
