@@ -132,6 +132,9 @@ public:
     int m_nModelCount;
     int m_nModelIndex;         // the current model's index in m_pModelTypes
     int m_nModuleCode;         // relay model code of the current model (low byte)
+    // Flag bits of the current model: 8 no 1 kHz input settings; 0x30, 0x34,
+    // 0x70 and 0x74 have the status panel.
+    int m_nModelFlags = 0;
     CString m_strHeader;       // header text of program files
 
 protected:

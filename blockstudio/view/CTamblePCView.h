@@ -22,6 +22,12 @@
 #include "dialogs/link/CSetRTCDlg.h"
 #include "view/link/CLinkedProgramView.h"
 #include "view/panel/CPanelState.h"
+#include "dialogs/blocks/CHSInputSetDlg.h"
+#include "view/modes/CPageFormatDlg.h"
+#include "view/toolwindows/CProgressDlg.h"
+#include "view/toolwindows/CStatusBits.h"
+#include "view/toolwindows/CStatusPanelDlg.h"
+#include "view/toolwindows/CToolWindowRects.h"
 
 #include "core/CString.h"
 #include "core/Types.h"
@@ -913,6 +919,81 @@ public:
     CPanelState m_Panel;
     int m_bHmiLive = 0;                // HMI screens show live values
     const CHmiClock* m_pPcClock = nullptr;   // null: the local time
+
+    // ---- Run modes, tool windows and Page Format (view/modes, view/toolwindows) ----
+    // Key Pad (32777) shows the relay's front panel instead of the diagram,
+    // refused with a message while an input is unconnected; FBD (32778)
+    // goes back, asking whether to align the blocks anew.
+    void OnKeyPad();
+    void OnFbdView();
+    void OnUpdateKeyPad(CCmdUI* pCmdUI);
+    void OnUpdateFbdView(CCmdUI* pCmdUI);
+    // Run! (32788) starts the simulation, or monitoring of a linked relay;
+    // Stop! (32789) leaves either, or stops the linked relay; Quit (32790)
+    // leaves every run state.
+    void OnRun();
+    void OnStop();
+    void OnQuit();
+    void OnUpdateRun(CCmdUI* pCmdUI);
+    // The simulation's pause (33056) and end (33057).
+    void OnPauseSimulation();
+    void OnEndSimulation();
+    void OnUpdatePauseSimulation(CCmdUI* pCmdUI);
+    void OnUpdateEndSimulation(CCmdUI* pCmdUI);
+    void OnUpdateSimulator(CCmdUI* pCmdUI);
+    // The simulation starting or ending drops the armed tool, the palette
+    // bars and the selection.
+    void ResetTools();
+    // Commands handled elsewhere that take their enabled state from the
+    // view's run modes (one table of rules by command id).
+    void OnUpdateByRunMode(CCmdUI* pCmdUI);
+    // The status bar panes of this view: title, firmware, run state, link,
+    // model and free function blocks.
+    void WriteStatusPanes();
+    // Ctrl on the front panel's status screen presses the Z keys together.
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // Page Format (32918): the sheet's pages across and down in the view's
+    // modeless dialog.
+    void OnPageFormat();
+    void OnUpdatePageFormat(CCmdUI* pCmdUI);
+    // The pages across (cx) and down (cy) that the blocks' positions reach.
+    CSize GetPagesNeeded() const;
+    // Stores the counts (1 to 8; others leave theirs) as one undo step.
+    void ApplyPageFormat(int pagesDown, int pagesAcross);
+    // The status panel (32970): its 64 values beside the view.
+    void OnToggleStatusPanel();
+    void OnUpdateToggleStatusPanel(CCmdUI* pCmdUI);
+    // The 1 kHz input settings window (33039), not for models with flag 8.
+    void OnToggleHsSettings();
+    void OnUpdateToggleHsSettings(CCmdUI* pCmdUI);
+    // Key Pad mode brings the window up to date and shows it, or opens it
+    // while simulating.
+    void ShowHsSettingsForPanel();
+    // Hides the progress window while no transfer runs.
+    void HideIdleProgress();
+    // The steps of Quit leaving monitoring: the floating windows closed with
+    // their places remembered, no tool armed, the run values cleared, the
+    // main tool bar shown.
+    void CloseMonitoringToolWindows();
+    void ResetToolState();
+    void ClearBlockValues();
+    void ShowMainToolBar();
+    // Hides the main tool bar and the palette bars, clearing their flags.
+    void HideEditingBars();
+    // The front panel shows its status screen with panel keys 4 to 7 as the
+    // Z inputs, and no relay is monitored.
+    BOOL IsZKeyScreen() const;
+    int m_bPanelEdited = 0;            // changed from the front panel since Key Pad
+    BYTE m_bCtrlHeld = 0;              // Ctrl went down on the panel's status screen
+    std::unique_ptr<CStatusBits> m_pStatusBits = std::make_unique<CStatusBits>();
+    std::unique_ptr<CStatusPanelDlg> m_pStatusPanel = std::make_unique<CStatusPanelDlg>();
+    std::unique_ptr<CHSInputSetDlg> m_pHsSettingsDlg = std::make_unique<CHSInputSetDlg>();
+    int m_bShowHsSettings = 0;
+    CProgressDlg m_dlgProgress;
+    CProgressDlg* m_pProgressDlg = &m_dlgProgress;
+    CPageFormatDlg m_dlgPageFormat;
+    CToolWindowRects m_rcToolWindow;
 
 private:
     // Zoom In and Out: the frame and the view are laid out and painted anew.

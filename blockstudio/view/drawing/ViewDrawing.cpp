@@ -14,6 +14,8 @@
 // diagram.
 void CTamblePCView::OnDraw(CDC* pDC)
 {
+    // Run modes: the progress window shows only while a transfer runs.
+    HideIdleProgress();
     if (!m_bKeyPadMode)
         DrawDiagram(pDC);
 }

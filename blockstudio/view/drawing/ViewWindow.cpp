@@ -8,6 +8,7 @@
 #include "diagram/Globals.h"
 #include "view/editing/AlignMessageMap.h"
 #include "view/editing/PaletteMessageMap.h"
+#include "view/modes/ModesMessageMap.h"
 #include "view/editing/PressMessageMap.h"
 #include "view/properties/PropertiesMessageMap.h"
 
@@ -64,6 +65,8 @@ BEGIN_MESSAGE_MAP(CTamblePCView, CScrollView)
     PROPERTIES_MESSAGE_ENTRIES
     // Aligning the selection.
     ALIGN_MESSAGE_ENTRIES
+    // Run modes, tool windows, Page Format and enabling by run mode.
+    MODES_MESSAGE_ENTRIES
 END_MESSAGE_MAP()
 
 CTamblePCDoc* CTamblePCView::GetDocument() const
@@ -109,6 +112,9 @@ void CTamblePCView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* 
     CScrollView::OnActivateView(bActivate, pActivateView, pDeactiveView);
     if (bActivate && GetDocument())
         g_nBlockLimit = BlockLimitOfFamily(GetDocument()->m_nModelFamily);
+    // Run modes: the frame's bars and status panes show this view's state.
+    if (bActivate && pActivateView == this)
+        WriteStatusPanes();
 }
 
 void CTamblePCView::ClearRunDisplay()

@@ -30,6 +30,13 @@ public:
 
     int m_nCursorSavedGlyph = 0;   // the cursor cell's glyph while the blinking cursor is off
 
+    // ---- What the panel shows and which keys are held (the view's run modes read them) ----
+    int m_nDisplayState = 1;       // 1 the status screen, 2 a menu
+    int m_nDisplayPage = 0;        // page of the status screen
+    int m_bDisplayFlag = 0;        // the panel has drawn its picture
+    int m_bOnline = 0;             // the panel mirrors a monitored relay
+    int m_anKeyHeld[8] = {};       // panel keys 0-7 held down; keys 4-7 act as Z01-Z04
+
 private:
     static constexpr int kCursorSlot = 4534;
     static constexpr int kHmiValueEditingSlot = 4548;

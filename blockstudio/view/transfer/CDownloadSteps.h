@@ -36,6 +36,10 @@ protected:
 
     // The progress window at the start, shown when the diagram has items.
     void BeginProgress();
+    // The function blocks that hasRecord picks, in list order, under the
+    // progress text for blocks, each by sendBlock.
+    BOOL SendBlocks(const std::function<bool(int type)>& hasRecord,
+                    const std::function<BOOL(const CItemBase& block)>& sendBlock);
     // One progress step: each item encoded (its command index, 0 for none)
     // and sent.
     BOOL SendEach(const std::deque<const CItemBase*>& items, UINT progressText,

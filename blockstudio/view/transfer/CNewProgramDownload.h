@@ -19,7 +19,6 @@ public:
 
 private:
     // --- The sequence (NewProgramDownload.cpp) ---
-    BOOL SendBlocks();
     BOOL SendBlock(const CItemBase& block);
     BOOL SendRegisters(int first, bool signRule);
     BOOL SendAnalogOutputs();

@@ -24,7 +24,6 @@ public:
 private:
     // --- The sequence (OldProgramDownload.cpp) ---
     BOOL WriteProgram();
-    BOOL SendBlocks();
     BOOL SendBlock(const CItemBase& block);
 
     // --- The operand frames (OldOperandFrames.cpp) ---

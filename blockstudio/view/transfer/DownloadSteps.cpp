@@ -54,6 +54,19 @@ void CDownloadSteps::BeginProgress()
     m_Host.BeginProgress(m_View.m_Items.m_nCount > 0);
 }
 
+BOOL CDownloadSteps::SendBlocks(const std::function<bool(int type)>& hasRecord,
+                                const std::function<BOOL(const CItemBase& block)>& sendBlock)
+{
+    const auto blocks = ItemsOfTypes(m_View, hasRecord);
+    m_Host.SetProgressStep(IDS_WRITE_BLOCKS, int(blocks.size()));
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        m_Host.SetProgressPosition(int(i));
+        if (!sendBlock(*blocks[i]))
+            return FALSE;
+    }
+    return TRUE;
+}
+
 BOOL CDownloadSteps::SendEach(const std::deque<const CItemBase*>& items, UINT progressText,
                               const std::function<int(const CItemBase& item)>& encode)
 {

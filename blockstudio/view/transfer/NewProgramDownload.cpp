@@ -63,7 +63,7 @@ CNewProgramDownload::CNewProgramDownload(CTamblePCView& view, CDownloadHost& hos
 BOOL CNewProgramDownload::Run()
 {
     BeginProgress();
-    if (!SendBlocks())
+    if (!SendBlocks(IsFunctionBlock, [this](const CItemBase& block) { return SendBlock(block); }))
         return FALSE;
     for (int frame = 0; frame < kRegisterFrames; ++frame) {
         if (!SendRegisters(kFirstPresetRegister + kRegistersPerFrame * frame, false))
@@ -79,18 +79,6 @@ BOOL CNewProgramDownload::Run()
     if (!Send(RELAY_CMD_END_WRITE) || !SendCharacters(kCharacterCount, RELAY_CMD_CHARACTER_WRITE))
         return FALSE;
     return SendClosingFrames();
-}
-
-BOOL CNewProgramDownload::SendBlocks()
-{
-    const auto blocks = ItemsOfTypes(m_View, IsFunctionBlock);
-    m_Host.SetProgressStep(IDS_WRITE_BLOCKS, int(blocks.size()));
-    for (size_t i = 0; i < blocks.size(); ++i) {
-        m_Host.SetProgressPosition(int(i));
-        if (!SendBlock(*blocks[i]))
-            return FALSE;
-    }
-    return TRUE;
 }
 
 // A block without a name would leave the relay with a program that names

@@ -4,10 +4,8 @@
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "document/CTamblePCDoc.h"
-#include "fbd_transfer_ids.h"
 #include "protocol/CRelayProtocol.h"
 #include "view/CTamblePCView.h"
-#include "view/transfer/CDownloadHost.h"
 #include "view/transfer/OldInputSlots.h"
 
 namespace {
@@ -37,25 +35,13 @@ BOOL COldProgramDownload::Run()
 BOOL COldProgramDownload::WriteProgram()
 {
     BeginProgress();
-    if (!SendBlocks())
+    if (!SendBlocks(HasOldRecord, [this](const CItemBase& block) { return SendBlock(block); }))
         return FALSE;
     if (!SendOperandFamilies([this](const CItemBase& item) { return EncodeOperand(item); }))
         return FALSE;
     if (!SendCharacters(kCharacterCount, kOldCharacterWrite))
         return FALSE;
     return SendClosingFrames();
-}
-
-BOOL COldProgramDownload::SendBlocks()
-{
-    const auto blocks = ItemsOfTypes(m_View, HasOldRecord);
-    m_Host.SetProgressStep(IDS_WRITE_BLOCKS, int(blocks.size()));
-    for (size_t i = 0; i < blocks.size(); ++i) {
-        m_Host.SetProgressPosition(int(i));
-        if (!SendBlock(*blocks[i]))
-            return FALSE;
-    }
-    return TRUE;
 }
 
 BOOL COldProgramDownload::SendBlock(const CItemBase& block)

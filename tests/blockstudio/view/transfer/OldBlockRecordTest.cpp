@@ -120,6 +120,20 @@ TEST_F(OldBlockRecordTest, EveryKindGivesItsRecordByteForByte)
               return compare;
           },
           "DW" "B06" "1G" "6" "0" "1" "   " "A01" "A02" "0150" },
+        { "comparator fed by I01, through a split point from Ai03 and by a counter",
+          [&]() -> CItemBase& {
+              Add<CCounter>(BlockType::Counter, "B13").m_nNumber = 0x1A;
+              Add(BlockType::SplitPoint, "1002").m_strLabel = "Ai03/1";
+              auto& compare = Add<CAnalogCompare>(BlockType::AnalogCompare, "B14");
+              compare.m_nMode = 0;
+              compare.m_nNumber = 2;
+              compare.m_fReference = 0.5f;
+              Feed("B14", 1, "I01");
+              Feed("B14", 2, "1002");
+              Feed("B14", 3, "B13");
+              return compare;
+          },
+          "DW" "B14" "1G" "1" "0" "2" "I01" "A03" "C1A" "0050" },
         { "clock between two week days",
           [&]() -> CItemBase& {
               auto& clock = Add<CRTC>(BlockType::Rtc, "B10");

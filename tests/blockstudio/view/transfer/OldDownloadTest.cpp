@@ -4,12 +4,17 @@
 #include "DownloadFixture.h"
 
 #include "blocks/BlockTypes.h"
+#include "blocks/CHMI.h"
+#include "blocks/function/CLink.h"
+#include "blocks/function/CPWM.h"
+#include "blocks/function/CShift.h"
 #include "blocks/function/CTimer.h"
 #include "document/CTamblePCDoc.h"
 #include "fbd_transfer_ids.h"
 #include "view/transfer/COldProgramDownload.h"
 #include "view/transfer/OldScreenRows.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -168,4 +173,47 @@ TEST(OldScreenRowTest, RowsShrinkToTheRelaysTwelveBytes)
         ConvertOldScreenRow(reinterpret_cast<const BYTE*>(row.row.data()), sent);
         EXPECT_EQ(std::string(reinterpret_cast<char*>(sent), sizeof sent), row.sent);
     }
+}
+
+// The data link, text screen, PWM and shift frames in their older layouts.
+TEST_F(OldDownloadTest, OperandFramesOfTheOtherFamilies)
+{
+    Add(BlockType::Input, "I01");
+    Add(BlockType::Input, "I02");
+    auto& link = Add<CLink>(BlockType::DataLink, "L01");
+    link.m_nMode = 0;
+    link.m_nCount = 3;
+    link.m_nFamily = 2;
+    link.m_nFirst = 5;
+    link.m_nLinkBit = 9;
+    Feed("L01", 1, "I01");
+    auto& screen = Add<CHMI>(BlockType::Hmi, "H01");
+    screen.m_nShowFlag = 0;
+    const std::string text = std::string("ABCDEFGHIJKLMNOP") + std::string(48, ' ');
+    std::copy(text.begin(), text.end(), screen.m_chText);
+    auto& pwm = Add<CPWM>(BlockType::Pwm, "P01");
+    pwm.m_nStage = -1;
+    std::string pwmFields;
+    for (int stage = 0; stage < CPWM::kStages; ++stage) {
+        pwm.m_nWidth[stage] = stage + 1;
+        pwm.m_nPeriod[stage] = 100 * (stage + 1);
+        char field[16];
+        std::snprintf(field, sizeof field, "%05d%05d", stage + 1, 100 * (stage + 1));
+        pwmFields += field;
+    }
+    Feed("P01", 1, "I01");
+    auto& shift = Add<CShift>(BlockType::Shift, "S01");
+    shift.m_nFamily = 1;
+    shift.m_nBits = 4;
+    Feed("S01", 1, "I01");
+    Feed("S01", 2, "I02");
+
+    ASSERT_TRUE(OldDownload());
+
+    EXPECT_EQ(PayloadsOf("OW"), std::vector<std::string>({
+                                    "OW" "L01" "I01" "1" "3" "Q" "0" "5" "09",
+                                    "OW" "H01" "000" "1" "ABCDEFGHIJKL" + std::string(36, ' '),
+                                    "OW" "P01" "I01" + std::string(9, ' ') + "1" + pwmFields,
+                                    "OW" "S01" "I01" "I02" "Y" "4",
+                                }));
 }

@@ -1,0 +1,61 @@
+// Ctrl on the front panel's status screen: with panel keys 4 to 7 acting
+// as the Z inputs, releasing Ctrl lets go of all four at once.
+#include "view/CTamblePCView.h"
+
+#include "blocks/CItemBase.h"
+
+namespace {
+
+const UINT kCtrlKey = 17;
+const int kFirstZKey = 4;
+const int kZKeys = 4;
+const int kZKeysSetting = 6;
+
+CItemBase* FindBlockNamed(CTamblePCView& view, const CString& name)
+{
+    for (CItemBase* item : view.m_Items.m_items) {
+        if (item->m_strName == name)
+            return item;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+BOOL CTamblePCView::IsZKeyScreen() const
+{
+    return m_bKeyPadMode && m_Panel.m_nDisplayState == 1 && m_Panel.m_nDisplayPage == 0
+        && m_nPanelSetup[kZKeysSetting] == 1 && !m_bMonitoring;
+}
+
+void CTamblePCView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (IsZKeyScreen() && nChar == kCtrlKey) {
+        BOOL anyHeld = FALSE;
+        for (int k = 0; k < kZKeys; ++k)
+            anyHeld = anyHeld || m_Panel.m_anKeyHeld[kFirstZKey + k];
+        if (!anyHeld)
+            m_bCtrlHeld = 1;
+    }
+    CScrollView::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CTamblePCView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (IsZKeyScreen() && nChar == kCtrlKey && m_bCtrlHeld) {
+        for (int k = 0; k < kZKeys; ++k)
+            m_Panel.m_anKeyHeld[kFirstZKey + k] = 0;
+        for (int n = 1; n <= kZKeys; ++n) {
+            CString name;
+            name.Format("Z0%d", n);
+            CItemBase* key = FindBlockNamed(*this, name);
+            if (!key || key->m_bEvaluating)
+                continue;
+            key->m_bEvaluated = 0;
+            key->m_nPrevValue = key->m_nValue;
+            key->m_nValue = m_Panel.m_anKeyHeld[kFirstZKey + n - 1];
+        }
+        m_bCtrlHeld = 0;
+    }
+    CScrollView::OnKeyUp(nChar, nRepCnt, nFlags);
+}

@@ -1,0 +1,197 @@
+// Run!, Stop!, Quit and the simulation's pause and end: the commands that
+// start and leave simulation and monitoring, and the reset of the drawing
+// tools when the simulation toggles.
+#include "view/CTamblePCView.h"
+
+#include "app/CMainFrame.h"
+#include "blocks/BlockTypes.h"
+#include "blocks/CItemBase.h"
+#include "protocol/CRelayProtocol.h"
+#include "protocol/RelayCommandTable.h"
+#include "protocol/RelayFrame.h"
+
+#include "fbd_simulation_ids.h"
+
+#include "ui/CCmdUI.h"
+#include "ui/CMenu.h"
+#include "ui/docview/CWinApp.h"
+
+namespace {
+
+const UINT kCyclePeriod = 400;
+const int kStatePane = 2;
+
+void ShowStopped()
+{
+    CMainFrame* main = GetMainFrame();
+    if (!main)
+        return;
+    CString text;
+    text.LoadString(IDS_SIM_STOP);
+    main->SetStatusText(kStatePane, text);
+}
+
+// Monitoring greys two top-level menus; with the program window maximised
+// the bar has a seventh entry (the window's own menu) in front.
+void EnableMonitoringMenus()
+{
+    CWnd* mainWnd = AfxGetMainWnd();
+    CMenu* menu = mainWnd ? mainWnd->GetMenu() : nullptr;
+    if (!menu)
+        return;
+    const UINT shift = menu->GetMenuItemCount() == 6 ? 0 : 1;
+    menu->EnableMenuItem(4 + shift, MF_BYPOSITION | MF_ENABLED);
+    menu->EnableMenuItem(0 + shift, MF_BYPOSITION | MF_ENABLED);
+    mainWnd->DrawMenuBar();
+}
+
+} // namespace
+
+void CTamblePCView::OnRun()
+{
+    if (!m_bLinked && !m_bSimulating)
+        OnSimulator();
+    else if (m_bLinked && !m_bMonitoring)
+        OnMonitor();
+    Invalidate(TRUE);
+}
+
+void CTamblePCView::OnUpdateRun(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_bMonitoring && !m_bReading && !m_bWriting);
+}
+
+void CTamblePCView::OnUpdateSimulator(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_bMonitoring && !m_bReading && !m_bWriting);
+    pCmdUI->SetCheck(m_bSimulating);
+}
+
+void CTamblePCView::OnStop()
+{
+    if (m_bSimulating) {
+        OnSimulator();
+    } else if (m_bLinked && m_bMonitoring) {
+        OnMonitor();
+    } else if (m_bLinked) {
+        BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
+        BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
+        CRelayProtocol::BuildStop(request);
+        if (!CRelayProtocol::SendAndCheck(request, RELAY_CMD_STOP, reply))
+            return;
+    }
+    ShowStopped();
+    Invalidate(TRUE);
+}
+
+void CTamblePCView::OnQuit()
+{
+    if (m_bSimulating)
+        OnSimulator();
+    if (m_bMonitoring) {
+        EnableMonitoringMenus();
+        m_bMonitoring = 0;
+        m_Panel.m_bOnline = 0;
+        KillTimer(TIMER_MONITOR_PAINT);
+        KillTimer(TIMER_MONITOR_SLOW);
+        CloseMonitoringToolWindows();
+        ResetToolState();
+        ClearBlockValues();
+        if (!m_bKeyPadMode)
+            ShowMainToolBar();
+    }
+    Invalidate(TRUE);
+}
+
+void CTamblePCView::CloseMonitoringToolWindows()
+{
+    if (m_pStatusPanel->GetSafeHwnd())
+        m_rcToolWindow.CloseWindow(CToolWindowRects::StatusPanel, *m_pStatusPanel);
+}
+
+void CTamblePCView::ResetToolState()
+{
+    m_nCurTool = 0;
+    m_bInsertMode = 0;
+    m_bConnecting = 0;
+    m_bWaitFirstPin = 1;
+    m_nHoverPin = 0;
+}
+
+void CTamblePCView::ClearBlockValues()
+{
+    for (CItemBase* item : m_Items.m_items) {
+        item->m_nValue = 0;
+        item->m_bSimShow = 0;
+        item->m_bMonitorShow = 0;
+    }
+    for (CWire& wire : m_Wires.m_wires) {
+        wire.m_bSignal = 0;
+        wire.m_bSimShow = 0;
+        wire.m_bMonitorShow = 0;
+    }
+}
+
+void CTamblePCView::ShowMainToolBar()
+{
+    CMainFrame* main = GetMainFrame();
+    if (!main)
+        return;
+    main->m_wndToolBar133.ShowWindow(SW_SHOW);
+    main->m_nShowBar133 = SW_SHOW;
+    main->RecalcLayout();
+}
+
+void CTamblePCView::OnPauseSimulation()
+{
+    if (!m_bSimulating)
+        return;
+    m_bSimPaused = !m_bSimPaused;
+    if (m_bSimPaused) {
+        KillTimer(TIMER_SIM_SCAN);
+        KillTimer(TIMER_SIM_TIMERS);
+    } else {
+        SetTimer(TIMER_SIM_SCAN, kCyclePeriod);
+        SetTimer(TIMER_SIM_TIMERS, kCyclePeriod);
+    }
+}
+
+void CTamblePCView::OnUpdatePauseSimulation(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_bSimulating);
+    pCmdUI->SetCheck(m_bSimulating && m_bSimPaused);
+}
+
+void CTamblePCView::OnEndSimulation()
+{
+    if (m_bSimulating)
+        OnSimulator();
+}
+
+void CTamblePCView::OnUpdateEndSimulation(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_bSimulating);
+    pCmdUI->SetCheck(0);
+}
+
+void CTamblePCView::ResetTools()
+{
+    CMainFrame* main = GetMainFrame();
+    if (main) {
+        main->m_bShowBar135 = main->m_bShowBar137 = main->m_bShowBar139 = FALSE;
+        main->m_wndToolBar135.ShowWindow(SW_HIDE);
+        main->m_wndToolBar137.ShowWindow(SW_HIDE);
+        main->m_wndToolBar139.ShowWindow(SW_HIDE);
+    }
+    if (m_nCurTool == BlockType::CutterTool || m_bInsertMode) {
+        m_bInsertMode = 0;
+        if (m_nCurTool == BlockType::ConnectTool) {
+            m_bConnecting = 0;
+            m_bWaitFirstPin = 1;
+        }
+    }
+    m_nCurTool = -1;
+    ClearSelection();
+    if (main)
+        main->RecalcLayout();
+}

@@ -1,0 +1,125 @@
+// Key Pad and FBD: the view shows either the diagram or the relay's front
+// panel. Entering the panel needs a complete diagram; leaving it repairs
+// the diagram the panel may have changed and offers a new layout.
+#include "view/CTamblePCView.h"
+
+#include "app/CMainFrame.h"
+#include "blocks/CItemBase.h"
+#include "document/CTamblePCDoc.h"
+#include "dialogs/CConfirmDlg.h"
+#include "dialogs/CMessageDlg.h"
+
+#include "fbd_transfer_ids.h"
+#include "fbd_view_mode_ids.h"
+
+#include "ui/CCmdUI.h"
+
+namespace {
+
+const UINT kPollPeriod = 400;
+const UINT kMonitorRestartDelay = 1000;
+const UINT kBlinkPeriod = 400;
+
+void SetRunDisplay(CTamblePCView& view, int simulation, int monitor)
+{
+    for (CItemBase* item : view.m_Items.m_items) {
+        item->m_bSimShow = simulation;
+        item->m_bMonitorShow = monitor;
+    }
+    for (CWire& wire : view.m_Wires.m_wires) {
+        wire.m_bSimShow = simulation;
+        wire.m_bMonitorShow = monitor;
+    }
+}
+
+} // namespace
+
+void CTamblePCView::HideEditingBars()
+{
+    CMainFrame* main = GetMainFrame();
+    if (!main)
+        return;
+    main->m_wndToolBar133.ShowWindow(SW_HIDE);
+    main->m_nShowBar133 = SW_HIDE;
+    main->m_wndToolBar135.ShowWindow(SW_HIDE);
+    main->m_wndToolBar137.ShowWindow(SW_HIDE);
+    main->m_wndToolBar139.ShowWindow(SW_HIDE);
+    main->m_bShowBar135 = main->m_bShowBar137 = main->m_bShowBar139 = FALSE;
+}
+
+void CTamblePCView::OnKeyPad()
+{
+    if (m_bKeyPadMode)
+        return;
+    BuildGlyphTable();
+    m_bPanelEdited = 0;
+    if (m_bMonitoring) {
+        KillTimer(TIMER_MONITOR_POLL);
+        SetTimer(TIMER_MONITOR_START, kMonitorRestartDelay);
+    }
+    if (!CheckInputsConnected()) {
+        CMessageDlg message(nullptr);
+        message.m_strText.LoadString(IDS_DIAGRAM_INCOMPLETE);
+        message.DoModal();
+        return;
+    }
+    m_bKeyPadMode = 1;
+    ShowHsSettingsForPanel();
+    SetScrollSizes(MM_TEXT, CSize(m_nPanelCx, m_nPanelCy));
+    HideEditingBars();
+    if (CMainFrame* main = GetMainFrame())
+        main->RecalcLayout();
+    m_Panel.m_nDisplayState = 1;
+    m_Panel.m_nDisplayPage = 0;
+    SetTimer(TIMER_PANEL_BLINK, kBlinkPeriod);
+    Invalidate(TRUE);
+}
+
+void CTamblePCView::OnFbdView()
+{
+    if (!m_bKeyPadMode)
+        return;
+    RemoveUnusedSplitPoints();
+    if (GetDocument())
+        GetDocument()->SetModifiedFlag(TRUE);
+    m_Panel.m_bDisplayFlag = 0;
+    KillTimer(TIMER_PANEL_BLINK);
+    KillTimer(TIMER_MONITOR_POLL);
+    RepairLinks();
+    // The passes above may have removed selected objects: no later command
+    // may act on their stale indexes.
+    ClearSelection();
+    CConfirmDlg confirm(nullptr);
+    confirm.m_strText.LoadString(IDS_REPLACE_POSITIONS);
+    if (confirm.DoModal() == IDOK)
+        SendMessage(WM_COMMAND, ID_AUTO_ALIGN);
+    SetTimer(TIMER_MONITOR_POLL, kPollPeriod);
+    ShowMainToolBar();
+    m_bKeyPadMode = 0;
+    SetScrollSizes(MM_TEXT, GetSheetSize());
+    m_Panel.m_nDisplayState = 1;
+    m_Panel.m_nDisplayPage = 0;
+    if (m_pHsSettingsDlg->GetSafeHwnd())
+        m_pHsSettingsDlg->ShowWindow(SW_HIDE);
+    if (m_bPanelEdited)
+        SaveUndoState();
+    if (m_nWireUndoPos >= 0 && size_t(m_nWireUndoPos) < m_WireUndo.size()) {
+        for (CWire& wire : m_WireUndo[size_t(m_nWireUndoPos)].m_wires)
+            wire.m_bSignal = 0;
+    }
+    if (m_bSimulating)
+        SetRunDisplay(*this, 1, 0);
+    else if (m_bMonitoring)
+        SetRunDisplay(*this, 0, 1);
+    Invalidate(TRUE);
+}
+
+void CTamblePCView::OnUpdateKeyPad(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_bKeyPadMode);
+}
+
+void CTamblePCView::OnUpdateFbdView(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(!m_bKeyPadMode);
+}

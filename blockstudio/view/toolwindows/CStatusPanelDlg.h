@@ -1,0 +1,29 @@
+#pragma once
+// The status panel: 64 buttons showing the view's status values as "1" or
+// "0". While a diagram is simulated a click toggles a value; while a relay
+// is monitored the relay owns the values and clicks change nothing. The
+// panel floats beside the view and Enter or Esc never closes it.
+#include "ui/CDialog.h"
+#include "view/toolwindows/CStatusBits.h"
+
+#include "fbd_view_mode_ids.h"
+
+class CTamblePCView;
+
+class CStatusPanelDlg : public CDialog {
+public:
+    enum { IDD = IDD_STATUS_PANEL };
+
+    // Shows the view's values on the buttons.
+    void RefreshBits();
+    // Inverts entry i in the panel and in the view.
+    void ToggleBit(int i);
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    int bits[CStatusBits::kCount] = {};
+    CTamblePCView* view = nullptr;   // set before the window is created
+
+private:
+    void ShowBit(int i);
+};

@@ -1,0 +1,39 @@
+#include "view/toolwindows/CStatusPanelDlg.h"
+
+#include "view/CTamblePCView.h"
+
+void CStatusPanelDlg::RefreshBits()
+{
+    for (int i = 0; i < CStatusBits::kCount; ++i) {
+        bits[i] = view->m_pStatusBits->values[i];
+        ShowBit(i);
+    }
+}
+
+void CStatusPanelDlg::ShowBit(int i)
+{
+    if (CWnd* button = GetDlgItem(IDC_STATUS_BIT_FIRST + i))
+        button->SetWindowText(bits[i] ? "1" : "0");
+}
+
+void CStatusPanelDlg::ToggleBit(int i)
+{
+    bits[i] = !bits[i];
+    view->m_pStatusBits->values[i] = bits[i];
+    ShowBit(i);
+}
+
+BOOL CStatusPanelDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const int i = int(LOWORD(wParam)) - IDC_STATUS_BIT_FIRST;
+    if (i >= 0 && i < CStatusBits::kCount && view && !view->m_bMonitoring)
+        ToggleBit(i);
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+BOOL CStatusPanelDlg::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE))
+        return TRUE;
+    return CDialog::PreTranslateMessage(pMsg);
+}
