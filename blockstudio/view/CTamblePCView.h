@@ -540,6 +540,9 @@ public:
     // The edit-mode press by the armed tool; FALSE when it ends early (a
     // refused placing, a cancelled comment, an ignored connection point).
     BOOL EditPress(CPoint point);
+    // While simulating or monitoring: the pointer shows which block a click
+    // changes.
+    void RunModePress();
     // Status pane 5: "row-column" of the page under the logical point; a
     // point on a page line names no page and leaves the pane alone.
     void ShowPageUnder(CPoint logical);

@@ -6,9 +6,41 @@
 
 #include "app/CMainFrame.h"
 #include "blocks/BlockTypes.h"
+#include "blocks/CItemBase.h"
+#include "document/CTamblePCDoc.h"
+
+#include "ui/Afx.h"
+#include "ui/MouseCapture.h"
 
 namespace {
+
 const int kPagePane = 5;
+const UINT kSliderCursor = 565;
+const UINT kClickCursor = 567;
+
+// Blocks whose value a click changes: while simulating, and while
+// monitoring a relay (which cannot take analog values from the view).
+bool TakesClickWhileSimulating(int type)
+{
+    switch (type) {
+    case BlockType::Input: case BlockType::XInput: case BlockType::Marker: case BlockType::NMarker:
+    case BlockType::ZInput: case BlockType::AtInput: case BlockType::AqOutput:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TakesClickWhileMonitoring(int type)
+{
+    return type != BlockType::AtInput && type != BlockType::AqOutput && TakesClickWhileSimulating(type);
+}
+
+void ShowCursor(UINT id)
+{
+    ::SetCursor(::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(id)));
+}
+
 } // namespace
 
 void CTamblePCView::OnLButtonDown(UINT nFlags, CPoint point)
@@ -23,10 +55,26 @@ void CTamblePCView::DiagramLButtonDown(UINT, CPoint point)
     m_ptDownDiagram = ClientToDiagram(point);
     ShowPageUnder(point + GetScrollPosition());
     // While a program runs only its input blocks react, on the release.
-    if (m_bSimulating || m_bMonitoring)
+    if (m_bSimulating || m_bMonitoring) {
+        RunModePress();
         return;
+    }
     if (EditPress(point))
         CollapseBand(point);
+}
+
+void CTamblePCView::RunModePress()
+{
+    const int item = m_Items.HitTest(m_ptDownDiagram.x, m_ptDownDiagram.y);
+    if (item < 0)
+        return;
+    const int type = m_Items.m_items[size_t(item)]->m_nType;
+    if (m_bSimulating && type == BlockType::HighSpeedInput) {
+        GetDocument()->SetModifiedFlag(TRUE);
+        ShowCursor(kSliderCursor);
+    } else if (m_bSimulating ? TakesClickWhileSimulating(type) : TakesClickWhileMonitoring(type)) {
+        ShowCursor(kClickCursor);
+    }
 }
 
 BOOL CTamblePCView::EditPress(CPoint point)
