@@ -5,7 +5,9 @@
 
 #include "blocks/function/CCounter.h"
 
+#include "ui/Afx.h"
 #include "ui/KeyState.h"
+#include "ui/MouseCapture.h"
 
 #include "fbd_hmi_dialog_ids.h"
 
@@ -50,6 +52,9 @@ TEST_F(HmiEditorTest, BuiltInGlyphInTheLastColumnWritesNothingButAdvances)
         ASSERT_EQ(editor.m_nPaletteSize, 85);
         Click(editor, LcdPoint(15));
         Click(editor, WidePoint(3));
+        const HCURSOR hand = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(IDCUR_HMI_HAND));
+        ASSERT_NE(hand, nullptr);
+        EXPECT_EQ(m_bench.m_backend.GetShownCursor(), hand);
         EXPECT_EQ(Row(editor, 0), kBlankRow);
         EXPECT_EQ(editor.m_nCursor, 16);
         Click(editor, WidePoint(3));
