@@ -92,6 +92,17 @@ BOOL WxClickAt(CWnd* target, CPoint point)
     return clicked;
 }
 
+BOOL WxDoubleClickAt(CWnd* target, CPoint point)
+{
+    if (!MovePointerTo(target, point))
+        return FALSE;
+    wxUIActionSimulator simulator;
+    WxProcessEventsFor(50);
+    const bool clicked = simulator.MouseDblClick();
+    WxProcessEventsFor(50);
+    return clicked;
+}
+
 BOOL WxClickAndType(CWnd* target, const char* text)
 {
     wxWindow* window = target && target->m_hWnd ? CWxBackend::Get()->FindWindow(target->m_hWnd) : nullptr;

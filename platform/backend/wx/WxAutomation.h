@@ -9,6 +9,9 @@ class CWnd;
 // Clicks at a point of the window's client area; FALSE when input cannot
 // be simulated on this display.
 BOOL WxClickAt(CWnd* target, CPoint point);
+// Double-clicks at a point of the window's client area; FALSE when input
+// cannot be simulated on this display.
+BOOL WxDoubleClickAt(CWnd* target, CPoint point);
 // Moves the pointer to a point of the window's client area and lets the
 // toolkit handle the motion; FALSE when input cannot be simulated.
 BOOL WxMoveMouseTo(CWnd* target, CPoint point);
