@@ -4,8 +4,6 @@
 /* ---- Commands ------------------------------------------------------------ */
 #define ID_PAUSE_SIMULATION       33056
 #define ID_END_SIMULATION         33057
-/* Leaving the front panel may run the automatic alignment. */
-#define ID_AUTO_ALIGN 32805
 #define ID_HS_SETTINGS            33039 /* the 1 kHz input settings window */
 
 /* ---- Texts --------------------------------------------------------------- */

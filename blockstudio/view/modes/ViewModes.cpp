@@ -92,7 +92,7 @@ void CTamblePCView::OnFbdView()
     CConfirmDlg confirm(nullptr);
     confirm.m_strText.LoadString(IDS_REPLACE_POSITIONS);
     if (confirm.DoModal() == IDOK)
-        SendMessage(WM_COMMAND, ID_AUTO_ALIGN);
+        OnAutoAlign();
     SetTimer(TIMER_MONITOR_POLL, kPollPeriod);
     ShowMainToolBar();
     m_bKeyPadMode = 0;

@@ -34,9 +34,9 @@ TEST_F(ViewModes, KeyPadWhileMonitoringHandsThePollToTheRestartTimer)
     m_view->m_bMonitoring = 0;
 }
 
-TEST_F(ViewModes, BackToTheDiagramKeepsPositionsOnCancel)
+TEST_F(ViewModes, BackToTheDiagramAlignsOnlyOnOk)
 {
-    for (int button : {IDCANCEL}) {
+    for (int button : {IDCANCEL, IDOK}) {
         CItemBase* block = AddBlock(BlockType::AqOutput, button == IDOK ? "AQ02" : "AQ01", 777, 333);
         m_view->OnKeyPad();
         ASSERT_TRUE(m_view->m_bKeyPadMode);
