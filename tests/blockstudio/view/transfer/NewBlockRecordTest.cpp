@@ -19,16 +19,6 @@
 #include <functional>
 #include <vector>
 
-namespace {
-
-struct RecordCase {
-    const char* what;
-    std::function<CItemBase&()> build;
-    std::string payload;
-};
-
-} // namespace
-
 class NewBlockRecordTest : public TransferDiagram {
 protected:
     void SetUp() override
@@ -40,24 +30,6 @@ protected:
         Add(BlockType::AnalogInput, "Ai02");
         Add(BlockType::HighSpeedInput, "HS-I01");
         Add(BlockType::High, "High001");
-    }
-
-    CTimer& AddTimer(const char* name, int mode, int number, int unit, float preset)
-    {
-        auto& timer = Add<CTimer>(BlockType::Timer, name);
-        timer.m_nMode = mode;
-        timer.m_nNumber = number;
-        timer.m_nTimeBase1 = unit;
-        timer.m_fPreset1 = preset;
-        return timer;
-    }
-
-    CCounter& AddCounter(const char* name, int mode, int number)
-    {
-        auto& counter = Add<CCounter>(BlockType::Counter, name);
-        counter.m_nMode = mode;
-        counter.m_nNumber = number;
-        return counter;
     }
 
     CAR& AddRamp(const char* name, int mode, float gain)

@@ -10,18 +10,7 @@
 #include "blocks/function/CRTC.h"
 #include "blocks/function/CTimer.h"
 
-#include <functional>
 #include <vector>
-
-namespace {
-
-struct RecordCase {
-    const char* what;
-    std::function<CItemBase&()> build;
-    std::string payload;
-};
-
-} // namespace
 
 class OldBlockRecordTest : public TransferDiagram {
 protected:
@@ -35,16 +24,6 @@ protected:
         Add(BlockType::HighSpeedInput, "HS-I01");
         Add(BlockType::High, "High");
         Add(BlockType::Low, "Low");
-    }
-
-    CTimer& AddTimer(const char* name, int mode, int number, int unit, float preset)
-    {
-        auto& timer = Add<CTimer>(BlockType::Timer, name);
-        timer.m_nMode = mode;
-        timer.m_nNumber = number;
-        timer.m_nTimeBase1 = unit;
-        timer.m_fPreset1 = preset;
-        return timer;
     }
 };
 
@@ -89,9 +68,7 @@ TEST_F(OldBlockRecordTest, EveryKindGivesItsRecordByteForByte)
           "DW" "B08" "1T" "1" "0" "1" "I02" "   " "3" "T12" "  " },
         { "counter in mode 7 fed by the high-speed input",
           [&]() -> CItemBase& {
-              auto& counter = Add<CCounter>(BlockType::Counter, "B04");
-              counter.m_nMode = 7;
-              counter.m_nNumber = 2;
+              auto& counter = AddCounter("B04", 7, 2);
               counter.m_fFixedTime = 1.5f;
               counter.m_nUpper = 100;
               counter.m_nLower = 10;
@@ -101,8 +78,7 @@ TEST_F(OldBlockRecordTest, EveryKindGivesItsRecordByteForByte)
           "DW" "B04" "1C" "8" "0" "2" "   " "I01" "00150" "000100" "000010" },
         { "counter in mode 0 whose preset comes from an analog input",
           [&]() -> CItemBase& {
-              auto& counter = Add<CCounter>(BlockType::Counter, "B09");
-              counter.m_nNumber = 1;
+              auto& counter = AddCounter("B09", 0, 1);
               counter.m_nPreset = 42;
               Feed("B09", 1, "I01");
               Feed("B09", 4, "Ai03");
@@ -122,7 +98,7 @@ TEST_F(OldBlockRecordTest, EveryKindGivesItsRecordByteForByte)
           "DW" "B06" "1G" "6" "0" "1" "   " "A01" "A02" "0150" },
         { "comparator fed by I01, through a split point from Ai03 and by a counter",
           [&]() -> CItemBase& {
-              Add<CCounter>(BlockType::Counter, "B13").m_nNumber = 0x1A;
+              AddCounter("B13", 0, 0x1A);
               Add(BlockType::SplitPoint, "1002").m_strLabel = "Ai03/1";
               auto& compare = Add<CAnalogCompare>(BlockType::AnalogCompare, "B14");
               compare.m_nMode = 0;

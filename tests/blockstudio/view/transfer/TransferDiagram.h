@@ -4,6 +4,8 @@
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "blocks/CSplitBlock.h"
+#include "blocks/function/CCounter.h"
+#include "blocks/function/CTimer.h"
 #include "protocol/CRelayProtocol.h"
 #include "protocol/RelayCommandTable.h"
 #include "relay/RelayTestFrame.h"
@@ -11,7 +13,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+
+// One row of a table of records: the block it builds and its expected
+// payload, from "DW" to the byte before the checksum.
+struct RecordCase {
+    const char* what;
+    std::function<CItemBase&()> build;
+    std::string payload;
+};
 
 class TransferDiagram : public ::testing::Test {
 protected:
@@ -37,6 +48,24 @@ protected:
         m_view.m_Items.m_items.push_back(block);
         ++m_view.m_Items.m_nCount;
         return dynamic_cast<Block&>(*block);
+    }
+
+    CTimer& AddTimer(const char* name, int mode, int number, int unit, float preset)
+    {
+        auto& timer = Add<CTimer>(BlockType::Timer, name);
+        timer.m_nMode = mode;
+        timer.m_nNumber = number;
+        timer.m_nTimeBase1 = unit;
+        timer.m_fPreset1 = preset;
+        return timer;
+    }
+
+    CCounter& AddCounter(const char* name, int mode, int number)
+    {
+        auto& counter = Add<CCounter>(BlockType::Counter, name);
+        counter.m_nMode = mode;
+        counter.m_nNumber = number;
+        return counter;
     }
 
     // Input `ordinal` of target is fed by the output of source labelled
