@@ -12,6 +12,7 @@
 
 /* ---- HMI/Text editor ------------------------------------------------------ */
 #define IDC_HMI_SCREEN            1000
+#define IDC_HMI_CLEAR_SCREEN      1117
 #define IDC_HMI_BLOCK_LIST        1118
 #define IDC_HMI_KIND_LIST         1131
 #define IDC_HMI_EDIT_DISPLAY      1272
@@ -24,6 +25,7 @@
 #define IDC_HMI_EXIT              1337
 #define IDC_HMI_SHORT_TEXT        1341
 #define IDC_HMI_SHORT_TEXT_BUTTON 1342
+#define IDC_HMI_SET_ANALOG        1367
 
 /* ---- User glyph dialog ---------------------------------------------------- */
 #define IDC_LCD_TEXT_EDIT         1316
@@ -41,6 +43,7 @@
 #define IDCUR_HMI_HAND            552
 
 /* ---- Texts ---------------------------------------------------------------- */
+#define IDS_HMI_CLEAR_SCREEN      62253 /* "Are you sure to clear the Text?" */
 #define IDS_HMI_CHANGED           62240 /* "HMI/Text has changed.\nDo you wish to apply it?" */
 #define IDS_HMI_SHORT_TEXT_BAD    62428 /* a short-text screen holds a character its rows cannot show */
 #define IDS_HMI_SHORT_TEXT_PAST   62427 /* short texts are for the first 20 screens only */

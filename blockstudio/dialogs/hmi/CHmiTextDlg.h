@@ -49,6 +49,12 @@ public:
     int FindItemByName(const CString& name) const;
     // A hexadecimal digit's value; any other character counts 1.
     static int HexCharToValue(char c);
+    // A block's value as the digit glyphs a value field previews, by block
+    // type and mode: four digits; six for a counter outside mode 1; a sign
+    // and five digits for AT and DR.
+    static void ValueToDigitGlyphs(int* out, int type, int mode, float value);
+    // The name's last three characters as hundreds, tens and units.
+    static void SplitNumber3(int out[3], const CString& name);
 
     CComboBox m_ScreenCombo;
     int m_bDisplay = 1;
@@ -87,6 +93,10 @@ protected:
     // The screen choice, the palette choice and the dialogs the editor
     // opens.
     void OnSelchangeScreenCombo();
+    void OnClearScreen();
+    void OnDisplayCheck();
+    void OnShortTextCheck();
+    void OnSetAnalog();
     void OnPaletteCharacters();
     void OnPaletteBuiltinGlyphs();
     void OnPaletteUserGlyphs();
@@ -99,6 +109,7 @@ private:
     void StoreLayout();
     void FillPalettes();
     void EnableShortTextCheck();
+    void UpdateShortTextButton();
     // Painting.
     void PaintLcd(CDC& dc);
     void PaintPalette(CDC& dc);

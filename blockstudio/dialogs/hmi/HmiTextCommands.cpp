@@ -4,6 +4,11 @@
 
 #include "dialogs/hmi/CLcdTextDlg.h"
 #include "dialogs/hmi/CShortTextDlg.h"
+#include "dialogs/analog/CSetAnalogDlg.h"
+#include "document/CTamblePCDoc.h"
+#include "view/CTamblePCView.h"
+
+#include "dialogs/CConfirmDlg.h"
 
 #include "fbd_hmi_dialog_ids.h"
 
@@ -19,7 +24,7 @@ void CHmiTextDlg::OnSelchangeScreenCombo()
     m_nScreen = std::max(0, m_ScreenCombo.GetCurSel());
     m_nCursor = 0;
     m_bShortText = Current().m_achText[0] == 0xF3;
-    GetDlgItem(IDC_HMI_SHORT_TEXT_BUTTON)->EnableWindow(m_bShortText);
+    UpdateShortTextButton();
     EnableShortTextCheck();
     m_bDisplay = Current().m_nDisplayMode == 0;
     UpdateData(FALSE);
@@ -90,4 +95,54 @@ void CHmiTextDlg::OnExit()
 {
     if (AskToApply() != kRefused && ContinueModal())
         EndDialog(IDCANCEL);
+}
+
+void CHmiTextDlg::UpdateShortTextButton()
+{
+    GetDlgItem(IDC_HMI_SHORT_TEXT_BUTTON)->EnableWindow(m_bShortText);
+}
+
+void CHmiTextDlg::OnClearScreen()
+{
+    CConfirmDlg confirm(this);
+    confirm.m_strText.LoadString(IDS_HMI_CLEAR_SCREEN);
+    if (confirm.DoModal() == IDCANCEL)
+        return;
+    m_bModified = 1;
+    HmiScreenRecord& record = Current();
+    for (int c = 0; c < HmiScreenRecord::kCells; ++c)
+        record.BlankCell(c);
+    std::fill(std::begin(record.m_anRowFlag), std::end(record.m_anRowFlag), 0);
+    RepaintLcd();
+}
+
+// The box's state is the user's click; the record follows it without
+// counting as a change of the text.
+void CHmiTextDlg::OnDisplayCheck()
+{
+    m_bDisplay = !m_bDisplay;
+    Current().m_nDisplayMode = m_bDisplay ? 0 : 1;
+}
+
+void CHmiTextDlg::OnShortTextCheck()
+{
+    UpdateData(TRUE);
+    HmiScreenRecord& record = Current();
+    if (m_bShortText && record.m_achText[0] != 0xF3) {
+        record.BlankRow(0);
+        record.m_achText[0] = 0xF3;
+    } else {
+        record.m_achText[0] = ' ';
+    }
+    UpdateShortTextButton();
+    RepaintLcd();
+}
+
+void CHmiTextDlg::OnSetAnalog()
+{
+    if (!m_pView)
+        return;
+    CSetAnalogDlg analog(m_pView, this);
+    if (analog.DoModal() == IDOK && m_pView->GetDocument())
+        m_pView->GetDocument()->SetModifiedFlag(TRUE);
 }

@@ -68,6 +68,10 @@ BEGIN_MESSAGE_MAP(CHmiTextDlg, CDialog)
     ON_BN_CLICKED(IDC_HMI_USER_GLYPHS, OnUserGlyphs)
     ON_BN_CLICKED(IDC_HMI_SHORT_TEXT_BUTTON, OnShortText)
     ON_BN_CLICKED(IDC_HMI_EXIT, OnExit)
+    ON_BN_CLICKED(IDC_HMI_CLEAR_SCREEN, OnClearScreen)
+    ON_BN_CLICKED(IDC_HMI_EDIT_DISPLAY, OnDisplayCheck)
+    ON_BN_CLICKED(IDC_HMI_SHORT_SCREEN, OnShortTextCheck)
+    ON_BN_CLICKED(IDC_HMI_SET_ANALOG, OnSetAnalog)
 END_MESSAGE_MAP()
 
 CHmiTextDlg::CHmiTextDlg(CWnd* pParent) : CDialog(IDD, pParent)
@@ -103,7 +107,7 @@ BOOL CHmiTextDlg::OnInitDialog()
     m_Screens.assign(kScreens, HmiScreenRecord());
     FillPalettes();
     FillHmiCombo();
-    GetDlgItem(IDC_HMI_SHORT_TEXT_BUTTON)->EnableWindow(m_bShortText);
+    UpdateShortTextButton();
     m_bDisplay = Current().m_nDisplayMode == 0;
     m_ScreenCombo.SetCurSel(0);
     const BYTE rowMarker = Current().RowMarker(m_nCursor / HmiScreenRecord::kColumns);
