@@ -2,25 +2,23 @@
 // joined with the Connect tool and the gate dragged away, all by real mouse
 // input on the program's window; the picture shows the wire following the
 // gate, for a person to judge.
+#include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbDisplay.h"
 
 #include "app/AppGlobals.h"
 #include "app/CMainFrame.h"
-#include "app/CTamblePCApp.h"
 #include "blocks/CItemBase.h"
 #include "document/CTamblePCDoc.h"
 #include "fbd_app_ids.h"
 #include "view/CTamblePCView.h"
 
-#include "backend/wx/WxApplication.h"
 #include "backend/wx/WxAutomation.h"
 #include "ui/docview/CMultiDocTemplate.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -159,19 +157,6 @@ protected:
     }
 };
 
-class CSmokeBlockStudio : public CTamblePCApp {
-public:
-    BOOL InitInstance() override
-    {
-        if (!CTamblePCApp::InitInstance())
-            return FALSE;
-        m_driver.Start();
-        return TRUE;
-    }
-
-    CSmokeDriver m_driver;
-};
-
 }  // namespace
 
 TEST(ConnectSmokeTest, TwoBlocksAreJoinedAndTheWireFollowsTheDraggedGate)
@@ -179,18 +164,7 @@ TEST(ConnectSmokeTest, TwoBlocksAreJoinedAndTheWireFollowsTheDraggedGate)
     XvfbDisplay display;
     if (!display.Start())
         GTEST_SKIP() << "no X server could be started (Xvfb missing)";
-    char pattern[] = "/tmp/blockstudio-connect-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern;
-    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-
-    char name[] = "BlockStudio";
-    char* argv[] = {name, nullptr};
-    int exitCode = -1;
-    {
-        CSmokeBlockStudio app;
-        exitCode = RunWxApplication(1, argv);
-    }
+    const int exitCode = RunDrivenBlockStudio<CSmokeDriver>("blockstudio-connect");
     const Observed& seen = Seen();
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(WxAssertionCount(), 0);
@@ -202,5 +176,4 @@ TEST(ConnectSmokeTest, TwoBlocksAreJoinedAndTheWireFollowsTheDraggedGate)
     // The wire's last bend leads straight into the moved input.
     EXPECT_EQ(seen.wireEnd.y, seen.gateInput.y);
     EXPECT_EQ(seen.pictures.size(), 1u);
-    std::system(("rm -rf '" + dir + "'").c_str());
 }

@@ -1,25 +1,23 @@
 // BlockStudio under a private X server: an input, an AND gate and an output
 // placed by mouse clicks on the palette bars and the sheet, pictured for a
 // person to judge.
+#include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbDisplay.h"
 
 #include "app/AppGlobals.h"
 #include "app/CMainFrame.h"
-#include "app/CTamblePCApp.h"
 #include "blocks/CItemBase.h"
 #include "document/CTamblePCDoc.h"
 #include "fbd_app_ids.h"
 #include "view/CTamblePCView.h"
 
-#include "backend/wx/WxApplication.h"
 #include "backend/wx/WxAutomation.h"
 #include "ui/docview/CMultiDocTemplate.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -112,19 +110,6 @@ protected:
     }
 };
 
-class CSmokeBlockStudio : public CTamblePCApp {
-public:
-    BOOL InitInstance() override
-    {
-        if (!CTamblePCApp::InitInstance())
-            return FALSE;
-        m_driver.Start();
-        return TRUE;
-    }
-
-    CSmokeDriver m_driver;
-};
-
 }  // namespace
 
 TEST(PlacingSmokeTest, AnInputAnAndAndAnOutputArePlacedByMouseClicks)
@@ -132,23 +117,11 @@ TEST(PlacingSmokeTest, AnInputAnAndAndAnOutputArePlacedByMouseClicks)
     XvfbDisplay display;
     if (!display.Start())
         GTEST_SKIP() << "no X server could be started (Xvfb missing)";
-    char pattern[] = "/tmp/blockstudio-placing-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern;
-    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-
-    char name[] = "BlockStudio";
-    char* argv[] = {name, nullptr};
-    int exitCode = -1;
-    {
-        CSmokeBlockStudio app;
-        exitCode = RunWxApplication(1, argv);
-    }
+    const int exitCode = RunDrivenBlockStudio<CSmokeDriver>("blockstudio-placing");
     const Observed& seen = Seen();
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(WxAssertionCount(), 0);
     ASSERT_TRUE(seen.clicked) << "input cannot be simulated on this display";
     EXPECT_EQ(seen.names, (std::vector<std::string>{"I01", "B001", "Q01"}));
     EXPECT_EQ(seen.pictures.size(), 1u);
-    std::system(("rm -rf '" + dir + "'").c_str());
 }
