@@ -923,6 +923,12 @@ public:
     int m_bHmiLive = 0;                // HMI screens show live values
     const CHmiClock* m_pPcClock = nullptr;   // null: the local time
 
+    // ---- Find (view/find) ----
+    // Find (57636) looks for a block by name or label and shows it alone
+    // selected in the middle of the window; not while the front panel shows.
+    void OnFind();
+    void OnUpdateNotKeyPad(CCmdUI* pCmdUI);
+
     // ---- Run modes, tool windows and Page Format (view/modes, view/toolwindows) ----
     // Key Pad (32777) shows the relay's front panel instead of the diagram,
     // refused with a message while an input is unconnected; FBD (32778)

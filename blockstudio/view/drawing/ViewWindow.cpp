@@ -7,6 +7,7 @@
 #include "blocks/CItemBase.h"
 #include "diagram/Globals.h"
 #include "view/editing/AlignMessageMap.h"
+#include "view/find/FindMessageMap.h"
 #include "view/editing/PaletteMessageMap.h"
 #include "view/modes/ModesMessageMap.h"
 #include "view/editing/PressMessageMap.h"
@@ -65,6 +66,8 @@ BEGIN_MESSAGE_MAP(CTamblePCView, CScrollView)
     PROPERTIES_MESSAGE_ENTRIES
     // Aligning the selection.
     ALIGN_MESSAGE_ENTRIES
+    // Find.
+    FIND_MESSAGE_ENTRIES
     // Run modes, tool windows, Page Format and enabling by run mode.
     MODES_MESSAGE_ENTRIES
 END_MESSAGE_MAP()
