@@ -6,6 +6,7 @@
 #include "blocks/CAQ.h"
 #include "blocks/function/CShift.h"
 #include "dialogs/analog/CAQDlg.h"
+#include "dialogs/analog/CAinputDlg.h"
 #include "dialogs/blocks/CARDlg.h"
 #include "dialogs/blocks/CASDlg.h"
 #include "dialogs/blocks/CDRDlg.h"
@@ -75,6 +76,35 @@ TEST_F(OperandPropertiesTest, AnotherInputMovesItsMarkAndRenamesItsWiresAndSplit
     EXPECT_EQ(FindPin("Q01", 1, kInput)->m_strSource, "I03");
     EXPECT_EQ(split->m_strLabel, "I03");
     EXPECT_EQ(other->m_strLabel, "I010/2");
+}
+
+TEST_F(OperandPropertiesTest, ANameOutsideTheFamilyReleasesNoOtherMark)
+{
+    Family(R::FAMILY_I).SetUsed(1, TRUE);
+    CItemBase* input = AddBlock(BlockType::Input, "I99", {0});
+    Answer(CInputDlg::IDD, [](CDialog& shown) {
+        Choose(shown, IDC_OPERAND_LIST, 0);   // I02, the first free
+        PressOK(shown);
+    });
+    m_view->EditBlockProperties(IndexOf(input));
+    EXPECT_EQ(input->m_strName, "I02");
+    EXPECT_TRUE(Family(R::FAMILY_I).IsUsed(1));
+    EXPECT_TRUE(Family(R::FAMILY_I).IsUsed(2));
+}
+
+TEST_F(OperandPropertiesTest, AnalogChannelsOutsideTheTablesAreLeftAlone)
+{
+    for (const char* name : {"Ai99", "Ai0A", "Ai"}) {
+        SCOPED_TRACE(name);
+        CItemBase* input = AddBlock(BlockType::AnalogInput, name, {0});
+        float shown = -1.0f;
+        Answer(CAinputDlg::IDD, [&](CDialog& dialog) {
+            shown = static_cast<CAinputDlg&>(dialog).m_fValue;
+            dialog.EndDialog(IDOK);
+        });
+        m_view->EditBlockProperties(IndexOf(input));
+        EXPECT_EQ(shown, 0.0f);
+    }
 }
 
 TEST_F(OperandPropertiesTest, ALabelOnlyChangeKeepsNameAndMarks)
