@@ -47,6 +47,7 @@ class CHmiClock;
 struct HmiElement;
 class CDC;
 class CItemBase;
+class CSplitBlock;
 class CTamblePCDoc;
 class CTitleBlockDlg;
 struct CRelayStatus;
@@ -343,6 +344,19 @@ public:
     BOOL IsPinConnected(CString name, int output);
     // Gives the wire at wireIndex its route when it has none.
     void RebuildWires(int wireIndex);
+
+    // ---- The cutter (view/editing/Cutter.cpp) ----
+    // The cutter's press at a diagram point: splits the plain wire under it,
+    // or joins the pair of split points pressed or led to by the wire.
+    void CutterPress(CPoint at);
+    // Breaks the wire at wireIndex of m_Wires with a new pair of split points.
+    void SplitWire(int wireIndex);
+    void CutOrJoinWire(int wireIndex);
+    void JoinAtSplitPoint(int itemIndex);
+    BOOL HalvesComplete(int intoWire, int fromWire) const;
+    BOOL JoinPinsOf(int intoWire, int fromWire, const char* brokenMessage);
+    void FinishCut();
+    CSplitBlock* AppendSplitPoint(int kind, CPoint at, const CString& label, const CString& name);
 
     // ---- Pin and item editing ----
     // Pins are named by their block, label (the number's decimal text) and

@@ -86,7 +86,9 @@ BOOL CTamblePCView::EditPress(CPoint point)
             return ConnectPress(point);
         return PlacingPress(m_ptDownDiagram);
     }
-    if (m_nCurTool != BlockType::CutterTool)
+    if (m_nCurTool == BlockType::CutterTool)
+        CutterPress(m_ptDownDiagram);
+    else
         SelectionPress(m_ptDownDiagram, point + GetScrollPosition());
     return TRUE;
 }
