@@ -200,6 +200,7 @@ End EditCounter(CTamblePCView& view, CCounter& counter)
     dialog.m_nUpper = counter.m_nUpper;
     dialog.m_nLower = counter.m_nLower;
     dialog.m_fFixedTime = counter.m_fFixedTime;
+    dialog.m_nModelFlags = document->m_nModelFlags;
     dialog.m_nFastCounterCount = document->m_nHighModeCounters;
     OfferCounterLocks(view, dialog, counter);
     if (dialog.DoModal() != IDOK)
