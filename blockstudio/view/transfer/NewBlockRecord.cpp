@@ -12,8 +12,8 @@
 #include "protocol/CRelayProtocol.h"
 #include "protocol/RelayCommandTable.h"
 #include "view/transfer/CRecordFields.h"
+#include "view/transfer/ClockFields.h"
 
-#include <cstdlib>
 
 namespace {
 
@@ -172,28 +172,7 @@ NewRecordIndexes CNewBlockRecord::WriteClock(const CItemBase& block, BYTE* recor
     const int mode = ModeDigit(clock.m_nMode, 4);
     CRecordFields fields(record);
     WriteClassOneHead(fields, 'R', clock.m_nNumber, mode);
-    if (mode == 4) {
-        fields.Text(21, 22, "00");
-        fields.Hex(24, clock.m_nOnWeekday);
-        fields.TwoDigits(25, clock.m_nOnHour);
-        fields.TwoDigits(27, clock.m_nOnMinute);
-        fields.Text(29, 30, "00");
-        fields.TwoDigits(31, clock.m_nOffMinute);
-    } else if (mode == 3) {
-        fields.TwoDigits(21, std::atoi(clock.m_strOnYear));
-        fields.TwoDigits(23, std::atoi(clock.m_strOffYear));
-        fields.TwoDigits(25, clock.m_nOnMonth);
-        fields.TwoDigits(27, clock.m_nOnDay);
-        fields.TwoDigits(29, clock.m_nOffMonth);
-        fields.TwoDigits(31, clock.m_nOffDay);
-    } else {
-        fields.Hex(22, clock.m_nOnWeekday);
-        fields.Hex(24, clock.m_nOffWeekday);
-        fields.TwoDigits(25, clock.m_nOnHour);
-        fields.TwoDigits(27, clock.m_nOnMinute);
-        fields.TwoDigits(29, clock.m_nOffHour);
-        fields.TwoDigits(31, clock.m_nOffMinute);
-    }
+    WriteClockTimes(fields, clock, mode, 21);
     return { RELAY_CMD_RECORD_CLOCK, RELAY_CMD_RECORD_CLOCK };
 }
 

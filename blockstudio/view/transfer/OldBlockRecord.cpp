@@ -8,9 +8,9 @@
 #include "blocks/function/CTimer.h"
 #include "protocol/CRelayProtocol.h"
 #include "view/transfer/CRecordFields.h"
+#include "view/transfer/ClockFields.h"
 #include "view/transfer/OldInputSlots.h"
 
-#include <cstdlib>
 
 namespace {
 
@@ -112,33 +112,12 @@ OldRecordIndexes COldBlockRecord::WriteCounter(const CItemBase& block, BYTE* rec
     return { kOldCounterRecord, kOldGateCounterRecord };
 }
 
-// Mode 2 switches on dates, mode 3 at one time of a week day, the others
-// at an on and an off time between two week days.
 OldRecordIndexes COldBlockRecord::WriteClock(const CItemBase& block, BYTE* record)
 {
     const auto& clock = static_cast<const CRTC&>(block);
     CRecordFields fields = WriteFunctionHead(block, record, 'R', clock.m_nMode, clock.m_nNumber);
     fields.Char(15, ' ');
-    if (clock.m_nMode == 2) {
-        fields.TwoDigits(18, std::atoi(clock.m_strOnYear));
-        fields.TwoDigits(20, std::atoi(clock.m_strOffYear));
-        fields.TwoDigits(22, clock.m_nOnMonth);
-        fields.TwoDigits(24, clock.m_nOnDay);
-        fields.TwoDigits(26, clock.m_nOffMonth);
-        fields.TwoDigits(28, clock.m_nOffDay);
-    } else if (clock.m_nMode == 3) {
-        fields.Hex(21, clock.m_nOnWeekday);
-        fields.TwoDigits(22, clock.m_nOnHour);
-        fields.TwoDigits(24, clock.m_nOnMinute);
-        fields.TwoDigits(28, clock.m_nOffMinute);
-    } else {
-        fields.Hex(19, clock.m_nOnWeekday);
-        fields.Hex(21, clock.m_nOffWeekday);
-        fields.TwoDigits(22, clock.m_nOnHour);
-        fields.TwoDigits(24, clock.m_nOnMinute);
-        fields.TwoDigits(26, clock.m_nOffHour);
-        fields.TwoDigits(28, clock.m_nOffMinute);
-    }
+    WriteClockTimes(fields, clock, clock.m_nMode + 1, 18);
     return { kOldClockRecord, kOldClockRecord };
 }
 
