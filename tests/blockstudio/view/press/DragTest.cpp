@@ -72,6 +72,17 @@ TEST_F(DragTest, DragMovesTheBlockWithItsWireAsOneUndoStep)
     EXPECT_EQ(output.m_nY, Bend(0).y);
 }
 
+TEST_F(DragTest, AWireBetweenTwoDraggedBlocksKeepsItsShape)
+{
+    m_view->OnEditSelectAll();
+    m_backend.Paint(m_view);
+    const std::deque<CPoint> before = TheWire().m_points;
+    Drag(CPoint(130, 130), CPoint(180, 170));
+    EXPECT_EQ(CPoint(m_second->m_nX, m_second->m_nY), CPoint(350, 240));
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(TheWire().m_points[i], before[i] + CPoint(50, 40)) << i;
+}
+
 TEST_F(DragTest, NoUndoStepWithoutAChangeAndNoDragWithShiftOrCtrl)
 {
     const int steps = UndoSteps();
