@@ -14,6 +14,7 @@
 #include "fbd_hmi_dialog_ids.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -37,7 +38,7 @@ protected:
     {
         HmiEditorTest::SetUp();
         m_strDir = ::testing::TempDir() + "/user_glyphs";
-        std::system(("mkdir -p " + m_strDir).c_str());
+        std::filesystem::create_directories(m_strDir);
         ASSERT_TRUE(m_fixtureFont.Open(WriteFont(m_strDir).c_str(), CFile::modeRead));
         g_pFontFile = &m_fixtureFont;
         m_savedProgramDir = g_strProgramDir;
