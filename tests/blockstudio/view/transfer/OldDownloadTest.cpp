@@ -125,6 +125,16 @@ TEST_F(OldDownloadTest, FailureAtTheThirdCharacterStopsAndStillTurnsTheNamesBack
     ExpectEditorNames();
 }
 
+// A refused station ID is named at the end, not reported as a complete
+// download; the password still goes in.
+TEST_F(OldDownloadTest, RefusedStationIdIsNamedAtTheEnd)
+{
+    m_relay.InjectFault("IW", CTestRelay::Fault::ErrorReply, -1);
+    EXPECT_TRUE(OldDownload());
+    EXPECT_EQ(m_relay.RequestCount("PA"), 1);
+    EXPECT_EQ(m_host.m_Messages, std::vector<UINT>({ IDS_WRITE_NO_STATION_ID }));
+}
+
 // Version text 2.0 does not know a timer's mode 7; 2.1 takes it in the
 // single-time record.
 TEST_F(OldDownloadTest, TimerInMode7NeedsVersionText21)
