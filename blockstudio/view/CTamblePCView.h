@@ -156,6 +156,17 @@ public:
     // The lines m_nParamPageFirst .. m_nParamPageEnd - 1 of the parameter list.
     void PrintParamListPage(CDC* pDC, int rightMargin, int leftMargin, int topMargin, int bottomMargin,
                             CRect page, float scale);
+    // ---- Printed HMI screens (view/printing/ViewHmiPage.cpp) ----
+    // HMI page h (1 or 2): the screens' names and LCD characters in a 4 x 4
+    // table; glyph bitmaps while m_bBitmapPrint (preview), else the
+    // printer font's characters.
+    void PrintHmiPage(CDC* pDC, int h, int mxRight, int mxLeft, int myTop, int myBottom, CRect rect, float s);
+    // kind 0 with a glyph code in value, or a 16 x 16 glyph code with its index.
+    void PrintLcdGlyph(CDC* pDC, int x, int y, int kind, int value, float s);
+    void PrintLcdGlyphBitmap(CDC* pDC, int x, int y, int kind, int value, float s);
+    void PrintLcdGlyphText(CDC* pDC, int x, int y, int kind, int value, float s);
+    void PrintWideLcdGlyph(CDC* pDC, int x, int y, int kind, int value, float s);
+
     // Title Block (32922): texts, print options and page size; a new page
     // size re-places the diagram by the automatic alignment.
     void OnTitleBlock();

@@ -104,6 +104,10 @@ void CTamblePCView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
         m_nParamPageEnd = range.endLine;
         PrintParamListPage(pDC, mx, mx, my, my, rect, s);
     }
+    if (place.kind == PrintPageKind::Hmi) {
+        BuildGlyphTable();
+        PrintHmiPage(pDC, place.number, mx, mx, my, my, rect, s);
+    }
 }
 
 void CTamblePCView::OnEndPrinting(CDC*, CPrintInfo*)

@@ -1,0 +1,132 @@
+// The printed HMI screens: each screen's name and its LCD characters in a
+// 4 x 4 table, as glyph bitmaps in print preview and as characters of the
+// printer font on paper.
+#include "view/CTamblePCView.h"
+
+#include "blocks/hmi/LcdGlyphCodes.h"
+#include "dialogs/hmi/CLcdPicturePainter.h"
+#include "document/CTamblePCDoc.h"
+#include "view/drawing/MenuGlyphs.h"
+#include "view/printing/HmiPageLayout.h"
+#include "view/printing/LcdGlyphText.h"
+
+#include "gdi/CBitmap.h"
+#include "gdi/CDC.h"
+#include "gdi/CFont.h"
+
+namespace {
+const int kSingleHmiPageFamily = 1;
+const int kLcdColumns = 16;
+const int kLcdCells = 64;
+const int kNameIndent = 6;
+const int kGlyphWidth = 8;
+const int kGlyphHeight = 18;
+const int kWideGlyphSize = 20;   // the 16 x 16 dots with two white pixels round them
+const int kWideGlyphInset = 2;
+
+bool IsWideGlyph(int code)
+{
+    return code == LcdGlyph::BuiltInWide || code == LcdGlyph::UserWide;
+}
+} // namespace
+
+void CTamblePCView::PrintHmiPage(CDC* pDC, int h, int mxRight, int mxLeft, int myTop, int myBottom, CRect rect,
+                                 float s)
+{
+    const HmiPageLayout layout = HmiPageLayoutFor(m_nPaperSize, rect);
+    const int columnWidth = (rect.right - rect.left - mxRight - mxLeft) / kHmiPageColumns;
+    CFont font;
+    font.CreatePointFont(int(float(layout.nameTenths) * s), "Courier New");
+    CFont* previous = pDC->SelectObject(&font);
+    const CTamblePCDoc* document = GetDocument();
+    const bool single = document && document->m_nModelFamily == kSingleHmiPageFamily;
+    for (int i = 0; i < kHmiPageRows; ++i) {
+        int left = mxLeft;
+        for (int f = 1; f <= HmiScreensInRow(h, i, single); ++f, left += columnWidth) {
+            const int n = HmiScreenNumber(h, i, f);
+            RenderHmiScreen(n);
+            const int rowTop = i * layout.rowHeight;
+            pDC->TextOut(left + kNameIndent * layout.ux, (rowTop + 3) * layout.uy + myBottom, HmiScreenName(n));
+            for (int j = 0; j < kLcdCells; ++j) {
+                const int x = ((j % kLcdColumns) * layout.cellStep + kNameIndent) * layout.ux + left;
+                const int y = ((j / kLcdColumns) * layout.rowStep + rowTop + layout.textTop) * layout.uy + myBottom;
+                const int code = m_Panel.LcdCell(j);
+                if (IsWideGlyph(code) && j + 1 < kLcdCells) {
+                    PrintLcdGlyph(pDC, x, y, code, m_Panel.LcdCell(j + 1), s);
+                    ++j;
+                } else {
+                    PrintLcdGlyph(pDC, x, y, 0, code, s);
+                }
+            }
+        }
+    }
+    const int top = rect.top + myTop;
+    const int rowHeight = layout.rowHeight * layout.uy;
+    for (int q = 1; q <= kHmiPageRows; ++q) {
+        pDC->MoveTo(mxLeft, top + q * rowHeight);
+        pDC->LineTo(rect.right - mxRight, top + q * rowHeight);
+    }
+    for (int q = 1; q < kHmiPageColumns; ++q) {
+        pDC->MoveTo(mxLeft + q * columnWidth, top);
+        pDC->LineTo(mxLeft + q * columnWidth, top + kHmiPageRows * rowHeight);
+    }
+    pDC->SelectObject(previous);
+}
+
+void CTamblePCView::PrintLcdGlyph(CDC* pDC, int x, int y, int kind, int value, float s)
+{
+    if (m_bBitmapPrint)
+        PrintLcdGlyphBitmap(pDC, x, y, kind, value, s);
+    else
+        PrintLcdGlyphText(pDC, x, y, kind, value, s);
+}
+
+void CTamblePCView::PrintLcdGlyphBitmap(CDC* pDC, int x, int y, int kind, int value, float s)
+{
+    if (IsWideGlyph(kind)) {
+        PrintWideLcdGlyph(pDC, x, y, kind, value, s);
+        return;
+    }
+    if (value == LcdGlyph::Blank)
+        return;
+    CBitmap glyph;
+    if (!glyph.LoadBitmap(UINT(value)))
+        return;
+    CDC memory;
+    memory.CreateCompatibleDC(pDC);
+    CBitmap* previous = memory.SelectObject(&glyph);
+    pDC->StretchBlt(x, y, int(kGlyphWidth * s), int(kGlyphHeight * s), &memory, 0, 0, kGlyphWidth, kGlyphHeight,
+                    SRCAND);
+    memory.SelectObject(previous);
+}
+
+void CTamblePCView::PrintLcdGlyphText(CDC* pDC, int x, int y, int kind, int value, float s)
+{
+    if (IsWideGlyph(kind)) {
+        PrintWideLcdGlyph(pDC, x, y, kind, value, s);
+        return;
+    }
+    const LcdGlyphText glyph = LcdGlyphTextOf(value);
+    if (glyph.text.IsEmpty())
+        return;
+    CFont font;
+    font.CreateFont(int(-18 * s), int(10 * s), 0, 0, 900, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FF_SWISS, "Courier New");
+    CFont* previous = pDC->SelectObject(&font);
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(RGB(0, 0, 0));
+    pDC->TextOut(x + int(glyph.shiftX * s), y + int(glyph.shiftY * s), glyph.text);
+    pDC->SelectObject(previous);
+}
+
+// A 16 x 16 glyph from the built-in table or the program's own characters;
+// an index outside its table prints nothing.
+void CTamblePCView::PrintWideLcdGlyph(CDC* pDC, int x, int y, int kind, int value, float s)
+{
+    const bool builtIn = kind == LcdGlyph::BuiltInWide;
+    const int count = builtIn ? kMenuGlyphBytes / kGlyphBytes : int(sizeof m_CharPoints) / kGlyphBytes;
+    if (value < 0 || value >= count)
+        return;
+    const BYTE* dots = builtIn ? &g_MenuGlyphs[value * kGlyphBytes] : &m_CharPoints[value * kGlyphBytes];
+    const int size = int(kWideGlyphSize * s);
+    CLcdPicturePainter::DrawDots(*pDC, dots, CRect(x, y, x + size, y + size), kWideGlyphInset);
+}
