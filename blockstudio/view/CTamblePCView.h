@@ -369,6 +369,13 @@ public:
     void FinishCut();
     CSplitBlock* AppendSplitPoint(int kind, CPoint at, const CString& label, const CString& name);
 
+    // ---- Dragging wire segments and ends (view/editing/WireSegmentDrag.cpp) ----
+    // The move with a grabbed segment or wire end, at a client point, and
+    // the release that ends it.
+    void DragWireSegment(CPoint client);
+    void TrackWireEnd(CPoint client);
+    void FinishWireDrag();
+
     // ---- Pin and item editing ----
     // Pins are named by their block, label (the number's decimal text) and
     // direction; the first such pin in list order counts. None of these

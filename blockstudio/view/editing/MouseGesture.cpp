@@ -42,7 +42,11 @@ void CTamblePCView::DiagramMouseMove(UINT nFlags, CPoint point)
         ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
         return;
     }
-    if (!m_bDragWireSegment && !m_bDragWireEnd)
+    if (m_bDragWireSegment)
+        DragWireSegment(point);
+    else if (m_bDragWireEnd)
+        TrackWireEnd(point);
+    else
         StretchRubberBand(point);
 }
 
@@ -57,6 +61,7 @@ void CTamblePCView::DiagramLButtonUp(UINT, CPoint point)
             FinishSelectionDrag(up);
         else if (!m_bDragWireSegment && !m_bDragWireEnd)
             EndRubberBand(up);
+        FinishWireDrag();
     }
     m_bDragWireSegment = 0;
     m_bDragWireEnd = 0;

@@ -1,73 +1,16 @@
 // The cutter on a small diagram: an input wired to two AND gates.
-#include "blockstudio/support/AppFixture.h"
-
-#include "blocks/BlockTypes.h"
-#include "blocks/CItemBase.h"
-#include "blocks/CSplitBlock.h"
-#include "document/CTamblePCDoc.h"
-#include "fbd_app_ids.h"
-
-#include "ui/WinDefs.h"
-
-#include <gtest/gtest.h>
+#include "WireFixture.h"
 
 namespace {
 
-class CutterTest : public AppFixture {
+class CutterTest : public WireFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
-        m_view = NewProgram();
-        ASSERT_NE(m_view, nullptr);
-        Place(ID_TOOL_INPUT, 100, 100);
-        Place(ID_TOOL_AND, 400, 300);
-        Place(ID_TOOL_AND, 400, 500);
-        m_view->ConnectPins(PinIndex("I01", "0", 1), PinIndex("B001", "2", 0));
-        m_view->ConnectPins(PinIndex("I01", "0", 1), PinIndex("B002", "1", 0));
+        WireFixture::SetUp();
         m_view->OnCutterTool();
-        m_view->SaveUndoState();
-        m_nStartSteps = m_view->m_nItemUndoCount;
-        Doc().SetModifiedFlag(FALSE);
     }
 
-    void Place(UINT command, int x, int y)
-    {
-        m_view->OnBlockTool(command);
-        ASSERT_TRUE(m_view->PlaceBlock(x, y));
-    }
-    int PinIndex(const char* owner, const char* label, int direction) const
-    {
-        for (int i = 0; i < m_view->m_Pins.m_nCount; ++i) {
-            const CPin& pin = m_view->m_Pins.m_pins[size_t(i)];
-            if (pin.m_strOwner == owner && pin.m_strLabel == label && pin.m_nDirection == direction)
-                return i;
-        }
-        ADD_FAILURE() << "no pin " << owner << "/" << label;
-        return 0;
-    }
-    const CPin& PinAt(const char* owner, const char* label, int direction) const
-    {
-        return m_view->m_Pins.m_pins[size_t(PinIndex(owner, label, direction))];
-    }
-    int WireInto(const CString& target) const
-    {
-        for (int i = 0; i < m_view->m_Wires.m_nCount; ++i) {
-            if (m_view->m_Wires.m_wires[size_t(i)].m_strTarget == target)
-                return i;
-        }
-        return -1;
-    }
-    // A point on the middle of the wire's route.
-    CPoint OnWire(int index) const
-    {
-        const CWire& wire = m_view->m_Wires.m_wires[size_t(index)];
-        EXPECT_GE(wire.m_points.size(), 3u);
-        const CPoint a = wire.m_points[1];
-        const CPoint b = wire.m_points[2];
-        return CPoint((a.x + b.x) / 2, (a.y + b.y) / 2);
-    }
     CSplitBlock* Split(const CString& name) const
     {
         for (CItemBase* item : m_view->m_Items.m_items) {
@@ -83,17 +26,18 @@ protected:
             count += item->m_nType == BlockType::SplitPoint;
         return count;
     }
-    void Cut(const CString& target) { m_view->CutterPress(OnWire(WireInto(target))); }
+    // A click of the armed cutter on the middle of the wire.
+    void Cut(const CString& target)
+    {
+        const CPoint at = OnWire(WireInto(target));
+        Press(at);
+        Release(at);
+    }
     CPoint Centre(const CString& name) const
     {
         const CItemBase* item = Split(name);
         return CPoint(item->m_nX + 24, item->m_nY + 12);
     }
-    int StepsTaken() const { return m_view->m_nItemUndoCount - m_nStartSteps; }
-    CTamblePCDoc& Doc() const { return *m_view->GetDocument(); }
-
-    CTamblePCView* m_view = nullptr;
-    int m_nStartSteps = 0;
 };
 
 TEST_F(CutterTest, CuttingAWirePlacesAPairThatNamesBothEnds)
