@@ -28,7 +28,10 @@ BOOL CTamblePCView::ConnectPress(CPoint point)
     }
     if (!m_bConnecting)
         return TRUE;
-    AddLink(m_Pins.m_pins[size_t(m_nConnectFromPin)], pin, FALSE);
+    // The list may have shrunk since the first press (an undo between them):
+    // then no link is tried, but the connection still ends as one step.
+    if (m_nConnectFromPin >= 0 && m_nConnectFromPin < int(m_Pins.m_pins.size()))
+        AddLink(m_Pins.m_pins[size_t(m_nConnectFromPin)], pin, FALSE);
     m_bConnecting = 0;
     m_bWaitFirstPin = 1;
     SaveUndoState();

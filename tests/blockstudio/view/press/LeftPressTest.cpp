@@ -79,6 +79,18 @@ TEST_F(ConnectTest, RefusedLinkAddsNoWireButTakesTheStep)
     EXPECT_TRUE(Doc().IsModified());
 }
 
+TEST_F(ConnectTest, AFirstPointGoneFromTheListEndsTheConnectionWithoutAWire)
+{
+    m_view->OnConnectTool();
+    Move(At(PinOf(m_input, 1)));
+    Press(At(PinOf(m_input, 1)));
+    m_view->m_nConnectFromPin = int(m_view->m_Pins.m_pins.size());
+    Move(At(PinOf(m_and, 0)));
+    Press(At(PinOf(m_and, 0)));
+    EXPECT_EQ(m_view->m_Wires.m_nCount, 0);
+    EXPECT_EQ(m_view->m_bWaitFirstPin, 1);
+}
+
 TEST_F(ConnectTest, HoveringWithABlockToolConnectsAndRearmsIt)
 {
     m_view->OnBlockTool(ID_TOOL_TIMER);
