@@ -156,6 +156,12 @@ public:
     // The lines m_nParamPageFirst .. m_nParamPageEnd - 1 of the parameter list.
     void PrintParamListPage(CDC* pDC, int rightMargin, int leftMargin, int topMargin, int bottomMargin,
                             CRect page, float scale);
+    // ---- Printed block symbols (view/printing/ViewBlockSymbols.cpp) ----
+    // On paper every block of the page gets a vector symbol over its bitmap;
+    // only page, mx and s are read.
+    void PrintBlockSymbols(CDC* pDC, int page, int originX, int originY, int scrollX, int scrollY, float mx,
+                           float s);
+
     // ---- Printed HMI screens (view/printing/ViewHmiPage.cpp) ----
     // HMI page h (1 or 2): the screens' names and LCD characters in a 4 x 4
     // table; glyph bitmaps while m_bBitmapPrint (preview), else the

@@ -2,8 +2,6 @@
 
 #include "blocks/hmi/LcdGlyphCodes.h"
 
-#include <cstring>
-
 namespace {
 const char* const kKana[] = {
     "ァ", "ィ", "ゥ", "ェ", "ォ", "ャ", "ュ", "ョ", "ッ", "も", "ア", "イ", "ウ", "エ",

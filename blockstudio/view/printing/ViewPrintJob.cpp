@@ -95,8 +95,11 @@ void CTamblePCView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
     pDC->SetMapMode(MM_TEXT);
     const float s = PrintScaleFor(rect, margins, m_nPageCellWidth, m_nPageCellHeight);
     const PrintPagePlace place = PlacePrintPage(GetPrintPageCounts(), page);
-    if (place.kind == PrintPageKind::Diagram)
+    if (place.kind == PrintPageKind::Diagram) {
         PrintDiagramPage(pDC, place.number, mx, my, s);
+        if (!m_bBitmapPrint)
+            PrintBlockSymbols(pDC, place.number, 0, 0, 0, 0, float(mx), s);
+    }
     PrintTitleBlock(pDC, mx, mx, my, my, rect, s, page);
     if (place.kind == PrintPageKind::ParamList && place.number <= int(m_ParamListPageRanges.size())) {
         const ParamListPage& range = m_ParamListPageRanges[size_t(place.number - 1)];
