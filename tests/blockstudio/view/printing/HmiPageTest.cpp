@@ -75,9 +75,10 @@ TEST(LcdGlyphTextTest, CodesMapToThePrinterFontsCharacters)
 
 class HmiGlyphPrintTest : public ProgramFileFixture {
 protected:
-    int InkIn(const CRect& area)
+    int InkIn(const CRect& area) { return InkIn(m_page, area); }
+    static int InkIn(CImageDC& page, const CRect& area)
     {
-        cairo_surface_t* surface = m_page.GetSurface();
+        cairo_surface_t* surface = page.GetSurface();
         cairo_surface_flush(surface);
         int ink = 0;
         for (int y = area.top; y < area.bottom; ++y) {
@@ -118,6 +119,27 @@ TEST_F(HmiGlyphPrintTest, WideGlyphSpansTwoCharacterWidths)
     EXPECT_EQ(InkIn(CRect(24, 24, 56, 56)), 32 * 32);
     EXPECT_EQ(InkIn(CRect(0, 0, 24, 100)), 0);
     EXPECT_EQ(InkIn(CRect(56, 0, 200, 100)), 0);
+}
+
+// A4 of 3300 x 2300 without margins: units of 11 pixels, columns 825
+// wide, rows 440 tall; every cell's name is printed even without HMI
+// blocks, and page 2 has no sixteenth cell.
+TEST_F(HmiGlyphPrintTest, PagesPrintTheirCellNamesWithoutHmiBlocks)
+{
+    CTamblePCView& view = *m_program.view;
+    view.m_nPaperSize = 0;
+    view.m_bBitmapPrint = 1;
+    for (int page : {1, 2}) {
+        CImageDC sheet(3300, 2300);
+        view.PrintHmiPage(&sheet, page, 0, 0, 0, 0, CRect(0, 0, 3300, 2300), 1.0f);
+        for (int row = 0; row < kHmiPageRows; ++row) {
+            for (int column = 0; column < kHmiPageColumns; ++column) {
+                const CRect name(column * 825 + 66, row * 440 + 33, column * 825 + 166, row * 440 + 73);
+                const bool printed = !(page == 2 && row == 3 && column == 3);
+                EXPECT_EQ(InkIn(sheet, name) > 0, printed) << page << " " << row << " " << column;
+            }
+        }
+    }
 }
 
 }  // namespace
