@@ -382,6 +382,15 @@ public:
     void TrackWireEnd(CPoint client);
     void FinishWireDrag();
 
+    // ---- Hover cursors (view/editing/HoverCursor.cpp) ----
+    // The pointer's client point lies on the drawn sheet, the margins kept
+    // from its right and bottom edges.
+    BOOL InSheetArea(CPoint client, CSize margin);
+    void SimulationHover(UINT nFlags, CPoint client);
+    void ShowToolCursor(CPoint client);
+    void IdleHover(CPoint client);
+    UINT SegmentCursorAt(CPoint at, CPoint client);
+
     // ---- Pin and item editing ----
     // Pins are named by their block, label (the number's decimal text) and
     // direction; the first such pin in list order counts. None of these

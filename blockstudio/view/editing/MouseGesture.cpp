@@ -21,16 +21,21 @@ void CTamblePCView::OnLButtonUp(UINT nFlags, CPoint point)
 
 void CTamblePCView::DiagramMouseMove(UINT nFlags, CPoint point)
 {
-    if (m_bSimulating)
+    if (m_bSimulating) {
+        SimulationHover(nFlags, point);
         return;
-    const bool blockOrConnectTool = m_bInsertMode && m_nCurTool != BlockType::CommentTool;
-    if (blockOrConnectTool) {
-        TrackConnectHover(point);
+    }
+    if (m_bInsertMode) {
+        if (m_nCurTool != BlockType::CommentTool)
+            TrackConnectHover(point);
+        ShowToolCursor(point);
         return;
     }
     // Shift or Ctrl with the button means no drag.
-    if (nFlags != MK_LBUTTON || m_bInsertMode)
+    if (nFlags != MK_LBUTTON) {
+        IdleHover(point);
         return;
+    }
     CRect client;
     GetClientRect(&client);
     ClientToScreen(&client);
