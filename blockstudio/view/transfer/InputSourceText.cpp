@@ -7,6 +7,7 @@
 #include "blocks/CItemBase.h"
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CDR.h"
+#include "view/transfer/InputSources.h"
 
 #include <cstdlib>
 
@@ -53,16 +54,11 @@ CString OperandOfItem(const CItemBase& item)
 
 CString CTamblePCView::GetInputSourceText(const CItemBase& block, int ordinal)
 {
-    CString label;
-    label.Format("%d", ordinal);
-    const CPin* input = m_Pins.FindInputPin(block.m_strName, label);
-    if (!input || input->m_strSource.IsEmpty())
+    const DrivenInput driven = FindDrivenInput(m_Pins, block.m_strName, ordinal);
+    if (!driven.output)
         return kNoOperand;
-    const CPin* output = m_Pins.FindPin(input->m_nSourcePin);
-    if (!output)
-        return kNoOperand;
-    const int sourceOutput = std::atoi(output->m_strLabel);
-    const CString& source = input->m_strSource;
+    const int sourceOutput = std::atoi(driven.output->m_strLabel);
+    const CString& source = driven.input->m_strSource;
     const bool isBlock = !source.IsEmpty() && source[0] == 'B';
     const CString named = isBlock ? source : kNoOperand;
     const CItemBase* item = m_Items.FindByName(source);

@@ -13,6 +13,7 @@
 #include "protocol/RelayCommandTable.h"
 #include "view/transfer/CRecordFields.h"
 #include "view/transfer/ClockFields.h"
+#include "view/transfer/LogicKindLetters.h"
 
 
 namespace {
@@ -43,23 +44,6 @@ void WriteClassOneHead(CRecordFields& fields, char kind, int number, int modeDig
     fields.Blanks(15, 18);
     fields.Char(19, '0');
     fields.Hex(20, modeDigit);
-}
-
-char LogicKindLetter(int type)
-{
-    switch (type) {
-    case BlockType::Pulse: return 'A';
-    case BlockType::RSTrigger: return '8';
-    case BlockType::And: return '1';
-    case BlockType::AndEdge: return '2';
-    case BlockType::Nand: return '3';
-    case BlockType::NandEdge: return '4';
-    case BlockType::Or: return '5';
-    case BlockType::Nor: return '6';
-    case BlockType::Xor: return '7';
-    case BlockType::Not: return '9';
-    default: return 0;
-    }
 }
 
 // The mode digit the relay knows: the block's mode + 1, 0 for the last mode.

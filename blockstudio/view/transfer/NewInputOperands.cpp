@@ -6,6 +6,7 @@
 #include "blocks/CItemBase.h"
 #include "view/transfer/CNewBlockRecord.h"
 #include "view/transfer/CRecordFields.h"
+#include "view/transfer/InputSources.h"
 #include "view/transfer/NewInputSlots.h"
 #include "protocol/CRelayProtocol.h"
 #include "protocol/RelayCommandTable.h"
@@ -22,11 +23,6 @@ constexpr int kSlotWidth = 4;
 bool BeginsWith(const CString& text, const char* prefix)
 {
     return text.Left(int(std::strlen(prefix))) == prefix;
-}
-
-bool IsSplitPointName(const CString& name)
-{
-    return !name.IsEmpty() && name[0] >= '1' && name[0] <= '9';
 }
 
 // A high-speed input gives only its two digits, after the slot's first
@@ -123,12 +119,8 @@ void CTamblePCView::FillNewInputSlots(const CItemBase& block, const CString& nam
             continue;
         }
         CString source = pin.m_strSource;
-        if (IsSplitPointName(source)) {
-            const CItemBase* split = m_Items.FindByName(source);
-            if (!split)
-                continue;   // a split point that is gone names no operand
-            source = split->m_strLabel;
-        }
+        if (!ResolveSplitPointSource(m_Items, source))
+            continue;
         if (!WriteSpecialText(record, source, slot.pos, commandIndex))
             WriteText(record, source, slot, commandIndex);
     }

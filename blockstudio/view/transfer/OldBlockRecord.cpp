@@ -9,28 +9,11 @@
 #include "protocol/CRelayProtocol.h"
 #include "view/transfer/CRecordFields.h"
 #include "view/transfer/ClockFields.h"
+#include "view/transfer/LogicKindLetters.h"
 #include "view/transfer/OldInputSlots.h"
 
 
 namespace {
-
-// The kind character of each logic block.
-char LogicKind(int type)
-{
-    switch (type) {
-    case BlockType::Pulse: return 'A';
-    case BlockType::RSTrigger: return '8';
-    case BlockType::And: return '1';
-    case BlockType::AndEdge: return '2';
-    case BlockType::Nand: return '3';
-    case BlockType::NandEdge: return '4';
-    case BlockType::Or: return '5';
-    case BlockType::Nor: return '6';
-    case BlockType::Xor: return '7';
-    case BlockType::Not: return '9';
-    default: return 0;
-    }
-}
 
 // Header, "DW", the name's first three characters, class and kind.
 CRecordFields WriteHead(const CItemBase& block, BYTE* record, char blockClass, char kind)
@@ -63,13 +46,13 @@ OldRecordIndexes COldBlockRecord::Write(const CItemBase& block, BYTE* record)
     case BlockType::Counter: return WriteCounter(block, record);
     case BlockType::Rtc: return WriteClock(block, record);
     case BlockType::AnalogCompare: return WriteCompare(block, record);
-    default: return LogicKind(block.m_nType) ? WriteLogic(block, record) : OldRecordIndexes();
+    default: return LogicKindLetter(block.m_nType) ? WriteLogic(block, record) : OldRecordIndexes();
     }
 }
 
 OldRecordIndexes COldBlockRecord::WriteLogic(const CItemBase& block, BYTE* record)
 {
-    WriteHead(block, record, '0', LogicKind(block.m_nType)).Blanks(12, 20);
+    WriteHead(block, record, '0', LogicKindLetter(block.m_nType)).Blanks(12, 20);
     return { kOldLogicRecord, kOldLogicRecord };
 }
 

@@ -12,6 +12,7 @@
 #include "protocol/RelayCommandTable.h"
 #include "view/transfer/COldBlockRecord.h"
 #include "view/transfer/CRecordFields.h"
+#include "view/transfer/InputSources.h"
 #include "view/transfer/OldInputSlots.h"
 
 #include <algorithm>
@@ -20,11 +21,6 @@
 namespace {
 
 const CString kNoOperand = " ";
-
-bool IsSplitPointName(const CString& name)
-{
-    return !name.IsEmpty() && name[0] >= '1' && name[0] <= '9';
-}
 
 CString LastTwoOf(const char* format, int number)
 {
@@ -70,17 +66,14 @@ CString NameOfSplitLabel(const CString& label)
 
 CString CTamblePCView::GetOldAnalogSourceText(const CItemBase& block, int ordinal)
 {
-    CString label;
-    label.Format("%d", ordinal);
-    const CPin* input = m_Pins.FindInputPin(block.m_strName, label);
-    if (!input || input->m_strSource.IsEmpty())
+    const DrivenInput driven = FindDrivenInput(m_Pins, block.m_strName, ordinal);
+    if (!driven.output)
         return kNoOperand;
-    const CPin* output = m_Pins.FindPin(input->m_nSourcePin);
-    const CItemBase* item = m_Items.FindByName(input->m_strSource);
-    if (!output || !item)
+    const CItemBase* item = m_Items.FindByName(driven.input->m_strSource);
+    if (!item)
         return kNoOperand;
     if (item->m_nType != BlockType::SplitPoint)
-        return AnalogOperandOf(*item, std::atoi(output->m_strLabel));
+        return AnalogOperandOf(*item, std::atoi(driven.output->m_strLabel));
     // A split point passes on its own source's operand unchanged.
     const CItemBase* source = m_Items.FindByName(NameOfSplitLabel(item->m_strLabel));
     return source ? AnalogOperandOf(*source, OutputOfSplitLabel(item->m_strLabel)) : kNoOperand;
@@ -104,12 +97,8 @@ void CTamblePCView::FillOldInputSlots(const CItemBase& block, const CString& nam
             continue;
         }
         CString text = pin.m_strSource;
-        if (IsSplitPointName(text)) {
-            const CItemBase* split = m_Items.FindByName(text);
-            if (!split)
-                continue;   // a split point that is gone names no operand
-            text = split->m_strLabel;
-        }
+        if (!ResolveSplitPointSource(m_Items, text))
+            continue;
         if (slot.highSpeedLetter)
             fields.Char(slot.pos, 'I');
         if (block.m_nType == BlockType::Counter && text.Left(2) == "HS")
