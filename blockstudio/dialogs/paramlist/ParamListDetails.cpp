@@ -1,6 +1,7 @@
 #include "dialogs/paramlist/ParamListDetails.h"
 
 #include "blocks/BlockTypes.h"
+#include "blocks/SummaryLines.h"
 
 #include "fbd_block_dialog_ids.h"
 #include "fbd_param_list_ids.h"
@@ -12,19 +13,12 @@ namespace {
 
 using Lines = std::vector<CString>;
 
-CString Load(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 CString Blanks(int count) { return count > 0 ? CString(' ', count) : CString(); }
 
 // A caption, one blank and the slot's text.
 CString Item(UINT caption, const CParamListRow& row, int slot)
 {
-    return Load(caption) + " " + row.m_strText[slot];
+    return LoadCaption(caption) + " " + row.m_strText[slot];
 }
 
 CString ModeLine(const CParamListRow& row) { return Item(IDS_SUMMARY_MODE, row, 0); }
@@ -56,10 +50,10 @@ void AddTimer(const CParamListRow& row, Lines& lines)
         lines.push_back(Item(IDS_LIST_PRESET, row, 3));
         return;
     }
-    lines.push_back(Load(IDS_LIST_TIME_ON_BASE));
+    lines.push_back(LoadCaption(IDS_LIST_TIME_ON_BASE));
     lines.push_back("  " + Item(IDS_LIST_TIME_BASE, row, 1));
     lines.push_back("  " + Item(IDS_LIST_PRESET, row, 3));
-    lines.push_back(Load(IDS_LIST_TIME_OFF_BASE));
+    lines.push_back(LoadCaption(IDS_LIST_TIME_OFF_BASE));
     lines.push_back("  " + Item(IDS_LIST_TIME_BASE, row, 2));
     lines.push_back("  " + Item(IDS_LIST_PRESET, row, 4));
 }
@@ -89,12 +83,12 @@ void AddRtc(const CParamListRow& row, Lines& lines)
 // with its three switch digits, period and pulse.
 void AddPwmTable(const CParamListRow& row, Lines& lines)
 {
-    const CString period = Load(IDS_LIST_PERIOD);
+    const CString period = LoadCaption(IDS_LIST_PERIOD);
     const int length = period.GetLength();
     const CString gap1 = Blanks(length >= 4 ? 2 : 7 - length);
     const CString gap2 = Blanks(length >= 4 ? length - 3 : 2);
-    lines.push_back(Load(IDS_LIST_SW1) + " " + Load(IDS_LIST_SW2) + " " + Load(IDS_LIST_SW3) + "  " + period + gap1
-                    + Load(IDS_LIST_PULSE));
+    lines.push_back(LoadCaption(IDS_LIST_SW1) + " " + LoadCaption(IDS_LIST_SW2) + " " + LoadCaption(IDS_LIST_SW3) + "  " + period + gap1
+                    + LoadCaption(IDS_LIST_PULSE));
     for (int c = 0; c < 8; ++c) {
         CString line;
         line.Format(" %d   %d   %d   ", (c >> 2) & 1, (c >> 1) & 1, c & 1);
@@ -115,10 +109,10 @@ void AddPwm(const CParamListRow& row, Lines& lines)
 
 void AddLink(const CParamListRow& row, Lines& lines)
 {
-    lines.push_back(Load(IDS_SUMMARY_MODE) + row.m_strText[0]);
-    lines.push_back(Load(IDS_LIST_BITS) + row.m_strText[29]);
-    lines.push_back(Load(IDS_LIST_START_COIL) + row.m_strText[30]);
-    lines.push_back(Load(IDS_LIST_START_MEMORY) + row.m_strText[31]);
+    lines.push_back(LoadCaption(IDS_SUMMARY_MODE) + row.m_strText[0]);
+    lines.push_back(LoadCaption(IDS_LIST_BITS) + row.m_strText[29]);
+    lines.push_back(LoadCaption(IDS_LIST_START_COIL) + row.m_strText[30]);
+    lines.push_back(LoadCaption(IDS_LIST_START_MEMORY) + row.m_strText[31]);
 }
 
 void AddItems(const CParamListRow& row, Lines& lines, std::initializer_list<std::pair<UINT, int>> items)
@@ -137,12 +131,12 @@ void AddParameterLines(const CParamListRow& row, Lines& lines)
     case BlockType::DataLink: AddLink(row, lines); break;
     case BlockType::AnalogCompare:
         lines.push_back(ModeLine(row));
-        lines.push_back(Item(IDS_LIST_PRESET, row, 3) + Load(IDS_LIST_VOLT));
+        lines.push_back(Item(IDS_LIST_PRESET, row, 3) + LoadCaption(IDS_LIST_VOLT));
         break;
-    case BlockType::HighSpeedInput: lines.push_back(Load(IDS_LIST_PRESET) + row.m_strText[3]); break;
+    case BlockType::HighSpeedInput: lines.push_back(LoadCaption(IDS_LIST_PRESET) + row.m_strText[3]); break;
     case BlockType::Shift:
-        lines.push_back(Load(IDS_LIST_TYPE) + row.m_strText[41]);
-        lines.push_back(Load(IDS_LIST_NUM) + row.m_strText[42]);
+        lines.push_back(LoadCaption(IDS_LIST_TYPE) + row.m_strText[41]);
+        lines.push_back(LoadCaption(IDS_LIST_NUM) + row.m_strText[42]);
         break;
     case BlockType::DataRegister: AddItems(row, lines, {{IDS_LIST_PRESET, 3}}); break;
     case BlockType::AddSubtract:
@@ -177,7 +171,7 @@ CString BuildParamListDetails(const CParamListRow& row)
 {
     Lines lines{row.m_strText[CParamListRow::kCaptionSlot]};
     AddParameterLines(row, lines);
-    lines.push_back(Load(IDS_LIST_LABEL));
+    lines.push_back(LoadCaption(IDS_LIST_LABEL));
     lines.push_back(Blanks(LabelLead(row.m_nType, row.m_nValue)) + row.m_strText[CParamListRow::kLabelSlot]);
     CString text;
     for (size_t i = 0; i < lines.size(); ++i)

@@ -2,6 +2,7 @@
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CHSInput.h"
+#include "blocks/SummaryLines.h"
 #include "blocks/function/CAR.h"
 #include "blocks/function/CAnalogCompare.h"
 #include "blocks/function/CArithmeticBlock.h"
@@ -87,13 +88,6 @@ const UINT* ModeTexts(int type, int& count)
     }
 }
 
-CString Load(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 CString Number(int value)
 {
     CString text;
@@ -115,7 +109,7 @@ CString Letter(const char* letters, int index, int count)
 
 CString WeekdayText(int day)
 {
-    return day >= 0 && day <= 6 ? Load(IDS_WEEKDAY_SU + UINT(day)) : CString();
+    return day >= 0 && day <= 6 ? LoadCaption(IDS_WEEKDAY_SU + UINT(day)) : CString();
 }
 
 // Minutes keep two digits, so that 8:05 does not read as 8:5.
@@ -175,7 +169,7 @@ void FillPwm(const CPWM& pwm, CParamListRow& row)
 
 void FillLink(const CLink& link, CParamListRow& row)
 {
-    row.m_strText[0] = link.m_nMode == 0 ? Load(IDS_LIST_SEND) : link.m_nMode == 1 ? Load(IDS_LIST_RECEIVE) : CString();
+    row.m_strText[0] = link.m_nMode == 0 ? LoadCaption(IDS_LIST_SEND) : link.m_nMode == 1 ? LoadCaption(IDS_LIST_RECEIVE) : CString();
     row.m_strText[29] = Number(link.m_nCount);
     row.m_strText[30] = Letter("IXQYMN", link.m_nFamily, 6) + Number(link.m_nFirst);
     row.m_strText[31] = Number(link.m_nLinkBit);
@@ -326,16 +320,16 @@ CString ModeText(int type, int mode)
 {
     int count = 0;
     const UINT* ids = ModeTexts(type, count);
-    return ids && mode >= 0 && mode < count ? Load(ids[mode]) : CString();
+    return ids && mode >= 0 && mode < count ? LoadCaption(ids[mode]) : CString();
 }
 
 CString TimeBaseText(int base)
 {
     switch (base) {
-    case 0: return "0.01" + Load(IDS_UNIT_SEC);
-    case 1: return "0.1" + Load(IDS_UNIT_SEC);
-    case 2: return "1" + Load(IDS_UNIT_SEC);
-    case 3: return "1" + Load(IDS_UNIT_MIN);
+    case 0: return "0.01" + LoadCaption(IDS_UNIT_SEC);
+    case 1: return "0.1" + LoadCaption(IDS_UNIT_SEC);
+    case 2: return "1" + LoadCaption(IDS_UNIT_SEC);
+    case 3: return "1" + LoadCaption(IDS_UNIT_MIN);
     default: return CString();
     }
 }
@@ -392,6 +386,6 @@ void FillParamListRow(const CItemBase& block, int item, CParamListRow& row)
         row.m_strText[0] = ModeNumberText(block.m_nType, ModeOf(block));
     FillSlots(block, row);
     row.m_strText[CParamListRow::kLabelSlot] = block.m_strLabel;
-    row.m_strText[CParamListRow::kCaptionSlot] = Load(ParamListCaptionId(block.m_nType));
+    row.m_strText[CParamListRow::kCaptionSlot] = LoadCaption(ParamListCaptionId(block.m_nType));
     row.m_nItem = item;
 }

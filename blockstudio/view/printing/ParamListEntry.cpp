@@ -17,6 +17,7 @@
 #include "blocks/function/CRTC.h"
 #include "blocks/function/CShift.h"
 #include "blocks/function/CTimer.h"
+#include "dialogs/paramlist/ParamListTexts.h"
 
 #include "fbd_block_dialog_ids.h"
 #include "fbd_param_list_ids.h"
@@ -44,18 +45,6 @@ CString Hex2(int value)
     CString text;
     text.Format("%.2X", unsigned(value));
     return text;
-}
-
-// The id of the entry `index` of a run of texts, 0 outside it.
-UINT TextOf(std::initializer_list<UINT> ids, int index)
-{
-    return index >= 0 && index < int(ids.size()) ? ids.begin()[index] : 0;
-}
-
-CString LoadOf(std::initializer_list<UINT> ids, int index)
-{
-    const UINT id = TextOf(ids, index);
-    return id ? LoadCaption(id) : CString();
 }
 
 // "%f" cut to its first `keep` characters.
@@ -185,9 +174,7 @@ void AddPwm(const CPWM& pwm, EntryBuilder& entry)
 
 void AddTimer(const CTimer& timer, EntryBuilder& entry)
 {
-    const CString mode = LoadOf({IDS_TIMER_MODE0, IDS_TIMER_MODE1, IDS_TIMER_MODE2, IDS_TIMER_MODE3,
-                                 IDS_TIMER_MODE4, IDS_TIMER_MODE5, IDS_TIMER_MODE6, 62324},
-                                timer.m_nMode);
+    const CString mode = ModeText(BlockType::Timer, timer.m_nMode);
     entry.Function(LoadCaption(IDS_LIST_TIMER) + "(" + mode + "):", kModeOffset);
     entry.Parameter(0, TimerTimeText(timer.m_fPreset1, timer.m_nTimeBase1));
     if (timer.m_nMode == kFlashMode3)
@@ -196,17 +183,13 @@ void AddTimer(const CTimer& timer, EntryBuilder& entry)
 
 void AddCounter(const CCounter& counter, EntryBuilder& entry)
 {
-    const CString mode = LoadOf({IDS_COUNTER_MODE0, IDS_COUNTER_MODE1, IDS_COUNTER_MODE2,
-                                 IDS_COUNTER_MODE3, IDS_COUNTER_MODE4, IDS_COUNTER_MODE5,
-                                 IDS_COUNTER_MODE6, IDS_COUNTER_MODE7, 62324},
-                                counter.m_nMode);
+    const CString mode = ModeText(BlockType::Counter, counter.m_nMode);
     entry.Function(LoadCaption(IDS_LIST_COUNTER) + "(" + mode + "):", kModeOffset);
     if (counter.m_nMode != kCompareCounterMode) {
         entry.Parameter(0, Decimal(counter.m_nPreset), kModeOffset);
         return;
     }
-    const float time = counter.m_fFixedTime;
-    entry.Parameter(0, CutFloat(time, time >= 10.0f ? 5 : 4) + "S  " + Decimal(counter.m_nUpper) + "  " +
+    entry.Parameter(0, CutFloatText(counter.m_fFixedTime) + "S  " + Decimal(counter.m_nUpper) + "  " +
                            Decimal(counter.m_nLower),
                     kModeOffset);
 }
@@ -237,9 +220,7 @@ void AddRtc(const CRTC& rtc, EntryBuilder& entry)
 
 void AddAnalogCompare(const CAnalogCompare& compare, EntryBuilder& entry)
 {
-    const CString mode = LoadOf({IDS_COMPARE_MODE0, IDS_COMPARE_MODE1, IDS_COMPARE_MODE2, IDS_COMPARE_MODE3,
-                                 IDS_COMPARE_MODE4, IDS_COMPARE_MODE5, IDS_COMPARE_MODE6, IDS_COMPARE_MODE7},
-                                compare.m_nMode);
+    const CString mode = ModeText(BlockType::AnalogCompare, compare.m_nMode);
     entry.Function(LoadCaption(IDS_LIST_ANALOG) + "(" + mode + "):");
     entry.Parameter(0, CutFloat(compare.m_fReference, 4) + "V");
 }

@@ -4,6 +4,10 @@
 // each by its number; any other block (edge blocks, names outside these
 // forms) follows in list order. Every block but split points is listed
 // exactly once, whatever the model's counts or the block limit.
+// Kept apart from the Parameters List dialog's order on purpose: that one
+// shows only the operands the model has and function blocks below the
+// block limit, sorts High/Low by their whole number, and leaves the rest
+// out, while paper must show every block, High100 first as the relay does.
 #include "core/CString.h"
 
 #include <deque>
