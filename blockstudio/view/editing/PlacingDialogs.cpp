@@ -1,6 +1,7 @@
 // The parameter dialogs of blocks being placed: what each dialog is given
 // and what the new block takes back from it.
 #include "view/editing/PlacingDialogs.h"
+#include "view/editing/BlockDialogExchange.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/HexText.h"
@@ -30,8 +31,6 @@
 #include "dialogs/modbus/CMUDlg.h"
 #include "document/CTamblePCDoc.h"
 #include "models/CResourceTable.h"
-
-#include <cstdlib>
 
 #include "fbd_placing_ids.h"
 
@@ -64,15 +63,11 @@ int TakeNumber(COperandFamily& family, int number)
     return number;
 }
 
-// What every numbered dialog is given: the label, the lowest free number
-// as two hexadecimal digits, the model and its allocation table.
+// A new block is offered the lowest free number of its family.
 template <class Dialog>
 void OfferNumber(Dialog& dialog, const CItemBase& block, CTamblePCDoc& document, const COperandFamily& family)
 {
-    dialog.m_strLabel = block.m_strLabel;
-    dialog.m_strNumber = FormatHex2(family.FindLowestFree());
-    dialog.m_pModel = document.m_pModel.get();
-    dialog.m_pResources = document.m_pResourceTable.get();
+    OfferLabelAndNumber(dialog, block, family.FindLowestFree(), document);
 }
 
 template <class Dialog, class Block>
@@ -196,20 +191,6 @@ bool PlaceComparator(CTamblePCDoc& document, CAnalogCompare& comparator, COperan
     return true;
 }
 
-// Parameters the dialogs edit as decimal text.
-CString DecimalText(int value)
-{
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
-
-// The text's leading decimal number; 0 when it has none.
-int LeadingDecimal(const CString& text)
-{
-    return std::atoi(text.c_str());
-}
-
 bool PlaceRegister(CTamblePCDoc& document, CDR& reg, COperandFamily& family)
 {
     CDRDlg dialog;
@@ -228,14 +209,12 @@ bool PlaceArithmetic(CTamblePCDoc& document, CArithmeticBlock& block, COperandFa
 {
     Dialog dialog;
     OfferNumber(dialog, block, document, family);
-    dialog.m_strV1 = DecimalText(block.m_nV1);
-    dialog.m_strV2 = DecimalText(block.m_nV2);
-    dialog.m_strV3 = DecimalText(block.m_nV3);
+    const std::initializer_list<DecimalField> operands = {
+        {dialog.m_strV1, block.m_nV1}, {dialog.m_strV2, block.m_nV2}, {dialog.m_strV3, block.m_nV3}};
+    OfferDecimals(operands);
     if (dialog.DoModal() != IDOK)
         return false;
-    block.m_nV1 = LeadingDecimal(dialog.m_strV1);
-    block.m_nV2 = LeadingDecimal(dialog.m_strV2);
-    block.m_nV3 = LeadingDecimal(dialog.m_strV3);
+    TakeDecimals(operands);
     TakeLabelAndNumber(dialog, block, family);
     return true;
 }
@@ -245,21 +224,15 @@ bool PlacePid(CTamblePCDoc& document, CPID& pid, COperandFamily& family)
     CPIDDlg dialog;
     OfferNumber(dialog, pid, document, family);
     dialog.m_nOption = pid.m_nOption;
-    dialog.m_strSV = DecimalText(pid.m_nSetValue);
-    dialog.m_strPV = DecimalText(pid.m_nProcessValue);
-    dialog.m_strTS = DecimalText(pid.m_nSampleTime);
-    dialog.m_strKP = DecimalText(pid.m_nGain);
-    dialog.m_strTI = DecimalText(pid.m_nIntegralTime);
-    dialog.m_strTD = DecimalText(pid.m_nDerivativeTime);
+    const std::initializer_list<DecimalField> parameters = {
+        {dialog.m_strSV, pid.m_nSetValue}, {dialog.m_strPV, pid.m_nProcessValue},
+        {dialog.m_strTS, pid.m_nSampleTime}, {dialog.m_strKP, pid.m_nGain},
+        {dialog.m_strTI, pid.m_nIntegralTime}, {dialog.m_strTD, pid.m_nDerivativeTime}};
+    OfferDecimals(parameters);
     if (dialog.DoModal() != IDOK)
         return false;
     pid.m_nOption = dialog.m_nOption;
-    pid.m_nSetValue = LeadingDecimal(dialog.m_strSV);
-    pid.m_nProcessValue = LeadingDecimal(dialog.m_strPV);
-    pid.m_nSampleTime = LeadingDecimal(dialog.m_strTS);
-    pid.m_nGain = LeadingDecimal(dialog.m_strKP);
-    pid.m_nIntegralTime = LeadingDecimal(dialog.m_strTI);
-    pid.m_nDerivativeTime = LeadingDecimal(dialog.m_strTD);
+    TakeDecimals(parameters);
     TakeLabelAndNumber(dialog, pid, family);
     return true;
 }
@@ -268,16 +241,14 @@ bool PlaceMultiplexer(CTamblePCDoc& document, CMX& mux, COperandFamily& family)
 {
     CMXDlg dialog;
     OfferNumber(dialog, mux, document, family);
-    dialog.m_strV1 = DecimalText(mux.m_nPreset1);
-    dialog.m_strV2 = DecimalText(mux.m_nPreset2);
-    dialog.m_strV3 = DecimalText(mux.m_nPreset3);
-    dialog.m_strV4 = DecimalText(mux.m_nPreset4);
+    const std::initializer_list<DecimalField> presets = {{dialog.m_strV1, mux.m_nPreset1},
+                                                         {dialog.m_strV2, mux.m_nPreset2},
+                                                         {dialog.m_strV3, mux.m_nPreset3},
+                                                         {dialog.m_strV4, mux.m_nPreset4}};
+    OfferDecimals(presets);
     if (dialog.DoModal() != IDOK)
         return false;
-    mux.m_nPreset1 = LeadingDecimal(dialog.m_strV1);
-    mux.m_nPreset2 = LeadingDecimal(dialog.m_strV2);
-    mux.m_nPreset3 = LeadingDecimal(dialog.m_strV3);
-    mux.m_nPreset4 = LeadingDecimal(dialog.m_strV4);
+    TakeDecimals(presets);
     TakeLabelAndNumber(dialog, mux, family);
     return true;
 }

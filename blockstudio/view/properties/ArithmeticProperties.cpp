@@ -20,8 +20,6 @@
 #include "document/CTamblePCDoc.h"
 #include "models/CResourceTable.h"
 
-#include <cstdlib>
-
 namespace BlockProperties {
 
 namespace {
@@ -30,31 +28,12 @@ const int kRampLevelMode = 2;
 const int kRampLevelModePins = 11;
 const float kSmallestRampTime = 0.1f;
 
-CString DecimalText(int value)
-{
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
-
-int DecimalValue(const CString& text)
-{
-    return std::atoi(text);
-}
-
-// The label, number, editable flag and the block's shown value go to every
-// one of these dialogs; the number is formatted as two hexadecimal digits.
+// These dialogs also show the block's current value.
 template <class Dialog>
-void OfferBlock(CTamblePCView& view, Dialog& dialog, const CItemBase& block, int number, int value)
+void OfferBlockAndValue(CTamblePCView& view, Dialog& dialog, const CItemBase& block, int number, int value)
 {
-    CTamblePCDoc* document = view.GetDocument();
-    dialog.m_strLabel = block.m_strLabel;
-    dialog.m_strNumber.Format("%.2X", unsigned(number));
-    dialog.m_bEditable = !view.m_bSimulating && !view.m_bMonitoring;
+    OfferBlock(view, dialog, block, number);
     dialog.m_nCurValue = value;
-    // With the table the dialog refuses a number another block holds.
-    dialog.m_pModel = document->m_pModel.get();
-    dialog.m_pResources = document->m_pResourceTable.get();
 }
 
 // The label and the shown value after OK; the value only while editable.
@@ -75,13 +54,13 @@ void TakeNumber(CTamblePCView& view, int family, Block& block, const CString& te
 End EditRegister(CTamblePCView& view, CDR& reg)
 {
     CDRDlg dialog;
-    OfferBlock(view, dialog, reg, reg.m_nNumber, reg.m_nCurrent);
+    OfferBlockAndValue(view, dialog, reg, reg.m_nNumber, reg.m_nCurrent);
     dialog.m_strValue = DecimalText(reg.m_nPreset);
     dialog.m_bValueLocked = view.HasInputSource(reg.m_strName, 2);
     if (dialog.DoModal() != IDOK)
         return End::Leave;
     TakeLabelAndValue(dialog, reg, reg.m_nCurrent);
-    reg.m_nPreset = DecimalValue(dialog.m_strValue);
+    reg.m_nPreset = LeadingDecimal(dialog.m_strValue);
     TakeNumber(view, CResourceTable::FAMILY_DR, reg, dialog.m_strNumber);
     RefreshHmiTexts(view);
     return End::Record;
@@ -91,19 +70,17 @@ template <class Dialog>
 End EditThreeOperand(CTamblePCView& view, CArithmeticBlock& block, int family)
 {
     Dialog dialog;
-    OfferBlock(view, dialog, block, block.m_nNumber, block.m_nResult);
-    dialog.m_strV1 = DecimalText(block.m_nV1);
-    dialog.m_strV2 = DecimalText(block.m_nV2);
-    dialog.m_strV3 = DecimalText(block.m_nV3);
+    OfferBlockAndValue(view, dialog, block, block.m_nNumber, block.m_nResult);
+    const std::initializer_list<DecimalField> operands = {
+        {dialog.m_strV1, block.m_nV1}, {dialog.m_strV2, block.m_nV2}, {dialog.m_strV3, block.m_nV3}};
+    OfferDecimals(operands);
     dialog.m_bV1Wired = view.HasInputSource(block.m_strName, 2);
     dialog.m_bV2Wired = view.HasInputSource(block.m_strName, 3);
     dialog.m_bV3Wired = view.HasInputSource(block.m_strName, 4);
     if (dialog.DoModal() != IDOK)
         return End::Leave;
     TakeLabelAndValue(dialog, block, block.m_nResult);
-    block.m_nV1 = DecimalValue(dialog.m_strV1);
-    block.m_nV2 = DecimalValue(dialog.m_strV2);
-    block.m_nV3 = DecimalValue(dialog.m_strV3);
+    TakeDecimals(operands);
     TakeNumber(view, family, block, dialog.m_strNumber);
     return End::Record;
 }
@@ -111,7 +88,7 @@ End EditThreeOperand(CTamblePCView& view, CArithmeticBlock& block, int family)
 End EditPid(CTamblePCView& view, CPID& pid)
 {
     CPIDDlg dialog;
-    OfferBlock(view, dialog, pid, pid.m_nNumber, pid.m_nOutput);
+    OfferBlockAndValue(view, dialog, pid, pid.m_nNumber, pid.m_nOutput);
     CString* texts[] = {&dialog.m_strSV, &dialog.m_strPV, &dialog.m_strTS,
                         &dialog.m_strKP, &dialog.m_strTI, &dialog.m_strTD};
     int* wired[] = {&dialog.m_bSVWired, &dialog.m_bPVWired, &dialog.m_bTSWired,
@@ -127,7 +104,7 @@ End EditPid(CTamblePCView& view, CPID& pid)
         return End::Leave;
     TakeLabelAndValue(dialog, pid, pid.m_nOutput);
     for (int i = 0; i < 6; ++i)
-        *params[i] = DecimalValue(*texts[i]);
+        *params[i] = LeadingDecimal(*texts[i]);
     pid.m_nOption = dialog.m_nOption;
     TakeNumber(view, CResourceTable::FAMILY_PID, pid, dialog.m_strNumber);
     return End::Record;
@@ -136,7 +113,7 @@ End EditPid(CTamblePCView& view, CPID& pid)
 End EditMultiplexer(CTamblePCView& view, CMX& mux)
 {
     CMXDlg dialog;
-    OfferBlock(view, dialog, mux, mux.m_nNumber, mux.m_nCurrent);
+    OfferBlockAndValue(view, dialog, mux, mux.m_nNumber, mux.m_nCurrent);
     CString* texts[] = {&dialog.m_strV1, &dialog.m_strV2, &dialog.m_strV3, &dialog.m_strV4};
     int* wired[] = {&dialog.m_bV1Wired, &dialog.m_bV2Wired, &dialog.m_bV3Wired, &dialog.m_bV4Wired};
     int* presets[] = {&mux.m_nPreset1, &mux.m_nPreset2, &mux.m_nPreset3, &mux.m_nPreset4};
@@ -149,7 +126,7 @@ End EditMultiplexer(CTamblePCView& view, CMX& mux)
         return End::Leave;
     TakeLabelAndValue(dialog, mux, mux.m_nCurrent);
     for (int i = 0; i < 4; ++i)
-        *presets[i] = DecimalValue(*texts[i]);
+        *presets[i] = LeadingDecimal(*texts[i]);
     mux.m_nMode = dialog.m_nOption;
     TakeNumber(view, CResourceTable::FAMILY_MX, mux, dialog.m_strNumber);
     return End::Record;
@@ -170,7 +147,7 @@ CString RampTimeText(const CAR& ramp)
 End EditRamp(CTamblePCView& view, CAR& ramp)
 {
     CARDlg dialog;
-    OfferBlock(view, dialog, ramp, ramp.m_nNumber, ramp.m_nOutput);
+    OfferBlockAndValue(view, dialog, ramp, ramp.m_nNumber, ramp.m_nOutput);
     CString* texts[] = {&dialog.m_strParam1, &dialog.m_strParam2, &dialog.m_strParam3,
                         &dialog.m_strParam4, &dialog.m_strParam5};
     int* params[] = {&ramp.m_nLevel1, &ramp.m_nLevel2, &ramp.m_nLevel3, &ramp.m_nLevel4, &ramp.m_nRate};
@@ -190,7 +167,7 @@ End EditRamp(CTamblePCView& view, CAR& ramp)
         return End::Leave;
     TakeLabelAndValue(dialog, ramp, ramp.m_nOutput);
     for (int i = 0; i < 5; ++i)
-        *params[i] = DecimalValue(*texts[i]);
+        *params[i] = LeadingDecimal(*texts[i]);
     ramp.m_fGain = float(std::atof(dialog.m_strParam6));
     const int oldMode = ramp.m_nMode;
     const int newMode = dialog.m_nModeIndex + 1;
@@ -201,7 +178,7 @@ End EditRamp(CTamblePCView& view, CAR& ramp)
         if (ramp.m_fGain == 0.0f)
             ramp.m_fGain = kSmallestRampTime;
     }
-    ramp.m_nOffset = DecimalValue(dialog.m_strParam7);
+    ramp.m_nOffset = LeadingDecimal(dialog.m_strParam7);
     ramp.m_nOption = dialog.m_nOption;
     ramp.m_nMode = newMode;
     TakeNumber(view, CResourceTable::FAMILY_AR, ramp, dialog.m_strNumber);
@@ -213,12 +190,7 @@ End EditRamp(CTamblePCView& view, CAR& ramp)
 End EditModbus(CTamblePCView& view, CMU& modbus)
 {
     CMUDlg dialog;
-    CTamblePCDoc* document = view.GetDocument();
-    dialog.m_strLabel = modbus.m_strLabel;
-    dialog.m_strNumber.Format("%.2X", unsigned(modbus.m_nNumber));
-    dialog.m_bEditable = !view.m_bSimulating && !view.m_bMonitoring;
-    dialog.m_pModel = document->m_pModel.get();
-    dialog.m_pResources = document->m_pResourceTable.get();
+    OfferBlock(view, dialog, modbus, modbus.m_nNumber);
     dialog.m_nStation = modbus.m_nSlaveId;
     dialog.m_nFunction = modbus.m_nFunction;
     dialog.m_nDataRegister = modbus.m_nOperandReg;

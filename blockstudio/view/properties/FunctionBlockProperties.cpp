@@ -31,19 +31,6 @@ COperandFamily& FamilyOf(CTamblePCView& view, int family)
     return view.GetDocument()->m_pResourceTable->GetFamily(family);
 }
 
-// What every numbered dialog is given: the label, the number as two
-// hexadecimal digits, the editable flag, the model and its table.
-template <class Dialog>
-void OfferBlock(CTamblePCView& view, Dialog& dialog, const CItemBase& block, int number)
-{
-    CTamblePCDoc* document = view.GetDocument();
-    dialog.m_strLabel = block.m_strLabel;
-    dialog.m_strNumber.Format("%.2X", unsigned(number));
-    dialog.m_bEditable = !view.m_bSimulating && !view.m_bMonitoring;
-    dialog.m_pModel = document->m_pModel.get();
-    dialog.m_pResources = document->m_pResourceTable.get();
-}
-
 // Whether a wire feeds the timer's preset pins: input 2 in the modes with
 // two inputs, input 3 in those with three, inputs 2 and 3 in the twin mode.
 void OfferTimerLocks(CTamblePCView& view, CTimerDlg& dialog, const CTimer& timer)

@@ -3,10 +3,11 @@
 // ends, the number a numbered block takes, the HMI refresh and the pin
 // layouts that follow a block's mode.
 #include "core/CString.h"
+#include "view/CTamblePCView.h"
+#include "view/editing/BlockDialogExchange.h"
 
 class CItemBase;
 class COperandFamily;
-class CTamblePCView;
 
 namespace BlockProperties {
 
@@ -24,6 +25,16 @@ End EditArithmeticBlock(CTamblePCView& view, CItemBase& block);
 // The end of an edit: one undo snapshot (its wires without simulation
 // values), a repaint and the modified mark.
 void RecordEdit(CTamblePCView& view);
+
+// What every numbered dialog is given on an edit: the label, the number,
+// the model and its table, and whether the values may change (not while
+// simulating or monitoring).
+template <class Dialog>
+void OfferBlock(CTamblePCView& view, Dialog& dialog, const CItemBase& block, int number)
+{
+    OfferLabelAndNumber(dialog, block, number, *view.GetDocument());
+    dialog.m_bEditable = !view.m_bSimulating && !view.m_bMonitoring;
+}
 
 // Releases the old number and takes the one the dialog's text gives; a
 // text that names no number of the family, or a taken one, keeps the old
