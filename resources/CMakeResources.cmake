@@ -7,7 +7,8 @@
 # exit, which is no leak of ours.
 function(fbd_picture_tool name script comment)
   list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/tools/ OUTPUT_VARIABLE _sources)
-  add_executable(${name} ${_sources} ${CMAKE_CURRENT_SOURCE_DIR}/tools/BmpFile.cpp)
+  add_executable(${name} ${_sources} ${CMAKE_CURRENT_SOURCE_DIR}/tools/BmpFile.cpp
+                 ${CMAKE_CURRENT_SOURCE_DIR}/tools/PictureScript.cpp)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE PkgConfig::CAIRO m)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/tools)

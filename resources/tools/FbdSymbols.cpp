@@ -11,6 +11,7 @@
 // the diagram ANDs them onto the page; a block that is on shows its body
 // filled red while simulating and green while monitoring.
 #include "BmpFile.h"
+#include "PictureScript.h"
 #include "SymbolPainter.h"
 #include "fbd_resource_ids.h"
 
@@ -19,7 +20,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -463,15 +463,14 @@ bool WriteSymbol(const SymbolDef& symbol, int stateIndex, const std::string& bmp
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output directory>\n", argv[0]);
+    const auto out = OutputDirectory(argc, argv);
+    if (!out)
         return 2;
-    }
-    const std::string outDir = argv[1];
+    const std::string outDir = out->string();
     const std::string bmpDir = outDir + "/fbd_symbols";
     std::error_code error;
     std::filesystem::create_directories(bmpDir, error);
-    std::string script = "/* Generated at build time: the block symbol bitmaps. Do not edit. */\n";
+    std::string script;
     std::set<int> ids;
     for (const SymbolDef& symbol : kSymbols) {
         for (int state = 0; state < 3 && symbol.ids[state] != 0; ++state) {
@@ -489,7 +488,5 @@ int main(int argc, char** argv)
                       kStateNames[state] + " */\n";
         }
     }
-    std::ofstream rc(outDir + "/fbd_bitmaps.rc", std::ios::trunc);
-    rc << script;
-    return rc.flush() ? 0 : 1;
+    return WriteScript(*out, "fbd_bitmaps", "the block symbol bitmaps.", script) ? 0 : 1;
 }

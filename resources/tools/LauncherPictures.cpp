@@ -12,7 +12,7 @@
 // (new programs), the lower row yellow (opening programs); ladder programs on
 // the left with a contact and a coil, function block programs on the right
 // with an AND gate; the version in the top right corner.
-#include "BmpFile.h"
+#include "PictureScript.h"
 #include "launcher_ids.h"
 
 #include <cairo.h>
@@ -23,6 +23,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -248,10 +249,7 @@ cairo_surface_t* Draw(cairo_format_t format, int width, int height, void (*draw)
 
 bool WriteBitmap(int width, int height, void (*draw)(cairo_t*), const std::string& path)
 {
-    cairo_surface_t* surface = Draw(CAIRO_FORMAT_RGB24, width, height, draw);
-    const bool written = WriteBmp24(surface, path);
-    cairo_surface_destroy(surface);
-    return written;
+    return WritePicture(Draw(CAIRO_FORMAT_RGB24, width, height, draw), path);
 }
 
 // The picture as a C++ array of the packed bitmap (the BMP file without its
@@ -277,16 +275,25 @@ bool WritePictureSource(const std::filesystem::path& bmp, const std::filesystem:
     return true;
 }
 
+// The toolbar (its buttons and their pictures) and the icon.
+std::string ScriptLines(const std::string& toolbar, const std::string& icon)
+{
+    std::ostringstream lines;
+    lines << IDR_LAUNCHER_FRAME << " TOOLBAR " << kToolbarImageWidth << ", " << kToolbarImageHeight << "\nBEGIN\n"
+          << "    BUTTON " << ID_NEW_LADDER << "\n    BUTTON " << ID_NEW_FBD << "\n    BUTTON 57601\n"
+          << "    SEPARATOR\n    BUTTON 57664\nEND\n"
+          << BitmapLine(IDR_LAUNCHER_FRAME, toolbar) << IDR_LAUNCHER_FRAME << " ICON \"" << icon << "\"\n";
+    return lines.str();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output directory>\n", argv[0]);
+    const auto out = OutputDirectory(argc, argv);
+    if (!out)
         return 2;
-    }
-    const std::filesystem::path out(argv[1]);
-    const std::filesystem::path pictures = out / "launcher";
+    const std::filesystem::path pictures = *out / "launcher";
     std::filesystem::create_directories(pictures);
     const std::string toolbar = (pictures / "toolbar.bmp").string();
     const std::string icon = (pictures / "icon.ico").string();
@@ -299,21 +306,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot write the launcher's pictures\n");
         return 1;
     }
-    std::ofstream rc(out / "launcher_pictures.rc.tmp");
-    rc << "/* Generated at build time: SuiteLauncher's toolbar and icon. Do not edit. */\n"
-       << IDR_LAUNCHER_FRAME << " TOOLBAR " << kToolbarImageWidth << ", " << kToolbarImageHeight << "\nBEGIN\n"
-       << "    BUTTON " << ID_NEW_LADDER << "\n    BUTTON " << ID_NEW_FBD << "\n    BUTTON 57601\n"
-       << "    SEPARATOR\n    BUTTON 57664\nEND\n"
-       << IDR_LAUNCHER_FRAME << " BITMAP \"" << toolbar << "\"\n"
-       << IDR_LAUNCHER_FRAME << " ICON \"" << icon << "\"\n";
-    rc.close();
-    if (!rc) {
-        std::fprintf(stderr, "cannot write the launcher's resource script\n");
+    if (!WriteScript(*out, "launcher_pictures", "SuiteLauncher's toolbar and icon.", ScriptLines(toolbar, icon)))
         return 1;
-    }
-    std::filesystem::rename(out / "launcher_pictures.rc.tmp", out / "launcher_pictures.rc");
     // Written last, so the program's source is never older than the script.
-    if (!WritePictureSource(picture, out / "launcher_picture.cpp")) {
+    if (!WritePictureSource(picture, *out / "launcher_picture.cpp")) {
         std::fprintf(stderr, "cannot write the launcher's picture source\n");
         return 1;
     }

@@ -4,11 +4,11 @@
 // characters are drawn as the letters and signs its display languages need.
 // Letters and signs take their dots from GNU Unifont's 8 x 16 glyphs, the
 // font the build makes the LCD font file from (LCD_GLYPH_FONT).
-#include "BmpFile.h"
+#include "PictureScript.h"
 
 #include <cairo.h>
 #include <cstdio>
-#include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <string>
@@ -73,15 +73,21 @@ std::vector<TextGlyph> TextGlyphs()
     return glyphs;
 }
 
-cairo_surface_t* NewCell(cairo_t** cr)
+// A glyph cell drawn by `draw` on white; nothing when it cannot be drawn.
+template <class Draw> cairo_surface_t* DrawCell(Draw draw)
 {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
-    *cr = cairo_create(surface);
-    cairo_set_source_rgb(*cr, 1, 1, 1);
-    cairo_paint(*cr);
-    cairo_set_source_rgb(*cr, 0, 0, 0);
-    cairo_set_antialias(*cr, CAIRO_ANTIALIAS_NONE);
-    return surface;
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    const bool drawn = draw(cr);
+    cairo_destroy(cr);
+    if (drawn)
+        return surface;
+    cairo_surface_destroy(surface);
+    return nullptr;
 }
 
 // The 8 x 16 dot rows of each character in the font file, by code point.
@@ -139,81 +145,44 @@ void DrawLimitMark(cairo_t* cr, bool upper)
     cairo_fill(cr);
 }
 
-bool Save(cairo_surface_t* surface, cairo_t* cr, const std::filesystem::path& path)
+// Every glyph, in the order the script names them.
+std::vector<Picture> Glyphs(const FontGlyphs& font)
 {
-    cairo_destroy(cr);
-    const bool written = WriteBmp24(surface, path.string());
-    cairo_surface_destroy(surface);
-    return written;
-}
-
-struct Written {
-    int code;
-    std::string path;
-};
-
-bool DrawAll(const FontGlyphs& font, const std::filesystem::path& folder, std::vector<Written>& written)
-{
-    auto path = [&](int code) { return folder / (std::to_string(code) + ".bmp"); };
-    auto finish = [&](int code, cairo_surface_t* surface, cairo_t* cr) {
-        written.push_back({code, path(code).string()});
-        return Save(surface, cr, path(code));
+    std::vector<Picture> glyphs;
+    auto add = [&](int code, std::function<bool(cairo_t*)> draw) {
+        glyphs.push_back({code, std::to_string(code) + ".bmp", [draw] { return DrawCell(draw); }});
     };
-    cairo_t* cr = nullptr;
-    for (const TextGlyph& glyph : TextGlyphs()) {
-        cairo_surface_t* surface = NewCell(&cr);
-        if (!DrawCharacter(cr, font, glyph.character)) {
+    for (const TextGlyph& glyph : TextGlyphs())
+        add(glyph.code, [&font, glyph](cairo_t* cr) {
+            if (DrawCharacter(cr, font, glyph.character))
+                return true;
             std::fprintf(stderr, "the font has no 8 x 16 glyph U+%04X\n", unsigned(glyph.character));
             return false;
-        }
-        if (!finish(glyph.code, surface, cr))
-            return false;
-    }
-    for (int level = 1; level <= 8; ++level) {
-        cairo_surface_t* surface = NewCell(&cr);
-        DrawBar(cr, level);
-        if (!finish(498 + level, surface, cr))
-            return false;
-    }
-    for (int code : {496, 497}) {
-        cairo_surface_t* surface = NewCell(&cr);
-        DrawLimitMark(cr, code == 496);
-        if (!finish(code, surface, cr))
-            return false;
-    }
-    return true;
+        });
+    for (int level = 1; level <= 8; ++level)
+        add(498 + level, [level](cairo_t* cr) {
+            DrawBar(cr, level);
+            return true;
+        });
+    for (int code : {496, 497})
+        add(code, [code](cairo_t* cr) {
+            DrawLimitMark(cr, code == 496);
+            return true;
+        });
+    return glyphs;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output directory>\n", argv[0]);
+    const auto out = OutputDirectory(argc, argv);
+    if (!out)
         return 2;
-    }
-    const std::filesystem::path out(argv[1]);
-    const std::filesystem::path folder = out / "fbd_lcd_glyphs";
-    std::filesystem::create_directories(folder);
     FontGlyphs font;
     if (!ReadFont(LCD_GLYPH_FONT, font)) {
         std::fprintf(stderr, "cannot read the font %s\n", LCD_GLYPH_FONT);
         return 1;
     }
-    std::vector<Written> written;
-    if (!DrawAll(font, folder, written)) {
-        std::fprintf(stderr, "cannot write the LCD glyphs\n");
-        return 1;
-    }
-    std::ofstream rc(out / "fbd_lcd_glyphs.rc.tmp");
-    rc << "/* Generated at build time: the LCD glyphs by glyph code. Do not edit. */\n";
-    for (const Written& glyph : written)
-        rc << glyph.code << " BITMAP \"" << glyph.path << "\"\n";
-    rc.close();
-    if (!rc) {
-        std::fprintf(stderr, "cannot write the glyph script\n");
-        return 1;
-    }
-    std::filesystem::rename(out / "fbd_lcd_glyphs.rc.tmp", out / "fbd_lcd_glyphs.rc");
-    return 0;
+    return GeneratePictures(*out, "fbd_lcd_glyphs", "the LCD glyphs by glyph code.", "LCD glyphs", Glyphs(font));
 }

@@ -1,14 +1,10 @@
 // Draws the relay picture of the Select Model dialog at two sizes (for
 // screens of 96 dpi and for larger ones) and writes them as BMP files with a
 // resource script that names them.
-#include "BmpFile.h"
+#include "PictureScript.h"
 #include "fbd_document_ids.h"
 
 #include <cairo.h>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <string>
 
 namespace {
 // The drawing's own size; the pictures are 160 pixels wide for screens of
@@ -58,7 +54,7 @@ void Display(cairo_t* cr)
     }
 }
 
-bool DrawPicture(double scale, const std::string& path)
+cairo_surface_t* DrawPicture(double scale)
 {
     cairo_surface_t* surface =
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(kWidth * scale), int(kHeight * scale));
@@ -72,36 +68,13 @@ bool DrawPicture(double scale, const std::string& path)
     Display(cr);
     Keys(cr);
     cairo_destroy(cr);
-    const bool written = WriteBmp24(surface, path);
-    cairo_surface_destroy(surface);
-    return written;
+    return surface;
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output directory>\n", argv[0]);
-        return 2;
-    }
-    const std::filesystem::path out(argv[1]);
-    const std::filesystem::path pictures = out / "fbd_model_pictures";
-    std::filesystem::create_directories(pictures);
-    const std::string small = (pictures / "small.bmp").string();
-    const std::string large = (pictures / "large.bmp").string();
-    if (!DrawPicture(kSmallScale, small) || !DrawPicture(kLargeScale, large)) {
-        std::fprintf(stderr, "cannot write the model pictures\n");
-        return 1;
-    }
-    std::ofstream rc(out / "fbd_model_pictures.rc.tmp");
-    rc << "/* Generated at build time: the Select Model pictures. Do not edit. */\n"
-       << IDB_MODEL_PICTURE_SMALL << " BITMAP \"" << small << "\"\n"
-       << IDB_MODEL_PICTURE_LARGE << " BITMAP \"" << large << "\"\n";
-    rc.close();
-    if (!rc) {
-        std::fprintf(stderr, "cannot write the picture script\n");
-        return 1;
-    }
-    std::filesystem::rename(out / "fbd_model_pictures.rc.tmp", out / "fbd_model_pictures.rc");
-    return 0;
+    return GeneratePictures(argc, argv, "fbd_model_pictures", "the Select Model pictures.", "model pictures",
+                            {{IDB_MODEL_PICTURE_SMALL, "small.bmp", [] { return DrawPicture(kSmallScale); }},
+                             {IDB_MODEL_PICTURE_LARGE, "large.bmp", [] { return DrawPicture(kLargeScale); }}});
 }

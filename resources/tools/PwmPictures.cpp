@@ -2,14 +2,10 @@
 // eight-channel table, and the single pulse pair, each with its period T
 // and pulse time t marked, and writes them as BMP files with a resource
 // script that names them.
-#include "BmpFile.h"
+#include "PictureScript.h"
 #include "fbd_block_dialog_ids.h"
 
 #include <cairo.h>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <string>
 
 namespace {
 // The dialog's picture area is 280 x 62 dialog units; the pictures fill
@@ -81,7 +77,7 @@ void Channels(cairo_t* cr)
     Text(cr, 338, 66, "T and t for each of 8 channels", 10);
 }
 
-bool DrawPicture(bool table, const std::string& path)
+cairo_surface_t* DrawPicture(bool table)
 {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight);
     cairo_t* cr = cairo_create(surface);
@@ -98,36 +94,13 @@ bool DrawPicture(bool table, const std::string& path)
     cairo_rectangle(cr, 0.5, 0.5, kWidth - 1, kHeight - 1);
     cairo_stroke(cr);
     cairo_destroy(cr);
-    const bool written = WriteBmp24(surface, path);
-    cairo_surface_destroy(surface);
-    return written;
+    return surface;
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output directory>\n", argv[0]);
-        return 2;
-    }
-    const std::filesystem::path out(argv[1]);
-    const std::filesystem::path pictures = out / "fbd_pwm_pictures";
-    std::filesystem::create_directories(pictures);
-    const std::string table = (pictures / "table.bmp").string();
-    const std::string pair = (pictures / "pair.bmp").string();
-    if (!DrawPicture(true, table) || !DrawPicture(false, pair)) {
-        std::fprintf(stderr, "cannot write the PWM pictures\n");
-        return 1;
-    }
-    std::ofstream rc(out / "fbd_pwm_pictures.rc.tmp");
-    rc << "/* Generated at build time: the PWM dialog's pictures. Do not edit. */\n"
-       << IDB_PWM_TABLE << " BITMAP \"" << table << "\"\n"
-       << IDB_PWM_PAIR << " BITMAP \"" << pair << "\"\n";
-    rc.close();
-    if (!rc) {
-        std::fprintf(stderr, "cannot write the picture script\n");
-        return 1;
-    }
-    std::filesystem::rename(out / "fbd_pwm_pictures.rc.tmp", out / "fbd_pwm_pictures.rc");
-    return 0;
+    return GeneratePictures(argc, argv, "fbd_pwm_pictures", "the PWM dialog's pictures.", "PWM pictures",
+                            {{IDB_PWM_TABLE, "table.bmp", [] { return DrawPicture(true); }},
+                             {IDB_PWM_PAIR, "pair.bmp", [] { return DrawPicture(false); }}});
 }

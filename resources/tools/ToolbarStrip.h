@@ -3,13 +3,13 @@
 // toolbar, drawn button by button on the toolbar grey, and its resource-
 // script lines (TOOLBAR and BITMAP). A toolbar is {id, buttons}; a button
 // has an id, 0 for a separator.
-#include "BmpFile.h"
+#include "PictureScript.h"
 
 #include <cairo.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,10 +51,7 @@ bool WriteStrip(const Toolbar& toolbar, const std::string& path, Draw draw)
         cairo_restore(cr);
     }
     cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    const bool written = WriteBmp24(surface, path);
-    cairo_surface_destroy(surface);
-    return written;
+    return WritePicture(surface, path);
 }
 
 template <class Toolbar>
@@ -67,7 +64,7 @@ void WriteScript(std::ostream& rc, const Toolbar& toolbar, const std::string& bi
         else
             rc << "    BUTTON " << button.id << "\n";
     }
-    rc << "END\n" << toolbar.id << " BITMAP \"" << bitmap << "\"\n\n";
+    rc << "END\n" << BitmapLine(toolbar.id, bitmap) << "\n";
 }
 
 // The generator's whole run: `<tool> <output directory>` writes one BMP per
@@ -77,32 +74,21 @@ template <class Toolbar, class Draw>
 int GenerateToolbars(int argc, char** argv, const char* name, const char* whose,
                      const std::vector<Toolbar>& toolbars, Draw draw)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output directory>\n", argv[0]);
+    const auto out = OutputDirectory(argc, argv);
+    if (!out)
         return 2;
-    }
-    const std::filesystem::path out(argv[1]);
-    const std::filesystem::path pictures = out / name;
+    const std::filesystem::path pictures = *out / name;
     std::filesystem::create_directories(pictures);
-    const std::filesystem::path script = out / (std::string(name) + ".rc");
-    const std::filesystem::path partial = out / (std::string(name) + ".rc.tmp");
-    std::ofstream rc(partial);
-    rc << "/* Generated at build time: " << whose << " toolbars. Do not edit. */\n";
+    std::ostringstream lines;
     for (const Toolbar& toolbar : toolbars) {
         const std::string bitmap = (pictures / (std::to_string(toolbar.id) + ".bmp")).string();
         if (!WriteStrip(toolbar, bitmap, draw)) {
             std::fprintf(stderr, "cannot write %s\n", bitmap.c_str());
             return 1;
         }
-        WriteScript(rc, toolbar, bitmap);
+        WriteScript(lines, toolbar, bitmap);
     }
-    rc.close();
-    if (!rc) {
-        std::fprintf(stderr, "cannot write the toolbar script\n");
-        return 1;
-    }
-    std::filesystem::rename(partial, script);
-    return 0;
+    return ::WriteScript(*out, name, std::string(whose) + " toolbars.", lines.str()) ? 0 : 1;
 }
 
 } // namespace toolbarstrip
