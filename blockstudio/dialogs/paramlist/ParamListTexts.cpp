@@ -107,11 +107,6 @@ CString Letter(const char* letters, int index, int count)
     return index >= 0 && index < count ? CString(CString(letters).Mid(index, 1)) : CString();
 }
 
-CString WeekdayText(int day)
-{
-    return day >= 0 && day <= 6 ? LoadCaption(IDS_WEEKDAY_SU + UINT(day)) : CString();
-}
-
 // Minutes keep two digits, so that 8:05 does not read as 8:5.
 CString ClockText(int hour, int minute)
 {
@@ -321,6 +316,11 @@ CString ModeText(int type, int mode)
     int count = 0;
     const UINT* ids = ModeTexts(type, count);
     return ids && mode >= 0 && mode < count ? LoadCaption(ids[mode]) : CString();
+}
+
+CString WeekdayText(int day)
+{
+    return day >= 0 && day <= 6 ? LoadCaption(IDS_WEEKDAY_SU + UINT(day)) : CString();
 }
 
 CString TimeBaseText(int base)

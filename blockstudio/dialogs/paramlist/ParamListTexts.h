@@ -22,6 +22,8 @@ CString ModeNumberText(int type, int mode);
 // The mode's description shown after the name; empty for other types or
 // a mode outside the range.
 CString ModeText(int type, int mode);
+// The weekday's short name, 0 for Sunday; empty outside 0 to 6.
+CString WeekdayText(int day);
 // "0.01Sec", "0.1Sec", "1Sec", "1Min"; empty for another base.
 CString TimeBaseText(int base);
 // A timer preset cut to its base's decimals ("12.5", "0.29", "7").

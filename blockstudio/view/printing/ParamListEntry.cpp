@@ -210,10 +210,7 @@ void AddRtc(const CRTC& rtc, EntryBuilder& entry)
                                ClockText(rtc.m_nOffHour, rtc.m_nOffMinute, "."));
         return;
     }
-    auto day = [](int weekday) {
-        return weekday >= 0 && weekday <= 6 ? LoadCaption(UINT(IDS_WEEKDAY_SU + weekday)) : CString();
-    };
-    entry.Parameter(0, day(rtc.m_nOnWeekday) + "-" + day(rtc.m_nOffWeekday) + "  " +
+    entry.Parameter(0, WeekdayText(rtc.m_nOnWeekday) + "-" + WeekdayText(rtc.m_nOffWeekday) + "  " +
                            ClockText(rtc.m_nOnHour, rtc.m_nOnMinute, ":") + "  " +
                            ClockText(rtc.m_nOffHour, rtc.m_nOffMinute, ":"));
 }
