@@ -1,4 +1,5 @@
 #include "DiagramBlocks.h"
+#include "DiagramParts.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CAQ.h"
@@ -174,8 +175,7 @@ void FillClassFields(CItemBase& block, int s)
 CItemBase* MakeFilledBlock(int type, int seed)
 {
     CTamblePCView maker;
-    CItemBase* block = type == BlockType::SplitPoint ? new CSplitBlock : maker.CreateBlock(type);
-    maker.m_pPendingItem = nullptr;
+    CItemBase* block = NewDiagramBlock(maker, type);
     block->m_nType = type;
     block->m_nPage = 1 + seed % 3;
     block->m_nPinCount = 2 + seed % 5;

@@ -6,7 +6,7 @@
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
-#include "blocks/CSplitBlock.h"
+#include "blockstudio/support/DiagramParts.h"
 #include "models/CResourceTable.h"
 
 class SelectionDiagram : public ModelDirFixture {
@@ -25,9 +25,7 @@ protected:
     // inputs "1" .. inputs, taking its operand as placing it would.
     CItemBase* Block(int type, const char* name, int inputs = 0, int outputs = 1)
     {
-        // The palette makes no split points; the cutter does.
-        CItemBase* block = type == BlockType::SplitPoint ? new CSplitBlock : m_view->CreateBlock(type);
-        m_view->m_pPendingItem = nullptr;
+        CItemBase* block = NewDiagramBlock(*m_view, type);
         block->m_strName = name;
         m_view->m_Items.m_items.push_back(block);
         ++m_view->m_Items.m_nCount;
@@ -40,13 +38,7 @@ protected:
 
     void AddPin(const char* owner, int label, int direction)
     {
-        CPin pin;
-        pin.m_nNumber = ++m_nLastPin;
-        pin.m_strOwner = owner;
-        pin.m_strLabel.Format("%d", label);
-        pin.m_nDirection = direction;
-        m_view->m_Pins.m_pins.push_back(pin);
-        ++m_view->m_Pins.m_nCount;
+        AppendPin(m_view->m_Pins, ++m_nLastPin, owner, label, direction);
     }
 
     const CPin* FindPin(const char* owner, int label, int direction) const

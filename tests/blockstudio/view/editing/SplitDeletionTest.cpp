@@ -2,6 +2,7 @@
 #include "blockstudio/view/linking/LinkDiagram.h"
 
 #include "blocks/BlockTypes.h"
+#include "blocks/CSplitBlock.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "blocks/function/CAnalogCompare.h"
 #include "blocks/function/CCounter.h"
 #include "blocks/CItemBase.h"
-#include "blocks/CSplitBlock.h"
+#include "blockstudio/support/DiagramParts.h"
 #include "view/CTamblePCView.h"
 #include "blocks/function/CTimer.h"
 
@@ -20,9 +20,7 @@ protected:
     // the pins "0" .. outputs - 1 and "1" .. inputs.
     CItemBase* AddBlock(int type, const char* name, int mode = 0, int outputs = 1, int inputs = 0)
     {
-        const bool split = type == BlockType::SplitPoint;
-        CItemBase* block = split ? new CSplitBlock : m_view.CreateBlock(type);
-        m_view.m_pPendingItem = nullptr;   // placed: the list owns it
+        CItemBase* block = NewDiagramBlock(m_view, type);
         block->m_strName = name;
         SetMode(*block, mode);
         m_view.m_Items.m_items.push_back(block);
@@ -36,14 +34,7 @@ protected:
 
     int AddPin(const char* owner, int label, PinSide side)
     {
-        CPin pin;
-        pin.m_nNumber = ++m_nLastPin;
-        pin.m_strOwner = owner;
-        pin.m_strLabel.Format("%d", label);
-        pin.m_nDirection = side;
-        m_view.m_Pins.m_pins.push_back(pin);
-        ++m_view.m_Pins.m_nCount;
-        return pin.m_nNumber;
+        return AppendPin(m_view.m_Pins, ++m_nLastPin, owner, label, side);
     }
 
     int Index(const char* owner, int label, PinSide side) const

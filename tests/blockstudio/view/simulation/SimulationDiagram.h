@@ -4,7 +4,7 @@
 // cycle over it. A test that needs several fresh diagrams makes benches.
 #include "backend/headless/CHeadlessBackend.h"
 #include "blocks/CItemBase.h"
-#include "blocks/CSplitBlock.h"
+#include "blockstudio/support/DiagramParts.h"
 #include "view/CTamblePCView.h"
 #include "view/simulation/CWallClock.h"
 
@@ -33,8 +33,7 @@ public:
     template <class Block = CItemBase>
     Block& Add(int type, const char* name, int inputs = 0)
     {
-        CItemBase* block = type == 36 ? new CSplitBlock : m_view.CreateBlock(type);
-        m_view.m_pPendingItem = nullptr;   // placed: the list owns it
+        CItemBase* block = NewDiagramBlock(m_view, type);
         block->m_nType = type;
         block->m_strName = name;
         m_view.m_Items.m_items.push_back(block);
@@ -47,13 +46,7 @@ public:
 
     CPin& AddPin(const char* owner, int label, Side side)
     {
-        CPin pin;
-        pin.m_nNumber = m_view.m_Pins.GetMaxPinNumber() + 1;
-        pin.m_strOwner = owner;
-        pin.m_strLabel.Format("%d", label);
-        pin.m_nDirection = side;
-        m_view.m_Pins.m_pins.push_back(pin);
-        ++m_view.m_Pins.m_nCount;
+        AppendPin(m_view.m_Pins, m_view.m_Pins.GetMaxPinNumber() + 1, owner, label, side);
         return m_view.m_Pins.m_pins.back();
     }
 

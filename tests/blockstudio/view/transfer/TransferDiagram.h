@@ -3,7 +3,7 @@
 // view's factory, their pins, and inputs fed from the outputs of others.
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
-#include "blocks/CSplitBlock.h"
+#include "blockstudio/support/DiagramParts.h"
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CTimer.h"
 #include "protocol/CRelayProtocol.h"
@@ -40,9 +40,7 @@ protected:
     template <class Block = CItemBase>
     Block& Add(int type, const char* name)
     {
-        const bool split = type == BlockType::SplitPoint;
-        CItemBase* block = split ? new CSplitBlock : m_view.CreateBlock(type);
-        m_view.m_pPendingItem = nullptr;
+        CItemBase* block = NewDiagramBlock(m_view, type);
         block->m_nType = type;
         block->m_strName = name;
         m_view.m_Items.m_items.push_back(block);
