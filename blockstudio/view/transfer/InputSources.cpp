@@ -27,6 +27,17 @@ DrivenInput FindDrivenInput(CPinList& pins, const CString& blockName, int ordina
     return driven;
 }
 
+std::vector<const CPin*> ConnectedInputsOf(const CPinList& pins, const CString& blockName)
+{
+    std::vector<const CPin*> inputs;
+    for (int i = 0; i < pins.m_nCount; ++i) {
+        const CPin& pin = pins.m_pins[i];
+        if (pin.m_strOwner == blockName && pin.m_nDirection == 0 && !pin.m_strSource.IsEmpty())
+            inputs.push_back(&pin);
+    }
+    return inputs;
+}
+
 bool ResolveSplitPointSource(const CItemList& items, CString& source)
 {
     if (!IsSplitPointName(source))

@@ -3,6 +3,8 @@
 // they look up what drives a block's input.
 #include "core/CString.h"
 
+#include <vector>
+
 class CItemList;
 class CPin;
 class CPinList;
@@ -15,6 +17,8 @@ struct DrivenInput {
 };
 
 DrivenInput FindDrivenInput(CPinList& pins, const CString& blockName, int ordinal);
+// The block's inputs that have a source, in the order of the pin list.
+std::vector<const CPin*> ConnectedInputsOf(const CPinList& pins, const CString& blockName);
 
 // A source named by a digit is a split point, whose label names the real
 // source: replaces such a name by that label. False when the split point

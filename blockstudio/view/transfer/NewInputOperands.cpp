@@ -104,11 +104,8 @@ BOOL CTamblePCView::EncodeConstantOperand(BYTE* record, const CString& text, int
 void CTamblePCView::FillNewInputSlots(const CItemBase& block, const CString& name, BYTE* record,
                                       int commandIndex)
 {
-    for (int i = 0; i < m_Pins.m_nCount; ++i) {
-        const CPin& pin = m_Pins.m_pins[i];
-        if (pin.m_strOwner != name || pin.m_nDirection != 0 || pin.m_strSource.IsEmpty())
-            continue;
-        const int ordinal = std::atoi(pin.m_strLabel);
+    for (const CPin* pin : ConnectedInputsOf(m_Pins, name)) {
+        const int ordinal = std::atoi(pin->m_strLabel);
         const InputSlot slot = FindNewInputSlot(block, commandIndex, ordinal);
         if (slot.kind == SlotKind::None)
             continue;
@@ -118,7 +115,7 @@ void CTamblePCView::FillNewInputSlots(const CItemBase& block, const CString& nam
             WriteLinkedValue(record, GetInputSourceText(block, ordinal), slot, commandIndex);
             continue;
         }
-        CString source = pin.m_strSource;
+        CString source = pin->m_strSource;
         if (!ResolveSplitPointSource(m_Items, source))
             continue;
         if (!WriteSpecialText(record, source, slot.pos, commandIndex))

@@ -82,11 +82,8 @@ CString CTamblePCView::GetOldAnalogSourceText(const CItemBase& block, int ordina
 void CTamblePCView::FillOldInputSlots(const CItemBase& block, const CString& name, BYTE* record,
                                       int commandIndex)
 {
-    for (int i = 0; i < m_Pins.m_nCount; ++i) {
-        const CPin& pin = m_Pins.m_pins[i];
-        if (pin.m_strOwner != name || pin.m_nDirection != 0 || pin.m_strSource.IsEmpty())
-            continue;
-        const int ordinal = std::atoi(pin.m_strLabel);
+    for (const CPin* pin : ConnectedInputsOf(m_Pins, name)) {
+        const int ordinal = std::atoi(pin->m_strLabel);
         const OldInputSlot slot = FindOldInputSlot(block, commandIndex, ordinal);
         if (!slot.found)
             continue;
@@ -96,7 +93,7 @@ void CTamblePCView::FillOldInputSlots(const CItemBase& block, const CString& nam
             fields.Blanks(slot.blankFirst, slot.blankLast);
             continue;
         }
-        CString text = pin.m_strSource;
+        CString text = pin->m_strSource;
         if (!ResolveSplitPointSource(m_Items, text))
             continue;
         if (slot.highSpeedLetter)
