@@ -6,13 +6,9 @@
 // the slot index given here; the comparator's fixed analog channels after
 // them.
 #include "core/Types.h"
+#include "view/transfer/RecordIndexes.h"
 
 class CItemBase;
-
-struct OldRecordIndexes {
-    int slots = 0; // command index whose slot table the inputs use
-    int send = 0;  // command index the record is sent with
-};
 
 class COldBlockRecord {
 public:
@@ -22,15 +18,15 @@ public:
     // Writes bytes 0-11 and the fixed fields of the block's kind into the
     // record, a buffer filled with '0'. Both indexes are 0, and nothing is
     // written, for a block that such a relay has no record for.
-    static OldRecordIndexes Write(const CItemBase& block, BYTE* record);
+    static RecordIndexes Write(const CItemBase& block, BYTE* record);
     // The analog channels that some comparator modes compare, written over
     // whatever the inputs put there.
     static void WriteFixedChannels(const CItemBase& block, BYTE* record);
 
 private:
-    static OldRecordIndexes WriteLogic(const CItemBase& block, BYTE* record);
-    static OldRecordIndexes WriteTimer(const CItemBase& block, BYTE* record);
-    static OldRecordIndexes WriteCounter(const CItemBase& block, BYTE* record);
-    static OldRecordIndexes WriteClock(const CItemBase& block, BYTE* record);
-    static OldRecordIndexes WriteCompare(const CItemBase& block, BYTE* record);
+    static RecordIndexes WriteLogic(const CItemBase& block, BYTE* record);
+    static RecordIndexes WriteTimer(const CItemBase& block, BYTE* record);
+    static RecordIndexes WriteCounter(const CItemBase& block, BYTE* record);
+    static RecordIndexes WriteClock(const CItemBase& block, BYTE* record);
+    static RecordIndexes WriteCompare(const CItemBase& block, BYTE* record);
 };

@@ -40,7 +40,7 @@ char Offset(char c, int value)
 
 } // namespace
 
-NewRecordIndexes CNewBlockRecord::WriteAddMul(const CItemBase& block, BYTE* record)
+RecordIndexes CNewBlockRecord::WriteAddMul(const CItemBase& block, BYTE* record)
 {
     const auto& arith = static_cast<const CArithmeticBlock&>(block);
     CRecordFields fields = AnalogFields(record, block.m_nType == BlockType::AddSubtract ? 'S' : 'D',
@@ -51,7 +51,7 @@ NewRecordIndexes CNewBlockRecord::WriteAddMul(const CItemBase& block, BYTE* reco
     return { RELAY_CMD_RECORD_ADD_MUL, RELAY_CMD_RECORD_ADD_MUL };
 }
 
-NewRecordIndexes CNewBlockRecord::WritePid(const CItemBase& block, BYTE* record)
+RecordIndexes CNewBlockRecord::WritePid(const CItemBase& block, BYTE* record)
 {
     const auto& pid = static_cast<const CPID&>(block);
     CRecordFields fields = AnalogFields(record, 'I', pid.m_nNumber);
@@ -65,7 +65,7 @@ NewRecordIndexes CNewBlockRecord::WritePid(const CItemBase& block, BYTE* record)
     return { RELAY_CMD_RECORD_PID, RELAY_CMD_RECORD_PID };
 }
 
-NewRecordIndexes CNewBlockRecord::WriteMux(const CItemBase& block, BYTE* record)
+RecordIndexes CNewBlockRecord::WriteMux(const CItemBase& block, BYTE* record)
 {
     const auto& mux = static_cast<const CMX&>(block);
     CRecordFields fields = AnalogFields(record, 'X', mux.m_nNumber);
@@ -78,7 +78,7 @@ NewRecordIndexes CNewBlockRecord::WriteMux(const CItemBase& block, BYTE* record)
     return { RELAY_CMD_RECORD_MUX, RELAY_CMD_RECORD_MUX };
 }
 
-NewRecordIndexes CNewBlockRecord::WriteRamp(const CItemBase& block, BYTE* record)
+RecordIndexes CNewBlockRecord::WriteRamp(const CItemBase& block, BYTE* record)
 {
     const auto& ramp = static_cast<const CAR&>(block);
     CRecordFields fields = AnalogFields(record, 'A', ramp.m_nNumber);
@@ -95,7 +95,7 @@ NewRecordIndexes CNewBlockRecord::WriteRamp(const CItemBase& block, BYTE* record
     return { RELAY_CMD_RECORD_RAMP, RELAY_CMD_RECORD_RAMP };
 }
 
-NewRecordIndexes CNewBlockRecord::WriteRegister(const CItemBase& block, BYTE* record)
+RecordIndexes CNewBlockRecord::WriteRegister(const CItemBase& block, BYTE* record)
 {
     const auto& reg = static_cast<const CDR&>(block);
     CRecordFields fields = AnalogFields(record, 'R', reg.m_nNumber);
@@ -105,7 +105,7 @@ NewRecordIndexes CNewBlockRecord::WriteRegister(const CItemBase& block, BYTE* re
 
 // The operand is a data register (26 '0' and its number) or, when no
 // register is chosen, the constant (26 '1' and its four digits).
-NewRecordIndexes CNewBlockRecord::WriteModbus(const CItemBase& block, BYTE* record)
+RecordIndexes CNewBlockRecord::WriteModbus(const CItemBase& block, BYTE* record)
 {
     const auto& modbus = static_cast<const CMU&>(block);
     CRecordFields fields(record);

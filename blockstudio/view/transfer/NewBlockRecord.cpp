@@ -61,9 +61,9 @@ int CompareModeDigit(int mode)
 
 } // namespace
 
-NewRecordIndexes CNewBlockRecord::Write(const CItemBase& block, BYTE* record)
+RecordIndexes CNewBlockRecord::Write(const CItemBase& block, BYTE* record)
 {
-    NewRecordIndexes (*writer)(const CItemBase&, BYTE*) = nullptr;
+    RecordIndexes (*writer)(const CItemBase&, BYTE*) = nullptr;
     switch (block.m_nType) {
     case BlockType::TruthTable: writer = WriteTruthTable; break;
     case BlockType::Timer: writer = WriteTimer; break;
@@ -88,7 +88,7 @@ NewRecordIndexes CNewBlockRecord::Write(const CItemBase& block, BYTE* record)
     return writer(block, record);
 }
 
-NewRecordIndexes CNewBlockRecord::WriteLogic(const CItemBase& block, BYTE* record)
+RecordIndexes CNewBlockRecord::WriteLogic(const CItemBase& block, BYTE* record)
 {
     CRecordFields fields(record);
     fields.Char(11, '0');
@@ -97,7 +97,7 @@ NewRecordIndexes CNewBlockRecord::WriteLogic(const CItemBase& block, BYTE* recor
     return { RELAY_CMD_RECORD_LOGIC, RELAY_CMD_RECORD_LOGIC };
 }
 
-NewRecordIndexes CNewBlockRecord::WriteTruthTable(const CItemBase& block, BYTE* record)
+RecordIndexes CNewBlockRecord::WriteTruthTable(const CItemBase& block, BYTE* record)
 {
     const auto& table = static_cast<const CBL&>(block);
     CRecordFields fields(record);
@@ -109,7 +109,7 @@ NewRecordIndexes CNewBlockRecord::WriteTruthTable(const CItemBase& block, BYTE* 
     return { RELAY_CMD_RECORD_TRUTH_TABLE, RELAY_CMD_RECORD_TRUTH_TABLE };
 }
 
-NewRecordIndexes CNewBlockRecord::WriteTimer(const CItemBase& block, BYTE* record)
+RecordIndexes CNewBlockRecord::WriteTimer(const CItemBase& block, BYTE* record)
 {
     const auto& timer = static_cast<const CTimer&>(block);
     const int mode = ModeDigit(timer.m_nMode, 7);
@@ -130,7 +130,7 @@ NewRecordIndexes CNewBlockRecord::WriteTimer(const CItemBase& block, BYTE* recor
     return { RELAY_CMD_RECORD_TIMER, RELAY_CMD_RECORD_TIMER };
 }
 
-NewRecordIndexes CNewBlockRecord::WriteCounter(const CItemBase& block, BYTE* record)
+RecordIndexes CNewBlockRecord::WriteCounter(const CItemBase& block, BYTE* record)
 {
     const auto& counter = static_cast<const CCounter&>(block);
     const int mode = ModeDigit(counter.m_nMode, 8);
@@ -150,7 +150,7 @@ NewRecordIndexes CNewBlockRecord::WriteCounter(const CItemBase& block, BYTE* rec
     return { RELAY_CMD_RECORD_COUNTER, RELAY_CMD_RECORD_COUNTER };
 }
 
-NewRecordIndexes CNewBlockRecord::WriteClock(const CItemBase& block, BYTE* record)
+RecordIndexes CNewBlockRecord::WriteClock(const CItemBase& block, BYTE* record)
 {
     const auto& clock = static_cast<const CRTC&>(block);
     const int mode = ModeDigit(clock.m_nMode, 4);
@@ -160,7 +160,7 @@ NewRecordIndexes CNewBlockRecord::WriteClock(const CItemBase& block, BYTE* recor
     return { RELAY_CMD_RECORD_CLOCK, RELAY_CMD_RECORD_CLOCK };
 }
 
-NewRecordIndexes CNewBlockRecord::WriteCompare(const CItemBase& block, BYTE* record)
+RecordIndexes CNewBlockRecord::WriteCompare(const CItemBase& block, BYTE* record)
 {
     const auto& compare = static_cast<const CAnalogCompare&>(block);
     CRecordFields fields(record);

@@ -126,7 +126,7 @@ void CTamblePCView::FillNewInputSlots(const CItemBase& block, const CString& nam
 int CTamblePCView::BuildNewBlockRecord(const CItemBase& block, BYTE* record)
 {
     std::fill(record, record + kNewRecordBufferSize, BYTE('0'));
-    const NewRecordIndexes indexes = CNewBlockRecord::Write(block, record);
+    const RecordIndexes indexes = CNewBlockRecord::Write(block, record);
     if (!indexes.send)
         return 0;
     FillNewInputSlots(block, block.m_strName, record, indexes.slots);

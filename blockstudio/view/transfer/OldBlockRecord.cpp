@@ -39,25 +39,25 @@ CRecordFields WriteFunctionHead(const CItemBase& block, BYTE* record, char kind,
 
 } // namespace
 
-OldRecordIndexes COldBlockRecord::Write(const CItemBase& block, BYTE* record)
+RecordIndexes COldBlockRecord::Write(const CItemBase& block, BYTE* record)
 {
     switch (block.m_nType) {
     case BlockType::Timer: return WriteTimer(block, record);
     case BlockType::Counter: return WriteCounter(block, record);
     case BlockType::Rtc: return WriteClock(block, record);
     case BlockType::AnalogCompare: return WriteCompare(block, record);
-    default: return LogicKindLetter(block.m_nType) ? WriteLogic(block, record) : OldRecordIndexes();
+    default: return LogicKindLetter(block.m_nType) ? WriteLogic(block, record) : RecordIndexes();
     }
 }
 
-OldRecordIndexes COldBlockRecord::WriteLogic(const CItemBase& block, BYTE* record)
+RecordIndexes COldBlockRecord::WriteLogic(const CItemBase& block, BYTE* record)
 {
     WriteHead(block, record, '0', LogicKindLetter(block.m_nType)).Blanks(12, 20);
     return { kOldLogicRecord, kOldLogicRecord };
 }
 
 // Mode 6 runs two times, each with its number, unit and preset.
-OldRecordIndexes COldBlockRecord::WriteTimer(const CItemBase& block, BYTE* record)
+RecordIndexes COldBlockRecord::WriteTimer(const CItemBase& block, BYTE* record)
 {
     const auto& timer = static_cast<const CTimer&>(block);
     CRecordFields fields = WriteFunctionHead(block, record, 'T', timer.m_nMode, timer.m_nNumber);
@@ -78,7 +78,7 @@ OldRecordIndexes COldBlockRecord::WriteTimer(const CItemBase& block, BYTE* recor
 
 // Mode 7 counts within a gate time between two levels; the others up to a
 // preset.
-OldRecordIndexes COldBlockRecord::WriteCounter(const CItemBase& block, BYTE* record)
+RecordIndexes COldBlockRecord::WriteCounter(const CItemBase& block, BYTE* record)
 {
     const auto& counter = static_cast<const CCounter&>(block);
     CRecordFields fields = WriteFunctionHead(block, record, 'C', counter.m_nMode, counter.m_nNumber);
@@ -95,7 +95,7 @@ OldRecordIndexes COldBlockRecord::WriteCounter(const CItemBase& block, BYTE* rec
     return { kOldCounterRecord, kOldGateCounterRecord };
 }
 
-OldRecordIndexes COldBlockRecord::WriteClock(const CItemBase& block, BYTE* record)
+RecordIndexes COldBlockRecord::WriteClock(const CItemBase& block, BYTE* record)
 {
     const auto& clock = static_cast<const CRTC&>(block);
     CRecordFields fields = WriteFunctionHead(block, record, 'R', clock.m_nMode, clock.m_nNumber);
@@ -104,7 +104,7 @@ OldRecordIndexes COldBlockRecord::WriteClock(const CItemBase& block, BYTE* recor
     return { kOldClockRecord, kOldClockRecord };
 }
 
-OldRecordIndexes COldBlockRecord::WriteCompare(const CItemBase& block, BYTE* record)
+RecordIndexes COldBlockRecord::WriteCompare(const CItemBase& block, BYTE* record)
 {
     const auto& compare = static_cast<const CAnalogCompare&>(block);
     CRecordFields fields = WriteFunctionHead(block, record, 'G', compare.m_nMode, compare.m_nNumber);

@@ -110,7 +110,7 @@ int CTamblePCView::BuildOldBlockRecord(const CItemBase& block, BYTE* record)
 {
     std::fill(record, record + kNewRecordBufferSize, BYTE(0));
     std::fill(record, record + COldBlockRecord::kFilledBytes, BYTE('0'));
-    const OldRecordIndexes indexes = COldBlockRecord::Write(block, record);
+    const RecordIndexes indexes = COldBlockRecord::Write(block, record);
     if (!indexes.send)
         return 0;
     FillOldInputSlots(block, block.m_strName, record, indexes.slots);
