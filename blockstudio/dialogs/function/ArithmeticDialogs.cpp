@@ -1,7 +1,7 @@
-#include "dialogs/blocks/CASDlg.h"
-#include "dialogs/blocks/CMDDlg.h"
-#include "dialogs/blocks/CMXDlg.h"
-#include "dialogs/blocks/CPIDDlg.h"
+#include "dialogs/function/CASDlg.h"
+#include "dialogs/function/CMDDlg.h"
+#include "dialogs/function/CMXDlg.h"
+#include "dialogs/function/CPIDDlg.h"
 
 #include "models/CResourceTable.h"
 

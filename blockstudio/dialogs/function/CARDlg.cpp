@@ -1,8 +1,8 @@
-#include "dialogs/blocks/CARDlg.h"
+#include "dialogs/function/CARDlg.h"
 
 #include "dialogs/blocks/CTextRuleEntry.h"
 #include "dialogs/blocks/DialogControls.h"
-#include "dialogs/blocks/RampTexts.h"
+#include "dialogs/function/RampTexts.h"
 #include "models/CResourceTable.h"
 
 #include "ui/DDX.h"

@@ -3,7 +3,7 @@
 // ranges and defaults (mode 1 with a factor and an offset, mode 2 with four
 // levels and a ramp time), each parameter locked when its input pin (4 to
 // 10) is wired, and the option.
-#include "dialogs/blocks/CFunctionBlockDlg.h"
+#include "dialogs/function/CFunctionBlockDlg.h"
 #include "dialogs/blocks/CIntegerEntry.h"
 
 #include "edits/CMaskedEdit.h"

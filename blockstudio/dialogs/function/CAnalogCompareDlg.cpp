@@ -1,4 +1,4 @@
-#include "dialogs/blocks/CAnalogCompareDlg.h"
+#include "dialogs/function/CAnalogCompareDlg.h"
 
 #include "dialogs/blocks/BlockDialogMessages.h"
 #include "dialogs/blocks/DialogControls.h"

@@ -1,4 +1,4 @@
-#include "dialogs/blocks/CBLDlg.h"
+#include "dialogs/function/CBLDlg.h"
 
 #include "edits/CListNumberEdit.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The BL block's dialog: the output of the block for each of the sixteen
 // combinations of its four inputs, edited in place, and its label.
-#include "dialogs/blocks/CTruthTableList.h"
+#include "dialogs/function/CTruthTableList.h"
 
 #include "core/CString.h"
 #include "ui/CDialog.h"

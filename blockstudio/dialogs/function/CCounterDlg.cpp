@@ -1,4 +1,4 @@
-#include "dialogs/blocks/CCounterDlg.h"
+#include "dialogs/function/CCounterDlg.h"
 
 #include "dialogs/blocks/BlockDialogMessages.h"
 #include "dialogs/blocks/DialogControls.h"

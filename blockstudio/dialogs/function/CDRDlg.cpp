@@ -1,4 +1,4 @@
-#include "dialogs/blocks/CDRDlg.h"
+#include "dialogs/function/CDRDlg.h"
 
 #include "models/CResourceTable.h"
 

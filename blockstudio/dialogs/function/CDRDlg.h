@@ -2,7 +2,7 @@
 // The data register block's dialog: its register number, the value it
 // sets (signed or unsigned 16 bits, as the relay is set up; locked when
 // input pin 2 is wired), its current value offline, and its label.
-#include "dialogs/blocks/CFunctionBlockDlg.h"
+#include "dialogs/function/CFunctionBlockDlg.h"
 
 #include "fbd_block_dialog_ids.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/blocks/CFunctionBlockDlg.h"
+#include "dialogs/function/CFunctionBlockDlg.h"
 
 #include "dialogs/blocks/BlockDialogMessages.h"
 #include "dialogs/blocks/CPositiveEntry.h"

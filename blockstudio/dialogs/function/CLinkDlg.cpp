@@ -1,4 +1,4 @@
-#include "dialogs/blocks/CLinkDlg.h"
+#include "dialogs/function/CLinkDlg.h"
 
 #include "dialogs/blocks/BlockDialogMessages.h"
 #include "models/CModelType.h"

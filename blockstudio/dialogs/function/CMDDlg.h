@@ -1,6 +1,6 @@
 #pragma once
 // The MD block's dialog: V1 * V2 / V3.
-#include "dialogs/blocks/CThreeOperandDlg.h"
+#include "dialogs/function/CThreeOperandDlg.h"
 
 #include "fbd_block_dialog_ids.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The MX block's dialog: the four values the selector inputs choose from,
 // each locked when its input pin (4 to 7) is wired, and the option.
-#include "dialogs/blocks/CFunctionBlockDlg.h"
+#include "dialogs/function/CFunctionBlockDlg.h"
 
 #include "fbd_block_dialog_ids.h"
 

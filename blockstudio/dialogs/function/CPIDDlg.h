@@ -2,7 +2,7 @@
 // The PID block's dialog: set value and process value (signed), sample
 // time and the three gains (1 to 32767), each locked when its input pin
 // (2 to 7) is wired, and the option.
-#include "dialogs/blocks/CFunctionBlockDlg.h"
+#include "dialogs/function/CFunctionBlockDlg.h"
 
 #include "fbd_block_dialog_ids.h"
 

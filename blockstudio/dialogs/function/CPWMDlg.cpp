@@ -1,4 +1,4 @@
-#include "dialogs/blocks/CPWMDlg.h"
+#include "dialogs/function/CPWMDlg.h"
 
 #include "dialogs/blocks/BlockDialogMessages.h"
 #include "dialogs/blocks/DialogControls.h"

@@ -1,7 +1,7 @@
-#include "dialogs/blocks/CRTCDlg.h"
+#include "dialogs/function/CRTCDlg.h"
 
 #include "dialogs/blocks/BlockDialogMessages.h"
-#include "dialogs/blocks/ClockChecks.h"
+#include "dialogs/function/ClockChecks.h"
 #include "dialogs/blocks/DialogControls.h"
 #include "models/CModelType.h"
 #include "models/CResourceTable.h"

@@ -1,4 +1,4 @@
-#include "dialogs/blocks/CShiftDlg.h"
+#include "dialogs/function/CShiftDlg.h"
 
 #include "dialogs/blocks/OperandIndex.h"
 #include "models/CResourceTable.h"

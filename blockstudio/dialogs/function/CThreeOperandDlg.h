@@ -1,7 +1,7 @@
 #pragma once
 // The dialogs of the AS and MD blocks: three signed operands V1, V2, V3,
 // each a constant unless its input pin (2, 3, 4) is wired.
-#include "dialogs/blocks/CFunctionBlockDlg.h"
+#include "dialogs/function/CFunctionBlockDlg.h"
 
 class CThreeOperandDlg : public CFunctionBlockDlg {
 public:

@@ -1,8 +1,8 @@
-#include "dialogs/blocks/CTimerDlg.h"
+#include "dialogs/function/CTimerDlg.h"
 
 #include "dialogs/blocks/BlockDialogMessages.h"
 #include "dialogs/blocks/DialogControls.h"
-#include "dialogs/blocks/TimerPresets.h"
+#include "dialogs/function/TimerPresets.h"
 #include "models/CModelType.h"
 #include "models/CResourceTable.h"
 

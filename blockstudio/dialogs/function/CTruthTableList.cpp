@@ -1,4 +1,4 @@
-#include "dialogs/blocks/CTruthTableList.h"
+#include "dialogs/function/CTruthTableList.h"
 
 BEGIN_MESSAGE_MAP(CTruthTableList, CEditableListCtrl)
     ON_WM_LBUTTONDOWN()

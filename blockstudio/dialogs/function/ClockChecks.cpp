@@ -1,4 +1,4 @@
-#include "dialogs/blocks/ClockChecks.h"
+#include "dialogs/function/ClockChecks.h"
 
 namespace ClockChecks {
 

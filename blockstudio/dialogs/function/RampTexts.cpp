@@ -1,4 +1,4 @@
-#include "dialogs/blocks/RampTexts.h"
+#include "dialogs/function/RampTexts.h"
 
 #include <cctype>
 #include <cstdlib>

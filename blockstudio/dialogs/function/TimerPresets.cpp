@@ -1,4 +1,4 @@
-#include "dialogs/blocks/TimerPresets.h"
+#include "dialogs/function/TimerPresets.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 // operands locked, and what stays editable while the diagram runs.
 #include "BlockDialogFixture.h"
 
-#include "dialogs/blocks/CASDlg.h"
-#include "dialogs/blocks/CMDDlg.h"
+#include "dialogs/function/CASDlg.h"
+#include "dialogs/function/CMDDlg.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // the computer's clock beside it, and the refusals of OK.
 #include "BlockDialogFixture.h"
 
-#include "dialogs/blocks/CRTCDlg.h"
-#include "dialogs/blocks/ClockChecks.h"
+#include "dialogs/function/CRTCDlg.h"
+#include "dialogs/function/ClockChecks.h"
 
 namespace {
 

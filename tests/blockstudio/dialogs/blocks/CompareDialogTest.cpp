@@ -2,7 +2,7 @@
 // constants each mode uses, their forms, and the refusal of a taken number.
 #include "BlockDialogFixture.h"
 
-#include "dialogs/blocks/CAnalogCompareDlg.h"
+#include "dialogs/function/CAnalogCompareDlg.h"
 
 namespace {
 

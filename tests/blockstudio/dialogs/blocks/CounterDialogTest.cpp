@@ -2,7 +2,7 @@
 // controls of the 1 kHz compare mode and the refusal of a taken number.
 #include "BlockDialogFixture.h"
 
-#include "dialogs/blocks/CCounterDlg.h"
+#include "dialogs/function/CCounterDlg.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // taken number, and what stays editable while the diagram runs.
 #include "BlockDialogFixture.h"
 
-#include "dialogs/blocks/CDRDlg.h"
+#include "dialogs/function/CDRDlg.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // operand; the shift register dialog only offers outputs that exist.
 #include "BlockDialogFixture.h"
 
-#include "dialogs/blocks/CLinkDlg.h"
-#include "dialogs/blocks/CShiftDlg.h"
+#include "dialogs/function/CLinkDlg.h"
+#include "dialogs/function/CShiftDlg.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // families, wired inputs locking their values, and the option list.
 #include "BlockDialogFixture.h"
 
-#include "dialogs/blocks/CMXDlg.h"
-#include "dialogs/blocks/CPIDDlg.h"
+#include "dialogs/function/CMXDlg.h"
+#include "dialogs/function/CPIDDlg.h"
 #include "dialogs/blocks/CPositiveEntry.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "BlockDialogFixture.h"
 
 #include "diagram/Globals.h"
-#include "dialogs/blocks/CPWMDlg.h"
+#include "dialogs/function/CPWMDlg.h"
 
 namespace {
 

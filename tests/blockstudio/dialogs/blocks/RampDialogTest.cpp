@@ -2,8 +2,8 @@
 // mode, and the decimal parameters of each mode.
 #include "BlockDialogFixture.h"
 
-#include "dialogs/blocks/CARDlg.h"
-#include "dialogs/blocks/RampTexts.h"
+#include "dialogs/function/CARDlg.h"
+#include "dialogs/function/RampTexts.h"
 
 namespace {
 

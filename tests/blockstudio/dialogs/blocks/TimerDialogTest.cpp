@@ -2,8 +2,8 @@
 // controls of each mode, the number entry and the refusals of OK.
 #include "BlockDialogFixture.h"
 
-#include "dialogs/blocks/CTimerDlg.h"
-#include "dialogs/blocks/TimerPresets.h"
+#include "dialogs/function/CTimerDlg.h"
+#include "dialogs/function/TimerPresets.h"
 
 namespace {
 

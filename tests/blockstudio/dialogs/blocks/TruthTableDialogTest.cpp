@@ -2,7 +2,7 @@
 // in place one character at a time, and the truth table read back.
 #include "BlockDialogFixture.h"
 
-#include "dialogs/blocks/CBLDlg.h"
+#include "dialogs/function/CBLDlg.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "view/properties/CPopupEntryDlg.h"
 
 #include "blocks/BlockTypes.h"
-#include "dialogs/blocks/CTimerDlg.h"
+#include "dialogs/function/CTimerDlg.h"
 #include "dialogs/paramlist/CParamListDlg.h"
 
 #include "ui/CCmdUI.h"

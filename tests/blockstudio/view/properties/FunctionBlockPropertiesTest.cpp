@@ -8,9 +8,9 @@
 #include "blocks/function/CAR.h"
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CTimer.h"
-#include "dialogs/blocks/CARDlg.h"
-#include "dialogs/blocks/CCounterDlg.h"
-#include "dialogs/blocks/CTimerDlg.h"
+#include "dialogs/function/CARDlg.h"
+#include "dialogs/function/CCounterDlg.h"
+#include "dialogs/function/CTimerDlg.h"
 #include "models/CModelType.h"
 
 #include "fbd_block_dialog_ids.h"

@@ -7,14 +7,14 @@
 #include "blocks/function/CShift.h"
 #include "dialogs/analog/CAQDlg.h"
 #include "dialogs/analog/CAinputDlg.h"
-#include "dialogs/blocks/CARDlg.h"
-#include "dialogs/blocks/CASDlg.h"
-#include "dialogs/blocks/CDRDlg.h"
+#include "dialogs/function/CARDlg.h"
+#include "dialogs/function/CASDlg.h"
+#include "dialogs/function/CDRDlg.h"
 #include "dialogs/blocks/CInputDlg.h"
-#include "dialogs/blocks/CMDDlg.h"
-#include "dialogs/blocks/CMXDlg.h"
-#include "dialogs/blocks/CPIDDlg.h"
-#include "dialogs/blocks/CShiftDlg.h"
+#include "dialogs/function/CMDDlg.h"
+#include "dialogs/function/CMXDlg.h"
+#include "dialogs/function/CPIDDlg.h"
+#include "dialogs/function/CShiftDlg.h"
 
 namespace {
 
