@@ -239,6 +239,7 @@ enum : DWORD {
     LVS_REPORT = 0x1,
     LVS_TYPEMASK = 0x3,
     LVS_SINGLESEL = 0x4,
+    LVS_NOCOLUMNHEADER = 0x4000,
     LVS_EDITLABELS = 0x200,
     TBS_VERT = 0x2,
     UDS_SETBUDDYINT = 0x2,
@@ -444,6 +445,7 @@ enum : UINT {
     LVIS_FOCUSED = 0x1,
     LVIS_SELECTED = 0x2,
     LVIF_TEXT = 0x1,
+    LVIF_IMAGE = 0x2,
     LVIF_STATE = 0x8,
     LVIF_PARAM = 0x4,
     LVNI_ALL = 0x0,
@@ -451,6 +453,8 @@ enum : UINT {
     LVIR_BOUNDS = 0,
     LVS_EX_GRIDLINES = 0x1,
     LVS_EX_FULLROWSELECT = 0x20,
+    LVSIL_NORMAL = 0,
+    LVSIL_SMALL = 1,
 };
 
 // Special tree item handles.

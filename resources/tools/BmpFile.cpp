@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -61,6 +62,14 @@ void PutPixels(std::vector<uint8_t>& out, cairo_surface_t* surface)
     }
 }
 
+uint32_t GetLE(const std::vector<uint8_t>& in, size_t at, int bytes)
+{
+    uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value |= uint32_t(in[at + size_t(i)]) << (8 * i);
+    return value;
+}
+
 } // namespace
 
 bool WriteBmp24(cairo_surface_t* surface, const std::string& path)
@@ -71,4 +80,36 @@ bool WriteBmp24(cairo_surface_t* surface, const std::string& path)
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     return bool(file.flush());
+}
+
+cairo_surface_t* ReadBmp24(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const size_t headers = 14 + 40;
+    if (bytes.size() < headers || bytes[0] != 'B' || bytes[1] != 'M' || GetLE(bytes, 28, 2) != 24
+        || GetLE(bytes, 30, 4) != 0)
+        return nullptr;
+    const int width = int(GetLE(bytes, 18, 4));
+    const int height = int(GetLE(bytes, 22, 4));
+    const uint32_t offset = GetLE(bytes, 10, 4);
+    if (width <= 0 || height <= 0 || width > 65536 || height > 65536
+        || offset + uint64_t(RowBytes(width)) * uint64_t(height) > bytes.size())
+        return nullptr;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* from = bytes.data() + offset + size_t(height - 1 - y) * RowBytes(width);
+        auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+        for (int x = 0; x < width; ++x)
+            row[x] = uint32_t(from[3 * x]) | (uint32_t(from[3 * x + 1]) << 8) | (uint32_t(from[3 * x + 2]) << 16);
+    }
+    cairo_surface_mark_dirty(surface);
+    return surface;
 }

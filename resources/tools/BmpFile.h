@@ -1,7 +1,11 @@
 #pragma once
 // Writes a cairo image surface as an uncompressed 24-bit bottom-up BMP file,
-// the form the resource compiler embeds as a bitmap resource.
+// the form the resource compiler embeds as a bitmap resource, and reads
+// such a file back for pictures made from other pictures.
 #include <cairo.h>
 #include <string>
 
 bool WriteBmp24(cairo_surface_t* surface, const std::string& path);
+// The picture of a file WriteBmp24 wrote, as an RGB24 surface; nullptr when
+// the file is missing or not of that form.
+cairo_surface_t* ReadBmp24(const std::string& path);

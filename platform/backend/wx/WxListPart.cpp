@@ -48,16 +48,32 @@ COLORREF WxListPart::Background(HWND) const
 
 void WxListPart::PaintHeader(CDC& dc, const CListCtrl& list, int width)
 {
+    if (list.GetHeaderHeight() == 0)
+        return;
     const ReportState& report = list.m_hWnd->report;
-    dc.FillSolidRect(0, 0, width, CListCtrl::kHeaderHeight, GetSysColor(COLOR_BTNFACE));
+    dc.FillSolidRect(0, 0, width, list.GetHeaderHeight(), GetSysColor(COLOR_BTNFACE));
     dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));
     int left = -list.GetScrollOffsetX();
     for (const ReportColumn& column : report.columns) {
-        const CRect cell(left, 0, left + column.width, CListCtrl::kHeaderHeight);
+        const CRect cell(left, 0, left + column.width, list.GetHeaderHeight());
         dc.Draw3dRect(&cell, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
         DrawCell(dc, cell, column.heading, column.format);
         left += column.width;
     }
+}
+
+// The row's icon at the start of its first cell, which then begins after
+// it.
+void WxListPart::PaintIcon(CDC& dc, const CListCtrl& list, int image, CRect& cell)
+{
+    CImageList* icons = list.GetImageList(LVSIL_SMALL);
+    if (!icons)
+        return;
+    const CSize size = icons->GetImageSize();
+    if (image >= 0)
+        icons->Draw(&dc, image, CPoint(cell.left + kCellPadding, cell.top + (cell.Height() - size.cy) / 2),
+                    ILD_TRANSPARENT);
+    cell.left += kCellPadding + size.cx;
 }
 
 void WxListPart::PaintRows(CDC& dc, const CListCtrl& list, const CRect& client)
@@ -76,6 +92,8 @@ void WxListPart::PaintRows(CDC& dc, const CListCtrl& list, const CRect& client)
         for (size_t column = 0; column < report.columns.size(); ++column) {
             CRect cell;
             list.GetSubItemRect(row, int(column), LVIR_BOUNDS, cell);
+            if (column == 0)
+                PaintIcon(dc, list, report.rows[size_t(row)].image, cell);
             const std::vector<CString>& cells = report.rows[size_t(row)].cells;
             DrawCell(dc, cell, column < cells.size() ? cells[column] : CString(), report.columns[column].format);
             if (gridLines)

@@ -8,6 +8,7 @@
 #include "backend/wx/WxCanvasPart.h"
 
 class CDC;
+class CRect;
 class CListCtrl;
 
 class WxListPart : public WxCanvasPart {
@@ -20,6 +21,7 @@ public:
 private:
     static void PaintHeader(CDC& dc, const CListCtrl& list, int width);
     static void PaintRows(CDC& dc, const CListCtrl& list, const CRect& client);
+    static void PaintIcon(CDC& dc, const CListCtrl& list, int image, CRect& cell);
 
     int m_nSelectedBefore = -1;
 };

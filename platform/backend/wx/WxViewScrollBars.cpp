@@ -120,5 +120,5 @@ void WxViewScrollBars::OnScroll(wxScrollEvent& event, BOOL vertical)
     if (after != before)
         return;
     const int moved = event.GetPosition() - after;
-    list->Scroll(vertical ? CSize(0, moved * CListCtrl::kRowHeight) : CSize(moved, 0));
+    list->Scroll(vertical ? CSize(0, moved * list->GetRowHeight()) : CSize(moved, 0));
 }

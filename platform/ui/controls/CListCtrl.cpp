@@ -74,15 +74,65 @@ int CListCtrl::GetColumnFormat(int nCol) const
 
 int CListCtrl::InsertItem(int nItem, LPCTSTR lpszItem)
 {
+    return InsertItem(nItem, lpszItem, -1);
+}
+
+int CListCtrl::InsertItem(int nItem, LPCTSTR lpszItem, int nImage)
+{
     if (!m_hWnd || nItem < 0)
         return -1;
     std::vector<ReportRow>& rows = Report().rows;
     nItem = std::min(nItem, int(rows.size()));
     ReportRow row;
     row.cells.push_back(lpszItem ? lpszItem : "");
+    row.image = nImage;
     rows.insert(rows.begin() + nItem, row);
     NotifyChanged(WC_CONTENT);
     return nItem;
+}
+
+BOOL CListCtrl::GetItem(LVITEM* pItem) const
+{
+    if (!pItem || !IsRow(pItem->iItem))
+        return FALSE;
+    const ReportRow& row = Report().rows[size_t(pItem->iItem)];
+    if (pItem->mask & LVIF_IMAGE)
+        pItem->iImage = row.image;
+    if (pItem->mask & LVIF_STATE)
+        pItem->state = row.state & pItem->stateMask;
+    if ((pItem->mask & LVIF_TEXT) && pItem->pszText && pItem->cchTextMax > 0) {
+        const CString text = GetItemText(pItem->iItem, pItem->iSubItem);
+        const size_t length = std::min(size_t(text.GetLength()), size_t(pItem->cchTextMax - 1));
+        std::copy_n(LPCTSTR(text), length, pItem->pszText);
+        pItem->pszText[length] = '\0';
+    }
+    return TRUE;
+}
+
+CImageList* CListCtrl::SetImageList(CImageList* pImageList, int nImageListType)
+{
+    if (!m_hWnd || nImageListType != LVSIL_SMALL)
+        return nullptr;
+    CImageList* old = std::exchange(Report().smallImages, pImageList);
+    NotifyChanged(WC_CONTENT);
+    return old;
+}
+
+CImageList* CListCtrl::GetImageList(int nImageListType) const
+{
+    return m_hWnd && nImageListType == LVSIL_SMALL ? Report().smallImages : nullptr;
+}
+
+int CListCtrl::GetHeaderHeight() const
+{
+    return (GetStyle() & LVS_NOCOLUMNHEADER) ? 0 : kHeaderHeight;
+}
+
+// Icons keep a pixel of air below them.
+int CListCtrl::GetRowHeight() const
+{
+    const CImageList* icons = GetImageList(LVSIL_SMALL);
+    return icons ? std::max(int(kRowHeight), icons->GetImageSize().cy + 1) : kRowHeight;
 }
 
 BOOL CListCtrl::DeleteItem(int nItem)
@@ -224,7 +274,7 @@ int CListCtrl::GetCountPerPage() const
 {
     CRect client;
     GetClientRect(&client);
-    return std::max(0, (client.Height() - kHeaderHeight) / kRowHeight);
+    return std::max(0, (client.Height() - GetHeaderHeight()) / GetRowHeight());
 }
 
 BOOL CListCtrl::EnsureVisible(int nItem, BOOL bPartialOK)
@@ -248,8 +298,8 @@ BOOL CListCtrl::GetItemRect(int nItem, LPRECT lpRect, UINT) const
     int width = 0;
     for (const ReportColumn& column : Report().columns)
         width += column.width;
-    const int top = kHeaderHeight + (nItem - Report().top) * kRowHeight;
-    *lpRect = CRect(-m_nScrollX, top, width - m_nScrollX, top + kRowHeight);
+    const int top = GetHeaderHeight() + (nItem - Report().top) * GetRowHeight();
+    *lpRect = CRect(-m_nScrollX, top, width - m_nScrollX, top + GetRowHeight());
     return TRUE;
 }
 
@@ -270,7 +320,7 @@ BOOL CListCtrl::Scroll(CSize size)
     if (!m_hWnd)
         return FALSE;
     m_nScrollX = std::max(0, m_nScrollX + size.cx);
-    const int rows = size.cy / kRowHeight;
+    const int rows = size.cy / GetRowHeight();
     Report().top = std::min(std::max(0, Report().top + rows), std::max(0, GetItemCount() - 1));
     NotifyChanged(WC_CONTENT);
     return TRUE;

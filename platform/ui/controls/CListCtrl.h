@@ -1,9 +1,12 @@
 #pragma once
 // A report-view list: columns with headings, rows of cells, row states
-// (selected, focused) and data values. Rows are laid out below a header
-// row at fixed heights, so a caller can find the cell under a point and put
-// an in-place editor exactly over a cell (GetSubItemRect, HitTest).
+// (selected, focused), data values and row icons. Rows are laid out below a
+// header row (none with LVS_NOCOLUMNHEADER) at one height, that of the
+// small icons when they are taller than a line, so a caller can find the
+// cell under a point and put an in-place editor exactly over a cell
+// (GetSubItemRect, HitTest).
 #include "ui/controls/CHeaderCtrl.h"
+#include "ui/controls/CImageList.h"
 #include "ui/CWnd.h"
 
 struct LVITEM {
@@ -45,8 +48,8 @@ enum : UINT {
 class CListCtrl : public CWnd {
     DECLARE_DYNAMIC(CListCtrl)
 public:
-    static const int kHeaderHeight = 20;
-    static const int kRowHeight = 17;
+    static constexpr int kHeaderHeight = 20;
+    static constexpr int kRowHeight = 17;
 
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
@@ -59,6 +62,15 @@ public:
     CHeaderCtrl* GetHeaderCtrl() { return &m_header; }
 
     int InsertItem(int nItem, LPCTSTR lpszItem);
+    // A row with the icon nImage of the small-icon list.
+    int InsertItem(int nItem, LPCTSTR lpszItem, int nImage);
+    // The row's text (LVIF_TEXT, into pszText), icon (LVIF_IMAGE) and
+    // state (LVIF_STATE, masked by stateMask).
+    BOOL GetItem(LVITEM* pItem) const;
+    // The icons drawn before the rows' texts (LVSIL_SMALL); the list keeps
+    // the pointer, the caller the images. The list set before is returned.
+    CImageList* SetImageList(CImageList* pImageList, int nImageListType);
+    CImageList* GetImageList(int nImageListType) const;
     BOOL DeleteItem(int nItem);
     BOOL DeleteAllItems();
     int GetItemCount() const;
@@ -75,6 +87,8 @@ public:
     DWORD SetExtendedStyle(DWORD dwNewStyle);
 
     // Layout in client coordinates.
+    int GetHeaderHeight() const;
+    int GetRowHeight() const;
     BOOL EnsureVisible(int nItem, BOOL bPartialOK);
     int GetTopIndex() const;
     int GetCountPerPage() const;

@@ -15,6 +15,7 @@
 class CWnd;
 class CMenu;
 class CFont;
+class CImageList;
 
 // Text entry state (edit controls, the edit part of combo boxes).
 struct EditState {
@@ -53,12 +54,14 @@ struct ReportRow {
     std::vector<CString> cells;  // cell 0 is the item's own text
     UINT state = 0;              // LVIS_
     DWORD_PTR data = 0;
+    int image = -1;              // index in the small-icon list; -1 none
 };
 struct ReportState {
     std::vector<ReportColumn> columns;
     std::vector<ReportRow> rows;
     DWORD extendedStyle = 0;
     int top = 0;
+    CImageList* smallImages = nullptr;  // the owner's; drawn before each row's text
 };
 
 // Tree controls: nodes by handle, children in order.
