@@ -10,6 +10,8 @@
 
 #include "ui/DDX.h"
 
+#include "fbd_block_list_ids.h"
+
 namespace {
 const int kNameColumnWidth = 400;
 }
@@ -39,6 +41,7 @@ BOOL CParamListDlg::OnInitDialog()
         return TRUE;
     m_RowItems.clear();
     BuildRowOrder();
+    m_ImageList.Create(IDB_BLOCK_LIST_ICONS, BLOCK_LIST_ICON_WIDTH, 0, RGB(255, 255, 255));
     FillList();
     m_bFilled = 1;
     return TRUE;
@@ -66,6 +69,7 @@ void CParamListDlg::FillList()
         return;
     if (m_bFilled)
         m_pList->DeleteAllItems();
+    m_pList->SetImageList(&m_ImageList, LVSIL_SMALL);
     if (m_pList->GetHeaderCtrl()->GetItemCount() == 0)
         m_pList->InsertColumn(0, "", LVCFMT_LEFT, kNameColumnWidth);
     int row = 0;
@@ -74,7 +78,7 @@ void CParamListDlg::FillList()
         if (item < 0 || size_t(item) >= items.size() || !HasParamListRow(items[size_t(item)]->m_nType))
             continue;
         const CItemBase& block = *items[size_t(item)];
-        m_pList->InsertItem(row, ParamListRowText(block));
+        m_pList->InsertItem(row, ParamListRowText(block), ParamListImage(block));
         FillParamListRow(block, item, m_Row);
         m_Rows.push_back(m_Row);
         ++row;

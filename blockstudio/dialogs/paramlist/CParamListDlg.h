@@ -7,6 +7,7 @@
 #include "dialogs/paramlist/CParamListRow.h"
 
 #include "ui/CDialog.h"
+#include "ui/controls/CImageList.h"
 #include "ui/controls/CListCtrl.h"
 
 #include "fbd_param_list_ids.h"
@@ -38,6 +39,7 @@ public:
     CString m_strDetails;
     int m_bSelectionOnly = 0;
     int m_bFilled = 0;
+    CImageList m_ImageList;
     CParamListRow m_Row;
     std::deque<CParamListRow> m_Rows;
     CModelType* m_pModel = nullptr;

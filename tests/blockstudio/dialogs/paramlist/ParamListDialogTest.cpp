@@ -52,8 +52,17 @@ protected:
         m_backend.OnDialog(CParamListDlg::IDD, [&](CDialog& shown) {
             auto& list = static_cast<CParamListDlg&>(shown);
             steps(list);
-            for (int r = 0; r < list.m_pList->GetItemCount(); ++r)
+            for (int r = 0; r < list.m_pList->GetItemCount(); ++r) {
                 rows.push_back(list.m_pList->GetItemText(r, 0));
+                LVITEM item{};
+                item.mask = LVIF_IMAGE;
+                item.iItem = r;
+                list.m_pList->GetItem(&item);
+                m_images.push_back(item.iImage);
+            }
+            m_icons = list.m_pList->GetImageList(LVSIL_SMALL);
+            m_iconCount = m_icons ? m_icons->GetImageCount() : 0;
+            m_iconSize = m_icons ? m_icons->GetImageSize() : CSize();
             m_selected = int(list.m_pList->GetSelectedCount());
             m_details = list.GetDlgItem(IDC_PARAM_DETAILS)->GetWindowText();
         });
@@ -78,6 +87,10 @@ protected:
     std::vector<int> m_edited;
     int m_selected = -1;
     CString m_details;
+    std::vector<int> m_images;
+    const CImageList* m_icons = nullptr;
+    int m_iconCount = 0;
+    CSize m_iconSize;
 };
 
 } // namespace
@@ -87,6 +100,11 @@ TEST_F(ParamListDialogTest, RowsInOrderAndTheDetailsOfTheSelectedRow)
     const std::vector<CString> rows = RunList([](CParamListDlg& list) { Select(list, 0); });
     EXPECT_EQ(rows, (std::vector<CString>{"I01", "Q01", "Q02", "B001 On delay timer mode 1 "}));
     EXPECT_EQ(m_details, "Input\nLabel:\n  Start");
+    // Each row shows its block's icon from the library's 48-pixel-wide set.
+    EXPECT_EQ(m_images, (std::vector<int>{9, 12, 12, 0}));
+    EXPECT_NE(m_icons, nullptr);
+    EXPECT_GE(m_iconCount, 43);
+    EXPECT_EQ(m_iconSize.cx, 48);
 }
 
 TEST_F(ParamListDialogTest, ADoubleClickEditsTheBlockAndShowsTheRowsAnew)
@@ -100,6 +118,7 @@ TEST_F(ParamListDialogTest, ADoubleClickEditsTheBlockAndShowsTheRowsAnew)
     EXPECT_EQ(rows, (std::vector<CString>{"I01", "Q01", "Q02", "B001 Off delay timer mode 1 "}));
     EXPECT_EQ(m_selected, 0);
     EXPECT_NE(m_details.Find("mode:  3"), -1) << m_details.c_str();
+    EXPECT_EQ(m_images.back(), 1);   // the timer with a reset input
 }
 
 TEST_F(ParamListDialogTest, ARenamedBlockKeepsItsPlaceAndEmptySpaceDoesNothing)
