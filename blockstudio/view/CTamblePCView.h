@@ -28,6 +28,11 @@
 #include "view/toolwindows/CStatusBits.h"
 #include "view/toolwindows/CStatusPanelDlg.h"
 #include "view/toolwindows/CToolWindowRects.h"
+#include "view/toolwindows/CAnalogInputToolDlg.h"
+#include "view/toolwindows/CAnalogTempToolDlg.h"
+#include "view/toolwindows/CIOStatusDlg.h"
+#include "view/toolwindows/CSimAnalogToolDlg.h"
+#include "view/toolwindows/CVSliderDlg.h"
 
 #include "core/CString.h"
 #include "core/Types.h"
@@ -588,8 +593,9 @@ public:
     // refused placing, a cancelled comment, an ignored connection point).
     BOOL EditPress(CPoint point);
     // While simulating or monitoring: the pointer shows which block a click
-    // changes.
-    void RunModePress();
+    // changes; a V block or a 1 kHz input opens the value slider at the
+    // client point.
+    void RunModePress(CPoint point);
     // Status pane 5: "row-column" of the page under the logical point; a
     // point on a page line names no page and leaves the pane alone.
     void ShowPageUnder(CPoint logical);
@@ -1076,6 +1082,46 @@ public:
     CProgressDlg* m_pProgressDlg = &m_dlgProgress;
     CPageFormatDlg m_dlgPageFormat;
     CToolWindowRects m_rcToolWindow;
+
+    // ---- Simulation tool windows, clicks on inputs and forcing (view/toolwindows, view/simulation) ----
+    // The analog channels tool (2022): greyed for models with flag 8,
+    // offered while simulating outside Key Pad mode.
+    void OnToggleSimAnalogTool();
+    void OnUpdateToggleSimAnalogTool(CCmdUI* pCmdUI);
+    // The analog input tool (33046) and the temperature tool (34002), while
+    // simulating.
+    void OnToggleAnalogTool();
+    void OnUpdateToggleAnalogTool(CCmdUI* pCmdUI);
+    void OnToggleAnalogTempTool();
+    void OnUpdateToggleAnalogTempTool(CCmdUI* pCmdUI);
+    // The I/O status window (32821), while simulating or monitoring outside
+    // Key Pad mode.
+    void OnToggleIoStatusWindow();
+    void OnUpdateToggleIoStatusWindow(CCmdUI* pCmdUI);
+    // The I/O status window, when open, shows the state tables anew.
+    void RefreshIoStatus();
+    // Switches the operand named by the first three characters of name in
+    // the monitored relay ("CW"); the poll pauses for the exchange. TRUE
+    // when the relay took it; a failed exchange ends monitoring and leaves
+    // the poll stopped.
+    BOOL ForceOutputCoil(CString name, BOOL on);
+    // The left release while simulating or monitoring: the input, key or
+    // marker under the client point switches over, with no undo step.
+    void ToggleInputByClick(CPoint client);
+    // Opens the value slider beside the press for the block at the index.
+    void OpenValueSlider(int item, int mode, float value, CPoint client);
+    void CloseValueSlider();
+    std::unique_ptr<CSimAnalogToolDlg> m_pSimAnalogTool = std::make_unique<CSimAnalogToolDlg>();
+    std::unique_ptr<CAnalogInputToolDlg> m_pAnalogToolDlg = std::make_unique<CAnalogInputToolDlg>();
+    std::unique_ptr<CAnalogTempToolDlg> m_pAnalogTempDlg = std::make_unique<CAnalogTempToolDlg>();
+    std::unique_ptr<CIOStatusDlg> m_pIoStatusDlg = std::make_unique<CIOStatusDlg>();
+    std::unique_ptr<CVSliderDlg> m_pVSliderDlg = std::make_unique<CVSliderDlg>();
+    // Which tool windows were shown, kept across runs.
+    int m_bShowSimAnalogTool = 1;
+    int m_bShowAnalogTool = 1;
+    int m_bShowIoStatus = 1;
+    int m_bShowAnalogTempTool = 1;
+    int m_bAnalogToolSecondScale = 0;   // the analog input tool shows its second scale
 
 private:
     // Zoom In and Out: the frame and the view are laid out and painted anew.

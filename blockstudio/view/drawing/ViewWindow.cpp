@@ -12,6 +12,7 @@
 #include "view/modes/ModesMessageMap.h"
 #include "view/editing/PressMessageMap.h"
 #include "view/properties/PropertiesMessageMap.h"
+#include "view/toolwindows/SimToolsMessageMap.h"
 
 #include "ui/CMenu.h"
 #include "ui/docview/CWinApp.h"
@@ -71,6 +72,8 @@ BEGIN_MESSAGE_MAP(CTamblePCView, CScrollView)
     FIND_MESSAGE_ENTRIES
     // Run modes, tool windows, Page Format and enabling by run mode.
     MODES_MESSAGE_ENTRIES
+    // The simulation's tool windows.
+    SIM_TOOLS_MESSAGE_ENTRIES
 END_MESSAGE_MAP()
 
 CTamblePCDoc* CTamblePCView::GetDocument() const
@@ -82,6 +85,11 @@ void CTamblePCView::OnInitialUpdate()
 {
     CScrollView::OnInitialUpdate();
     SetScrollSizes(MM_TEXT, GetSheetSize());
+    // The temperature tool lives, hidden, as long as the view.
+    if (!m_pAnalogTempDlg->GetSafeHwnd()) {
+        m_pAnalogTempDlg->m_pView = this;
+        m_pAnalogTempDlg->Create(CAnalogTempToolDlg::IDD, nullptr);
+    }
     ResetHistory();
     if (!m_ToolTip.GetSafeHwnd() && m_ToolTip.Create(this)) {
         m_ToolTip.Activate(TRUE);

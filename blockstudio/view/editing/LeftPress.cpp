@@ -6,7 +6,9 @@
 
 #include "app/CMainFrame.h"
 #include "blocks/BlockTypes.h"
+#include "blocks/CHSInput.h"
 #include "blocks/CItemBase.h"
+#include "blocks/HexText.h"
 #include "document/CTamblePCDoc.h"
 
 #include "ui/Afx.h"
@@ -56,22 +58,33 @@ void CTamblePCView::DiagramLButtonDown(UINT, CPoint point)
     ShowPageUnder(point + GetScrollPosition());
     // While a program runs only its input blocks react, on the release.
     if (m_bSimulating || m_bMonitoring) {
-        RunModePress();
+        RunModePress(point);
         return;
     }
     if (EditPress(point))
         CollapseBand(point);
 }
 
-void CTamblePCView::RunModePress()
+void CTamblePCView::RunModePress(CPoint point)
 {
     const int item = m_Items.HitTest(m_ptDownDiagram.x, m_ptDownDiagram.y);
-    if (item < 0)
+    if (item < 0) {
+        if (m_bSimulating)
+            CloseValueSlider();
         return;
-    const int type = m_Items.m_items[size_t(item)]->m_nType;
+    }
+    CItemBase& block = *m_Items.m_items[size_t(item)];
+    const int type = block.m_nType;
     if (m_bSimulating && type == BlockType::HighSpeedInput) {
         GetDocument()->SetModifiedFlag(TRUE);
         ShowCursor(kSliderCursor);
+        const auto* fast = dynamic_cast<const CHSInput*>(&block);
+        OpenValueSlider(item, CVSliderDlg::kWholeMode, fast ? float(fast->m_nFrequency) : 0.0f, point);
+    } else if (m_bSimulating && type == BlockType::VInput) {
+        // The slider sets the volts of the V block's analog channel.
+        const int channel = int(ParseHex(block.m_strName.Right(2)));
+        const bool known = channel >= 1 && channel <= kAnalogChannels;
+        OpenValueSlider(item, CVSliderDlg::kDecimalMode, known ? m_fAnalogIn[channel - 1] : 0.0f, point);
     } else if (m_bSimulating ? TakesClickWhileSimulating(type) : TakesClickWhileMonitoring(type)) {
         ShowCursor(kClickCursor);
     }

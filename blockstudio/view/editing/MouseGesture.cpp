@@ -58,8 +58,10 @@ void CTamblePCView::DiagramMouseMove(UINT nFlags, CPoint point)
 void CTamblePCView::DiagramLButtonUp(UINT, CPoint point)
 {
     ClipCursor(nullptr);
-    if (m_bSimulating || m_bMonitoring)
+    if (m_bSimulating || m_bMonitoring) {
+        ToggleInputByClick(point);
         return;
+    }
     if (!m_bInsertMode && m_nCurTool != BlockType::CutterTool) {
         const CPoint up = ClientToDiagram(point);
         if (m_bDragMoved)

@@ -105,8 +105,11 @@ void CTamblePCView::OnQuit()
 
 void CTamblePCView::CloseMonitoringToolWindows()
 {
+    CloseValueSlider();
     if (m_pStatusPanel->GetSafeHwnd())
         m_rcToolWindow.CloseWindow(CToolWindowRects::StatusPanel, *m_pStatusPanel);
+    if (m_pIoStatusDlg->GetSafeHwnd())
+        m_rcToolWindow.CloseWindow(CToolWindowRects::IoStatus, *m_pIoStatusDlg);
 }
 
 void CTamblePCView::ResetToolState()

@@ -64,6 +64,9 @@ void CTamblePCView::OnKeyPad()
         return;
     }
     m_bKeyPadMode = 1;
+    if (m_pIoStatusDlg->GetSafeHwnd())
+        m_pIoStatusDlg->ShowWindow(SW_HIDE);
+    CloseValueSlider();
     ShowHsSettingsForPanel();
     SetScrollSizes(MM_TEXT, CSize(m_nPanelCx, m_nPanelCy));
     HideEditingBars();

@@ -12,6 +12,8 @@ public:
 
     // Remembers the window's screen rectangle and destroys the window.
     void CloseWindow(Window which, CWnd& wnd);
+    // Remembers the window's screen rectangle and hides the window.
+    void HideWindow(Window which, CWnd& wnd);
     // A freshly created window goes to its remembered rectangle, or else,
     // keeping its size, with its top-left corner at `first`; the place is
     // then remembered.

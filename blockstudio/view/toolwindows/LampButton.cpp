@@ -1,0 +1,26 @@
+#include "view/toolwindows/CLampButton.h"
+
+#include "gdi/CBrush.h"
+
+namespace {
+const COLORREF kLitColor = RGB(64, 200, 64);
+}
+
+void CLampButton::SetOn(BOOL on)
+{
+    on = on ? TRUE : FALSE;
+    if (on == m_bOn)
+        return;
+    m_bOn = on;
+    if (GetSafeHwnd())
+        Invalidate(FALSE);
+}
+
+DWORD CLampButton::DrawBackground(CDC* pDC, RECT* pRect)
+{
+    if (!m_bOn)
+        return CHoverButton::DrawBackground(pDC, pRect);
+    CBrush brush(kLitColor);
+    pDC->FillRect(pRect, &brush);
+    return 0;
+}

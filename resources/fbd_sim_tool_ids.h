@@ -1,0 +1,67 @@
+/* Ids of the simulation's tool windows: the analog channels tool, the V
+ * slider, the analog input and temperature tools and the I/O status
+ * window, with the commands that show them. */
+#pragma once
+
+/* ---- Commands ------------------------------------------------------------ */
+#define ID_SIM_ANALOG_TOOL        2022  /* the analog channels tool */
+#define ID_ANALOG_TOOL            33046 /* the analog input tool, Ai05 to Ai08 */
+#define ID_ANALOG_TEMP_TOOL       34002 /* the temperature tool, AT01 to AT04 */
+
+/* ---- Texts --------------------------------------------------------------- */
+#define IDS_SCALE_SHOW            62326 /* the input tool's scale button: second scale off */
+#define IDS_SCALE_HIDE            62327 /* the same with the second scale shown */
+
+/* ---- Analog channels tool: channel c (0-3) on ids first + c -------------- */
+#define IDD_SIM_ANALOG_TOOL       2000
+#define IDC_SIMTOOL_EDIT_FIRST    2001
+#define IDC_SIMTOOL_SPIN_FIRST    2005
+#define IDC_SIMTOOL_SLIDER_FIRST  2009
+#define IDC_SIMTOOL_PRESET_FIRST  2013  /* 2013 + 2c: 9.80 V, 2014 + 2c: 4.99 V */
+#define IDC_SIMTOOL_PRESET_LAST   2020
+#define IDC_SIMTOOL_LAMP_FIRST    2030  /* 2030 + 2c lit when on, 2031 + 2c when off */
+
+/* ---- V slider ------------------------------------------------------------- */
+#define IDD_VSLIDER               568
+#define IDC_VSLIDER_SLIDER        1146
+#define IDC_VSLIDER_SPIN          1231
+#define IDC_VSLIDER_RANGE         1233
+#define IDC_VSLIDER_EDIT          1234
+
+/* ---- Analog input and temperature tools: channel k on the k-th id -------- */
+#define IDD_ANALOG_INPUT_TOOL     846
+#define IDD_ANALOG_TEMP_TOOL      892
+#define IDC_ATOOL_SPIN1           1362
+#define IDC_ATOOL_SPIN2           1363
+#define IDC_ATOOL_SPIN3           1364
+#define IDC_ATOOL_SPIN4           1365
+#define IDC_ATOOL_SLIDER1         1146
+#define IDC_ATOOL_SLIDER2         1147
+#define IDC_ATOOL_SLIDER3         1148
+#define IDC_ATOOL_SLIDER4         1149
+#define IDC_ATOOL_EDIT1           1366
+#define IDC_ATOOL_EDIT2           1004
+#define IDC_ATOOL_EDIT3           1005
+#define IDC_ATOOL_EDIT4           1006
+#define IDC_ATOOL_SCALE_BUTTON    1384
+#define IDC_ATOOL_SCALE_EDIT1     1385
+#define IDC_ATOOL_SCALE_EDIT2     1386
+#define IDC_ATOOL_SCALE_EDIT3     1387
+#define IDC_ATOOL_SCALE_EDIT4     1388
+#define IDC_ATOOL_NARROW_MARK     1389
+#define IDC_ATOOL_SCALE_LABEL1    1390
+#define IDC_ATOOL_SCALE_LABEL2    1391
+#define IDC_ATOOL_SCALE_LABEL3    1392
+#define IDC_ATOOL_SCALE_LABEL4    1393
+
+/* ---- I/O status window: operand n of a family on first + n - 1 ---------- */
+#define IDD_IO_STATUS             555
+#define IDC_IOS_I_FIRST           1145
+#define IDC_IOS_X_FIRST           1157
+#define IDC_IOS_Z_FIRST           1184
+#define IDC_IOS_M_FIRST           1216
+#define IDC_IOS_Q_FIRST           1245
+#define IDC_IOS_Y_FIRST           1253
+#define IDC_IOS_N_FIRST           3100
+#define IDC_IOS_M_BANK            1407
+#define IDC_IOS_N_BANK            1408
