@@ -3,6 +3,8 @@
 // selection marks.
 #include "blocks/CItemBase.h"
 
+#include "blocks/SymbolBitmapCache.h"
+
 #include "core/CResourceLibrary.h"
 #include "gdi/CBitmap.h"
 #include "gdi/CBrush.h"
@@ -80,13 +82,13 @@ void CItemBase::DrawTextBelow(CDC* dc, const CDiagramMapping& map, const CString
 void CItemBase::DrawSymbolBitmap(CDC* dc, const CDiagramMapping& map, UINT bitmapId,
                                  const SymbolFrame& frame) const
 {
-    CBitmap bitmap;
-    if (!bitmap.LoadBitmap(bitmapId))
+    CBitmap* bitmap = FindSymbolBitmap(bitmapId);
+    if (!bitmap)
         return;
     CDC memDC;
     if (!memDC.CreateCompatibleDC(dc))
         return;
-    CBitmap* oldBitmap = memDC.SelectObject(&bitmap);
+    CBitmap* oldBitmap = memDC.SelectObject(bitmap);
     dc->StretchBlt(map.X(m_nX), map.Y(m_nY), map.Length(frame.width), map.Length(frame.height),
                    &memDC, 0, 0, frame.bitmapWidth, frame.bitmapHeight, SRCAND);
     memDC.SelectObject(oldBitmap);

@@ -5,22 +5,25 @@
 #include "gdi/PixelImage.h"
 #include "gdi/RasterOp.h"
 
-#include <functional>
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
 // Source pixels picked for each destination pixel; absent where the source
-// rectangle leaves the source.
+// rectangle leaves the source. Flags are bytes, not packed bits: every paint
+// of a diagram samples each block's symbol, so this loop must stay cheap.
 struct SampledSource {
     int width = 0;
     int height = 0;
     std::vector<uint32_t> pixels;
-    std::vector<bool> present;
+    std::vector<uint8_t> present;
 };
 
-using PixelReader = std::function<bool(int x, int y, uint32_t& pixel)>;
-
-// Nearest source pixel to each destination pixel's centre.
+// Nearest source pixel to each destination pixel's centre. The reader is a
+// template parameter so the per-pixel call is inlined.
+template <typename PixelReader>
 SampledSource Sample(const PixelReader& read, int xSrc, int ySrc, int srcWidth, int srcHeight, int width,
                      int height)
 {
@@ -28,7 +31,7 @@ SampledSource Sample(const PixelReader& read, int xSrc, int ySrc, int srcWidth, 
     sampled.width = width;
     sampled.height = height;
     sampled.pixels.assign(size_t(width) * size_t(height), 0);
-    sampled.present.assign(size_t(width) * size_t(height), false);
+    sampled.present.assign(size_t(width) * size_t(height), 0);
     for (int dy = 0; dy < height; ++dy) {
         const int sy = ySrc + int((2 * long(dy) + 1) * srcHeight / (2 * long(height)));
         for (int dx = 0; dx < width; ++dx) {
@@ -37,7 +40,7 @@ SampledSource Sample(const PixelReader& read, int xSrc, int ySrc, int srcWidth, 
             uint32_t pixel = 0;
             if (read(sx, sy, pixel)) {
                 sampled.pixels[i] = pixel;
-                sampled.present[i] = true;
+                sampled.present[i] = 1;
             }
         }
     }
@@ -62,6 +65,39 @@ bool BlitOnPixels(DCImpl& dc, const PixelTarget& target, const RECT& dest, const
                 continue;
             uint32_t& d = target.At(x, y);
             d = (d & 0xFF000000u) | ApplyRop(code, pattern, sourcePixel, d);
+        }
+    }
+    dc.MarkDirty(target, dest);
+    return true;
+}
+
+// Nearest-pixel stretch straight from one pixel surface onto another: no
+// copy of the source in between. Every paint of a diagram draws each
+// block's symbol this way. FALSE when it does not apply (the same surface
+// on both sides, where the source must be read before it is written).
+bool StretchOnPixels(DCImpl& dc, const PixelTarget& target, const RECT& dest, const PixelTarget& source,
+                     POINT srcAt, int srcWidth, int srcHeight, BYTE code, uint32_t pattern)
+{
+    if (source.surface == target.surface)
+        return false;
+    const int width = dest.right - dest.left, height = dest.bottom - dest.top;
+    std::vector<int> sourceX(static_cast<size_t>(width));
+    for (int dx = 0; dx < width; ++dx)
+        sourceX[size_t(dx)] = srcAt.x + int((2 * long(dx) + 1) * srcWidth / (2 * long(width)));
+    const RECT& v = target.visible;
+    const RECT& a = source.area;
+    const bool polygonClip = dc.state.clip && !dc.state.clip->IsRectangle();
+    for (int y = std::max(dest.top, v.top); y < std::min(dest.bottom, v.bottom); ++y) {
+        const int dy = y - dest.top;
+        const int sy = srcAt.y + int((2 * long(dy) + 1) * srcHeight / (2 * long(height)));
+        if (sy < a.top || sy >= a.bottom)
+            continue;
+        for (int x = std::max(dest.left, v.left); x < std::min(dest.right, v.right); ++x) {
+            const int sx = sourceX[size_t(x - dest.left)];
+            if (sx < a.left || sx >= a.right || (polygonClip && !dc.state.clip->Contains(x, y)))
+                continue;
+            uint32_t& d = target.At(x, y);
+            d = (d & 0xFF000000u) | ApplyRop(code, pattern, source.At(sx, sy) & 0xFFFFFF, d);
         }
     }
     dc.MarkDirty(target, dest);
@@ -178,7 +214,11 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* src, int xSrc, in
     const RECT dest{d.x, d.y, d.x + width, d.y + height};
     if (rop == SRCCOPY && CopyWithCairo(*m_impl, dest, *source, s, srcWidth, srcHeight))
         return TRUE;
-    const PixelReader read = [&source](int sx, int sy, uint32_t& pixel) {
+    const auto target = m_impl->Pixels();
+    if (target && StretchOnPixels(*m_impl, *target, dest, *source, s, srcWidth, srcHeight, RopCode(rop),
+                                  PixelFromColor(m_impl->state.brush.color)))
+        return TRUE;
+    const auto read = [&source](int sx, int sy, uint32_t& pixel) {
         const RECT& a = source->area;
         if (sx < a.left || sx >= a.right || sy < a.top || sy >= a.bottom)
             return false;
@@ -199,7 +239,7 @@ int CDC::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int 
         return 0;
     // A bottom-up bitmap counts the source rectangle's rows from the bottom.
     const int top = info->bmiHeader.biHeight > 0 ? image.height - (ySrc + srcHeight) : ySrc;
-    const PixelReader read = [&image](int sx, int sy, uint32_t& pixel) {
+    const auto read = [&image](int sx, int sy, uint32_t& pixel) {
         if (sx < 0 || sx >= image.width || sy < 0 || sy >= image.height)
             return false;
         pixel = image.At(sx, sy);

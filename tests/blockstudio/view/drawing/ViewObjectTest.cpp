@@ -302,7 +302,11 @@ TEST_F(ViewObjectTest, PaintTimeOfAFullDiagram)
         m_view->m_Items.m_items.push_back(block);
         ++m_view->m_Items.m_nCount;
     }
-    const int paints = 5;
+    // The first paint also loads the fonts and decodes the symbols once for
+    // the process: it is left out of the time.
+    m_view->Invalidate(FALSE);
+    m_backend.Paint(m_view);
+    const int paints = 20;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < paints; ++i) {
         m_view->Invalidate(FALSE);
