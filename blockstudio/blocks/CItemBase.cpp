@@ -4,6 +4,8 @@
 #include "diagram/CProgramDiagram.h"
 #include "diagram/SheetPages.h"
 
+#include <algorithm>
+
 IMPLEMENT_SERIAL(CItemBase, CObject, 1)
 
 namespace {
@@ -13,12 +15,6 @@ bool IsTallBlock(int type)
 {
     return type >= BlockType::Pid && type <= BlockType::Ramp;
 }
-
-// Distance, in device units, below which a symbol is taken to stay on its
-// own page rather than reach the next one. The multiplexer's tall symbol
-// reaches twice as far down.
-const int kPageReach = 48;
-const int kMultiplexerReachBelow = 96;
 
 } // namespace
 
@@ -81,10 +77,13 @@ SymbolState CItemBase::GetPrintSymbolState() const
 }
 
 // Pages are numbered from 1 down the first column of the sheet, then down the
-// next. Besides its own page a symbol is recorded on the page below, the page
-// to the right and the diagonal one, so that printing those pages shows the
-// part of it that reaches them. All four are worked out afresh on every call:
-// a moved block must not keep the pages of its old place.
+// next. Besides its own page a symbol is recorded on the page below when it
+// crosses its page's lower edge, on the page to the right when it crosses
+// the right edge, and on the diagonal one when it crosses both, so that
+// printing those pages shows the part of it that reaches them. The test is
+// made in diagram units on the symbol's box: the zoom and the window do not
+// change which pages a block lies on. All four are worked out afresh on
+// every call: a moved block must not keep the pages of its old place.
 void CItemBase::UpdatePages(int originX, int originY, float zoom, const CProgramDiagram& diagram)
 {
     m_ptScreen = CPoint(int(float(m_nX) * zoom + float(originX)),
@@ -98,10 +97,11 @@ void CItemBase::UpdatePages(int originX, int originY, float zoom, const CProgram
     m_nPageRight = 0;
     m_nPageBelowRight = 0;
 
-    const bool tall = m_nType == BlockType::Multiplexer;
-    const int reachBelow = tall ? kMultiplexerReachBelow : kPageReach;
-    const bool reachesBelow = diagram.m_nPageCellHeight * (row + 1) - m_ptScreen.y > reachBelow;
-    const bool reachesRight = diagram.m_nPageCellWidth * (column + 1) - m_ptScreen.x > kPageReach;
+    const CRect box = OutlineBox();
+    const bool reachesBelow = box.bottom > diagram.m_nPageCellHeight * (row + 1) &&
+                              row + 1 < pagesDown;
+    const bool reachesRight = box.right > diagram.m_nPageCellWidth * (column + 1) &&
+                              column + 1 < std::max(diagram.m_nPagesAcross, 1);
     if (reachesBelow)
         m_nPageBelow = m_nPage + 1;
     if (reachesRight)

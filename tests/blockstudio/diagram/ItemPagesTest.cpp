@@ -39,35 +39,49 @@ protected:
 };
 
 struct PageCase {
-    int x, y, pagesDown;
+    int x, y, pagesDown, pagesAcross;
     float zoom;
     int page, below, right, belowRight;
+    int type = BlockType::Input;
 };
 
 } // namespace
 
+// A symbol is printed on every page its box reaches: its own, the one below
+// when it crosses the lower edge, the one to the right when it crosses the
+// right edge, and the diagonal one when it crosses both.
 TEST_F(ItemPages, PagesOfABlock)
 {
     const PageCase cases[] = {
-        // A new block on a fresh sheet.
-        {0, 20, 1, 1.0f, 1, 2, 2, 3},
-        // Second row, second column of three rows: page 1 + 1 x 3 + 1; the
-        // page to its right is one column on, 5 + 3.
-        {1100, 700, 3, 1.0f, 5, 6, 8, 9},
-        // Close to the bottom and right edges of its page: reaches no other.
-        {1050, 640, 3, 1.0f, 1, 0, 0, 0},
-        {1050, 100, 3, 1.0f, 1, 2, 0, 0},
-        {100, 640, 3, 1.0f, 1, 0, 4, 0},
-        // The reach is judged on the device position: at zoom 2 a block at
-        // (600, 320) sits at (1200, 640), past both edges.
-        {600, 320, 2, 2.0f, 1, 0, 0, 0},
-        // Third column of eight rows.
-        {2200, 1400, 8, 1.0f, 19, 20, 27, 28},
+        // Inside its page: no other.
+        {0, 20, 1, 1, 1.0f, 1, 0, 0, 0},
+        // Second row, second column of three rows: page 1 + 1 x 3 + 1.
+        {1100, 700, 3, 2, 1.0f, 5, 0, 0, 0},
+        // Across the lower edge (640 + 60 > 680), the right edge
+        // (1050 + 60 > 1090), and both.
+        {100, 640, 3, 2, 1.0f, 1, 2, 0, 0},
+        {1050, 100, 3, 2, 1.0f, 1, 0, 4, 0},
+        {1050, 640, 3, 2, 1.0f, 1, 2, 4, 5},
+        // Touching an edge is not crossing it.
+        {1030, 620, 3, 2, 1.0f, 1, 0, 0, 0},
+        // The zoom does not move a block onto other pages.
+        {1050, 640, 3, 2, 2.0f, 1, 2, 4, 5},
+        {600, 320, 2, 2, 2.0f, 1, 0, 0, 0},
+        // A tall symbol (120 units) reaches further down than an ordinary one.
+        {100, 600, 3, 1, 1.0f, 1, 2, 0, 0, BlockType::Pid},
+        {100, 600, 3, 1, 1.0f, 1, 0, 0, 0},
+        // The sheet's last row and column have no page below or beside them.
+        {100, 640, 1, 1, 1.0f, 1, 0, 0, 0},
+        {1050, 640, 3, 1, 1.0f, 1, 2, 0, 0},
+        // Third column of eight rows, across the edge between rows 1 and 2.
+        {2200, 1340, 8, 3, 1.0f, 18, 19, 0, 0},
     };
     for (const PageCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "block at (" << c.x << ", " << c.y << ")");
+        SCOPED_TRACE(testing::Message() << "block at (" << c.x << ", " << c.y << ") zoom " << c.zoom);
         m_view.m_nPagesDown = c.pagesDown;
+        m_view.m_nPagesAcross = c.pagesAcross;
         PageProbe block(m_view, c.x, c.y);
+        block.m_nType = c.type;
         block.UpdatePagesFor(c.zoom);
         EXPECT_EQ(block.m_nPage, c.page);
         EXPECT_EQ(block.m_nPageBelow, c.below);
@@ -79,12 +93,13 @@ TEST_F(ItemPages, PagesOfABlock)
 TEST_F(ItemPages, AMovedBlockKeepsNoPagesOfItsOldPlace)
 {
     m_view.m_nPagesDown = 3;
-    PageProbe block(m_view, 100, 100);
+    m_view.m_nPagesAcross = 2;
+    PageProbe block(m_view, 1050, 640);
     block.UpdatePagesFor(1.0f);
     ASSERT_EQ(block.m_nPageBelowRight, 5);
 
-    block.m_nX = 1050;
-    block.m_nY = 640;
+    block.m_nX = 100;
+    block.m_nY = 100;
     block.UpdatePagesFor(1.0f);
     EXPECT_EQ(block.m_nPage, 1);
     EXPECT_EQ(block.m_nPageBelow, 0);
@@ -112,24 +127,25 @@ TEST_F(ItemPages, APageCellSizeChangeMovesTheBlockToAnotherPage)
 TEST_F(ItemPages, PrintingDrawsRelativeToThePrintedPage)
 {
     m_view.m_nPagesDown = 3;
+    m_view.m_nPagesAcross = 2;
     struct Case {
         int printPage;
         float zoom;
         int deviceX, deviceY;
     };
-    // The block at (1100, 700) is in row 1, column 1 (page 5); it reaches
-    // page 6 below, page 8 right and page 9 diagonally.
+    // The block at (1050, 640) is on page 1 and crosses onto page 2 below,
+    // page 4 right and page 5 diagonally.
     const Case cases[] = {
-        {5, 1.0f, 10, 20},
-        {5, 2.0f, 20, 40},
-        {6, 1.0f, 10, 20 - 680},
-        {8, 1.0f, 10 - 1090, 20},
-        {9, 1.0f, 10 - 1090, 20 - 680},
+        {1, 1.0f, 1050, 640},
+        {1, 2.0f, 2100, 1280},
+        {2, 1.0f, 1050, 640 - 680},
+        {4, 1.0f, 1050 - 1090, 640},
+        {5, 1.0f, 1050 - 1090, 640 - 680},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.printPage << " zoom " << c.zoom);
         CItemList list;
-        PageProbe block(m_view, 1100, 700);
+        PageProbe block(m_view, 1050, 640);
         block.UpdatePagesFor(c.zoom);
         block.m_bPrinting = 1;
         list.m_items.push_back(&block);
@@ -155,9 +171,10 @@ TEST_F(ItemPages, OutsidePrintingTheDrawingIsNotShifted)
 TEST_F(ItemPages, PrintAllPrintsOnlyTheBlocksOfThePage)
 {
     m_view.m_nPagesDown = 3;
-    PageProbe first(m_view, 100, 100);      // pages 1, 2, 4, 5
-    PageProbe second(m_view, 1100, 700);    // pages 5, 6, 8, 9
-    PageProbe third(m_view, 1050, 640);     // page 1 only
+    m_view.m_nPagesAcross = 2;
+    PageProbe first(m_view, 1050, 640);     // pages 1, 2, 4, 5
+    PageProbe second(m_view, 1100, 700);    // page 5 only
+    PageProbe third(m_view, 100, 100);      // page 1 only
     CItemList list;
     for (PageProbe* block : {&first, &second, &third}) {
         block->UpdatePagesFor(1.0f);

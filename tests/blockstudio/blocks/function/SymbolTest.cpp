@@ -160,29 +160,33 @@ TEST_F(Symbols, SelectedMultiplexerMarksTheCornersOfItsTallSymbol)
     }
 }
 
-// The tall symbol counts as reaching the page below only from further up.
+// The tall symbol crosses its page's lower edge from twice as far up.
 TEST_F(Symbols, MultiplexerReachesThePageBelowFromTwiceAsFar)
 {
     struct PageCase {
         int y;
         int plainBelow, multiplexerBelow;
     };
-    // Pages are 680 units high; the distance to the page's bottom decides.
-    const PageCase cases[] = {{600, 2, 0}, {560, 2, 2}, {640, 0, 0}};
+    CProgramDiagram diagram;
+    diagram.m_nPagesDown = 2;
+    diagram.m_nPagesAcross = 2;
+    // Pages are 680 units high: a symbol of 60 crosses the edge from below
+    // 620, the multiplexer's 120 from below 560.
+    const PageCase cases[] = {{600, 0, 2}, {560, 0, 0}, {640, 2, 2}};
     for (const PageCase& c : cases) {
         SCOPED_TRACE(c.y);
         CDR plain;
         CMX mx;
         mx.m_nType = BlockType::Multiplexer;
         for (CItemBase* block : {static_cast<CItemBase*>(&plain), static_cast<CItemBase*>(&mx)}) {
-            block->m_nX = 1000;
+            block->m_nX = 1050;
             block->m_nY = c.y;
             CImageDC dc(10, 10);
-            block->Draw(&dc, 0, 0, 0, 0, 1.0f, kDiagram);
+            block->Draw(&dc, 0, 0, 0, 0, 1.0f, diagram);
             EXPECT_EQ(block->m_nPage, 1);
+            EXPECT_EQ(block->m_nPageRight, 3);
         }
         EXPECT_EQ(plain.m_nPageBelow, c.plainBelow);
         EXPECT_EQ(mx.m_nPageBelow, c.multiplexerBelow);
-        EXPECT_EQ(mx.m_nPageRight, plain.m_nPageRight);
     }
 }
