@@ -101,7 +101,7 @@ BOOL CTamblePCDoc::OnNewDocument()
     std::copy_n(dialog.m_pModelTypes.begin(), offered, m_pModelTypes.begin());
     m_nModelFamily = dialog.m_nFamily;
     m_nModelIndex = dialog.m_nSelected;
-    m_nModuleCode = CTamblePCView::GetBrandModelCode(m_nModelIndex);
+    TakeModelCode(CTamblePCView::GetBrandModelCode(m_nModelIndex));
     TakeModelFromTable();
     g_nBlockLimit = BlockLimitOfFamily(m_nModelFamily);
     return TRUE;
@@ -125,7 +125,7 @@ BOOL CTamblePCDoc::OnOpenDocument(LPCTSTR lpszPathName)
         AfxMessageBox(text, MB_OK);
         return FALSE;
     }
-    m_nModuleCode = CTamblePCView::GetBrandModelCode(m_nModelIndex);
+    TakeModelCode(CTamblePCView::GetBrandModelCode(m_nModelIndex));
     if (CTamblePCView* view = GetFirstProgramView())
         view->Invalidate();
     m_bUntitled = FALSE;

@@ -70,6 +70,9 @@ public:
     // current record: numbers both models have keep their flags, and the
     // free counts change by the difference of the sizes. Deletes nothing.
     void ApplyModelRecord(CModelType* oldModel);
+    // Takes the relay model code of the current model: its low byte is the
+    // module code and the model flags.
+    void TakeModelCode(BYTE code);
     // Every number of every family free again, the sizes of the current
     // record.
     void ResetOperandAllocation();

@@ -52,6 +52,12 @@ void CTamblePCDoc::TakeModelFromTable()
     RebuildResourceTable();
 }
 
+void CTamblePCDoc::TakeModelCode(BYTE code)
+{
+    m_nModuleCode = code;
+    m_nModelFlags = code;
+}
+
 void CTamblePCDoc::RebuildResourceTable()
 {
     m_pResourceTable = std::make_unique<CResourceTable>(CResourceSizes::FromModel(*m_pModel));

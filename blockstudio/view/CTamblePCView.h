@@ -826,6 +826,24 @@ public:
     void CheckStimulusRules(const int previousQ[8], const int previousY[12]);
     // The tick of rule n's delay: sets the rule's target input.
     void ApplyStimulusRule(int n);
+    // While the first shift register block is on, the output at the ring
+    // position is on and the rest of its run off; the evaluation leaves
+    // those blocks in this cycle.
+    void ApplyShiftOutputs();
+    // The enabled data-link blocks in list order: senders copy their
+    // operands into the link table, receivers (not while monitoring) take
+    // theirs from it.
+    void CopyDataLinks();
+    void SendLinkBits(int tableStart, int family, int first, int count);
+    void ReceiveLinkBits(int tableStart, int family, int first, int count);
+    // Split points take the value of the block feeding them: a monitored
+    // relay reports no split points.
+    void CopyConnectorValues();
+    // The floating windows of a run: closed with their places remembered
+    // when it ends, brought back when it starts, refreshed every cycle.
+    void CloseSimulationToolWindows();
+    void RestoreSimulationToolWindows();
+    void RefreshSimulationToolWindows();
     enum : UINT_PTR { TIMER_STIMULUS_FIRST = 1000 };   // rule n's delay is timer 1000 + n
     std::deque<int> m_EvalOrder;       // item-list indexes, in evaluation order
     int m_bSimPaused = 0;

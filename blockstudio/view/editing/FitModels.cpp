@@ -205,7 +205,7 @@ void CTamblePCView::OnSelectModel()
     if (dialog.m_nSelected == document->m_nModelIndex && dialog.m_nFamily == document->m_nModelFamily)
         return;
     document->m_nModelIndex = dialog.m_nSelected;
-    document->m_nModuleCode = GetBrandModelCode(dialog.m_nSelected);
+    document->TakeModelCode(GetBrandModelCode(dialog.m_nSelected));
     document->m_nModelFamily = dialog.m_nFamily;
     const size_t offered = std::min(dialog.m_pModelTypes.size(), document->m_pModelTypes.size());
     std::copy_n(dialog.m_pModelTypes.begin(), offered, document->m_pModelTypes.begin());

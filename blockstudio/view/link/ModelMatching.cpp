@@ -49,7 +49,7 @@ void CTamblePCView::ApplyModuleModel(int modelIndex, int station)
 {
     CTamblePCDoc* document = GetDocument();
     document->m_nModelIndex = modelIndex;
-    document->m_nModuleCode = GetBrandModelCode(modelIndex);
+    document->TakeModelCode(GetBrandModelCode(modelIndex));
     document->SetModel(modelIndex, station);
 }
 

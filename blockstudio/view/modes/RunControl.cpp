@@ -119,6 +119,8 @@ void CTamblePCView::ResetToolState()
     m_bConnecting = 0;
     m_bWaitFirstPin = 1;
     m_nHoverPin = 0;
+    m_bAutoConnect = 0;
+    m_nSavedTool = -1;
 }
 
 void CTamblePCView::ClearBlockValues()

@@ -116,6 +116,11 @@ void CTamblePCView::RunSimulationCycle()
     for (CPin& pin : m_Pins.m_pins)
         pin.m_nPrevValue = pin.m_nValue;
     if (!m_EvalOrder.empty()) {
+        // The links may carry a shift output, and a receiving link may have
+        // overwritten one: the shift register has the last word.
+        ApplyShiftOutputs();
+        CopyDataLinks();
+        ApplyShiftOutputs();
         for (int index : m_EvalOrder) {
             if (index < 0 || index >= m_Items.m_nCount)
                 continue;
@@ -127,6 +132,7 @@ void CTamblePCView::RunSimulationCycle()
     }
     StoreClock(*this);
     ScanMarkers(*this);
+    RefreshSimulationToolWindows();
     FillOutputTables(*this);
     CheckStimulusRules(previousQ, previousY);
     m_bFirstCycle = 0;

@@ -112,6 +112,7 @@ void ClearStateTables(CTamblePCView& view)
     Clear(view.m_nAtValue);
     Clear(view.m_anMState);
     Clear(view.m_anNState);
+    Clear(view.m_pStatusBits->values);
     for (int channel = 0; channel < 4; ++channel) {
         if (view.m_nDeviceData[RelayRegisters::kAqModes + channel] <= 1)
             view.m_nAqValue[channel] = 0;
@@ -136,12 +137,14 @@ void CTamblePCView::OnSimulator()
     if (m_bSimulating) {
         ShowSimulation(*this, 1);
         ShowRunState(IDS_SIM_RUN);
+        ResetTools();
         BuildEvaluationIndex();
         BuildEvaluationOrder();
         MarkEdgeMemories(*this);
         m_bFirstCycle = 1;
         SetTimer(TIMER_SIM_SCAN, kCyclePeriod);
         SetTimer(TIMER_SIM_TIMERS, kCyclePeriod);
+        RestoreSimulationToolWindows();
     } else {
         const UINT_PTR runTimers[] = {TIMER_SIM_RAMP, TIMER_SIM_SCAN, TIMER_SIM_TIMERS,
                                       TIMER_PWM_STOPWATCH1, TIMER_PWM_STOPWATCH2};
@@ -151,6 +154,7 @@ void CTamblePCView::OnSimulator()
         for (size_t n = 0; n < m_TableRecords.size(); ++n)
             KillTimer(TIMER_STIMULUS_FIRST + n);
         ShowSimulation(*this, 0);
+        CloseSimulationToolWindows();
         for (int i = 0; i < m_Items.m_nCount; ++i)
             ClearRunValues(*this, *m_Items.m_items[size_t(i)]);
         for (CWire& wire : m_Wires.m_wires)
@@ -158,8 +162,7 @@ void CTamblePCView::OnSimulator()
         for (CPin& pin : m_Pins.m_pins)
             pin.m_nValue = 0;
         ClearStateTables(*this);
-        m_nCurTool = 0;
-        m_bInsertMode = 0;
+        ResetToolState();
         m_nShiftPosition = 0;
         ShowRunState(IDS_SIM_STOP);
     }

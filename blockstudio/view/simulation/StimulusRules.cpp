@@ -116,6 +116,6 @@ void CTamblePCView::ApplyStimulusRule(int n)
         SetDigitalInput(*this, t, v);
     } else if (t >= 6 && t < kIInputs) {
         const CTamblePCDoc* document = GetDocument();
-        SetModelInput(*this, t, v, document ? document->m_nModuleCode & 0xFF : 0);
+        SetModelInput(*this, t, v, document ? document->m_nModelFlags : 0);
     }
 }

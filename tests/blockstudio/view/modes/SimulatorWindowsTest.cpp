@@ -1,0 +1,96 @@
+// What the Simulator command does to the view around the diagram: the
+// floating windows of a run, the drawing tools, the link table, and the
+// model flags that decide which windows a model has.
+#include "ModesFixture.h"
+
+#include "fbd_app_ids.h"
+#include "fbd_view_mode_ids.h"
+
+#include "ui/CCmdUI.h"
+
+namespace {
+
+const int kModelWithStatusPanel = 7;   // model code 0x34
+const int kModelWithoutHsSettings = 1; // model code 0x08
+
+class SimulatorWindows : public ModesFixture {
+protected:
+    BOOL Enabled(UINT id)
+    {
+        CCmdUI state;
+        state.m_nID = id;
+        state.DoUpdate(m_view, FALSE);
+        return state.m_bEnableChanged ? state.m_bEnabled : TRUE;
+    }
+
+    CTamblePCDoc& Document() { return *m_view->GetDocument(); }
+};
+
+TEST_F(SimulatorWindows, AdoptedModelGivesItsFlags)
+{
+    m_view->ApplyModuleModel(kModelWithStatusPanel, 0);
+    EXPECT_EQ(Document().m_nModelFlags, 0x34);
+    EXPECT_EQ(Document().m_nModuleCode, 0x34);
+    m_view->OnSimulator();
+    EXPECT_TRUE(Enabled(ID_STATUS_PANEL));
+    EXPECT_TRUE(Enabled(ID_HS_SETTINGS));
+    m_view->OnSimulator();
+
+    m_view->ApplyModuleModel(kModelWithoutHsSettings, 0);
+    EXPECT_EQ(Document().m_nModelFlags, 0x08);
+    m_view->OnSimulator();
+    EXPECT_FALSE(Enabled(ID_STATUS_PANEL));
+    EXPECT_FALSE(Enabled(ID_HS_SETTINGS));
+    m_view->OnSimulator();
+}
+
+TEST_F(SimulatorWindows, CycleRefreshesAndLeavingClosesTheRunWindows)
+{
+    m_view->ApplyModuleModel(kModelWithStatusPanel, 0);
+    m_view->OnSimulator();
+    m_view->OnToggleStatusPanel();
+    m_view->OnToggleHsSettings();
+    ASSERT_TRUE(m_view->m_pStatusPanel->IsWindowVisible());
+    ASSERT_TRUE(m_view->m_pHsSettingsDlg->IsWindowVisible());
+    m_view->m_pStatusBits->values[3] = 1;
+    ASSERT_TRUE(m_backend.FireTimer(m_view, CTamblePCView::TIMER_SIM_SCAN));
+    EXPECT_EQ(m_view->m_pStatusPanel->bits[3], 1);
+
+    m_view->OnSimulator();
+    EXPECT_FALSE(m_view->m_pStatusPanel->GetSafeHwnd());
+    EXPECT_FALSE(m_view->m_pHsSettingsDlg->GetSafeHwnd());
+    EXPECT_FALSE(m_view->m_bShowHsSettings);
+    EXPECT_FALSE(m_view->m_rcToolWindow.GetRect(CToolWindowRects::StatusPanel).IsRectEmpty());
+    EXPECT_EQ(m_view->m_pStatusBits->values[3], 0);
+}
+
+TEST_F(SimulatorWindows, EnteringDropsTheArmedToolAndLeavingLeavesNone)
+{
+    m_view->m_nCurTool = BlockType::ConnectTool;
+    m_view->m_bInsertMode = 1;
+    m_view->m_bConnecting = 1;
+    m_view->m_bWaitFirstPin = 0;
+    m_view->OnSimulator();
+    EXPECT_EQ(m_view->m_nCurTool, -1);
+    EXPECT_FALSE(m_view->m_bInsertMode);
+    EXPECT_FALSE(m_view->m_bConnecting);
+    m_view->m_bConnecting = 1;
+    m_view->OnSimulator();
+    EXPECT_EQ(m_view->m_nCurTool, 0);
+    EXPECT_FALSE(m_view->m_bConnecting);
+    EXPECT_TRUE(m_view->m_bWaitFirstPin);
+}
+
+TEST_F(SimulatorWindows, SimulatingOnThePanelOpensTheHsSettings)
+{
+    m_view->ApplyModuleModel(kModelWithStatusPanel, 0);
+    AddBlock(BlockType::AqOutput, "AQ01");
+    m_view->OnKeyPad();
+    ASSERT_TRUE(m_view->m_bKeyPadMode);
+    m_view->OnSimulator();
+    EXPECT_TRUE(m_view->m_pHsSettingsDlg->GetSafeHwnd() && m_view->m_pHsSettingsDlg->IsWindowVisible());
+    m_view->OnSimulator();
+    EXPECT_FALSE(m_view->m_pHsSettingsDlg->GetSafeHwnd());
+}
+
+} // namespace
