@@ -71,6 +71,20 @@ bool CTestRelayLive::Answer(const std::string& payload, bool olderLayouts, std::
     return true;
 }
 
+bool CTestRelayLive::Force(const std::string& payload, std::string& data)
+{
+    constexpr size_t kForceLength = 6;   // "CW", the name, the state
+    if (payload.size() != kForceLength || !Begins(payload, "CW"))
+        return false;
+    const std::string name = payload.substr(2, 3);
+    if (payload[5] == '1')
+        m_OnOperands.insert(name);
+    else
+        m_OnOperands.erase(name);
+    data.clear();
+    return true;
+}
+
 // Each hexadecimal digit carries four blocks, the lowest number in its
 // least significant bit.
 std::string CTestRelayLive::BlockStates(bool older) const

@@ -13,6 +13,10 @@ public:
     // The data of the accepted reply to a poll read; false for a request
     // that is no poll read (or a record the relay does not hold).
     bool Answer(const std::string& payload, bool olderLayouts, std::string& data) const;
+    // "CW", three characters of an operand's name and '1' or '0': the
+    // operand is switched on or off as forced from the PC. False for any
+    // other request.
+    bool Force(const std::string& payload, std::string& data);
 
     std::set<int> m_OnBlocks;                // function blocks that are on, by number
     std::set<std::string> m_OnOperands;      // operands that are on, by name ("I01", "M3F", "P02")

@@ -30,7 +30,8 @@ bool CTestRelayMemory::Answer(const std::string& payload, std::string& data)
 {
     data.clear();
     return AnswerStatus(payload, data) || AnswerProgram(payload, data)
-        || AnswerSettings(payload, data) || m_Live.Answer(payload, OlderLayouts(), data);
+        || AnswerSettings(payload, data) || m_Live.Answer(payload, OlderLayouts(), data)
+        || m_Live.Force(payload, data);
 }
 
 bool CTestRelayMemory::OlderLayouts() const
