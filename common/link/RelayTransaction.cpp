@@ -25,6 +25,7 @@ enum : int {
     // Reply layouts the checks switch to or test by name.
     CMD_PULSE_POLL = 63,
     CMD_PWM_RECORD_READ = 118,
+    CMD_BLOCK_BITMAP = 129,      // "DRB999": digits, not a record
     CMD_PULSE_POLL_LONG = 140,
     // The first ETX of a reply of variable length is looked for this far.
     COUNTER_POLL_SEARCH = 30,
@@ -143,7 +144,7 @@ std::optional<int> CRelayTransaction::CheckReply(const BYTE* request, int& index
     NoteRefusal(request, reply);
     if (reply[0] == 0 || reply[1] != RELAY_ACCEPTED_MARK || !IsFromRequestedRelay(request, reply, TRUE))
         return std::nullopt;
-    if (LettersAre(reply, "DR") && SelectBlockLayout(reply, index))
+    if (LettersAre(reply, "DR") && index != CMD_BLOCK_BITMAP && SelectBlockLayout(reply, index))
         return RESULT_EMPTY_SLOT;
     switch (CheckSpecialReply(request, index, reply)) {
     case SpecialReply::Passed: return RESULT_ACCEPTED;

@@ -29,7 +29,7 @@ constexpr size_t kRegisterField = 6;
 bool CTestRelayMemory::Answer(const std::string& payload, std::string& data)
 {
     data.clear();
-    return AnswerStatus(payload, data) || AnswerProgram(payload, data)
+    return AnswerReads(payload, data) || AnswerStatus(payload, data) || AnswerProgram(payload, data)
         || AnswerSettings(payload, data) || m_Live.Answer(payload, OlderLayouts(), data)
         || m_Live.Force(payload, data);
 }

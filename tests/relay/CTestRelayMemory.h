@@ -41,6 +41,12 @@ private:
     bool AnswerStatus(const std::string& payload, std::string& data);
     bool AnswerProgram(const std::string& payload, std::string& data);
     bool AnswerSettings(const std::string& payload, std::string& data);
+    // The reads of an upload, from what the downloads wrote (CTestRelayReads.cpp).
+    bool AnswerReads(const std::string& payload, std::string& data);
+    bool AnswerBlockRead(const std::string& payload, std::string& data);
+    bool AnswerOperandRead(const std::string& payload, std::string& data);
+    bool AnswerSettingsRead(const std::string& payload, std::string& data);
+    bool WroteAnyRegister(int first, int count) const;
     void StoreRegisters(const std::string& payload);
     void Clear();
 };

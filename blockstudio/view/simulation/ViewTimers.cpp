@@ -61,6 +61,9 @@ void CTamblePCView::OnTimer(UINT_PTR nIDEvent)
         AdvanceCounterGates(m_Items);
         Invalidate(FALSE);
         break;
+    case CLinkedView::TIMER_UPLOAD_STEP:
+        RunUploadStep();
+        break;
     case TIMER_MONITOR_POLL:
         PollLink();
         break;

@@ -182,3 +182,15 @@ BOOL CTamblePCView::PrepareProgramRead(const BYTE* modeReply, const BYTE* status
     SetTimer(kUploadTimer, kUploadDelay);
     return TRUE;
 }
+
+void CTamblePCView::RunUploadStep()
+{
+    KillTimer(kUploadTimer);
+    if (CRelayFirmwareVersion::Above(m_fFirmwareVersion, 2.5)) {
+        ReadProgramNew();
+    } else {
+        ReadProgramOld();
+        GetDocument()->ConvertOldProgram(this);
+    }
+    m_bReading = 0;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The steps both uploads share: the checked exchange of one frame, the
+// progress window, where new blocks start, the analog input settings, the
+// editable characters, the system and extension settings read back, and
+// the end of an upload (the message about operands the model lacks, the
+// display of a monitored relay). Every read goes into the view at once.
+#include "core/CPoint.h"
+#include "core/CString.h"
+#include "core/Types.h"
+#include "protocol/RelayFrame.h"
+
+#include <memory>
+
+class CItemBase;
+class CPin;
+
+class CTamblePCView;
+
+class CUploadSteps {
+public:
+    explicit CUploadSteps(CTamblePCView& view);
+
+    // The frame is built in Frame(); FALSE when the exchange failed (it has
+    // reported itself). Reply() holds the answer.
+    BOOL Send(int commandIndex);
+    BYTE* Frame() { return m_Frame; }
+    const BYTE* Reply() const { return m_Reply; }
+
+    // "MR", which the relay must answer before the diagram is emptied.
+    BOOL ReadStatus();
+    // The progress window: focused when shown, else placed low in the view
+    // and shown; then a step's text and range, and its position.
+    void BeginProgress();
+    void SetStep(UINT textId, int range);
+    void SetPosition(int position);
+    // Blocks, points and wires gone, the view repainted.
+    void EmptyDiagram();
+    // Where every new block starts: 10 units in, or centred in a view wider
+    // or taller than the sheet.
+    CPoint StartPosition() const;
+    // The block at the start position joins the item list and becomes the
+    // view's pending block for its points.
+    CItemBase& Place(std::unique_ptr<CItemBase> block, const CPoint& at);
+
+    // "AR" for 4 channels, 8 after version text 1.6; a failed channel keeps
+    // its values and the next is read.
+    void ReadAnalogSettings();
+    // The 40 editable characters ("UR" 05-2C); FALSE at the first failure.
+    BOOL ReadCharacters();
+    // "SR" and "XR": kept when they answer, passed over when not.
+    void ReadSystemFlags();
+    void ReadExtensionSettings();
+    // The wires of the end: none at first, then input by input one from
+    // the first output of the owner and label given (none when no block
+    // has it).
+    void RemoveWires();
+    void LinkToOutput(CPin& input, const CString& owner, const CString& label);
+    // Timer ('T') or counter ('C') number n is used by the program read.
+    BOOL IsNumberUsed(char family, int n) const;
+    // "module data error!" or the operands the model lacks.
+    static void ShowMessage(UINT textId);
+    // After a read that monitoring started: every block and wire shows
+    // monitored values.
+    void ShowForMonitoring();
+
+private:
+    CTamblePCView& m_View;
+    BYTE m_Frame[RELAY_FRAME_BUFFER_SIZE] = {};
+    BYTE m_Reply[RELAY_FRAME_BUFFER_SIZE] = {};
+};

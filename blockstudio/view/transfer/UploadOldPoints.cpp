@@ -1,0 +1,205 @@
+// The connection points of a block decoded from the older upload, and the
+// sources of its inputs: three characters of the reply at each input's
+// source position. No wire is made here: the upload joins the points by
+// these names at its end.
+#include "view/CTamblePCView.h"
+
+#include "blocks/BlockTypes.h"
+#include "blocks/CItemBase.h"
+#include "blocks/function/CAnalogCompare.h"
+#include "blocks/function/CCounter.h"
+#include "blocks/function/CTimer.h"
+
+namespace {
+
+constexpr int kBlockSize = 60;
+
+// Where an input's source stands and how it may read.
+struct SourceAt {
+    int at = -1;               // -1: the input has no source field
+    bool lettersOnly = false;  // a field beginning with a digit is a value, no source
+    bool constants = true;     // "HHH" and "LLL" are the constant blocks
+};
+
+SourceAt Field(int at) { return { at, false, true }; }
+SourceAt Letters(int at) { return { at, true, true }; }
+SourceAt LettersNoConstants(int at) { return { at, true, false }; }
+
+class OldPointMaker {
+public:
+    OldPointMaker(CTamblePCView& view, const CItemBase& block, const BYTE* reply)
+        : m_view(view), m_block(block), m_r(reply), m_nLargest(view.m_Pins.GetMaxPinNumber())
+    {
+    }
+
+    int Y() const { return m_block.m_nY; }
+    int Count() const { return m_block.m_nPinCount; }
+
+    void Output(int label, int dy) { Append(MakePin(label, 1, kBlockSize, dy)); }
+    void Input(int label, int dy, const SourceAt& source)
+    {
+        CPin pin = MakePin(label, 0, 0, dy);
+        if (source.at < 0) {
+            Append(pin);
+            return;
+        }
+        const CString text(reinterpret_cast<const char*>(m_r) + source.at, 3);
+        if (source.constants && (text == "HHH" || text == "LLL")) {
+            m_view.AddConstantInputPin(pin, text);
+            return;
+        }
+        const BYTE first = m_r[source.at];
+        if (first != ' ' && first != 0 && (!source.lettersOnly || first > '9'))
+            Named(pin, text);
+        else
+            Append(pin);
+    }
+    // An input whose source the caller names.
+    void Named(CPin pin, const CString& source)
+    {
+        pin.m_strSource = source;
+        CTamblePCView::RememberCoilName(source);
+        Append(pin);
+    }
+    CPin InputPin(int label, int dy) { return MakePin(label, 0, 0, dy); }
+
+private:
+    CPin MakePin(int label, int direction, int dx, int dy)
+    {
+        CPin pin;
+        pin.m_nNumber = m_nLargest + ++m_nOrdinal;
+        pin.m_strOwner = m_block.m_strName;
+        pin.m_strLabel.Format("%d", label);
+        pin.m_nDirection = direction;
+        pin.m_nX = m_block.m_nX + dx;
+        pin.m_nY = m_block.m_nY + dy;
+        return pin;
+    }
+    void Append(const CPin& pin)
+    {
+        m_view.m_Pins.m_pins.push_back(pin);
+        ++m_view.m_Pins.m_nCount;
+    }
+
+    CTamblePCView& m_view;
+    const CItemBase& m_block;
+    const BYTE* m_r;
+    int m_nLargest;
+    int m_nOrdinal = 0;
+};
+
+// Inputs 1 .. count - 1 down the left side, their sources three bytes apart.
+void SpacedInputs(OldPointMaker& m, int firstSourceAt)
+{
+    for (int j = 1; j < m.Count(); ++j)
+        m.Input(j, j * (kBlockSize / m.Count()), Field(firstSourceAt + 3 * (j - 1)));
+}
+
+void GatePoints(OldPointMaker& m)
+{
+    m.Output(0, 30);
+    SpacedInputs(m, 12);
+}
+
+void TimerPoints(OldPointMaker& m, int mode)
+{
+    const bool twoTimes = mode == CTimer::kTwinFlashMode;
+    const int step = kBlockSize / (mode == 0 || mode == 4 || mode == 7 ? 3 : 4);
+    m.Output(0, twoTimes ? 15 : 20);
+    m.Output(1, twoTimes ? 30 : 40);
+    if (twoTimes) {
+        m.Output(2, 40);
+        m.Input(1, step, Letters(17));
+        m.Input(2, 2 * step, Letters(21));
+        if (m.Count() > 5)
+            m.Input(3, 3 * step, Letters(26));
+        return;
+    }
+    const int sources[] = { 17, mode == 0 || mode == 4 || mode == 7 ? 24 : 20, 24 };
+    for (int label = 1; label <= m.Count() - 2 && label <= 3; ++label)
+        m.Input(label, label * step, Letters(sources[label - 1]));
+}
+
+// Mode 8 counts the fast input (its number at 19-20) over a gate time.
+void CounterPoints(OldPointMaker& m, const BYTE* r)
+{
+    const char c = char(r[12]);
+    const bool fast = c == '7' || c == '8';
+    static const int kGateOffsets[] = { 3, 15, 27, 40, 52 };
+    m.Output(0, 20);
+    m.Output(1, 40);
+    const int sources[] = { fast ? 18 : 15, fast ? 15 : 18, 21, c == '8' ? 26 : 24, 32 };
+    for (int i = 2; i < m.Count() && i <= 6; ++i) {
+        const int label = i - 1;
+        const int dy = c == '8' ? kGateOffsets[i - 2] : 12 * label;
+        if (i == 2 && fast) {
+            if (r[18] > '9')
+                m.Named(m.InputPin(label, dy), "HS-I" + CString(reinterpret_cast<const char*>(r) + 19, 2));
+            else
+                m.Input(label, dy, SourceAt());
+            continue;
+        }
+        m.Input(label, dy, Letters(sources[i - 2]));
+    }
+}
+
+void ComparatorPoints(OldPointMaker& m, int mode)
+{
+    m.Output(0, 30);
+    const int step = kBlockSize / m.Count();
+    for (int b = 1; b < m.Count(); ++b) {
+        if (b == 1) {
+            m.Input(1, step, Field(15));
+            continue;
+        }
+        const int at = b == 2 ? 18 : b == 3 ? (mode <= 2 || mode == 5 ? 21 : 24) : 24;
+        m.Input(b, b * step, mode == 5 ? SourceAt() : LettersNoConstants(at));
+    }
+}
+
+} // namespace
+
+void CTamblePCView::AddPinsFromOldRecord(const BYTE* reply)
+{
+    if (!m_pPendingItem)
+        return;
+    const CItemBase& block = *m_pPendingItem;
+    OldPointMaker m(*this, block, reply);
+    switch (block.m_nType) {
+    case BlockType::Timer:
+        TimerPoints(m, static_cast<const CTimer&>(block).m_nMode);
+        break;
+    case BlockType::Counter:
+        CounterPoints(m, reply);
+        break;
+    case BlockType::Rtc:
+        m.Output(0, 30);
+        m.Input(1, 30, Field(15));
+        break;
+    case BlockType::AnalogCompare:
+        ComparatorPoints(m, static_cast<const CAnalogCompare&>(block).m_nMode);
+        break;
+    case BlockType::Output:
+    case BlockType::YOutput:
+    case BlockType::Marker:
+    case BlockType::NMarker:
+        m.Output(0, 30);
+        m.Input(1, 30, Field(10));
+        break;
+    case BlockType::Hmi:
+    case BlockType::DataLink:
+        m.Input(1, 30, Field(10));
+        break;
+    case BlockType::Pwm:
+        for (int i = 1; i <= 4; ++i)
+            m.Input(i, 12 * i, Field(10 + 3 * (i - 1)));
+        break;
+    case BlockType::Shift:
+        m.Input(1, 20, Field(10));
+        m.Input(2, 40, Field(13));
+        break;
+    default:
+        GatePoints(m);
+        break;
+    }
+}

@@ -1,0 +1,240 @@
+// The steps both uploads share; see CUploadSteps.h.
+#include "view/transfer/CUploadSteps.h"
+
+#include "view/CTamblePCView.h"
+#include "view/transfer/UploadDecoders.h"
+#include "view/transfer/UploadRecordFields.h"
+
+#include "blocks/CItemBase.h"
+#include "dialogs/CMessageDlg.h"
+#include "models/CResourceTable.h"
+#include "protocol/CRelayProtocol.h"
+#include "protocol/RelayCommandTable.h"
+
+#include "core/CRect.h"
+#include "ui/docview/CWinApp.h"
+
+#include "fbd_read_ids.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+enum : int {
+    // "AR": the gain, the sign and the offset.
+    ANALOG_GAIN_POS = 7,
+    ANALOG_SIGN_POS = 10,
+    ANALOG_OFFSET_POS = 11,
+    // "UR": the character's 64 digits.
+    CHARACTER_TEXT_POS = 9,
+    // "SR": flags 9-11 and the counters' retention, one digit each.
+    SYSTEM_FLAGS_POS = 9,
+    // "XR": the extension units, then the flags digit.
+    EXTENSION_UNITS_POS = 7,
+    EXTENSION_FLAGS_POS = 8,
+};
+
+// Where the program keeps the settings of "SR" and "XR" among its panel
+// setup values (the Set ID dialog edits them there).
+enum : int {
+    SETUP_FLAG9 = 1,
+    SETUP_EXTENSION_UNITS = 5,
+    SETUP_KEYS_AS_INPUTS = 6,
+    SETUP_EXTENSION_FLAG = 7,
+};
+
+constexpr int kStartInset = 10;
+constexpr double kEightChannelsAbove = 1.6;
+constexpr int kCharacters = 40;
+constexpr int kFirstCharacter = 5;
+constexpr int kCharacterRead = 64;   // "UR", built in place
+
+} // namespace
+
+CUploadSteps::CUploadSteps(CTamblePCView& view) : m_View(view)
+{
+}
+
+BOOL CUploadSteps::Send(int commandIndex)
+{
+    return CRelayProtocol::Exchange(m_Frame, commandIndex, m_Reply);
+}
+
+BOOL CUploadSteps::ReadStatus()
+{
+    CRelayProtocol::BuildReadMode(m_Frame);
+    return Send(RELAY_CMD_READ_MODE);
+}
+
+void CUploadSteps::BeginProgress()
+{
+    CProgressDlg& progress = *m_View.m_pProgressDlg;
+    if (!progress.GetSafeHwnd())
+        progress.Create(CProgressDlg::IDD, nullptr);
+    if (progress.IsWindowVisible()) {
+        progress.SetFocus();
+        return;
+    }
+    CRect client;
+    m_View.GetClientRect(&client);
+    CRect window;
+    progress.GetWindowRect(&window);
+    CPoint at(client.Width() / 3, client.Height() - client.Height() / 5);
+    m_View.ClientToScreen(&at);
+    progress.MoveWindow(at.x, at.y, window.Width(), window.Height());
+    progress.ShowWindow(SW_SHOW);
+}
+
+void CUploadSteps::SetStep(UINT textId, int range)
+{
+    CProgressDlg& progress = *m_View.m_pProgressDlg;
+    progress.m_strText.LoadString(textId);
+    progress.m_Progress.SetRange32(0, range);
+    if (progress.GetSafeHwnd())
+        progress.UpdateData(FALSE);
+}
+
+void CUploadSteps::SetPosition(int position)
+{
+    m_View.m_pProgressDlg->m_Progress.SetPos(position);
+}
+
+void CUploadSteps::EmptyDiagram()
+{
+    for (CItemBase* block : m_View.m_Items.m_items)
+        delete block;
+    m_View.m_Items.m_items.clear();
+    m_View.m_Items.m_nCount = 0;
+    m_View.m_pPendingItem = nullptr;
+    m_View.m_Pins.m_nCount = 0;
+    m_View.m_Pins.m_pins.clear();
+    m_View.Redraw(TRUE);
+}
+
+CPoint CUploadSteps::StartPosition() const
+{
+    CRect client;
+    m_View.GetClientRect(&client);
+    const float zoom = m_View.m_fZoom;
+    const int sheetWidth = int(m_View.m_nPagesAcross * m_View.m_nPageCellWidth * zoom);
+    const int sheetHeight = int(m_View.m_nPagesDown * m_View.m_nPageCellHeight * zoom);
+    const auto inset = [](int room, int sheet) {
+        return sheet < room ? int((room - sheet) * 0.5) : kStartInset;
+    };
+    return CPoint(inset(client.Width(), sheetWidth), inset(client.Height(), sheetHeight));
+}
+
+CItemBase& CUploadSteps::Place(std::unique_ptr<CItemBase> block, const CPoint& at)
+{
+    block->m_nX = at.x;
+    block->m_nY = at.y;
+    CItemBase* placed = block.release();
+    m_View.m_Items.m_items.push_back(placed);
+    ++m_View.m_Items.m_nCount;
+    m_View.m_pPendingItem = placed;
+    return *placed;
+}
+
+void CUploadSteps::ReadAnalogSettings()
+{
+    const int channels = std::atof(m_View.m_strFirmware.c_str()) > kEightChannelsAbove ? 8 : 4;
+    for (int channel = 1; channel <= channels; ++channel) {
+        CRelayProtocol::BuildAnalogRead(m_Frame, channel);
+        if (!Send(RELAY_CMD_ANALOG_READ))
+            continue;
+        const int k = channel - 1;
+        const int offset = UploadField::TwoDigits(m_Reply, ANALOG_OFFSET_POS);
+        const bool plus = m_Reply[ANALOG_SIGN_POS] == '+';
+        m_View.m_nAnalogGain[k] = UploadField::Decimal(m_Reply, ANALOG_GAIN_POS, ANALOG_GAIN_POS + 2);
+        m_View.m_nAnalogSign[k] = plus ? 1 : 0;
+        m_View.m_nAnalogOffset[k] = plus ? offset : -offset;
+    }
+}
+
+BOOL CUploadSteps::ReadCharacters()
+{
+    SetStep(IDS_READ_CHARACTERS, kCharacters);
+    for (int i = 0; i < kCharacters; ++i) {
+        SetPosition(i);
+        CRelayProtocol::WriteFrameHeader(m_Frame);
+        std::memcpy(m_Frame + 5, "UR", 2);
+        m_Frame[7] = BYTE(CRelayProtocol::NibbleToHex((i + kFirstCharacter) >> 4));
+        m_Frame[8] = BYTE(CRelayProtocol::NibbleToHex((i + kFirstCharacter) & 0xF));
+        CRelayProtocol::FinishFrame(m_Frame, CRelayCommandTable::RequestLength(kCharacterRead));
+        if (!Send(kCharacterRead))
+            return FALSE;
+        CTamblePCView::DecodeCharacterPoints(reinterpret_cast<const char*>(m_Reply + CHARACTER_TEXT_POS),
+                                             m_View.m_CharPoints + i * CTamblePCView::kCharacterBytes);
+    }
+    return TRUE;
+}
+
+void CUploadSteps::ReadSystemFlags()
+{
+    CRelayProtocol::BuildSystemRead(m_Frame);
+    if (!Send(RELAY_CMD_SYSTEM_READ))
+        return;
+    for (int k = 0; k < 3; ++k)
+        m_View.m_nPanelSetup[SETUP_FLAG9 + k] = UploadField::Digit(m_Reply, SYSTEM_FLAGS_POS + k);
+    m_View.m_nCounterRetain = UploadField::Digit(m_Reply, SYSTEM_FLAGS_POS + 3);
+}
+
+void CUploadSteps::ReadExtensionSettings()
+{
+    CRelayProtocol::BuildXRead(m_Frame);
+    if (!Send(RELAY_CMD_X_READ))
+        return;
+    const int flags = UploadField::Digit(m_Reply, EXTENSION_FLAGS_POS);
+    m_View.m_nPanelSetup[SETUP_EXTENSION_UNITS] = UploadField::Digit(m_Reply, EXTENSION_UNITS_POS);
+    m_View.m_nPanelSetup[SETUP_EXTENSION_FLAG] = flags % 2;
+    m_View.m_nPanelSetup[SETUP_KEYS_AS_INPUTS] = flags / 2;
+}
+
+void CUploadSteps::RemoveWires()
+{
+    m_View.m_Wires.m_wires.clear();
+    m_View.m_Wires.m_nCount = 0;
+}
+
+void CUploadSteps::LinkToOutput(CPin& input, const CString& owner, const CString& label)
+{
+    for (int j = 0; j < m_View.m_Pins.m_nCount; ++j) {
+        const CPin& output = m_View.m_Pins.m_pins[size_t(j)];
+        if (output.m_nDirection == 1 && output.m_strOwner == owner && output.m_strLabel == label) {
+            input.m_nSourcePin = output.m_nNumber;
+            m_View.AddLink(output, input, TRUE);
+            return;
+        }
+    }
+}
+
+BOOL CUploadSteps::IsNumberUsed(char family, int n) const
+{
+    const COperandFamily* operands
+        = UploadFamily(m_View, family == 'T' ? CResourceTable::FAMILY_TIMER : CResourceTable::FAMILY_COUNTER);
+    return n >= 1 && operands && operands->IsUsed(n);
+}
+
+void CUploadSteps::ShowMessage(UINT textId)
+{
+    CMessageDlg message(nullptr);
+    message.m_strText.LoadString(textId);
+    message.DoModal();
+}
+
+void CUploadSteps::ShowForMonitoring()
+{
+    if (!m_View.m_bMonitoring)
+        return;
+    for (CItemBase* block : m_View.m_Items.m_items) {
+        block->m_bSimShow = 0;
+        block->m_bMonitorShow = 1;
+    }
+    for (CWire& wire : m_View.m_Wires.m_wires) {
+        wire.m_bSimShow = 0;
+        wire.m_bMonitorShow = 1;
+    }
+    if (CWnd* main = AfxGetMainWnd())
+        main->Invalidate(TRUE);
+}
