@@ -20,6 +20,7 @@
 #include "dialogs/link/CNewPasswordDlg.h"
 #include "dialogs/link/CPasswordChangeDlg.h"
 #include "dialogs/link/CSetRTCDlg.h"
+#include "dialogs/symbol/CSymbolDlg.h"
 #include "view/link/CLinkedProgramView.h"
 #include "view/panel/CPanelState.h"
 #include "dialogs/blocks/CHSInputSetDlg.h"
@@ -999,6 +1000,10 @@ public:
     // selected in the middle of the window; not while the front panel shows.
     void OnFind();
     void OnUpdateNotKeyPad(CCmdUI* pCmdUI);
+    // Symbol (32783) opens the symbol table anew beside the diagram; merely
+    // opening it marks the program modified.
+    void OnSymbol();
+    CSymbolDlg m_dlgSymbol;
 
     // ---- Run modes, tool windows and Page Format (view/modes, view/toolwindows) ----
     // Key Pad (32777) shows the relay's front panel instead of the diagram,

@@ -1,15 +1,18 @@
 #include "backend/wx/WxControlEvents.h"
 #include "backend/wx/CWxBackend.h"
 #include "backend/wx/WxControls.h"
+#include "backend/wx/WxGridPart.h"
 #include "backend/wx/WxInput.h"
 #include "backend/wx/WxText.h"
 #include "ui/controls/CComboBox.h"
 #include "ui/controls/CListBox.h"
+#include "ui/controls/CMSFlexGrid.h"
 #include "ui/controls/CSliderCtrl.h"
 #include "ui/controls/CTabCtrl.h"
 #include "ui/controls/CTreeCtrl.h"
 
 #include <wx/combobox.h>
+#include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/scrolbar.h>
@@ -211,6 +214,43 @@ void BindTree(wxTreeCtrl* tree)
     });
 }
 
+CMSFlexGrid* LayerGrid(const wxEvent& event)
+{
+    HWND hWnd = UserTarget(event);
+    return hWnd ? dynamic_cast<CMSFlexGrid*>(CWnd::FromHandle(hWnd)) : nullptr;
+}
+
+const wxEventTypeTag<wxScrollWinEvent> kScrollWinEvents[] = {
+    wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
+    wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBRELEASE};
+
+// The native grid selects and scrolls by itself; the layer hears of it after.
+void BindGrid(wxGrid* grid)
+{
+    grid->Bind(wxEVT_GRID_CELL_LEFT_CLICK, [](wxGridEvent& event) {
+        if (CMSFlexGrid* layer = LayerGrid(event))
+            layer->UserClickCell(event.GetRow(), event.GetCol());
+        event.Skip();
+    });
+    grid->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [](wxGridEvent& event) {
+        if (CMSFlexGrid* layer = LayerGrid(event))
+            layer->UserDoubleClickCell(event.GetRow(), event.GetCol());
+    });
+    for (const wxEventTypeTag<wxScrollWinEvent>& type : kScrollWinEvents) {
+        grid->Bind(type, [grid](wxScrollWinEvent& event) {
+            event.Skip();
+            CMSFlexGrid* layer = LayerGrid(event);
+            const HWND hWnd = layer ? layer->GetSafeHwnd() : nullptr;
+            if (hWnd)
+                grid->CallAfter([grid, hWnd] {
+                    if (IsWindow(hWnd))
+                        if (auto* target = dynamic_cast<CMSFlexGrid*>(CWnd::FromHandle(hWnd)))
+                            target->UserScrollTo(TopScrolledRow(grid, target->GetFixedRows()));
+                });
+        });
+    }
+}
+
 void BindTabs(wxNotebook* tabs)
 {
     tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [](wxBookCtrlEvent& event) {
@@ -279,6 +319,7 @@ void BindControlEvents(WxWindowKind kind, wxWindow* control)
     case WxWindowKind::ListBox: BindListBox(static_cast<wxListBox*>(control)); break;
     case WxWindowKind::Tree: BindTree(static_cast<wxTreeCtrl*>(control)); break;
     case WxWindowKind::Tabs: BindTabs(static_cast<wxNotebook*>(control)); break;
+    case WxWindowKind::Grid: BindGrid(static_cast<wxGrid*>(control)); break;
     case WxWindowKind::Slider: BindSlider(static_cast<wxSlider*>(control)); break;
     case WxWindowKind::ScrollBar: BindScrollBar(static_cast<wxScrollBar*>(control)); break;
     default: break;

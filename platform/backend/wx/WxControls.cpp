@@ -1,5 +1,6 @@
 #include "backend/wx/WxControls.h"
 #include "backend/wx/WxControlEvents.h"
+#include "backend/wx/WxGridPart.h"
 #include "backend/wx/WxText.h"
 #include "gdi/CBitmap.h"
 #include "gdi/CDC.h"
@@ -12,6 +13,7 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/gauge.h>
+#include <wx/grid.h>
 #include <wx/image.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
@@ -188,6 +190,8 @@ wxWindow* CreateControlWindow(WxWindowKind kind, wxWindow* parent, HWND hWnd, co
         return new wxStaticText(parent, wxID_ANY, ToWx(hWnd->text), pos, size, LabelStyle(hWnd->style));
     case WxWindowKind::Picture:
         return new wxStaticBitmap(parent, wxID_ANY, BitmapOf(hWnd->picture), pos, size);
+    case WxWindowKind::Grid:
+        return CreateNativeGrid(parent, pos, size);
     case WxWindowKind::ComboBox:
     case WxWindowKind::ListBox:
     case WxWindowKind::Tree:
@@ -361,6 +365,7 @@ void ApplyControlContent(WxWindowKind kind, wxWindow* control, HWND hWnd)
     case WxWindowKind::ListBox: ApplyListBox(static_cast<wxListBox*>(control), state); break;
     case WxWindowKind::Tree: ApplyTree(static_cast<wxTreeCtrl*>(control), state); break;
     case WxWindowKind::Tabs: ApplyTabs(static_cast<wxNotebook*>(control), state); break;
+    case WxWindowKind::Grid: ApplyGrid(static_cast<wxGrid*>(control), state); break;
     case WxWindowKind::Slider:
     case WxWindowKind::Progress:
     case WxWindowKind::ScrollBar:

@@ -62,6 +62,7 @@ WxWindowKind ClassifyWindow(HWND hWnd)
     if (name == "SYSLISTVIEW32") return WxWindowKind::ListView;
     if (name == "SYSTREEVIEW32") return WxWindowKind::Tree;
     if (name == "SYSTABCONTROL32") return WxWindowKind::Tabs;
+    if (name == "SUITEGRID") return WxWindowKind::Grid;
     if (name == "TOOLBARWINDOW32") return WxWindowKind::ToolBar;
     if (name == "MSCTLS_STATUSBAR32") return WxWindowKind::StatusBar;
     if (name == "MDICLIENT") return WxWindowKind::MdiClient;

@@ -27,6 +27,7 @@ enum class WxWindowKind {
     Progress,
     Tabs,
     Tree,
+    Grid,            // a grid of text cells: a wxGrid
     ScrollBar,
 };
 

@@ -5,6 +5,7 @@
 #include "ui/controls/CIPAddressCtrl.h"
 #include "ui/controls/CListBox.h"
 #include "ui/controls/CListCtrl.h"
+#include "ui/controls/CMSFlexGrid.h"
 #include "ui/controls/CProgressCtrl.h"
 #include "ui/controls/CScrollBar.h"
 #include "ui/controls/CSliderCtrl.h"
@@ -28,5 +29,6 @@ std::unique_ptr<CWnd> MakeControlObject(const CString& className)
     if (className == "SYSLISTVIEW32") return std::make_unique<CListCtrl>();
     if (className == "SYSTREEVIEW32") return std::make_unique<CTreeCtrl>();
     if (className == "SYSTABCONTROL32") return std::make_unique<CTabCtrl>();
+    if (className == CMSFlexGrid::CLASS_NAME) return std::make_unique<CMSFlexGrid>();
     return std::make_unique<CWnd>();
 }

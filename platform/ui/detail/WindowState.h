@@ -79,6 +79,30 @@ struct TreeState {
     uintptr_t nextHandle = 1;
 };
 
+// Grid controls: rows of cells, the first rows and columns fixed (headings,
+// not scrolled); sizes in twips (1440 to the inch). Row and column index
+// the current cell; the mouse cell is where the last click landed; topRow
+// is the first scrollable row shown.
+struct GridState {
+    static constexpr int kDefaultColWidth = 1200;
+    static constexpr short kDefaultAlignment = 1;        // left, vertically centred
+    int rows = 2;
+    int cols = 2;
+    int fixedRows = 1;
+    int fixedCols = 1;
+    std::vector<std::vector<CString>> cells =
+        std::vector<std::vector<CString>>(2, std::vector<CString>(2));   // [row][column]
+    std::vector<int> colWidths{kDefaultColWidth, kDefaultColWidth};      // twips
+    std::vector<short> colAlignments{kDefaultAlignment, kDefaultAlignment};
+    std::map<std::pair<int, int>, short> cellAlignments;
+    int rowHeight = 240;                              // twips
+    int row = 1;
+    int col = 1;
+    int mouseRow = 0;
+    int mouseCol = 0;
+    int topRow = 1;
+};
+
 struct WindowState {
     CWnd* wnd = nullptr;               // the object that runs its messages
     std::unique_ptr<CWnd> wrapper;     // a plain object made for it by the layer
@@ -110,4 +134,5 @@ struct WindowState {
     RangeState range;
     ReportState report;
     TreeState tree;
+    GridState grid;
 };

@@ -1,0 +1,233 @@
+// The symbol table: blocks but split points listed by name with their
+// labels, labels edited in place over their cells, only edited rows written
+// back and only to the block they listed, the question on closing after an
+// edit, and the label column's width.
+#include "blockstudio/support/AppFixture.h"
+
+#include "blocks/BlockTypes.h"
+#include "blocks/CItemBase.h"
+#include "blocks/CSplitBlock.h"
+#include "dialogs/CQueryDlg.h"
+#include "dialogs/symbol/CSymbolDlg.h"
+#include "document/CTamblePCDoc.h"
+#include "view/CTamblePCView.h"
+
+#include <vector>
+
+namespace {
+
+class SymbolTableTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        ASSERT_TRUE(Start());
+        m_pView = NewProgram();
+        ASSERT_NE(m_pView, nullptr);
+    }
+
+    CItemBase* Add(int type, const char* name, const char* label)
+    {
+        CItemBase* block = type == BlockType::SplitPoint ? new CSplitBlock : m_pView->CreateItem(type);
+        block->m_strName = name;
+        block->m_strLabel = label;
+        block->m_nX = 100;
+        block->m_nY = 100 + 80 * int(m_pView->m_Items.m_items.size());
+        m_pView->m_Items.m_items.push_back(block);
+        ++m_pView->m_Items.m_nCount;
+        return block;
+    }
+
+    void AddThree()
+    {
+        m_pInput = Add(BlockType::Input, "I01", "Start");
+        Add(BlockType::SplitPoint, "1", "2");
+        Add(BlockType::SplitPoint, "2", "1");
+        m_pOutput = Add(BlockType::Output, "Q01", "Lamp");
+        m_pTimer = Add(BlockType::Timer, "T01", "");
+    }
+
+    CSymbolDlg& Open()
+    {
+        m_pView->OnSymbol();
+        return m_pView->m_dlgSymbol;
+    }
+
+    // Double-clicks the label of `row` and types `text` into the edit.
+    static void Edit(CSymbolDlg& table, int row, const char* text)
+    {
+        table.m_Grid.UserDoubleClickCell(row, 1);
+        table.m_Edit.SetWindowText(text);
+    }
+
+    // Presses the close box, answering the question with `answer` (no
+    // answer: the question must not be asked).
+    std::vector<CString> Close(CSymbolDlg& table, int answer = -1)
+    {
+        std::vector<CString> questions;
+        m_backend.OnDialog(CQueryDlg::IDD, [&](CDialog& shown) {
+            auto& query = static_cast<CQueryDlg&>(shown);
+            questions.push_back(query.m_strText);
+            if (answer == CQueryDlg::RESULT_YES)
+                query.OnOK();
+            else if (answer == CQueryDlg::RESULT_NO)
+                query.SendMessage(WM_COMMAND, CQueryDlg::IDC_NO);
+            else
+                query.OnCancel();
+        });
+        table.SendMessage(WM_CLOSE);
+        return questions;
+    }
+
+    CTamblePCView* m_pView = nullptr;
+    CItemBase* m_pInput = nullptr;
+    CItemBase* m_pOutput = nullptr;
+    CItemBase* m_pTimer = nullptr;
+};
+
+} // namespace
+
+TEST_F(SymbolTableTest, ListsEveryBlockButSplitPointsUnderTheirHeadings)
+{
+    AddThree();
+    m_pView->GetDocument()->SetModifiedFlag(FALSE);
+    CSymbolDlg& table = Open();
+    ASSERT_TRUE(table.GetSafeHwnd());
+    EXPECT_TRUE(table.IsWindowVisible());
+    EXPECT_TRUE(m_pView->GetDocument()->IsModified());   // merely opening it
+
+    CMSFlexGrid& grid = table.m_Grid;
+    ASSERT_EQ(grid.GetRows(), 4);
+    const char* expected[4][2] = {{"label", "symbol"}, {"I01", "Start"}, {"Q01", "Lamp"}, {"T01", ""}};
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 2; ++col)
+            EXPECT_EQ(grid.GetTextMatrix(row, col), CString(expected[row][col])) << row << ", " << col;
+    EXPECT_FALSE(table.m_Edit.IsWindowVisible());
+}
+
+TEST_F(SymbolTableTest, OnlySplitPointsGiveTheHeadingRowAlone)
+{
+    Add(BlockType::SplitPoint, "1", "2");
+    Add(BlockType::SplitPoint, "2", "1");
+    EXPECT_EQ(Open().m_Grid.GetRows(), 1);
+}
+
+TEST_F(SymbolTableTest, OnlyALabelCellStartsAnEdit)
+{
+    AddThree();
+    CSymbolDlg& table = Open();
+    struct Cell {
+        int row, col;
+    };
+    for (const Cell cell : {Cell{0, 1}, Cell{0, 0}, Cell{2, 0}}) {
+        SCOPED_TRACE(testing::Message() << cell.row << ", " << cell.col);
+        table.m_Grid.UserDoubleClickCell(cell.row, cell.col);
+        EXPECT_FALSE(table.m_Edit.IsWindowVisible());
+        EXPECT_EQ(table.m_bEditing, 0);
+    }
+
+    table.m_Grid.UserDoubleClickCell(2, 1);
+    ASSERT_TRUE(table.m_Edit.IsWindowVisible());
+    CString text;
+    table.m_Edit.GetWindowText(text);
+    EXPECT_EQ(text, "Lamp");
+    // The edit covers the cell: below the heading and the first row, right
+    // of the names.
+    CRect edit;
+    table.m_Edit.GetWindowRect(&edit);
+    table.ScreenToClient(&edit);
+    EXPECT_EQ(edit.left, CSymbolDlg::TwipsToPixelsX(int(table.m_Grid.GetColWidth(0))));
+    EXPECT_EQ(edit.top, CSymbolDlg::TwipsToPixelsY(int(2 * table.m_Grid.GetRowHeight())));
+    EXPECT_EQ(edit.Width(), CSymbolDlg::TwipsToPixelsX(int(table.m_Grid.GetColWidth(1))));
+}
+
+// Only the edited row is written back: a label changed elsewhere meanwhile
+// on another row stays as it was changed.
+TEST_F(SymbolTableTest, OkWritesTheEditedLabelsAndLeavesTheOthers)
+{
+    AddThree();
+    CSymbolDlg& table = Open();
+    Edit(table, 1, "Go");
+    m_pOutput->m_strLabel = "Horn";          // meanwhile, in the diagram
+    table.m_Grid.UserClickCell(3, 1);        // ends the edit into the grid
+    EXPECT_EQ(table.m_Grid.GetTextMatrix(1, 1), "Go");
+    EXPECT_EQ(m_pInput->m_strLabel, "Start"); // nothing applied yet
+
+    table.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_EQ(m_pInput->m_strLabel, "Go");
+    EXPECT_EQ(m_pOutput->m_strLabel, "Horn");
+    EXPECT_EQ(m_pTimer->m_strLabel, "");
+    EXPECT_FALSE(table.IsWindowVisible());
+    EXPECT_EQ(table.m_bModified, 0);
+}
+
+// A row writes onto the block it listed, and only while that block still
+// carries the row's name: a rename elsewhere cannot make it label another.
+TEST_F(SymbolTableTest, ARenameElsewhereDoesNotRedirectARow)
+{
+    AddThree();
+    CItemBase* second = Add(BlockType::Input, "I02", "Stop");
+    CSymbolDlg& table = Open();
+    Edit(table, 1, "Go");
+    m_pInput->m_strName = "I05";
+    second->m_strName = "I01";
+    table.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_EQ(m_pInput->m_strLabel, "Start");
+    EXPECT_EQ(second->m_strLabel, "Stop");
+}
+
+TEST_F(SymbolTableTest, ClosingAfterAnEditAsksFirst)
+{
+    struct Case {
+        int answer;
+        bool stillOpen;
+        const char* label;
+    };
+    const Case cases[] = {
+        {CQueryDlg::RESULT_CANCEL, true, "Start"},
+        {CQueryDlg::RESULT_YES, false, "Go"},
+        {CQueryDlg::RESULT_NO, false, "Start"},
+    };
+    AddThree();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        m_pInput->m_strLabel = "Start";
+        CSymbolDlg& table = Open();
+        Edit(table, 1, "Go");
+        ASSERT_EQ(table.m_bModified, 1);
+        const std::vector<CString> questions = Close(table, c.answer);
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_EQ(questions[0], "Symbol has changed.\nDo you wish to apply it?");
+        EXPECT_EQ(table.GetSafeHwnd() != nullptr, c.stillOpen);
+        if (c.stillOpen) {
+            EXPECT_TRUE(table.m_Edit.IsWindowVisible());
+            EXPECT_EQ(table.m_bModified, 1);
+        }
+        EXPECT_EQ(m_pInput->m_strLabel, c.label);
+    }
+}
+
+TEST_F(SymbolTableTest, ClosingWithoutAnEditAsksNothing)
+{
+    AddThree();
+    CSymbolDlg& table = Open();
+    Edit(table, 1, "Start");                 // the same text again
+    EXPECT_TRUE(Close(table).empty());
+    EXPECT_FALSE(table.GetSafeHwnd());
+}
+
+// From 14 rows on the grid needs its vertical scroll bar, and the label
+// column gives it room.
+TEST_F(SymbolTableTest, TheLabelColumnMakesRoomForTheScrollBar)
+{
+    std::vector<long> widths;
+    for (const int blocks : {12, 14}) {
+        while (int(m_pView->m_Items.m_items.size()) < blocks) {
+            CString name;
+            name.Format("M%02X", unsigned(m_pView->m_Items.m_items.size() + 1));
+            Add(BlockType::Marker, name, "");
+        }
+        widths.push_back(CSymbolDlg::TwipsToPixelsX(int(Open().m_Grid.GetColWidth(1))));
+    }
+    EXPECT_EQ(widths[0] - widths[1], 20);
+}
