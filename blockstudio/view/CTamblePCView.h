@@ -541,6 +541,29 @@ public:
     // its source.
     void RemoveWireUnlinkingPins(int wireIndex);
 
+    // ---- Clipboard and context menus (view/editing/Clipboard*, ContextMenu.cpp) ----
+    // Copy (57634) and Cut (57635) put the selection into the process-wide
+    // clipboard; Paste (57637) inserts a renamed copy 50 units further on
+    // each time; Paste Here (32916) puts the copy's top-left corner where
+    // the context menu was opened. Copy takes the user characters with it.
+    void OnEditCopy();
+    void OnEditCut();
+    void OnEditPaste();
+    void OnPasteHere();
+    void OnUpdateEditCutCopy(CCmdUI* pCmdUI);
+    void OnUpdateEditPaste(CCmdUI* pCmdUI);
+    void OnUpdatePasteHere(CCmdUI* pCmdUI);
+    void CopySelection(BOOL copyCharacters);
+    // A right press outside Key Pad mode: menu 185 for a block, comment or
+    // selected wire under it (selecting what it hit), menu 183 on empty
+    // sheet; with a tool armed it only drops the tool.
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void DiagramRButtonDown(UINT nFlags, CPoint point);
+    BOOL HitsSelection(CPoint at) const;
+    BOOL SelectUnder(CPoint at);
+    void ShowContextMenu(BOOL onSelection, CPoint screen);
+    CPoint m_ptContextMenu;    // diagram point of the right press that opened the menu
+
     // ---- Program size limits (view/editing) ----
     // Whether a new block fits the relay: a function block needs a free
     // place below g_nBlockLimit and its memory added to the diagram's must

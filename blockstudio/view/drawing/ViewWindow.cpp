@@ -7,6 +7,7 @@
 #include "blocks/CItemBase.h"
 #include "diagram/Globals.h"
 #include "view/editing/AlignMessageMap.h"
+#include "view/editing/ClipboardMessageMap.h"
 #include "view/find/FindMessageMap.h"
 #include "view/editing/PaletteMessageMap.h"
 #include "view/modes/ModesMessageMap.h"
@@ -64,6 +65,8 @@ BEGIN_MESSAGE_MAP(CTamblePCView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO, OnUpdateEditUndo)
     ON_COMMAND(ID_EDIT_REDO, OnEditRedo)
     ON_UPDATE_COMMAND_UI(ID_EDIT_REDO, OnUpdateEditRedo)
+    // Cut, copy, paste and the context menus.
+    CLIPBOARD_MESSAGE_ENTRIES
     // Block and comment properties.
     PROPERTIES_MESSAGE_ENTRIES
     // Aligning the selection.
