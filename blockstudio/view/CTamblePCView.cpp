@@ -49,6 +49,12 @@ CTamblePCView::CTamblePCView()
 // Another program's view may be the current one by now; it stays so.
 CTamblePCView::~CTamblePCView()
 {
+    // A monitor tick would start a new worker, and a running worker writes
+    // into this view: both end before anything of the view goes.
+    for (UINT_PTR timer : {UINT_PTR(TIMER_MONITOR_POLL), UINT_PTR(TIMER_MONITOR_START), UINT_PTR(TIMER_MONITOR_PAINT),
+                           UINT_PTR(TIMER_MONITOR_SLOW)})
+        KillTimer(timer);
+    StopMonitorWorker();
     // No exchange may reach a view that is gone: the link it made ends here.
     if (g_LinkPort.GetLinkedView() == &m_LinkedView) {
         g_LinkPort.SetLinkedView(nullptr);

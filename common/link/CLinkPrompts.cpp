@@ -19,10 +19,18 @@ void CLinkPrompts::PostEndMonitoring()
         mainWindow->PostMessage(WM_LINK_END_MONITORING, 0, 0);
 }
 
+namespace {
+
+// The text of a message that never reached the main window.
+void DeleteText(WPARAM wParam, LPARAM)
+{
+    delete reinterpret_cast<CString*>(wParam);
+}
+
+} // namespace
+
 void CLinkPrompts::PostMessageText(const CString& text)
 {
-    CWnd* mainWindow = AfxGetMainWnd();
-    CString* posted = new CString(text);
-    if (!mainWindow || !mainWindow->PostMessage(WM_LINK_SHOW_TEXT, WPARAM(posted), 0))
-        delete posted;
+    if (CWnd* mainWindow = AfxGetMainWnd())
+        mainWindow->PostMessage(WM_LINK_SHOW_TEXT, WPARAM(new CString(text)), 0, DeleteText);
 }

@@ -61,6 +61,11 @@ private:
     BOOL IsFromRequestedRelay(const BYTE* request, const BYTE* reply, BOOL checkBrand) const;
     void NoteRefusal(const BYTE* request, const BYTE* reply);
     BOOL IsNewerFirmware() const;
+    // An exchange of the monitor worker, or one made while monitoring: a
+    // failure is only posted to the main window. The worker is known by
+    // its thread, so one whose monitoring was switched off meanwhile still
+    // never shows a dialog or touches a timer.
+    BOOL IsMonitorExchange() const;
 
     // --- Recovery after the attempts failed ---
     int Recover(const BYTE* request, int commandIndex, BYTE* reply);

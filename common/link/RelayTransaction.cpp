@@ -8,6 +8,10 @@
 #include "protocol/RelayFirmwareVersion.h"
 #include "protocol/RelayFrame.h"
 
+#include "ui/Afx.h"
+#include "ui/CWinThread.h"
+#include "ui/docview/CWinApp.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -131,7 +135,7 @@ std::optional<int> CRelayTransaction::RunAttempts(const BYTE* request, int calle
                            CRelayCommandTable::ReplyLength(index));
         if (const std::optional<int> result = CheckReply(request, index, reply))
             return result;
-        if (m_View.IsMonitoring() && LettersAre(request, "BR"))
+        if (IsMonitorExchange() && LettersAre(request, "BR"))
             return RESULT_POLL_UNCHECKED;
         if (LettersAre(request, "PW"))
             return RESULT_FAILED;
@@ -163,7 +167,7 @@ CRelayTransaction::SpecialReply CRelayTransaction::CheckSpecialReply(const BYTE*
 {
     // A counter poll answers in one of two lengths (older and newer firmware
     // each have two); its ETX tells which.
-    if (m_View.IsMonitoring() && LettersAre(request, "BRC"))
+    if (IsMonitorExchange() && LettersAre(request, "BRC"))
         return ChecksumAtFirstEtx(reply, COUNTER_POLL_SEARCH) ? SpecialReply::Passed : SpecialReply::PollFailed;
     if (!IsNewerFirmware())
         return SpecialReply::None;
@@ -176,6 +180,11 @@ CRelayTransaction::SpecialReply CRelayTransaction::CheckSpecialReply(const BYTE*
         return SpecialReply::Failed;
     }
     return SpecialReply::None;
+}
+
+BOOL CRelayTransaction::IsMonitorExchange() const
+{
+    return AfxGetThread() != AfxGetApp() || m_View.IsMonitoring();
 }
 
 BOOL CRelayTransaction::IsNewerFirmware() const

@@ -33,7 +33,7 @@ bool IsStationNumber(int station)
 
 int CRelayTransaction::Recover(const BYTE* request, int commandIndex, BYTE* reply)
 {
-    if (m_View.IsMonitoring())
+    if (IsMonitorExchange())
         return ReportMonitorFailure();
     if (m_chRefusal != 0)
         return ReportRefusal(m_chRefusal);

@@ -10,9 +10,12 @@
 #include "core/CString.h"
 #include "core/Types.h"
 
+#include <atomic>
+
 // Station number 0-99 that every request carries; callers set it from the
-// document's station ID before an exchange.
-extern int g_nStationNumber;
+// document's station ID before an exchange. The monitor worker builds its
+// requests while the user-interface thread may set it.
+extern std::atomic<int> g_nStationNumber;
 
 // Its first character is the brand character that every request carries;
 // set at start-up by CRelayProtocol::LoadBrandCode.

@@ -3,7 +3,7 @@
 #include "protocol/RelayCommandTable.h"
 #include "protocol/RelayFrame.h"
 
-int g_nStationNumber = 0;
+std::atomic<int> g_nStationNumber{0};
 CString g_strBrandCode(CRelayProtocol::kDefaultBrandCharacter);
 
 namespace {
@@ -52,8 +52,9 @@ void CRelayProtocol::WriteFrameHeader(BYTE* frame)
 {
     frame[0] = RELAY_STX;
     frame[1] = RELAY_REQUEST_MARK;
-    frame[2] = BYTE(NibbleToHex(g_nStationNumber / 10));
-    frame[3] = BYTE(NibbleToHex(g_nStationNumber % 10));
+    const int station = g_nStationNumber;
+    frame[2] = BYTE(NibbleToHex(station / 10));
+    frame[3] = BYTE(NibbleToHex(station % 10));
     frame[4] = BYTE(BrandCharacter());
 }
 

@@ -1,10 +1,24 @@
 #include "ui/CWinThread.h"
 #include "ui/CWnd.h"
 #include "ui/detail/MessageQueue.h"
+#include "ui/Afx.h"
+#include "ui/docview/CWinApp.h"
 
 #include <chrono>
 
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
+
+namespace {
+
+// Set on worker threads for their whole run; the user-interface thread has none.
+thread_local CWinThread* t_pWorkerThread = nullptr;
+
+} // namespace
+
+CWinThread* AfxGetThread()
+{
+    return t_pWorkerThread ? t_pWorkerThread : AfxGetApp();
+}
 
 CWinThread::CWinThread() = default;
 
@@ -60,6 +74,7 @@ void CWinThread::Start()
 
 void CWinThread::ThreadMain()
 {
+    t_pWorkerThread = this;
     int result = 0;
     if (m_pfnThreadProc)
         result = int(m_pfnThreadProc(m_pThreadParams));
@@ -70,6 +85,7 @@ void CWinThread::ThreadMain()
     m_dwExitCode = DWORD(result);
     const BOOL autoDelete = m_bAutoDelete;
     m_bRunning = FALSE;
+    t_pWorkerThread = nullptr;
     if (autoDelete)
         delete this;
 }

@@ -80,6 +80,10 @@ private:
 // Starts a worker running `pfnThreadProc(pParam)`; nullptr when it cannot start.
 CWinThread* AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam, int nPriority = THREAD_PRIORITY_NORMAL,
                            UINT nStackSize = 0, DWORD dwCreateFlags = 0, void* lpSecurityAttrs = nullptr);
+// The thread object whose thread calls: a worker's own object on a worker
+// thread, the application object (nullptr when there is none) on the
+// user-interface thread.
+CWinThread* AfxGetThread();
 // Creates an object of a CWinThread class and starts it.
 CWinThread* AfxBeginThread(CRuntimeClass* pThreadClass, int nPriority = THREAD_PRIORITY_NORMAL,
                            UINT nStackSize = 0, DWORD dwCreateFlags = 0, void* lpSecurityAttrs = nullptr);

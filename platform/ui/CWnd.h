@@ -161,8 +161,14 @@ public:
     // --- messages ------------------------------------------------------------------
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     // Queues the message for the user-interface thread; any thread may call
-    // it. FALSE when the window is gone.
-    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // it. FALSE when the window is gone. A message reaches only the window it
+    // was posted to, never a later one that happens to get the same handle.
+    // A message that carries something of its own (a text allocated for the
+    // receiver) gives `release`: the queue calls it whenever the message does
+    // not reach its window (refused here, the window gone meanwhile, or the
+    // queue cleared), so the receiver frees only what it received.
+    typedef void (*POSTED_RELEASE)(WPARAM wParam, LPARAM lParam);
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, POSTED_RELEASE release = nullptr);
     void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL bDeep = TRUE);
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);

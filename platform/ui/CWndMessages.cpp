@@ -20,9 +20,9 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return result;
 }
 
-BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam, POSTED_RELEASE release)
 {
-    return CMessageQueue::Post(m_hWnd, message, wParam, lParam);
+    return CMessageQueue::Post(m_hWnd, message, wParam, lParam, release);
 }
 
 void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep)

@@ -83,6 +83,7 @@ int CTestRelay::StartTcp()
 
 void CTestRelay::Stop()
 {
+    ReleaseReplies();
     if (m_thread.joinable()) {
         m_bStop = true;
         const char wake = 1;
@@ -168,8 +169,30 @@ void CTestRelay::Serve(int fd)
             return;
         }
         PaceExchange(frame.size(), answer.reply.size());
+        WaitWhileHeld();
         SendReply(fd, answer.reply);
     }
+}
+
+void CTestRelay::HoldReplies()
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_bHolding = true;
+}
+
+void CTestRelay::ReleaseReplies()
+{
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_bHolding = false;
+    }
+    m_repliesReleased.notify_all();
+}
+
+void CTestRelay::WaitWhileHeld()
+{
+    std::unique_lock<std::mutex> hold(m_lock);
+    m_repliesReleased.wait(hold, [this] { return !m_bHolding; });
 }
 
 void CTestRelay::PaceExchange(size_t requestBytes, size_t replyBytes)

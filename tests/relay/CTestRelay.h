@@ -59,6 +59,11 @@ public:
     // times a byte, the request's and the reply's bytes): for benchmarks
     // only; 0, the default, answers at once.
     void SetWirePace(int baud);
+    // While held, the relay takes requests but keeps every reply back until
+    // ReleaseReplies (or Stop): a relay as slow as a test needs, without
+    // a sleep.
+    void HoldReplies();
+    void ReleaseReplies();
     // Bytes of the requests received and of the replies sent so far.
     long BytesExchanged() const;
 
@@ -97,6 +102,7 @@ private:
     void SendReply(int fd, const std::string& reply);
     // Waits the wire time of the exchange when a pace is set.
     void PaceExchange(size_t requestBytes, size_t replyBytes);
+    void WaitWhileHeld();
 
     Answer AnswerRequest(const std::string& frame);
     std::string AcceptedReply(const std::string& frame, const std::string& payload);
@@ -107,6 +113,8 @@ private:
 
     mutable std::mutex m_lock;
     mutable std::condition_variable m_requestArrived;
+    std::condition_variable m_repliesReleased;
+    bool m_bHolding = false;
     std::map<std::string, Script> m_scripts;
     std::vector<PendingFault> m_faults;
     std::vector<std::string> m_requests;

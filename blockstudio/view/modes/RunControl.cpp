@@ -31,20 +31,6 @@ void ShowStopped()
     main->SetStatusText(kStatePane, text);
 }
 
-// Monitoring greys two top-level menus; with the program window maximised
-// the bar has a seventh entry (the window's own menu) in front.
-void EnableMonitoringMenus()
-{
-    CWnd* mainWnd = AfxGetMainWnd();
-    CMenu* menu = mainWnd ? mainWnd->GetMenu() : nullptr;
-    if (!menu)
-        return;
-    const UINT shift = menu->GetMenuItemCount() == 6 ? 0 : 1;
-    menu->EnableMenuItem(4 + shift, MF_BYPOSITION | MF_ENABLED);
-    menu->EnableMenuItem(0 + shift, MF_BYPOSITION | MF_ENABLED);
-    mainWnd->DrawMenuBar();
-}
-
 } // namespace
 
 void CTamblePCView::OnRun()
@@ -73,12 +59,8 @@ void CTamblePCView::OnStop()
         OnSimulator();
     } else if (m_bLinked && m_bMonitoring) {
         OnMonitor();
-    } else if (m_bLinked) {
-        BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
-        BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
-        CRelayProtocol::BuildStop(request);
-        if (!CRelayProtocol::SendAndCheck(request, RELAY_CMD_STOP, reply))
-            return;
+    } else if (m_bLinked && !StopRelay()) {
+        return;
     }
     ShowStopped();
     Invalidate(TRUE);
@@ -89,7 +71,8 @@ void CTamblePCView::OnQuit()
     if (m_bSimulating)
         OnSimulator();
     if (m_bMonitoring) {
-        EnableMonitoringMenus();
+        EnableMonitoringMenus(TRUE);
+        StopMonitorWorker();
         m_bMonitoring = 0;
         m_Panel.m_bOnline = 0;
         KillTimer(TIMER_MONITOR_PAINT);

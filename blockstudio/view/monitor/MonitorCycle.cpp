@@ -9,7 +9,6 @@
 #include "blocks/CV.h"
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CTimer.h"
-#include "document/CTamblePCDoc.h"
 #include "link/CLinkPort.h"
 #include "link/CLinkPrompts.h"
 #include "link/CLinkedView.h"
@@ -43,12 +42,6 @@ constexpr int CMD_FAMILY_12 = 49;
 constexpr int CMD_FAMILY_Z = 71;
 constexpr int CMD_ANALOG_INPUTS = 43;
 
-const CModelType* ModelOf(const CTamblePCView& view)
-{
-    const CTamblePCDoc* doc = view.GetDocument();
-    return doc ? doc->m_pModel.get() : nullptr;
-}
-
 bool ReadFamily(CTamblePCView& view, int family, char letter, int commandIndex)
 {
     BYTE reply[kReplyBufferSize] = {};
@@ -67,7 +60,7 @@ void MarkFamilyOff(CTamblePCView& view, int family)
 
 bool ReadsKeys(const CTamblePCView& view)
 {
-    return float(atof(view.m_strFirmware.c_str())) > kNewestUnreadZFirmware;
+    return view.m_MonitorInputs.firmwareText > kNewestUnreadZFirmware;
 }
 
 void FillTable(const CTamblePCView& view, int family, int* table, int count)
@@ -147,7 +140,7 @@ void EndMonitoring(bool commError)
 
 bool ReadFamilies(CTamblePCView& view, int markerIndex, int hmiIndex)
 {
-    const CModelType* model = ModelOf(view);
+    const MonitorCycleInputs& inputs = view.m_MonitorInputs;
     if (!ReadFamily(view, CTamblePCView::FAMILY_I, 'I', CMD_FAMILY_12)
         || !ReadFamily(view, CTamblePCView::FAMILY_Q, 'Q', CMD_FAMILY_8)
         || !ReadFamily(view, CTamblePCView::FAMILY_M, 'M', markerIndex)
@@ -161,10 +154,9 @@ bool ReadFamilies(CTamblePCView& view, int markerIndex, int hmiIndex)
         return false;
     if (!ReadFamily(view, CTamblePCView::FAMILY_Y, 'Y', CMD_FAMILY_12))
         return false;
-    if (model && model->m_nL > 0 && !ReadFamily(view, CTamblePCView::FAMILY_L, 'L', CMD_FAMILY_8))
+    if (inputs.dataLinks > 0 && !ReadFamily(view, CTamblePCView::FAMILY_L, 'L', CMD_FAMILY_8))
         return false;
-    return !(model && model->m_nShift > 0)
-        || ReadFamily(view, CTamblePCView::FAMILY_S, 'S', CMD_FAMILY_SHORT);
+    return inputs.shiftRegisters <= 0 || ReadFamily(view, CTamblePCView::FAMILY_S, 'S', CMD_FAMILY_SHORT);
 }
 
 void KeepFamilyReply(CTamblePCView& view, int family, const BYTE* reply, int commandIndex)

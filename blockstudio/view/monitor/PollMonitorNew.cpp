@@ -9,7 +9,6 @@
 
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CPWM.h"
-#include "document/CTamblePCDoc.h"
 #include "protocol/RelayFrame.h"
 
 using namespace MonitorCycle;
@@ -59,12 +58,6 @@ PulseSetting ReadPulseSetting(const char* letters)
     return Exchange(letters, CMD_PULSE_SETTING, reply) ? DecodePulseSetting(reply) : PulseSetting {};
 }
 
-bool HasPulseOutputs(const CTamblePCView& view)
-{
-    const CTamblePCDoc* doc = view.GetDocument();
-    return doc && doc->m_pModel && doc->m_pModel->m_nPWM > 0;
-}
-
 void TakePulseOutput(CTamblePCView& view, CPWM& pwm, const PulseSetting pulses[2])
 {
     const int n = ParseElementIndex(pwm.m_strName);
@@ -93,7 +86,7 @@ void CTamblePCView::PollMonitorNew()
     if (!ReadFamilies(*this, CMD_MARKERS, CMD_HMI))
         return;
     PulseSetting pulses[2];
-    if (HasPulseOutputs(*this)) {
+    if (m_MonitorInputs.pulseOutputs > 0) {
         if (!ReadPulseStates(*this, CMD_PULSE_STATES))
             return;
         pulses[0] = ReadPulseSetting("BRP01");

@@ -12,7 +12,6 @@
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CPWM.h"
 #include "blocks/function/CTimer.h"
-#include "document/CTamblePCDoc.h"
 
 using namespace MonitorCycle;
 
@@ -32,12 +31,6 @@ constexpr int CMD_TIMER_VALUE = 38;
 constexpr int CMD_SECOND_TIMER_VALUE = 39;
 constexpr int CMD_COUNTER_VALUE = 40;
 constexpr int CMD_GATE_COUNTER_VALUE = 41;
-
-bool HasPulseOutputs(const CTamblePCView& view)
-{
-    const CTamblePCDoc* doc = view.GetDocument();
-    return doc && doc->m_pModel && doc->m_pModel->m_nPWM > 0;
-}
 
 // The pulse states, the one setting of both pulse outputs (-1 for none,
 // from byte 7), then the states once more: the setting read left the
@@ -99,7 +92,7 @@ void CTamblePCView::PollMonitorOld()
     if (!ReadFamilies(*this, CMD_SHORT_FAMILY, CMD_SHORT_FAMILY))
         return;
     int setting = 0;
-    if (HasPulseOutputs(*this) && !ReadPulseOutputs(*this, setting))
+    if (m_MonitorInputs.pulseOutputs > 0 && !ReadPulseOutputs(*this, setting))
         return;
     ForEachBlock(*this, [&](CItemBase& block) {
         if (auto* pwm = block.m_nType == BlockType::Pwm ? dynamic_cast<CPWM*>(&block) : nullptr) {

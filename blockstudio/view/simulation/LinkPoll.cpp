@@ -32,10 +32,10 @@ BOOL ReadFirmwareHundredths(float& version)
 
 } // namespace
 
-void CTamblePCView::PollLink()
+BOOL CTamblePCView::PollLink()
 {
     if (!m_bLinked || m_bReading || m_bWriting)
-        return;
+        return TRUE;
     CRelayProtocol::ReadClock();
     BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
     CRelayStatus status;
@@ -44,22 +44,23 @@ void CTamblePCView::PollLink()
         g_LinkPort.Close();
         m_bLinked = 0;
         KillTimer(TIMER_MONITOR_POLL);
-        return;
+        return FALSE;
     }
     m_strFirmware.Format("%d.%d", status.m_Firmware.GetHundredths() / 100,
                          status.m_Firmware.GetHundredths() / 10 % 10);
     CMainFrame* main = GetMainFrame();
     if (!main || main->GetActiveProgramView() != this)
-        return;
+        return FALSE;
     TakeRelayStatus(status);
     MatchModuleModel(status.m_byModelCode, 1);
     if (CRelayFirmwareVersion::Above(m_fFirmwareVersion, kVersionReadAbove)
         && !ReadFirmwareHundredths(m_fFirmwareVersion))
-        return;
+        return FALSE;
     CTamblePCDoc* document = GetDocument();
     ApplyModuleModel(m_nModuleModel, document->m_nStationId);
     if (document->m_pModel)
         main->SetStatusText(kModelPane, document->m_pModel->m_strName);
     main->RecalcLayout();
     AssignDataLinkStation();
+    return TRUE;
 }

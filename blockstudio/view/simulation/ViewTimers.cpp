@@ -65,7 +65,7 @@ void CTamblePCView::OnTimer(UINT_PTR nIDEvent)
         RunUploadStep();
         break;
     case TIMER_MONITOR_POLL:
-        PollLink();
+        OnLinkPollTick();
         break;
     case TIMER_RUN_COMMAND: {
         KillTimer(TIMER_RUN_COMMAND);

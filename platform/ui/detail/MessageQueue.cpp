@@ -16,6 +16,15 @@ struct PostedMessage {
     WPARAM wParam;
     LPARAM lParam;
     CWinThread* thread = nullptr;  // a thread message's target
+    WindowRegistry::Serial serial = 0;   // the window posted to, not a later one at its address
+    CMessageQueue::Release release = nullptr;
+
+    void Drop() const
+    {
+        if (release)
+            release(wParam, lParam);
+    }
+    BOOL ReachesWindow() const { return WindowRegistry::Contains(hWnd, serial); }
 };
 
 std::mutex& QueueMutex()
@@ -76,11 +85,14 @@ BOOL CMessageQueue::PostToThread(CWinThread* thread, UINT message, WPARAM wParam
     return TRUE;
 }
 
-BOOL CMessageQueue::Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+BOOL CMessageQueue::Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, Release release)
 {
-    if (!WindowRegistry::Contains(hWnd))
+    const PostedMessage posted{hWnd, message, wParam, lParam, nullptr, WindowRegistry::SerialOf(hWnd), release};
+    if (posted.serial == 0) {
+        posted.Drop();
         return FALSE;
-    Enqueue({hWnd, message, wParam, lParam});
+    }
+    Enqueue(posted);
     return TRUE;
 }
 
@@ -98,12 +110,14 @@ int CMessageQueue::PumpPostedMessages()
             ++delivered;
             continue;
         }
-        if (!WindowRegistry::Contains(posted.hWnd))
+        if (!posted.ReachesWindow()) {
+            posted.Drop();
             continue;
+        }
         MSG msg{posted.hWnd, posted.message, posted.wParam, posted.lParam};
         const UINT typed = TypedCharacter(msg);
         CWnd::DeliverInput(msg);
-        if (typed && WindowRegistry::Contains(posted.hWnd)) {
+        if (typed && posted.ReachesWindow()) {
             MSG character{posted.hWnd, WM_CHAR, typed, posted.lParam};
             CWnd::DeliverInput(character);
         }
@@ -128,6 +142,11 @@ void CMessageQueue::ForgetThread(CWinThread* thread)
 
 void CMessageQueue::Clear()
 {
-    std::lock_guard<std::mutex> lock(QueueMutex());
-    Queue().clear();
+    std::deque<PostedMessage> dropped;
+    {
+        std::lock_guard<std::mutex> lock(QueueMutex());
+        dropped.swap(Queue());
+    }
+    for (const PostedMessage& posted : dropped)
+        posted.Drop();
 }

@@ -11,8 +11,12 @@ class CWinThread;
 
 class CMessageQueue {
 public:
-    // FALSE when `hWnd` is not a live window (nothing is queued).
-    static BOOL Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    // What a message carries of its own is released through this when the
+    // message does not reach its window.
+    using Release = void (*)(WPARAM wParam, LPARAM lParam);
+    // FALSE when `hWnd` is not a live window (nothing is queued, and
+    // `release`, when given, has been called).
+    static BOOL Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, Release release = nullptr);
     // A message without a window, delivered to the thread's
     // PreTranslateMessage (and to the window it gives the message, if any).
     static BOOL PostToThread(CWinThread* thread, UINT message, WPARAM wParam, LPARAM lParam);
@@ -22,6 +26,7 @@ public:
     static BOOL HasPostedMessages();
     // Drops the messages waiting for a thread object that goes.
     static void ForgetThread(CWinThread* thread);
-    // Drops every waiting message (program end, test set-up).
+    // Drops every waiting message (program end, test set-up), releasing
+    // what they carry.
     static void Clear();
 };

@@ -1,7 +1,7 @@
 #include "ui/detail/WindowRegistry.h"
 
 #include <mutex>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace {
 std::mutex& RegistryMutex()
@@ -9,17 +9,18 @@ std::mutex& RegistryMutex()
     static std::mutex mutex;
     return mutex;
 }
-std::unordered_set<HWND>& LiveWindows()
+std::unordered_map<HWND, WindowRegistry::Serial>& LiveWindows()
 {
-    static std::unordered_set<HWND> windows;
+    static std::unordered_map<HWND, WindowRegistry::Serial> windows;
     return windows;
 }
+WindowRegistry::Serial g_nLastSerial = 0;   // under the registry's mutex
 } // namespace
 
 void WindowRegistry::Add(HWND hWnd)
 {
     std::lock_guard<std::mutex> lock(RegistryMutex());
-    LiveWindows().insert(hWnd);
+    LiveWindows()[hWnd] = ++g_nLastSerial;
 }
 
 void WindowRegistry::Remove(HWND hWnd)
@@ -30,6 +31,17 @@ void WindowRegistry::Remove(HWND hWnd)
 
 BOOL WindowRegistry::Contains(HWND hWnd)
 {
+    return SerialOf(hWnd) != 0;
+}
+
+WindowRegistry::Serial WindowRegistry::SerialOf(HWND hWnd)
+{
     std::lock_guard<std::mutex> lock(RegistryMutex());
-    return hWnd && LiveWindows().count(hWnd) != 0;
+    const auto found = hWnd ? LiveWindows().find(hWnd) : LiveWindows().end();
+    return found == LiveWindows().end() ? 0 : found->second;
+}
+
+BOOL WindowRegistry::Contains(HWND hWnd, Serial serial)
+{
+    return serial != 0 && SerialOf(hWnd) == serial;
 }

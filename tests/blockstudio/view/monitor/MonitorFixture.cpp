@@ -92,12 +92,14 @@ void MonitorFixture::Link(const char* from, const char* to, int input)
 void MonitorFixture::RunNewerCycle()
 {
     m_relay.UseMemory(m_memory);
+    m_view->TakeMonitorCycleInputs();
     m_view->PollMonitorNew();
 }
 
 void MonitorFixture::RunOlderCycle()
 {
     m_relay.UseMemory(m_memory);
+    m_view->TakeMonitorCycleInputs();
     m_view->PollMonitorOld();
 }
 

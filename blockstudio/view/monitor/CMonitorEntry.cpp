@@ -1,0 +1,182 @@
+#include "view/monitor/CMonitorEntry.h"
+
+#include "view/CTamblePCView.h"
+
+#include "app/CMainFrame.h"
+#include "blocks/CItemBase.h"
+#include "dialogs/CConfirmDlg.h"
+#include "dialogs/CMessageDlg.h"
+#include "document/CTamblePCDoc.h"
+#include "protocol/CRelayProtocol.h"
+#include "protocol/RelayCommandTable.h"
+#include "protocol/RelayFirmwareVersion.h"
+
+#include "fbd_monitor_ids.h"
+#include "fbd_read_ids.h"
+#include "fbd_simulation_ids.h"
+
+namespace {
+
+enum : int {
+    MODE_FBD_POS = 8,           // "SR": '1' while the relay holds a diagram program
+    MODE_LANGUAGE_POS = 7,
+    MODE_FLAG9_POS = 9,
+    DISPLAY_LANGUAGE_POS = 8,   // "SR" 'U': language, then character set, two digits each
+    DISPLAY_CHARSET_POS = 10,
+    DISPLAY_MARKER_SCAN_POS = 14,
+    STATE_PANE = 2,
+};
+
+// Where the program keeps the system setting of "SR" byte 9.
+constexpr int kSetupFlag9 = 1;
+constexpr double kDisplaySettingsAbove = 3.099;
+constexpr UINT kRunDelay = 400;
+constexpr UINT kStartDelay = 1000;
+constexpr UINT kBlinkPeriod = 700;
+constexpr UINT kKeyPadBlinkPeriod = 400;
+constexpr UINT kPollPeriod = 400;
+
+BOOL Exchange(void (*build)(BYTE*), int commandIndex, BYTE* reply)
+{
+    BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
+    build(request);
+    return CRelayProtocol::SendAndCheck(request, commandIndex, reply) != 0;
+}
+
+void ShowMessage(UINT id)
+{
+    CMessageDlg message(nullptr);
+    message.m_strText.LoadString(id);
+    message.DoModal();
+}
+
+int HexByte(const BYTE* reply, int at)
+{
+    return CTamblePCView::HexCharValue(char(reply[at])) * 16 + CTamblePCView::HexCharValue(char(reply[at + 1]));
+}
+
+} // namespace
+
+void CMonitorEntry::Run()
+{
+    if (const CTamblePCDoc* doc = m_View.GetDocument())
+        g_nStationNumber = doc->m_nStationId;
+    if (!Exchange(CRelayProtocol::BuildSystemRead, RELAY_CMD_SYSTEM_READ, m_Mode))
+        return;
+    if (m_Mode[MODE_FBD_POS] != '1') {
+        ShowMessage(IDS_READ_LADDER_MODE);
+        return;
+    }
+    CTamblePCView::EnableMonitoringMenus(FALSE);
+    if (EnterWithMenusLocked())
+        return;
+    CTamblePCView::EnableMonitoringMenus(TRUE);
+    RestartStoppedTimers();
+}
+
+BOOL CMonitorEntry::EnterWithMenusLocked()
+{
+    if (!Exchange(CRelayProtocol::BuildReadMode, RELAY_CMD_READ_MODE, m_Status))
+        return FALSE;
+    m_View.KillTimer(CTamblePCView::TIMER_MONITOR_POLL);
+    if (m_View.m_bKeyPadMode)
+        m_View.KillTimer(CTamblePCView::TIMER_PANEL_BLINK);
+    const BOOL readFirst = AskReadFirst();
+    if (readFirst && !m_View.PrepareProgramRead(m_Mode, m_Status))
+        return FALSE;
+    if (!readFirst)
+        ShowRelayValues();
+    m_View.m_bStoppedForWrite = 0;
+    // Reading first has taken the display settings with the program.
+    if (!readFirst && !ReadDisplaySettings())
+        return FALSE;
+    if (!StartRelay())
+        return FALSE;
+    StartMonitoring();
+    return TRUE;
+}
+
+// After Write stopped the relay and the user had it run again, the relay
+// holds this very program: nothing to offer.
+BOOL CMonitorEntry::AskReadFirst() const
+{
+    if (m_View.m_bStoppedForWrite)
+        return FALSE;
+    CConfirmDlg confirm(nullptr);
+    confirm.m_strText.LoadString(IDS_MONITOR_READ_FIRST);
+    return confirm.DoModal() == IDOK;
+}
+
+void CMonitorEntry::ShowRelayValues()
+{
+    for (CItemBase* item : m_View.m_Items.m_items) {
+        item->m_bSimShow = 0;
+        item->m_bMonitorShow = 1;
+    }
+    for (CWire& wire : m_View.m_Wires.m_wires) {
+        wire.m_bSimShow = 0;
+        wire.m_bMonitorShow = 1;
+    }
+}
+
+// Relays above 3.099 also tell their display language, LCD character set
+// and marker scan.
+BOOL CMonitorEntry::ReadDisplaySettings()
+{
+    m_View.m_nPanelLanguage = CTamblePCView::HexCharValue(char(m_Mode[MODE_LANGUAGE_POS]));
+    m_View.m_nPanelSetup[kSetupFlag9] = m_Mode[MODE_FLAG9_POS] - '0';
+    if (!CRelayFirmwareVersion::Above(m_View.m_fFirmwareVersion, kDisplaySettingsAbove))
+        return TRUE;
+    BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
+    BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
+    CRelayProtocol::BuildSystemReadArg(request, 'U');
+    if (!CRelayProtocol::SendAndCheck(request, RELAY_CMD_SYSTEM_READ_ARG, reply))
+        return FALSE;
+    m_View.m_nPanelLanguage = HexByte(reply, DISPLAY_LANGUAGE_POS);
+    m_View.m_nPanelLanguageExtra = HexByte(reply, DISPLAY_CHARSET_POS);
+    m_View.m_nMarkerScan = HexByte(reply, DISPLAY_MARKER_SCAN_POS);
+    m_View.BuildGlyphTable();
+    return TRUE;
+}
+
+// With the program being read first, the relay runs once the upload is done.
+BOOL CMonitorEntry::StartRelay()
+{
+    if (m_View.m_bReading) {
+        m_View.SetTimer(CTamblePCView::TIMER_RUN_COMMAND, kRunDelay);
+        return TRUE;
+    }
+    BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
+    return Exchange(CRelayProtocol::BuildRun, RELAY_CMD_RUN, reply);
+}
+
+void CMonitorEntry::StartMonitoring()
+{
+    m_View.m_Panel.m_bOnline = 1;
+    if (m_View.m_bIoStatusWasVisible)
+        m_View.OnToggleIoStatusWindow();
+    if (m_View.m_bKeyPadMode) {
+        if (m_View.m_pIoStatusDlg->GetSafeHwnd())
+            m_View.m_pIoStatusDlg->ShowWindow(SW_HIDE);
+        m_View.SetTimer(CTamblePCView::TIMER_PANEL_BLINK, kBlinkPeriod);
+    }
+    m_View.m_bMonitoring = 1;
+    m_View.SetTimer(CTamblePCView::TIMER_MONITOR_START, kStartDelay);
+    m_View.m_bCommError = 0;
+    if (CMainFrame* main = GetMainFrame()) {
+        CString text;
+        text.LoadString(IDS_SIM_RUN);
+        main->SetStatusText(STATE_PANE, text);
+        main->RecalcLayout();
+    }
+    m_View.Invalidate(TRUE);
+}
+
+void CMonitorEntry::RestartStoppedTimers()
+{
+    if (!m_View.m_bLinked)
+        return;
+    m_View.SetTimer(CTamblePCView::TIMER_MONITOR_POLL, kPollPeriod);
+    if (m_View.m_bKeyPadMode)
+        m_View.SetTimer(CTamblePCView::TIMER_PANEL_BLINK, kKeyPadBlinkPeriod);
+}

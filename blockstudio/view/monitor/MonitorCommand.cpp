@@ -1,0 +1,164 @@
+// The Monitor command: entering and leaving online monitoring of the linked
+// relay, and the menus it locks meanwhile.
+#include "view/CTamblePCView.h"
+
+#include "view/monitor/CMonitorEntry.h"
+
+#include "app/CMainFrame.h"
+#include "blocks/BlockTypes.h"
+#include "blocks/CAQ.h"
+#include "blocks/CAT.h"
+#include "blocks/CItemBase.h"
+#include "blocks/function/CAR.h"
+#include "blocks/function/CAnalogCompare.h"
+#include "blocks/function/CArithmeticBlock.h"
+#include "blocks/function/CCounter.h"
+#include "blocks/function/CDR.h"
+#include "blocks/function/CMX.h"
+#include "blocks/function/CPID.h"
+#include "blocks/function/CTimer.h"
+#include "protocol/CRelayProtocol.h"
+#include "protocol/RelayCommandTable.h"
+
+#include "fbd_simulation_ids.h"
+
+#include "ui/Afx.h"
+#include "ui/CCmdUI.h"
+#include "ui/CMenu.h"
+#include "ui/CWnd.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// A bar of six menus; a maximised program window puts its own in front.
+constexpr UINT kPlainMenuCount = 6;
+constexpr UINT kLockedMenus[] = {4, 0};
+constexpr int kStatePane = 2;
+
+template <class Block>
+Block* As(CItemBase& item, int type)
+{
+    return item.m_nType == type ? dynamic_cast<Block*>(&item) : nullptr;
+}
+
+// The current values the relay reported into the block's own fields.
+void ClearLiveFields(CItemBase& item)
+{
+    item.m_nValue = 0;
+    if (auto* timer = As<CTimer>(item, BlockType::Timer)) {
+        timer->m_fCurrent1 = 0;
+        timer->m_fCurrent2 = 0;
+    } else if (auto* counter = As<CCounter>(item, BlockType::Counter)) {
+        counter->m_nCurrent = 0;
+    } else if (auto* compare = As<CAnalogCompare>(item, BlockType::AnalogCompare)) {
+        compare->m_fCurrent1 = 0;
+        compare->m_fCurrent2 = 0;
+    } else if (auto* at = As<CAT>(item, BlockType::AtInput)) {
+        at->m_nCurrent = 0;
+    } else if (auto* aq = As<CAQ>(item, BlockType::AqOutput)) {
+        aq->m_nCurrent = 0;
+    } else if (auto* dr = As<CDR>(item, BlockType::DataRegister)) {
+        dr->m_nCurrent = 0;
+    } else if (auto* mx = As<CMX>(item, BlockType::Multiplexer)) {
+        mx->m_nCurrent = 0;
+    } else if (auto* pid = As<CPID>(item, BlockType::Pid)) {
+        pid->m_nOutput = 0;
+    } else if (auto* ramp = As<CAR>(item, BlockType::Ramp)) {
+        ramp->m_nOutput = 0;
+    } else if (auto* arithmetic = dynamic_cast<CArithmeticBlock*>(&item)) {
+        arithmetic->m_nResult = 0;
+    }
+}
+
+void ShowStateText(UINT id)
+{
+    CMainFrame* main = GetMainFrame();
+    if (!main)
+        return;
+    CString text;
+    text.LoadString(id);
+    main->SetStatusText(kStatePane, text);
+}
+
+} // namespace
+
+void CTamblePCView::EnableMonitoringMenus(BOOL enable)
+{
+    CWnd* mainWnd = AfxGetMainWnd();
+    CMenu* menu = mainWnd ? mainWnd->GetMenu() : nullptr;
+    if (!menu)
+        return;
+    const UINT shift = menu->GetMenuItemCount() == kPlainMenuCount ? 0 : 1;
+    for (UINT position : kLockedMenus)
+        menu->EnableMenuItem(position + shift, MF_BYPOSITION | (enable ? MF_ENABLED : MF_GRAYED));
+    mainWnd->DrawMenuBar();
+}
+
+void CTamblePCView::OnUpdateMonitor(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_bLinked && !m_bReading && !m_bWriting);
+    pCmdUI->SetCheck(m_bMonitoring);
+}
+
+void CTamblePCView::OnMonitor()
+{
+    if (m_bSimulating)
+        OnSimulator();
+    if (m_bMonitoring) {
+        m_bIoStatusWasVisible = m_pIoStatusDlg->GetSafeHwnd() && m_pIoStatusDlg->IsWindowVisible();
+        LeaveMonitoring();
+    }
+    else
+        CMonitorEntry(*this).Run();
+}
+
+// Leaving cannot be refused. The worker ends first, so nothing writes a live
+// value while they are cleared.
+void CTamblePCView::LeaveMonitoring()
+{
+    EnableMonitoringMenus(TRUE);
+    StopMonitorWorker();
+    m_bMonitoring = 0;
+    m_Panel.m_bOnline = 0;
+    KillTimer(TIMER_MONITOR_POLL);
+    KillTimer(TIMER_PANEL_BLINK);
+    KillTimer(TIMER_MONITOR_PAINT);
+    KillTimer(TIMER_MONITOR_SLOW);
+    // Closing them remembers their places for the next opening.
+    CloseMonitoringToolWindows();
+    ClearMonitoredTables();
+    ResetToolState();
+    ShowStateText(IDS_SIM_STOP);
+    for (CItemBase* item : m_Items.m_items)
+        ClearLiveFields(*item);
+    for (CWire& wire : m_Wires.m_wires)
+        wire.m_bSignal = 0;
+    if (!m_bKeyPadMode)
+        ShowMainToolBar();
+    ClearRunDisplay();
+    if (!m_bCommError && !StopRelay())
+        return;
+    Invalidate(TRUE);
+}
+
+void CTamblePCView::ClearMonitoredTables()
+{
+    std::fill(std::begin(m_anInputState), std::end(m_anInputState), 0);
+    std::fill(std::begin(m_anXState), std::end(m_anXState), 0);
+    std::fill(std::begin(m_anYState), std::end(m_anYState), 0);
+    std::fill(std::begin(m_anQState), std::end(m_anQState), 0);
+    std::fill(std::begin(m_anMState), std::end(m_anMState), 0);
+    std::fill(std::begin(m_anNState), std::end(m_anNState), 0);
+    std::fill(std::begin(m_anZState), std::end(m_anZState), 0);
+    std::fill(std::begin(m_fAnalogIn), std::end(m_fAnalogIn), 0.0f);
+}
+
+BOOL CTamblePCView::StopRelay()
+{
+    BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
+    BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
+    CRelayProtocol::BuildStop(request);
+    return CRelayProtocol::SendAndCheck(request, RELAY_CMD_STOP, reply) != 0;
+}
