@@ -22,6 +22,8 @@
 #include "dialogs/link/CSetRTCDlg.h"
 #include "dialogs/symbol/CSymbolDlg.h"
 #include "view/link/CLinkedProgramView.h"
+#include "view/monitor/CMyThread.h"
+#include "view/monitor/MonitorCycleInputs.h"
 #include "view/panel/CPanelState.h"
 #include "dialogs/blocks/CHSInputSetDlg.h"
 #include "view/modes/CPageFormatDlg.h"
@@ -40,6 +42,7 @@
 #include "ui/controls/CToolTipCtrl.h"
 #include "ui/docview/CScrollView.h"
 
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <set>
@@ -223,11 +226,44 @@ public:
     CToolTipCtrl m_ToolTip;
     int m_bLinkTipShown = 0;
 
-    // ---- Leaving the run modes ----
-    // The frames and the document call this only while monitoring, to leave
-    // it: the mode's timers stop, the flag clears and the blocks and wires no
-    // longer show running values.
+    // ---- Monitoring (view/monitor) ----
+    // Monitor (32786): enters online monitoring of the linked relay (which
+    // must hold a diagram program; the user may read it into this program
+    // first) or leaves it. Enabled while linked and no transfer runs;
+    // checked while monitoring.
     void OnMonitor();
+    void OnUpdateMonitor(CCmdUI* pCmdUI);
+    // The tick of timer 6: the link's poll, then while monitoring the
+    // monitor tick and the repaint.
+    void OnLinkPollTick();
+    // The monitor tick: split points and wires, the panel, the next worker,
+    // data links and the status panel. FALSE when the previous worker still
+    // runs: the whole tick then ends without a repaint.
+    BOOL RunMonitorTick();
+    // The worker of the last poll cycle runs (asked without waiting).
+    BOOL IsMonitorWorkerRunning() const;
+    // One poll cycle on a new worker; the caller has made sure none runs.
+    void StartMonitorWorker();
+    // Waits for a running worker to end, then lets it go.
+    void StopMonitorWorker();
+    // What a poll cycle reads of the settings the link's poll rewrites on
+    // the user-interface thread, copied before each worker starts.
+    void TakeMonitorCycleInputs();
+    // Greys (FALSE) or enables the two top-level menus that monitoring
+    // locks, by their position on the main frame's menu bar.
+    static void EnableMonitoringMenus(BOOL enable);
+    // Leaving: the worker waited for, the menus and timers back, the tool
+    // windows closed, every live value cleared and, unless a failed
+    // exchange or a stopped relay ended monitoring, the relay stopped.
+    void LeaveMonitoring();
+    // The panel's live I/O tables and the analog inputs back to zero.
+    void ClearMonitoredTables();
+    // "ST"; FALSE when the exchange failed (it has reported itself).
+    static BOOL StopRelay();
+    MonitorCycleInputs m_MonitorInputs;
+    std::unique_ptr<CMyThread> m_pMonitorThread;   // worker of the last cycle
+    int m_bStoppedForWrite = 0;       // Write stopped the running relay
+    int m_bIoStatusWasVisible = 0;    // the I/O window showed when monitoring was left
 
     // ---- Making and naming blocks ----
     // A new block of the type code for the palette: the block the view is
@@ -776,7 +812,9 @@ public:
     int m_nModuleModel = 0;           // model index of the relay's model code
     int m_nSearchIdFrom = 0;          // station search range, ascending
     int m_nSearchIdTo = 99;
-    int m_bCommError = 0;             // monitoring ended by a failed exchange
+    // Monitoring ended by a failed exchange or a stopped relay; the worker
+    // and a user-interface exchange may both set it.
+    std::atomic<int> m_bCommError{0};
 
     // ---- Simulation: signal values, block evaluation, the view's timers ----
     enum : UINT_PTR {
@@ -819,7 +857,9 @@ public:
     // The link's poll on timer 6 while a relay is linked and no transfer
     // runs: the relay's clock, status and firmware; the active view also
     // takes its model. A relay that no longer answers unlinks the view.
-    void PollLink();
+    // FALSE when the tick ends here (a failed exchange, or this program
+    // is not the active one).
+    BOOL PollLink();
     // Elapsed tenths of a second in a timer unit: whole minutes for unit 3,
     // seconds for the others.
     static float TimeInUnits(int ticks, int unit);

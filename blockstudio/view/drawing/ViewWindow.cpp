@@ -39,6 +39,8 @@ BEGIN_MESSAGE_MAP(CTamblePCView, CScrollView)
     ON_WM_ERASEBKGND()
     ON_WM_TIMER()
     ON_COMMAND(ID_SIMULATOR, OnSimulator)
+    ON_COMMAND(ID_MONITOR, OnMonitor)
+    ON_UPDATE_COMMAND_UI(ID_MONITOR, OnUpdateMonitor)
     ON_WM_MOUSEWHEEL()
     ON_COMMAND(ID_ZOOM_IN, OnZoomIn)
     ON_UPDATE_COMMAND_UI(ID_ZOOM_IN, OnUpdateZoomIn)
@@ -143,22 +145,4 @@ void CTamblePCView::ClearRunDisplay()
         wire.m_bMonitorShow = 0;
     }
     Invalidate(TRUE);
-}
-
-void CTamblePCView::OnMonitor()
-{
-    if (!m_bMonitoring)
-        return;
-    KillTimer(TIMER_MONITOR_POLL);
-    KillTimer(TIMER_PANEL_BLINK);
-    KillTimer(TIMER_MONITOR_SLOW);
-    m_bMonitoring = 0;
-    ClearRunDisplay();
-    // The child frame greyed some of the menu bar while monitoring.
-    CWnd* mainWnd = AfxGetMainWnd();
-    if (CMenu* menu = mainWnd ? mainWnd->GetMenu() : nullptr) {
-        for (UINT position = 0; position < menu->GetMenuItemCount(); ++position)
-            menu->EnableMenuItem(position, MF_BYPOSITION | MF_ENABLED);
-        mainWnd->DrawMenuBar();
-    }
 }
