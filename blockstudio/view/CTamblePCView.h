@@ -24,6 +24,7 @@
 #include "view/link/CLinkedProgramView.h"
 #include "view/monitor/CMyThread.h"
 #include "view/monitor/MonitorCycleInputs.h"
+#include "view/panel/CPanelLayout.h"
 #include "view/panel/CPanelState.h"
 #include "dialogs/blocks/CHSInputSetDlg.h"
 #include "view/modes/CPageFormatDlg.h"
@@ -1055,6 +1056,11 @@ public:
     // The PC clock the screens show while simulating; a test may set its own.
     const CHmiClock& PcClock() const;
     CPanelState m_Panel;
+    // Lays the panel picture, its LCD cells, keys and terminals out for the
+    // model and the run state; the key under a point of the canvas, or -1.
+    void LayoutPanel();
+    int PanelKeyHitTest(int x, int y) const;
+    CPanelLayout m_PanelLayout;
     int m_bHmiLive = 0;                // HMI screens show live values
     const CHmiClock* m_pPcClock = nullptr;   // null: the local time
 

@@ -82,6 +82,7 @@ void CTamblePCView::OnQuit()
         ClearBlockValues();
         if (!m_bKeyPadMode)
             ShowMainToolBar();
+        LayoutPanel();
     }
     Invalidate(TRUE);
 }

@@ -72,6 +72,7 @@ void CTamblePCView::OnKeyPad()
     HideEditingBars();
     if (CMainFrame* main = GetMainFrame())
         main->RecalcLayout();
+    LayoutPanel();
     m_Panel.m_nDisplayState = 1;
     m_Panel.m_nDisplayPage = 0;
     SetTimer(TIMER_PANEL_BLINK, kBlinkPeriod);

@@ -134,6 +134,7 @@ void ShowRunState(UINT textId)
 void CTamblePCView::OnSimulator()
 {
     m_bSimulating = !m_bSimulating;
+    LayoutPanel();
     if (m_bSimulating) {
         ShowSimulation(*this, 1);
         ShowRunState(IDS_SIM_RUN);
