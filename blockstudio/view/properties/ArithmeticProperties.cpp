@@ -57,6 +57,8 @@ End EditRegister(CTamblePCView& view, CDR& reg)
     OfferBlockAndValue(view, dialog, reg, reg.m_nNumber, reg.m_nCurrent);
     dialog.m_strValue = DecimalText(reg.m_nPreset);
     dialog.m_bValueLocked = view.HasInputSource(reg.m_strName, 2);
+    // The relay's register format decides whether a set value may be negative.
+    dialog.m_bSigned = view.m_nDrFormat;
     if (dialog.DoModal() != IDOK)
         return End::Leave;
     TakeLabelAndValue(dialog, reg, reg.m_nCurrent);

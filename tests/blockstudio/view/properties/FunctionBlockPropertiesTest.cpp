@@ -7,9 +7,11 @@
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CAR.h"
 #include "blocks/function/CCounter.h"
+#include "blocks/function/CDR.h"
 #include "blocks/function/CTimer.h"
 #include "dialogs/function/CARDlg.h"
 #include "dialogs/function/CCounterDlg.h"
+#include "dialogs/function/CDRDlg.h"
 #include "dialogs/function/CTimerDlg.h"
 #include "models/CModelType.h"
 
@@ -175,6 +177,30 @@ TEST_F(FunctionBlockPropertiesTest, RampLevelModeWithoutTimeTakesTheShortest)
     EXPECT_FLOAT_EQ(ramp->m_fGain, 0.1f);
     EXPECT_EQ(ramp->m_nPinCount, 11);
     EXPECT_EQ(FindPin("B001", 10, kInput), nullptr);
+}
+
+// A register's set value may be negative exactly when the relay keeps
+// signed registers.
+TEST_F(FunctionBlockPropertiesTest, RegisterValuesAreNegativeOnlyOnSignedRelays)
+{
+    for (int signedRegisters : {1, 0}) {
+        SCOPED_TRACE(signedRegisters);
+        m_view->m_nDrFormat = signedRegisters;
+        auto* reg = static_cast<CDR*>(AddBlock(BlockType::DataRegister, "B001", {0}, {1, 2}));
+        reg->m_nNumber = 1;
+        int offered = -1;
+        Answer(CDRDlg::IDD, [&](CDialog& shown) {
+            offered = static_cast<CDRDlg&>(shown).m_bSigned;
+            Type(shown, IDC_DR_VALUE, "-120");
+            PressOK(shown);
+        });
+        m_view->EditBlockProperties(IndexOf(reg));
+        EXPECT_EQ(offered, signedRegisters);
+        if (signedRegisters)
+            EXPECT_EQ(reg->m_nPreset, -120);
+        else
+            EXPECT_GE(reg->m_nPreset, 0);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CAQ.h"
+#include "blocks/CHMI.h"
 #include "blocks/function/CShift.h"
 #include "dialogs/analog/CAQDlg.h"
 #include "dialogs/analog/CAinputDlg.h"
@@ -76,6 +77,35 @@ TEST_F(OperandPropertiesTest, AnotherInputMovesItsMarkAndRenamesItsWiresAndSplit
     EXPECT_EQ(FindPin("Q01", 1, kInput)->m_strSource, "I03");
     EXPECT_EQ(split->m_strLabel, "I03");
     EXPECT_EQ(other->m_strLabel, "I010/2");
+}
+
+// A screen field that shows the input by its old name has nothing to show
+// after the rename; a label-only change keeps every field.
+TEST_F(OperandPropertiesTest, RenamingAnInputBlanksTheScreenFieldsOfItsOldName)
+{
+    Family(R::FAMILY_I).SetUsed(1, TRUE);
+    Family(R::FAMILY_I).SetUsed(2, TRUE);
+    CItemBase* input = AddBlock(BlockType::Input, "I01", {0});
+    AddBlock(BlockType::Input, "I02", {0});
+    auto* screen = static_cast<CHMI*>(AddBlock(BlockType::Hmi, "H1F", {}, {1}));
+    const std::string fields = "a\xF2I01b\xF2I02c";
+    std::copy(fields.begin(), fields.end(), screen->m_chText);
+    auto firstRow = [&] { return std::string(screen->m_chText, fields.size()); };
+
+    Answer(CInputDlg::IDD, [](CDialog& shown) {
+        Type(shown, IDC_LABEL_1004, "Start");
+        PressOK(shown);
+    });
+    m_view->EditBlockProperties(IndexOf(input));
+    EXPECT_EQ(firstRow(), fields);
+
+    Answer(CInputDlg::IDD, [](CDialog& shown) {
+        Choose(shown, IDC_OPERAND_LIST, 1);   // I01, I03: I03
+        PressOK(shown);
+    });
+    m_view->EditBlockProperties(IndexOf(input));
+    ASSERT_EQ(input->m_strName, "I03");
+    EXPECT_EQ(firstRow(), "a    b\xF2I02c");
 }
 
 TEST_F(OperandPropertiesTest, ANameOutsideTheFamilyReleasesNoOtherMark)
