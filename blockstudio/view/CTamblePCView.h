@@ -61,6 +61,7 @@ class CSplitBlock;
 class CTamblePCDoc;
 class CTitleBlockDlg;
 struct CRelayStatus;
+struct DownloadRelay;
 
 class CTamblePCView : public CScrollView, public CProgramDiagram {
     DECLARE_DYNCREATE(CTamblePCView)
@@ -963,6 +964,22 @@ public:
     // two digits, the form such relays know.
     void NormalizeNamesForOldFirmware();
     static CString NormalizeOldName(const CString& name);
+
+    // ---- Transfer: the Write command and its download (view/transfer/Write*) ----
+    // Write (32792): the program checked against the relay, the relay's
+    // consent, password and settings, its program cleared, and the download
+    // armed on timer 12.
+    void OnWrite();
+    // The tick of timer 12: the download for the relay's firmware (the
+    // newer one above 2.5); no download is pending afterwards, whatever its
+    // outcome.
+    void OnDownloadTick();
+    void WriteProgramNew();
+    // The older download, between the names shortened for it and turned
+    // back by the document; 0 when it ended early.
+    int WriteProgramOld();
+    // What the downloads need to know of the linked relay.
+    DownloadRelay GetDownloadRelay() const;
 
     // ---- Monitoring: the poll cycles (view/monitor) ----
     // One poll cycle of a monitored relay with firmware above 2.5: run

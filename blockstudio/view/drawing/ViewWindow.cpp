@@ -13,6 +13,7 @@
 #include "view/modes/ModesMessageMap.h"
 #include "view/editing/PressMessageMap.h"
 #include "view/properties/PropertiesMessageMap.h"
+#include "view/transfer/WriteMessageMap.h"
 #include "view/toolwindows/SimToolsMessageMap.h"
 
 #include "ui/CMenu.h"
@@ -77,6 +78,8 @@ BEGIN_MESSAGE_MAP(CTamblePCView, CScrollView)
     FIND_MESSAGE_ENTRIES
     // Run modes, tool windows, Page Format and enabling by run mode.
     MODES_MESSAGE_ENTRIES
+    // Writing the program into the linked relay.
+    WRITE_MESSAGE_ENTRIES
     // The simulation's tool windows.
     SIM_TOOLS_MESSAGE_ENTRIES
 END_MESSAGE_MAP()

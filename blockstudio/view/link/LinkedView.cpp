@@ -23,9 +23,10 @@ void CLinkedProgramView::StopViewTimer(UINT id) { m_View.KillTimer(id); }
 void CLinkedProgramView::RepaintView() { m_View.Invalidate(TRUE); }
 void CLinkedProgramView::AssignDataLinkStations() { m_View.AssignDataLinkStation(); }
 
-// The transfers' progress window is not part of the view yet: nothing to hide.
 void CLinkedProgramView::HideProgress()
 {
+    if (m_View.m_dlgProgress.GetSafeHwnd())
+        m_View.m_dlgProgress.ShowWindow(SW_HIDE);
 }
 
 int CLinkedProgramView::GetStationId() const

@@ -75,6 +75,9 @@ void CTamblePCView::OnTimer(UINT_PTR nIDEvent)
         CRelayProtocol::SendAndCheck(request, RELAY_CMD_RUN, reply);   // result not needed
         break;
     }
+    case CLinkedView::TIMER_DOWNLOAD_STEP:
+        OnDownloadTick();
+        break;
     case TIMER_MONITOR_START:
         KillTimer(TIMER_MONITOR_START);
         SetTimer(TIMER_MONITOR_POLL, kPollPeriod);

@@ -1,0 +1,61 @@
+// The Write command on the program's view and the download its timer
+// starts, for the linked relay's firmware.
+#include "view/CTamblePCView.h"
+
+#include "document/CTamblePCDoc.h"
+#include "view/transfer/CDownloadViewHost.h"
+#include "view/transfer/CNewProgramDownload.h"
+#include "view/transfer/COldProgramDownload.h"
+#include "view/transfer/CWriteCommand.h"
+#include "view/transfer/CWriteViewHost.h"
+
+namespace {
+
+// Relays up to this firmware take the older layouts.
+constexpr float kOlderFirmwareUpTo = 2.5f;
+// SWM setting f: preset registers go out with their digits.
+constexpr int kSwmRegisterDigits = 5;
+
+} // namespace
+
+void CTamblePCView::OnWrite()
+{
+    CWriteViewHost host(*this);
+    CWriteCommand command(m_Items, host);
+    command.OnWrite();
+    m_bStoppedForWrite = command.StoppedForWrite();
+    host.StoreSettings();
+}
+
+void CTamblePCView::OnDownloadTick()
+{
+    KillTimer(CLinkedView::TIMER_DOWNLOAD_STEP);
+    if (m_fFirmwareVersion > kOlderFirmwareUpTo)
+        WriteProgramNew();
+    else
+        WriteProgramOld();
+    m_bWriting = 0;
+}
+
+DownloadRelay CTamblePCView::GetDownloadRelay() const
+{
+    DownloadRelay relay;
+    relay.firmware = m_fFirmwareVersion;
+    relay.firmwareText = m_strFirmware;
+    relay.station = m_LinkedView.GetStationId();
+    relay.swmDigits = m_SysSettings.m_nValues[kSwmRegisterDigits];
+    relay.stoppedForWrite = m_bStoppedForWrite;
+    return relay;
+}
+
+void CTamblePCView::WriteProgramNew()
+{
+    CDownloadViewHost host(*this);
+    CNewProgramDownload(*this, host, GetDownloadRelay()).Run();
+}
+
+int CTamblePCView::WriteProgramOld()
+{
+    CDownloadViewHost host(*this);
+    return COldProgramDownload(*this, *GetDocument(), host, GetDownloadRelay()).Run();
+}

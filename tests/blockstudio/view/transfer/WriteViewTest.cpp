@@ -1,0 +1,260 @@
+// The Write command on a program linked to the test relay, end to end: the
+// command from the main window's menu, its questions in the program's
+// dialogs, the download on the tick of its timer with the progress window,
+// the end messages and the relay run again through Run!.
+#include "blockstudio/support/AppFixture.h"
+#include "blockstudio/support/DiagramParts.h"
+
+#include "blocks/BlockTypes.h"
+#include "blocks/CItemBase.h"
+#include "dialogs/CConfirmDlg.h"
+#include "document/CTamblePCDoc.h"
+#include "fbd_app_ids.h"
+#include "fbd_transfer_ids.h"
+#include "link/CLinkPort.h"
+#include "link/CLinkPrompts.h"
+#include "link/CLinkedView.h"
+#include "protocol/CRelayProtocol.h"
+#include "relay/CTestRelay.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every relay here answers, so the wait only runs out when a test fails.
+constexpr DWORD kReplyMs = 3000;
+constexpr int kStation = 7;
+constexpr UINT kDownloadTimer = CLinkedView::TIMER_DOWNLOAD_STEP;
+
+class QuietPrompts : public CLinkPrompts {
+public:
+    void ShowMessage(const CString& text) override { m_Shown.push_back(text); }
+    BOOL Confirm(const CString&) override { return FALSE; }
+    std::vector<CString> m_Shown;
+};
+
+class WriteViewTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        ASSERT_TRUE(Start());
+        m_view = NewProgram();
+        ASSERT_NE(m_view, nullptr);
+        CTamblePCDoc& document = *m_view->GetDocument();
+        document.m_nStationId = kStation;
+        g_strBrandCode = "T";
+        const std::string path = m_relay.StartPty();
+        ASSERT_FALSE(path.empty());
+        ASSERT_EQ(g_LinkPort.Open(path.c_str(), 19200, 2048, 2048), CSerial::LINK_OK);
+        g_LinkPort.Setup(19200, 8, CSerial::PARITY_NONE, CSerial::STOPBITS_ONE);
+        g_LinkPort.SetupReadTimer(19200, kReplyMs);
+        g_LinkPort.SetPrompts(&m_prompts);
+        g_LinkPort.SetLinkedView(&m_view->m_LinkedView);
+        m_view->m_bLinked = 1;
+        m_memory.m_nModel = CTamblePCView::GetBrandModelCode(document.m_nModelIndex);
+        UseFirmware("31", 3.1f);
+        m_backend.SetMessageBoxAnswer([this](const CString& text, UINT) {
+            m_boxes.push_back(text);
+            return IDOK;
+        });
+        m_backend.OnDialog(CConfirmDlg::IDD, [this](CDialog& dialog) {
+            const CString text = static_cast<CConfirmDlg&>(dialog).m_strText;
+            m_questions.push_back(text);
+            CHeadlessBackend::ClickButton(&dialog, m_declined.count(text) ? IDCANCEL : IDOK);
+        });
+    }
+
+    void TearDown() override
+    {
+        g_LinkPort.SetLinkedView(nullptr);
+        g_LinkPort.SetPrompts(nullptr);
+        g_LinkPort.Close();
+        m_relay.Stop();
+        if (m_view)
+            m_view->m_bMonitoring = 0;
+        g_nStationNumber = 0;
+        AppFixture::TearDown();
+    }
+
+    // The relay's "MR" digits and the version the link read from them.
+    void UseFirmware(const char* digits, float version)
+    {
+        m_memory.m_strFirmware = digits;
+        m_memory.m_strVersion = std::string(digits) + "0";
+        m_view->m_fFirmwareVersion = version;
+        m_view->m_strFirmware.Format("%c.%c", digits[0], digits[1]);
+    }
+
+    // I01 inverted by B012 into M01; Q01 held high.
+    void AddSmallDiagram()
+    {
+        AddBlock(BlockType::Input, "I01", 0);
+        AddBlock(BlockType::High, "High", 0);
+        AddBlock(BlockType::Not, "B012", 1);
+        AddBlock(BlockType::Output, "Q01", 1);
+        AddBlock(BlockType::Marker, "M01", 1);
+        Connect("I01", "B012");
+        Connect("High", "Q01");
+        Connect("B012", "M01");
+    }
+
+    void AddBlock(int type, const char* name, int inputs)
+    {
+        CItemBase* block = NewDiagramBlock(*m_view, type);
+        block->m_nType = type;
+        block->m_strName = name;
+        m_view->m_Items.m_items.push_back(block);
+        ++m_view->m_Items.m_nCount;
+        CPinList& pins = m_view->m_Pins;
+        for (int label = 0; label <= inputs; ++label)
+            AppendPin(pins, pins.GetMaxPinNumber() + 1, name, label, label == 0 ? 1 : 0);
+    }
+
+    // Output "0" of source into input "1" of target.
+    void Connect(const char* source, const char* target)
+    {
+        m_view->ConnectPins(PinIndex(source, "0"), PinIndex(target, "1"));
+    }
+
+    int PinIndex(const char* owner, const char* label) const
+    {
+        const CPinList& pins = m_view->m_Pins;
+        for (int i = 0; i < pins.m_nCount; ++i) {
+            if (pins.m_pins[size_t(i)].m_strOwner == owner && pins.m_pins[size_t(i)].m_strLabel == label)
+                return i;
+        }
+        return -1;
+    }
+
+    // Write from the menu, then the tick of the download it armed.
+    void WriteAndDownload()
+    {
+        m_relay.UseMemory(m_memory);
+        Main()->SendMessage(WM_COMMAND, ID_WRITE);
+        ASSERT_EQ(m_backend.GetTimerInterval(m_view, kDownloadTimer), 400u);
+        ASSERT_EQ(m_view->m_bWriting, 1);
+        ASSERT_TRUE(m_backend.FireTimer(m_view, kDownloadTimer));
+    }
+
+    static CString Text(UINT id)
+    {
+        CString text;
+        text.LoadString(id);
+        return text;
+    }
+
+    BOOL ProgressShown() const
+    {
+        return m_view->m_dlgProgress.GetSafeHwnd() && m_view->m_dlgProgress.IsWindowVisible();
+    }
+
+    CTamblePCView* m_view = nullptr;
+    CTestRelay m_relay;
+    CTestRelayMemory m_memory;
+    QuietPrompts m_prompts;
+    std::vector<CString> m_boxes;
+    std::vector<CString> m_questions;
+    std::set<CString> m_declined;
+};
+
+TEST_F(WriteViewTest, WriteFromTheMenuDownloadsOnTheTickAndEndsWithItsMessage)
+{
+    AddSmallDiagram();
+    m_view->m_SysSettings.m_nValues[2] = 4;
+
+    WriteAndDownload();
+
+    const CTestRelayMemory memory = m_relay.Memory();
+    EXPECT_EQ(memory.m_Records.count("B012"), 1u);
+    EXPECT_EQ(memory.m_Operands.count("Q01"), 1u);
+    EXPECT_EQ(memory.m_Characters.size(), 60u);
+    EXPECT_EQ(memory.m_Settings.at("SWM")[5], '4');   // the program's SWM setting c
+    EXPECT_EQ(memory.m_Settings.at("IW"), "IW07");
+    EXPECT_EQ(m_questions, std::vector<CString>({ Text(IDS_OLD_DATA_LOST) }));
+    EXPECT_EQ(m_boxes, std::vector<CString>({ Text(IDS_WRITE_COMPLETE) }));
+    EXPECT_EQ(m_view->m_bWriting, 0);
+    EXPECT_EQ(m_backend.GetTimerInterval(m_view, kDownloadTimer), 0u);
+    EXPECT_FALSE(ProgressShown());
+    EXPECT_EQ(m_view->m_Items.FindByName("B012")->m_strName, CString("B012"));
+}
+
+// Stopped for the write with the user's consent, the relay is offered to
+// run again; OK is Run!, which enters monitoring of the program just
+// written. Alike for both downloads.
+TEST_F(WriteViewTest, RelayStoppedForTheWriteRunsAgainThroughRun)
+{
+    AddSmallDiagram();
+    struct Case {
+        const char* digits;
+        float version;
+    };
+    for (const Case row : { Case { "31", 3.1f }, Case { "20", 2.0f } }) {
+        SCOPED_TRACE(row.digits);
+        UseFirmware(row.digits, row.version);
+        m_memory.m_bRunning = true;
+        m_view->m_bMonitoring = 0;
+        m_questions.clear();
+        m_boxes.clear();
+        const int stops = m_relay.RequestCount("ST");
+        const int runs = m_relay.RequestCount("RU");
+
+        WriteAndDownload();
+
+        EXPECT_EQ(m_questions, std::vector<CString>({ Text(IDS_STOP_TO_WRITE), Text(IDS_RUN_AFTER_WRITE) }));
+        EXPECT_EQ(m_boxes, std::vector<CString>({ Text(IDS_WRITE_COMPLETE) }));
+        EXPECT_EQ(m_relay.RequestCount("ST"), stops + 1);
+        EXPECT_EQ(m_relay.RequestCount("RU"), runs + 1);
+        EXPECT_TRUE(m_relay.Memory().m_bRunning);
+        EXPECT_EQ(m_view->m_bMonitoring, 1);
+        EXPECT_EQ(m_view->m_bWriting, 0);
+    }
+}
+
+// A function block without a name would leave the relay with a program
+// that names nothing: the download stops with a message and the progress
+// window goes.
+TEST_F(WriteViewTest, UnnamedFunctionBlockStopsWithAMessage)
+{
+    AddSmallDiagram();
+    m_view->RenameInWires("B012", "");
+    m_view->m_Items.FindByName("B012")->m_strName.Empty();
+
+    WriteAndDownload();
+
+    EXPECT_EQ(MessageTexts(), std::vector<CString>({ Text(IDS_BLOCK_WITHOUT_NAME) }));
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_FALSE(ProgressShown());
+    EXPECT_EQ(m_relay.RequestCount("DW"), 0);
+    EXPECT_EQ(m_relay.RequestCount("PA"), 0);
+    EXPECT_EQ(m_view->m_bWriting, 0);
+}
+
+// The older download sends the short names and the program keeps its own,
+// whether the download went through or the relay refused a frame (which
+// also hides the progress window).
+TEST_F(WriteViewTest, OlderFirmwareKeepsTheEditorsNamesAfterEveryOutcome)
+{
+    AddSmallDiagram();
+    UseFirmware("20", 2.0f);
+    for (const bool refused : { false, true }) {
+        SCOPED_TRACE(refused ? "refused" : "written");
+        m_boxes.clear();
+        if (refused)
+            m_relay.InjectFault("UW07", CTestRelay::Fault::ErrorReply, -1, '3');
+
+        WriteAndDownload();
+
+        EXPECT_EQ(m_relay.Memory().m_Records.count("B12"), 1u);
+        EXPECT_NE(m_view->m_Items.FindByName("B012"), nullptr);
+        EXPECT_EQ(m_view->m_Pins.FindInputPin("M01", "1")->m_strSource, CString("B012"));
+        EXPECT_EQ(m_boxes.size(), refused ? 0u : 1u);
+        EXPECT_FALSE(ProgressShown());
+        EXPECT_EQ(m_view->m_bWriting, 0);
+    }
+    EXPECT_EQ(m_prompts.m_Shown.size(), 1u);
+}
+
+} // namespace
