@@ -7,7 +7,6 @@
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "dialogs/CMessageDlg.h"
-#include "diagram/SheetPages.h"
 #include "dialogs/print/CTitleBlockDlg.h"
 #include "fbd_print_ids.h"
 #include "ui/controls/CComboBox.h"
@@ -51,8 +50,8 @@ protected:
         block->m_strLabel = label;
         block->m_nX = x;
         block->m_nY = y;
-        block->m_nPage = SheetPageAt(View(), x, y);   // none of these reaches another page
-        block->m_nPageBelow = block->m_nPageRight = block->m_nPageBelowRight = 0;
+        CImageDC scratch(1, 1);
+        block->Draw(&scratch, 0, 0, 0, 0, 1.0f, View());   // its pages, as the view's paint sets them
         View().m_Items.m_items.push_back(block);
         ++View().m_Items.m_nCount;
         return block;
@@ -225,11 +224,12 @@ TEST_F(PrintJobTest, TwoPageDiagramPrintsWithTitleBlockAndParameterList)
     Add(BlockType::Output, "Q01", 1300, 200, "Pump 1");
     Add(BlockType::Counter, "B003", 1500, 400);
     Add(BlockType::Pwm, "P01", 1600, 100);
+    Add(BlockType::Or, "B004", 1060, 450);   // across the edge between the pages
     CPrintInfo info;
     ASSERT_TRUE(View().OnPreparePrinting(&info));
     ASSERT_EQ(info.GetMaxPage(), 3u);
 
-    const CString pdfPath = m_strDir + "/job.pdf";
+    const CString pdfPath = TestPicturePath("print_job.pdf");
     const int pdfWidth = 842, pdfHeight = 595;           // A4 landscape in points
     const int pictureWidth = 1684, pictureHeight = 1190; // twice as fine for the pictures
     {
