@@ -905,8 +905,10 @@ public:
     // Split points take the value of the block feeding them: a monitored
     // relay reports no split points.
     void CopyConnectorValues();
-    // The floating windows of a run: closed with their places remembered
-    // when it ends, brought back when it starts, refreshed every cycle.
+    // The floating windows of a run: which showed is kept when it ends, and
+    // they are closed with their places remembered; those come back when
+    // the next run starts; every cycle refreshes them.
+    void RememberSimulationToolWindows();
     void CloseSimulationToolWindows();
     void RestoreSimulationToolWindows();
     void RefreshSimulationToolWindows();

@@ -68,6 +68,8 @@ void CTamblePCView::OnKeyPad()
         m_pIoStatusDlg->ShowWindow(SW_HIDE);
     CloseValueSlider();
     ShowHsSettingsForPanel();
+    if (m_pSimAnalogTool->GetSafeHwnd())
+        m_pSimAnalogTool->ShowWindow(SW_HIDE);
     SetScrollSizes(MM_TEXT, CSize(m_nPanelCx, m_nPanelCy));
     HideEditingBars();
     if (CMainFrame* main = GetMainFrame())
@@ -101,8 +103,14 @@ void CTamblePCView::OnFbdView()
     ShowMainToolBar();
     m_bKeyPadMode = 0;
     SetScrollSizes(MM_TEXT, GetSheetSize());
+    if (m_bSimulating && m_pSimAnalogTool->GetSafeHwnd() && !m_pSimAnalogTool->IsWindowVisible())
+        OnToggleSimAnalogTool();
     m_Panel.m_nDisplayState = 1;
     m_Panel.m_nDisplayPage = 0;
+    if (m_pIoStatusDlg->GetSafeHwnd()) {
+        m_pIoStatusDlg->ShowWindow(SW_SHOW);
+        RefreshIoStatus();
+    }
     if (m_pHsSettingsDlg->GetSafeHwnd())
         m_pHsSettingsDlg->ShowWindow(SW_HIDE);
     if (m_bPanelEdited)

@@ -133,6 +133,8 @@ void ShowRunState(UINT textId)
 
 void CTamblePCView::OnSimulator()
 {
+    if (m_bSimulating)
+        RememberSimulationToolWindows();
     m_bSimulating = !m_bSimulating;
     LayoutPanel();
     if (m_bSimulating) {

@@ -24,6 +24,7 @@ protected:
     }
 
     CTamblePCDoc& Document() { return *m_view->GetDocument(); }
+    static bool Shown(const CWnd& wnd) { return wnd.GetSafeHwnd() && wnd.IsWindowVisible(); }
 };
 
 TEST_F(SimulatorWindows, AdoptedModelGivesItsFlags)
@@ -50,8 +51,8 @@ TEST_F(SimulatorWindows, CycleRefreshesAndLeavingClosesTheRunWindows)
     m_view->OnSimulator();
     m_view->OnToggleStatusPanel();
     m_view->OnToggleHsSettings();
-    ASSERT_TRUE(m_view->m_pStatusPanel->IsWindowVisible());
-    ASSERT_TRUE(m_view->m_pHsSettingsDlg->IsWindowVisible());
+    ASSERT_TRUE(Shown(*m_view->m_pStatusPanel));
+    ASSERT_TRUE(Shown(*m_view->m_pHsSettingsDlg));
     m_view->m_pStatusBits->values[3] = 1;
     ASSERT_TRUE(m_backend.FireTimer(m_view, CTamblePCView::TIMER_SIM_SCAN));
     EXPECT_EQ(m_view->m_pStatusPanel->bits[3], 1);
@@ -88,9 +89,45 @@ TEST_F(SimulatorWindows, SimulatingOnThePanelOpensTheHsSettings)
     m_view->OnKeyPad();
     ASSERT_TRUE(m_view->m_bKeyPadMode);
     m_view->OnSimulator();
-    EXPECT_TRUE(m_view->m_pHsSettingsDlg->GetSafeHwnd() && m_view->m_pHsSettingsDlg->IsWindowVisible());
+    EXPECT_TRUE(Shown(*m_view->m_pHsSettingsDlg));
+    EXPECT_TRUE(m_view->m_pIoStatusDlg->GetSafeHwnd());   // made, but the panel shows the inputs
+    EXPECT_FALSE(m_view->m_pIoStatusDlg->IsWindowVisible());
+    EXPECT_FALSE(m_view->m_pSimAnalogTool->GetSafeHwnd());
     m_view->OnSimulator();
     EXPECT_FALSE(m_view->m_pHsSettingsDlg->GetSafeHwnd());
+}
+
+TEST_F(SimulatorWindows, TheWindowsShownWhenARunEndsComeBackAtTheNext)
+{
+    m_view->ApplyModuleModel(kModelWithStatusPanel, 0);
+    m_view->OnSimulator();   // the first run shows them all
+    EXPECT_TRUE(Shown(*m_view->m_pIoStatusDlg));
+    EXPECT_TRUE(Shown(*m_view->m_pSimAnalogTool));
+    EXPECT_TRUE(Shown(*m_view->m_pAnalogToolDlg));
+    EXPECT_TRUE(Shown(*m_view->m_pAnalogTempDlg));
+    m_view->OnToggleSimAnalogTool();
+    m_view->OnToggleIoStatusWindow();
+    m_view->OnSimulator();
+    EXPECT_FALSE(m_view->m_pIoStatusDlg->GetSafeHwnd());
+    EXPECT_FALSE(m_view->m_pAnalogToolDlg->GetSafeHwnd());
+    EXPECT_FALSE(Shown(*m_view->m_pAnalogTempDlg));
+    EXPECT_FALSE(Shown(*m_view->m_pSimAnalogTool));
+
+    m_view->OnSimulator();
+    EXPECT_FALSE(Shown(*m_view->m_pIoStatusDlg));
+    EXPECT_FALSE(Shown(*m_view->m_pSimAnalogTool));
+    EXPECT_TRUE(Shown(*m_view->m_pAnalogToolDlg));
+    EXPECT_TRUE(Shown(*m_view->m_pAnalogTempDlg));
+    m_view->OnSimulator();
+}
+
+TEST_F(SimulatorWindows, NoAnalogChannelsToolOnAModelWithoutAnalogValues)
+{
+    m_view->ApplyModuleModel(kModelWithoutHsSettings, 0);
+    m_view->OnSimulator();
+    EXPECT_FALSE(m_view->m_pSimAnalogTool->GetSafeHwnd());
+    EXPECT_TRUE(Shown(*m_view->m_pIoStatusDlg));
+    m_view->OnSimulator();
 }
 
 } // namespace
