@@ -99,17 +99,30 @@ TEST_F(OldDownloadTest, SmallDiagramGoesOutInTheOlderLayoutsWithShortNames)
     EXPECT_EQ(m_host.m_nRuns, 1);
 }
 
+// Version text 1.6 has four analog inputs to set, 1.7 eight.
 TEST_F(OldDownloadTest, WithoutFunctionBlocksTheRestIsStillSent)
 {
     Add(BlockType::Output, "Q01");
-    m_relayInfo.firmwareText = "1.6";
-    ASSERT_TRUE(OldDownload());
-    EXPECT_EQ(PayloadsOf("OW"), std::vector<std::string>({ "OW" "Q01" "   " }));
-    EXPECT_EQ(PayloadsOf("UW").size(), 40u);
-    EXPECT_EQ(PayloadsOf("UW").back().substr(0, 4), "UW2C");
-    EXPECT_EQ(PayloadsOf("IW").size(), 1u);
-    EXPECT_EQ(PayloadsOf("AW").size(), 4u);
-    EXPECT_EQ(PayloadsOf("PA").size(), 1u);
+    struct Case {
+        const char* versionText;
+        size_t analogFrames;
+    };
+    for (const Case row : { Case { "1.6", 4 }, Case { "1.7", 8 } }) {
+        SCOPED_TRACE(row.versionText);
+        const size_t before = m_relay.Requests().size();
+        m_relayInfo.firmwareText = row.versionText;
+        ASSERT_TRUE(OldDownload());
+        const auto payloads = Payloads();
+        const std::vector<std::string> sent(payloads.begin() + long(before), payloads.end());
+        ASSERT_EQ(sent.size(), 1u + 40u + 1u + row.analogFrames + 1u);
+        EXPECT_EQ(sent.front(), "OW" "Q01" "   ");
+        EXPECT_EQ(sent[1].substr(0, 4), "UW05");
+        EXPECT_EQ(sent[40].substr(0, 4), "UW2C");
+        std::string closing = "IW ";
+        for (size_t k = 0; k < row.analogFrames; ++k)
+            closing += "AW ";
+        EXPECT_EQ(LettersOf(std::vector<std::string>(sent.begin() + 41, sent.end())), closing + "PA ");
+    }
 }
 
 TEST_F(OldDownloadTest, FailureAtTheThirdCharacterStopsAndStillTurnsTheNamesBack)
