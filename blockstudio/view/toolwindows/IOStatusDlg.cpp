@@ -9,7 +9,6 @@
 #include "ui/controls/CComboBox.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -71,14 +70,13 @@ BOOL CIOStatusDlg::OnInitDialog()
         for (int i = 0; i < group.count; ++i)
             m_lamps[group.firstLamp + i].SubclassDlgItem(group.firstId + i, this);
     }
-    for (const auto& [comboId, prefix] : {std::pair<int, const char*>{IDC_IOS_M_BANK, "M"},
-                                          std::pair<int, const char*>{IDC_IOS_N_BANK, "N"}}) {
+    for (int comboId : {IDC_IOS_M_BANK, IDC_IOS_N_BANK}) {
         auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(comboId));
         if (!combo)
             continue;
         for (int bank = 0; bank < kBanks; ++bank)
-            combo->AddString(OperandName(prefix, std::max(BankNumber(bank, 0), 1)) + "-"
-                             + OperandName(prefix, BankNumber(bank, kBankSize - 1)));
+            combo->AddString(OperandName("", std::max(BankNumber(bank, 0), 1)) + "-"
+                             + OperandName("", BankNumber(bank, kBankSize - 1)));
         combo->SetCurSel(0);
     }
     m_nMBank = m_nNBank = 0;

@@ -2,10 +2,6 @@
 
 #include "gdi/CBrush.h"
 
-namespace {
-const COLORREF kLitColor = RGB(64, 200, 64);
-}
-
 void CLampButton::SetOn(BOOL on)
 {
     on = on ? TRUE : FALSE;
@@ -20,7 +16,7 @@ DWORD CLampButton::DrawBackground(CDC* pDC, RECT* pRect)
 {
     if (!m_bOn)
         return CHoverButton::DrawBackground(pDC, pRect);
-    CBrush brush(kLitColor);
+    CBrush brush(m_crLit);
     pDC->FillRect(pRect, &brush);
     return 0;
 }

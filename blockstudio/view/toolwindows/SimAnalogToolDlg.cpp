@@ -20,7 +20,8 @@ const float kPresetOn = 9.8f;
 const float kPresetOff = 4.99f;
 const int kWideModelFlag = 0x10;
 const int kRawCountFirst = RelayRegisters::Entry(232);   // DR232-DR235: the channels' raw counts
-const int kFirstAnalogInput = 8;                         // channel c is input I09 + c
+const int kFirstAnalogInput = 8;
+const COLORREF kOffLampColor = RGB(220, 72, 64);                         // channel c is input I09 + c
 
 int PositionOf(float value)
 {
@@ -51,6 +52,7 @@ BOOL CSimAnalogToolDlg::OnInitDialog()
         m_edits[c].m_rule.SetMask("#.##");
         m_lamps[2 * c].SubclassDlgItem(IDC_SIMTOOL_LAMP_FIRST + 2 * c, this);
         m_lamps[2 * c + 1].SubclassDlgItem(IDC_SIMTOOL_LAMP_FIRST + 2 * c + 1, this);
+        m_lamps[2 * c + 1].m_crLit = kOffLampColor;
         if (auto* slider = dynamic_cast<CSliderCtrl*>(GetDlgItem(IDC_SIMTOOL_SLIDER_FIRST + c)))
             slider->SetRange(0, kMaxPosition);
         if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SIMTOOL_SPIN_FIRST + c)))

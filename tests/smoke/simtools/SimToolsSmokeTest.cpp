@@ -1,0 +1,112 @@
+// BlockStudio under a private X server: a program simulated with the analog
+// channels tool and the I/O status window open, some channels and inputs
+// switched on, pictured for a person to judge.
+#include "smoke/support/DrivenBlockStudio.h"
+#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/XvfbDisplay.h"
+
+#include "app/AppGlobals.h"
+#include "app/CMainFrame.h"
+#include "document/CTamblePCDoc.h"
+#include "fbd_sim_tool_ids.h"
+#include "view/CTamblePCView.h"
+
+#include "backend/wx/WxAutomation.h"
+#include "ui/docview/CMultiDocTemplate.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Observed {
+    BOOL toolShown = FALSE;
+    BOOL ioShown = FALSE;
+    std::vector<std::string> pictures;
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+bool IsShown(CWnd& window)
+{
+    return window.GetSafeHwnd() && window.IsWindowVisible();
+}
+
+class CSmokeDriver : public CSmokeStepDriver {
+public:
+    CSmokeDriver() : CSmokeStepDriver("simulation tools smoke test") {}
+
+protected:
+    BOOL RunStep(int step) override
+    {
+        CMainFrame* main = GetMainFrame();
+        CTamblePCView* view = main ? main->GetActiveProgramView() : nullptr;
+        switch (step) {
+        case 0:
+            g_bDirectNew = TRUE;
+            g_pDocTemplate->OpenDocumentFile(nullptr);
+            return TRUE;
+        case 1:
+            view->GetDocument()->m_nModelFlags = 0x10;
+            view->OnSimulator();
+            // Entering the simulation may bring back the windows of an
+            // earlier run.
+            if (!IsShown(*view->m_pSimAnalogTool))
+                view->OnToggleSimAnalogTool();
+            if (!IsShown(*view->m_pIoStatusDlg))
+                view->OnToggleIoStatusWindow();
+            // The picture is of these two alone.
+            if (IsShown(*view->m_pAnalogToolDlg))
+                view->OnToggleAnalogTool();
+            if (IsShown(*view->m_pAnalogTempDlg))
+                view->OnToggleAnalogTempTool();
+            return TRUE;
+        case 2: {
+            CSimAnalogToolDlg& tool = *view->m_pSimAnalogTool;
+            tool.SetDlgItemText(IDC_SIMTOOL_EDIT_FIRST, "3.25");
+            tool.SendMessage(WM_COMMAND, IDC_SIMTOOL_PRESET_FIRST + 2);   // channel 2 to 9.80 V
+            view->m_anInputState[0] = view->m_anInputState[2] = 1;
+            view->m_anQState[1] = 1;
+            view->m_anMState[4] = 1;
+            view->RefreshIoStatus();
+            Seen().toolShown = tool.IsWindowVisible();
+            Seen().ioShown = view->m_pIoStatusDlg->IsWindowVisible();
+            return TRUE;
+        }
+        case 3:
+            SaveScreen("blockstudio-simulation-tools.png", Seen().pictures);
+            return TRUE;
+        default:
+            DestroyWindow();
+            if (view) {
+                view->OnSimulator();
+                view->GetDocument()->SetModifiedFlag(FALSE);
+            }
+            main->PostMessage(WM_CLOSE);
+            return FALSE;
+        }
+    }
+};
+
+}  // namespace
+
+TEST(SimToolsSmokeTest, ChannelsToolAndIoStatusWindowShowWhileSimulating)
+{
+    XvfbDisplay display;
+    if (!display.Start())
+        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
+    const int exitCode = RunDrivenBlockStudio<CSmokeDriver>("blockstudio-simtools");
+    const Observed& seen = Seen();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(WxAssertionCount(), 0);
+    EXPECT_TRUE(seen.toolShown);
+    EXPECT_TRUE(seen.ioShown);
+    EXPECT_EQ(seen.pictures.size(), 1u);
+}
