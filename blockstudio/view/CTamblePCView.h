@@ -152,6 +152,8 @@ public:
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    // Print Preview (57609) hides the main frame's bars while it shows.
+    void OnFilePrintPreview();
     PrintPageCounts GetPrintPageCounts() const;
     // The sheet's page cell of diagram page `page`, at paper position
     // s x (diagram - cell corner) + (mx, 0).

@@ -50,6 +50,7 @@ BEGIN_MESSAGE_MAP(CTamblePCView, CScrollView)
     ON_COMMAND(ID_ZOOM_BACK, OnZoomBack)
     ON_UPDATE_COMMAND_UI(ID_ZOOM_BACK, OnUpdateZoomBack)
     ON_COMMAND(ID_TITLE_BLOCK, OnTitleBlock)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
     ON_COMMAND(ID_GRID_DOT, OnGridDot)
     ON_UPDATE_COMMAND_UI(ID_GRID_DOT, OnUpdateGridDot)
     // Palette, tools and the placing press.

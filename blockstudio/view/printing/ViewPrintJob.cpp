@@ -2,6 +2,7 @@
 // and the page loop that hands each page to its printer.
 #include "view/CTamblePCView.h"
 
+#include "app/CMainFrame.h"
 #include "blocks/CItemBase.h"
 #include "dialogs/CMessageDlg.h"
 #include "document/CTamblePCDoc.h"
@@ -37,6 +38,19 @@ void ForEveryPrintedObject(CProgramDiagram& diagram, Each each)
     }
     for (CWire& wire : diagram.m_Wires.m_wires)
         each(wire.m_bPrinting, wire.m_bSelected);
+}
+
+// The bars go before the preview starts: a backend may render (and end) the
+// whole job before the preview call returns, and the end of the job gives
+// the bars back to the main frame.
+void HideBarsForPreview(CMainFrame& main)
+{
+    main.m_bPrintPreview = TRUE;
+    CControlBar* const bars[] = {&main.m_wndToolBar131, &main.m_wndToolBar634, &main.m_wndToolBar133,
+                                 &main.m_wndToolBar135, &main.m_wndStatusBar};
+    for (CControlBar* bar : bars)
+        bar->ShowWindow(SW_HIDE);
+    main.RecalcLayout();
 }
 }
 
@@ -113,9 +127,28 @@ void CTamblePCView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
     }
 }
 
+// Print Preview shows the pages with their bitmaps; the main frame's bars
+// stay hidden until the job ends.
+void CTamblePCView::OnFilePrintPreview()
+{
+    ClearSelection();
+    if (GetPrinterState() == PrinterState::None) {
+        ShowPrintMessage(IDS_PRINT_NO_PRINTER);
+        return;
+    }
+    if (CMainFrame* main = GetMainFrame())
+        HideBarsForPreview(*main);
+    CView::OnFilePrintPreview();
+}
+
+// The main frame shows its bars again on its next paint, the flag down.
 void CTamblePCView::OnEndPrinting(CDC*, CPrintInfo*)
 {
     m_bBitmapPrint = 1;
+    if (CMainFrame* main = GetMainFrame()) {
+        main->m_bPrintPreview = FALSE;
+        main->Invalidate(FALSE);
+    }
     ForEveryPrintedObject(*this, [](int& printing, int&) { printing = 0; });
 }
 

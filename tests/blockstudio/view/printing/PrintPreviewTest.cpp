@@ -1,0 +1,72 @@
+// Print Preview: the main frame's bars are hidden while the preview runs and
+// given back to the main frame when the job ends; without a printer nothing
+// is hidden and the user is told.
+#include "blockstudio/support/AppFixture.h"
+
+#include "dialogs/CMessageDlg.h"
+#include "view/CTamblePCView.h"
+
+
+#include <vector>
+
+namespace {
+
+class PrintPreviewTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        ASSERT_TRUE(Start());
+        m_pView = NewProgram();
+        ASSERT_NE(m_pView, nullptr);
+        Main()->ArrangeBars();
+    }
+
+    std::vector<BOOL> BarsShown() const
+    {
+        CMainFrame& main = *Main();
+        return {main.m_wndToolBar131.IsWindowVisible(), main.m_wndToolBar634.IsWindowVisible(),
+                main.m_wndStatusBar.IsWindowVisible()};
+    }
+
+    CTamblePCView* m_pView = nullptr;
+};
+
+} // namespace
+
+TEST_F(PrintPreviewTest, BarsAreHiddenWhileThePreviewRuns)
+{
+    ASSERT_EQ(BarsShown(), (std::vector<BOOL>{TRUE, TRUE, TRUE}));
+    std::vector<BOOL> during;
+    BOOL flagDuring = FALSE;
+    BOOL preview = FALSE;
+    m_backend.SetPrintJobAnswer([&](CView*, CPrintInfo& info) {
+        during = BarsShown();
+        flagDuring = Main()->m_bPrintPreview;
+        preview = info.m_bPreview;
+        return TRUE;
+    });
+    Main()->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    EXPECT_TRUE(preview);
+    EXPECT_EQ(during, (std::vector<BOOL>{FALSE, FALSE, FALSE}));
+    EXPECT_TRUE(flagDuring);
+}
+
+TEST_F(PrintPreviewTest, TheEndOfTheJobGivesTheBarsBack)
+{
+    Main()->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    EXPECT_FALSE(Main()->m_bPrintPreview);
+    Main()->ArrangeBars();
+    EXPECT_EQ(BarsShown(), (std::vector<BOOL>{TRUE, TRUE, TRUE}));
+}
+
+TEST_F(PrintPreviewTest, WithoutAPrinterNothingIsHidden)
+{
+    m_backend.SetPrinterState(PrinterState::None);
+    const int jobs = m_backend.GetPrintJobCount();
+    Main()->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    EXPECT_EQ(m_backend.GetPrintJobCount(), jobs);
+    EXPECT_EQ(MessageTexts(), std::vector<CString>{"Please Install Printer Before Print!"});
+    EXPECT_EQ(BarsShown(), (std::vector<BOOL>{TRUE, TRUE, TRUE}));
+    EXPECT_FALSE(Main()->m_bPrintPreview);
+}
