@@ -4,7 +4,10 @@
 
 #include "blocks/CItemBase.h"
 #include "document/CTamblePCDoc.h"
-#include "view/simulation/SimulationLookup.h"
+#include "view/toolwindows/CIOStatusDlg.h"
+#include "view/toolwindows/CSimAnalogToolDlg.h"
+
+#include "fbd_sim_tool_ids.h"
 
 #include <algorithm>
 
@@ -40,30 +43,35 @@ bool AtLevel(const CTamblePCView& view, const int previousQ[8], const int previo
     return now == (level == 0 ? 1 : 0);
 }
 
-// The input block of the family and zero-based number takes the value; its
+// The input block of the family and zero-based number takes the value as a
+// click in the I/O status window gives it, with or without the window: its
 // old value stays as the previous one, so the next cycle sees the edge.
-void SetInputBlock(CTamblePCView& view, const char* prefix, int number, int value)
+void ApplyToItem(CTamblePCView& view, const char* prefix, int number, int value)
 {
-    CString name;
-    name.Format("%s%.2X", prefix, number + 1);
-    if (CItemBase* item = FindItem(view, name)) {
-        item->m_nPrevValue = item->m_nValue;
-        item->m_nValue = value;
-    }
+    CIOStatusDlg& io = *view.m_pIoStatusDlg;
+    io.m_pView = &view;
+    io.ApplyToItem(prefix, number, value);
 }
 
 void SetDigitalInput(CTamblePCView& view, int t, int v)
 {
-    SetInputBlock(view, "I", t, v);
+    ApplyToItem(view, "I", t, v);
     view.m_anInputState[t] = v;
 }
 
-// I09 and I0A double as analog channels 1 and 2: high or low volts.
+// I09 and I0A double as analog channels 1 and 2: high or low volts, and
+// the channels tool, when open, moves to the same preset.
 void SetAnalogAsDigital(CTamblePCView& view, int t, int v)
 {
     SetDigitalInput(view, t, v);
-    view.m_fAnalogIn[t - 8] = v ? kAnalogOnVolts : kAnalogOffVolts;
-    SetInputBlock(view, "Ai", t - 8, v);
+    const int channel = t - 8;
+    view.m_fAnalogIn[channel] = v ? kAnalogOnVolts : kAnalogOffVolts;
+    ApplyToItem(view, "Ai", channel, v);
+    CSimAnalogToolDlg& tool = *view.m_pSimAnalogTool;
+    if (tool.GetSafeHwnd()) {
+        tool.m_anIndicator[channel] = v;
+        tool.SendMessage(WM_COMMAND, WPARAM(IDC_SIMTOOL_PRESET_FIRST + 2 * channel + (v ? 0 : 1)));
+    }
 }
 
 // I07 to I0C by the model: digital inputs, analog channels, or none.
@@ -111,7 +119,7 @@ void CTamblePCView::ApplyStimulusRule(int n)
     const int t = rule.m_nValue7;
     if (t >= kIInputs && t < kTargetInputs) {
         m_anXState[t - kIInputs] = v;
-        SetInputBlock(*this, "X", t - kIInputs, v);
+        ApplyToItem(*this, "X", t - kIInputs, v);
     } else if (t >= 0 && t <= 5) {
         SetDigitalInput(*this, t, v);
     } else if (t >= 6 && t < kIInputs) {

@@ -8,6 +8,8 @@
 
 #include "ui/CCmdUI.h"
 
+#include <vector>
+
 namespace {
 
 const int kModelWithStatusPanel = 7;   // model code 0x34
@@ -127,6 +129,28 @@ TEST_F(SimulatorWindows, NoAnalogChannelsToolOnAModelWithoutAnalogValues)
     m_view->OnSimulator();
     EXPECT_FALSE(m_view->m_pSimAnalogTool->GetSafeHwnd());
     EXPECT_TRUE(Shown(*m_view->m_pIoStatusDlg));
+    m_view->OnSimulator();
+}
+
+// A rule that switches I09 on a model whose I09 is analog channel 1 moves
+// the open channels tool to the preset of that level.
+TEST_F(SimulatorWindows, StimulusOnAnAnalogChannelMovesTheChannelsTool)
+{
+    m_view->ApplyModuleModel(0, 0);   // model code 0: I09 and I0A are analog
+    CTreeTableRecord rule;
+    rule.m_nValue1 = 0;               // Q01 on
+    rule.m_nValue6 = 0;
+    rule.m_nValue7 = 8;               // I09 on
+    m_view->m_TableRecords.push_back(rule);
+    m_view->OnSimulator();
+    ASSERT_TRUE(Shown(*m_view->m_pSimAnalogTool));
+    m_view->m_anQState[0] = 1;
+    m_view->CheckStimulusRules(std::vector<int>(8).data(), std::vector<int>(12).data());
+    ASSERT_TRUE(m_backend.FireTimer(m_view, CTamblePCView::TIMER_STIMULUS_FIRST));
+    EXPECT_FLOAT_EQ(m_view->m_fAnalogIn[0], 9.8f);
+    EXPECT_FLOAT_EQ(m_view->m_pSimAnalogTool->m_afValue[0], 9.8f);
+    EXPECT_EQ(m_view->m_pSimAnalogTool->m_anIndicator[0], 1);
+    EXPECT_EQ(m_view->m_anInputState[8], 1);
     m_view->OnSimulator();
 }
 
