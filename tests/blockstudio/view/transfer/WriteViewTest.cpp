@@ -7,9 +7,12 @@
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
+#include "blocks/function/CAR.h"
 #include "dialogs/CConfirmDlg.h"
+#include "dialogs/link/CPasswordDlg.h"
 #include "document/CTamblePCDoc.h"
 #include "fbd_app_ids.h"
+#include "fbd_link_dialog_ids.h"
 #include "fbd_transfer_ids.h"
 #include "link/CLinkPort.h"
 #include "link/CLinkPrompts.h"
@@ -17,6 +20,7 @@
 #include "protocol/CRelayProtocol.h"
 #include "relay/CTestRelay.h"
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -111,6 +115,18 @@ protected:
         CPinList& pins = m_view->m_Pins;
         for (int label = 0; label <= inputs; ++label)
             AppendPin(pins, pins.GetMaxPinNumber() + 1, name, label, label == 0 ? 1 : 0);
+    }
+
+    void ClearDiagram()
+    {
+        for (CItemBase* item : m_view->m_Items.m_items)
+            delete item;
+        m_view->m_Items.m_items.clear();
+        m_view->m_Items.m_nCount = 0;
+        m_view->m_Pins.m_pins.clear();
+        m_view->m_Pins.m_nCount = 0;
+        m_view->m_Wires.m_wires.clear();
+        m_view->m_Wires.m_nCount = 0;
     }
 
     // Output "0" of source into input "1" of target.
@@ -210,6 +226,60 @@ TEST_F(WriteViewTest, RelayStoppedForTheWriteRunsAgainThroughRun)
         EXPECT_TRUE(m_relay.Memory().m_bRunning);
         EXPECT_EQ(m_view->m_bMonitoring, 1);
         EXPECT_EQ(m_view->m_bWriting, 0);
+    }
+}
+
+// The command's refusals in the dialogs the program shows them in: the
+// diagram's in its message dialog, a block's in a message box naming it,
+// and a refused password after the password dialog. Nothing is cleared.
+TEST_F(WriteViewTest, RefusalsReachTheUserInTheirDialogs)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> build;
+        std::vector<CString> messages;
+        std::vector<CString> boxes;
+    };
+    const Case cases[] = {
+        { "incomplete diagram", [&] { AddBlock(BlockType::Input, "I01", 0); },
+          { Text(IDS_DIAGRAM_INCOMPLETE) }, {} },
+        { "ramp mode the firmware lacks",
+          [&] {
+              AddSmallDiagram();
+              AddBlock(BlockType::Ramp, "B003", 1);
+              auto& ramp = dynamic_cast<CAR&>(*m_view->m_Items.FindByName("B003"));
+              ramp.m_nMode = 2;
+              ramp.m_nNumber = 4;
+              Connect("I01", "B003");
+              m_view->ConnectPins(PinIndex("B003", "0"), PinIndex("Q01", "1"));
+          },
+          {}, { "Block B003 (AR04) uses mode 2, which this relay's firmware does not have." } },
+        { "password refused", [&] {
+              AddSmallDiagram();
+              m_memory.m_nPassword = 0x1234;
+          },
+          { Text(IDS_PASSWORD_ERROR) }, {} },
+    };
+    m_backend.OnDialog(CPasswordDlg::IDD, [](CDialog& dialog) {
+        dialog.SetDlgItemText(IDC_PASSWORD, "9999");
+        CHeadlessBackend::ClickButton(&dialog, IDOK);
+    });
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        ClearDiagram();
+        row.build();
+        m_boxes.clear();
+        const size_t shown = MessageTexts().size();
+        m_relay.UseMemory(m_memory);
+
+        Main()->SendMessage(WM_COMMAND, ID_WRITE);
+
+        const std::vector<CString> texts = MessageTexts();
+        EXPECT_EQ(std::vector<CString>(texts.begin() + long(shown), texts.end()), row.messages);
+        EXPECT_EQ(m_boxes, row.boxes);
+        EXPECT_EQ(m_relay.RequestCount("CL"), 0);
+        EXPECT_EQ(m_view->m_bWriting, 0);
+        EXPECT_EQ(m_backend.GetTimerInterval(m_view, kDownloadTimer), 0u);
     }
 }
 
