@@ -601,6 +601,9 @@ public:
     void DiagramRButtonDown(UINT nFlags, CPoint point);
     BOOL HitsSelection(CPoint at) const;
     BOOL SelectUnder(CPoint at);
+    // Adds the block or comment at the index to the selection.
+    void SelectBlockAt(int index);
+    void SelectCommentAt(int index);
     void ShowContextMenu(BOOL onSelection, CPoint screen);
     CPoint m_ptContextMenu;    // diagram point of the right press that opened the menu
 

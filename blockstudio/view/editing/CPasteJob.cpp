@@ -1,5 +1,6 @@
 #include "view/editing/CPasteJob.h"
 #include "view/editing/ClipboardBuffer.h"
+#include "view/editing/NumberedBlocks.h"
 #include "view/editing/PasteRoom.h"
 
 #include "blocks/BlockTypes.h"
@@ -144,7 +145,7 @@ CString CPasteJob::TakeOperands(CItemBase& clone)
     if (family < 0)
         return "";
     const int number = TakeLowestFree(family);
-    int* field = PasteNumberOf(clone);
+    int* field = NumberFieldOf(clone);
     if (!field) {
         const auto& names = m_view.GetDocument()->m_pResourceTable->GetFamily(family).m_names;
         return number > 0 && size_t(number) <= names.size() ? names[size_t(number - 1)] : CString();

@@ -6,8 +6,6 @@
 #include "view/editing/ClipboardBuffer.h"
 
 #include "blocks/BlockTypes.h"
-#include "blocks/CItemBase.h"
-#include "diagram/DiagramLookup.h"
 #include "fbd_app_ids.h"
 #include "fbd_clipboard_ids.h"
 
@@ -37,47 +35,6 @@ void CTamblePCView::DiagramRButtonDown(UINT nFlags, CPoint point)
     const BOOL onSelection = HitsSelection(at) || SelectUnder(at);
     Redraw(TRUE);
     ShowContextMenu(onSelection, screen);
-}
-
-BOOL CTamblePCView::HitsSelection(CPoint at) const
-{
-    for (int index : m_SelItems) {
-        if (index >= 0 && index < WalkCount(m_Items) && m_Items.m_items[size_t(index)]->HitTest(at.x, at.y))
-            return TRUE;
-    }
-    for (int index : m_SelComments) {
-        if (index >= 0 && size_t(index) < m_Comments.m_comments.size()
-            && m_Comments.m_comments[size_t(index)].HitTest(at.x, at.y))
-            return TRUE;
-    }
-    for (int index : m_SelWires) {
-        if (index >= 0 && index < WalkCount(m_Wires) && m_Wires.m_wires[size_t(index)].HitTest(at.x, at.y, m_Pins))
-            return TRUE;
-    }
-    return FALSE;
-}
-
-// The block, else the comment, under the point becomes the whole
-// selection; a wire is not selected this way.
-BOOL CTamblePCView::SelectUnder(CPoint at)
-{
-    ClearSelection();
-    const int item = m_Items.HitTest(at.x, at.y);
-    if (item >= 0) {
-        m_Items.m_items[size_t(item)]->m_bSelected = 1;
-        m_SelItems.push_back(item);
-        m_nSelItemCount = 1;
-        m_bHasSelection = 1;
-        return TRUE;
-    }
-    const int comment = m_Comments.HitTest(at.x, at.y);
-    if (comment < 0)
-        return FALSE;
-    m_Comments.m_comments[size_t(comment)].m_bSelected = 1;
-    m_SelComments.push_back(comment);
-    m_nSelCommentCount = 1;
-    m_bHasSelection = 1;
-    return TRUE;
 }
 
 void CTamblePCView::ShowContextMenu(BOOL onSelection, CPoint screen)

@@ -10,9 +10,6 @@ class CItemBase;
 
 // The family a pasted block takes its name or number from; -1 for none.
 int PasteFamilyOf(const CItemBase& block);
-// The block's number field for the numbered function blocks; nullptr for
-// the rest.
-int* PasteNumberOf(CItemBase& block);
 // A counter that counts a fast input of its own (modes above 5 but 8).
 bool IsFastCounter(const CItemBase& block);
 

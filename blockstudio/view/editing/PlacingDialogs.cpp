@@ -2,6 +2,7 @@
 // and what the new block takes back from it.
 #include "view/editing/PlacingDialogs.h"
 #include "view/editing/BlockDialogExchange.h"
+#include "view/editing/NumberedBlocks.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/HexText.h"
@@ -35,25 +36,6 @@
 #include "fbd_placing_ids.h"
 
 namespace {
-
-// The family whose numbers a dialog block takes; -1 for blocks without one.
-int NumberFamilyOf(int type)
-{
-    switch (type) {
-    case BlockType::Timer: return CResourceTable::FAMILY_TIMER;
-    case BlockType::Counter: return CResourceTable::FAMILY_COUNTER;
-    case BlockType::Rtc: return CResourceTable::FAMILY_RTC;
-    case BlockType::AnalogCompare: return CResourceTable::FAMILY_COMPARE;
-    case BlockType::DataRegister: return CResourceTable::FAMILY_DR;
-    case BlockType::AddSubtract: return CResourceTable::FAMILY_AS;
-    case BlockType::MulDiv: return CResourceTable::FAMILY_MD;
-    case BlockType::Pid: return CResourceTable::FAMILY_PID;
-    case BlockType::Multiplexer: return CResourceTable::FAMILY_MX;
-    case BlockType::Ramp: return CResourceTable::FAMILY_AR;
-    case BlockType::Modbus: return CResourceTable::FAMILY_MU;
-    default: return -1;
-    }
-}
 
 // Marks the number taken; the block keeps it.
 int TakeNumber(COperandFamily& family, int number)

@@ -40,19 +40,11 @@ void CTamblePCView::OnLButtonDblClk(UINT, CPoint point)
     ClearSelection();
     m_nHoverItem = -1;
     const int item = m_Items.HitTest(diagram.x, diagram.y);
-    if (item >= 0) {
-        m_Items.m_items[size_t(item)]->m_bSelected = 1;
-        m_SelItems.push_back(item);
-        m_nSelItemCount = 1;
-        m_bHasSelection = 1;
-    }
+    if (item >= 0)
+        SelectBlockAt(item);
     const int comment = m_Comments.HitTest(diagram.x, diagram.y);
-    if (comment >= 0) {
-        m_Comments.m_comments[size_t(comment)].m_bSelected = 1;
-        m_SelComments.push_back(comment);
-        m_nSelCommentCount = 1;
-        m_bHasSelection = 1;
-    }
+    if (comment >= 0)
+        SelectCommentAt(comment);
     Redraw(FALSE);
     m_ptEntryDialog = point;
     ClientToScreen(&m_ptEntryDialog);

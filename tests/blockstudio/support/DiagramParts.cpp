@@ -2,6 +2,7 @@
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CSplitBlock.h"
+#include "diagram/CCommentList.h"
 #include "diagram/CPinList.h"
 #include "view/CTamblePCView.h"
 
@@ -22,4 +23,16 @@ int AppendPin(CPinList& pins, int number, const char* owner, int label, int dire
     pins.m_pins.push_back(pin);
     ++pins.m_nCount;
     return number;
+}
+
+CComment& AppendComment(CCommentList& comments, int x, int y, const char* text)
+{
+    CComment comment;
+    comment.m_nX = x;
+    comment.m_nY = y;
+    comment.m_strText = text;
+    comment.m_rcText = CRect(0, 0, 80, 30);
+    comments.m_comments.push_back(comment);
+    ++comments.m_nCount;
+    return comments.m_comments.back();
 }

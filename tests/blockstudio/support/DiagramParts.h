@@ -1,5 +1,7 @@
 #pragma once
 // The parts the diagram fixtures build their diagrams from.
+class CComment;
+class CCommentList;
 class CItemBase;
 class CPinList;
 class CTamblePCView;
@@ -10,3 +12,5 @@ CItemBase* NewDiagramBlock(CTamblePCView& view, int type);
 // Appends the pin of the owner, label and direction (0 input, 1 output)
 // under the number given; returns that number.
 int AppendPin(CPinList& pins, int number, const char* owner, int label, int direction);
+// Appends a comment at (x, y) whose drawn box is 80 by 30 at zoom 1.
+CComment& AppendComment(CCommentList& comments, int x, int y, const char* text);

@@ -3,6 +3,7 @@
 // diagram points, wired pin to pin, selected by hand and copied through
 // the editor's own clipboard, which each test starts empty.
 #include "blockstudio/view/press/PressFixture.h"
+#include "blockstudio/support/DiagramParts.h"
 
 #include "view/editing/ClipboardBuffer.h"
 
@@ -140,14 +141,7 @@ protected:
 
     CComment& AddComment(int x, int y, const char* text)
     {
-        CComment comment;
-        comment.m_nX = x;
-        comment.m_nY = y;
-        comment.m_strText = text;
-        comment.m_rcText = CRect(0, 0, 80, 30);
-        m_view->m_Comments.m_comments.push_back(comment);
-        ++m_view->m_Comments.m_nCount;
-        return m_view->m_Comments.m_comments.back();
+        return AppendComment(m_view->m_Comments, x, y, text);
     }
 
     CItemBase* Named(const CString& name) const { return LastItemNamed(m_view->m_Items, name); }

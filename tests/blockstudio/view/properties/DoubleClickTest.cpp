@@ -1,6 +1,7 @@
 // The double click on the diagram, the comment's entry dialog and the
 // Properties command.
 #include "PropertiesFixture.h"
+#include "blockstudio/support/DiagramParts.h"
 
 #include "view/properties/CPopupEntryDlg.h"
 
@@ -37,14 +38,7 @@ protected:
     void DoubleClick(int x, int y) { m_view->OnLButtonDblClk(0, ClientPointOf(x, y)); }
     CComment& AddComment(int x, int y, const char* text)
     {
-        CComment comment;
-        comment.m_nX = x;
-        comment.m_nY = y;
-        comment.m_strText = text;
-        comment.m_rcText = CRect(0, 0, 80, 30);
-        m_view->m_Comments.m_comments.push_back(comment);
-        ++m_view->m_Comments.m_nCount;
-        return m_view->m_Comments.m_comments.back();
+        return AppendComment(m_view->m_Comments, x, y, text);
     }
 
     std::vector<UINT> m_opened;
