@@ -991,8 +991,9 @@ public:
     // ---- Monitoring: the poll cycles (view/monitor) ----
     // One poll cycle of a monitored relay with firmware above 2.5: run
     // state, block and operand states, then PollBlockStates and
-    // PollBlockValues, then a repaint. Ends at the first failed exchange,
-    // keeping what it wrote; a stopped relay ends monitoring.
+    // PollBlockValues; the window thread's monitor tick shows them. Ends at
+    // the first failed exchange, keeping what it wrote; a stopped relay
+    // ends monitoring.
     void PollMonitorNew();
     // Current values: analog inputs, timers, counters, comparators and the
     // register blocks. FALSE when an exchange failed, which ends the cycle.

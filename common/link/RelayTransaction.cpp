@@ -9,6 +9,7 @@
 #include "protocol/RelayFrame.h"
 
 #include "ui/Afx.h"
+#include "ui/CUiDataLock.h"
 #include "ui/CWinThread.h"
 #include "ui/docview/CWinApp.h"
 
@@ -112,6 +113,9 @@ CString CRelayTransaction::CommunicationErrorText()
 
 int CRelayTransaction::SendAndCheck(const BYTE* request, int commandIndex, BYTE* reply)
 {
+    // The window thread's data is let go while the relay is waited for, and
+    // before the link is taken, so no thread waits for the link holding it.
+    const CUiDataLock::Suspend suspend;
     std::lock_guard<std::recursive_mutex> hold(m_Link.m_hMutex);
     // Under the lock, so the worker and the user-interface thread never
     // rewrite the texts at once.

@@ -8,6 +8,8 @@
 #include "protocol/RelayCommandTable.h"
 #include "protocol/RelayFrame.h"
 
+#include "ui/CUiDataLock.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -36,6 +38,7 @@ CString ModuleIdRefusalText(char code, char replyBrand)
 
 int CRelayTransaction::ReadModuleId(BYTE* reply)
 {
+    const CUiDataLock::Suspend suspend;
     std::lock_guard<std::recursive_mutex> hold(m_Link.m_hMutex);
     CRelayProtocol::ReloadErrorTexts();
     BYTE frame[RELAY_FRAME_BUFFER_SIZE] = {};

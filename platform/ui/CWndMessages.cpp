@@ -1,12 +1,14 @@
 // Window objects: sending, posting and dispatching messages, timers, and the
 // default processing every window has.
 #include "ui/CWnd.h"
+#include "ui/CUiDataLock.h"
 #include "ui/MouseCapture.h"
 #include "ui/detail/MessageQueue.h"
 #include "ui/detail/UiBackend.h"
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    const CUiDataLock::Hold hold;
     HWND hWnd = m_hWnd;
     if (!hWnd)
         return 0;
@@ -195,6 +197,7 @@ void CWnd::RouteMouseMessage(MSG& msg)
 
 void CWnd::DeliverInput(MSG& msg)
 {
+    const CUiDataLock::Hold hold;
     RouteMouseMessage(msg);
     for (HWND hWnd = msg.hwnd; hWnd && IsWindow(hWnd); hWnd = hWnd->parent) {
         if (FromHandle(hWnd)->PreTranslateMessage(&msg))

@@ -4,6 +4,8 @@
 
 #include "protocol/RelayFirmwareVersion.h"
 
+#include "ui/CUiDataLock.h"
+
 namespace {
 
 constexpr double kNewerCycleAbove = 2.5;
@@ -15,8 +17,11 @@ CMyThread::CMyThread(CTamblePCView& view) : m_View(view)
     m_bAutoDelete = FALSE;
 }
 
+// The cycle holds the window thread's data while it stores what the relay
+// said; every exchange lets it go while the relay is waited for.
 BOOL CMyThread::InitInstance()
 {
+    const CUiDataLock::Hold hold;
     if (CRelayFirmwareVersion::Above(m_View.m_MonitorInputs.firmwareVersion, kNewerCycleAbove))
         m_View.PollMonitorNew();
     else

@@ -5,6 +5,8 @@
 #include "document/CTamblePCDoc.h"
 #include "models/CModelType.h"
 
+#include "ui/CUiDataLock.h"
+
 #include <cstdlib>
 
 BOOL CTamblePCView::IsMonitorWorkerRunning() const
@@ -33,11 +35,13 @@ void CTamblePCView::StartMonitorWorker()
 }
 
 // The wait holds no lock: the worker takes the link's lock only inside each
-// exchange, so it always gets to the end of its cycle.
+// exchange and the window thread's data between them, so it always gets to
+// the end of its cycle.
 void CTamblePCView::StopMonitorWorker()
 {
     if (!m_pMonitorThread)
         return;
+    const CUiDataLock::Suspend suspend;
     m_pMonitorThread->Wait(INFINITE);
     m_pMonitorThread.reset();
 }

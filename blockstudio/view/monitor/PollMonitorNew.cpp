@@ -99,6 +99,7 @@ void CTamblePCView::PollMonitorNew()
             TakeBlockState(*this, block, blockStates, kBlockStates);
     });
     FillPanelTables(*this, kNewerMarkers);
-    if (PollBlockStates() && PollBlockValues())
-        Invalidate(TRUE);
+    // The window is the window thread's: its monitor tick shows the values.
+    if (PollBlockStates())
+        PollBlockValues();
 }

@@ -103,8 +103,8 @@ void CTamblePCView::PollMonitorOld()
         }
     });
     FillPanelTables(*this, kOlderMarkers);
-    if (PollBlockStatesOld() && PollBlockValuesOld())
-        Invalidate(TRUE);
+    if (PollBlockStatesOld())
+        PollBlockValuesOld();
 }
 
 BOOL CTamblePCView::PollBlockStatesOld()
