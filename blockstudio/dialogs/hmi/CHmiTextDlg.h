@@ -2,8 +2,10 @@
 // The HMI/Text editor: the text screens of the program's HMI blocks on a
 // painted LCD with a blinking cursor, a palette of LCD characters and of
 // built-in and user 16 x 16 glyphs below it, and the keyboard for
-// characters. It works on copies of the screens and of the user glyphs;
-// only OK writes them back into the blocks and the view.
+// characters. Beside the LCD the blocks whose values a screen can show,
+// and for the chosen one the kinds of value field a click inserts at the
+// cursor. It works on copies of the screens and of the user glyphs; only
+// OK writes them back into the blocks and the view.
 #include "dialogs/hmi/CLcdPicturePainter.h"
 #include "dialogs/hmi/HmiPalettes.h"
 #include "dialogs/hmi/HmiScreenRecord.h"
@@ -14,9 +16,14 @@
 #include "core/CString.h"
 #include "ui/CDialog.h"
 #include "ui/controls/CComboBox.h"
+#include "ui/controls/CImageList.h"
+#include "ui/controls/CListCtrl.h"
 
 #include <deque>
+#include <initializer_list>
+#include <vector>
 
+class CItemBase;
 class CModelType;
 class CTamblePCView;
 
@@ -44,6 +51,29 @@ public:
     // clock preset of the screen. The first argument is not used.
     void ClearFieldRow(int first, int mode);
 
+    // The block list (list 1118) and its entries, built once at opening.
+    void BuildReferenceList();
+    void FillBlockList();
+    // Selects in the lists the block and the kind of the value field under
+    // the cursor; nothing when the cursor is on no field.
+    void ShowFieldSource();
+
+    // Value fields for the block of the block list's selected row, by the
+    // clicked row of the value-field list: an inline field at the cursor
+    // or a field over the cursor's whole row. Refusals change nothing.
+    void InsertOperandField(int rowStart, int kindRow);
+    void InsertTimerField(int rowStart, int kindRow);
+    void InsertCounterField(int rowStart, int kindRow);
+    void InsertRtcField(int rowStart, int kindRow);
+    void InsertComparatorField(int rowStart, int kindRow);
+    void InsertAtField(int rowStart, int kindRow);
+    void InsertAqField(int rowStart, int kindRow);
+    void InsertDataRegisterField(int rowStart, int kindRow);
+    // Clears the cursor's row for an inline field of `width` cells: 16 x 16
+    // glyphs the field would cut, a whole-row field and every inline field
+    // starting in the row's first 14 columns.
+    void MakeRoomForInlineField(int width);
+
     void FillHmiCombo();
     void BuildHmiBlockList();
     int FindItemByName(const CString& name) const;
@@ -56,6 +86,7 @@ public:
     // The name's last three characters as hundreds, tens and units.
     static void SplitNumber3(int out[3], const CString& name);
 
+    CListCtrl m_BlockList;
     CComboBox m_ScreenCombo;
     int m_bDisplay = 1;
     int m_bFieldRow = 1;
@@ -71,10 +102,17 @@ public:
     std::deque<CRect> m_PaletteCells;
     std::deque<CRect> m_LcdCells;
     std::deque<HmiScreenRecord> m_Screens;
+    std::deque<HmiScreenRecord> m_BlockEntries;   // per block list row: type and mode + 1
+    std::deque<int> m_RefItems;                   // per block list row: the block's item index
     std::deque<int> m_HmiItems;
     int m_nCursor = 0;
     int m_nScreen = 0;
+    int m_nBlockRow = -1;
+    CImageList m_BlockImages;
     CModelType* m_pModel = nullptr;
+    CListCtrl* m_pBlockList = nullptr;
+    CListCtrl* m_pKindList = nullptr;
+    int m_nKindRow = -1;
     int m_anPaletteGlyph[HmiPalettes::kCharacterEntries] = {};
     BYTE m_abCharCode[HmiPalettes::kCharacterEntries] = {};
     BYTE m_abUserGlyph[kUserGlyphBytes] = {};
@@ -103,6 +141,8 @@ protected:
     void OnUserGlyphs();
     void OnShortText();
     void OnExit();
+    void OnBlockListItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    void OnClickValueList(NMHDR* pNMHDR, LRESULT* pResult);
 
 private:
     // Opening.
@@ -135,6 +175,19 @@ private:
     enum CloseAnswer { kStay, kDiscard, kApplied, kRefused };
     CloseAnswer AskToApply();
     void ChoosePalette(int size);
+    // The lists.
+    void FillKindList(int blockRow);
+    void DropFieldSelection();
+    int FindBlockRow(int type, const CString& name, int number) const;
+    const CItemBase* SelectedBlock() const;
+    // The frames of a value-field insertion and their pieces.
+    bool InsertInlineField(const std::vector<BYTE>& text, const std::vector<int>& glyphs, int room,
+                           int lastColumn);
+    void BeginRowField(int rowStart);
+    void WriteRowRecord(int rowStart, BYTE marker, char letter, int number, char sub);
+    void PutGlyphs(int cell, const std::vector<int>& glyphs);
+    bool PutSourceText(int cell, int lastCell, const CItemBase& block, int pin);
+    void PutDigitGlyphs(int cell, int type, int mode, float value, std::initializer_list<int> order);
     // Editing helpers.
     HmiScreenRecord& Current() { return m_Screens[size_t(m_nScreen)]; }
     void EraseField(int start);

@@ -45,6 +45,15 @@ const int kWideColumns = 20;
 const int kWideCells = 100;
 const int kFirstShortTextHmi = 20;   // HMI blocks H01 to H13 may be short-text screens
 
+// The platform's lists show their rows in report form: one column as wide
+// as the list carries the captions.
+void AddListColumn(CListCtrl& list)
+{
+    CRect client;
+    list.GetClientRect(&client);
+    list.InsertColumn(0, "", LVCFMT_LEFT, client.Width());
+}
+
 CRect CellAt(CPoint origin, CSize step, CSize size, int row, int column)
 {
     const int left = origin.x + step.cx * column;
@@ -72,6 +81,8 @@ BEGIN_MESSAGE_MAP(CHmiTextDlg, CDialog)
     ON_BN_CLICKED(IDC_HMI_EDIT_DISPLAY, OnDisplayCheck)
     ON_BN_CLICKED(IDC_HMI_SHORT_SCREEN, OnShortTextCheck)
     ON_BN_CLICKED(IDC_HMI_SET_ANALOG, OnSetAnalog)
+    ON_NOTIFY(LVN_ITEMCHANGED, IDC_HMI_BLOCK_LIST, OnBlockListItemChanged)
+    ON_NOTIFY(NM_CLICK, IDC_HMI_KIND_LIST, OnClickValueList)
 END_MESSAGE_MAP()
 
 CHmiTextDlg::CHmiTextDlg(CWnd* pParent) : CDialog(IDD, pParent)
@@ -81,6 +92,7 @@ CHmiTextDlg::CHmiTextDlg(CWnd* pParent) : CDialog(IDD, pParent)
 void CHmiTextDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_HMI_BLOCK_LIST, m_BlockList);
     DDX_Control(pDX, IDC_HMI_SCREEN, m_ScreenCombo);
     DDX_Check(pDX, IDC_HMI_EDIT_DISPLAY, m_bDisplay);
     DDX_Check(pDX, IDC_HMI_SHORT_SCREEN, m_bShortText);
@@ -102,7 +114,16 @@ BOOL CHmiTextDlg::OnInitDialog()
         GetDlgItem(IDC_HMI_PALETTE_USER)->EnableWindow(FALSE);
     }
     SetTimer(kBlinkTimer, kBlinkMs);
+    m_pBlockList = &m_BlockList;
+    m_pKindList = static_cast<CListCtrl*>(GetDlgItem(IDC_HMI_KIND_LIST));
+    AddListColumn(*m_pBlockList);
+    AddListColumn(*m_pKindList);
     m_bLarge = m_pView && m_pView->m_bLargeFonts;
+    if (m_pView) {
+        m_RefItems.clear();
+        BuildReferenceList();
+        FillBlockList();
+    }
     StoreLayout();
     m_Screens.assign(kScreens, HmiScreenRecord());
     FillPalettes();

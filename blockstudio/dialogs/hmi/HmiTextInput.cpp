@@ -54,6 +54,7 @@ void CHmiTextDlg::OnLButtonDown(UINT /*nFlags*/, CPoint point)
         if (cell >= 0) {
             m_nCursor = cell;
             m_bBlinkPhase = 1;
+            ShowFieldSource();
             RepaintLcd();
         }
         ShowHandOver(point);
@@ -67,6 +68,9 @@ void CHmiTextDlg::OnLButtonDown(UINT /*nFlags*/, CPoint point)
     const bool shortTextScreen = Current().m_achText[0] == CHmiScreenReader::kShortText;
     if (shortTextScreen && (m_nPalette != kCharacters || entry > HmiPalettes::kLastShortTextEntry))
         return;
+    const BYTE marker = Current().RowMarker(m_nCursor / HmiScreenRecord::kColumns);
+    if (marker == CHmiScreenReader::kParameterRow || marker == CHmiScreenReader::kCurrentRow)
+        DropFieldSelection();
     WritePaletteEntry(entry, m_nPalette == kCharacters ? 1 : 2, true);
     ShowHandOver(point);
 }

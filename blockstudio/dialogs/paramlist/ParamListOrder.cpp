@@ -57,18 +57,18 @@ void AppendConstants(const CParamListScope& scope, const char* prefix, std::dequ
         order.push_back(entry.second);
 }
 
-void AppendFamilies(const CParamListScope& scope, std::deque<int>& order)
+} // namespace
+
+void AppendFamilyBlocks(const CParamListScope& scope, int family, std::deque<int>& order)
 {
     if (!scope.pResources)
         return;
-    for (int family : kFamilyOrder) {
-        const COperandFamily& pool = scope.pResources->GetFamily(family);
-        const int count = OperandCount(scope.pModel, scope.pResources, family);
-        for (int i = 0; i < count; ++i) {
-            const int item = FindParamListItem(scope, pool.m_names[size_t(i)]);
-            if (item >= 0)
-                order.push_back(item);
-        }
+    const COperandFamily& pool = scope.pResources->GetFamily(family);
+    const int count = OperandCount(scope.pModel, scope.pResources, family);
+    for (int i = 0; i < count; ++i) {
+        const int item = FindParamListItem(scope, pool.m_names[size_t(i)]);
+        if (item >= 0)
+            order.push_back(item);
     }
 }
 
@@ -82,8 +82,6 @@ void AppendFunctionBlocks(const CParamListScope& scope, std::deque<int>& order)
             order.push_back(item);
     }
 }
-
-} // namespace
 
 int FindParamListItem(const CParamListScope& scope, const CString& name)
 {
@@ -100,7 +98,8 @@ std::deque<int> BuildParamListOrder(const CParamListScope& scope)
     std::deque<int> order;
     if (!scope.pDiagram)
         return order;
-    AppendFamilies(scope, order);
+    for (int family : kFamilyOrder)
+        AppendFamilyBlocks(scope, family, order);
     AppendConstants(scope, "High", order);
     AppendConstants(scope, "Low", order);
     AppendFunctionBlocks(scope, order);

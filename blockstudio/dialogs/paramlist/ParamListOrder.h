@@ -23,5 +23,10 @@ struct CParamListScope {
 // The item index of the listed block of that name (split points excluded,
 // in selection mode among the selected blocks only); -1 for none.
 int FindParamListItem(const CParamListScope& scope, const CString& name);
+// Appends the blocks of the family's names, in number order up to the
+// model's count.
+void AppendFamilyBlocks(const CParamListScope& scope, int family, std::deque<int>& order);
+// Appends the function blocks B001 up to one below the limit, by number.
+void AppendFunctionBlocks(const CParamListScope& scope, std::deque<int>& order);
 // The item indexes of the rows, in row order.
 std::deque<int> BuildParamListOrder(const CParamListScope& scope);

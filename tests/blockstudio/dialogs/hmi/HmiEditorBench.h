@@ -7,6 +7,7 @@
 
 #include "app/AppGlobals.h"
 #include "dialogs/hmi/CHmiTextDlg.h"
+#include "models/CModelType.h"
 
 #include "core/CFile.h"
 #include "core/CResourceLibrary.h"
@@ -36,6 +37,7 @@ protected:
                                    [&steps](CDialog& shown) { steps(static_cast<CHmiTextDlg&>(shown)); });
         CHmiTextDlg editor(&m_bench.m_view);
         editor.m_pView = &m_bench.m_view;
+        editor.m_pModel = m_pModel;
         return int(editor.DoModal());
     }
 
@@ -78,6 +80,7 @@ protected:
     }
 
     HmiScreenBench m_bench;
+    CModelType* m_pModel = nullptr;   // the program's model: the block list names its operands from it
     CResourceLibrary m_library;
     CFile m_font;
 };
