@@ -185,6 +185,7 @@ public:
     void PrintLcdGlyphBitmap(CDC* pDC, int x, int y, int kind, int value, float s);
     void PrintLcdGlyphText(CDC* pDC, int x, int y, int kind, int value, float s);
     void PrintWideLcdGlyph(CDC* pDC, int x, int y, int kind, int value, float s);
+    void PrintStrokeGlyph(CDC* pDC, int x, int y, int code, float s);
 
     // Title Block (32922): texts, print options and page size; a new page
     // size re-places the diagram by the automatic alignment.

@@ -16,6 +16,13 @@ const int kLastAscii = 369;
 const int kBackQuote = 343;
 const int kStrokeAsciiGap = 341;
 const int kFirstKana = 414;
+const int kFirstVoicedKana = 375;
+const int kLastVoicedKana = 406;
+const int kFirstLcdSymbol = 500;   // the LCD's own day, month, yen and dot signs
+const int kLastLcdSymbol = 505;
+const int kRightArrow = 510;
+const int kFirstLcdExtra = 800;
+const int kLastLcdExtra = 804;
 const int kFirstSymbol = 487;
 
 bool InTable(int code, int first, int count)
@@ -52,4 +59,10 @@ LcdGlyphText LcdGlyphTextOf(int code)
     case 511: return Text("。");
     default: return {};
     }
+}
+
+bool IsStrokeGlyph(int code)
+{
+    return code == kStrokeAsciiGap || code == kRightArrow || (code >= kFirstVoicedKana && code <= kLastVoicedKana) ||
+           (code >= kFirstLcdSymbol && code <= kLastLcdSymbol) || (code >= kFirstLcdExtra && code <= kLastLcdExtra);
 }

@@ -11,3 +11,7 @@ struct LcdGlyphText {
 };
 
 LcdGlyphText LcdGlyphTextOf(int code);
+
+// Glyphs that the printer font has no character for; a real print job
+// draws them as strokes.
+bool IsStrokeGlyph(int code);

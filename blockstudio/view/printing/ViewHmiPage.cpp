@@ -3,6 +3,7 @@
 // printer font on paper.
 #include "view/CTamblePCView.h"
 
+#include "blocks/SymbolBitmapCache.h"
 #include "blocks/hmi/LcdGlyphCodes.h"
 #include "dialogs/hmi/CLcdPicturePainter.h"
 #include "document/CTamblePCDoc.h"
@@ -106,6 +107,10 @@ void CTamblePCView::PrintLcdGlyphText(CDC* pDC, int x, int y, int kind, int valu
         PrintWideLcdGlyph(pDC, x, y, kind, value, s);
         return;
     }
+    if (IsStrokeGlyph(value)) {
+        PrintStrokeGlyph(pDC, x, y, value, s);
+        return;
+    }
     const LcdGlyphText glyph = LcdGlyphTextOf(value);
     if (glyph.text.IsEmpty())
         return;
@@ -116,6 +121,32 @@ void CTamblePCView::PrintLcdGlyphText(CDC* pDC, int x, int y, int kind, int valu
     pDC->SetTextColor(RGB(0, 0, 0));
     pDC->TextOut(x + int(glyph.shiftX * s), y + int(glyph.shiftY * s), glyph.text);
     pDC->SelectObject(previous);
+}
+
+// The strokes follow the glyph's own bitmap: each run of black dots of a
+// row becomes one filled rectangle of s units a dot, so the shape prints
+// as vectors at the printer's resolution and matches the LCD exactly.
+void CTamblePCView::PrintStrokeGlyph(CDC* pDC, int x, int y, int code, float s)
+{
+    CBitmap* glyph = FindSymbolBitmap(UINT(code));
+    if (!glyph)
+        return;
+    CDC dots;
+    dots.CreateCompatibleDC(pDC);
+    CBitmap* previous = dots.SelectObject(glyph);
+    const auto black = [&dots](int column, int row) { return dots.GetPixel(column, row) == RGB(0, 0, 0); };
+    for (int row = 0; row < kGlyphHeight; ++row) {
+        for (int column = 0; column < kGlyphWidth; ++column) {
+            if (!black(column, row))
+                continue;
+            const int first = column;
+            while (column + 1 < kGlyphWidth && black(column + 1, row))
+                ++column;
+            const CRect run(x + int(first * s), y + int(row * s), x + int((column + 1) * s), y + int((row + 1) * s));
+            pDC->FillSolidRect(&run, RGB(0, 0, 0));
+        }
+    }
+    dots.SelectObject(previous);
 }
 
 // A 16 x 16 glyph from the built-in table or the program's own characters;

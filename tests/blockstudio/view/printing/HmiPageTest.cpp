@@ -121,6 +121,34 @@ TEST_F(HmiGlyphPrintTest, WideGlyphSpansTwoCharacterWidths)
     EXPECT_EQ(InkIn(CRect(56, 0, 200, 100)), 0);
 }
 
+// On paper a glyph without a printer character is drawn as strokes of the
+// glyph's own shape: every dot of its bitmap becomes an s x s square and
+// nothing else is inked; the preview shows the same dots as the bitmap.
+TEST_F(HmiGlyphPrintTest, StrokeGlyphsFollowTheirBitmapOnPaper)
+{
+    CTamblePCView& view = *m_program.view;
+    const float s = 4.0f;
+    for (const int code : {341, 375, 406, 500, 505, 510, 800, 804}) {
+        SCOPED_TRACE(code);
+        CImageDC preview(40, 80), paper(40, 80);
+        view.m_bBitmapPrint = 1;
+        view.PrintLcdGlyph(&preview, 0, 0, 0, code, 1.0f);
+        view.m_bBitmapPrint = 0;
+        view.PrintLcdGlyph(&paper, 0, 0, 0, code, s);
+        int dots = 0;
+        for (int row = 0; row < 18; ++row) {
+            for (int column = 0; column < 8; ++column) {
+                const CRect square(int(column * s), int(row * s), int((column + 1) * s), int((row + 1) * s));
+                const bool dot = InkIn(preview, CRect(column, row, column + 1, row + 1)) == 1;
+                dots += dot;
+                EXPECT_EQ(InkIn(paper, square), dot ? 16 : 0) << column << ", " << row;
+            }
+        }
+        EXPECT_GT(dots, 0);
+        EXPECT_EQ(InkIn(paper, CRect(0, 0, 40, 80)), dots * 16);
+    }
+}
+
 // A4 of 3300 x 2300 without margins: units of 11 pixels, columns 825
 // wide, rows 440 tall; every cell's name is printed even without HMI
 // blocks, and page 2 has no sixteenth cell.
