@@ -265,6 +265,9 @@ public:
     void ClearMonitoredTables();
     // "ST"; FALSE when the exchange failed (it has reported itself).
     static BOOL StopRelay();
+    // The linked relay's firmware can run every block of the diagram;
+    // FALSE after the message that names the first one it cannot.
+    BOOL RelayKnowsTheDiagram();
     MonitorCycleInputs m_MonitorInputs;
     std::unique_ptr<CMyThread> m_pMonitorThread;   // worker of the last cycle
     int m_bStoppedForWrite = 0;       // Write stopped the running relay

@@ -19,6 +19,9 @@
 #include "blocks/function/CTimer.h"
 #include "protocol/CRelayProtocol.h"
 #include "protocol/RelayCommandTable.h"
+#include "protocol/RelayFirmwareVersion.h"
+#include "view/transfer/CWriteCommand.h"
+#include "view/transfer/CWriteViewHost.h"
 
 #include "fbd_simulation_ids.h"
 
@@ -36,6 +39,7 @@ namespace {
 constexpr UINT kPlainMenuCount = 6;
 constexpr UINT kLockedMenus[] = {4, 0};
 constexpr int kStatePane = 2;
+constexpr double kFeatureCheckFrom = 2.6;
 
 template <class Block>
 Block* As(CItemBase& item, int type)
@@ -106,12 +110,24 @@ void CTamblePCView::OnMonitor()
 {
     if (m_bSimulating)
         OnSimulator();
+    if (!m_bMonitoring && !RelayKnowsTheDiagram())
+        return;
     if (m_bMonitoring) {
         m_bIoStatusWasVisible = m_pIoStatusDlg->GetSafeHwnd() && m_pIoStatusDlg->IsWindowVisible();
         LeaveMonitoring();
     }
     else
         CMonitorEntry(*this).Run();
+}
+
+// Relays below 2.6 cannot run some of the blocks a diagram may hold; the
+// user is told which, as Write tells.
+BOOL CTamblePCView::RelayKnowsTheDiagram()
+{
+    if (CRelayFirmwareVersion::AtLeast(m_fFirmwareVersion, kFeatureCheckFrom))
+        return TRUE;
+    CWriteViewHost host(*this);
+    return CWriteCommand(m_Items, host).CheckFeaturesForFirmware26();
 }
 
 // Leaving cannot be refused. The worker ends first, so nothing writes a live

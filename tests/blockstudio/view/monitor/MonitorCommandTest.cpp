@@ -146,6 +146,22 @@ TEST_F(MonitorCommand, ReadFirstWithACancelledSaveKeepsTheProgram)
     EXPECT_EQ(Count("RU"), 0);
 }
 
+TEST_F(MonitorCommand, OlderRelayRefusesADiagramItCannotRun)
+{
+    UseOlderFirmware();
+    m_relay.UseMemory(m_memory);
+    Add(BlockType::And, "B100", 2);
+    int boxes = 0;
+    m_backend.SetMessageBoxAnswer([&boxes](const CString&, UINT) {
+        ++boxes;
+        return IDOK;
+    });
+    m_view->OnMonitor();
+    EXPECT_FALSE(m_view->m_bMonitoring);
+    EXPECT_EQ(boxes + int(MessageTexts().size()), 1);
+    EXPECT_EQ(m_relay.RequestCount(), 0);
+}
+
 TEST_F(MonitorCommand, AfterWriteStoppedTheRelayNothingIsAsked)
 {
     m_view->m_bStoppedForWrite = 1;
