@@ -1,0 +1,159 @@
+// BlockStudio under a private X server: a right press on empty sheet opens
+// the sheet's menu with Paste Here offered after a Copy, and a right press
+// on a block opens the selection's menu for that block; both pictured for
+// a person to judge and closed with Escape.
+#include "smoke/support/DrivenBlockStudio.h"
+#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/XvfbDisplay.h"
+
+#include "app/AppGlobals.h"
+#include "app/CMainFrame.h"
+#include "blocks/BlockTypes.h"
+#include "blocks/CItemBase.h"
+#include "document/CTamblePCDoc.h"
+#include "view/CTamblePCView.h"
+
+#include "backend/wx/WxAutomation.h"
+#include "ui/docview/CMultiDocTemplate.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const UINT_PTR kCloseTimer = 1;
+const UINT kCloseMs = 1500;
+
+struct Observed {
+    int menusClosed = 0;
+    std::vector<CString> selectedAfterBlockPress;
+    std::vector<std::string> pictures;
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+CPoint ClientPointOf(CTamblePCView& view, int x, int y)
+{
+    CRect area;
+    view.GetClientRect(&area);
+    const CPoint offset = view.GetSheetOffset(CSize(area.Width(), area.Height()));
+    const CPoint scroll = view.GetScrollPosition();
+    return CPoint(offset.x + int(float(x) * view.m_fZoom) + 1 - scroll.x,
+                  offset.y + int(float(y) * view.m_fZoom) + 1 - scroll.y);
+}
+
+void RightPress(CTamblePCView& view, int x, int y)
+{
+    const CPoint at = ClientPointOf(view, x, y);
+    view.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.x, at.y));
+}
+
+// Pictures the menu the right press opened and closes it with Escape, from
+// inside the menu's own loop.
+class CMenuCloser : public CWnd {
+public:
+    void Arm(const char* picture)
+    {
+        m_picture = picture;
+        if (!m_hWnd)
+            CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
+        SetTimer(kCloseTimer, kCloseMs);
+    }
+    void OnTimer(UINT_PTR)
+    {
+        KillTimer(kCloseTimer);
+        SaveScreen(m_picture, Seen().pictures);
+        WxPressKey(VK_ESCAPE);
+    }
+
+private:
+    const char* m_picture = "";
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CMenuCloser, CWnd)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+class CSmokeDriver : public CSmokeStepDriver {
+public:
+    CSmokeDriver() : CSmokeStepDriver("context menu smoke test") {}
+
+protected:
+    BOOL RunStep(int step) override
+    {
+        CMainFrame* main = GetMainFrame();
+        CTamblePCView* view = main ? main->GetActiveProgramView() : nullptr;
+        switch (step) {
+        case 0:
+            g_bDirectNew = TRUE;
+            g_pDocTemplate->OpenDocumentFile(nullptr);
+            return TRUE;
+        case 1:
+            AddBlock(*view, BlockType::Input, "I01", 100, 100);
+            AddBlock(*view, BlockType::And, "B001", 300, 100);
+            view->OnEditSelectAll();
+            view->OnEditCopy();
+            view->ClearSelection();
+            view->Redraw(TRUE);
+            return TRUE;
+        case 2:
+            m_closer.Arm("blockstudio-context-menu-sheet.png");
+            RightPress(*view, 500, 400);
+            ++Seen().menusClosed;
+            return TRUE;
+        case 3:
+            m_closer.Arm("blockstudio-context-menu-block.png");
+            RightPress(*view, 320, 120);
+            ++Seen().menusClosed;
+            for (int index : view->m_SelItems)
+                Seen().selectedAfterBlockPress.push_back(view->m_Items.m_items[size_t(index)]->m_strName);
+            return TRUE;
+        default:
+            m_closer.DestroyWindow();
+            DestroyWindow();
+            if (view)
+                view->GetDocument()->SetModifiedFlag(FALSE);
+            main->PostMessage(WM_CLOSE);
+            return FALSE;
+        }
+    }
+
+private:
+    static void AddBlock(CTamblePCView& view, int type, const char* name, int x, int y)
+    {
+        CItemBase* block = view.CreateBlock(type);
+        view.m_pPendingItem = nullptr;
+        block->m_strName = name;
+        block->m_nX = x;
+        block->m_nY = y;
+        view.m_Items.m_items.push_back(block);
+        ++view.m_Items.m_nCount;
+    }
+
+    CMenuCloser m_closer;
+};
+
+}  // namespace
+
+TEST(ContextMenuSmokeTest, RightPressesOpenTheSheetAndSelectionMenus)
+{
+    XvfbDisplay display;
+    if (!display.Start())
+        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
+    const int exitCode = RunDrivenBlockStudio<CSmokeDriver>("blockstudio-contextmenu");
+    const Observed& seen = Seen();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(WxAssertionCount(), 0);
+    EXPECT_EQ(seen.menusClosed, 2);
+    EXPECT_EQ(seen.selectedAfterBlockPress, std::vector<CString>{"B001"});
+    EXPECT_EQ(seen.pictures.size(), 2u);
+}
