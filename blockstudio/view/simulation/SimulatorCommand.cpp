@@ -139,6 +139,9 @@ void CTamblePCView::OnSimulator()
     LayoutPanel();
     if (m_bSimulating) {
         ShowSimulation(*this, 1);
+        // A program changed on the front panel has no wires yet.
+        if (m_bKeyPadMode)
+            RepairLinks();
         ShowRunState(IDS_SIM_RUN);
         ResetTools();
         BuildEvaluationIndex();

@@ -139,6 +139,42 @@ TEST_F(Simulator, LeavingClearsAllButRetainedValues)
     EXPECT_EQ(Pin("Q01", 1, kIn).m_nValue, 0);
 }
 
+TEST_F(Simulator, PauseFreezesTheRunAndLeavingStillWorks)
+{
+    Add(2, "I01");
+    Add(5, "Q01", 1);
+    Link("I01", "Q01", 1);
+    m_view.OnSimulator();
+    m_view.OnPauseSimulation();
+    Item("I01").m_nValue = 1;
+    EXPECT_FALSE(m_backend.FireTimer(&m_view, CTamblePCView::TIMER_SIM_SCAN));
+    EXPECT_FALSE(m_backend.FireTimer(&m_view, CTamblePCView::TIMER_SIM_TIMERS));
+    EXPECT_EQ(m_view.m_anQState[0], 0);
+    m_view.OnSimulator();
+    EXPECT_FALSE(m_view.m_bSimulating);
+    EXPECT_FALSE(m_view.m_bSimPaused);
+    m_view.OnSimulator();
+    Item("I01").m_nValue = 1;
+    Cycle();
+    EXPECT_EQ(m_view.m_anQState[0], 1);
+    m_view.OnSimulator();
+}
+
+TEST_F(Simulator, OnThePanelTheProgramGetsItsWires)
+{
+    Add(2, "I01");
+    Add(5, "Q01", 1);
+    CPin& input = Pin("Q01", 1, kIn);
+    input.m_strSource = "I01";   // as the panel's editing leaves it
+    input.m_nSourcePin = Pin("I01", 0, kOut).m_nNumber;
+    input.m_bConnected = 1;
+    m_view.m_bKeyPadMode = 1;
+    m_view.OnSimulator();
+    EXPECT_EQ(m_view.m_Wires.m_wires.size(), 1u);
+    m_view.OnSimulator();
+    m_view.m_bKeyPadMode = 0;
+}
+
 class StimulusRules : public Simulator {
 protected:
     // Q01 driven by I01 and Y01 by I03; a rule setting the target.
