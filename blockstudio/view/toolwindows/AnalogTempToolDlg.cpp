@@ -44,12 +44,9 @@ int RegisterForm(float degrees)
 
 } // namespace
 
-#define ON_TTOOL_EDIT_CHANGE(first, last, fn) \
-    {WM_COMMAND, int(EN_CHANGE), UINT(first), UINT(last), SUITE_MSG_THUNK(self->fn(UINT(call.wParam)))},
-
 BEGIN_MESSAGE_MAP(CAnalogTempToolDlg, CDialog)
-    ON_TTOOL_EDIT_CHANGE(IDC_ATOOL_EDIT2, IDC_ATOOL_EDIT4, OnEditChange)
-    ON_TTOOL_EDIT_CHANGE(IDC_ATOOL_EDIT1, IDC_ATOOL_EDIT1, OnEditChange)
+    ON_TOOL_EDIT_CHANGE_RANGE(IDC_ATOOL_EDIT2, IDC_ATOOL_EDIT4, OnEditChange)
+    ON_TOOL_EDIT_CHANGE_RANGE(IDC_ATOOL_EDIT1, IDC_ATOOL_EDIT1, OnEditChange)
     ON_WM_HSCROLL()
     ON_WM_VSCROLL()
 END_MESSAGE_MAP()

@@ -3,6 +3,7 @@
 // spin button that show one position, and the slider's page and thumb
 // moves turned into a new value.
 #include "core/Types.h"
+#include "ui/MessageMap.h"
 
 class CWnd;
 
@@ -20,3 +21,8 @@ int ScrollSourceId(const CWnd* control);
 int ChannelOfControl(const int* ids, int count, int id);
 // The text of the dialog's control read as a number (0 for none).
 float ControlNumber(CWnd& dialog, int id);
+
+// A message-map entry for the change notification of a range of edits;
+// the handler takes the edit's id.
+#define ON_TOOL_EDIT_CHANGE_RANGE(first, last, fn) \
+    {WM_COMMAND, int(EN_CHANGE), UINT(first), UINT(last), SUITE_MSG_THUNK(self->fn(UINT(call.wParam)))},

@@ -3,6 +3,7 @@
 // show a forced state only once the relay took it.
 #include "MonitorFixture.h"
 
+#include "blockstudio/support/BlockClicks.h"
 #include "blocks/BlockTypes.h"
 #include "fbd_sim_tool_ids.h"
 
@@ -31,15 +32,7 @@ protected:
         block.m_nY = 100;
         return block;
     }
-    void ClickOn(const CItemBase& block)
-    {
-        CRect client;
-        m_view->GetClientRect(&client);
-        const CPoint offset = m_view->GetSheetOffset(CSize(client.Width(), client.Height()));
-        const float zoom = m_view->m_fZoom;
-        m_backend.ReleaseMouse(m_view, CPoint(offset.x + int((block.m_nX + 30) * zoom),
-                                              offset.y + int((block.m_nY + 30) * zoom)));
-    }
+    void ClickOn(const CItemBase& block) { m_backend.ReleaseMouse(m_view, ClientPointOfBlock(*m_view, block)); }
 };
 
 TEST_F(ForceOperand, FrameCarriesThreeCharactersOfTheNameAndTheState)

@@ -3,7 +3,9 @@
 // nothing of it is an edit.
 #include "blockstudio/support/AppFixture.h"
 
+#include "blockstudio/support/BlockClicks.h"
 #include "blocks/BlockTypes.h"
+#include "blocks/CHSInput.h"
 #include "blocks/CItemBase.h"
 #include "document/CTamblePCDoc.h"
 #include "fbd_sim_tool_ids.h"
@@ -38,11 +40,7 @@ protected:
     }
     void ClickOn(const CItemBase& block)
     {
-        CRect client;
-        m_view->GetClientRect(&client);
-        const CPoint offset = m_view->GetSheetOffset(CSize(client.Width(), client.Height()));
-        const float zoom = m_view->m_fZoom;
-        const CPoint at(offset.x + int((block.m_nX + 30) * zoom), offset.y + int((block.m_nY + 30) * zoom));
+        const CPoint at = ClientPointOfBlock(*m_view, block);
         m_backend.PressMouse(m_view, at);
         m_backend.ReleaseMouse(m_view, at);
     }
@@ -149,6 +147,30 @@ TEST_F(InputClicks, IoStatusWindowFollowsAClick)
     auto* lamp = dynamic_cast<CLampButton*>(m_view->m_pIoStatusDlg->GetDlgItem(IDC_IOS_X_FIRST + 1));
     ASSERT_NE(lamp, nullptr);
     EXPECT_TRUE(lamp->IsOn());
+}
+
+TEST_F(InputClicks, PressOnAVBlockOrA1kHzInputOpensTheValueSliderThere)
+{
+    m_view->m_fAnalogIn[2] = 4.5f;
+    CItemBase& v = Place(BlockType::VInput, "V03");
+    CItemBase& fast = Place(BlockType::HighSpeedInput, "HS-I02");
+    dynamic_cast<CHSInput&>(fast).m_nFrequency = 250;
+    CVSliderDlg& slider = *m_view->m_pVSliderDlg;
+    m_backend.PressMouse(m_view, ClientPointOfBlock(*m_view, v));
+    ASSERT_TRUE(slider.GetSafeHwnd());
+    EXPECT_EQ(slider.m_nMode, CVSliderDlg::kDecimalMode);
+    EXPECT_EQ(slider.m_nPosition, 450);
+    CRect window;
+    slider.GetWindowRect(&window);
+    CPoint press = ClientPointOfBlock(*m_view, v);
+    m_view->ClientToScreen(&press);
+    EXPECT_EQ(window.TopLeft(), press);
+
+    m_view->GetDocument()->SetModifiedFlag(FALSE);
+    m_backend.PressMouse(m_view, ClientPointOfBlock(*m_view, fast));
+    EXPECT_EQ(slider.m_nMode, CVSliderDlg::kWholeMode);
+    EXPECT_EQ(slider.m_nPosition, 250);
+    EXPECT_TRUE(m_view->GetDocument()->IsModified());
 }
 
 } // namespace
