@@ -4,6 +4,7 @@
 
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CCounter.h"
+#include "diagram/PanelSetupSettings.h"
 #include "document/CTamblePCDoc.h"
 #include "view/CTamblePCView.h"
 
@@ -16,17 +17,6 @@
 #include <cstdlib>
 
 namespace {
-
-// Where the program keeps the settings of this dialog: the panel's setup
-// values and the system settings saved with the program.
-enum PanelSetup : int {
-    SETUP_FLAG9 = 1,
-    SETUP_FLAG10 = 2,
-    SETUP_FLAG11 = 3,
-    SETUP_EXTENSION_UNITS = 5,
-    SETUP_KEYS_AS_INPUTS = 6,
-    SETUP_EXTENSION_FLAG = 7,
-};
 
 const int kMarkerGroups[] = {16, 32, 48, 63};
 const int kMarkerRadios[] = {IDC_SETID_MARKERS_NONE, IDC_SETID_MARKERS_M, IDC_SETID_MARKERS_N};

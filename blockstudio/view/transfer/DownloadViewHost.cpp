@@ -1,53 +1,20 @@
 #include "view/transfer/CDownloadViewHost.h"
 
-#include "dialogs/CConfirmDlg.h"
-#include "dialogs/CMessageDlg.h"
 #include "fbd_transfer_ids.h"
 #include "view/CTamblePCView.h"
+#include "view/transfer/TransferProgress.h"
+#include "view/transfer/WriteDialogs.h"
 
 #include "ui/Afx.h"
 
-namespace {
-
-// The window sits a third of the way across the view and a fifth of its
-// height above its bottom edge.
-constexpr int kAcrossPart = 3;
-constexpr int kAbovePart = 5;
-
-} // namespace
-
-void CDownloadViewHost::BeginProgress(BOOL show)
-{
-    CProgressDlg& progress = m_View.m_dlgProgress;
-    if (!progress.GetSafeHwnd())
-        progress.Create(CProgressDlg::IDD, nullptr);
-    if (progress.IsWindowVisible()) {
-        progress.SetFocus();
-        return;
-    }
-    CRect client;
-    m_View.GetClientRect(&client);
-    CPoint at(client.Width() / kAcrossPart, client.Height() - client.Height() / kAbovePart);
-    m_View.ClientToScreen(&at);
-    progress.SetWindowPos(nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    if (show)
-        progress.ShowWindow(SW_SHOW);
-}
+void CDownloadViewHost::BeginProgress(BOOL show) { BeginTransferProgress(m_View, show); }
 
 void CDownloadViewHost::SetProgressStep(UINT textId, int range)
 {
-    CProgressDlg& progress = m_View.m_dlgProgress;
-    progress.m_strText.LoadString(textId);
-    progress.UpdateData(FALSE);
-    progress.m_Progress.SetRange32(0, range);
+    SetTransferProgressStep(m_View, textId, range);
 }
 
-void CDownloadViewHost::SetProgressPosition(int position)
-{
-    CProgressDlg& progress = m_View.m_dlgProgress;
-    progress.m_Progress.SetPos(position);
-    progress.UpdateWindow();
-}
+void CDownloadViewHost::SetProgressPosition(int position) { SetTransferProgressPosition(m_View, position); }
 
 void CDownloadViewHost::HideProgress() { m_View.m_LinkedView.HideProgress(); }
 
@@ -59,16 +26,12 @@ void CDownloadViewHost::ShowMessage(UINT textId)
         AfxMessageBox(text);
         return;
     }
-    CMessageDlg dialog(nullptr);
-    dialog.m_strText = text;
-    dialog.DoModal();
+    ShowWriteMessage(text);
 }
 
 BOOL CDownloadViewHost::Confirm(UINT textId)
 {
-    CConfirmDlg dialog(nullptr);
-    dialog.m_strText.LoadString(textId);
-    return dialog.DoModal() == IDOK;
+    return ConfirmWrite(textId);
 }
 
 void CDownloadViewHost::RunRelay() { m_View.OnRun(); }

@@ -1,11 +1,11 @@
 #include "view/transfer/CWriteViewHost.h"
 
-#include "dialogs/CConfirmDlg.h"
-#include "dialogs/CMessageDlg.h"
 #include "dialogs/link/CPasswordDlg.h"
+#include "diagram/PanelSetupSettings.h"
 #include "document/CTamblePCDoc.h"
 #include "fbd_transfer_ids.h"
 #include "view/CTamblePCView.h"
+#include "view/transfer/WriteDialogs.h"
 
 #include "ui/Afx.h"
 
@@ -13,16 +13,6 @@
 
 namespace {
 
-// Where the program keeps the relay settings among its panel setup values
-// (as the Set ID dialog keeps them).
-enum PanelSetup : int {
-    SETUP_FLAG9 = 1,
-    SETUP_FLAG10 = 2,
-    SETUP_FLAG11 = 3,
-    SETUP_EXTENSION_UNITS = 5,
-    SETUP_KEYS_AS_INPUTS = 6,
-    SETUP_EXTENSION_FLAG = 7,
-};
 constexpr int kSwmValues = 6;
 
 // The refusals that name one block or item of the program.
@@ -74,16 +64,12 @@ void CWriteViewHost::ShowMessage(const WriteMessage& message)
         AfxMessageBox(text);
         return;
     }
-    CMessageDlg dialog(nullptr);
-    dialog.m_strText = format;
-    dialog.DoModal();
+    ShowWriteMessage(format);
 }
 
 BOOL CWriteViewHost::Confirm(UINT textId)
 {
-    CConfirmDlg dialog(nullptr);
-    dialog.m_strText.LoadString(textId);
-    return dialog.DoModal() == IDOK;
+    return ConfirmWrite(textId);
 }
 
 BOOL CWriteViewHost::MatchesRelayModel(int modelCode)

@@ -194,7 +194,8 @@ TEST_F(WriteViewTest, WriteFromTheMenuDownloadsOnTheTickAndEndsWithItsMessage)
     EXPECT_EQ(m_view->m_bWriting, 0);
     EXPECT_EQ(m_backend.GetTimerInterval(m_view, kDownloadTimer), 0u);
     EXPECT_FALSE(ProgressShown());
-    EXPECT_EQ(m_view->m_Items.FindByName("B012")->m_strName, CString("B012"));
+    EXPECT_EQ(m_view->m_dlgProgress.m_strText, Text(IDS_WRITE_CHARACTERS));
+    EXPECT_EQ(m_view->m_dlgProgress.m_Progress.GetPos(), 59);
 }
 
 // Stopped for the write with the user's consent, the relay is offered to
