@@ -110,12 +110,11 @@ bool CTestRelayMemory::AnswerBlockRead(const std::string& payload, std::string& 
     }
     const std::string name = "B" + number;
     const auto found = m_Records.find(name);
-    if (found != m_Records.end()) {
+    if (found != m_Records.end())
         data = found->second.substr(2);
-        data.resize(RecordReplyData(data, older), '0');
-    }
     else if (!(older && m_Live.Answer(payload, older, data)))
         data = name + "00";
+    data.resize(RecordReplyData(data, older), '0');
     return std::atoi(number.c_str()) <= (older ? kOlderBlocks : kNewerBlocks);
 }
 

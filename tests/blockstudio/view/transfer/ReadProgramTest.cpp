@@ -1,158 +1,13 @@
 // Reading a relay's program back: what the download wrote into the test
 // relay comes back as the same blocks, wires and settings.
-#include "blockstudio/support/AppFixture.h"
-#include "blockstudio/support/DiagramParts.h"
+#include "ReadFixture.h"
 
-#include "blocks/BlockTypes.h"
-#include "blocks/CAQ.h"
-#include "blocks/CItemBase.h"
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CTimer.h"
-#include "document/CTamblePCDoc.h"
-#include "link/CLinkPort.h"
-#include "link/CLinkPrompts.h"
-#include "protocol/CRelayProtocol.h"
-#include "relay/CTestRelay.h"
-#include "view/CTamblePCView.h"
-#include "view/transfer/CDownloadHost.h"
-#include "view/transfer/CNewProgramDownload.h"
-
-#include "fbd_read_ids.h"
-
-#include <map>
-#include <set>
-#include <string>
-#include <tuple>
 
 namespace {
 
-constexpr int kStation = 7;
-constexpr DWORD kReplyMs = 3000;
-
-class QuietHost : public CDownloadHost {
-public:
-    void BeginProgress(BOOL) override {}
-    void SetProgressStep(UINT, int) override {}
-    void SetProgressPosition(int) override {}
-    void HideProgress() override {}
-    void ShowMessage(UINT) override {}
-    BOOL Confirm(UINT) override { return FALSE; }
-    void RunRelay() override {}
-    void Redraw() override {}
-};
-
-class QuietPrompts : public CLinkPrompts {
-public:
-    void ShowMessage(const CString& text) override { m_Shown.push_back(text.str()); }
-    BOOL Confirm(const CString&) override { return FALSE; }
-    std::vector<std::string> m_Shown;
-};
-
-// A wire as the program sees it: source block and output label, target
-// block and input label.
-using WireEnds = std::tuple<std::string, std::string, std::string, std::string>;
-
-class ReadProgram : public AppFixture {
-protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
-        m_view = NewProgram();
-        ASSERT_NE(m_view, nullptr);
-        g_nStationNumber = kStation;
-        g_strBrandCode = "T";
-        m_view->GetDocument()->m_nStationId = kStation;
-        m_view->m_fFirmwareVersion = 3.1f;
-        m_view->m_strFirmware = "3.1";
-        const std::string path = m_relay.StartPty();
-        ASSERT_FALSE(path.empty());
-        ASSERT_EQ(g_LinkPort.Open(path.c_str(), 19200, 2048, 2048), CSerial::LINK_OK);
-        g_LinkPort.Setup(19200, 8, CSerial::PARITY_NONE, CSerial::STOPBITS_ONE);
-        g_LinkPort.SetupReadTimer(19200, kReplyMs);
-        g_LinkPort.SetPrompts(&m_prompts);
-        g_LinkPort.SetLinkedView(&m_view->m_LinkedView);
-        m_relay.UseMemory(CTestRelayMemory());
-    }
-    void TearDown() override
-    {
-        g_LinkPort.Close();
-        g_LinkPort.SetPrompts(nullptr);
-        g_LinkPort.SetLinkedView(nullptr);
-        m_relay.Stop();
-        g_nStationNumber = 0;
-        AppFixture::TearDown();
-    }
-
-    template <class Block = CItemBase>
-    Block& Add(int type, const char* name)
-    {
-        CItemBase* block = NewDiagramBlock(*m_view, type);
-        block->m_nType = type;
-        block->m_strName = name;
-        m_view->m_Items.m_items.push_back(block);
-        ++m_view->m_Items.m_nCount;
-        return dynamic_cast<Block&>(*block);
-    }
-
-    // Input `input` of target fed by output `output` of source, with a wire.
-    void Feed(const char* target, int input, const char* source, int output = 0)
-    {
-        CPinList& pins = m_view->m_Pins;
-        const int from = AppendPin(pins, pins.GetMaxPinNumber() + 1, source, output, 1);
-        const int to = AppendPin(pins, pins.GetMaxPinNumber() + 1, target, input, 0);
-        CPin& in = pins.m_pins.back();
-        in.m_strSource = source;
-        in.m_nSourcePin = from;
-        in.m_bConnected = 1;
-        CWire wire;
-        wire.m_nSourcePin = from;
-        wire.m_nTargetPin = to;
-        m_view->m_Wires.m_wires.push_back(wire);
-        ++m_view->m_Wires.m_nCount;
-    }
-
-    BOOL Download()
-    {
-        DownloadRelay relay;
-        relay.firmware = m_view->m_fFirmwareVersion;
-        relay.firmwareText = m_view->m_strFirmware;
-        relay.station = kStation;
-        return CNewProgramDownload(*m_view, m_host, relay).Run();
-    }
-
-    std::map<std::string, int> BlockTypes() const
-    {
-        std::map<std::string, int> types;
-        for (const CItemBase* block : m_view->m_Items.m_items)
-            types[block->m_strName.str()] = block->m_nType;
-        return types;
-    }
-
-    // Every input that is fed, by the ends its source names.
-    std::set<WireEnds> Wires() const
-    {
-        std::set<WireEnds> wires;
-        const CPinList& pins = m_view->m_Pins;
-        for (int i = 0; i < pins.m_nCount; ++i) {
-            const CPin& in = pins.m_pins[size_t(i)];
-            if (in.m_nDirection != 0 || in.m_nSourcePin == 0)
-                continue;
-            for (int j = 0; j < pins.m_nCount; ++j) {
-                const CPin& out = pins.m_pins[size_t(j)];
-                if (out.m_nNumber == in.m_nSourcePin)
-                    wires.insert({ out.m_strOwner.str(), out.m_strLabel.str(), in.m_strOwner.str(),
-                                   in.m_strLabel.str() });
-            }
-        }
-        return wires;
-    }
-
-    CTamblePCView* m_view = nullptr;
-    CTestRelay m_relay;
-    QuietHost m_host;
-    QuietPrompts m_prompts;
-};
+using ReadProgram = ReadFixture;
 
 TEST_F(ReadProgram, WhatTheDownloadWroteComesBack)
 {
@@ -267,6 +122,115 @@ TEST_F(ReadProgram, FailedAnalogChannelIsPassedOver)
     EXPECT_EQ(m_view->m_nAnalogGain[3], 10);
     EXPECT_EQ(m_relay.RequestCount("AR4"), 1);
     EXPECT_EQ(m_relay.RequestCount("UR"), 40);
+}
+
+TEST_F(ReadProgram, OlderRelayGivesBackWhatTheOlderDownloadWrote)
+{
+    UseOlderFirmware();
+    Add(BlockType::Input, "I01");
+    Add(BlockType::Input, "I02");
+    Add(BlockType::Not, "B012");
+    Feed("B012", 1, "I01");
+    Add(BlockType::Marker, "M01");
+    Feed("M01", 1, "B012");
+    Add(BlockType::And, "B013");
+    Feed("B013", 1, "I01");
+    Feed("B013", 2, "I02");
+    Add(BlockType::Output, "Q01");
+    Feed("Q01", 1, "B013");
+    auto& counter = Add<CCounter>(BlockType::Counter, "B014");
+    counter.m_nMode = 0;
+    counter.m_nNumber = 1;
+    counter.m_nPreset = 25;
+    Feed("B014", 1, "I02");
+    Add(BlockType::Output, "Q02");
+    Feed("Q02", 1, "B014");
+    m_view->m_CharPoints[5 * 32] = 0x40;
+    const std::map<std::string, int> types = BlockTypes();
+    const std::set<WireEnds> wires = Wires();
+    ASSERT_TRUE(OldDownload());
+    m_view->m_CharPoints[5 * 32] = 0;
+    const int before = m_relay.RequestCount("DRB");
+
+    m_view->RunUploadStep();
+
+    EXPECT_EQ(BlockTypes(), types);
+    EXPECT_EQ(Wires(), wires);
+    const auto* read = dynamic_cast<const CCounter*>(m_view->m_Items.FindByName("B014"));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->m_nNumber, 1);
+    EXPECT_EQ(read->m_nMode, 0);
+    EXPECT_EQ(read->m_nPreset, 25);
+    EXPECT_EQ(m_view->m_CharPoints[5 * 32], 0x40);
+    // Slots 1 to 99; a function block's is asked again in its own layout.
+    EXPECT_EQ(m_relay.RequestCount("DRB") - before, 99 + 1);
+    EXPECT_EQ(m_relay.RequestCount("DRB99"), 1);
+    EXPECT_EQ(m_relay.RequestCount("UR"), 40);
+    EXPECT_EQ(m_relay.RequestCount("UR05"), 1);
+    EXPECT_EQ(m_relay.RequestCount("UR2C"), 1);
+}
+
+TEST_F(ReadProgram, OlderOperandReadsFollowTheModel)
+{
+    UseOlderFirmware();
+    CModelType& model = *m_view->GetDocument()->m_pModel;
+    model.m_nOutput = 4;
+    model.m_nY = 0;
+
+    m_view->ReadProgramOld();
+
+    EXPECT_EQ(m_relay.RequestCount("ORQ"), 4);
+    EXPECT_EQ(m_relay.RequestCount("ORQ04"), 1);
+    EXPECT_EQ(m_relay.RequestCount("ORY"), 0);
+    EXPECT_EQ(m_relay.RequestCount("ORM"), 15);
+    EXPECT_EQ(m_relay.RequestCount("ORL"), 8);
+    EXPECT_EQ(m_view->m_Items.m_nCount, 0);
+}
+
+TEST_F(ReadProgram, AnalogChannelsByTheVersionText)
+{
+    for (const auto& [text, channels] : { std::pair<const char*, int>("1.6", 4), { "1.7", 8 } }) {
+        SCOPED_TRACE(text);
+        UseOlderFirmware();
+        m_view->m_strFirmware = text;
+        const int before = m_relay.RequestCount("AR");
+        m_view->ReadProgramOld();
+        EXPECT_EQ(m_relay.RequestCount("AR") - before, channels);
+    }
+}
+
+// Sources that name a timer by its number: the second number of a timer of
+// two times is its output "2"; a number no block read carries is no source.
+TEST_F(ReadProgram, OlderTimerSourcesByNumber)
+{
+    UseOlderRecords({
+        { "B01", "B011T7 2 5   1050010150" },
+        { "B02", "B0209T05      " },
+        { "B03", "B0309T03      " },
+    });
+
+    m_view->ReadProgramOld();
+
+    const CPin* fed = InputOf("B02", "1");
+    ASSERT_NE(fed, nullptr);
+    EXPECT_EQ(Wires().count({ "B01", "2", "B02", "1" }), 1u);
+    const CPin* unfed = InputOf("B03", "1");
+    ASSERT_NE(unfed, nullptr);
+    EXPECT_TRUE(unfed->m_strSource.IsEmpty());
+    EXPECT_EQ(unfed->m_nSourcePin, 0);
+}
+
+TEST_F(ReadProgram, OlderUploadStopsAtAFailedCharacterWithoutWires)
+{
+    UseOlderRecords({ { "B01", "B0109I01      " } });
+    m_relay.InjectFault("UR0E", CTestRelay::Fault::ErrorReply, -1);
+
+    m_view->ReadProgramOld();
+
+    EXPECT_NE(m_view->m_Items.FindByName("B01"), nullptr);
+    EXPECT_EQ(m_view->m_Items.FindByName("I01"), nullptr) << "no source blocks before the end";
+    EXPECT_EQ(m_view->m_Wires.m_nCount, 0);
+    EXPECT_EQ(m_relay.RequestCount("SR"), 0);
 }
 
 } // namespace
