@@ -87,6 +87,28 @@ TEST_F(AnalogInputTool, SliderPagesStopAtTheRangeEnds)
     EXPECT_FLOAT_EQ(m_view->m_fAnalogIn[6], 7.77f);
 }
 
+TEST_F(AnalogInputTool, FirstPlacedBelowRightOrBesideTheChannelsTool)
+{
+    CRect view, window;
+    m_view->GetWindowRect(&view);
+    Tool().GetWindowRect(&window);
+    EXPECT_EQ(window.TopLeft(), CPoint(view.right - 2 * window.Width() - 20, view.bottom - window.Height()));
+
+    CTamblePCView* other = NewProgram();
+    ASSERT_NE(other, nullptr);
+    other->m_bSimulating = 1;
+    other->GetDocument()->m_nModelFlags = 0x10;
+    other->OnToggleSimAnalogTool();
+    other->OnToggleAnalogTool();
+    CRect channels;
+    other->GetWindowRect(&view);
+    other->m_pSimAnalogTool->GetWindowRect(&channels);
+    other->m_pAnalogToolDlg->GetWindowRect(&window);
+    EXPECT_EQ(window.TopLeft(), CPoint(view.right - channels.Width() - window.Width(),
+                                       view.top + (view.Height() - channels.Height()) / 2));
+    other->m_bSimulating = 0;
+}
+
 class AnalogTempTool : public SimToolsFixture {
 protected:
     void SetUp() override
