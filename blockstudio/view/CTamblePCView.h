@@ -1127,6 +1127,8 @@ public:
     // The simulation starting or ending drops the armed tool, the palette
     // bars and the selection.
     void ResetTools();
+    // Status pane 2: the run state, "Run" or "Stop" by the string's id.
+    static void ShowRunState(UINT textId);
     // Commands handled elsewhere that take their enabled state from the
     // view's run modes (one table of rules by command id).
     void OnUpdateByRunMode(CCmdUI* pCmdUI);

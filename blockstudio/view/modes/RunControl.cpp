@@ -21,17 +21,17 @@ namespace {
 const UINT kCyclePeriod = 400;
 const int kStatePane = 2;
 
-void ShowStopped()
+} // namespace
+
+void CTamblePCView::ShowRunState(UINT textId)
 {
     CMainFrame* main = GetMainFrame();
     if (!main)
         return;
     CString text;
-    text.LoadString(IDS_SIM_STOP);
+    text.LoadString(textId);
     main->SetStatusText(kStatePane, text);
 }
-
-} // namespace
 
 void CTamblePCView::OnRun()
 {
@@ -62,7 +62,7 @@ void CTamblePCView::OnStop()
     } else if (m_bLinked && !StopRelay()) {
         return;
     }
-    ShowStopped();
+    ShowRunState(IDS_SIM_STOP);
     Invalidate(TRUE);
 }
 

@@ -4,7 +4,6 @@
 // counts and the registers of the relay's table.
 #include "view/CTamblePCView.h"
 
-#include "app/CMainFrame.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/CAQ.h"
 #include "blocks/CAT.h"
@@ -27,7 +26,6 @@
 namespace {
 
 const UINT kCyclePeriod = 400;
-const int kStatePane = 2;
 
 void ShowSimulation(CTamblePCView& view, int on)
 {
@@ -117,16 +115,6 @@ void ClearStateTables(CTamblePCView& view)
         if (view.m_nDeviceData[RelayRegisters::kAqModes + channel] <= 1)
             view.m_nAqValue[channel] = 0;
     }
-}
-
-void ShowRunState(UINT textId)
-{
-    CMainFrame* main = GetMainFrame();
-    if (!main)
-        return;
-    CString text;
-    text.LoadString(textId);
-    main->SetStatusText(kStatePane, text);
 }
 
 } // namespace

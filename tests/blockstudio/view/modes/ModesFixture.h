@@ -7,6 +7,8 @@
 #include "dialogs/CConfirmDlg.h"
 #include "document/CTamblePCDoc.h"
 
+#include "ui/CCmdUI.h"
+
 class ModesFixture : public AppFixture {
 protected:
     void SetUp() override
@@ -33,6 +35,15 @@ protected:
         m_backend.OnDialog(CConfirmDlg::IDD, [button](CDialog& dialog) {
             CHeadlessBackend::ClickButton(&dialog, button);
         });
+    }
+
+    // The enabled state the view's update handler gives the command.
+    BOOL Enabled(UINT id)
+    {
+        CCmdUI state;
+        state.m_nID = id;
+        state.DoUpdate(m_view, FALSE);
+        return state.m_bEnableChanged ? state.m_bEnabled : TRUE;
     }
 
     CString Pane(int pane) const { return Main()->m_wndStatusBar.GetPaneText(pane); }

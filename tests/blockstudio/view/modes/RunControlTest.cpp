@@ -10,17 +10,7 @@
 
 namespace {
 
-class RunControl : public ModesFixture {
-protected:
-    // The enabled state the view's update handler gives the command.
-    BOOL Enabled(UINT id)
-    {
-        CCmdUI state;
-        state.m_nID = id;
-        state.DoUpdate(m_view, FALSE);
-        return state.m_bEnableChanged ? state.m_bEnabled : TRUE;
-    }
-};
+class RunControl : public ModesFixture {};
 
 TEST_F(RunControl, RunStartsSimulationOnceAndPauseTwiceResumesBothTimers)
 {

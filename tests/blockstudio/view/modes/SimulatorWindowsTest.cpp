@@ -17,14 +17,6 @@ const int kModelWithoutHsSettings = 1; // model code 0x08
 
 class SimulatorWindows : public ModesFixture {
 protected:
-    BOOL Enabled(UINT id)
-    {
-        CCmdUI state;
-        state.m_nID = id;
-        state.DoUpdate(m_view, FALSE);
-        return state.m_bEnableChanged ? state.m_bEnabled : TRUE;
-    }
-
     CTamblePCDoc& Document() { return *m_view->GetDocument(); }
     static bool Shown(const CWnd& wnd) { return wnd.GetSafeHwnd() && wnd.IsWindowVisible(); }
 };

@@ -21,9 +21,11 @@ protected:
         return shift;
     }
 
-    CLink& AddLink(const char* name, int mode, int family, int first, int tableStart)
+    // An enabled data link of eight operands; mode 0 sends, 1 receives.
+    static CLink& AddLinkTo(SimulationBench& bench, const char* name, int mode, int family,
+                            int first, int tableStart)
     {
-        auto& link = Add<CLink>(13, name, 1);
+        auto& link = bench.Add<CLink>(13, name, 1);
         link.m_nMode = mode;
         link.m_nFamily = family;
         link.m_nFirst = first;
@@ -31,6 +33,11 @@ protected:
         link.m_nCount = 8;
         link.m_nValue = 1;
         return link;
+    }
+
+    CLink& AddLink(const char* name, int mode, int family, int first, int tableStart)
+    {
+        return AddLinkTo(*this, name, mode, family, first, tableStart);
     }
 
     std::vector<int> States(const int* table, int first, int count) const
@@ -94,31 +101,9 @@ TEST_F(ShiftAndLinks, ReceiverSeesTheSenderOfThisOrTheLastCopyByListOrder)
     };
     for (const Case& c : {Case{true, {1, 0, 1, 1, 0, 0, 0, 1}}, Case{false, {0, 0, 0, 0, 0, 0, 0, 0}}}) {
         SimulationBench bench;
-        auto addSender = [&bench] {
-            auto& link = bench.Add<CLink>(13, "B001", 1);
-            link.m_nMode = 0;
-            link.m_nFamily = 4;   // M01-M08
-            link.m_nFirst = 1;
-            link.m_nLinkBit = 9;
-            link.m_nCount = 8;
-            link.m_nValue = 1;
-        };
-        auto addReceiver = [&bench] {
-            auto& link = bench.Add<CLink>(13, "B002", 1);
-            link.m_nMode = 1;
-            link.m_nFamily = 5;   // N01-N08
-            link.m_nFirst = 1;
-            link.m_nLinkBit = 9;
-            link.m_nCount = 8;
-            link.m_nValue = 1;
-        };
-        if (c.senderFirst) {
-            addSender();
-            addReceiver();
-        } else {
-            addReceiver();
-            addSender();
-        }
+        // B001 sends M01-M08 into entries 9-16, B002 receives them into N01-N08.
+        for (int mode : {c.senderFirst ? 0 : 1, c.senderFirst ? 1 : 0})
+            AddLinkTo(bench, mode == 0 ? "B001" : "B002", mode, mode == 0 ? 4 : 5, 1, 9);
         bench.Add(9, "N01", 1);
         const std::vector<int> m = {1, 0, 1, 1, 0, 0, 0, 1};
         std::copy(m.begin(), m.end(), bench.m_view.m_anMState);
