@@ -268,6 +268,14 @@ public:
     // The linked relay's firmware can run every block of the diagram;
     // FALSE after the message that names the first one it cannot.
     BOOL RelayKnowsTheDiagram();
+    // Relays above 3.099 tell their display language, LCD character set
+    // and marker scan ("SR" 'U'); Monitor and Read ask before they change
+    // anything. FALSE when the exchange failed; otherwise settingsReply
+    // holds the reply, or only zeros for an older relay.
+    BOOL ReadDisplaySettings(BYTE* settingsReply);
+    // The panel language and system flag 9 of the "SR" reply, refined by
+    // an "SR" 'U' reply when one was read; the glyph table follows it.
+    void TakeDisplaySettings(const BYTE* modeReply, const BYTE* settingsReply);
     MonitorCycleInputs m_MonitorInputs;
     std::unique_ptr<CMyThread> m_pMonitorThread;   // worker of the last cycle
     int m_bStoppedForWrite = 0;       // Write stopped the running relay

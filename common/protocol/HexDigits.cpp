@@ -20,6 +20,11 @@ int HexCharValue(char c)
     return 0;
 }
 
+int HexCharPairValue(const unsigned char* digits)
+{
+    return HexCharValue(char(digits[0])) * 16 + HexCharValue(char(digits[1]));
+}
+
 int HexPairValue(const char* digits)
 {
     const int high = HexDigitValue(digits[0]);

@@ -9,7 +9,6 @@
 #include "document/CTamblePCDoc.h"
 #include "protocol/CRelayProtocol.h"
 #include "protocol/RelayCommandTable.h"
-#include "protocol/RelayFirmwareVersion.h"
 
 #include "fbd_monitor_ids.h"
 #include "fbd_read_ids.h"
@@ -19,17 +18,9 @@ namespace {
 
 enum : int {
     MODE_FBD_POS = 8,           // "SR": '1' while the relay holds a diagram program
-    MODE_LANGUAGE_POS = 7,
-    MODE_FLAG9_POS = 9,
-    DISPLAY_LANGUAGE_POS = 8,   // "SR" 'U': language, then character set, two digits each
-    DISPLAY_CHARSET_POS = 10,
-    DISPLAY_MARKER_SCAN_POS = 14,
     STATE_PANE = 2,
 };
 
-// Where the program keeps the system setting of "SR" byte 9.
-constexpr int kSetupFlag9 = 1;
-constexpr double kDisplaySettingsAbove = 3.099;
 constexpr UINT kRunDelay = 400;
 constexpr UINT kStartDelay = 1000;
 constexpr UINT kBlinkPeriod = 700;
@@ -48,11 +39,6 @@ void ShowMessage(UINT id)
     CMessageDlg message(nullptr);
     message.m_strText.LoadString(id);
     message.DoModal();
-}
-
-int HexByte(const BYTE* reply, int at)
-{
-    return CTamblePCView::HexCharValue(char(reply[at])) * 16 + CTamblePCView::HexCharValue(char(reply[at + 1]));
 }
 
 } // namespace
@@ -119,23 +105,12 @@ void CMonitorEntry::ShowRelayValues()
     }
 }
 
-// Relays above 3.099 also tell their display language, LCD character set
-// and marker scan.
 BOOL CMonitorEntry::ReadDisplaySettings()
 {
-    m_View.m_nPanelLanguage = CTamblePCView::HexCharValue(char(m_Mode[MODE_LANGUAGE_POS]));
-    m_View.m_nPanelSetup[kSetupFlag9] = m_Mode[MODE_FLAG9_POS] - '0';
-    if (!CRelayFirmwareVersion::Above(m_View.m_fFirmwareVersion, kDisplaySettingsAbove))
-        return TRUE;
-    BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
-    BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
-    CRelayProtocol::BuildSystemReadArg(request, 'U');
-    if (!CRelayProtocol::SendAndCheck(request, RELAY_CMD_SYSTEM_READ_ARG, reply))
+    BYTE settingsReply[RELAY_FRAME_BUFFER_SIZE];
+    if (!m_View.ReadDisplaySettings(settingsReply))
         return FALSE;
-    m_View.m_nPanelLanguage = HexByte(reply, DISPLAY_LANGUAGE_POS);
-    m_View.m_nPanelLanguageExtra = HexByte(reply, DISPLAY_CHARSET_POS);
-    m_View.m_nMarkerScan = HexByte(reply, DISPLAY_MARKER_SCAN_POS);
-    m_View.BuildGlyphTable();
+    m_View.TakeDisplaySettings(m_Mode, settingsReply);
     return TRUE;
 }
 

@@ -11,6 +11,7 @@
 
 #include "link/CLinkedView.h"
 #include "protocol/CRelayProtocol.h"
+#include "protocol/HexDigits.h"
 #include "protocol/RelayCommandTable.h"
 #include "protocol/RelayFirmwareVersion.h"
 
@@ -23,23 +24,13 @@
 namespace {
 
 enum : int {
-    MODE_LANGUAGE_POS = 7,    // "SR": the display language, one digit
     MODE_FBD_POS = 8,         // "SR": '1' the relay edits FBD programs
-    MODE_FLAG9_POS = 9,       // "SR": the system setting the program keeps as flag 9
     STATUS_RUN_POS = 7,       // "MR": '1' running
     STATUS_MODEL_POS = 10,    // "MR": the model code, two digits
     STATUS_PASSWORD_POS = 12, // "MR": '1' the relay has a password
     PASSWORD_REFUSED_POS = 7, // "PA": '1' refused
-    SETTINGS_LANGUAGE_POS = 8,   // "SR" 'U': two digits each
-    SETTINGS_CHARSET_POS = 10,
-    SETTINGS_MARKER_SCAN_POS = 14,
 };
 
-// Where the program keeps the system setting of "SR" byte 9 among its
-// panel setup values (the Set ID dialog edits it there).
-constexpr int kSetupFlag9 = 1;
-// Firmware from which the relay gives its display settings with "SR" 'U'.
-constexpr double kDisplaySettingsAbove = 3.099;
 constexpr UINT kPollTimer = CLinkedView::TIMER_LINK_POLL;
 constexpr UINT kPollPeriod = CLinkedView::LINK_POLL_PERIOD;
 constexpr UINT kUploadTimer = CLinkedView::TIMER_UPLOAD_STEP;
@@ -50,13 +41,6 @@ void ShowReadMessage(UINT textId)
     CMessageDlg message(nullptr);
     message.m_strText.LoadString(textId);
     message.DoModal();
-}
-
-// Two digits by the relay's digit rule (only '1'-'9' and 'A'-'F' count).
-int HexPair(const BYTE* reply, int at)
-{
-    return 16 * CTamblePCView::HexCharValue(char(reply[at]))
-        + CTamblePCView::HexCharValue(char(reply[at + 1]));
 }
 
 // The password the relay takes: the program's when it has none or takes
@@ -104,21 +88,6 @@ BOOL SaveBeforeRead(CTamblePCDoc& document)
     }
 }
 
-// The relay's display settings: the language digit of "SR", refined by
-// "SR" 'U' (settingsReply, nullptr before firmware 3.1) with the character
-// set and the marker scan.
-void TakeDisplaySettings(CTamblePCView& view, const BYTE* modeReply, const BYTE* settingsReply)
-{
-    view.m_nPanelLanguage = CTamblePCView::HexCharValue(char(modeReply[MODE_LANGUAGE_POS]));
-    view.m_nPanelSetup[kSetupFlag9] = modeReply[MODE_FLAG9_POS] - '0';
-    if (!settingsReply)
-        return;
-    view.m_nPanelLanguage = HexPair(settingsReply, SETTINGS_LANGUAGE_POS);
-    view.m_nPanelLanguageExtra = HexPair(settingsReply, SETTINGS_CHARSET_POS);
-    view.m_nMarkerScan = HexPair(settingsReply, SETTINGS_MARKER_SCAN_POS);
-    view.BuildGlyphTable();
-}
-
 } // namespace
 
 void CTamblePCView::OnRead()
@@ -153,14 +122,9 @@ BOOL CTamblePCView::PrepareProgramRead(const BYTE* modeReply, const BYTE* status
     int password = 0;
     if (!PassReadPassword(*this, statusReply, password))
         return FALSE;
-    BYTE frame[RELAY_FRAME_BUFFER_SIZE] = {};
-    BYTE settingsReply[RELAY_FRAME_BUFFER_SIZE] = {};
-    const BOOL withSettings = CRelayFirmwareVersion::Above(m_fFirmwareVersion, kDisplaySettingsAbove);
-    if (withSettings) {
-        CRelayProtocol::BuildSystemReadArg(frame, 'U');
-        if (!CRelayProtocol::Exchange(frame, RELAY_CMD_SYSTEM_READ_ARG, settingsReply))
-            return FALSE;
-    }
+    BYTE settingsReply[RELAY_FRAME_BUFFER_SIZE];
+    if (!ReadDisplaySettings(settingsReply))
+        return FALSE;
     CTamblePCDoc* document = GetDocument();
     KillTimer(kPollTimer);
     if (!SaveBeforeRead(*document)) {
@@ -171,11 +135,11 @@ BOOL CTamblePCView::PrepareProgramRead(const BYTE* modeReply, const BYTE* status
     DeleteSelection();
     document->SetModifiedFlag();
     ResetHistory();
-    MatchModuleModel(unsigned(HexPair(statusReply, STATUS_MODEL_POS)), 1);
+    MatchModuleModel(unsigned(HexCharPairValue(statusReply + STATUS_MODEL_POS)), 1);
     ApplyModuleModel(m_nModuleModel, document->m_nStationId);
     m_nProgramPassword = password;
     Redraw(TRUE);
-    TakeDisplaySettings(*this, modeReply, withSettings ? settingsReply : nullptr);
+    TakeDisplaySettings(modeReply, settingsReply);
     SetTimer(kPollTimer, kPollPeriod);
     document->m_bUntitled = TRUE;
     m_bReading = 1;
