@@ -1,0 +1,117 @@
+// BlockStudio under a private X server: the symbol table of a small program
+// with a label being edited in place, pictured for a person to judge.
+#include "smoke/support/DrivenBlockStudio.h"
+#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/XvfbDisplay.h"
+
+#include "app/AppGlobals.h"
+#include "app/CMainFrame.h"
+#include "blocks/BlockTypes.h"
+#include "blocks/CItemBase.h"
+#include "document/CTamblePCDoc.h"
+#include "fbd_app_ids.h"
+#include "view/CTamblePCView.h"
+
+#include "backend/wx/WxAutomation.h"
+#include "ui/docview/CMultiDocTemplate.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Observed {
+    long rows = 0;
+    BOOL editShown = FALSE;
+    CRect edit;              // the in-place edit, on the screen
+    CRect grid;              // the grid, on the screen
+    std::vector<std::string> pictures;
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+void AddBlock(CTamblePCView& view, int type, const char* name, const char* label, int x, int y)
+{
+    CItemBase* block = view.CreateItem(type);
+    block->m_strName = name;
+    block->m_strLabel = label;
+    block->m_nX = x;
+    block->m_nY = y;
+    view.m_Items.m_items.push_back(block);
+    ++view.m_Items.m_nCount;
+}
+
+class CSmokeDriver : public CSmokeStepDriver {
+public:
+    CSmokeDriver() : CSmokeStepDriver("symbol table smoke test") {}
+
+protected:
+    BOOL RunStep(int step) override
+    {
+        CMainFrame* main = GetMainFrame();
+        CTamblePCView* view = main ? main->GetActiveProgramView() : nullptr;
+        switch (step) {
+        case 0:
+            g_bDirectNew = TRUE;
+            g_pDocTemplate->OpenDocumentFile(nullptr);
+            return TRUE;
+        case 1:
+            if (view) {
+                AddBlock(*view, BlockType::Input, "I01", "Start", 100, 100);
+                AddBlock(*view, BlockType::Input, "I02", "Stop", 100, 220);
+                AddBlock(*view, BlockType::And, "B001", "", 260, 100);
+                AddBlock(*view, BlockType::Timer, "B002", "Run-on", 420, 100);
+                AddBlock(*view, BlockType::Output, "Q01", "Pump", 580, 100);
+                view->Invalidate(TRUE);
+                view->SendMessage(WM_COMMAND, ID_SYMBOL);
+            }
+            return TRUE;
+        case 2:
+            if (view && view->m_dlgSymbol.GetSafeHwnd())
+                view->m_dlgSymbol.m_Grid.UserDoubleClickCell(4, 1);
+            return TRUE;
+        case 3:
+            if (view && view->m_dlgSymbol.GetSafeHwnd()) {
+                CSymbolDlg& table = view->m_dlgSymbol;
+                Seen().rows = table.m_Grid.GetRows();
+                Seen().editShown = table.m_Edit.IsWindowVisible();
+                table.m_Edit.GetWindowRect(&Seen().edit);
+                table.m_Grid.GetWindowRect(&Seen().grid);
+            }
+            SaveScreen("blockstudio-symbol-table.png", Seen().pictures);
+            return TRUE;
+        default:
+            DestroyWindow();
+            if (view) {
+                view->m_dlgSymbol.DestroyWindow();
+                view->GetDocument()->SetModifiedFlag(FALSE);
+            }
+            main->PostMessage(WM_CLOSE);
+            return FALSE;
+        }
+    }
+};
+
+}  // namespace
+
+TEST(SymbolTableSmokeTest, TheTableShowsTheBlocksAndEditsALabelInPlace)
+{
+    XvfbDisplay display;
+    if (!display.Start())
+        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
+    const int exitCode = RunDrivenBlockStudio<CSmokeDriver>("blockstudio-symbol-table");
+    const Observed& seen = Seen();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(WxAssertionCount(), 0);
+    EXPECT_EQ(seen.rows, 6);
+    EXPECT_TRUE(seen.editShown);
+    EXPECT_TRUE(seen.grid.PtInRect(seen.edit.TopLeft()));
+    EXPECT_EQ(seen.pictures.size(), 1u);
+}
