@@ -136,6 +136,7 @@ void CMonitorEntry::StartMonitoring()
         m_View.SetTimer(CTamblePCView::TIMER_PANEL_BLINK, kBlinkPeriod);
     }
     m_View.m_bMonitoring = 1;
+    m_View.LayoutPanel();
     m_View.SetTimer(CTamblePCView::TIMER_MONITOR_START, kStartDelay);
     m_View.m_bCommError = 0;
     if (CMainFrame* main = GetMainFrame()) {

@@ -154,6 +154,7 @@ void CTamblePCView::LeaveMonitoring()
     if (!m_bKeyPadMode)
         ShowMainToolBar();
     ClearRunDisplay();
+    LayoutPanel();
     if (!m_bCommError && !StopRelay())
         return;
     Invalidate(TRUE);

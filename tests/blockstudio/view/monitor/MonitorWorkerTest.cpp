@@ -93,6 +93,35 @@ TEST_F(MonitorWorker, LinkFailurePostsOnceAndLeavingSendsNoStop)
     EXPECT_EQ(Count("ST"), 0);
 }
 
+// Forcing an operand from the window thread while the worker polls: both
+// exchanges go through, one after the other on the link.
+TEST_F(MonitorWorker, ForcingWhileTheWorkerPollsGoesThrough)
+{
+    LiveDiagram();
+    m_relay.HoldReplies();
+    ASSERT_TRUE(m_view->RunMonitorTick());
+    ASSERT_TRUE(m_relay.WaitForRequests(1));
+    m_relay.ReleaseReplies();
+    EXPECT_TRUE(m_view->ForceOutputCoil("Q01", TRUE));
+    m_view->StopMonitorWorker();
+    EXPECT_EQ(Count("CW"), 1);
+    EXPECT_GT(Count("CRBFF"), 0);
+    EXPECT_EQ(m_prompts.m_nEndPosts, 0);
+}
+
+TEST_F(MonitorWorker, QuitWaitsForTheWorkerAndLetsItGo)
+{
+    LiveDiagram();
+    m_relay.HoldReplies();
+    ASSERT_TRUE(m_view->RunMonitorTick());
+    ASSERT_TRUE(m_relay.WaitForRequests(1));
+    m_relay.ReleaseReplies();
+    m_view->OnQuit();
+    EXPECT_FALSE(m_view->m_bMonitoring);
+    EXPECT_EQ(m_view->m_pMonitorThread, nullptr);
+    EXPECT_EQ(Item("B001").m_nValue, 0);
+}
+
 UINT ExchangeOnWorker(LPVOID param)
 {
     auto* result = static_cast<int*>(param);
