@@ -14,6 +14,7 @@
 #include "fbd_hmi_dialog_ids.h"
 #include "fbd_resource_ids.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -45,13 +46,16 @@ const int kWideColumns = 20;
 const int kWideCells = 100;
 const int kFirstShortTextHmi = 20;   // HMI blocks H01 to H13 may be short-text screens
 
-// The platform's lists show their rows in report form: one column as wide
-// as the list carries the captions.
-void AddListColumn(CListCtrl& list)
+// The platform's lists show their rows in report form: one column carries
+// the captions, at least as wide as the list; the block list's mode texts
+// are long, so its column is wider and the list scrolls sideways.
+const int kBlockCaptionWidth = 560;
+
+void AddListColumn(CListCtrl& list, int width)
 {
     CRect client;
     list.GetClientRect(&client);
-    list.InsertColumn(0, "", LVCFMT_LEFT, client.Width());
+    list.InsertColumn(0, "", LVCFMT_LEFT, std::max(width, client.Width()));
 }
 
 CRect CellAt(CPoint origin, CSize step, CSize size, int row, int column)
@@ -116,8 +120,8 @@ BOOL CHmiTextDlg::OnInitDialog()
     SetTimer(kBlinkTimer, kBlinkMs);
     m_pBlockList = &m_BlockList;
     m_pKindList = static_cast<CListCtrl*>(GetDlgItem(IDC_HMI_KIND_LIST));
-    AddListColumn(*m_pBlockList);
-    AddListColumn(*m_pKindList);
+    AddListColumn(*m_pBlockList, kBlockCaptionWidth);
+    AddListColumn(*m_pKindList, 0);
     m_bLarge = m_pView && m_pView->m_bLargeFonts;
     if (m_pView) {
         m_RefItems.clear();

@@ -1,7 +1,9 @@
 // The HMI/Text editor on the real backend under a private X server: a
 // screen with text, a value field and a 16 x 16 glyph on the painted LCD
-// with the character palette below, in both pixel layouts, and the user
-// glyph dialog; a picture of each is kept for a person to look at.
+// with the character palette below, in both pixel layouts, the block list
+// with its icons and the value fields of its chosen block after an
+// insertion, and the user glyph dialog; a picture of each is kept for a
+// person to look at.
 #include "smoke/support/CDialogShotDriver.h"
 #include "smoke/support/XvfbDisplay.h"
 
@@ -15,7 +17,11 @@
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CHMI.h"
+#include "blocks/CInput.h"
+#include "blocks/CMarker.h"
+#include "blocks/function/CCounter.h"
 #include "blocks/function/CTimer.h"
+#include "models/CModelType.h"
 
 #include "backend/wx/WxApplication.h"
 #include "backend/wx/WxAutomation.h"
@@ -31,7 +37,7 @@
 
 namespace {
 
-const size_t kDialogs = 3;
+const size_t kDialogs = 4;
 
 struct Observed {
     std::vector<INT_PTR> results;
@@ -63,6 +69,44 @@ void AddScreen(CTamblePCView& view)
         view.m_CharPoints[k] = BYTE(k % 2 ? 0x0F : 0xF0);
 }
 
+// The editor as a person sees it after choosing the timer in the block
+// list and inserting its current value over the cursor's row.
+class CInsertingHmiTextDlg : public CHmiTextDlg {
+public:
+    BOOL OnInitDialog() override
+    {
+        CHmiTextDlg::OnInitDialog();
+        const int timerRow = 2;
+        const int currentValueRow = 2;
+        m_nCursor = 32;
+        m_pBlockList->SetItemState(timerRow, LVIS_SELECTED, LVIS_SELECTED);
+        m_pKindList->SetItemState(currentValueRow, LVIS_SELECTED, LVIS_SELECTED);
+        NMLISTVIEW click{};
+        click.hdr = NMHDR{m_pKindList->m_hWnd, UINT_PTR(m_pKindList->GetDlgCtrlID()), NM_CLICK};
+        click.iItem = currentValueRow;
+        SendMessage(WM_NOTIFY, WPARAM(click.hdr.idFrom), reinterpret_cast<LPARAM>(&click));
+        return TRUE;
+    }
+};
+
+void AddReferableBlocks(CTamblePCView& view)
+{
+    auto* input = new CInput;
+    input->m_nType = BlockType::Input;
+    input->m_strName = "I01";
+    view.m_Items.m_items.push_back(input);
+    auto* marker = new CMarker;
+    marker->m_nType = BlockType::Marker;
+    marker->m_strName = "M01";
+    view.m_Items.m_items.push_back(marker);
+    auto* counter = new CCounter;
+    counter->m_nType = BlockType::Counter;
+    counter->m_strName = "B002";
+    counter->m_nNumber = 1;
+    view.m_Items.m_items.push_back(counter);
+    view.m_Items.m_nCount = int(view.m_Items.m_items.size());
+}
+
 class CHmiDialogSmokeApp : public CWinApp {
 public:
     CHmiDialogSmokeApp() : CWinApp("HmiDialogSmoke") {}
@@ -79,6 +123,7 @@ public:
         m_driver.Start();
         ShowEditor(FALSE, "hmi-editor-small.png");
         ShowEditor(TRUE, "hmi-editor-large.png");
+        ShowInsertion();
         ShowUserGlyphs();
         Seen().pictures = m_driver.m_pictures.size();
         m_driver.DestroyWindow();
@@ -104,6 +149,22 @@ private:
         CHmiTextDlg dialog;
         dialog.m_pView = view;
         Seen().results.push_back(m_driver.Show(dialog, picture));
+        delete view;
+    }
+    void ShowInsertion()
+    {
+        auto* document = new CTamblePCDoc;
+        auto* view = new CTamblePCView;
+        document->AddView(view);
+        AddScreen(*view);
+        AddReferableBlocks(*view);
+        CModelType model;
+        model.m_nInput = 8;
+        model.m_nMarker = 16;
+        CInsertingHmiTextDlg dialog;
+        dialog.m_pView = view;
+        dialog.m_pModel = &model;
+        Seen().results.push_back(m_driver.Show(dialog, "hmi-editor-lists.png"));
         delete view;
     }
     void ShowUserGlyphs()

@@ -196,4 +196,31 @@ TEST_F(HmiEditorTest, ShortTextRefusesAChangeThatMakesItTooLong)
     });
 }
 
+TEST_F(HmiEditorTest, AFullShortTextFillsTheRowAndLaterScreensRefuseOne)
+{
+    for (int n = 1; n <= 21; ++n)
+        m_bench.Screen(n, {"\xF3"});
+    m_bench.m_backend.OnDialog(CShortTextDlg::IDD, [](CDialog& shown) {
+        static_cast<CEdit*>(shown.GetDlgItem(IDC_SHORT_TEXT_EDIT))->ReplaceSel("ABCDEFGHIJKLMNO");
+        CHeadlessBackend::ClickButton(&shown, IDOK);
+    });
+    Edit([&](CHmiTextDlg& editor) {
+        CHeadlessBackend::ClickButton(&editor, IDC_HMI_SHORT_TEXT_BUTTON);
+        EXPECT_EQ(Row(editor, 0), "\xF3" "ABCDEFGHIJKLMNO");
+        EXPECT_EQ(Glyph(editor, 15), 'O' + 247);
+
+        editor.m_ScreenCombo.SetCurSel(20);
+        editor.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_HMI_SCREEN, CBN_SELCHANGE),
+                           reinterpret_cast<LPARAM>(editor.m_ScreenCombo.m_hWnd));
+        ASSERT_EQ(editor.m_nScreen, 20);
+        m_bench.m_backend.SetMessageBoxAnswer([](const CString&, UINT) { return IDOK; });
+        CHeadlessBackend::ClickButton(&editor, IDC_HMI_SHORT_TEXT_BUTTON);
+        EXPECT_EQ(Row(editor, 0), "\xF3" + std::string(15, ' '));
+    });
+    ASSERT_EQ(m_bench.m_backend.GetMessageBoxes().size(), 1u);
+    CString refusal;
+    refusal.LoadString(IDS_HMI_SHORT_TEXT_PAST);
+    EXPECT_EQ(m_bench.m_backend.GetMessageBoxes()[0].text, refusal);
+}
+
 } // namespace
