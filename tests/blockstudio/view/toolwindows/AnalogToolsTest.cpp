@@ -123,6 +123,7 @@ protected:
 TEST_F(AnalogTempTool, TypedDegreesGiveTenthsAndTheRegisterForm)
 {
     CAT& at = Add<CAT>(BlockType::AtInput, "AT01");
+    EXPECT_EQ(Register(202), 0);   // the window's own start applied nothing
     struct Case {
         const char* degrees;
         int tenths, reg, position;
