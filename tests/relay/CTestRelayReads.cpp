@@ -71,10 +71,9 @@ size_t RecordReplyData(const std::string& record, bool older)
     };
     const size_t typeAt = older ? 3 : 4;   // after the name
     const size_t modeAt = older ? 5 : 13;
-    if (record.size() <= modeAt)
-        return record.size();
+    const char mode = record.size() > modeAt ? record[modeAt] : 0;
     for (const Layout& layout : kLayouts) {
-        if (record.compare(typeAt, 2, layout.type) == 0 && (!layout.mode || record[modeAt] == layout.mode))
+        if (record.compare(typeAt, 2, layout.type) == 0 && (!layout.mode || mode == layout.mode))
             return std::max(record.size(), older ? layout.older : layout.newer);
     }
     return std::max(record.size(), size_t(older ? 14 : 18));

@@ -124,6 +124,67 @@ TEST_F(ReadProgram, FailedAnalogChannelIsPassedOver)
     EXPECT_EQ(m_relay.RequestCount("UR"), 40);
 }
 
+// Timer and counter sources name their numbers in hexadecimal, as the
+// download writes them; a number the program read does not use is none.
+TEST_F(ReadProgram, TimerAndCounterSourcesByTheNumbersInUse)
+{
+    auto& counter = Add<CCounter>(BlockType::Counter, "B001");
+    counter.m_nMode = 0;
+    counter.m_nNumber = 10;
+    ASSERT_TRUE(Download());
+    CTestRelayMemory memory = m_relay.Memory();
+    memory.m_Operands["Q01"] = "OW" "Q01" "C0A ";
+    memory.m_Operands["Q02"] = "OW" "Q02" "C05 ";
+    memory.m_Operands["Q03"] = "OW" "Q03" "T00 ";
+    m_relay.UseMemory(memory);
+    m_view->GetDocument()->m_pModel->m_nOutput = 4;
+
+    m_view->ReadProgramNew();
+
+    ASSERT_NE(InputOf("Q03", "1"), nullptr);
+    EXPECT_EQ(InputOf("Q01", "1")->m_strSource, CString("C0A"));
+    EXPECT_TRUE(InputOf("Q02", "1")->m_strSource.IsEmpty());
+    EXPECT_TRUE(InputOf("Q03", "1")->m_strSource.IsEmpty());
+}
+
+// The second output of a timer of two times is named by "b" and the block's
+// number; it comes back as a wire from output "2".
+TEST_F(ReadProgram, SecondOutputOfATimerOfTwoTimes)
+{
+    auto& timer = Add<CTimer>(BlockType::Timer, "B005");
+    timer.m_nMode = CTimer::kTwinFlashMode;
+    timer.m_nPinCount = 6;
+    timer.m_nNumber = 1;
+    timer.m_nNumber2 = 2;
+    ASSERT_TRUE(Download());
+    CTestRelayMemory memory = m_relay.Memory();
+    memory.m_Operands["Q01"] = "OW" "Q01" "b005";
+    m_relay.UseMemory(memory);
+
+    m_view->ReadProgramNew();
+
+    EXPECT_EQ(Wires(), std::set<WireEnds>({ { "B005", "2", "Q01", "1" } }));
+}
+
+// A flag of the bitmap whose record turns out empty, and a function record
+// of a kind this system does not know, make no block; the rest is read.
+TEST_F(ReadProgram, EmptyAndUnknownRecordsMakeNothing)
+{
+    CTestRelayMemory memory;
+    memory.m_Records["B003"] = "DW" "B003" "00";
+    memory.m_Records["B004"] = "DW" "B004" "1Z" "01";
+    memory.m_Records["B005"] = "DW" "B005" "0" "9" "I01 " "    " " " "000";
+    m_relay.UseMemory(memory);
+
+    m_view->ReadProgramNew();
+
+    EXPECT_EQ(m_view->m_Items.FindByName("B003"), nullptr);
+    EXPECT_EQ(m_view->m_Items.FindByName("B004"), nullptr);
+    EXPECT_NE(m_view->m_Items.FindByName("B005"), nullptr);
+    EXPECT_TRUE(MessageTexts().empty());
+    EXPECT_EQ(m_relay.RequestCount("XR"), 1);
+}
+
 TEST_F(ReadProgram, OlderRelayGivesBackWhatTheOlderDownloadWrote)
 {
     UseOlderFirmware();
