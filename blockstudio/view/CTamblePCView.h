@@ -21,6 +21,7 @@
 #include "dialogs/link/CPasswordChangeDlg.h"
 #include "dialogs/link/CSetRTCDlg.h"
 #include "dialogs/symbol/CSymbolDlg.h"
+#include "dialogs/CMessageDlg.h"
 #include "view/link/CLinkedProgramView.h"
 #include "view/monitor/CMyThread.h"
 #include "view/monitor/MonitorCycleInputs.h"
@@ -154,6 +155,8 @@ public:
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     // Print Preview (57609) hides the main frame's bars while it shows.
     void OnFilePrintPreview();
+    // The view's own notice box (a modal message of the program's kind).
+    CMessageDlg m_dlgMessage;
     PrintPageCounts GetPrintPageCounts() const;
     // The sheet's page cell of diagram page `page`, at paper position
     // s x (diagram - cell corner) + (mx, 0).

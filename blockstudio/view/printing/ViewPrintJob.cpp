@@ -133,7 +133,8 @@ void CTamblePCView::OnFilePrintPreview()
 {
     ClearSelection();
     if (GetPrinterState() == PrinterState::None) {
-        ShowPrintMessage(IDS_PRINT_NO_PRINTER);
+        m_dlgMessage.m_strText.LoadString(IDS_PRINT_NO_PRINTER);
+        m_dlgMessage.DoModal();
         return;
     }
     if (CMainFrame* main = GetMainFrame())

@@ -10,6 +10,9 @@
 #include "view/CTamblePCView.h"
 
 #include "ui/CCmdUI.h"
+#include "ui/CMenu.h"
+
+#include "fbd_app_ids.h"
 
 #include <algorithm>
 #include <functional>
@@ -149,6 +152,25 @@ TEST_F(FindTest, DisabledWhileTheFrontPanelShows)
         m_pView->OnUpdateNotKeyPad(&ui);
         EXPECT_EQ(ui.m_bEnabled, !keyPad) << keyPad;
     }
+}
+
+// The Edit menu of an open program offers Find, and choosing it there opens
+// the Find dialog on the program's view.
+TEST_F(FindTest, TheEditMenuOpensFind)
+{
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_FBDTYPE));
+    CMenu* edit = menu.GetSubMenu(1);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_NE(edit->GetMenuState(ID_EDIT_FIND, MF_BYCOMMAND), UINT(-1));
+
+    bool shown = false;
+    m_backend.OnDialog(CFindDlg::IDD, [&](CDialog& dialog) {
+        shown = static_cast<CFindDlg&>(dialog).m_pView == m_pView;
+        dialog.EndDialog(IDCANCEL);
+    });
+    Main()->SendMessage(WM_COMMAND, ID_EDIT_FIND);
+    EXPECT_TRUE(shown);
 }
 
 }  // namespace
