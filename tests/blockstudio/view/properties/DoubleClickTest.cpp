@@ -11,7 +11,6 @@
 
 #include "ui/CCmdUI.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -103,8 +102,7 @@ TEST_F(DoubleClickTest, PropertiesListsExactlyTheSelectedBlocks)
         shown.EndDialog(IDCANCEL);
     });
     m_view->OnProperties();
-    std::sort(listed.begin(), listed.end());
-    EXPECT_EQ(listed, (std::deque<int>{0, 2, 3}));
+    EXPECT_EQ(listed, (std::deque<int>{3, 0, 2}));
 }
 
 } // namespace
