@@ -12,16 +12,10 @@
 
 namespace {
 
-// A wire shows its source block's state, except for analog and 1 kHz
-// sources and outputs other than a block's first.
+// The state the relay reported for the wire's source block.
 int MonitoredWireState(CTamblePCView& view, const CWire& wire)
 {
-    if (wire.m_strSource.Find("Ai") >= 0 || wire.m_strSource.Find("HS-I") >= 0)
-        return 0;
-    const CPin* pin = FindPinByNumber(view, wire.m_nSourcePin);
-    if (pin && pin->m_nDirection == 1 && pin->m_strLabel != "0")
-        return 0;
-    const CItemBase* source = view.m_Items.FindByName(wire.m_strSource);
+    const CItemBase* source = WireShowsSourceState(view, wire) ? FindItem(view, wire.m_strSource) : nullptr;
     return source ? int(source->m_nValue) : 0;
 }
 

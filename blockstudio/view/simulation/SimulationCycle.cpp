@@ -28,16 +28,10 @@ void PrePass(CTamblePCView& view)
     }
 }
 
-// The value a wire shows: its source block's, except for analog and 1 kHz
-// sources and outputs other than a block's first.
+// The value a wire shows: its source block's, evaluated in this cycle.
 int WireState(CTamblePCView& view, const CWire& wire)
 {
-    if (wire.m_strSource.Find("Ai") >= 0 || wire.m_strSource.Find("HS-I") >= 0)
-        return 0;
-    const CPin* pin = FindPinByNumber(view, wire.m_nSourcePin);
-    if (pin && pin->m_nDirection == 1 && pin->m_strLabel != "0")
-        return 0;
-    return int(view.EvaluateBlock(wire.m_strSource));
+    return WireShowsSourceState(view, wire) ? int(view.EvaluateBlock(wire.m_strSource)) : 0;
 }
 
 void StoreClock(CTamblePCView& view)

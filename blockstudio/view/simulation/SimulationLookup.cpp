@@ -41,3 +41,11 @@ const CPin* FindPinByNumber(CTamblePCView& view, int number)
         return view.m_Pins.FindPin(number);
     return PinAt(view, view.m_EvalIndex.PinByNumber(number));
 }
+
+bool WireShowsSourceState(CTamblePCView& view, const CWire& wire)
+{
+    if (wire.m_strSource.Find("Ai") >= 0 || wire.m_strSource.Find("HS-I") >= 0)
+        return false;
+    const CPin* pin = FindPinByNumber(view, wire.m_nSourcePin);
+    return !(pin && pin->m_nDirection == 1 && pin->m_strLabel != "0");
+}

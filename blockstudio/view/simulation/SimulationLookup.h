@@ -7,6 +7,7 @@ class CItemBase;
 class CPin;
 class CString;
 class CTamblePCView;
+class CWire;
 
 // The first block of the name, nullptr when none.
 CItemBase* FindItem(CTamblePCView& view, const CString& name);
@@ -14,3 +15,6 @@ CItemBase* FindItem(CTamblePCView& view, const CString& name);
 CPin* FindInput(CTamblePCView& view, const CString& owner, int label);
 // The last pin with the number, nullptr when none.
 const CPin* FindPinByNumber(CTamblePCView& view, int number);
+// A wire shows its source block's state, except for analog and 1 kHz
+// sources and outputs other than a block's first.
+bool WireShowsSourceState(CTamblePCView& view, const CWire& wire);
