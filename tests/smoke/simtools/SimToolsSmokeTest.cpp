@@ -25,6 +25,9 @@ namespace {
 struct Observed {
     BOOL toolShown = FALSE;
     BOOL ioShown = FALSE;
+    BOOL clicked = FALSE;
+    int channelOn = 0;
+    int inputOn = 0;
     std::vector<std::string> pictures;
 };
 
@@ -37,6 +40,15 @@ Observed& Seen()
 bool IsShown(CWnd& window)
 {
     return window.GetSafeHwnd() && window.IsWindowVisible();
+}
+
+// A click through the X server in the middle of the dialog's control.
+BOOL ClickControl(CWnd& dialog, int id)
+{
+    CWnd* control = dialog.GetDlgItem(id);
+    CRect rect;
+    control->GetClientRect(&rect);
+    return WxClickAt(control, rect.CenterPoint());
 }
 
 class CSmokeDriver : public CSmokeStepDriver {
@@ -71,7 +83,8 @@ protected:
         case 2: {
             CSimAnalogToolDlg& tool = *view->m_pSimAnalogTool;
             tool.SetDlgItemText(IDC_SIMTOOL_EDIT_FIRST, "3.25");
-            tool.SendMessage(WM_COMMAND, IDC_SIMTOOL_PRESET_FIRST + 2);   // channel 2 to 9.80 V
+            Seen().clicked = ClickControl(tool, IDC_SIMTOOL_PRESET_FIRST + 2)   // channel 2 to 9.80 V
+                && ClickControl(*view->m_pIoStatusDlg, IDC_IOS_I_FIRST + 4);    // I05 on
             view->m_anInputState[0] = view->m_anInputState[2] = 1;
             view->m_anQState[1] = 1;
             view->m_anMState[4] = 1;
@@ -81,6 +94,8 @@ protected:
             return TRUE;
         }
         case 3:
+            Seen().channelOn = view->m_anInputState[9];
+            Seen().inputOn = view->m_anInputState[4];
             SaveScreen("blockstudio-simulation-tools.png", Seen().pictures);
             return TRUE;
         default:
@@ -108,5 +123,8 @@ TEST(SimToolsSmokeTest, ChannelsToolAndIoStatusWindowShowWhileSimulating)
     EXPECT_EQ(WxAssertionCount(), 0);
     EXPECT_TRUE(seen.toolShown);
     EXPECT_TRUE(seen.ioShown);
+    ASSERT_TRUE(seen.clicked) << "input cannot be simulated on this display";
+    EXPECT_EQ(seen.channelOn, 1);
+    EXPECT_EQ(seen.inputOn, 1);
     EXPECT_EQ(seen.pictures.size(), 1u);
 }
