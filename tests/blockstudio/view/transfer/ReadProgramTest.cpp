@@ -4,6 +4,7 @@
 
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CTimer.h"
+#include "models/CResourceTable.h"
 
 namespace {
 
@@ -183,6 +184,32 @@ TEST_F(ReadProgram, EmptyAndUnknownRecordsMakeNothing)
     EXPECT_NE(m_view->m_Items.FindByName("B005"), nullptr);
     EXPECT_TRUE(MessageTexts().empty());
     EXPECT_EQ(m_relay.RequestCount("XR"), 1);
+}
+
+// A fast input the model has no room for: the message once, at the end;
+// the next upload starts without it.
+TEST_F(ReadProgram, UnavailableElementIsReportedOncePerUpload)
+{
+    Add(BlockType::HighSpeedInput, "HS-I01");
+    auto& counter = Add<CCounter>(BlockType::Counter, "B001");
+    counter.m_nMode = 6;
+    counter.m_nNumber = 1;
+    Feed("B001", 1, "HS-I01");
+    ASSERT_TRUE(Download());
+    COperandFamily& fast = m_view->GetDocument()->m_pResourceTable->GetFamily(CResourceTable::FAMILY_HSI);
+    fast.m_nFree = 0;
+
+    m_view->ReadProgramNew();
+
+    EXPECT_EQ(MessageTexts(), std::vector<CString>({ "Some element is unavailabe to this module!" }));
+    EXPECT_EQ(m_view->m_Items.FindByName("HS-I01"), nullptr);
+    EXPECT_NE(m_view->m_Items.FindByName("B001"), nullptr);
+
+    fast.m_nFree = 1;
+    m_view->ReadProgramNew();
+
+    EXPECT_EQ(MessageTexts().size(), 1u);
+    EXPECT_NE(m_view->m_Items.FindByName("HS-I01"), nullptr);
 }
 
 TEST_F(ReadProgram, OlderRelayGivesBackWhatTheOlderDownloadWrote)
