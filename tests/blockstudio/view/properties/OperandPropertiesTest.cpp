@@ -217,6 +217,18 @@ TEST_F(OperandPropertiesTest, ShiftRunSurvivesItsCombinedValue)
     EXPECT_EQ(shown, 1000);
     EXPECT_EQ(shift->m_nFamily, 3);
     EXPECT_EQ(shift->m_nFirst, 232);
+
+    // A value typed in the dialog is split into its high and low parts.
+    for (int combined : {1000, 255, 256}) {
+        SCOPED_TRACE(combined);
+        Answer(CShiftDlg::IDD, [combined](CDialog& dialog) {
+            static_cast<CShiftDlg&>(dialog).m_nKindStart = combined;
+            dialog.EndDialog(IDOK);
+        });
+        m_view->EditBlockProperties(IndexOf(shift));
+        EXPECT_EQ(shift->m_nFamily, combined / 256);
+        EXPECT_EQ(shift->m_nFirst, combined % 256);
+    }
 }
 
 } // namespace
