@@ -6,23 +6,26 @@
 
 #include <iterator>
 
+namespace {
+
+template <class Table>
+OperandFamily Family(const char* letter, Table& states)
+{
+    return {letter, {states, int(std::size(states))}};
+}
+
+} // namespace
+
 OperandFamily LinkFamily(CTamblePCView& view, int family)
 {
     switch (family) {
-    case 0:
-        return {"I", view.m_anInputState, int(std::size(view.m_anInputState))};
-    case 1:
-        return {"X", view.m_anXState, int(std::size(view.m_anXState))};
-    case 2:
-        return {"Q", view.m_anQState, int(std::size(view.m_anQState))};
-    case 3:
-        return {"Y", view.m_anYState, int(std::size(view.m_anYState))};
-    case 4:
-        return {"M", view.m_anMState, int(std::size(view.m_anMState))};
-    case 5:
-        return {"N", view.m_anNState, int(std::size(view.m_anNState))};
-    default:
-        return {"", nullptr, 0};
+    case 0: return Family("I", view.m_anInputState);
+    case 1: return Family("X", view.m_anXState);
+    case 2: return Family("Q", view.m_anQState);
+    case 3: return Family("Y", view.m_anYState);
+    case 4: return Family("M", view.m_anMState);
+    case 5: return Family("N", view.m_anNState);
+    default: return {"", {nullptr, 0}};
     }
 }
 
@@ -35,11 +38,10 @@ void SetValueFromOutside(CItemBase& item, int value)
 
 void SetOperand(CTamblePCView& view, const OperandFamily& family, int number, int value)
 {
-    if (!family.states || number < 1 || number > family.size)
+    int* state = family.table.Entry(number);
+    if (!state)
         return;
-    family.states[number - 1] = value;
-    CString name;
-    name.Format("%s%.2X", family.letter, number);
-    if (CItemBase* item = FindItem(view, name))
+    *state = value;
+    if (CItemBase* item = FindItem(view, OperandName(family.letter, number)))
         SetValueFromOutside(*item, value);
 }

@@ -2,16 +2,18 @@
 // The operand families that shift registers and data links move, with the
 // state table each keeps in the view, and the value another mechanism than
 // the evaluation gives a block.
+#include "view/simulation/OperandClicks.h"
+
 class CItemBase;
 class CTamblePCView;
 
 struct OperandFamily {
     const char* letter;   // name prefix of the family's blocks
-    int* states;          // entry n - 1 for operand n; nullptr: no such family
-    int size;
+    StateTable table;
 };
 
-// Data-link family codes: 0 I, 1 X, 2 Q, 3 Y, 4 M, 5 N.
+// Data-link family codes: 0 I, 1 X, 2 Q, 3 Y, 4 M, 5 N; any other has no
+// table.
 OperandFamily LinkFamily(CTamblePCView& view, int family);
 
 // The block takes the value for this cycle: the evaluation leaves it, and

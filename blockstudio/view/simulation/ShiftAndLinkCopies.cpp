@@ -74,22 +74,20 @@ void CTamblePCView::CopyDataLinks()
 
 void CTamblePCView::SendLinkBits(int tableStart, int family, int first, int count)
 {
-    const OperandFamily states = LinkFamily(*this, family);
-    if (!states.states)
-        return;
+    const StateTable states = LinkFamily(*this, family).table;
     for (int k = 0; k < count; ++k) {
-        const int operand = first + k;
-        if (InLinkTable(tableStart + k) && operand >= 1 && operand <= states.size)
-            m_pStatusBits->values[tableStart + k - 1] = states.states[operand - 1];
+        const int* state = states.Entry(first + k);
+        if (InLinkTable(tableStart + k) && state)
+            m_pStatusBits->values[tableStart + k - 1] = *state;
     }
 }
 
 void CTamblePCView::ReceiveLinkBits(int tableStart, int family, int first, int count)
 {
-    const OperandFamily states = LinkFamily(*this, family);
+    const OperandFamily operands = LinkFamily(*this, family);
     for (int k = 0; k < count; ++k) {
         if (InLinkTable(tableStart + k))
-            SetOperand(*this, states, first + k, m_pStatusBits->values[tableStart + k - 1]);
+            SetOperand(*this, operands, first + k, m_pStatusBits->values[tableStart + k - 1]);
     }
 }
 
