@@ -138,7 +138,8 @@ void CTamblePCView::LeaveMonitoring()
     StopMonitorWorker();
     m_bMonitoring = 0;
     m_Panel.m_bOnline = 0;
-    KillTimer(TIMER_MONITOR_POLL);
+    // The link's poll (timer 6) goes on while the relay stays linked.
+    KillTimer(TIMER_MONITOR_START);
     KillTimer(TIMER_PANEL_BLINK);
     KillTimer(TIMER_MONITOR_PAINT);
     KillTimer(TIMER_MONITOR_SLOW);

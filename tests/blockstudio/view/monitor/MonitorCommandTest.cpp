@@ -99,9 +99,12 @@ TEST_F(MonitorCommand, EnteringShowsTheRelayRunningOnTheUnchangedDiagram)
         EXPECT_EQ(GreyedPositions(), (std::vector<UINT>{0, 4}));
         EXPECT_TRUE(TimerArmed(CTamblePCView::TIMER_MONITOR_START));
         EXPECT_FALSE(TimerArmed(CTamblePCView::TIMER_MONITOR_POLL));
+        m_backend.FireTimer(m_view, CTamblePCView::TIMER_MONITOR_START);
         m_view->OnMonitor();
         EXPECT_FALSE(m_view->m_bMonitoring);
         EXPECT_TRUE(GreyedPositions().empty());
+        EXPECT_TRUE(TimerArmed(CTamblePCView::TIMER_MONITOR_POLL));   // the link's poll goes on
+        EXPECT_FALSE(TimerArmed(CTamblePCView::TIMER_MONITOR_PAINT));
         m_nQuestions = 0;
     }
 }
