@@ -126,6 +126,20 @@ TEST_F(HmiFieldInsertionTest, EveryKindWritesItsRecordAndPreviewOrIsRefused)
     });
 }
 
+TEST_F(HmiFieldInsertionTest, TimerPresetShowsItsUnitAndTheOperandFeedingIt)
+{
+    static_cast<CTimer&>(m_bench.Item("B001")).m_nTimeBase1 = 3;
+    std::vector<std::string> previews;
+    const auto preset = [&](CHmiTextDlg& editor) {
+        Insert(editor, kTimer, 1, 23);
+        previews.push_back(GlyphRow(editor, 1));
+    };
+    Edit(preset);
+    m_bench.Link("B005", "B001", 2);
+    Edit(preset);
+    EXPECT_EQ(previews, (std::vector<std::string>{" T01=0012 Min   ", " T01=B005 Min   "}));
+}
+
 TEST_F(HmiFieldInsertionTest, ClockPresetTakesThreeRowsFromRowZeroOrOne)
 {
     Edit([&](CHmiTextDlg& editor) {
