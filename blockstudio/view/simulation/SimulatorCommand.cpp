@@ -1,7 +1,8 @@
 // The Simulator command: entering builds the evaluation order, marks the
-// edge memories and starts the cycle and timer-block clocks; leaving stops
-// every simulation timer and clears the run-time values, except retained
-// counts and the registers of the relay's table.
+// edge memories, starts the cycle and timer-block clocks and brings back the
+// tool windows of the last run; leaving stops every simulation timer, closes
+// the run's windows and clears the run-time values, except retained counts
+// and the registers of the relay's table.
 #include "view/CTamblePCView.h"
 
 #include "blocks/BlockTypes.h"
@@ -117,6 +118,48 @@ void ClearStateTables(CTamblePCView& view)
     }
 }
 
+void EnterSimulation(CTamblePCView& view)
+{
+    ShowSimulation(view, 1);
+    // A program changed on the front panel has no wires yet.
+    if (view.m_bKeyPadMode)
+        view.RepairLinks();
+    CTamblePCView::ShowRunState(IDS_SIM_RUN);
+    view.ResetTools();
+    view.BuildEvaluationIndex();
+    view.BuildEvaluationOrder();
+    MarkEdgeMemories(view);
+    view.m_bFirstCycle = 1;
+    view.SetTimer(CTamblePCView::TIMER_SIM_SCAN, kCyclePeriod);
+    view.SetTimer(CTamblePCView::TIMER_SIM_TIMERS, kCyclePeriod);
+    view.RestoreSimulationToolWindows();
+}
+
+void LeaveSimulation(CTamblePCView& view)
+{
+    const UINT_PTR runTimers[] = {CTamblePCView::TIMER_SIM_RAMP, CTamblePCView::TIMER_SIM_SCAN,
+                                  CTamblePCView::TIMER_SIM_TIMERS,
+                                  CTamblePCView::TIMER_PWM_STOPWATCH1,
+                                  CTamblePCView::TIMER_PWM_STOPWATCH2};
+    for (UINT_PTR id : runTimers)
+        view.KillTimer(id);
+    // A rule pending from this run must not change an input after it.
+    for (size_t n = 0; n < view.m_TableRecords.size(); ++n)
+        view.KillTimer(CTamblePCView::TIMER_STIMULUS_FIRST + n);
+    ShowSimulation(view, 0);
+    view.CloseSimulationToolWindows();
+    for (int i = 0; i < view.m_Items.m_nCount; ++i)
+        ClearRunValues(view, *view.m_Items.m_items[size_t(i)]);
+    for (CWire& wire : view.m_Wires.m_wires)
+        wire.m_bSignal = 0;
+    for (CPin& pin : view.m_Pins.m_pins)
+        pin.m_nValue = 0;
+    ClearStateTables(view);
+    view.ResetToolState();
+    view.m_nShiftPosition = 0;
+    CTamblePCView::ShowRunState(IDS_SIM_STOP);
+}
+
 } // namespace
 
 void CTamblePCView::OnSimulator()
@@ -125,41 +168,10 @@ void CTamblePCView::OnSimulator()
         RememberSimulationToolWindows();
     m_bSimulating = !m_bSimulating;
     LayoutPanel();
-    if (m_bSimulating) {
-        ShowSimulation(*this, 1);
-        // A program changed on the front panel has no wires yet.
-        if (m_bKeyPadMode)
-            RepairLinks();
-        ShowRunState(IDS_SIM_RUN);
-        ResetTools();
-        BuildEvaluationIndex();
-        BuildEvaluationOrder();
-        MarkEdgeMemories(*this);
-        m_bFirstCycle = 1;
-        SetTimer(TIMER_SIM_SCAN, kCyclePeriod);
-        SetTimer(TIMER_SIM_TIMERS, kCyclePeriod);
-        RestoreSimulationToolWindows();
-    } else {
-        const UINT_PTR runTimers[] = {TIMER_SIM_RAMP, TIMER_SIM_SCAN, TIMER_SIM_TIMERS,
-                                      TIMER_PWM_STOPWATCH1, TIMER_PWM_STOPWATCH2};
-        for (UINT_PTR id : runTimers)
-            KillTimer(id);
-        // A rule pending from this run must not change an input after it.
-        for (size_t n = 0; n < m_TableRecords.size(); ++n)
-            KillTimer(TIMER_STIMULUS_FIRST + n);
-        ShowSimulation(*this, 0);
-        CloseSimulationToolWindows();
-        for (int i = 0; i < m_Items.m_nCount; ++i)
-            ClearRunValues(*this, *m_Items.m_items[size_t(i)]);
-        for (CWire& wire : m_Wires.m_wires)
-            wire.m_bSignal = 0;
-        for (CPin& pin : m_Pins.m_pins)
-            pin.m_nValue = 0;
-        ClearStateTables(*this);
-        ResetToolState();
-        m_nShiftPosition = 0;
-        ShowRunState(IDS_SIM_STOP);
-    }
+    if (m_bSimulating)
+        EnterSimulation(*this);
+    else
+        LeaveSimulation(*this);
     m_bSimPaused = 0;
     Invalidate(TRUE);
 }
