@@ -122,6 +122,24 @@ TEST_F(MonitorWorker, QuitWaitsForTheWorkerAndLetsItGo)
     EXPECT_EQ(Item("B001").m_nValue, 0);
 }
 
+// The same failure through the real main window: it leaves monitoring
+// and shows the text once.
+TEST_F(MonitorWorker, MainWindowLeavesMonitoringAndShowsTheFailureOnce)
+{
+    LiveDiagram();
+    g_LinkPort.SetPrompts(nullptr);
+    g_LinkPort.SetupReadTimer(19200, kShortReplyMs);
+    m_relay.InjectFault("CRBFF", CTestRelay::Fault::Silence, -1);
+    ASSERT_EQ(Main()->GetActiveProgramView(), m_view);
+    ASSERT_TRUE(m_view->RunMonitorTick());
+    m_view->StopMonitorWorker();
+    m_backend.PumpMessages();
+    EXPECT_FALSE(m_view->m_bMonitoring);
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    EXPECT_EQ(MessageTexts()[0], "Communication Error!!!");
+    EXPECT_EQ(Count("ST"), 0);
+}
+
 UINT ExchangeOnWorker(LPVOID param)
 {
     auto* result = static_cast<int*>(param);
