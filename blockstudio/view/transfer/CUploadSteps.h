@@ -12,6 +12,7 @@
 #include <memory>
 
 class CItemBase;
+class CModelType;
 class CPin;
 
 class CTamblePCView;
@@ -26,15 +27,19 @@ public:
     BYTE* Frame() { return m_Frame; }
     const BYTE* Reply() const { return m_Reply; }
 
-    // "MR", which the relay must answer before the diagram is emptied.
-    BOOL ReadStatus();
-    // The progress window: focused when shown, else placed low in the view
-    // and shown; then a step's text and range, and its position.
-    void BeginProgress();
+    // The start of an upload: no names kept, no operand missing yet; "MR",
+    // which the relay must answer before the diagram is emptied; the
+    // progress window at its blocks step (0 to blockRange). FALSE when the
+    // document has no model or "MR" failed (the diagram is then as it was).
+    BOOL Begin(int blockRange);
+    // The model the document had when the upload began.
+    const CModelType& Model() const;
+    // The end of a complete upload: the program modified, the message about
+    // operands the model lacks, the display of a monitored relay, a repaint.
+    void End();
+    // A step's text and range in the progress window, and its position.
     void SetStep(UINT textId, int range);
     void SetPosition(int position);
-    // Blocks, points and wires gone, the view repainted.
-    void EmptyDiagram();
     // Where every new block starts: 10 units in, or centred in a view wider
     // or taller than the sheet.
     CPoint StartPosition() const;
@@ -59,11 +64,17 @@ public:
     BOOL IsNumberUsed(char family, int n) const;
     // "module data error!" or the operands the model lacks.
     static void ShowMessage(UINT textId);
+
+private:
+    // The progress window: focused when shown, else placed low in the view
+    // and shown.
+    void BeginProgress();
+    // Blocks and points gone (wires are made anew at the end), repainted.
+    void EmptyDiagram();
     // After a read that monitoring started: every block and wire shows
     // monitored values.
     void ShowForMonitoring();
 
-private:
     CTamblePCView& m_View;
     BYTE m_Frame[RELAY_FRAME_BUFFER_SIZE] = {};
     BYTE m_Reply[RELAY_FRAME_BUFFER_SIZE] = {};

@@ -230,15 +230,9 @@ void CTamblePCView::ReadProgramNew()
 {
     CUploadSteps steps(*this);
     const CPoint start = steps.StartPosition();
-    g_DecodedCoilNames.clear();
-    m_bElementUnavailable = 0;
-    CTamblePCDoc* document = GetDocument();
-    if (!document->m_pModel || !steps.ReadStatus())
+    if (!steps.Begin(kBlocks))
         return;
-    steps.BeginProgress();
-    steps.SetStep(IDS_READ_BLOCKS, kBlocks);
-    steps.EmptyDiagram();
-    const BOOL complete = ReadEveryFrame(*this, steps, *document->m_pModel, start);
+    const BOOL complete = ReadEveryFrame(*this, steps, steps.Model(), start);
     m_pPendingItem = nullptr;
     if (!complete)
         return;
@@ -249,9 +243,5 @@ void CTamblePCView::ReadProgramNew()
     if (!AutoAlign())
         OnQuit();
     SaveUndoState();
-    document->SetModifiedFlag();
-    if (m_bElementUnavailable)
-        CUploadSteps::ShowMessage(IDS_READ_UNAVAILABLE);
-    steps.ShowForMonitoring();
-    Redraw(TRUE);
+    steps.End();
 }

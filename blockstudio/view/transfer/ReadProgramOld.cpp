@@ -163,15 +163,9 @@ void CTamblePCView::ReadProgramOld()
 {
     CUploadSteps steps(*this);
     const CPoint start = steps.StartPosition();
-    g_DecodedCoilNames.clear();
-    m_bElementUnavailable = 0;
-    CTamblePCDoc* document = GetDocument();
-    if (!document->m_pModel || !steps.ReadStatus())
+    if (!steps.Begin(kBlockSlots))
         return;
-    steps.BeginProgress();
-    steps.SetStep(IDS_READ_BLOCKS, kBlockSlots);
-    steps.EmptyDiagram();
-    const BOOL complete = ReadEveryFrame(*this, steps, *document->m_pModel, start);
+    const BOOL complete = ReadEveryFrame(*this, steps, steps.Model(), start);
     m_pPendingItem = nullptr;
     if (!complete)
         return;
@@ -180,9 +174,5 @@ void CTamblePCView::ReadProgramOld()
     JoinUploadedPoints(*this, steps);
     AutoAlign();
     SaveUndoState();
-    document->SetModifiedFlag();
-    if (m_bElementUnavailable)
-        CUploadSteps::ShowMessage(IDS_READ_UNAVAILABLE);
-    steps.ShowForMonitoring();
-    Redraw(TRUE);
+    steps.End();
 }

@@ -29,19 +29,6 @@ namespace {
 
 constexpr int kNumberAt = 13;
 
-struct LogicKind {
-    char kind;
-    int type;
-    int pinCount;
-};
-
-const LogicKind kLogicKinds[] = {
-    { '1', BlockType::And, 4 },     { '2', BlockType::AndEdge, 4 },  { '3', BlockType::Nand, 4 },
-    { '4', BlockType::NandEdge, 4 }, { '5', BlockType::Or, 4 },       { '6', BlockType::Nor, 4 },
-    { '7', BlockType::Xor, 3 },     { '8', BlockType::RSTrigger, 3 }, { '9', BlockType::Not, 2 },
-    { 'A', BlockType::Pulse, 2 },   { 'B', BlockType::TruthTable, 5 },
-};
-
 float Scaled(int value, int unit)
 {
     return MonitorCycle::ScaleByUnit(value, unit);
@@ -265,9 +252,7 @@ std::unique_ptr<CItemBase> CUploadRecords::DecodeBlock(const BYTE* r, bool& data
     const char kind = char(r[12]);
     std::unique_ptr<CItemBase> block;
     if (recordClass == '0') {
-        const LogicKind* logic = nullptr;
-        for (const LogicKind& entry : kLogicKinds)
-            logic = entry.kind == kind ? &entry : logic;
+        const UploadLogicKind* logic = FindLogicKind(kind, true);
         dataError = !logic && kind != '0';
         if (!logic)
             return nullptr;

@@ -4,6 +4,7 @@
 #include "view/transfer/CUploadRecords.h"
 
 #include "view/monitor/ElementIndex.h"
+#include "view/transfer/UploadDecoders.h"
 #include "view/transfer/UploadRecordFields.h"
 
 #include "blocks/BlockTypes.h"
@@ -25,24 +26,6 @@ namespace {
 constexpr int kTextAt = 15;
 constexpr int kTableSlotsAt = 29;
 constexpr int kSlotBytes = 6;
-
-struct CoilKind {
-    char family;
-    int type;
-    int pinCount;
-    int operands;
-};
-
-const CoilKind kCoilKinds[] = {
-    { 'Q', BlockType::Output, 2, CResourceTable::FAMILY_Q },
-    { 'Y', BlockType::YOutput, 2, CResourceTable::FAMILY_Y },
-    { 'M', BlockType::Marker, 2, CResourceTable::FAMILY_M },
-    { 'N', BlockType::NMarker, 2, CResourceTable::FAMILY_N },
-    { 'H', BlockType::Hmi, 1, CResourceTable::FAMILY_H },
-    { 'L', BlockType::DataLink, 1, CResourceTable::FAMILY_L },
-    { 'P', BlockType::Pwm, 1, CResourceTable::FAMILY_P },
-    { 'S', BlockType::Shift, 2, CResourceTable::FAMILY_S },
-};
 
 int FamilyIndex(char letter, const char* letters, int otherwise)
 {
@@ -106,9 +89,7 @@ void ReadFields(const BYTE* r, CItemBase& block)
 
 std::unique_ptr<CItemBase> CUploadRecords::DecodeCoil(const BYTE* r, char family)
 {
-    const CoilKind* coil = nullptr;
-    for (const CoilKind& entry : kCoilKinds)
-        coil = entry.family == family ? &entry : coil;
+    const UploadCoilKind* coil = FindCoilKind(family);
     const bool carriesNone = r[10] == ' ' && (family != 'S' || r[13] == ' ');
     if (!coil || carriesNone)
         return nullptr;

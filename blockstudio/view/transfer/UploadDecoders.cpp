@@ -5,10 +5,53 @@
 
 #include "view/CTamblePCView.h"
 
+#include "blocks/BlockTypes.h"
+#include "models/CResourceTable.h"
+
 #include <algorithm>
 #include <cstring>
 
 std::vector<CString> g_DecodedCoilNames;
+
+namespace {
+
+const UploadLogicKind kLogicKinds[] = {
+    { '1', BlockType::And, 4 },     { '2', BlockType::AndEdge, 4 },  { '3', BlockType::Nand, 4 },
+    { '4', BlockType::NandEdge, 4 }, { '5', BlockType::Or, 4 },       { '6', BlockType::Nor, 4 },
+    { '7', BlockType::Xor, 3 },     { '8', BlockType::RSTrigger, 3 }, { '9', BlockType::Not, 2 },
+    { 'A', BlockType::Pulse, 2 },   { 'B', BlockType::TruthTable, 5 },
+};
+
+const UploadCoilKind kCoilKinds[] = {
+    { 'Q', BlockType::Output, 2, CResourceTable::FAMILY_Q },
+    { 'Y', BlockType::YOutput, 2, CResourceTable::FAMILY_Y },
+    { 'M', BlockType::Marker, 2, CResourceTable::FAMILY_M },
+    { 'N', BlockType::NMarker, 2, CResourceTable::FAMILY_N },
+    { 'H', BlockType::Hmi, 1, CResourceTable::FAMILY_H },
+    { 'L', BlockType::DataLink, 1, CResourceTable::FAMILY_L },
+    { 'P', BlockType::Pwm, 1, CResourceTable::FAMILY_P },
+    { 'S', BlockType::Shift, 2, CResourceTable::FAMILY_S },
+};
+
+} // namespace
+
+const UploadLogicKind* FindLogicKind(char kind, bool withTruthTable)
+{
+    for (const UploadLogicKind& entry : kLogicKinds) {
+        if (entry.kind == kind)
+            return entry.type == BlockType::TruthTable && !withTruthTable ? nullptr : &entry;
+    }
+    return nullptr;
+}
+
+const UploadCoilKind* FindCoilKind(char family)
+{
+    for (const UploadCoilKind& entry : kCoilKinds) {
+        if (entry.family == family)
+            return &entry;
+    }
+    return nullptr;
+}
 
 int HexCharToNibble(char c)
 {

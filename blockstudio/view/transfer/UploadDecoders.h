@@ -16,6 +16,25 @@ extern std::vector<CString> g_DecodedCoilNames;
 // modulo 256.
 int HexCharToNibble(char c);
 
+// The logic block of a record's kind character ('1'-'9', 'A'; 'B' the
+// truth table, which only relays of newer firmware keep); nullptr for none.
+struct UploadLogicKind {
+    char kind;
+    int type;
+    int pinCount;
+};
+const UploadLogicKind* FindLogicKind(char kind, bool withTruthTable);
+
+// The operand block of an "OR" reply's family letter and the table family
+// it books; nullptr for another letter.
+struct UploadCoilKind {
+    char family;
+    int type;
+    int pinCount;
+    int operands;
+};
+const UploadCoilKind* FindCoilKind(char family);
+
 // The family of the operand table of the view's document; nullptr when it
 // has none.
 COperandFamily* UploadFamily(CTamblePCView& view, int family);

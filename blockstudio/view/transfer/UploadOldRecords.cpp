@@ -33,19 +33,6 @@ constexpr int kNameLength = 3;
 constexpr int kNumberAt = 14;
 constexpr int kModeAt = 12;
 
-struct LogicKind {
-    char kind;
-    int type;
-    int pinCount;
-};
-
-const LogicKind kLogicKinds[] = {
-    { '1', BlockType::And, 4 },     { '2', BlockType::AndEdge, 4 },  { '3', BlockType::Nand, 4 },
-    { '4', BlockType::NandEdge, 4 }, { '5', BlockType::Or, 4 },       { '6', BlockType::Nor, 4 },
-    { '7', BlockType::Xor, 3 },     { '8', BlockType::RSTrigger, 3 }, { '9', BlockType::Not, 2 },
-    { 'A', BlockType::Pulse, 2 },
-};
-
 bool IsDigitAt(const BYTE* r, int at)
 {
     return std::isdigit(r[at]) != 0;
@@ -173,24 +160,6 @@ void ReadFunctionFields(const BYTE* r, CItemBase& block)
         ReadComparator(r, *comparator);
 }
 
-struct CoilKind {
-    char family;
-    int type;
-    int pinCount;
-    int operands;
-};
-
-const CoilKind kCoilKinds[] = {
-    { 'Q', BlockType::Output, 2, CResourceTable::FAMILY_Q },
-    { 'Y', BlockType::YOutput, 2, CResourceTable::FAMILY_Y },
-    { 'M', BlockType::Marker, 2, CResourceTable::FAMILY_M },
-    { 'N', BlockType::NMarker, 2, CResourceTable::FAMILY_N },
-    { 'H', BlockType::Hmi, 1, CResourceTable::FAMILY_H },
-    { 'L', BlockType::DataLink, 1, CResourceTable::FAMILY_L },
-    { 'P', BlockType::Pwm, 4, CResourceTable::FAMILY_P },
-    { 'S', BlockType::Shift, 2, CResourceTable::FAMILY_S },
-};
-
 constexpr int kScreenRows = 4;
 constexpr int kRowBytes = 12;
 constexpr int kRowCells = 16;
@@ -271,9 +240,7 @@ std::unique_ptr<CItemBase> CUploadOldRecords::DecodeBlock(const BYTE* r, bool& d
         return nullptr;
     std::unique_ptr<CItemBase> block;
     if (family == '0') {
-        const LogicKind* logic = nullptr;
-        for (const LogicKind& entry : kLogicKinds)
-            logic = entry.kind == kind ? &entry : logic;
+        const UploadLogicKind* logic = FindLogicKind(kind, false);
         dataError = !logic;
         if (!logic)
             return nullptr;
@@ -299,13 +266,12 @@ std::unique_ptr<CItemBase> CUploadOldRecords::DecodeBlock(const BYTE* r, bool& d
 
 std::unique_ptr<CItemBase> CUploadOldRecords::DecodeCoil(const BYTE* r, char family)
 {
-    const CoilKind* coil = nullptr;
-    for (const CoilKind& entry : kCoilKinds)
-        coil = entry.family == family ? &entry : coil;
+    const UploadCoilKind* coil = FindCoilKind(family);
     const bool carriesNone = r[10] == ' ' && (family != 'S' || r[13] == ' ');
     if (!coil || carriesNone)
         return nullptr;
-    std::unique_ptr<CItemBase> block = Make(coil->type, coil->pinCount);
+    // The older PWM output always has its four inputs.
+    std::unique_ptr<CItemBase> block = Make(coil->type, family == 'P' ? 4 : coil->pinCount);
     block->m_strName = NameOf(r);
     ReadCoilFields(r, *block);
     // Operands number themselves by their name's last character.

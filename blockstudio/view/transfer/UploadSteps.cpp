@@ -7,6 +7,7 @@
 
 #include "blocks/CItemBase.h"
 #include "dialogs/CMessageDlg.h"
+#include "document/CTamblePCDoc.h"
 #include "models/CResourceTable.h"
 #include "protocol/CRelayProtocol.h"
 #include "protocol/RelayCommandTable.h"
@@ -61,10 +62,33 @@ BOOL CUploadSteps::Send(int commandIndex)
     return CRelayProtocol::Exchange(m_Frame, commandIndex, m_Reply);
 }
 
-BOOL CUploadSteps::ReadStatus()
+BOOL CUploadSteps::Begin(int blockRange)
 {
+    g_DecodedCoilNames.clear();
+    m_View.m_bElementUnavailable = 0;
+    if (!m_View.GetDocument()->m_pModel)
+        return FALSE;
     CRelayProtocol::BuildReadMode(m_Frame);
-    return Send(RELAY_CMD_READ_MODE);
+    if (!Send(RELAY_CMD_READ_MODE))
+        return FALSE;
+    BeginProgress();
+    SetStep(IDS_READ_BLOCKS, blockRange);
+    EmptyDiagram();
+    return TRUE;
+}
+
+const CModelType& CUploadSteps::Model() const
+{
+    return *m_View.GetDocument()->m_pModel;
+}
+
+void CUploadSteps::End()
+{
+    m_View.GetDocument()->SetModifiedFlag();
+    if (m_View.m_bElementUnavailable)
+        ShowMessage(IDS_READ_UNAVAILABLE);
+    ShowForMonitoring();
+    m_View.Redraw(TRUE);
 }
 
 void CUploadSteps::BeginProgress()
