@@ -82,16 +82,11 @@ void CItemBase::DrawTextBelow(CDC* dc, const CDiagramMapping& map, const CString
 void CItemBase::DrawSymbolBitmap(CDC* dc, const CDiagramMapping& map, UINT bitmapId,
                                  const SymbolFrame& frame) const
 {
-    CBitmap* bitmap = FindSymbolBitmap(bitmapId);
-    if (!bitmap)
+    CDC* symbol = FindSymbolPicture(bitmapId);
+    if (!symbol)
         return;
-    CDC memDC;
-    if (!memDC.CreateCompatibleDC(dc))
-        return;
-    CBitmap* oldBitmap = memDC.SelectObject(bitmap);
     dc->StretchBlt(map.X(m_nX), map.Y(m_nY), map.Length(frame.width), map.Length(frame.height),
-                   &memDC, 0, 0, frame.bitmapWidth, frame.bitmapHeight, SRCAND);
-    memDC.SelectObject(oldBitmap);
+                   symbol, 0, 0, frame.bitmapWidth, frame.bitmapHeight, SRCAND);
 }
 
 void CItemBase::PrintSymbolBitmap(CDC* dc, const CDiagramMapping& map, UINT bitmapId,

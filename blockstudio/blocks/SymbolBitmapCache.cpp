@@ -2,38 +2,48 @@
 
 #include "core/CResourceLibrary.h"
 #include "gdi/CBitmap.h"
+#include "gdi/CDC.h"
 
 #include <map>
 #include <memory>
 
 namespace {
 
-struct SymbolBitmaps {
+struct SymbolPicture {
+    CBitmap bitmap;
+    CDC dc;
+    CBitmap* previous = nullptr;
+
+    ~SymbolPicture() { dc.SelectObject(previous); }
+};
+
+struct SymbolPictures {
     const CResourceLibrary* library = nullptr;
     // A null entry remembers a missing or malformed bitmap, so it is not
     // decoded again on every paint either.
-    std::map<UINT, std::unique_ptr<CBitmap>> byId;
+    std::map<UINT, std::unique_ptr<SymbolPicture>> byId;
 };
 
-SymbolBitmaps& Cache()
+SymbolPictures& Cache()
 {
-    static SymbolBitmaps cache;
+    static SymbolPictures cache;
     return cache;
 }
 
-std::unique_ptr<CBitmap> Decode(UINT id)
+std::unique_ptr<SymbolPicture> Decode(UINT id)
 {
-    auto bitmap = std::make_unique<CBitmap>();
-    if (!bitmap->LoadBitmap(id))
+    auto picture = std::make_unique<SymbolPicture>();
+    if (!picture->bitmap.LoadBitmap(id) || !picture->dc.CreateCompatibleDC(nullptr))
         return nullptr;
-    return bitmap;
+    picture->previous = picture->dc.SelectObject(&picture->bitmap);
+    return picture;
 }
 
 } // namespace
 
-CBitmap* FindSymbolBitmap(UINT id)
+CDC* FindSymbolPicture(UINT id)
 {
-    SymbolBitmaps& cache = Cache();
+    SymbolPictures& cache = Cache();
     const CResourceLibrary* library = CResourceLibrary::GetCurrent();
     if (cache.library != library) {
         cache.byId.clear();
@@ -42,5 +52,5 @@ CBitmap* FindSymbolBitmap(UINT id)
     auto found = cache.byId.find(id);
     if (found == cache.byId.end())
         found = cache.byId.emplace(id, Decode(id)).first;
-    return found->second.get();
+    return found->second ? &found->second->dc : nullptr;
 }

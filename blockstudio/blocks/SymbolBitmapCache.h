@@ -1,12 +1,14 @@
 #pragma once
-// Block symbol bitmaps, decoded once per resource library: every paint draws
-// every block's symbol, and decoding the resource each time cost more than
-// all the rest of the paint.
+// Block symbol and LCD glyph bitmaps, decoded once per resource library and
+// kept selected in a memory drawing context of their own: every paint draws
+// every block's symbol, and decoding the resource and making a context for
+// it each time cost more than all the rest of the paint.
 #include "core/Types.h"
 
-class CBitmap;
+class CDC;
 
-// The decoded bitmap resource of this id from the current resource library;
-// nullptr when there is no such bitmap. Valid until the current library
-// changes. Drawing runs on the user-interface thread only, so no lock.
-CBitmap* FindSymbolBitmap(UINT id);
+// A memory context holding the bitmap resource of this id from the current
+// resource library, to copy or read from; nullptr when there is no such
+// bitmap. Valid until the current library changes. Drawing runs on the
+// user-interface thread only, so no lock.
+CDC* FindSymbolPicture(UINT id);

@@ -87,17 +87,25 @@ bool StretchOnPixels(DCImpl& dc, const PixelTarget& target, const RECT& dest, co
     const RECT& v = target.visible;
     const RECT& a = source.area;
     const bool polygonClip = dc.state.clip && !dc.state.clip->IsRectangle();
+    // AND (symbols black on white) is by far the most common: done inline.
+    const bool andOnly = code == RopCode(SRCAND);
+    const int left = std::max(dest.left, v.left), right = std::min(dest.right, v.right);
     for (int y = std::max(dest.top, v.top); y < std::min(dest.bottom, v.bottom); ++y) {
         const int dy = y - dest.top;
         const int sy = srcAt.y + int((2 * long(dy) + 1) * srcHeight / (2 * long(height)));
-        if (sy < a.top || sy >= a.bottom)
+        if (sy < a.top || sy >= a.bottom || left >= right)
             continue;
-        for (int x = std::max(dest.left, v.left); x < std::min(dest.right, v.right); ++x) {
+        uint32_t* destRow = &target.At(left, y);
+        const uint32_t* sourceRow = &source.At(0, sy);
+        for (int x = left; x < right; ++x) {
             const int sx = sourceX[size_t(x - dest.left)];
             if (sx < a.left || sx >= a.right || (polygonClip && !dc.state.clip->Contains(x, y)))
                 continue;
-            uint32_t& d = target.At(x, y);
-            d = (d & 0xFF000000u) | ApplyRop(code, pattern, source.At(sx, sy) & 0xFFFFFF, d);
+            uint32_t& d = destRow[x - left];
+            if (andOnly)
+                d &= sourceRow[sx] | 0xFF000000u;
+            else
+                d = (d & 0xFF000000u) | ApplyRop(code, pattern, sourceRow[sx] & 0xFFFFFF, d);
         }
     }
     dc.MarkDirty(target, dest);

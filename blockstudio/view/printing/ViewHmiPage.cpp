@@ -128,13 +128,10 @@ void CTamblePCView::PrintLcdGlyphText(CDC* pDC, int x, int y, int kind, int valu
 // as vectors at the printer's resolution and matches the LCD exactly.
 void CTamblePCView::PrintStrokeGlyph(CDC* pDC, int x, int y, int code, float s)
 {
-    CBitmap* glyph = FindSymbolBitmap(UINT(code));
-    if (!glyph)
+    const CDC* dots = FindSymbolPicture(UINT(code));
+    if (!dots)
         return;
-    CDC dots;
-    dots.CreateCompatibleDC(pDC);
-    CBitmap* previous = dots.SelectObject(glyph);
-    const auto black = [&dots](int column, int row) { return dots.GetPixel(column, row) == RGB(0, 0, 0); };
+    const auto black = [dots](int column, int row) { return dots->GetPixel(column, row) == RGB(0, 0, 0); };
     for (int row = 0; row < kGlyphHeight; ++row) {
         for (int column = 0; column < kGlyphWidth; ++column) {
             if (!black(column, row))
@@ -146,7 +143,6 @@ void CTamblePCView::PrintStrokeGlyph(CDC* pDC, int x, int y, int code, float s)
             pDC->FillSolidRect(&run, RGB(0, 0, 0));
         }
     }
-    dots.SelectObject(previous);
 }
 
 // A 16 x 16 glyph from the built-in table or the program's own characters;
