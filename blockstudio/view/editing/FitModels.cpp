@@ -215,6 +215,7 @@ void CTamblePCView::OnSelectModel()
     document->ApplyModelRecord(old.get());
     if (document->m_pModel->m_nX == 0)
         m_nPanelSetup[5] = 0;
+    LayoutPanel();
     if (CMainFrame* main = GetMainFrame())
         main->SetStatusText(4, document->m_pModel->m_strName);
     ResetHistory();

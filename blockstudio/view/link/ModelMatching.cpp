@@ -51,6 +51,7 @@ void CTamblePCView::ApplyModuleModel(int modelIndex, int station)
     document->m_nModelIndex = modelIndex;
     document->TakeModelCode(GetBrandModelCode(modelIndex));
     document->SetModel(modelIndex, station);
+    LayoutPanel();
 }
 
 void CTamblePCView::AssignDataLinkStation()
