@@ -3,6 +3,7 @@
 // as it was.
 #include "ReadFixture.h"
 
+#include "dialogs/CConfirmDlg.h"
 #include "dialogs/link/CPasswordDlg.h"
 #include "link/CLinkedView.h"
 #include "ui/controls/CEdit.h"
@@ -84,6 +85,26 @@ TEST_F(ReadCommand, LadderRelayIsRefused)
     EXPECT_EQ(MessageTexts()[0], "Ladder mode !!!\nCan not read program from module.");
     EXPECT_EQ(m_relay.RequestCount("MR"), 0);
     ExpectUntouched();
+}
+
+// A running relay is read through monitoring, which offers to read it first.
+TEST_F(ReadCommand, RunningRelayGoesToMonitoring)
+{
+    UseMemory([](CTestRelayMemory& memory) { memory.m_bRunning = true; });
+    int offers = 0;
+    m_backend.OnDialog(CConfirmDlg::IDD, [&](CDialog& dialog) {
+        ++offers;
+        dialog.EndDialog(IDCANCEL);
+    });
+
+    m_view->OnRead();
+
+    EXPECT_EQ(offers, 1);
+    EXPECT_EQ(m_relay.RequestCount("DRB"), 0);
+    EXPECT_NE(m_view->m_Items.FindByName("I01"), nullptr);
+    EXPECT_EQ(m_view->m_bReading, 0);
+    if (m_view->m_bMonitoring)
+        m_view->OnMonitor();
 }
 
 TEST_F(ReadCommand, UnmodifiedProgramIsEmptiedWithoutAQuestionAndTheUploadArmed)
