@@ -264,8 +264,9 @@ public:
     // windows closed, every live value cleared and, unless a failed
     // exchange or a stopped relay ended monitoring, the relay stopped.
     void LeaveMonitoring();
-    // The panel's live I/O tables and the analog inputs back to zero.
-    void ClearMonitoredTables();
+    // The panel's live I/O tables, the analog inputs and the temperatures
+    // back to zero when a run (monitored or simulated) ends.
+    void ClearLiveTables();
     // "ST"; FALSE when the exchange failed (it has reported itself).
     static BOOL StopRelay();
     // The linked relay's firmware can run every block of the diagram;

@@ -76,6 +76,12 @@ void ClearLiveFields(CItemBase& item)
     }
 }
 
+template <class Table>
+void ClearTable(Table& table)
+{
+    std::fill(std::begin(table), std::end(table), 0);
+}
+
 void ShowStateText(UINT id)
 {
     CMainFrame* main = GetMainFrame();
@@ -145,7 +151,7 @@ void CTamblePCView::LeaveMonitoring()
     KillTimer(TIMER_MONITOR_SLOW);
     // Closing them remembers their places for the next opening.
     CloseMonitoringToolWindows();
-    ClearMonitoredTables();
+    ClearLiveTables();
     ResetToolState();
     ShowStateText(IDS_SIM_STOP);
     for (CItemBase* item : m_Items.m_items)
@@ -161,16 +167,17 @@ void CTamblePCView::LeaveMonitoring()
     Invalidate(TRUE);
 }
 
-void CTamblePCView::ClearMonitoredTables()
+void CTamblePCView::ClearLiveTables()
 {
-    std::fill(std::begin(m_anInputState), std::end(m_anInputState), 0);
-    std::fill(std::begin(m_anXState), std::end(m_anXState), 0);
-    std::fill(std::begin(m_anYState), std::end(m_anYState), 0);
-    std::fill(std::begin(m_anQState), std::end(m_anQState), 0);
-    std::fill(std::begin(m_anMState), std::end(m_anMState), 0);
-    std::fill(std::begin(m_anNState), std::end(m_anNState), 0);
-    std::fill(std::begin(m_anZState), std::end(m_anZState), 0);
-    std::fill(std::begin(m_fAnalogIn), std::end(m_fAnalogIn), 0.0f);
+    ClearTable(m_anInputState);
+    ClearTable(m_anXState);
+    ClearTable(m_anYState);
+    ClearTable(m_anQState);
+    ClearTable(m_anMState);
+    ClearTable(m_anNState);
+    ClearTable(m_anZState);
+    ClearTable(m_fAnalogIn);
+    ClearTable(m_nAtValue);
 }
 
 BOOL CTamblePCView::StopRelay()

@@ -102,15 +102,7 @@ void Clear(Table& table)
 
 void ClearStateTables(CTamblePCView& view)
 {
-    Clear(view.m_fAnalogIn);
-    Clear(view.m_anQState);
-    Clear(view.m_anInputState);
-    Clear(view.m_anXState);
-    Clear(view.m_anYState);
-    Clear(view.m_anZState);
-    Clear(view.m_nAtValue);
-    Clear(view.m_anMState);
-    Clear(view.m_anNState);
+    view.ClearLiveTables();
     Clear(view.m_pStatusBits->values);
     for (int channel = 0; channel < 4; ++channel) {
         if (view.m_nDeviceData[RelayRegisters::kAqModes + channel] <= 1)
