@@ -10,9 +10,8 @@
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "blocks/hmi/CHmiScreenReader.h"
-#include "blocks/function/CAnalogCompare.h"
+#include "blocks/hmi/HmiFieldBlocks.h"
 #include "blocks/function/CCounter.h"
-#include "blocks/function/CRTC.h"
 #include "blocks/function/CTimer.h"
 #include "diagram/Globals.h"
 #include "models/CResourceSizes.h"
@@ -27,7 +26,6 @@ namespace {
 
 const int kColumns = HmiScreenRecord::kColumns;
 const int kFieldSearchBack = 6;   // the widest inline field starts at most this near
-const int kTimerTwoTimesMode = 6;
 
 int RowFieldType(char letter)
 {
@@ -64,24 +62,17 @@ bool IsOperandType(int type)
            || type == BlockType::NMarker || type == BlockType::ZInput;
 }
 
-int NumberOf(const CItemBase& block)
-{
-    if (const auto* timer = dynamic_cast<const CTimer*>(&block))
-        return timer->m_nNumber;
-    if (const auto* counter = dynamic_cast<const CCounter*>(&block))
-        return counter->m_nNumber;
-    if (const auto* clock = dynamic_cast<const CRTC*>(&block))
-        return clock->m_nNumber;
-    if (const auto* compare = dynamic_cast<const CAnalogCompare*>(&block))
-        return compare->m_nNumber;
-    return -1;
-}
-
 bool IsSecondTime(const CItemBase& block, int number)
 {
     const auto* timer = dynamic_cast<const CTimer*>(&block);
-    return timer && timer->m_nMode == kTimerTwoTimesMode && timer->m_nNumber != number
-           && timer->m_nNumber2 == number;
+    return timer && HmiFieldBlocks::TimerTime(*timer, number) == 2;
+}
+
+bool HasNumber(const CItemBase& block, int number)
+{
+    if (const auto* timer = dynamic_cast<const CTimer*>(&block))
+        return HmiFieldBlocks::TimerTime(*timer, number) != 0;
+    return HmiFieldBlocks::BlockNumber(block) == number;
 }
 
 // The row of the value-field list whose insertion writes a field of this
@@ -93,7 +84,7 @@ int KindRowOfField(const CItemBase& block, BYTE marker, int number, char sub)
     const int mode = HmiBlockMode(block);
     switch (block.m_nType) {
     case BlockType::Timer: {
-        if (mode != kTimerTwoTimesMode)
+        if (mode != CTimer::kTwinFlashMode)
             return inlineField ? 0 : preset ? 1 : 2;
         const int second = IsSecondTime(block, number) ? 1 : 0;
         return (inlineField ? 0 : preset ? 2 : 4) + second;
@@ -200,8 +191,7 @@ int CHmiTextDlg::FindBlockRow(int type, const CString& name, int number) const
         const CItemBase& block = *m_pView->m_Items.m_items[size_t(m_RefItems[row])];
         if (block.m_nType != type)
             continue;
-        if (IsOperandType(type) ? block.m_strName == name
-                                : NumberOf(block) == number || IsSecondTime(block, number))
+        if (IsOperandType(type) ? block.m_strName == name : HasNumber(block, number))
             return int(row);
     }
     return -1;

@@ -34,7 +34,6 @@ const int kGlyphAy = 368;
 const int kGlyphOn = 325;        // after 326: the clock's on time
 const int kGlyphOff = 317;       // after 326, twice: its off time
 const int kGlyphO = 326;
-const int kTimerTwoTimesMode = 6;
 const int kCompareWithoutRows = 5;
 const int kAnalogInputs = 8;
 
@@ -80,9 +79,9 @@ std::vector<int> WeekdayPair(int day)
 void CHmiTextDlg::InsertTimerField(int rowStart, int kindRow)
 {
     const auto* timer = dynamic_cast<const CTimer*>(SelectedBlock());
-    if (!timer || timer->m_nMode < 0 || timer->m_nMode > kTimerTwoTimesMode)
+    if (!timer || timer->m_nMode < 0 || timer->m_nMode > CTimer::kTwinFlashMode)
         return;
-    const bool twoTimes = timer->m_nMode == kTimerTwoTimesMode;
+    const bool twoTimes = timer->m_nMode == CTimer::kTwinFlashMode;
     const int inlineRows = twoTimes ? 2 : 1;
     if (kindRow < inlineRows) {
         const int n = kindRow == 1 ? timer->m_nNumber2 : timer->m_nNumber;
