@@ -72,8 +72,9 @@ TEST_F(PasteTest, BlocksWithTheirWirePasteRenamedRenumberedAndWired)
     EXPECT_EQ(pasted.m_nTargetPin, Pin("B002", "1", 0).m_nNumber);
     for (const char* owner : {"I02", "B002"}) {
         for (const CPin& pin : m_view->m_Pins.m_pins) {
-            if (pin.m_strOwner == owner)
+            if (pin.m_strOwner == owner) {
                 EXPECT_GT(pin.m_nNumber, highest);
+            }
         }
     }
     ASSERT_EQ(pasted.m_points.size(), copied.m_points.size());

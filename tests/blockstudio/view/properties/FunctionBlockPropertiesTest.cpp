@@ -196,10 +196,11 @@ TEST_F(FunctionBlockPropertiesTest, RegisterValuesAreNegativeOnlyOnSignedRelays)
         });
         m_view->EditBlockProperties(IndexOf(reg));
         EXPECT_EQ(offered, signedRegisters);
-        if (signedRegisters)
+        if (signedRegisters) {
             EXPECT_EQ(reg->m_nPreset, -120);
-        else
+        } else {
             EXPECT_GE(reg->m_nPreset, 0);
+        }
     }
 }
 
