@@ -11,7 +11,6 @@
 #include "view/printing/HmiPageLayout.h"
 #include "view/printing/LcdGlyphText.h"
 
-#include "gdi/CBitmap.h"
 #include "gdi/CDC.h"
 #include "gdi/CFont.h"
 
@@ -90,15 +89,11 @@ void CTamblePCView::PrintLcdGlyphBitmap(CDC* pDC, int x, int y, int kind, int va
     }
     if (value == LcdGlyph::Blank)
         return;
-    CBitmap glyph;
-    if (!glyph.LoadBitmap(UINT(value)))
+    CDC* glyph = FindSymbolPicture(UINT(value));
+    if (!glyph)
         return;
-    CDC memory;
-    memory.CreateCompatibleDC(pDC);
-    CBitmap* previous = memory.SelectObject(&glyph);
-    pDC->StretchBlt(x, y, int(kGlyphWidth * s), int(kGlyphHeight * s), &memory, 0, 0, kGlyphWidth, kGlyphHeight,
+    pDC->StretchBlt(x, y, int(kGlyphWidth * s), int(kGlyphHeight * s), glyph, 0, 0, kGlyphWidth, kGlyphHeight,
                     SRCAND);
-    memory.SelectObject(previous);
 }
 
 void CTamblePCView::PrintLcdGlyphText(CDC* pDC, int x, int y, int kind, int value, float s)
