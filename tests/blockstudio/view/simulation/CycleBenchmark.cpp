@@ -20,7 +20,8 @@ constexpr int kBlockTypes[] = {
     BlockType::And, BlockType::Or, BlockType::Timer, BlockType::Counter, BlockType::Rtc,
     BlockType::AnalogCompare, BlockType::AddSubtract, BlockType::MulDiv, BlockType::Xor,
     BlockType::Multiplexer, BlockType::DataRegister, BlockType::TruthTable, BlockType::Not,
-    BlockType::RSTrigger, BlockType::Pulse, BlockType::RisingEdge,
+    BlockType::RSTrigger, BlockType::Pulse, BlockType::RisingEdge, BlockType::Shift,
+    BlockType::DataLink,
 };
 
 using CycleBenchmark = SimulationDiagram;
