@@ -264,6 +264,10 @@ public:
     // windows closed, every live value cleared and, unless a failed
     // exchange or a stopped relay ended monitoring, the relay stopped.
     void LeaveMonitoring();
+    // What leaving and Quit share: the menus back, the worker waited for,
+    // the monitoring timers and tool windows closed, every live value and
+    // the running display cleared, the main tool bar and the panel back.
+    void EndMonitoringRun();
     // The panel's live I/O tables, the analog inputs and the temperatures
     // back to zero when a run (monitored or simulated) ends.
     void ClearLiveTables();
@@ -1286,7 +1290,6 @@ private:
     void LinkNewProgram();
     void LinkSecondPass();
     void FailLink();
-    void ClearRunDisplay();
 
     // Link rules and linking.
     BOOL FindLoopFrom(const CPin& a, const CPin& b, const CString& target,

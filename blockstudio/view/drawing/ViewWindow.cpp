@@ -137,16 +137,3 @@ void CTamblePCView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* 
     if (bActivate && pActivateView == this)
         WriteStatusPanes();
 }
-
-void CTamblePCView::ClearRunDisplay()
-{
-    for (CItemBase* item : m_Items.m_items) {
-        item->m_bSimShow = 0;
-        item->m_bMonitorShow = 0;
-    }
-    for (CWire& wire : m_Wires.m_wires) {
-        wire.m_bSimShow = 0;
-        wire.m_bMonitorShow = 0;
-    }
-    Invalidate(TRUE);
-}

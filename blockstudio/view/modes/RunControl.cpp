@@ -70,20 +70,8 @@ void CTamblePCView::OnQuit()
 {
     if (m_bSimulating)
         OnSimulator();
-    if (m_bMonitoring) {
-        EnableMonitoringMenus(TRUE);
-        StopMonitorWorker();
-        m_bMonitoring = 0;
-        m_Panel.m_bOnline = 0;
-        KillTimer(TIMER_MONITOR_PAINT);
-        KillTimer(TIMER_MONITOR_SLOW);
-        CloseMonitoringToolWindows();
-        ResetToolState();
-        ClearBlockValues();
-        if (!m_bKeyPadMode)
-            ShowMainToolBar();
-        LayoutPanel();
-    }
+    if (m_bMonitoring)
+        EndMonitoringRun();
     Invalidate(TRUE);
 }
 

@@ -4,7 +4,6 @@
 
 #include "view/monitor/CMonitorEntry.h"
 
-#include "app/CMainFrame.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/CAQ.h"
 #include "blocks/CAT.h"
@@ -38,7 +37,6 @@ namespace {
 // A bar of six menus; a maximised program window puts its own in front.
 constexpr UINT kPlainMenuCount = 6;
 constexpr UINT kLockedMenus[] = {4, 0};
-constexpr int kStatePane = 2;
 constexpr double kFeatureCheckFrom = 2.6;
 
 template <class Block>
@@ -48,9 +46,8 @@ Block* As(CItemBase& item, int type)
 }
 
 // The current values the relay reported into the block's own fields.
-void ClearLiveFields(CItemBase& item)
+void ClearCurrentValues(CItemBase& item)
 {
-    item.m_nValue = 0;
     if (auto* timer = As<CTimer>(item, BlockType::Timer)) {
         timer->m_fCurrent1 = 0;
         timer->m_fCurrent2 = 0;
@@ -80,16 +77,6 @@ template <class Table>
 void ClearTable(Table& table)
 {
     std::fill(std::begin(table), std::end(table), 0);
-}
-
-void ShowStateText(UINT id)
-{
-    CMainFrame* main = GetMainFrame();
-    if (!main)
-        return;
-    CString text;
-    text.LoadString(id);
-    main->SetStatusText(kStatePane, text);
 }
 
 } // namespace
@@ -136,35 +123,39 @@ BOOL CTamblePCView::RelayKnowsTheDiagram()
     return CWriteCommand(m_Items, host).CheckFeaturesForFirmware26();
 }
 
-// Leaving cannot be refused. The worker ends first, so nothing writes a live
-// value while they are cleared.
+// Leaving cannot be refused. A failed exchange or a stopped relay ended
+// monitoring without the relay: it is not told to stop.
 void CTamblePCView::LeaveMonitoring()
+{
+    EndMonitoringRun();
+    KillTimer(TIMER_PANEL_BLINK);
+    ShowRunState(IDS_SIM_STOP);
+    if (!m_bCommError && !StopRelay())
+        return;
+    Invalidate(TRUE);
+}
+
+// The worker ends first, so nothing writes a live value while they are
+// cleared. The link's poll (timer 6) goes on while the relay stays linked.
+void CTamblePCView::EndMonitoringRun()
 {
     EnableMonitoringMenus(TRUE);
     StopMonitorWorker();
     m_bMonitoring = 0;
     m_Panel.m_bOnline = 0;
-    // The link's poll (timer 6) goes on while the relay stays linked.
     KillTimer(TIMER_MONITOR_START);
-    KillTimer(TIMER_PANEL_BLINK);
     KillTimer(TIMER_MONITOR_PAINT);
     KillTimer(TIMER_MONITOR_SLOW);
     // Closing them remembers their places for the next opening.
     CloseMonitoringToolWindows();
     ClearLiveTables();
     ResetToolState();
-    ShowStateText(IDS_SIM_STOP);
     for (CItemBase* item : m_Items.m_items)
-        ClearLiveFields(*item);
-    for (CWire& wire : m_Wires.m_wires)
-        wire.m_bSignal = 0;
+        ClearCurrentValues(*item);
+    ClearBlockValues();
     if (!m_bKeyPadMode)
         ShowMainToolBar();
-    ClearRunDisplay();
     LayoutPanel();
-    if (!m_bCommError && !StopRelay())
-        return;
-    Invalidate(TRUE);
 }
 
 void CTamblePCView::ClearLiveTables()
