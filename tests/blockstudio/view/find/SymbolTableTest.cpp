@@ -216,6 +216,30 @@ TEST_F(SymbolTableTest, ClosingWithoutAnEditAsksNothing)
     EXPECT_FALSE(table.GetSafeHwnd());
 }
 
+// Scrolling the rows ends an edit under way into its cell; a label then
+// edited lies under the heading as far down as the rows scrolled up.
+TEST_F(SymbolTableTest, ScrollingEndsTheEditAndMovesTheCells)
+{
+    for (int i = 1; i <= 20; ++i) {
+        CString name;
+        name.Format("M%02X", unsigned(i));
+        Add(BlockType::Marker, name, "");
+    }
+    CSymbolDlg& table = Open();
+    Edit(table, 1, "Lift");
+    table.m_Grid.UserScrollTo(5);
+    EXPECT_FALSE(table.m_Edit.IsWindowVisible());
+    EXPECT_EQ(table.m_Grid.GetTextMatrix(1, 1), "Lift");
+
+    table.m_Grid.UserDoubleClickCell(7, 1);
+    CRect edit;
+    table.m_Edit.GetWindowRect(&edit);
+    table.ScreenToClient(&edit);
+    EXPECT_EQ(edit.top, CSymbolDlg::TwipsToPixelsY(int(3 * table.m_Grid.GetRowHeight())));
+    table.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_EQ(m_pView->m_Items.m_items[0]->m_strLabel, "Lift");
+}
+
 // From 14 rows on the grid needs its vertical scroll bar, and the label
 // column gives it room.
 TEST_F(SymbolTableTest, TheLabelColumnMakesRoomForTheScrollBar)
