@@ -105,6 +105,7 @@ void CTamblePCView::OnFbdView()
     SetScrollSizes(MM_TEXT, GetSheetSize());
     if (m_bSimulating && m_pSimAnalogTool->GetSafeHwnd() && !m_pSimAnalogTool->IsWindowVisible())
         OnToggleSimAnalogTool();
+    m_Panel.ClearHmiDisplay();
     m_Panel.m_nDisplayState = 1;
     m_Panel.m_nDisplayPage = 0;
     if (m_pIoStatusDlg->GetSafeHwnd()) {

@@ -27,6 +27,12 @@ public:
     // Gain and offset of analog input n (1-8) as the panel shows its value.
     int& AnalogGain(int n) { return m_anPanel[kAnalogGainSlot + n - 1]; }
     int& AnalogOffset(int n) { return m_anPanel[kAnalogOffsetSlot + n - 1]; }
+    // 1 while the diagram runs on the PC or on a monitored relay.
+    int& RunMode() { return m_anPanel[kRunModeSlot]; }
+    // The user steps through the HMI messages with Up and Down.
+    int& HmiBrowsing() { return m_anPanel[kHmiBrowsingSlot]; }
+    // No HMI message shown or counted active, no field cursor or edit.
+    void ClearHmiDisplay();
 
     int m_nCursorSavedGlyph = 0;   // the cursor cell's glyph while the blinking cursor is off
 
@@ -39,7 +45,12 @@ public:
 
 private:
     static constexpr int kCursorSlot = 4534;
+    static constexpr int kHmiDisplaySlot = 4546;
+    static constexpr int kHmiCursorShownSlot = 4547;
     static constexpr int kHmiValueEditingSlot = 4548;
+    static constexpr int kActiveHmiCountSlot = 4631;
+    static constexpr int kRunModeSlot = 4696;
+    static constexpr int kHmiBrowsingSlot = 4777;
     static constexpr int kHmiCellFlagSlot = 4554;
     static constexpr int kHmiEditRegisterSlot = 4619;
     static constexpr int kHmiEditDigitSlot = 4632;

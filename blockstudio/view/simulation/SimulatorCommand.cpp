@@ -160,6 +160,9 @@ void CTamblePCView::OnSimulator()
         RememberSimulationToolWindows();
     m_bSimulating = !m_bSimulating;
     LayoutPanel();
+    m_Panel.RunMode() = m_bSimulating;
+    m_Panel.HmiBrowsing() = 0;
+    m_Panel.ClearHmiDisplay();
     if (m_bSimulating)
         EnterSimulation(*this);
     else

@@ -160,6 +160,18 @@ TEST_F(Simulator, PauseFreezesTheRunAndLeavingStillWorks)
     m_view.OnSimulator();
 }
 
+TEST_F(Simulator, ThePanelFollowsTheRunAndDropsItsHmiMessage)
+{
+    for (int simulating : {1, 0}) {
+        m_view.m_Panel.HmiBrowsing() = 1;
+        m_view.m_Panel.HmiValueEditing() = 1;
+        m_view.OnSimulator();
+        EXPECT_EQ(m_view.m_Panel.RunMode(), simulating);
+        EXPECT_EQ(m_view.m_Panel.HmiBrowsing(), 0);
+        EXPECT_EQ(m_view.m_Panel.HmiValueEditing(), 0);
+    }
+}
+
 TEST_F(Simulator, OnThePanelTheProgramGetsItsWires)
 {
     Add(2, "I01");
