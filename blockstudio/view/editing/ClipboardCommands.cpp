@@ -54,16 +54,16 @@ void CTamblePCView::CopySelection(BOOL copyCharacters)
     }
     g_ClipComments.clear();
     for (int index : m_SelComments) {
-        g_bClipHasContent = 1;
         if (index >= 0 && index < m_Comments.m_nCount && size_t(index) < m_Comments.m_comments.size())
             g_ClipComments.push_back(m_Comments.m_comments[size_t(index)]);
     }
     g_ClipWires.clear();
     for (int index : m_SelWires) {
-        g_bClipHasContent = 1;
         if (index >= 0 && index < WalkCount(m_Wires))
             g_ClipWires.push_back(m_Wires.m_wires[size_t(index)]);
     }
+    if (!m_SelComments.empty() || !m_SelWires.empty())
+        g_bClipHasContent = 1;
     RebuildClipKeepLists();
 }
 
