@@ -91,5 +91,8 @@ private:
     CLinkPort& m_Link;
     CLinkedView& m_View;
     CLinkPrompts& m_Prompts;
+    // The view's firmware, read once when the exchange is made: the
+    // exchange lets go of the window thread's data while it waits.
+    const float m_fFirmware;
     char m_chRefusal = 0; // error code of the last attempt's refusal, 0 when it was none
 };

@@ -94,6 +94,7 @@ CRelayTransaction::CRelayTransaction(CLinkPort& link)
     : m_Link(link)
     , m_View(link.GetLinkedView() ? *link.GetLinkedView() : Unlinked())
     , m_Prompts(link.GetPrompts())
+    , m_fFirmware(m_View.GetFirmwareVersion())
 {
 }
 
@@ -193,7 +194,7 @@ BOOL CRelayTransaction::IsMonitorExchange() const
 
 BOOL CRelayTransaction::IsNewerFirmware() const
 {
-    return CRelayFirmwareVersion::AtLeast(m_View.GetFirmwareVersion(), 2.6);
+    return CRelayFirmwareVersion::AtLeast(m_fFirmware, 2.6);
 }
 
 // The station number must be the request's, except for the read of the

@@ -23,11 +23,9 @@ int MonitoredWireState(CTamblePCView& view, const CWire& wire)
 
 void CTamblePCView::OnLinkPollTick()
 {
-    if (!PollLink())
+    if (!PollLink() || !m_bMonitoring)
         return;
-    if (m_bMonitoring && !m_bReading && !RunMonitorTick())
-        return;
-    if (!m_bMonitoring)
+    if (!m_bReading && !RunMonitorTick())
         return;
     RefreshIoStatus();
     Invalidate(FALSE);
