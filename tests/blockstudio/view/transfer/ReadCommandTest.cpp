@@ -9,6 +9,9 @@
 #include "ui/controls/CEdit.h"
 
 #include "fbd_app_ids.h"
+
+#include <algorithm>
+#include <iterator>
 #include "fbd_link_dialog_ids.h"
 
 namespace {
@@ -225,6 +228,51 @@ TEST_F(ReadCommand, ArmedUploadRunsOnItsTimer)
     EXPECT_EQ(m_backend.GetTimerInterval(m_view, kUploadTimer), 0u);
     EXPECT_EQ(m_relay.RequestCount("DRB999"), 1);
     EXPECT_EQ(m_relay.RequestCount("XR"), 1);
+}
+
+// Write, then Read, through the commands: the program and the relay
+// settings it carries come back.
+TEST_F(ReadCommand, WrittenProgramAndSettingsComeBackThroughTheCommands)
+{
+    CTestRelayMemory memory;
+    memory.m_nModel = CTamblePCView::GetBrandModelCode(m_view->GetDocument()->m_nModelIndex);
+    m_relay.UseMemory(memory);
+    m_view->m_bLinked = 1;
+    m_backend.OnDialog(CConfirmDlg::IDD, [](CDialog& dialog) { CHeadlessBackend::ClickButton(&dialog, IDOK); });
+    Add(BlockType::Not, "B001");
+    Feed("B001", 1, "I01");
+    Add(BlockType::Marker, "M01");
+    Feed("M01", 1, "B001");
+    CTamblePCView& view = *m_view;
+    const int settings[] = { 1, 2, 1, 2, 1, 1 };   // flags 9-11, extension units, keys, extension flag
+    const int at[] = { 1, 2, 3, 5, 6, 7 };
+    for (size_t k = 0; k < std::size(at); ++k)
+        view.m_nPanelSetup[at[k]] = settings[k];
+    view.m_nCounterRetain = 1;
+    const int swm[] = { 1, 0, 1, 0, 30, 1 };
+    std::copy(std::begin(swm), std::end(swm), view.m_SysSettings.m_nValues);
+    view.m_nMarkerScan = 3;
+    const std::map<std::string, int> types = BlockTypes();
+    const std::set<WireEnds> wires = Wires();
+    Main()->SendMessage(WM_COMMAND, ID_WRITE);
+    ASSERT_TRUE(m_backend.FireTimer(m_view, CLinkedView::TIMER_DOWNLOAD_STEP));
+    for (const int k : at)
+        view.m_nPanelSetup[k] = 0;
+    view.m_nCounterRetain = 0;
+    std::fill(view.m_SysSettings.m_nValues, view.m_SysSettings.m_nValues + 6, 0);
+    view.m_nMarkerScan = 0;
+
+    view.OnRead();
+    ASSERT_TRUE(m_backend.FireTimer(m_view, kUploadTimer));
+
+    EXPECT_EQ(BlockTypes(), types);
+    EXPECT_EQ(Wires(), wires);
+    for (size_t k = 0; k < std::size(at); ++k)
+        EXPECT_EQ(view.m_nPanelSetup[at[k]], settings[k]) << "setup value " << at[k];
+    EXPECT_EQ(view.m_nCounterRetain, 1);
+    EXPECT_EQ(std::vector<int>(view.m_SysSettings.m_nValues, view.m_SysSettings.m_nValues + 6),
+              std::vector<int>(std::begin(swm), std::end(swm)));
+    EXPECT_EQ(view.m_nMarkerScan, 3);
 }
 
 } // namespace

@@ -70,6 +70,7 @@ protected:
         CPinList& pins = m_view->m_Pins;
         const int from = AppendPin(pins, pins.GetMaxPinNumber() + 1, source, output, 1);
         const int to = AppendPin(pins, pins.GetMaxPinNumber() + 1, target, input, 0);
+        ++pins.m_pins[pins.m_pins.size() - 2].m_nLinkCount;
         CPin& in = pins.m_pins.back();
         in.m_strSource = source;
         in.m_nSourcePin = from;
