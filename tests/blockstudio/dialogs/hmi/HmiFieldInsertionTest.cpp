@@ -140,6 +140,20 @@ TEST_F(HmiFieldInsertionTest, TimerPresetShowsItsUnitAndTheOperandFeedingIt)
     EXPECT_EQ(previews, (std::vector<std::string>{" T01=0012 Min   ", " T01=B005 Min   "}));
 }
 
+TEST_F(HmiFieldInsertionTest, AnAnalogOutputShowsTheUnitOfItsOutputMode)
+{
+    std::vector<std::string> previews;
+    for (int mode : {0, 1, 2, 3}) {
+        m_bench.m_view.m_nDeviceData[7] = mode;   // AQ01's output mode
+        Edit([&](CHmiTextDlg& editor) {
+            Insert(editor, kAq, 2, 23);
+            previews.push_back(GlyphRow(editor, 1));
+        });
+    }
+    EXPECT_EQ(previews, (std::vector<std::string>{" AQ01=##.##V    ", " AQ01=##.##mA   ", " AQ01=##.##V    ",
+                                                  " AQ01=##.##mA   "}));
+}
+
 TEST_F(HmiFieldInsertionTest, ClockPresetTakesThreeRowsFromRowZeroOrOne)
 {
     Edit([&](CHmiTextDlg& editor) {
