@@ -1,9 +1,12 @@
 // Compiled into every test program: fontconfig keeps its configuration and
-// font caches until the process ends, by design. Our own pango and cairo
-// objects are still checked for leaks.
+// font caches until the process ends, by design; cairo's observer surface
+// (the test backend's count of drawing operations) never frees the
+// callbacks it was given. Our own pango and cairo objects are still checked
+// for leaks.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\n"
+           "leak:cairo_surface_observer_add_\n";
 }
 
 extern "C" const char* __lsan_default_options()

@@ -15,6 +15,25 @@ CHeadlessBackend* g_instance = nullptr;
 const int kPageWidth = 794;
 const int kPageHeight = 1123;
 const int kMaxPages = 1000;
+
+void CountOperation(cairo_surface_t*, cairo_surface_t*, void* counter)
+{
+    ++*static_cast<int*>(counter);
+}
+
+// A context on the window's picture that counts each operation drawn on it.
+cairo_t* CreateCountingContext(cairo_surface_t* surface, CHeadlessBackend::DrawingCounts& counts)
+{
+    cairo_surface_t* observer = cairo_surface_create_observer(surface, CAIRO_SURFACE_OBSERVER_NORMAL);
+    cairo_surface_observer_add_paint_callback(observer, CountOperation, &counts.paints);
+    cairo_surface_observer_add_mask_callback(observer, CountOperation, &counts.masks);
+    cairo_surface_observer_add_fill_callback(observer, CountOperation, &counts.fills);
+    cairo_surface_observer_add_stroke_callback(observer, CountOperation, &counts.strokes);
+    cairo_surface_observer_add_glyphs_callback(observer, CountOperation, &counts.glyphs);
+    cairo_t* cr = cairo_create(observer);
+    cairo_surface_destroy(observer);   // the context holds it
+    return cr;
+}
 }
 
 CHeadlessBackend::CHeadlessBackend()
@@ -107,6 +126,10 @@ void CHeadlessBackend::Paint(CWnd* wnd)
     m_paintedPixels[wnd->m_hWnd] += (long long)update.Width() * update.Height();
     if (m_pendingErase.erase(wnd->m_hWnd))
         EraseUpdateArea(wnd);
+    // Only what the window's own paint draws is counted, not the erasing.
+    const auto counted = m_drawingCounts.find(wnd->m_hWnd);
+    if (counted != m_drawingCounts.end())
+        counted->second = DrawingCounts();
     wnd->SendMessage(WM_PAINT);
 }
 
@@ -124,6 +147,17 @@ long long CHeadlessBackend::GetPaintedPixels(CWnd* wnd) const
 {
     const auto found = m_paintedPixels.find(wnd ? wnd->m_hWnd : nullptr);
     return found == m_paintedPixels.end() ? 0 : found->second;
+}
+
+void CHeadlessBackend::CountDrawing(CWnd* wnd)
+{
+    m_drawingCounts[wnd->m_hWnd] = DrawingCounts();
+}
+
+CHeadlessBackend::DrawingCounts CHeadlessBackend::GetDrawingCounts(CWnd* wnd) const
+{
+    const auto found = m_drawingCounts.find(wnd ? wnd->m_hWnd : nullptr);
+    return found == m_drawingCounts.end() ? DrawingCounts() : found->second;
 }
 
 cairo_surface_t* CHeadlessBackend::GetSurface(CWnd* wnd) const
@@ -258,6 +292,7 @@ void CHeadlessBackend::WindowCreated(CWnd*)
 void CHeadlessBackend::WindowDestroyed(CWnd* wnd)
 {
     DropSurface(wnd->m_hWnd);
+    m_drawingCounts.erase(wnd->m_hWnd);
 }
 
 void CHeadlessBackend::DropSurface(HWND hWnd)
@@ -309,6 +344,9 @@ cairo_t* CHeadlessBackend::BeginDrawing(CWnd* wnd)
         cairo_destroy(clear);
         m_surfaces[wnd->m_hWnd] = surface;
     }
+    const auto counted = m_drawingCounts.find(wnd->m_hWnd);
+    if (counted != m_drawingCounts.end())
+        return CreateCountingContext(surface, counted->second);
     return cairo_create(surface);
 }
 

@@ -121,6 +121,19 @@ public:
     const CursorShape* GetShownCursor() const { return m_pCursor; }
     // Client area painted by the layer so far, in pixels, for each window.
     long long GetPaintedPixels(CWnd* wnd) const;
+    // What the window's last paint drew on its picture (erasing aside), by
+    // kind of drawing operation, once CountDrawing was asked for that window.
+    // A paint drawn off-screen and copied in one transfer shows as a single
+    // fill, or a single paint when it covers the whole picture.
+    struct DrawingCounts {
+        int paints = 0;
+        int masks = 0;
+        int fills = 0;
+        int strokes = 0;
+        int glyphs = 0;
+    };
+    void CountDrawing(CWnd* wnd);
+    DrawingCounts GetDrawingCounts(CWnd* wnd) const;
 
     // --- CUiBackend -------------------------------------------------------------------
     void WindowCreated(CWnd* wnd) override;
@@ -179,6 +192,7 @@ private:
     std::map<HWND, cairo_surface_t*> m_surfaces;
     std::set<HWND> m_pendingErase;
     std::map<HWND, long long> m_paintedPixels;
+    std::map<HWND, DrawingCounts> m_drawingCounts;
     const CursorShape* m_pCursor = nullptr;
     BOOL m_bLeftButtonDown = FALSE;
     CString m_strClipboard;
