@@ -152,11 +152,12 @@ TEST_F(FramesTest, MonitorStoppedMessageLeavesMonitoring)
 {
     CTamblePCView* view = NewProgram();
     view->m_bMonitoring = 1;
-    view->SetTimer(CTamblePCView::TIMER_MONITOR_POLL, 400);
+    view->m_bCommError = 1;   // as whoever posts the message sets it
+    view->SetTimer(CTamblePCView::TIMER_MONITOR_PAINT, 800);
     Main()->PostMessage(WM_MONITOR_STOPPED);
     m_backend.PumpMessages();
     EXPECT_EQ(view->m_bMonitoring, 0);
-    EXPECT_FALSE(view->HasTimer(CTamblePCView::TIMER_MONITOR_POLL));
+    EXPECT_FALSE(view->HasTimer(CTamblePCView::TIMER_MONITOR_PAINT));
 }
 
 // The second text arrives while the first is shown: it is dropped, and both
