@@ -6,6 +6,7 @@
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbDisplay.h"
+#include "smoke/support/ViewClientPoint.h"
 
 #include "app/AppGlobals.h"
 #include "app/CMainFrame.h"
@@ -39,17 +40,6 @@ Observed& Seen()
     return observed;
 }
 
-CPoint ClientPointOf(CTamblePCView& view, CPoint at)
-{
-    CRect area;
-    view.GetClientRect(&area);
-    const CPoint offset = view.GetSheetOffset(CSize(area.Width(), area.Height()));
-    const CPoint scroll = view.GetScrollPosition();
-    const float zoom = view.m_fZoom;
-    return CPoint(offset.x + int(float(at.x) * zoom) + 1 - scroll.x,
-                  offset.y + int(float(at.y) * zoom) + 1 - scroll.y);
-}
-
 void Note(BOOL done)
 {
     Seen().driven = Seen().driven && done;
@@ -80,7 +70,7 @@ void PressPin(CTamblePCView* view, int item, int direction)
         Note(FALSE);
         return;
     }
-    const CPoint client = ClientPointOf(*view, CPoint(pin->m_nX, pin->m_nY));
+    const CPoint client = ViewClientPoint(*view, CPoint(pin->m_nX, pin->m_nY));
     Note(WxMoveMouseTo(view, client) && WxClickAt(view, client));
 }
 
@@ -117,13 +107,13 @@ protected:
             ClickButton(main->m_wndToolBar133, ID_BAR_CONSTANTS);   // arms the input
             return TRUE;
         case 2:
-            Note(view && WxClickAt(view, ClientPointOf(*view, CPoint(100, 100))));
+            Note(view && WxClickAt(view, ViewClientPoint(*view, CPoint(100, 100))));
             return TRUE;
         case 3:
             ClickButton(main->m_wndToolBar133, ID_BAR_LOGIC);       // arms the AND gate
             return TRUE;
         case 4:
-            Note(view && WxClickAt(view, ClientPointOf(*view, CPoint(300, 120))));
+            Note(view && WxClickAt(view, ViewClientPoint(*view, CPoint(300, 120))));
             return TRUE;
         case 5:
             main->SendMessage(WM_COMMAND, ID_CONNECT_TOOL);
@@ -139,8 +129,8 @@ protected:
             return TRUE;
         case 9:
             // The gate is taken by its middle and carried down and right.
-            Note(view && WxDragTo(view, ClientPointOf(*view, CPoint(330, 150)),
-                                  ClientPointOf(*view, CPoint(480, 330))));
+            Note(view && WxDragTo(view, ViewClientPoint(*view, CPoint(330, 150)),
+                                  ViewClientPoint(*view, CPoint(480, 330))));
             return TRUE;
         case 10:
             if (view)

@@ -6,6 +6,7 @@
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbDisplay.h"
+#include "smoke/support/ViewClientPoint.h"
 
 #include "app/AppGlobals.h"
 #include "app/CMainFrame.h"
@@ -39,19 +40,9 @@ Observed& Seen()
     return observed;
 }
 
-CPoint ClientPointOf(CTamblePCView& view, int x, int y)
-{
-    CRect area;
-    view.GetClientRect(&area);
-    const CPoint offset = view.GetSheetOffset(CSize(area.Width(), area.Height()));
-    const CPoint scroll = view.GetScrollPosition();
-    return CPoint(offset.x + int(float(x) * view.m_fZoom) + 1 - scroll.x,
-                  offset.y + int(float(y) * view.m_fZoom) + 1 - scroll.y);
-}
-
 void RightPress(CTamblePCView& view, int x, int y)
 {
-    const CPoint at = ClientPointOf(view, x, y);
+    const CPoint at = ViewClientPoint(view, CPoint(x, y));
     view.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.x, at.y));
 }
 

@@ -5,6 +5,7 @@
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbDisplay.h"
+#include "smoke/support/ViewClientPoint.h"
 
 #include "app/AppGlobals.h"
 #include "app/CMainFrame.h"
@@ -35,17 +36,6 @@ Observed& Seen()
     return observed;
 }
 
-// The client point of the view that shows the diagram point.
-CPoint ClientPointOf(CTamblePCView& view, int x, int y)
-{
-    CRect area;
-    view.GetClientRect(&area);
-    const CPoint offset = view.GetSheetOffset(CSize(area.Width(), area.Height()));
-    const CPoint scroll = view.GetScrollPosition();
-    const float zoom = CTamblePCView::kDefaultZoom;
-    return CPoint(offset.x + int(float(x) * zoom) + 1 - scroll.x, offset.y + int(float(y) * zoom) + 1 - scroll.y);
-}
-
 void ClickButton(CToolBar& bar, UINT command)
 {
     CRect button;
@@ -55,7 +45,7 @@ void ClickButton(CToolBar& bar, UINT command)
 
 void ClickSheet(CTamblePCView* view, int x, int y)
 {
-    Seen().clicked = Seen().clicked && view && WxClickAt(view, ClientPointOf(*view, x, y));
+    Seen().clicked = Seen().clicked && view && WxClickAt(view, ViewClientPoint(*view, CPoint(x, y)));
 }
 
 class CSmokeDriver : public CSmokeStepDriver {

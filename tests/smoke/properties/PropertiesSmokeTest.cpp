@@ -4,6 +4,7 @@
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbDisplay.h"
+#include "smoke/support/ViewClientPoint.h"
 
 #include "app/AppGlobals.h"
 #include "app/CMainFrame.h"
@@ -39,16 +40,6 @@ Observed& Seen()
 {
     static Observed observed;
     return observed;
-}
-
-CPoint ClientPointOf(CTamblePCView& view, int x, int y)
-{
-    CRect area;
-    view.GetClientRect(&area);
-    const CPoint offset = view.GetSheetOffset(CSize(area.Width(), area.Height()));
-    const CPoint scroll = view.GetScrollPosition();
-    const float zoom = CTamblePCView::kDefaultZoom;
-    return CPoint(offset.x + int(float(x) * zoom) + 1 - scroll.x, offset.y + int(float(y) * zoom) + 1 - scroll.y);
 }
 
 // Pictures the dialog that the double click opened and closes it with
@@ -97,7 +88,7 @@ protected:
             if (view) {
                 Seen().stepsBefore = view->m_nItemUndoCount;
                 m_closer.Arm();
-                Seen().clicked = WxDoubleClickAt(view, ClientPointOf(*view, 130, 130));
+                Seen().clicked = WxDoubleClickAt(view, ViewClientPoint(*view, CPoint(130, 130)));
                 Seen().stepsAfter = view->m_nItemUndoCount;
             }
             return TRUE;
