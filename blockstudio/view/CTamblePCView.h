@@ -268,6 +268,8 @@ public:
     // the monitoring timers and tool windows closed, every live value and
     // the running display cleared, the main tool bar and the panel back.
     void EndMonitoringRun();
+    // Every block and wire shows the relay's values in monitoring colours.
+    void ShowMonitoredValues();
     // The panel's live I/O tables, the analog inputs and the temperatures
     // back to zero when a run (monitored or simulated) ends.
     void ClearLiveTables();

@@ -3,7 +3,6 @@
 #include "view/CTamblePCView.h"
 
 #include "app/CMainFrame.h"
-#include "blocks/CItemBase.h"
 #include "dialogs/CConfirmDlg.h"
 #include "dialogs/CMessageDlg.h"
 #include "document/CTamblePCDoc.h"
@@ -18,7 +17,6 @@ namespace {
 
 enum : int {
     MODE_FBD_POS = 8,           // "SR": '1' while the relay holds a diagram program
-    STATE_PANE = 2,
 };
 
 constexpr UINT kRunDelay = 400;
@@ -71,7 +69,7 @@ BOOL CMonitorEntry::EnterWithMenusLocked()
     if (readFirst && !m_View.PrepareProgramRead(m_Mode, m_Status))
         return FALSE;
     if (!readFirst)
-        ShowRelayValues();
+        m_View.ShowMonitoredValues();
     m_View.m_bStoppedForWrite = 0;
     // Reading first has taken the display settings with the program.
     if (!readFirst && !ReadDisplaySettings())
@@ -91,18 +89,6 @@ BOOL CMonitorEntry::AskReadFirst() const
     CConfirmDlg confirm(nullptr);
     confirm.m_strText.LoadString(IDS_MONITOR_READ_FIRST);
     return confirm.DoModal() == IDOK;
-}
-
-void CMonitorEntry::ShowRelayValues()
-{
-    for (CItemBase* item : m_View.m_Items.m_items) {
-        item->m_bSimShow = 0;
-        item->m_bMonitorShow = 1;
-    }
-    for (CWire& wire : m_View.m_Wires.m_wires) {
-        wire.m_bSimShow = 0;
-        wire.m_bMonitorShow = 1;
-    }
 }
 
 BOOL CMonitorEntry::ReadDisplaySettings()
@@ -139,12 +125,9 @@ void CMonitorEntry::StartMonitoring()
     m_View.LayoutPanel();
     m_View.SetTimer(CTamblePCView::TIMER_MONITOR_START, kStartDelay);
     m_View.m_bCommError = 0;
-    if (CMainFrame* main = GetMainFrame()) {
-        CString text;
-        text.LoadString(IDS_SIM_RUN);
-        main->SetStatusText(STATE_PANE, text);
+    CTamblePCView::ShowRunState(IDS_SIM_RUN);
+    if (CMainFrame* main = GetMainFrame())
         main->RecalcLayout();
-    }
     m_View.Invalidate(TRUE);
 }
 

@@ -20,7 +20,6 @@ public:
 private:
     BOOL EnterWithMenusLocked();
     BOOL AskReadFirst() const;
-    void ShowRelayValues();
     BOOL ReadDisplaySettings();
     BOOL StartRelay();
     void StartMonitoring();

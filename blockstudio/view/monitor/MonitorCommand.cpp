@@ -113,6 +113,18 @@ void CTamblePCView::OnMonitor()
         CMonitorEntry(*this).Run();
 }
 
+void CTamblePCView::ShowMonitoredValues()
+{
+    for (CItemBase* item : m_Items.m_items) {
+        item->m_bSimShow = 0;
+        item->m_bMonitorShow = 1;
+    }
+    for (CWire& wire : m_Wires.m_wires) {
+        wire.m_bSimShow = 0;
+        wire.m_bMonitorShow = 1;
+    }
+}
+
 // Relays below 2.6 cannot run some of the blocks a diagram may hold; the
 // user is told which, as Write tells.
 BOOL CTamblePCView::RelayKnowsTheDiagram()

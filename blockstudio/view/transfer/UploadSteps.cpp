@@ -251,14 +251,7 @@ void CUploadSteps::ShowForMonitoring()
 {
     if (!m_View.m_bMonitoring)
         return;
-    for (CItemBase* block : m_View.m_Items.m_items) {
-        block->m_bSimShow = 0;
-        block->m_bMonitorShow = 1;
-    }
-    for (CWire& wire : m_View.m_Wires.m_wires) {
-        wire.m_bSimShow = 0;
-        wire.m_bMonitorShow = 1;
-    }
+    m_View.ShowMonitoredValues();
     if (CWnd* main = AfxGetMainWnd())
         main->Invalidate(TRUE);
 }
