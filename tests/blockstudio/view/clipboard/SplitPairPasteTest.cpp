@@ -3,6 +3,7 @@
 // both end blocks were copied.
 #include "ClipboardFixture.h"
 
+#include "blocks/function/CTimer.h"
 #include "models/CModelType.h"
 
 namespace {
@@ -84,5 +85,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PairCase{BlockType::Input, "I01", BlockType::And, "B001", "2", "I02", "B002"},
                       PairCase{BlockType::AnalogInput, "Ai01", BlockType::Output, "Q01", "1", "Ai02", "Q02"},
                       PairCase{BlockType::And, "B001", BlockType::AqOutput, "AQ01", "1", "B002", "AQ02"}));
+
+// A pair cut from a function block's further output names it as "B001/3";
+// the block's name before the "/" is what the paste matches and renames.
+TEST_F(ClipboardFixture, APairFromAFurtherOutputPastesWithItsOutputKept)
+{
+    Add(BlockType::Timer, 100, 300, "B001",
+        [](CItemBase& block) { static_cast<CTimer&>(block).m_nMode = CTimer::kTwinFlashMode; });
+    CPin output = Pin("B001", "0", 1);
+    output.m_nNumber = m_view->m_Pins.GetMaxPinNumber() + 1;
+    output.m_strLabel = "2";
+    m_view->m_Pins.m_pins.push_back(output);
+    ++m_view->m_Pins.m_nCount;
+    Add(BlockType::And, 500, 300, "B002");
+    m_view->ConnectPins(PinIndex("B001", "2", 1), PinIndex("B002", "1", 0));
+    m_view->SplitWire(0);
+    ASSERT_EQ(Named("1002")->m_strLabel, "B001/3");
+
+    SelectAllAndCopy();
+    m_view->OnEditPaste();
+    ASSERT_NE(Named("1004"), nullptr);
+    EXPECT_EQ(Named("1003")->m_strLabel, "B004/1");
+    EXPECT_EQ(Named("1004")->m_strLabel, "B003/3");
+    EXPECT_EQ(m_view->m_Wires.m_nCount, 4);
+    EXPECT_EQ(m_view->m_Wires.m_wires[2].m_nSourcePin, Pin("B003", "2", 1).m_nNumber);
+}
 
 } // namespace
