@@ -79,6 +79,27 @@ size_t RecordReplyData(const std::string& record, bool older)
     return std::max(record.size(), size_t(older ? 14 : 18));
 }
 
+// An older relay gives a timer back in a layout of its own: the input
+// fields two bytes on, the times in four digits after their units.
+std::string OlderTimerReply(const std::string& record)
+{
+    const auto at = [](int byte) { return size_t(byte - 7); };   // reply bytes from 7 on
+    std::string reply(at(33), ' ');
+    reply.replace(0, at(17), record.substr(0, at(17)));
+    if (record[at(12)] == '7') {
+        reply.replace(at(17), 3, record.substr(at(17), 3));
+        reply[at(20)] = record[at(20)];
+        reply.replace(at(21), 4, record.substr(at(22), 4));
+        reply[at(25)] = record[at(26)];
+        reply.replace(at(26), 4, record.substr(at(28), 4));
+        return reply.substr(0, at(30));
+    }
+    reply.replace(at(17), 6, record.substr(at(15), 6));
+    reply[at(23)] = record[at(21)];
+    reply.replace(at(24), 4, record.substr(at(23), 4));
+    return reply.substr(0, at(28));
+}
+
 } // namespace
 
 bool CTestRelayMemory::AnswerReads(const std::string& payload, std::string& data)
@@ -109,10 +130,13 @@ bool CTestRelayMemory::AnswerBlockRead(const std::string& payload, std::string& 
     }
     const std::string name = "B" + number;
     const auto found = m_Records.find(name);
-    if (found != m_Records.end())
+    if (found != m_Records.end()) {
         data = found->second.substr(2);
-    else if (!(older && m_Live.Answer(payload, older, data)))
+        if (older && data.compare(3, 2, "1T") == 0 && data.size() >= 20)
+            data = OlderTimerReply(data);
+    } else if (!(older && m_Live.Answer(payload, older, data))) {
         data = name + "00";
+    }
     data.resize(RecordReplyData(data, older), '0');
     return std::atoi(number.c_str()) <= (older ? kOlderBlocks : kNewerBlocks);
 }

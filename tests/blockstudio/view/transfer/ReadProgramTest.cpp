@@ -233,6 +233,14 @@ TEST_F(ReadProgram, OlderRelayGivesBackWhatTheOlderDownloadWrote)
     Feed("B014", 1, "I02");
     Add(BlockType::Output, "Q02");
     Feed("Q02", 1, "B014");
+    auto& timer = Add<CTimer>(BlockType::Timer, "B015");
+    timer.m_nMode = 0;
+    timer.m_nNumber = 2;
+    timer.m_nTimeBase1 = 1;
+    timer.m_fPreset1 = 5.5f;
+    Feed("B015", 1, "I01");
+    Add(BlockType::Marker, "M02");
+    Feed("M02", 1, "B015");
     m_view->m_CharPoints[5 * 32] = 0x40;
     const std::map<std::string, int> types = BlockTypes();
     const std::set<WireEnds> wires = Wires();
@@ -249,9 +257,14 @@ TEST_F(ReadProgram, OlderRelayGivesBackWhatTheOlderDownloadWrote)
     EXPECT_EQ(read->m_nNumber, 1);
     EXPECT_EQ(read->m_nMode, 0);
     EXPECT_EQ(read->m_nPreset, 25);
+    const auto* readTimer = dynamic_cast<const CTimer*>(m_view->m_Items.FindByName("B015"));
+    ASSERT_NE(readTimer, nullptr);
+    EXPECT_EQ(readTimer->m_nNumber, 2);
+    EXPECT_EQ(readTimer->m_nTimeBase1, 1);
+    EXPECT_FLOAT_EQ(readTimer->m_fPreset1, 5.5f);
     EXPECT_EQ(m_view->m_CharPoints[5 * 32], 0x40);
     // Slots 1 to 99; a function block's is asked again in its own layout.
-    EXPECT_EQ(m_relay.RequestCount("DRB") - before, 99 + 1);
+    EXPECT_EQ(m_relay.RequestCount("DRB") - before, 99 + 2);
     EXPECT_EQ(m_relay.RequestCount("DRB99"), 1);
     EXPECT_EQ(m_relay.RequestCount("UR"), 40);
     EXPECT_EQ(m_relay.RequestCount("UR05"), 1);
