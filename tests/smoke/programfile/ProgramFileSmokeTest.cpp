@@ -11,7 +11,6 @@
 #include "app/CTamblePCApp.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
-#include "blocks/CSplitBlock.h"
 #include "diagram/Globals.h"
 #include "document/CTamblePCDoc.h"
 #include "fbd_app_ids.h"
@@ -81,7 +80,8 @@ void Join(CTamblePCView& view, const char* from, const char* to, const char* inp
 }
 
 // Four switches into two AND gates and an OR gate that drive three
-// outputs, one of them from a pair of split points.
+// outputs, one of them through a wire the cutter split into a pair of
+// split points.
 void FillDiagram(CTamblePCView& view)
 {
     const char* inputs[] = {"I01", "I02", "I03", "I04"};
@@ -93,8 +93,6 @@ void FillDiagram(CTamblePCView& view)
     const char* outputs[] = {"Q01", "Q02", "Q03"};
     for (int i = 0; i < 3; ++i)
         Place(view, view.CreateItem(BlockType::Output), outputs[i], 900, 100 + 160 * i);
-    Place(view, new CSplitBlock, "1099", 700, 400);
-    Place(view, new CSplitBlock, "1100", 780, 400);
     Join(view, "I01", "B001", "1");
     Join(view, "I02", "B001", "2");
     Join(view, "I03", "B002", "1");
@@ -103,7 +101,8 @@ void FillDiagram(CTamblePCView& view)
     Join(view, "B002", "B003", "2");
     Join(view, "B001", "Q01", "1");
     Join(view, "B003", "Q02", "1");
-    Join(view, "1100", "Q03", "1");
+    Join(view, "B003", "Q03", "1");
+    view.SplitWire(view.m_Wires.m_nCount - 1);
     CComment comment;
     comment.m_nX = 80;
     comment.m_nY = 30;
@@ -223,7 +222,7 @@ TEST(ProgramFileSmokeTest, AProgramGivenOnTheCommandLineIsOpenedAndShown)
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(WxAssertionCount(), 0);
     EXPECT_EQ(seen.blocksShown, kBlocks);
-    EXPECT_EQ(seen.wiresShown, 9);
+    EXPECT_EQ(seen.wiresShown, 10);
     EXPECT_EQ(seen.commentsShown, 1);
     EXPECT_NE(std::string(seen.title.c_str()).find("pump"), std::string::npos) << seen.title.c_str();
     EXPECT_EQ(seen.pictures.size(), 2u);
