@@ -94,12 +94,6 @@ void ReadCounter(const BYTE* r, CCounter& counter)
     }
 }
 
-void SplitTime(int hhmm, int& hour, int& minute)
-{
-    hour = hhmm / 100;
-    minute = hhmm % 100;
-}
-
 void ReadClock(const BYTE* r, CRTC& clock)
 {
     const char d = char(r[kModeAt]);

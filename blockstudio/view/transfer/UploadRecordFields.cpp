@@ -44,4 +44,10 @@ bool Slot(const BYTE* reply, int flag, int first, int last, int& value)
     return true;
 }
 
+void SplitTime(int hhmm, int& hour, int& minute)
+{
+    hour = hhmm / 100;
+    minute = hhmm % 100;
+}
+
 } // namespace UploadField

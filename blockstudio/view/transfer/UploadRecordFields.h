@@ -19,4 +19,7 @@ int HexDigits(const BYTE* reply, int at, int count);
 // is '0'; TRUE when it did.
 bool Slot(const BYTE* reply, int flag, int first, int last, int& value);
 
+// A time of day written as hhmm.
+void SplitTime(int hhmm, int& hour, int& minute);
+
 } // namespace UploadField
