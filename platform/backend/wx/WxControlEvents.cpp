@@ -236,19 +236,22 @@ void BindGrid(wxGrid* grid)
         if (CMSFlexGrid* layer = LayerGrid(event))
             layer->UserDoubleClickCell(event.GetRow(), event.GetCol());
     });
-    for (const wxEventTypeTag<wxScrollWinEvent>& type : kScrollWinEvents) {
-        grid->Bind(type, [grid](wxScrollWinEvent& event) {
-            event.Skip();
-            CMSFlexGrid* layer = LayerGrid(event);
-            const HWND hWnd = layer ? layer->GetSafeHwnd() : nullptr;
-            if (hWnd)
-                grid->CallAfter([grid, hWnd] {
-                    if (IsWindow(hWnd))
-                        if (auto* target = dynamic_cast<CMSFlexGrid*>(CWnd::FromHandle(hWnd)))
-                            target->UserScrollTo(TopScrolledRow(grid, target->GetFixedRows()));
-                });
+    // The rows in view are known once the native grid has scrolled.
+    const auto reportScroll = [grid](wxEvent& event) {
+        event.Skip();
+        CWxBackend* backend = CWxBackend::Get();
+        const HWND hWnd = backend && !backend->IsApplyingState() ? backend->FindHandle(grid) : nullptr;
+        if (!hWnd)
+            return;
+        grid->CallAfter([grid, hWnd] {
+            if (IsWindow(hWnd))
+                if (auto* target = dynamic_cast<CMSFlexGrid*>(CWnd::FromHandle(hWnd)))
+                    target->UserScrollTo(TopScrolledRow(grid, target->GetFixedRows()));
         });
-    }
+    };
+    for (const wxEventTypeTag<wxScrollWinEvent>& type : kScrollWinEvents)
+        grid->Bind(type, reportScroll);
+    grid->GetGridWindow()->Bind(wxEVT_MOUSEWHEEL, reportScroll);
 }
 
 void BindTabs(wxNotebook* tabs)
