@@ -93,30 +93,11 @@ int FindParamListItem(const CParamListScope& scope, const CString& name)
     return -1;
 }
 
-namespace {
-
-// The Properties command lists exactly the selected blocks, in the order
-// they were selected; split points have no row.
-std::deque<int> SelectionOrder(const CParamListScope& scope)
-{
-    std::deque<int> order;
-    for (int index : Candidates(scope)) {
-        const CItemBase* item = ItemAt(scope, index);
-        if (item && item->m_nType != BlockType::SplitPoint)
-            order.push_back(index);
-    }
-    return order;
-}
-
-} // namespace
-
 std::deque<int> BuildParamListOrder(const CParamListScope& scope)
 {
     std::deque<int> order;
     if (!scope.pDiagram)
         return order;
-    if (scope.bSelectionOnly)
-        return SelectionOrder(scope);
     for (int family : kFamilyOrder)
         AppendFamilyBlocks(scope, family, order);
     AppendConstants(scope, "High", order);

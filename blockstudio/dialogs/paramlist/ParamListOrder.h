@@ -28,6 +28,5 @@ int FindParamListItem(const CParamListScope& scope, const CString& name);
 void AppendFamilyBlocks(const CParamListScope& scope, int family, std::deque<int>& order);
 // Appends the function blocks B001 up to one below the limit, by number.
 void AppendFunctionBlocks(const CParamListScope& scope, std::deque<int>& order);
-// The item indexes of the rows, in row order; in selection mode the
-// selected blocks in selection order.
+// The item indexes of the rows, in row order.
 std::deque<int> BuildParamListOrder(const CParamListScope& scope);

@@ -58,7 +58,7 @@ TEST_F(ParamListOrderTest, FamiliesThenConstantsByNumberThenFunctionBlocks)
                                              "B002", "B003"}));
 }
 
-TEST_F(ParamListOrderTest, SelectionModeListsTheSelectedBlocksInSelectionOrder)
+TEST_F(ParamListOrderTest, SelectionModeListsOnlyTheSelectedBlocks)
 {
     Add<CInput>("I01", m_diagram);
     Add<CInput>("I02", m_diagram);
@@ -66,7 +66,7 @@ TEST_F(ParamListOrderTest, SelectionModeListsTheSelectedBlocksInSelectionOrder)
     Add<CSplitBlock>("I03", m_diagram);
     m_diagram.m_SelItems = {2, 1, 3};
     m_scope.bSelectionOnly = true;
-    EXPECT_EQ(Names(), (std::vector<CString>{"B001", "I02"}));
+    EXPECT_EQ(Names(), (std::vector<CString>{"I02", "B001"}));
 }
 
 TEST_F(ParamListOrderTest, EveryHighBlockIsListedPastOneHundred)

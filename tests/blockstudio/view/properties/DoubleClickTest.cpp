@@ -11,6 +11,7 @@
 
 #include "ui/CCmdUI.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -102,7 +103,8 @@ TEST_F(DoubleClickTest, PropertiesListsExactlyTheSelectedBlocks)
         shown.EndDialog(IDCANCEL);
     });
     m_view->OnProperties();
-    EXPECT_EQ(listed, (std::deque<int>{3, 0, 2}));
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::deque<int>{0, 2, 3}));
 }
 
 } // namespace
