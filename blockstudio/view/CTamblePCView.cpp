@@ -66,6 +66,22 @@ CTamblePCView::~CTamblePCView()
     DiscardItemSnapshots();
 }
 
+void CTamblePCView::CreateAnalogTempTool()
+{
+    CAnalogTempToolDlg& tool = *m_pAnalogTempDlg;
+    if (tool.GetSafeHwnd())
+        return;
+    tool.m_pView = this;
+    if (!tool.Create(CAnalogTempToolDlg::IDD, nullptr))
+        return;
+    tool.ShowWindow(SW_HIDE);
+    CRect view;
+    CRect own;
+    GetWindowRect(&view);
+    tool.GetWindowRect(&own);
+    tool.MoveWindow(view.left + 10, view.top + view.Height() / 2 + 50, own.Width(), own.Height());
+}
+
 // The view owns its blocks and a block made for the armed tool until it is
 // placed in the list.
 void CTamblePCView::DeleteBlocks()

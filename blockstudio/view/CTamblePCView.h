@@ -88,6 +88,9 @@ public:
     // ---- Window ----
     // The scroll area: the sheet's pages at the current zoom.
     void OnInitialUpdate() override;
+    // The temperature tool's window, made hidden once for the view's life
+    // and placed below the middle of the view's left edge.
+    void CreateAnalogTempTool();
     void OnDraw(CDC* pDC) override;
     // The program becoming the active one brings its model family's block
     // limit with it.

@@ -94,11 +94,7 @@ void CTamblePCView::OnInitialUpdate()
 {
     CScrollView::OnInitialUpdate();
     SetScrollSizes(MM_TEXT, GetSheetSize());
-    // The temperature tool lives, hidden, as long as the view.
-    if (!m_pAnalogTempDlg->GetSafeHwnd()) {
-        m_pAnalogTempDlg->m_pView = this;
-        m_pAnalogTempDlg->Create(CAnalogTempToolDlg::IDD, nullptr);
-    }
+    CreateAnalogTempTool();
     ResetHistory();
     if (!m_ToolTip.GetSafeHwnd() && m_ToolTip.Create(this)) {
         m_ToolTip.Activate(TRUE);

@@ -143,3 +143,27 @@ TEST_F(ViewLifetimeTest, DestroyingTheLinkedViewClosesTheLinkOnceAndNoOtherViewT
     EXPECT_TRUE(g_LinkPort.IsOpen());
     EXPECT_EQ(g_LinkPort.GetLinkedView(), &later.view->m_LinkedView);
 }
+
+// The temperature tool is made with the view's window, hidden, and waits
+// below the middle of the view's left edge for the first simulation.
+TEST_F(ViewLifetimeTest, TheTemperatureToolWaitsHiddenBesideTheViewsLeftEdge)
+{
+    Program program;
+    CTamblePCView& view = *program.view;
+    ASSERT_TRUE(view.CreateEx(0, "View", "", WS_POPUP, CRect(100, 50, 900, 650), nullptr, 0));
+    view.OnInitialUpdate();
+    CAnalogTempToolDlg& tool = *view.m_pAnalogTempDlg;
+    ASSERT_NE(tool.GetSafeHwnd(), nullptr);
+    EXPECT_FALSE(tool.IsWindowVisible());
+    CRect placed;
+    tool.GetWindowRect(&placed);
+    EXPECT_EQ(placed.TopLeft(), CPoint(100 + 10, 50 + 600 / 2 + 50));
+    EXPECT_GT(placed.Width(), 0);
+
+    view.OnInitialUpdate();   // a second update keeps the window where it is
+    CRect again;
+    tool.GetWindowRect(&again);
+    EXPECT_EQ(again, placed);
+    view.DestroyWindow();
+    program.view = nullptr;
+}
