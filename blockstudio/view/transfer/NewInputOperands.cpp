@@ -118,6 +118,10 @@ void CTamblePCView::FillNewInputSlots(const CItemBase& block, const CString& nam
         CString source = pin->m_strSource;
         if (!ResolveSplitPointSource(m_Items, source))
             continue;
+        // The relay knows a timer's second output by a name of its own.
+        const CString operand = GetInputSourceText(block, ordinal);
+        if (!operand.IsEmpty() && operand[0] == 'b')
+            source = operand;
         if (!WriteSpecialText(record, source, slot.pos, commandIndex))
             WriteText(record, source, slot, commandIndex);
     }

@@ -89,6 +89,16 @@ TEST_F(NewBlockRecordTest, EveryKindGivesItsRecordByteForByte)
               return gate;
           },
           "DW" "B004" "0" "5" "B003" "    " " " "000" },
+        { "AND fed by a timer's second output, directly and through a split point",
+          [&]() -> CItemBase& {
+              AddTimer("B090", 6, 1, 0, 1.0f);
+              Add(BlockType::SplitPoint, "1090").m_strLabel = "B090/3";
+              auto& gate = Add(BlockType::And, "B091");
+              Feed("B091", 1, "B090", 2);
+              Feed("B091", 2, "1090");
+              return gate;
+          },
+          "DW" "B091" "0" "1" "b090" "b090" " " "000" },
         { "timer mode 0 in tenths, preset 12.5",
           [&]() -> CItemBase& {
               auto& timer = AddTimer("B005", 0, 1, 1, 12.5f);

@@ -167,6 +167,29 @@ TEST_F(ReadProgram, SecondOutputOfATimerOfTwoTimes)
     EXPECT_EQ(Wires(), std::set<WireEnds>({ { "B005", "2", "Q01", "1" } }));
 }
 
+// Written by the download and read back, the second output of a timer of
+// two times keeps feeding what it fed: a coil and a block's input.
+TEST_F(ReadProgram, SecondTimerOutputSurvivesTheRoundTrip)
+{
+    auto& timer = Add<CTimer>(BlockType::Timer, "B005");
+    timer.m_nMode = CTimer::kTwinFlashMode;
+    timer.m_nPinCount = 6;
+    timer.m_nNumber = 1;
+    timer.m_nNumber2 = 2;
+    Add(BlockType::Input, "I01");
+    Feed("B005", 1, "I01");
+    Add(BlockType::And, "B006");
+    Feed("B006", 1, "B005", 2);
+    Add(BlockType::Output, "Q01");
+    Feed("Q01", 1, "B005", 2);
+    const std::set<WireEnds> wires = Wires();
+    ASSERT_TRUE(Download());
+
+    m_view->ReadProgramNew();
+
+    EXPECT_EQ(Wires(), wires);
+}
+
 // A flag of the bitmap whose record turns out empty, and a function record
 // of a kind this system does not know, make no block; the rest is read.
 TEST_F(ReadProgram, EmptyAndUnknownRecordsMakeNothing)
