@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -166,4 +167,16 @@ TEST_F(ViewLifetimeTest, TheTemperatureToolWaitsHiddenBesideTheViewsLeftEdge)
     EXPECT_EQ(again, placed);
     view.DestroyWindow();
     program.view = nullptr;
+}
+
+// The LCD text entry and the HMI editor lay out for large fonts on a screen
+// of more than 96 pixels to the inch.
+TEST_F(ViewLifetimeTest, LargeFontsFollowTheScreensDensity)
+{
+    for (const auto& [dpi, large] : {std::pair<int, int>{96, 0}, {97, 1}, {120, 1}}) {
+        m_backend.SetScreenSize(1024, 768, dpi);
+        const CTamblePCView view;
+        EXPECT_EQ(view.m_bLargeFonts, large) << dpi;
+    }
+    m_backend.SetScreenSize(1024, 768);
 }
