@@ -29,9 +29,9 @@ CString LastTwoOf(const char* format, int number)
     return text.Right(2);
 }
 
-// The operand text of an analog source item; timers by the output that
+// The operand text of a source item by its number; timers by the output that
 // drives the input.
-CString AnalogOperandOf(const CItemBase& item, int output)
+CString OperandOfSource(const CItemBase& item, int output)
 {
     const CString lastTwo = item.m_strName.Right(2);
     switch (item.m_nType) {
@@ -49,11 +49,12 @@ CString AnalogOperandOf(const CItemBase& item, int output)
 }
 
 // A split point's label holds the real source's name, a slash and the
-// ordinal of its output.
+// ordinal of its output, counted from 1 where the output's own label counts
+// from 0; without a slash the output is the first one.
 int OutputOfSplitLabel(const CString& label)
 {
     const int slash = label.Find('/');
-    return slash < 0 ? 1 : std::atoi(label.Mid(slash + 1));
+    return slash < 0 ? 1 : std::atoi(label.Mid(slash + 1)) - 1;
 }
 
 CString NameOfSplitLabel(const CString& label)
@@ -62,21 +63,36 @@ CString NameOfSplitLabel(const CString& label)
     return slash < 0 ? label : label.Left(slash);
 }
 
+// The item whose output drives a block's input, seen through a split
+// point, and the label of that output; no item when there is none.
+struct DrivingOutput {
+    const CItemBase* item = nullptr;
+    int output = 0;
+};
+
+DrivingOutput FindDrivingOutput(CPinList& pins, const CItemList& items, const CString& blockName,
+                                int ordinal)
+{
+    const DrivenInput driven = FindDrivenInput(pins, blockName, ordinal);
+    if (!driven.output)
+        return {};
+    const CItemBase* item = items.FindByName(driven.input->m_strSource);
+    if (!item || item->m_nType != BlockType::SplitPoint)
+        return { item, std::atoi(driven.output->m_strLabel) };
+    return { items.FindByName(NameOfSplitLabel(item->m_strLabel)), OutputOfSplitLabel(item->m_strLabel) };
+}
+
+bool IsSecondTimerOutput(const DrivingOutput& source)
+{
+    return source.item && source.item->m_nType == BlockType::Timer && source.output == 2;
+}
+
 } // namespace
 
 CString CTamblePCView::GetOldAnalogSourceText(const CItemBase& block, int ordinal)
 {
-    const DrivenInput driven = FindDrivenInput(m_Pins, block.m_strName, ordinal);
-    if (!driven.output)
-        return kNoOperand;
-    const CItemBase* item = m_Items.FindByName(driven.input->m_strSource);
-    if (!item)
-        return kNoOperand;
-    if (item->m_nType != BlockType::SplitPoint)
-        return AnalogOperandOf(*item, std::atoi(driven.output->m_strLabel));
-    // A split point passes on its own source's operand unchanged.
-    const CItemBase* source = m_Items.FindByName(NameOfSplitLabel(item->m_strLabel));
-    return source ? AnalogOperandOf(*source, OutputOfSplitLabel(item->m_strLabel)) : kNoOperand;
+    const DrivingOutput source = FindDrivingOutput(m_Pins, m_Items, block.m_strName, ordinal);
+    return source.item ? OperandOfSource(*source.item, source.output) : kNoOperand;
 }
 
 void CTamblePCView::FillOldInputSlots(const CItemBase& block, const CString& name, BYTE* record,
@@ -96,6 +112,10 @@ void CTamblePCView::FillOldInputSlots(const CItemBase& block, const CString& nam
         CString text = pin->m_strSource;
         if (!ResolveSplitPointSource(m_Items, text))
             continue;
+        // The relay knows a timer's second output by the timer's second number.
+        const DrivingOutput source = FindDrivingOutput(m_Pins, m_Items, name, ordinal);
+        if (IsSecondTimerOutput(source))
+            text = OperandOfSource(*source.item, source.output);
         if (slot.highSpeedLetter)
             fields.Char(slot.pos, 'I');
         if (block.m_nType == BlockType::Counter && text.Left(2) == "HS")

@@ -66,6 +66,16 @@ TEST_F(OldBlockRecordTest, EveryKindGivesItsRecordByteForByte)
               return timer;
           },
           "DW" "B08" "1T" "1" "0" "1" "I02" "   " "3" "T12" "  " },
+        { "AND fed by a timer's second output, directly and through a split point",
+          [&]() -> CItemBase& {
+              AddTimer("B40", 6, 13, 2, 1).m_nNumber2 = 14;
+              Add(BlockType::SplitPoint, "1040").m_strLabel = "B40/3";
+              auto& gate = Add(BlockType::And, "B41");
+              Feed("B41", 1, "B40", 2);
+              Feed("B41", 2, "1040");
+              return gate;
+          },
+          "DW" "B41" "0" "1" "T14" "T14" "   " },
         { "counter in mode 7 fed by the high-speed input",
           [&]() -> CItemBase& {
               auto& counter = AddCounter("B04", 7, 2);

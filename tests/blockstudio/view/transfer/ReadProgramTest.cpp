@@ -235,6 +235,27 @@ TEST_F(ReadProgram, UnavailableElementIsReportedOncePerUpload)
     EXPECT_NE(m_view->m_Items.FindByName("HS-I01"), nullptr);
 }
 
+// An older relay knows a timer's second output by the timer's second number.
+TEST_F(ReadProgram, OlderRelayKeepsTheSecondTimerOutput)
+{
+    UseOlderFirmware();
+    Add(BlockType::Input, "I01");
+    auto& timer = Add<CTimer>(BlockType::Timer, "B016");
+    timer.m_nMode = CTimer::kTwinFlashMode;
+    timer.m_nPinCount = 6;
+    timer.m_nNumber = 3;
+    timer.m_nNumber2 = 4;
+    Feed("B016", 1, "I01");
+    Add(BlockType::Output, "Q03");
+    Feed("Q03", 1, "B016", 2);
+    const std::set<WireEnds> wires = Wires();
+    ASSERT_TRUE(OldDownload());
+
+    m_view->RunUploadStep();
+
+    EXPECT_EQ(Wires(), wires);
+}
+
 TEST_F(ReadProgram, OlderRelayGivesBackWhatTheOlderDownloadWrote)
 {
     UseOlderFirmware();
