@@ -1,6 +1,7 @@
 // An opened program painted in its window: the grey window, the white sheet
 // centred on it, the blocks where the zoom puts them, and the zoom commands'
 // steps and limits.
+#include "blockstudio/support/PlacedBlocks.h"
 #include "blockstudio/support/ProgramFileFixture.h"
 
 #include "blocks/BlockTypes.h"
@@ -35,37 +36,9 @@ protected:
         ProgramFileFixture::TearDown();
     }
 
-    // A block placed as the palette places it: its own pins laid out on it.
-    static CItemBase* Place(CTamblePCView& view, int type, const char* name, int x, int y)
-    {
-        CItemBase* block = view.CreateItem(type);
-        block->m_strName = name;
-        block->m_nX = x;
-        block->m_nY = y;
-        view.RebuildBlockPins(block);
-        for (const CPin& pin : view.m_pendingPins.m_pins) {
-            view.m_Pins.m_pins.push_back(pin);
-            ++view.m_Pins.m_nCount;
-        }
-        view.m_Items.m_items.push_back(block);
-        ++view.m_Items.m_nCount;
-        view.LayoutItemPins(block);
-        return block;
-    }
-
-    static int PinIndex(const CTamblePCView& view, const char* owner, const char* label)
-    {
-        for (size_t i = 0; i < view.m_Pins.m_pins.size(); ++i) {
-            const CPin& pin = view.m_Pins.m_pins[i];
-            if (pin.m_strOwner == owner && pin.m_strLabel == label)
-                return int(i);
-        }
-        return -1;
-    }
-
     static void Join(CTamblePCView& view, const char* from, const char* to, const char* input)
     {
-        view.ConnectPins(PinIndex(view, from, "0"), PinIndex(view, to, input));
+        view.ConnectPins(PinIndexOf(view, from, "0"), PinIndexOf(view, to, input));
         view.RebuildWires(view.m_Wires.m_nCount - 1);
     }
 
@@ -75,10 +48,10 @@ protected:
     {
         Program written;
         CTamblePCView& view = *written.view;
-        Place(view, BlockType::Input, "I01", 100, 150);
-        Place(view, BlockType::Input, "I02", 100, 300);
-        Place(view, BlockType::And, "B001", 300, 200);
-        Place(view, BlockType::Output, "Q01", 500, 200);
+        PlaceBlock(view, BlockType::Input, "I01", 100, 150);
+        PlaceBlock(view, BlockType::Input, "I02", 100, 300);
+        PlaceBlock(view, BlockType::And, "B001", 300, 200);
+        PlaceBlock(view, BlockType::Output, "Q01", 500, 200);
         Join(view, "I01", "B001", "1");
         Join(view, "I02", "B001", "2");
         Join(view, "B001", "Q01", "1");

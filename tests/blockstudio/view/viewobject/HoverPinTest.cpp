@@ -3,7 +3,7 @@
 #include "blockstudio/support/ProgramFileFixture.h"
 
 #include "blocks/BlockTypes.h"
-#include "blocks/CItemBase.h"
+#include "blockstudio/support/PlacedBlocks.h"
 
 #include "gdi/CImageDC.h"
 
@@ -20,18 +20,7 @@ protected:
         ASSERT_TRUE(m_view->CreateEx(0, "View", "", WS_POPUP, CRect(0, 0, kWidth, kHeight), nullptr, 0));
         m_view->OnInitialUpdate();
         m_view->m_fZoom = 1.0f;   // one page (1090 by 680) centred: 55 across, 60 down
-        CItemBase* block = m_view->CreateItem(BlockType::And);
-        block->m_strName = "B001";
-        block->m_nX = 300;
-        block->m_nY = 200;
-        m_view->RebuildBlockPins(block);
-        for (const CPin& pin : m_view->m_pendingPins.m_pins) {
-            m_view->m_Pins.m_pins.push_back(pin);
-            ++m_view->m_Pins.m_nCount;
-        }
-        m_view->m_Items.m_items.push_back(block);
-        ++m_view->m_Items.m_nCount;
-        m_view->LayoutItemPins(block);
+        PlaceBlock(*m_view, BlockType::And, "B001", 300, 200);
     }
 
     void TearDown() override

@@ -7,6 +7,7 @@
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
+#include "blockstudio/support/PlacedBlocks.h"
 
 #include <cairo.h>
 
@@ -42,33 +43,6 @@ protected:
     {
         m_view->Invalidate(FALSE);
         m_backend.Paint(m_view);
-    }
-
-    CItemBase& Place(int type, const char* name, int x, int y)
-    {
-        CItemBase* block = m_view->CreateItem(type);
-        block->m_strName = name;
-        block->m_nX = x;
-        block->m_nY = y;
-        m_view->RebuildBlockPins(block);
-        for (const CPin& pin : m_view->m_pendingPins.m_pins) {
-            m_view->m_Pins.m_pins.push_back(pin);
-            ++m_view->m_Pins.m_nCount;
-        }
-        m_view->m_Items.m_items.push_back(block);
-        ++m_view->m_Items.m_nCount;
-        m_view->LayoutItemPins(block);
-        return *block;
-    }
-
-    int PinIndex(const char* owner, const char* label) const
-    {
-        for (size_t i = 0; i < m_view->m_Pins.m_pins.size(); ++i) {
-            const CPin& pin = m_view->m_Pins.m_pins[i];
-            if (pin.m_strOwner == owner && pin.m_strLabel == label)
-                return int(i);
-        }
-        return -1;
     }
 
     CComment& AddComment(int x, int y, const char* text)
@@ -113,11 +87,11 @@ protected:
 // fits the window or not.
 TEST_F(PaintTransferTest, EachPaintReachesTheWindowAsOneTransfer)
 {
-    Place(BlockType::Input, "I01", 100, 150);
-    Place(BlockType::And, "B001", 300, 150);
-    Place(BlockType::Output, "Q01", 500, 150);
-    m_view->ConnectPins(PinIndex("I01", "0"), PinIndex("B001", "1"));
-    m_view->ConnectPins(PinIndex("B001", "0"), PinIndex("Q01", "1"));
+    PlaceBlock(*m_view, BlockType::Input, "I01", 100, 150);
+    PlaceBlock(*m_view, BlockType::And, "B001", 300, 150);
+    PlaceBlock(*m_view, BlockType::Output, "Q01", 500, 150);
+    m_view->ConnectPins(PinIndexOf(*m_view, "I01", "0"), PinIndexOf(*m_view, "B001", "1"));
+    m_view->ConnectPins(PinIndexOf(*m_view, "B001", "0"), PinIndexOf(*m_view, "Q01", "1"));
     AddComment(100, 60, "Start the pump").m_bSelected = 1;
     m_view->m_nHoverItem = 1;
     m_view->m_ptBandStart = CPoint(50, 50);
@@ -147,9 +121,9 @@ TEST_F(PaintTransferTest, EachPaintReachesTheWindowAsOneTransfer)
 TEST_F(PaintTransferTest, TheMarginCoversWhatLiesBeyondTheSheetAndTheBandCrossesIt)
 {
     OpenWindow(1200, 700);   // one page at 0.8: 872 wide from x 164
-    Place(BlockType::And, "B001", 900, 300);
-    Place(BlockType::Output, "Q01", 1300, 300);
-    m_view->ConnectPins(PinIndex("B001", "0"), PinIndex("Q01", "1"));
+    PlaceBlock(*m_view, BlockType::And, "B001", 900, 300);
+    PlaceBlock(*m_view, BlockType::Output, "Q01", 1300, 300);
+    m_view->ConnectPins(PinIndexOf(*m_view, "B001", "0"), PinIndexOf(*m_view, "Q01", "1"));
     m_view->RebuildWires(0);
     PaintNow();
     const COLORREF grey = Pixel(5, 5);
@@ -173,7 +147,7 @@ TEST_F(PaintTransferTest, TheMarginCoversWhatLiesBeyondTheSheetAndTheBandCrosses
 TEST_F(PaintTransferTest, BlocksCoverCommentsOnlyWhileAPageFitsTheWindow)
 {
     m_view->m_fZoom = 1.0f;
-    const CItemBase& block = Place(BlockType::And, "B001", 300, 200);
+    const CItemBase& block = PlaceBlock(*m_view, BlockType::And, "B001", 300, 200);
     const struct {
         int width, height;
         bool markCovered;
