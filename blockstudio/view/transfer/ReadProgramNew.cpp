@@ -218,8 +218,11 @@ void JoinUploadedPoints(CTamblePCView& view, CUploadSteps& steps)
         if (source.IsEmpty() || input.m_nDirection != 0)
             continue;
         const CString label = SourceLabel(view, input);
+        // Only the lower-case 'b' of a block's second output is the relay's
+        // own; the editor's analog input names ("Ai02") keep their case.
         CString owner = source;
-        owner.MakeUpper();
+        if (owner[0] == 'b')
+            owner.MakeUpper();
         steps.LinkToOutput(input, owner, label);
     }
 }

@@ -235,6 +235,26 @@ TEST_F(ReadProgram, UnavailableElementIsReportedOncePerUpload)
     EXPECT_NE(m_view->m_Items.FindByName("HS-I01"), nullptr);
 }
 
+// The relay names an analog input "A0" and its number; read back, the
+// name is the editor's again and the preset is wired from it.
+TEST_F(ReadProgram, AnalogInputSourceComesBackByTheEditorsName)
+{
+    Add(BlockType::Input, "I01");
+    Add(BlockType::AnalogInput, "Ai02");
+    auto& timer = Add<CTimer>(BlockType::Timer, "B007");
+    timer.m_nMode = 0;
+    timer.m_nNumber = 1;
+    Feed("B007", 1, "I01");
+    Feed("B007", 2, "Ai02");
+    const std::set<WireEnds> wires = Wires();
+    ASSERT_TRUE(Download());
+
+    m_view->ReadProgramNew();
+
+    EXPECT_EQ(Wires(), wires);
+    EXPECT_NE(m_view->m_Items.FindByName("Ai02"), nullptr);
+}
+
 // An older relay knows a timer's second output by the timer's second number.
 TEST_F(ReadProgram, OlderRelayKeepsTheSecondTimerOutput)
 {
