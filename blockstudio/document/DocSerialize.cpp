@@ -10,6 +10,7 @@
 #include "diagram/CProgramDiagram.h"
 #include "document/DiagramRecords.h"
 #include "diagram/Globals.h"
+#include "diagram/PanelSetupSettings.h"
 #include "diagram/SheetPages.h"
 #include "models/ModelFiles.h"
 #include "document/ProgramRecordIO.h"
@@ -27,9 +28,9 @@ const int kTitleFieldBytes = 1000;
 const int kSummerTimeValues = 5;
 // The first four and the last four Set Analog channels are stored apart.
 const int kAnalogGroup = 4;
-// Positions in the view's setup and system values that the file keeps.
-enum PanelSetup { SYS_CHOICE = 0, SYS_FLAG1, SYS_FLAG2, SYS_FLAG3, SYS_FLAG4, EXPANSION_MODULES,
-                  SYS_FLAG5, SYS_SELECT = 8 };
+// Positions in the view's setup and system values that the file keeps,
+// beside the relay settings of PanelSetupSettings.h.
+enum PanelSetup { SYS_CHOICE = 0, SYS_FLAG4 = 4, SYS_SELECT = 8 };
 enum SystemValue { SYS_COMBO_B = 0, SYS_COMBO_C = 1, SYS_RADIO_D = 5 };
 
 // Rows 2 to 10: the settings and document values before the diagram.
@@ -37,13 +38,13 @@ void ExchangeLeadingRows(CProgramRecordIO& io, CProgramImage& image)
 {
     io.Int(image.m_nProgramPassword);
     io.Int(image.m_nPagesDown);
-    io.Int(image.m_nPanelSetup[SYS_FLAG3]);
-    io.Int(image.m_nPanelSetup[EXPANSION_MODULES]);
+    io.Int(image.m_nPanelSetup[SETUP_FLAG11]);
+    io.Int(image.m_nPanelSetup[SETUP_EXTENSION_UNITS]);
     io.Int(image.m_nPanelSetup[SYS_FLAG4]);
     io.Int(image.m_nModelIndex);
     io.Int(image.m_nStationId);
     io.Int(image.m_nPanelSetup[SYS_CHOICE]);
-    io.Int(image.m_nPanelSetup[SYS_FLAG2]);
+    io.Int(image.m_nPanelSetup[SETUP_FLAG10]);
 }
 
 void ExchangeAnalogChannels(CProgramRecordIO& io, CProgramImage& image, int first)
@@ -65,10 +66,10 @@ void ExchangeAnalogAndCharacters(CProgramRecordIO& io, CProgramImage& image)
 // Rows 17 to 20, in files above version 1.5.
 void ExchangeTitleRows(CProgramRecordIO& io, CProgramImage& image)
 {
-    io.Int(image.m_nPanelSetup[SYS_FLAG1]);
+    io.Int(image.m_nPanelSetup[SETUP_FLAG9]);
     for (CString& title : image.m_strTitle)
         io.FixedText(title, kTitleFieldBytes);
-    io.Int(image.m_nPanelSetup[SYS_FLAG5]);
+    io.Int(image.m_nPanelSetup[SETUP_KEYS_AS_INPUTS]);
     ExchangeAnalogChannels(io, image, kAnalogGroup);
 }
 

@@ -66,9 +66,6 @@ public:
     static void ShowMessage(UINT textId);
 
 private:
-    // The progress window: focused when shown, else placed low in the view
-    // and shown.
-    void BeginProgress();
     // Blocks and points gone (wires are made anew at the end), repainted.
     void EmptyDiagram();
     // After a read that monitoring started: every block and wire shows

@@ -2,10 +2,12 @@
 #include "view/transfer/CUploadSteps.h"
 
 #include "view/CTamblePCView.h"
+#include "view/transfer/TransferProgress.h"
 #include "view/transfer/UploadDecoders.h"
 #include "view/transfer/UploadRecordFields.h"
 
 #include "blocks/CItemBase.h"
+#include "diagram/PanelSetupSettings.h"
 #include "dialogs/CMessageDlg.h"
 #include "document/CTamblePCDoc.h"
 #include "models/CResourceTable.h"
@@ -36,15 +38,6 @@ enum : int {
     EXTENSION_FLAGS_POS = 8,
 };
 
-// Where the program keeps the settings of "SR" and "XR" among its panel
-// setup values (the Set ID dialog edits them there).
-enum : int {
-    SETUP_FLAG9 = 1,
-    SETUP_EXTENSION_UNITS = 5,
-    SETUP_KEYS_AS_INPUTS = 6,
-    SETUP_EXTENSION_FLAG = 7,
-};
-
 constexpr int kStartInset = 10;
 constexpr double kEightChannelsAbove = 1.6;
 constexpr int kCharacters = 40;
@@ -71,7 +64,7 @@ BOOL CUploadSteps::Begin(int blockRange)
     CRelayProtocol::BuildReadMode(m_Frame);
     if (!Send(RELAY_CMD_READ_MODE))
         return FALSE;
-    BeginProgress();
+    BeginTransferProgress(m_View, TRUE);
     SetStep(IDS_READ_BLOCKS, blockRange);
     EmptyDiagram();
     return TRUE;
@@ -91,37 +84,14 @@ void CUploadSteps::End()
     m_View.Redraw(TRUE);
 }
 
-void CUploadSteps::BeginProgress()
-{
-    CProgressDlg& progress = *m_View.m_pProgressDlg;
-    if (!progress.GetSafeHwnd())
-        progress.Create(CProgressDlg::IDD, nullptr);
-    if (progress.IsWindowVisible()) {
-        progress.SetFocus();
-        return;
-    }
-    CRect client;
-    m_View.GetClientRect(&client);
-    CRect window;
-    progress.GetWindowRect(&window);
-    CPoint at(client.Width() / 3, client.Height() - client.Height() / 5);
-    m_View.ClientToScreen(&at);
-    progress.MoveWindow(at.x, at.y, window.Width(), window.Height());
-    progress.ShowWindow(SW_SHOW);
-}
-
 void CUploadSteps::SetStep(UINT textId, int range)
 {
-    CProgressDlg& progress = *m_View.m_pProgressDlg;
-    progress.m_strText.LoadString(textId);
-    progress.m_Progress.SetRange32(0, range);
-    if (progress.GetSafeHwnd())
-        progress.UpdateData(FALSE);
+    SetTransferProgressStep(m_View, textId, range);
 }
 
 void CUploadSteps::SetPosition(int position)
 {
-    m_View.m_pProgressDlg->m_Progress.SetPos(position);
+    SetTransferProgressPosition(m_View, position);
 }
 
 void CUploadSteps::EmptyDiagram()
