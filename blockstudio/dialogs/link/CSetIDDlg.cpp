@@ -7,6 +7,7 @@
 #include "diagram/PanelSetupSettings.h"
 #include "document/CTamblePCDoc.h"
 #include "view/CTamblePCView.h"
+#include "view/transfer/ExtensionFlags.h"
 
 #include "protocol/RelayCommandTable.h"
 
@@ -25,9 +26,6 @@ const int kExtensionUnitChoices = 4;
 const int kScanDelaySetting = 4;   // index of setting 5 among the six
 // Firmware from which the relay takes each further frame.
 const float kSwmAbove = 2.5f;
-const double kKeysFlagAboveText = 1.6;
-// The extension flag is bit 0 of XW's second digit, the keys flag bit 1.
-const int kKeysFlagBit = 2;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CSetIDDlg, CDialog)
@@ -234,9 +232,8 @@ BOOL CSetIDDlg::SendToRelay()
     }
     if (!SendDisplayValues(view, language))
         return FALSE;
-    const BOOL keysFlag = std::atof(view.m_strFirmware.c_str()) > kKeysFlagAboveText;
-    const int flags = view.m_nPanelSetup[SETUP_EXTENSION_FLAG]
-        + (keysFlag ? kKeysFlagBit * view.m_nPanelSetup[SETUP_KEYS_AS_INPUTS] : 0);
+    const int flags = ExtensionFlagsValue(view.m_strFirmware, view.m_nPanelSetup[SETUP_EXTENSION_FLAG],
+                                          view.m_nPanelSetup[SETUP_KEYS_AS_INPUTS]);
     CRelayProtocol::BuildXWrite(request, view.m_nPanelSetup[SETUP_EXTENSION_UNITS], flags);
     CRelayProtocol::Exchange(request, RELAY_CMD_X_WRITE, reply);
     return TRUE;

@@ -1,32 +1,30 @@
 // The relay settings the Write command sends before the program.
 #include "view/transfer/CWriteCommand.h"
 
+#include "view/transfer/ExtensionFlags.h"
+
+#include "dialogs/link/RelayDisplaySettings.h"
+
 #include "protocol/CRelayProtocol.h"
 #include "protocol/RelayCommandTable.h"
 
-#include <cstdlib>
-
 namespace {
 
-constexpr int kBrandLanguage = 8;   // known before 3.2 only to the brand below
-const char* const kLanguageBrand = "Pravo";
+constexpr int kLanguageEight = 8;
 // The SWN settings (numbered from 1) that a relay changing from ladder
 // mode must not receive as 0.
 constexpr int kSettingsNotZero[] = { 12, 14, 15 };
 
 } // namespace
 
-// The display language the relay's firmware knows: language 8 only from 3.2
-// or on the brand that had it earlier; with limitAbove8, the languages above
-// 8 only from 3.1.
+// The display language the relay's firmware knows; with limitAbove8, the
+// languages above 8 only from 3.1.
 int CWriteCommand::LanguageDigit(bool limitAbove8)
 {
     const WriteSettings& settings = m_Host.Settings();
     const float version = m_Host.GetFirmwareVersion();
-    const int language = settings.panelLanguage;
-    if (version < 3.2f && settings.brandWord != kLanguageBrand && language == kBrandLanguage)
-        return 0;
-    if (limitAbove8 && version < 3.1f && language > kBrandLanguage)
+    const int language = RelayLanguageCode(settings.panelLanguage, version, settings.brandWord);
+    if (limitAbove8 && version < 3.1f && language > kLanguageEight)
         return 0;
     return language;
 }
@@ -64,14 +62,12 @@ BOOL CWriteCommand::WriteSystemSettings(bool firstRun)
     return Exchange(RELAY_CMD_SYSTEM_WRITE_N);
 }
 
-// The keys as inputs travel in the second value from version text 1.7 on.
 // The relay's answer is not tested.
 void CWriteCommand::WriteExtensionSettings()
 {
     WriteSettings& settings = m_Host.Settings();
-    settings.xFlags = std::atof(m_Host.GetFirmwareText()) > 1.6
-        ? settings.extensionFlag + 2 * settings.keysAsInputs
-        : settings.extensionFlag;
+    settings.xFlags = ExtensionFlagsValue(m_Host.GetFirmwareText(), settings.extensionFlag,
+                                          settings.keysAsInputs);
     CRelayProtocol::BuildXWrite(m_Frame, settings.extensionUnits, settings.xFlags);
     Exchange(RELAY_CMD_X_WRITE);
 }
