@@ -4,6 +4,8 @@
 // these names at its end.
 #include "view/CTamblePCView.h"
 
+#include "view/transfer/CUploadedPoints.h"
+
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "blocks/function/CAnalogCompare.h"
@@ -25,20 +27,14 @@ SourceAt Field(int at) { return { at, false, true }; }
 SourceAt Letters(int at) { return { at, true, true }; }
 SourceAt LettersNoConstants(int at) { return { at, true, false }; }
 
-class OldPointMaker {
+class OldPointMaker : public CUploadedPoints {
 public:
-    OldPointMaker(CTamblePCView& view, const CItemBase& block, const BYTE* reply)
-        : m_view(view), m_block(block), m_r(reply), m_nLargest(view.m_Pins.GetMaxPinNumber())
-    {
-    }
+    using CUploadedPoints::CUploadedPoints;
 
-    int Y() const { return m_block.m_nY; }
-    int Count() const { return m_block.m_nPinCount; }
-
-    void Output(int label, int dy) { Append(MakePin(label, 1, kBlockSize, dy)); }
+    void Output(int label, int dy) { Append(MakePin(label, 1, X() + kBlockSize, Y() + dy)); }
     void Input(int label, int dy, const SourceAt& source)
     {
-        CPin pin = MakePin(label, 0, 0, dy);
+        CPin pin = InputPin(label, dy);
         if (source.at < 0) {
             Append(pin);
             return;
@@ -54,38 +50,7 @@ public:
         else
             Append(pin);
     }
-    // An input whose source the caller names.
-    void Named(CPin pin, const CString& source)
-    {
-        pin.m_strSource = source;
-        CTamblePCView::RememberCoilName(source);
-        Append(pin);
-    }
-    CPin InputPin(int label, int dy) { return MakePin(label, 0, 0, dy); }
-
-private:
-    CPin MakePin(int label, int direction, int dx, int dy)
-    {
-        CPin pin;
-        pin.m_nNumber = m_nLargest + ++m_nOrdinal;
-        pin.m_strOwner = m_block.m_strName;
-        pin.m_strLabel.Format("%d", label);
-        pin.m_nDirection = direction;
-        pin.m_nX = m_block.m_nX + dx;
-        pin.m_nY = m_block.m_nY + dy;
-        return pin;
-    }
-    void Append(const CPin& pin)
-    {
-        m_view.m_Pins.m_pins.push_back(pin);
-        ++m_view.m_Pins.m_nCount;
-    }
-
-    CTamblePCView& m_view;
-    const CItemBase& m_block;
-    const BYTE* m_r;
-    int m_nLargest;
-    int m_nOrdinal = 0;
+    CPin InputPin(int label, int dy) { return MakePin(label, 0, X(), Y() + dy); }
 };
 
 // Inputs 1 .. count - 1 down the left side, their sources three bytes apart.

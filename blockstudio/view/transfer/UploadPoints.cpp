@@ -3,6 +3,7 @@
 // the upload joins the points by these names at its end.
 #include "view/CTamblePCView.h"
 
+#include "view/transfer/CUploadedPoints.h"
 #include "view/transfer/UploadDecoders.h"
 
 #include "blocks/BlockTypes.h"
@@ -35,42 +36,17 @@ CString ReadName(const BYTE* r, int at, bool blockOnly)
     return CString(reinterpret_cast<const char*>(r) + at, block || analog ? 4 : 3);
 }
 
-class PointMaker {
+class PointMaker : public CUploadedPoints {
 public:
-    PointMaker(CTamblePCView& view, const CItemBase& block, const BYTE* reply)
-        : m_view(view), m_block(block), m_r(reply), m_nLargest(view.m_Pins.GetMaxPinNumber())
-    {
-    }
-
-    int X() const { return m_block.m_nX; }
-    int Y() const { return m_block.m_nY; }
-    int Count() const { return m_block.m_nPinCount; }
+    using CUploadedPoints::CUploadedPoints;
 
     void Output(int label, int x, int y) { Append(MakePin(label, 1, x, y)); }
     void Input(int label, int x, int y, const Source& source) { Take(MakePin(label, 0, x, y), source); }
     // An input whose source the caller names.
-    void InputFrom(int label, int x, int y, const CString& source)
-    {
-        CPin pin = MakePin(label, 0, x, y);
-        pin.m_strSource = source;
-        CTamblePCView::RememberCoilName(source);
-        Append(pin);
-    }
+    void InputFrom(int label, int x, int y, const CString& source) { Named(MakePin(label, 0, x, y), source); }
     CString NameAt(int at) const { return ReadName(m_r, at, false); }
 
 private:
-    CPin MakePin(int label, int direction, int x, int y)
-    {
-        CPin pin;
-        pin.m_nNumber = m_nLargest + ++m_nIndex;
-        pin.m_strOwner = m_block.m_strName;
-        pin.m_strLabel.Format("%d", label);
-        pin.m_nDirection = direction;
-        pin.m_nX = x;
-        pin.m_nY = y;
-        return pin;
-    }
-
     void Take(CPin pin, const Source& source)
     {
         CString name;
@@ -83,24 +59,11 @@ private:
             return;
         }
         const char first = name.IsEmpty() ? ' ' : name[0];
-        if (first != ' ' && (!source.lettersOnly || first > '9')) {
-            pin.m_strSource = name;
-            CTamblePCView::RememberCoilName(name);
-        }
-        Append(pin);
+        if (first != ' ' && (!source.lettersOnly || first > '9'))
+            Named(pin, name);
+        else
+            Append(pin);
     }
-
-    void Append(const CPin& pin)
-    {
-        m_view.m_Pins.m_pins.push_back(pin);
-        ++m_view.m_Pins.m_nCount;
-    }
-
-    CTamblePCView& m_view;
-    const CItemBase& m_block;
-    const BYTE* m_r;
-    int m_nLargest;
-    int m_nIndex = 0;
 };
 
 // Output "0" at the right middle, inputs k down the left side.
