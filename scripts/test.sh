@@ -10,5 +10,13 @@ mkdir -p build-tests/test-home/config build-tests/test-home/run
 chmod 700 build-tests/test-home/run
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-cd build-tests
-ctest --output-on-failure -j"$(nproc)" --timeout 300
+(cd build-tests && ctest --output-on-failure -j"$(nproc)" --timeout 300)
+
+# The monitor worker shares the diagram with the window thread: its tests run
+# once more under the thread sanitizer, which the build above cannot combine
+# with the address sanitizer.
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DSUITE_TESTS=ON -DSUITE_SANITIZE_THREAD=ON >/dev/null
+export TSAN_OPTIONS="suppressions=$PWD/tests/thread-sanitizer.supp halt_on_error=1"
+cmake --build build-tsan -j"$(nproc)" --target test_blockstudio_view_monitor
+(cd build-tsan/bin && XDG_CONFIG_HOME=../../build-tests/test-home/config \
+    XDG_RUNTIME_DIR=../../build-tests/test-home/run ./test_blockstudio_view_monitor)

@@ -15,6 +15,7 @@ constexpr size_t kFrameTail = 3;
 void MonitorFixture::SetUp()
 {
     AppFixture::SetUp();
+    m_windowThread.emplace();
     ASSERT_TRUE(Start());
     m_view = NewProgram();
     ASSERT_NE(m_view, nullptr);
@@ -44,7 +45,20 @@ void MonitorFixture::TearDown()
     if (m_view)
         m_view->m_bMonitoring = 0;
     g_nStationNumber = 0;
+    m_windowThread.reset();
     AppFixture::TearDown();
+}
+
+void MonitorFixture::WaitForWorker(CWinThread& worker)
+{
+    const CUiDataLock::Suspend letWorkerStore;
+    worker.Wait(INFINITE);
+}
+
+bool MonitorFixture::WaitForRelayRequests(int count)
+{
+    const CUiDataLock::Suspend letWorkerStore;
+    return m_relay.WaitForRequests(count);
 }
 
 CItemBase& MonitorFixture::AddBlock(int type, const char* name, int inputs)

@@ -10,7 +10,9 @@
 #include "link/CLinkPort.h"
 #include "link/CLinkPrompts.h"
 #include "relay/CTestRelay.h"
+#include "ui/CUiDataLock.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +28,8 @@ public:
     std::vector<std::string> m_Posted;
     std::vector<std::string> m_Shown;
 };
+
+class CWinThread;
 
 class MonitorFixture : public AppFixture {
 protected:
@@ -59,12 +63,22 @@ protected:
 
     CModelType& Model() { return *m_view->GetDocument()->m_pModel; }
 
+    // Waits for a worker the way the window thread does: without the lock
+    // over the shared data, so the worker can store its values and end.
+    static void WaitForWorker(CWinThread& worker);
+    // Waits, the same way, until the relay has received `count` requests.
+    bool WaitForRelayRequests(int count);
+
     CTamblePCView* m_view = nullptr;
     CTestRelay m_relay;
     CTestRelayMemory m_memory;
     CountingPrompts m_prompts;
 
 private:
+    // The test's thread plays the window thread, which holds the lock over
+    // the data it shares with the monitor worker while it handles messages.
+    std::optional<CUiDataLock::Hold> m_windowThread;
+
     CItemBase& AddBlock(int type, const char* name, int inputs);
     CPin& AddPin(const char* owner, int label, int direction);
     CPin& FindPin(const char* owner, int label, int direction);

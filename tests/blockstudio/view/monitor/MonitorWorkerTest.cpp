@@ -47,7 +47,7 @@ TEST_F(MonitorWorker, TicksFindingTheWorkerRunningStartNoneAndLeavingWaitsForIt)
     ASSERT_TRUE(m_view->RunMonitorTick());
     const CMyThread* worker = m_view->m_pMonitorThread.get();
     ASSERT_NE(worker, nullptr);
-    ASSERT_TRUE(m_relay.WaitForRequests(1));
+    ASSERT_TRUE(WaitForRelayRequests(1));
     for (int tick = 0; tick < 3; ++tick) {
         EXPECT_FALSE(m_view->RunMonitorTick());
         EXPECT_EQ(m_view->m_pMonitorThread.get(), worker);
@@ -69,7 +69,7 @@ TEST_F(MonitorWorker, FinishedWorkerIsReplacedByTheNextTick)
 {
     LiveDiagram();
     ASSERT_TRUE(m_view->RunMonitorTick());
-    m_view->m_pMonitorThread->Wait(INFINITE);
+    WaitForWorker(*m_view->m_pMonitorThread);
     ASSERT_TRUE(m_view->RunMonitorTick());
     m_view->StopMonitorWorker();
     EXPECT_EQ(Item("B001").m_nValue, 1);
@@ -100,7 +100,7 @@ TEST_F(MonitorWorker, ForcingWhileTheWorkerPollsGoesThrough)
     LiveDiagram();
     m_relay.HoldReplies();
     ASSERT_TRUE(m_view->RunMonitorTick());
-    ASSERT_TRUE(m_relay.WaitForRequests(1));
+    ASSERT_TRUE(WaitForRelayRequests(1));
     m_relay.ReleaseReplies();
     EXPECT_TRUE(m_view->ForceOutputCoil("Q01", TRUE));
     m_view->StopMonitorWorker();
@@ -114,7 +114,7 @@ TEST_F(MonitorWorker, QuitWaitsForTheWorkerAndLetsItGo)
     LiveDiagram();
     m_relay.HoldReplies();
     ASSERT_TRUE(m_view->RunMonitorTick());
-    ASSERT_TRUE(m_relay.WaitForRequests(1));
+    ASSERT_TRUE(WaitForRelayRequests(1));
     m_relay.ReleaseReplies();
     m_view->OnQuit();
     EXPECT_FALSE(m_view->m_bMonitoring);
@@ -163,7 +163,7 @@ TEST_F(MonitorWorker, WorkerExchangeFailingAfterMonitoringEndedOnlyPosts)
     ASSERT_NE(worker, nullptr);
     worker->m_bAutoDelete = FALSE;
     worker->ResumeThread();
-    worker->Wait(INFINITE);
+    WaitForWorker(*worker);
     delete worker;
     EXPECT_EQ(result, CRelayTransaction::RESULT_FAILED);
     EXPECT_EQ(m_prompts.m_nEndPosts, 1);
@@ -181,7 +181,7 @@ TEST_F(MonitorWorker, ClosingTheProgramWaitsForTheRunningWorker)
     LiveDiagram();
     m_relay.HoldReplies();
     ASSERT_TRUE(m_view->RunMonitorTick());
-    ASSERT_TRUE(m_relay.WaitForRequests(1));
+    ASSERT_TRUE(WaitForRelayRequests(1));
     m_relay.ReleaseReplies();
     CFrameWnd* frame = m_view->GetParentFrame();
     ASSERT_NE(frame, nullptr);
