@@ -1,11 +1,9 @@
 #include "DownloadFixture.h"
 
+#include "RelayPort.h"
+
 namespace {
 
-// A reply takes milliseconds, but a loaded machine may hold the relay's
-// thread far longer; every relay here answers, so the wait only runs out
-// when a test fails.
-constexpr DWORD kReplyMs = 3000;
 constexpr size_t kPayloadAt = 5;
 constexpr size_t kFrameTail = 3;
 
@@ -14,13 +12,10 @@ constexpr size_t kFrameTail = 3;
 void DownloadFixture::SetUp()
 {
     TransferDiagram::SetUp();
-    const std::string path = m_relay.StartPty();
-    ASSERT_FALSE(path.empty());
-    ASSERT_EQ(g_LinkPort.Open(path.c_str(), 19200, 2048, 2048), CSerial::LINK_OK);
-    g_LinkPort.Setup(19200, 8, CSerial::PARITY_NONE, CSerial::STOPBITS_ONE);
+    OpenRelayPort(m_relay, m_prompts);
+    if (HasFatalFailure())
+        return;
     g_LinkPort.SetupHandshaking(CSerial::HANDSHAKE_LINES_ON);
-    g_LinkPort.SetupReadTimer(19200, kReplyMs);
-    g_LinkPort.SetPrompts(&m_prompts);
     m_relay.UseMemory(CTestRelayMemory());
     m_relayInfo.firmware = 3.1f;
     m_relayInfo.firmwareText = "3.1";
@@ -29,9 +24,7 @@ void DownloadFixture::SetUp()
 
 void DownloadFixture::TearDown()
 {
-    g_LinkPort.Close();
-    g_LinkPort.SetPrompts(nullptr);
-    m_relay.Stop();
+    CloseRelayPort(m_relay);
     TransferDiagram::TearDown();
 }
 

@@ -1,14 +1,8 @@
 #include "ReadFixture.h"
+#include "RelayPort.h"
 
 #include "view/transfer/CNewProgramDownload.h"
 #include "view/transfer/COldProgramDownload.h"
-
-namespace {
-
-// Every relay here answers: the wait only runs out when a test fails.
-constexpr DWORD kReplyMs = 3000;
-
-} // namespace
 
 void ReadFixture::SetUp()
 {
@@ -21,22 +15,16 @@ void ReadFixture::SetUp()
     m_view->GetDocument()->m_nStationId = kReadStation;
     m_view->m_fFirmwareVersion = 3.1f;
     m_view->m_strFirmware = "3.1";
-    const std::string path = m_relay.StartPty();
-    ASSERT_FALSE(path.empty());
-    ASSERT_EQ(g_LinkPort.Open(path.c_str(), 19200, 2048, 2048), CSerial::LINK_OK);
-    g_LinkPort.Setup(19200, 8, CSerial::PARITY_NONE, CSerial::STOPBITS_ONE);
-    g_LinkPort.SetupReadTimer(19200, kReplyMs);
-    g_LinkPort.SetPrompts(&m_prompts);
+    OpenRelayPort(m_relay, m_prompts);
+    if (HasFatalFailure())
+        return;
     g_LinkPort.SetLinkedView(&m_view->m_LinkedView);
     m_relay.UseMemory(CTestRelayMemory());
 }
 
 void ReadFixture::TearDown()
 {
-    g_LinkPort.Close();
-    g_LinkPort.SetPrompts(nullptr);
-    g_LinkPort.SetLinkedView(nullptr);
-    m_relay.Stop();
+    CloseRelayPort(m_relay);
     g_nStationNumber = 0;
     AppFixture::TearDown();
 }

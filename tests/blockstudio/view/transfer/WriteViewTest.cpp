@@ -2,6 +2,8 @@
 // command from the main window's menu, its questions in the program's
 // dialogs, the download on the tick of its timer with the progress window,
 // the end messages and the relay run again through Run!.
+#include "RelayPort.h"
+
 #include "blockstudio/support/AppFixture.h"
 #include "blockstudio/support/DiagramParts.h"
 
@@ -27,8 +29,6 @@
 
 namespace {
 
-// Every relay here answers, so the wait only runs out when a test fails.
-constexpr DWORD kReplyMs = 3000;
 constexpr int kStation = 7;
 constexpr UINT kDownloadTimer = CLinkedView::TIMER_DOWNLOAD_STEP;
 
@@ -50,12 +50,9 @@ protected:
         CTamblePCDoc& document = *m_view->GetDocument();
         document.m_nStationId = kStation;
         g_strBrandCode = "T";
-        const std::string path = m_relay.StartPty();
-        ASSERT_FALSE(path.empty());
-        ASSERT_EQ(g_LinkPort.Open(path.c_str(), 19200, 2048, 2048), CSerial::LINK_OK);
-        g_LinkPort.Setup(19200, 8, CSerial::PARITY_NONE, CSerial::STOPBITS_ONE);
-        g_LinkPort.SetupReadTimer(19200, kReplyMs);
-        g_LinkPort.SetPrompts(&m_prompts);
+        OpenRelayPort(m_relay, m_prompts);
+        if (HasFatalFailure())
+            return;
         g_LinkPort.SetLinkedView(&m_view->m_LinkedView);
         m_view->m_bLinked = 1;
         m_memory.m_nModel = CTamblePCView::GetBrandModelCode(document.m_nModelIndex);
@@ -73,10 +70,7 @@ protected:
 
     void TearDown() override
     {
-        g_LinkPort.SetLinkedView(nullptr);
-        g_LinkPort.SetPrompts(nullptr);
-        g_LinkPort.Close();
-        m_relay.Stop();
+        CloseRelayPort(m_relay);
         if (m_view)
             m_view->m_bMonitoring = 0;
         g_nStationNumber = 0;
