@@ -1,6 +1,6 @@
 // The upload's shared decoders: characters, constant inputs, remembered
 // coil names, and the source and coil blocks made from them.
-#include "blockstudio/support/AppFixture.h"
+#include "UploadReplyFixture.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
@@ -40,14 +40,11 @@ TEST(UploadCharacters, OneCharacterDigits)
     EXPECT_EQ(CTamblePCView::OperandIndexFromChar('F'), 14);
 }
 
-class UploadSources : public AppFixture {
+class UploadSources : public UploadReplyFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
-        m_view = NewProgram();
-        ASSERT_NE(m_view, nullptr);
+        UploadReplyFixture::SetUp();
         g_DecodedCoilNames.clear();
     }
 
@@ -86,7 +83,6 @@ protected:
     CItemBase& Item(const char* name) { return *m_view->m_Items.FindByName(name); }
     COperandFamily& Family(int family) { return m_view->GetDocument()->m_pResourceTable->GetFamily(family); }
 
-    CTamblePCView* m_view = nullptr;
 };
 
 TEST_F(UploadSources, SourceAndCoilBlocksOnceEachWhereTheyBelong)

@@ -1,5 +1,5 @@
 // Blocks and their connection points from the replies of the older upload.
-#include "blockstudio/support/AppFixture.h"
+#include "UploadReplyFixture.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CHMI.h"
@@ -32,25 +32,10 @@ std::ostream& operator<<(std::ostream& out, const Point& p)
     return out << "{" << p.label << "," << p.direction << ",\"" << p.source << "\"}";
 }
 
-class UploadOldRecords : public AppFixture {
+class UploadOldRecords : public UploadReplyFixture {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
-        m_view = NewProgram();
-        ASSERT_NE(m_view, nullptr);
-    }
-
     // A reply of blanks with the texts at their byte positions.
-    static std::string Reply(const std::map<int, std::string>& fields)
-    {
-        std::string reply(RELAY_FRAME_BUFFER_SIZE, ' ');
-        for (const auto& [at, text] : fields)
-            reply.replace(size_t(at), text.size(), text);
-        return reply;
-    }
-    static const BYTE* Bytes(const std::string& reply) { return reinterpret_cast<const BYTE*>(reply.data()); }
+    static std::string Reply(const std::map<int, std::string>& fields) { return FilledReply(fields, ' '); }
 
     // The block of the reply placed in the view with its points; the
     // points' labels, directions and sources in their order.
@@ -77,7 +62,6 @@ protected:
         return points;
     }
 
-    CTamblePCView* m_view = nullptr;
     CItemBase* m_block = nullptr;
 };
 

@@ -1,5 +1,5 @@
 // Blocks, operands and analog outputs from the replies of the newer upload.
-#include "blockstudio/support/AppFixture.h"
+#include "UploadReplyFixture.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CAQ.h"
@@ -28,25 +28,10 @@
 
 namespace {
 
-class UploadRecords : public AppFixture {
+class UploadRecords : public UploadReplyFixture {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
-        m_view = NewProgram();
-        ASSERT_NE(m_view, nullptr);
-    }
-
     // A reply of '0' bytes with the texts at their byte positions.
-    static std::string Reply(const std::map<int, std::string>& fields)
-    {
-        std::string reply(RELAY_FRAME_BUFFER_SIZE, '0');
-        for (const auto& [at, text] : fields)
-            reply.replace(size_t(at), text.size(), text);
-        return reply;
-    }
-    static const BYTE* Bytes(const std::string& reply) { return reinterpret_cast<const BYTE*>(reply.data()); }
+    static std::string Reply(const std::map<int, std::string>& fields) { return FilledReply(fields, '0'); }
 
     template <class Block>
     std::unique_ptr<Block> Decode(const std::string& reply)
@@ -82,8 +67,6 @@ protected:
     }
 
     COperandFamily& Family(int family) { return m_view->GetDocument()->m_pResourceTable->GetFamily(family); }
-
-    CTamblePCView* m_view = nullptr;
 };
 
 TEST_F(UploadRecords, TimerRecords)
