@@ -6,10 +6,9 @@
 
 void ReadFixture::SetUp()
 {
-    AppFixture::SetUp();
-    ASSERT_TRUE(Start());
-    m_view = NewProgram();
-    ASSERT_NE(m_view, nullptr);
+    NewProgramFixture::SetUp();
+    if (HasFatalFailure())
+        return;
     g_nStationNumber = kReadStation;
     g_strBrandCode = "T";
     m_view->GetDocument()->m_nStationId = kReadStation;
@@ -26,7 +25,7 @@ void ReadFixture::TearDown()
 {
     CloseRelayPort(m_relay);
     g_nStationNumber = 0;
-    AppFixture::TearDown();
+    NewProgramFixture::TearDown();
 }
 
 // The relay as the view knows it.

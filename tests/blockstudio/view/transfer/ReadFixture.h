@@ -3,11 +3,13 @@
 // pseudo-terminal: a started application with a new program linked to the
 // relay, whose memory answers the reads (from what a download wrote, or
 // from records a test puts in).
-#include "blockstudio/support/AppFixture.h"
+#include "NewProgramFixture.h"
+
 #include "blockstudio/support/DiagramParts.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
+#include "blocks/function/CTimer.h"
 #include "document/CTamblePCDoc.h"
 #include "link/CLinkPort.h"
 #include "link/CLinkPrompts.h"
@@ -48,7 +50,7 @@ public:
 // block and input label.
 using WireEnds = std::tuple<std::string, std::string, std::string, std::string>;
 
-class ReadFixture : public AppFixture {
+class ReadFixture : public NewProgramFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -62,6 +64,17 @@ protected:
         m_view->m_Items.m_items.push_back(block);
         ++m_view->m_Items.m_nCount;
         return dynamic_cast<Block&>(*block);
+    }
+
+    // A timer of two times with its two numbers.
+    CTimer& AddTwinTimer(const char* name, int number, int number2)
+    {
+        auto& timer = Add<CTimer>(BlockType::Timer, name);
+        timer.m_nMode = CTimer::kTwinFlashMode;
+        timer.m_nPinCount = 6;
+        timer.m_nNumber = number;
+        timer.m_nNumber2 = number2;
+        return timer;
     }
 
     // Input `input` of target fed by output `output` of source, with a wire.
@@ -148,7 +161,6 @@ protected:
         return wires;
     }
 
-    CTamblePCView* m_view = nullptr;
     CTestRelay m_relay;
     QuietHost m_host;
     QuietPrompts m_prompts;

@@ -152,11 +152,7 @@ TEST_F(ReadProgram, TimerAndCounterSourcesByTheNumbersInUse)
 // number; it comes back as a wire from output "2".
 TEST_F(ReadProgram, SecondOutputOfATimerOfTwoTimes)
 {
-    auto& timer = Add<CTimer>(BlockType::Timer, "B005");
-    timer.m_nMode = CTimer::kTwinFlashMode;
-    timer.m_nPinCount = 6;
-    timer.m_nNumber = 1;
-    timer.m_nNumber2 = 2;
+    AddTwinTimer("B005", 1, 2);
     ASSERT_TRUE(Download());
     CTestRelayMemory memory = m_relay.Memory();
     memory.m_Operands["Q01"] = "OW" "Q01" "b005";
@@ -171,11 +167,7 @@ TEST_F(ReadProgram, SecondOutputOfATimerOfTwoTimes)
 // two times keeps feeding what it fed: a coil and a block's input.
 TEST_F(ReadProgram, SecondTimerOutputSurvivesTheRoundTrip)
 {
-    auto& timer = Add<CTimer>(BlockType::Timer, "B005");
-    timer.m_nMode = CTimer::kTwinFlashMode;
-    timer.m_nPinCount = 6;
-    timer.m_nNumber = 1;
-    timer.m_nNumber2 = 2;
+    AddTwinTimer("B005", 1, 2);
     Add(BlockType::Input, "I01");
     Feed("B005", 1, "I01");
     Add(BlockType::And, "B006");
@@ -260,11 +252,7 @@ TEST_F(ReadProgram, OlderRelayKeepsTheSecondTimerOutput)
 {
     UseOlderFirmware();
     Add(BlockType::Input, "I01");
-    auto& timer = Add<CTimer>(BlockType::Timer, "B016");
-    timer.m_nMode = CTimer::kTwinFlashMode;
-    timer.m_nPinCount = 6;
-    timer.m_nNumber = 3;
-    timer.m_nNumber2 = 4;
+    AddTwinTimer("B016", 3, 4);
     Feed("B016", 1, "I01");
     Add(BlockType::Output, "Q03");
     Feed("Q03", 1, "B016", 2);

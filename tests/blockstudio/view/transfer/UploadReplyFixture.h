@@ -1,25 +1,16 @@
 #pragma once
-// The tests that turn relay replies into blocks: a started application
-// with a new program's view, and replies built from their fields.
-#include "blockstudio/support/AppFixture.h"
+// The tests that turn relay replies into blocks of a new program: replies
+// built from their fields.
+#include "NewProgramFixture.h"
 
 #include "core/Types.h"
 #include "protocol/RelayFrame.h"
-#include "view/CTamblePCView.h"
 
 #include <map>
 #include <string>
 
-class UploadReplyFixture : public AppFixture {
+class UploadReplyFixture : public NewProgramFixture {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
-        m_view = NewProgram();
-        ASSERT_NE(m_view, nullptr);
-    }
-
     // A reply of fill bytes with the texts at their byte positions.
     static std::string FilledReply(const std::map<int, std::string>& fields, char fill)
     {
@@ -29,6 +20,4 @@ protected:
         return reply;
     }
     static const BYTE* Bytes(const std::string& reply) { return reinterpret_cast<const BYTE*>(reply.data()); }
-
-    CTamblePCView* m_view = nullptr;
 };

@@ -2,9 +2,9 @@
 // command from the main window's menu, its questions in the program's
 // dialogs, the download on the tick of its timer with the progress window,
 // the end messages and the relay run again through Run!.
+#include "NewProgramFixture.h"
 #include "RelayPort.h"
 
-#include "blockstudio/support/AppFixture.h"
 #include "blockstudio/support/DiagramParts.h"
 
 #include "blocks/BlockTypes.h"
@@ -39,14 +39,13 @@ public:
     std::vector<CString> m_Shown;
 };
 
-class WriteViewTest : public AppFixture {
+class WriteViewTest : public NewProgramFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
-        m_view = NewProgram();
-        ASSERT_NE(m_view, nullptr);
+        NewProgramFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         CTamblePCDoc& document = *m_view->GetDocument();
         document.m_nStationId = kStation;
         g_strBrandCode = "T";
@@ -74,7 +73,7 @@ protected:
         if (m_view)
             m_view->m_bMonitoring = 0;
         g_nStationNumber = 0;
-        AppFixture::TearDown();
+        NewProgramFixture::TearDown();
     }
 
     // The relay's "MR" digits and the version the link read from them.
@@ -161,7 +160,6 @@ protected:
         return m_view->m_dlgProgress.GetSafeHwnd() && m_view->m_dlgProgress.IsWindowVisible();
     }
 
-    CTamblePCView* m_view = nullptr;
     CTestRelay m_relay;
     CTestRelayMemory m_memory;
     QuietPrompts m_prompts;
