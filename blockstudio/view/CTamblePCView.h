@@ -292,7 +292,6 @@ public:
     MonitorCycleInputs m_MonitorInputs;
     std::unique_ptr<CMyThread> m_pMonitorThread;   // worker of the last cycle
     int m_bStoppedForWrite = 0;       // Write stopped the running relay
-    int m_bIoStatusWasVisible = 0;    // the I/O window showed when monitoring was left
 
     // ---- Making and naming blocks ----
     // A new block of the type code for the palette: the block the view is
@@ -1263,7 +1262,7 @@ public:
     // Which tool windows were shown, kept across runs.
     int m_bShowSimAnalogTool = 1;
     int m_bShowAnalogTool = 1;
-    int m_bShowIoStatus = 1;
+    int m_bShowIoStatus = 1;          // kept across simulation and monitoring
     int m_bShowAnalogTempTool = 1;
     int m_bAnalogToolSecondScale = 0;   // the analog input tool shows its second scale
 

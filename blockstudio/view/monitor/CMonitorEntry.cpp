@@ -114,7 +114,7 @@ BOOL CMonitorEntry::StartRelay()
 void CMonitorEntry::StartMonitoring()
 {
     m_View.m_Panel.m_bOnline = 1;
-    if (m_View.m_bIoStatusWasVisible)
+    if (m_View.m_bShowIoStatus)
         m_View.OnToggleIoStatusWindow();
     if (m_View.m_bKeyPadMode) {
         if (m_View.m_pIoStatusDlg->GetSafeHwnd())

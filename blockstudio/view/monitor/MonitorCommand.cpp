@@ -106,7 +106,7 @@ void CTamblePCView::OnMonitor()
     if (!m_bMonitoring && !RelayKnowsTheDiagram())
         return;
     if (m_bMonitoring) {
-        m_bIoStatusWasVisible = m_pIoStatusDlg->GetSafeHwnd() && m_pIoStatusDlg->IsWindowVisible();
+        m_bShowIoStatus = m_pIoStatusDlg->GetSafeHwnd() && m_pIoStatusDlg->IsWindowVisible();
         LeaveMonitoring();
     }
     else
