@@ -113,12 +113,10 @@ void CTamblePCView::OnUpdateToggleAnalogTool(CCmdUI* pCmdUI)
 
 void CTamblePCView::OnToggleAnalogTempTool()
 {
+    CreateAnalogTempTool();
     CAnalogTempToolDlg& tool = *m_pAnalogTempDlg;
-    if (!tool.GetSafeHwnd()) {
-        tool.m_pView = this;
-        if (!tool.Create(CAnalogTempToolDlg::IDD, nullptr))
-            return;
-    }
+    if (!tool.GetSafeHwnd())
+        return;
     // The window's own visibility decides, so that the first use shows it
     // whatever the remembered choice says.
     m_bShowAnalogTempTool = !tool.IsWindowVisible();
