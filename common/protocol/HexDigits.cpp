@@ -20,9 +20,14 @@ int HexCharValue(char c)
     return 0;
 }
 
+int HexCharPairValue(const char* digits)
+{
+    return HexCharValue(digits[0]) * 16 + HexCharValue(digits[1]);
+}
+
 int HexCharPairValue(const unsigned char* digits)
 {
-    return HexCharValue(char(digits[0])) * 16 + HexCharValue(char(digits[1]));
+    return HexCharPairValue(reinterpret_cast<const char*>(digits));
 }
 
 int HexPairValue(const char* digits)

@@ -9,6 +9,7 @@ int HexDigitValue(char c);
 // 'A'-'F', 0 for any other character ('0' and lower-case letters included).
 int HexCharValue(char c);
 // Two characters by that rule, high digit first (0 to 255).
+int HexCharPairValue(const char* digits);
 int HexCharPairValue(const unsigned char* digits);
 
 // The byte spelt by two hexadecimal digits, high digit first (0 to 255), or -1

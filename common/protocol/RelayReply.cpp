@@ -53,8 +53,7 @@ BOOL CRelayReply::DecodeStatus(const BYTE* reply, int length, CRelayStatus& stat
     status.m_bRunning = reply[MR_RUN_STATE_POS] == '1';
     status.m_Firmware = CRelayFirmwareVersion::FromDigits(major, tenths);
     // Models are matched by this value: a '0' or a lower-case digit counts as 0.
-    status.m_byModelCode = BYTE(HexCharValue(char(reply[MR_MODEL_CODE_POS])) * 16 +
-                                HexCharValue(char(reply[MR_MODEL_CODE_POS + 1])));
+    status.m_byModelCode = BYTE(HexCharPairValue(reply + MR_MODEL_CODE_POS));
     status.m_bPasswordSet = reply[MR_PASSWORD_POS] == '1';
     status.m_chBrand = char(reply[BRAND_POS]);
     return TRUE;

@@ -117,7 +117,7 @@ bool CHmiScreenReader::ReadInlineField(int cell, int rowEnd, HmiElement& field) 
 // makes it; a field whose counter is gone keeps the width of its own bytes.
 int CHmiScreenReader::CounterFieldWidth(int cell, int rowEnd) const
 {
-    const int number = 16 * HexCharValue(m_text[cell + 2]) + HexCharValue(m_text[cell + 3]);
+    const int number = HexCharPairValue(m_text + cell + 2);
     const int mode = m_counterMode ? m_counterMode(number) : -1;
     if (mode >= 0)
         return mode == kCounterModeInterval ? kCounterNarrow : kCounterWide;

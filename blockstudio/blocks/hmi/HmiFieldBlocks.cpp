@@ -13,7 +13,7 @@ namespace HmiFieldBlocks {
 
 int FieldNumber(const HmiElement& field)
 {
-    return 16 * HexCharValue(field.digits[0]) + HexCharValue(field.digits[1]);
+    return HexCharPairValue(field.digits);
 }
 
 int BitOperandType(char letter)
