@@ -1,6 +1,7 @@
 // The view object: what a new view starts with, the menu glyphs from the
 // LCD font file, client points in diagram units, the page borders, the hit
 // tests, the junction dots, the refused-link tip and the time of a paint.
+#include "blockstudio/support/PlacedBlocks.h"
 #include "blockstudio/support/ProgramFileFixture.h"
 
 #include "blocks/BlockTypes.h"
@@ -233,26 +234,9 @@ TEST_F(ViewObjectTest, ARefusedConnectionShowsItsTipOnceAndLeavingRemovesIt)
 {
     OpenWindow(800, 600);
     CTamblePCView& view = *m_view;
-    for (const char* name : {"B001", "B002"}) {
-        CItemBase* block = view.CreateItem(BlockType::And);
-        block->m_strName = name;
-        view.m_Items.m_items.push_back(block);
-        ++view.m_Items.m_nCount;
-        view.RebuildBlockPins(block);
-        for (const CPin& pin : view.m_pendingPins.m_pins) {
-            view.m_Pins.m_pins.push_back(pin);
-            ++view.m_Pins.m_nCount;
-        }
-    }
-    const auto index = [&](const char* owner, const char* label) {
-        for (int i = 0; i < view.m_Pins.m_nCount; ++i) {
-            const CPin& pin = view.m_Pins.m_pins[i];
-            if (pin.m_strOwner == owner && pin.m_strLabel == label)
-                return i;
-        }
-        return -1;
-    };
-    view.ConnectPins(index("B001", "0"), index("B002", "1"));
+    for (const char* name : {"B001", "B002"})
+        PlaceBlock(view, BlockType::And, name, 0, 20);
+    view.ConnectPins(PinIndexOf(view, "B001", "0"), PinIndexOf(view, "B002", "1"));
 
     CString loopText, refusedText;
     loopText.LoadString(IDS_LINK_LOOP_TIP);
@@ -268,8 +252,8 @@ TEST_F(ViewObjectTest, ARefusedConnectionShowsItsTipOnceAndLeavingRemovesIt)
         SCOPED_TRACE(c.from);
         view.m_nCurTool = 35;
         view.m_bConnecting = 1;
-        view.m_nConnectFromPin = index(c.from, c.fromLabel);
-        view.m_nHoverPin = view.m_Pins.m_pins[index(c.to, c.toLabel)].m_nNumber;
+        view.m_nConnectFromPin = PinIndexOf(view, c.from, c.fromLabel);
+        view.m_nHoverPin = view.m_Pins.m_pins[PinIndexOf(view, c.to, c.toLabel)].m_nNumber;
         for (int paint = 0; paint < 2; ++paint) {
             view.Invalidate(FALSE);
             m_backend.Paint(&view);
