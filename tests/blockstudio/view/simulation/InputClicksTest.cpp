@@ -1,7 +1,7 @@
 // Clicks on the diagram while it is simulated: inputs, keys and markers
 // switch over, the analog inputs I09 on take the channels tool along, and
 // nothing of it is an edit.
-#include "blockstudio/support/AppFixture.h"
+#include "blockstudio/support/SimulatedProgramFixture.h"
 
 #include "blockstudio/support/BlockClicks.h"
 #include "blocks/BlockTypes.h"
@@ -12,31 +12,16 @@
 
 namespace {
 
-class InputClicks : public AppFixture {
+class InputClicks : public SimulatedProgramFixture {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
-        m_view = NewProgram();
-        ASSERT_NE(m_view, nullptr);
-        m_view->m_bSimulating = 1;
-    }
-    void TearDown() override
-    {
-        m_view->m_bSimulating = 0;
-        AppFixture::TearDown();
-    }
-
+    // Side by side, a hundred units apart.
     CItemBase& Place(int type, const char* name)
     {
-        CItemBase* block = m_view->CreateItem(type);
-        block->m_strName = name;
-        block->m_nX = 100 * m_view->m_Items.m_nCount;
-        block->m_nY = 100;
-        m_view->m_Items.m_items.push_back(block);
-        ++m_view->m_Items.m_nCount;
-        return *block;
+        const int x = 100 * m_view->m_Items.m_nCount;
+        CItemBase& block = Add(type, name);
+        block.m_nX = x;
+        block.m_nY = 100;
+        return block;
     }
     void ClickOn(const CItemBase& block)
     {
@@ -50,8 +35,6 @@ protected:
         m_view->m_pSimAnalogTool->GetDlgItemText(IDC_SIMTOOL_EDIT_FIRST + channel, text);
         return text;
     }
-
-    CTamblePCView* m_view = nullptr;
 };
 
 TEST_F(InputClicks, AnalogInputTakesTheOpenChannelsToolAlong)

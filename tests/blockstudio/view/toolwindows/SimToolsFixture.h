@@ -1,43 +1,16 @@
 #pragma once
-// A new program being simulated in the started application, with blocks
-// added by name, and the gestures a user makes on a tool window: typing a
-// value into an edit, moving a slider or a spin button.
-#include "blockstudio/support/AppFixture.h"
+// A new program being simulated in the started application, and the
+// gestures a user makes on a tool window: typing a value into an edit,
+// moving a slider or a spin button.
+#include "blockstudio/support/SimulatedProgramFixture.h"
 
-#include "blocks/CItemBase.h"
 #include "document/CTamblePCDoc.h"
 
 #include "ui/CCmdUI.h"
 #include "ui/CDialog.h"
 
-class SimToolsFixture : public AppFixture {
+class SimToolsFixture : public SimulatedProgramFixture {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
-        m_view = NewProgram();
-        ASSERT_NE(m_view, nullptr);
-        m_view->m_bSimulating = 1;
-    }
-
-    void TearDown() override
-    {
-        if (m_view)
-            m_view->m_bSimulating = 0;
-        AppFixture::TearDown();
-    }
-
-    template <class Block = CItemBase>
-    Block& Add(int type, const char* name)
-    {
-        CItemBase* block = m_view->CreateItem(type);
-        block->m_strName = name;
-        m_view->m_Items.m_items.push_back(block);
-        ++m_view->m_Items.m_nCount;
-        return dynamic_cast<Block&>(*block);
-    }
-
     void SetFlags(int flags) { m_view->GetDocument()->m_nModelFlags = flags; }
 
     static CString Text(CWnd& dialog, int id)
@@ -69,6 +42,4 @@ protected:
         return state;
     }
     int Register(int n) const { return m_view->m_nDeviceData[n - 201]; }
-
-    CTamblePCView* m_view = nullptr;
 };

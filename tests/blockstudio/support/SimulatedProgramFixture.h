@@ -1,0 +1,38 @@
+#pragma once
+// A new program being simulated in the started application, with blocks
+// added to its diagram by type and name.
+#include "AppFixture.h"
+
+#include "blocks/CItemBase.h"
+#include "view/CTamblePCView.h"
+
+class SimulatedProgramFixture : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        ASSERT_TRUE(Start());
+        m_view = NewProgram();
+        ASSERT_NE(m_view, nullptr);
+        m_view->m_bSimulating = 1;
+    }
+
+    void TearDown() override
+    {
+        if (m_view)
+            m_view->m_bSimulating = 0;
+        AppFixture::TearDown();
+    }
+
+    template <class Block = CItemBase>
+    Block& Add(int type, const char* name)
+    {
+        CItemBase* block = m_view->CreateItem(type);
+        block->m_strName = name;
+        m_view->m_Items.m_items.push_back(block);
+        ++m_view->m_Items.m_nCount;
+        return dynamic_cast<Block&>(*block);
+    }
+
+    CTamblePCView* m_view = nullptr;
+};
