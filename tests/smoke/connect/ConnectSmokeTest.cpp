@@ -3,12 +3,12 @@
 // input on the program's window; the picture shows the wire following the
 // gate, for a person to judge.
 #include "smoke/support/DrivenBlockStudio.h"
+#include "smoke/support/ProgramSteps.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
-#include "smoke/support/XvfbDisplay.h"
+#include "smoke/support/XvfbSmokeTest.h"
 #include "smoke/support/ViewClientPoint.h"
 
-#include "app/AppGlobals.h"
 #include "app/CMainFrame.h"
 #include "blocks/CItemBase.h"
 #include "document/CTamblePCDoc.h"
@@ -16,7 +16,6 @@
 #include "view/CTamblePCView.h"
 
 #include "backend/wx/WxAutomation.h"
-#include "ui/docview/CMultiDocTemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -100,8 +99,7 @@ protected:
         CTamblePCView* view = main ? main->GetActiveProgramView() : nullptr;
         switch (step) {
         case 0:
-            g_bDirectNew = TRUE;
-            g_pDocTemplate->OpenDocumentFile(nullptr);
+            OpenNewProgram();
             return TRUE;
         case 1:
             ClickButton(main->m_wndToolBar133, ID_BAR_CONSTANTS);   // arms the input
@@ -139,9 +137,7 @@ protected:
             return TRUE;
         default:
             DestroyWindow();
-            if (view)
-                view->GetDocument()->SetModifiedFlag(FALSE);
-            main->PostMessage(WM_CLOSE);
+            CloseUnsavedProgram(*main, view);
             return FALSE;
         }
     }
@@ -149,11 +145,10 @@ protected:
 
 }  // namespace
 
-TEST(ConnectSmokeTest, TwoBlocksAreJoinedAndTheWireFollowsTheDraggedGate)
+using ConnectSmokeTest = XvfbSmokeTest;
+
+TEST_F(ConnectSmokeTest, TwoBlocksAreJoinedAndTheWireFollowsTheDraggedGate)
 {
-    XvfbDisplay display;
-    if (!display.Start())
-        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
     const int exitCode = RunDrivenBlockStudio<CSmokeDriver>("blockstudio-connect");
     const Observed& seen = Seen();
     EXPECT_EQ(exitCode, 0);

@@ -3,12 +3,12 @@
 // on a block opens the selection's menu for that block; both pictured for
 // a person to judge and closed with Escape.
 #include "smoke/support/DrivenBlockStudio.h"
+#include "smoke/support/ProgramSteps.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
-#include "smoke/support/XvfbDisplay.h"
+#include "smoke/support/XvfbSmokeTest.h"
 #include "smoke/support/ViewClientPoint.h"
 
-#include "app/AppGlobals.h"
 #include "app/CMainFrame.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
@@ -16,7 +16,6 @@
 #include "view/CTamblePCView.h"
 
 #include "backend/wx/WxAutomation.h"
-#include "ui/docview/CMultiDocTemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -85,12 +84,11 @@ protected:
         CTamblePCView* view = main ? main->GetActiveProgramView() : nullptr;
         switch (step) {
         case 0:
-            g_bDirectNew = TRUE;
-            g_pDocTemplate->OpenDocumentFile(nullptr);
+            OpenNewProgram();
             return TRUE;
         case 1:
-            AddBlock(*view, BlockType::Input, "I01", 100, 100);
-            AddBlock(*view, BlockType::And, "B001", 300, 100);
+            AddUnwiredBlock(*view, BlockType::Input, "I01", 100, 100);
+            AddUnwiredBlock(*view, BlockType::And, "B001", 300, 100);
             view->OnEditSelectAll();
             view->OnEditCopy();
             view->ClearSelection();
@@ -111,35 +109,21 @@ protected:
         default:
             m_closer.DestroyWindow();
             DestroyWindow();
-            if (view)
-                view->GetDocument()->SetModifiedFlag(FALSE);
-            main->PostMessage(WM_CLOSE);
+            CloseUnsavedProgram(*main, view);
             return FALSE;
         }
     }
 
 private:
-    static void AddBlock(CTamblePCView& view, int type, const char* name, int x, int y)
-    {
-        CItemBase* block = view.CreateBlock(type);
-        view.m_pPendingItem = nullptr;
-        block->m_strName = name;
-        block->m_nX = x;
-        block->m_nY = y;
-        view.m_Items.m_items.push_back(block);
-        ++view.m_Items.m_nCount;
-    }
-
     CMenuCloser m_closer;
 };
 
 }  // namespace
 
-TEST(ContextMenuSmokeTest, RightPressesOpenTheSheetAndSelectionMenus)
+using ContextMenuSmokeTest = XvfbSmokeTest;
+
+TEST_F(ContextMenuSmokeTest, RightPressesOpenTheSheetAndSelectionMenus)
 {
-    XvfbDisplay display;
-    if (!display.Start())
-        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
     const int exitCode = RunDrivenBlockStudio<CSmokeDriver>("blockstudio-contextmenu");
     const Observed& seen = Seen();
     EXPECT_EQ(exitCode, 0);

@@ -2,12 +2,12 @@
 // placed by mouse clicks on the palette bars and the sheet, pictured for a
 // person to judge.
 #include "smoke/support/DrivenBlockStudio.h"
+#include "smoke/support/ProgramSteps.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
-#include "smoke/support/XvfbDisplay.h"
+#include "smoke/support/XvfbSmokeTest.h"
 #include "smoke/support/ViewClientPoint.h"
 
-#include "app/AppGlobals.h"
 #include "app/CMainFrame.h"
 #include "blocks/CItemBase.h"
 #include "document/CTamblePCDoc.h"
@@ -15,7 +15,6 @@
 #include "view/CTamblePCView.h"
 
 #include "backend/wx/WxAutomation.h"
-#include "ui/docview/CMultiDocTemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +58,7 @@ protected:
         CTamblePCView* view = main ? main->GetActiveProgramView() : nullptr;
         switch (step) {
         case 0:
-            g_bDirectNew = TRUE;
-            g_pDocTemplate->OpenDocumentFile(nullptr);
+            OpenNewProgram();
             return TRUE;
         case 1:
             ClickButton(main->m_wndToolBar133, ID_BAR_CONSTANTS);   // arms the input
@@ -92,9 +90,7 @@ protected:
             return TRUE;
         default:
             DestroyWindow();
-            if (view)
-                view->GetDocument()->SetModifiedFlag(FALSE);
-            main->PostMessage(WM_CLOSE);
+            CloseUnsavedProgram(*main, view);
             return FALSE;
         }
     }
@@ -102,11 +98,10 @@ protected:
 
 }  // namespace
 
-TEST(PlacingSmokeTest, AnInputAnAndAndAnOutputArePlacedByMouseClicks)
+using PlacingSmokeTest = XvfbSmokeTest;
+
+TEST_F(PlacingSmokeTest, AnInputAnAndAndAnOutputArePlacedByMouseClicks)
 {
-    XvfbDisplay display;
-    if (!display.Start())
-        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
     const int exitCode = RunDrivenBlockStudio<CSmokeDriver>("blockstudio-placing");
     const Observed& seen = Seen();
     EXPECT_EQ(exitCode, 0);

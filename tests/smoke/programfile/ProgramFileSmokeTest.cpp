@@ -2,13 +2,15 @@
 // command line and shows its diagram: a dozen blocks, their wires, a pair
 // of split points and a comment, pictured at two zooms for a person to
 // judge, then ends cleanly when its main window is closed.
+#include "blockstudio/support/PlacedBlocks.h"
+#include "smoke/support/DrivenBlockStudio.h"
+#include "smoke/support/ProgramSteps.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
-#include "smoke/support/XvfbDisplay.h"
+#include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/AppGlobals.h"
 #include "app/CMainFrame.h"
-#include "app/CTamblePCApp.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "diagram/Globals.h"
@@ -16,7 +18,6 @@
 #include "fbd_app_ids.h"
 #include "view/CTamblePCView.h"
 
-#include "backend/wx/WxApplication.h"
 #include "backend/wx/WxAutomation.h"
 #include "core/CArchive.h"
 #include "core/CFile.h"
@@ -48,35 +49,9 @@ Observed& Seen()
 
 // ---- the program file ---------------------------------------------------------
 
-CItemBase* Place(CTamblePCView& view, CItemBase* block, const char* name, int x, int y)
-{
-    block->m_strName = name;
-    block->m_nX = x;
-    block->m_nY = y;
-    view.RebuildBlockPins(block);
-    for (const CPin& pin : view.m_pendingPins.m_pins) {
-        view.m_Pins.m_pins.push_back(pin);
-        ++view.m_Pins.m_nCount;
-    }
-    view.m_Items.m_items.push_back(block);
-    ++view.m_Items.m_nCount;
-    view.LayoutItemPins(block);
-    return block;
-}
-
-int PinIndex(const CTamblePCView& view, const char* owner, const char* label)
-{
-    for (size_t i = 0; i < view.m_Pins.m_pins.size(); ++i) {
-        const CPin& pin = view.m_Pins.m_pins[i];
-        if (pin.m_strOwner == owner && pin.m_strLabel == label)
-            return int(i);
-    }
-    return -1;
-}
-
 void Join(CTamblePCView& view, const char* from, const char* to, const char* input)
 {
-    view.ConnectPins(PinIndex(view, from, "0"), PinIndex(view, to, input));
+    view.ConnectPins(PinIndexOf(view, from, "0"), PinIndexOf(view, to, input));
 }
 
 // Four switches into two AND gates and an OR gate that drive three
@@ -86,13 +61,13 @@ void FillDiagram(CTamblePCView& view)
 {
     const char* inputs[] = {"I01", "I02", "I03", "I04"};
     for (int i = 0; i < 4; ++i)
-        Place(view, view.CreateItem(BlockType::Input), inputs[i], 80, 80 + 120 * i);
-    Place(view, view.CreateItem(BlockType::And), "B001", 300, 100);
-    Place(view, view.CreateItem(BlockType::And), "B002", 300, 340);
-    Place(view, view.CreateItem(BlockType::Or), "B003", 520, 220);
+        PlaceBlock(view, BlockType::Input, inputs[i], 80, 80 + 120 * i);
+    PlaceBlock(view, BlockType::And, "B001", 300, 100);
+    PlaceBlock(view, BlockType::And, "B002", 300, 340);
+    PlaceBlock(view, BlockType::Or, "B003", 520, 220);
     const char* outputs[] = {"Q01", "Q02", "Q03"};
     for (int i = 0; i < 3; ++i)
-        Place(view, view.CreateItem(BlockType::Output), outputs[i], 900, 100 + 160 * i);
+        PlaceBlock(view, BlockType::Output, outputs[i], 900, 100 + 160 * i);
     Join(view, "I01", "B001", "1");
     Join(view, "I02", "B001", "2");
     Join(view, "I03", "B002", "1");
@@ -172,52 +147,26 @@ protected:
             return TRUE;
         default:
             DestroyWindow();
-            if (view)
-                view->GetDocument()->SetModifiedFlag(FALSE);
-            main->PostMessage(WM_CLOSE);
+            CloseUnsavedProgram(*main, view);
             return FALSE;
         }
     }
 };
 
-class CSmokeBlockStudio : public CTamblePCApp {
-public:
-    BOOL InitInstance() override
-    {
-        if (!CTamblePCApp::InitInstance())
-            return FALSE;
-        m_driver.Start();
-        return TRUE;
-    }
-
-    CSmokeDriver m_driver;
-};
-
 }  // namespace
 
-TEST(ProgramFileSmokeTest, AProgramGivenOnTheCommandLineIsOpenedAndShown)
+using ProgramFileSmokeTest = XvfbSmokeTest;
+
+TEST_F(ProgramFileSmokeTest, AProgramGivenOnTheCommandLineIsOpenedAndShown)
 {
-    XvfbDisplay display;
-    if (!display.Start())
-        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
-    char pattern[] = "/tmp/blockstudio-open-XXXXXX";
+    char pattern[] = "/tmp/blockstudio-program-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string dir = pattern;
-    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
     const std::string path = dir + "/pump.tbk";
     ASSERT_TRUE(WriteProgram(path));
 
     // As the shell starts it for a program file.
-    char name[] = "BlockStudio";
-    char shell[] = "/dde";
-    std::vector<char> file(path.begin(), path.end());
-    file.push_back('\0');
-    char* argv[] = {name, shell, file.data(), nullptr};
-    int exitCode = -1;
-    {
-        CSmokeBlockStudio app;
-        exitCode = RunWxApplication(3, argv);
-    }
+    const int exitCode = RunDrivenBlockStudio<CSmokeDriver>("blockstudio-open", {"/dde", path});
     const Observed& seen = Seen();
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(WxAssertionCount(), 0);

@@ -1,26 +1,23 @@
 // BlockStudio under a private X server: a double click on a timer's symbol
 // opens the timer's dialog on the program's window, pictured for a person
 // to judge, and Escape closes it with one undo step.
+#include "smoke/support/DrivenBlockStudio.h"
+#include "smoke/support/ProgramSteps.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
-#include "smoke/support/XvfbDisplay.h"
+#include "smoke/support/XvfbSmokeTest.h"
 #include "smoke/support/ViewClientPoint.h"
 
-#include "app/AppGlobals.h"
 #include "app/CMainFrame.h"
-#include "app/CTamblePCApp.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "document/CTamblePCDoc.h"
 #include "view/CTamblePCView.h"
 
-#include "backend/wx/WxApplication.h"
 #include "backend/wx/WxAutomation.h"
-#include "ui/docview/CMultiDocTemplate.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -77,12 +74,13 @@ protected:
         CTamblePCView* view = main ? main->GetActiveProgramView() : nullptr;
         switch (step) {
         case 0:
-            g_bDirectNew = TRUE;
-            g_pDocTemplate->OpenDocumentFile(nullptr);
+            OpenNewProgram();
             return TRUE;
         case 1:
-            if (view)
-                AddTimer(*view);
+            if (view) {
+                AddUnwiredBlock(*view, BlockType::Timer, "B001", 100, 100);
+                view->Redraw(TRUE);
+            }
             return TRUE;
         case 2:
             if (view) {
@@ -94,66 +92,26 @@ protected:
             return TRUE;
         default:
             DestroyWindow();
-            if (view)
-                view->GetDocument()->SetModifiedFlag(FALSE);
-            main->PostMessage(WM_CLOSE);
+            CloseUnsavedProgram(*main, view);
             return FALSE;
         }
     }
 
 private:
-    static void AddTimer(CTamblePCView& view)
-    {
-        CItemBase* timer = view.CreateBlock(BlockType::Timer);
-        view.m_pPendingItem = nullptr;
-        timer->m_strName = "B001";
-        timer->m_nX = 100;
-        timer->m_nY = 100;
-        view.m_Items.m_items.push_back(timer);
-        ++view.m_Items.m_nCount;
-        view.Redraw(TRUE);
-    }
-
     CDialogCloser m_closer;
-};
-
-class CSmokeBlockStudio : public CTamblePCApp {
-public:
-    BOOL InitInstance() override
-    {
-        if (!CTamblePCApp::InitInstance())
-            return FALSE;
-        m_driver.Start();
-        return TRUE;
-    }
-
-    CSmokeDriver m_driver;
 };
 
 }  // namespace
 
-TEST(PropertiesSmokeTest, DoubleClickOnATimerOpensItsDialog)
-{
-    XvfbDisplay display;
-    if (!display.Start())
-        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
-    char pattern[] = "/tmp/blockstudio-properties-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern;
-    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+using PropertiesSmokeTest = XvfbSmokeTest;
 
-    char name[] = "BlockStudio";
-    char* argv[] = {name, nullptr};
-    int exitCode = -1;
-    {
-        CSmokeBlockStudio app;
-        exitCode = RunWxApplication(1, argv);
-    }
+TEST_F(PropertiesSmokeTest, DoubleClickOnATimerOpensItsDialog)
+{
+    const int exitCode = RunDrivenBlockStudio<CSmokeDriver>("blockstudio-properties");
     const Observed& seen = Seen();
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(WxAssertionCount(), 0);
     ASSERT_TRUE(seen.clicked) << "input cannot be simulated on this display";
     EXPECT_EQ(seen.stepsAfter, seen.stepsBefore + 1);
     EXPECT_EQ(seen.pictures.size(), 1u);
-    std::system(("rm -rf '" + dir + "'").c_str());
 }

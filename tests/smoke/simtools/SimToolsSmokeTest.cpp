@@ -2,18 +2,17 @@
 // channels tool and the I/O status window open, some channels and inputs
 // switched on, pictured for a person to judge.
 #include "smoke/support/DrivenBlockStudio.h"
+#include "smoke/support/ProgramSteps.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
-#include "smoke/support/XvfbDisplay.h"
+#include "smoke/support/XvfbSmokeTest.h"
 
-#include "app/AppGlobals.h"
 #include "app/CMainFrame.h"
 #include "document/CTamblePCDoc.h"
 #include "fbd_sim_tool_ids.h"
 #include "view/CTamblePCView.h"
 
 #include "backend/wx/WxAutomation.h"
-#include "ui/docview/CMultiDocTemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -62,8 +61,7 @@ protected:
         CTamblePCView* view = main ? main->GetActiveProgramView() : nullptr;
         switch (step) {
         case 0:
-            g_bDirectNew = TRUE;
-            g_pDocTemplate->OpenDocumentFile(nullptr);
+            OpenNewProgram();
             return TRUE;
         case 1:
             view->GetDocument()->m_nModelFlags = 0x10;
@@ -100,11 +98,9 @@ protected:
             return TRUE;
         default:
             DestroyWindow();
-            if (view) {
+            if (view)
                 view->OnSimulator();
-                view->GetDocument()->SetModifiedFlag(FALSE);
-            }
-            main->PostMessage(WM_CLOSE);
+            CloseUnsavedProgram(*main, view);
             return FALSE;
         }
     }
@@ -112,11 +108,10 @@ protected:
 
 }  // namespace
 
-TEST(SimToolsSmokeTest, ChannelsToolAndIoStatusWindowShowWhileSimulating)
+using SimToolsSmokeTest = XvfbSmokeTest;
+
+TEST_F(SimToolsSmokeTest, ChannelsToolAndIoStatusWindowShowWhileSimulating)
 {
-    XvfbDisplay display;
-    if (!display.Start())
-        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
     const int exitCode = RunDrivenBlockStudio<CSmokeDriver>("blockstudio-simtools");
     const Observed& seen = Seen();
     EXPECT_EQ(exitCode, 0);

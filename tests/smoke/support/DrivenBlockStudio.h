@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 template <class Driver>
 class CDrivenBlockStudio : public CTamblePCApp {
@@ -24,19 +25,23 @@ public:
 };
 
 // The program's exit code; -1 when no runtime folder could be made.
+// `arguments` follow the program's name on its command line.
 template <class Driver>
-int RunDrivenBlockStudio(const char* runtimeName)
+int RunDrivenBlockStudio(const char* runtimeName, std::vector<std::string> arguments = {})
 {
     std::string pattern = std::string("/tmp/") + runtimeName + "-XXXXXX";
     if (!mkdtemp(&pattern[0]))
         return -1;
     setenv("XDG_RUNTIME_DIR", pattern.c_str(), 1);
     char name[] = "BlockStudio";
-    char* argv[] = {name, nullptr};
+    std::vector<char*> argv{name};
+    for (std::string& argument : arguments)
+        argv.push_back(&argument[0]);
+    argv.push_back(nullptr);
     int exitCode = -1;
     {
         CDrivenBlockStudio<Driver> app;
-        exitCode = RunWxApplication(1, argv);
+        exitCode = RunWxApplication(int(argv.size()) - 1, argv.data());
     }
     std::system(("rm -rf '" + pattern + "'").c_str());
     return exitCode;

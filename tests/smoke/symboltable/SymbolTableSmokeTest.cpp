@@ -1,11 +1,11 @@
 // BlockStudio under a private X server: the symbol table of a small program
 // with a label being edited in place, pictured for a person to judge.
 #include "smoke/support/DrivenBlockStudio.h"
+#include "smoke/support/ProgramSteps.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
-#include "smoke/support/XvfbDisplay.h"
+#include "smoke/support/XvfbSmokeTest.h"
 
-#include "app/AppGlobals.h"
 #include "app/CMainFrame.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
@@ -14,7 +14,6 @@
 #include "view/CTamblePCView.h"
 
 #include "backend/wx/WxAutomation.h"
-#include "ui/docview/CMultiDocTemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -39,13 +38,7 @@ Observed& Seen()
 
 void AddBlock(CTamblePCView& view, int type, const char* name, const char* label, int x, int y)
 {
-    CItemBase* block = view.CreateItem(type);
-    block->m_strName = name;
-    block->m_strLabel = label;
-    block->m_nX = x;
-    block->m_nY = y;
-    view.m_Items.m_items.push_back(block);
-    ++view.m_Items.m_nCount;
+    AddUnwiredBlock(view, type, name, x, y).m_strLabel = label;
 }
 
 class CSmokeDriver : public CSmokeStepDriver {
@@ -59,8 +52,7 @@ protected:
         CTamblePCView* view = main ? main->GetActiveProgramView() : nullptr;
         switch (step) {
         case 0:
-            g_bDirectNew = TRUE;
-            g_pDocTemplate->OpenDocumentFile(nullptr);
+            OpenNewProgram();
             return TRUE;
         case 1:
             if (view) {
@@ -89,11 +81,9 @@ protected:
             return TRUE;
         default:
             DestroyWindow();
-            if (view) {
+            if (view)
                 view->m_dlgSymbol.DestroyWindow();
-                view->GetDocument()->SetModifiedFlag(FALSE);
-            }
-            main->PostMessage(WM_CLOSE);
+            CloseUnsavedProgram(*main, view);
             return FALSE;
         }
     }
@@ -101,11 +91,10 @@ protected:
 
 }  // namespace
 
-TEST(SymbolTableSmokeTest, TheTableShowsTheBlocksAndEditsALabelInPlace)
+using SymbolTableSmokeTest = XvfbSmokeTest;
+
+TEST_F(SymbolTableSmokeTest, TheTableShowsTheBlocksAndEditsALabelInPlace)
 {
-    XvfbDisplay display;
-    if (!display.Start())
-        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
     const int exitCode = RunDrivenBlockStudio<CSmokeDriver>("blockstudio-symbol-table");
     const Observed& seen = Seen();
     EXPECT_EQ(exitCode, 0);
