@@ -3,9 +3,8 @@
 // input on the program's window; the picture shows the wire following the
 // gate, for a person to judge.
 #include "smoke/support/DrivenBlockStudio.h"
-#include "smoke/support/ProgramSteps.h"
+#include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbSmokeTest.h"
 #include "smoke/support/ViewClientPoint.h"
 
@@ -88,33 +87,28 @@ void Record(CTamblePCView& view)
         seen.wireEnd = wire.m_points.back();
 }
 
-class CSmokeDriver : public CSmokeStepDriver {
+class CSmokeDriver : public CNewProgramDriver {
 public:
-    CSmokeDriver() : CSmokeStepDriver("connect smoke test") {}
+    CSmokeDriver() : CNewProgramDriver("connect smoke test") {}
 
 protected:
-    BOOL RunStep(int step) override
+    BOOL RunProgramStep(int step, CMainFrame& main, CTamblePCView* view) override
     {
-        CMainFrame* main = GetMainFrame();
-        CTamblePCView* view = main ? main->GetActiveProgramView() : nullptr;
         switch (step) {
-        case 0:
-            OpenNewProgram();
-            return TRUE;
         case 1:
-            ClickButton(main->m_wndToolBar133, ID_BAR_CONSTANTS);   // arms the input
+            ClickButton(main.m_wndToolBar133, ID_BAR_CONSTANTS);   // arms the input
             return TRUE;
         case 2:
             Note(view && WxClickAt(view, ViewClientPoint(*view, CPoint(100, 100))));
             return TRUE;
         case 3:
-            ClickButton(main->m_wndToolBar133, ID_BAR_LOGIC);       // arms the AND gate
+            ClickButton(main.m_wndToolBar133, ID_BAR_LOGIC);       // arms the AND gate
             return TRUE;
         case 4:
             Note(view && WxClickAt(view, ViewClientPoint(*view, CPoint(300, 120))));
             return TRUE;
         case 5:
-            main->SendMessage(WM_COMMAND, ID_CONNECT_TOOL);
+            main.SendMessage(WM_COMMAND, ID_CONNECT_TOOL);
             return TRUE;
         case 6:
             PressPin(view, 0, 1);
@@ -123,7 +117,7 @@ protected:
             PressPin(view, 1, 0);
             return TRUE;
         case 8:
-            main->SendMessage(WM_COMMAND, ID_SELECT_TOOL);
+            main.SendMessage(WM_COMMAND, ID_SELECT_TOOL);
             return TRUE;
         case 9:
             // The gate is taken by its middle and carried down and right.
@@ -136,8 +130,6 @@ protected:
             SaveScreen("blockstudio-connected-and-dragged.png", Seen().pictures);
             return TRUE;
         default:
-            DestroyWindow();
-            CloseUnsavedProgram(*main, view);
             return FALSE;
         }
     }
@@ -149,10 +141,8 @@ using ConnectSmokeTest = XvfbSmokeTest;
 
 TEST_F(ConnectSmokeTest, TwoBlocksAreJoinedAndTheWireFollowsTheDraggedGate)
 {
-    const int exitCode = RunDrivenBlockStudio<CSmokeDriver>("blockstudio-connect");
+    ExpectCleanDrivenRun<CSmokeDriver>("blockstudio-connect");
     const Observed& seen = Seen();
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(WxAssertionCount(), 0);
     ASSERT_TRUE(seen.driven) << "input cannot be simulated on this display";
     EXPECT_EQ(seen.wires, 1);
     // Carried by the drag (150, 180), nearly, as the pointer lands on pixels.

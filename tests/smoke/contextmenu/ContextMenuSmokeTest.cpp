@@ -3,9 +3,8 @@
 // on a block opens the selection's menu for that block; both pictured for
 // a person to judge and closed with Escape.
 #include "smoke/support/DrivenBlockStudio.h"
-#include "smoke/support/ProgramSteps.h"
+#include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbSmokeTest.h"
 #include "smoke/support/ViewClientPoint.h"
 
@@ -73,19 +72,14 @@ BEGIN_MESSAGE_MAP(CMenuCloser, CWnd)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-class CSmokeDriver : public CSmokeStepDriver {
+class CSmokeDriver : public CNewProgramDriver {
 public:
-    CSmokeDriver() : CSmokeStepDriver("context menu smoke test") {}
+    CSmokeDriver() : CNewProgramDriver("context menu smoke test") {}
 
 protected:
-    BOOL RunStep(int step) override
+    BOOL RunProgramStep(int step, CMainFrame&, CTamblePCView* view) override
     {
-        CMainFrame* main = GetMainFrame();
-        CTamblePCView* view = main ? main->GetActiveProgramView() : nullptr;
         switch (step) {
-        case 0:
-            OpenNewProgram();
-            return TRUE;
         case 1:
             AddUnwiredBlock(*view, BlockType::Input, "I01", 100, 100);
             AddUnwiredBlock(*view, BlockType::And, "B001", 300, 100);
@@ -107,12 +101,11 @@ protected:
                 Seen().selectedAfterBlockPress.push_back(view->m_Items.m_items[size_t(index)]->m_strName);
             return TRUE;
         default:
-            m_closer.DestroyWindow();
-            DestroyWindow();
-            CloseUnsavedProgram(*main, view);
             return FALSE;
         }
     }
+
+    void FinishSteps(CTamblePCView*) override { m_closer.DestroyWindow(); }
 
 private:
     CMenuCloser m_closer;
@@ -124,10 +117,8 @@ using ContextMenuSmokeTest = XvfbSmokeTest;
 
 TEST_F(ContextMenuSmokeTest, RightPressesOpenTheSheetAndSelectionMenus)
 {
-    const int exitCode = RunDrivenBlockStudio<CSmokeDriver>("blockstudio-contextmenu");
+    ExpectCleanDrivenRun<CSmokeDriver>("blockstudio-contextmenu");
     const Observed& seen = Seen();
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(WxAssertionCount(), 0);
     EXPECT_EQ(seen.menusClosed, 2);
     EXPECT_EQ(seen.selectedAfterBlockPress, std::vector<CString>{"B001"});
     EXPECT_EQ(seen.pictures.size(), 2u);

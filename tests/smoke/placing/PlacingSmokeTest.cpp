@@ -2,9 +2,8 @@
 // placed by mouse clicks on the palette bars and the sheet, pictured for a
 // person to judge.
 #include "smoke/support/DrivenBlockStudio.h"
-#include "smoke/support/ProgramSteps.h"
+#include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbSmokeTest.h"
 #include "smoke/support/ViewClientPoint.h"
 
@@ -47,36 +46,31 @@ void ClickSheet(CTamblePCView* view, int x, int y)
     Seen().clicked = Seen().clicked && view && WxClickAt(view, ViewClientPoint(*view, CPoint(x, y)));
 }
 
-class CSmokeDriver : public CSmokeStepDriver {
+class CSmokeDriver : public CNewProgramDriver {
 public:
-    CSmokeDriver() : CSmokeStepDriver("placing smoke test") {}
+    CSmokeDriver() : CNewProgramDriver("placing smoke test") {}
 
 protected:
-    BOOL RunStep(int step) override
+    BOOL RunProgramStep(int step, CMainFrame& main, CTamblePCView* view) override
     {
-        CMainFrame* main = GetMainFrame();
-        CTamblePCView* view = main ? main->GetActiveProgramView() : nullptr;
         switch (step) {
-        case 0:
-            OpenNewProgram();
-            return TRUE;
         case 1:
-            ClickButton(main->m_wndToolBar133, ID_BAR_CONSTANTS);   // arms the input
+            ClickButton(main.m_wndToolBar133, ID_BAR_CONSTANTS);   // arms the input
             return TRUE;
         case 2:
             ClickSheet(view, 100, 100);
             return TRUE;
         case 3:
-            ClickButton(main->m_wndToolBar133, ID_BAR_LOGIC);       // arms the AND gate
+            ClickButton(main.m_wndToolBar133, ID_BAR_LOGIC);       // arms the AND gate
             return TRUE;
         case 4:
             ClickSheet(view, 260, 100);
             return TRUE;
         case 5:
-            ClickButton(main->m_wndToolBar133, ID_BAR_CONSTANTS);
+            ClickButton(main.m_wndToolBar133, ID_BAR_CONSTANTS);
             return TRUE;
         case 6:
-            ClickButton(main->m_wndToolBar135, ID_TOOL_OUTPUT);
+            ClickButton(main.m_wndToolBar135, ID_TOOL_OUTPUT);
             return TRUE;
         case 7:
             ClickSheet(view, 420, 100);
@@ -89,8 +83,6 @@ protected:
             SaveScreen("blockstudio-placed-blocks.png", Seen().pictures);
             return TRUE;
         default:
-            DestroyWindow();
-            CloseUnsavedProgram(*main, view);
             return FALSE;
         }
     }
@@ -102,10 +94,8 @@ using PlacingSmokeTest = XvfbSmokeTest;
 
 TEST_F(PlacingSmokeTest, AnInputAnAndAndAnOutputArePlacedByMouseClicks)
 {
-    const int exitCode = RunDrivenBlockStudio<CSmokeDriver>("blockstudio-placing");
+    ExpectCleanDrivenRun<CSmokeDriver>("blockstudio-placing");
     const Observed& seen = Seen();
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(WxAssertionCount(), 0);
     ASSERT_TRUE(seen.clicked) << "input cannot be simulated on this display";
     EXPECT_EQ(seen.names, (std::vector<std::string>{"I01", "B001", "Q01"}));
     EXPECT_EQ(seen.pictures.size(), 1u);

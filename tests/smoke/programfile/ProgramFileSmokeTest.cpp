@@ -18,7 +18,6 @@
 #include "fbd_app_ids.h"
 #include "view/CTamblePCView.h"
 
-#include "backend/wx/WxAutomation.h"
 #include "core/CArchive.h"
 #include "core/CFile.h"
 #include "core/CResourceLibrary.h"
@@ -166,10 +165,8 @@ TEST_F(ProgramFileSmokeTest, AProgramGivenOnTheCommandLineIsOpenedAndShown)
     ASSERT_TRUE(WriteProgram(path));
 
     // As the shell starts it for a program file.
-    const int exitCode = RunDrivenBlockStudio<CSmokeDriver>("blockstudio-open", {"/dde", path});
+    ExpectCleanDrivenRun<CSmokeDriver>("blockstudio-open", {"/dde", path});
     const Observed& seen = Seen();
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(WxAssertionCount(), 0);
     EXPECT_EQ(seen.blocksShown, kBlocks);
     EXPECT_EQ(seen.wiresShown, 10);
     EXPECT_EQ(seen.commentsShown, 1);

@@ -2,9 +2,8 @@
 // opens the timer's dialog on the program's window, pictured for a person
 // to judge, and Escape closes it with one undo step.
 #include "smoke/support/DrivenBlockStudio.h"
-#include "smoke/support/ProgramSteps.h"
+#include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbSmokeTest.h"
 #include "smoke/support/ViewClientPoint.h"
 
@@ -63,19 +62,14 @@ BEGIN_MESSAGE_MAP(CDialogCloser, CWnd)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-class CSmokeDriver : public CSmokeStepDriver {
+class CSmokeDriver : public CNewProgramDriver {
 public:
-    CSmokeDriver() : CSmokeStepDriver("properties smoke test") {}
+    CSmokeDriver() : CNewProgramDriver("properties smoke test") {}
 
 protected:
-    BOOL RunStep(int step) override
+    BOOL RunProgramStep(int step, CMainFrame&, CTamblePCView* view) override
     {
-        CMainFrame* main = GetMainFrame();
-        CTamblePCView* view = main ? main->GetActiveProgramView() : nullptr;
         switch (step) {
-        case 0:
-            OpenNewProgram();
-            return TRUE;
         case 1:
             if (view) {
                 AddUnwiredBlock(*view, BlockType::Timer, "B001", 100, 100);
@@ -91,8 +85,6 @@ protected:
             }
             return TRUE;
         default:
-            DestroyWindow();
-            CloseUnsavedProgram(*main, view);
             return FALSE;
         }
     }
@@ -107,10 +99,8 @@ using PropertiesSmokeTest = XvfbSmokeTest;
 
 TEST_F(PropertiesSmokeTest, DoubleClickOnATimerOpensItsDialog)
 {
-    const int exitCode = RunDrivenBlockStudio<CSmokeDriver>("blockstudio-properties");
+    ExpectCleanDrivenRun<CSmokeDriver>("blockstudio-properties");
     const Observed& seen = Seen();
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(WxAssertionCount(), 0);
     ASSERT_TRUE(seen.clicked) << "input cannot be simulated on this display";
     EXPECT_EQ(seen.stepsAfter, seen.stepsBefore + 1);
     EXPECT_EQ(seen.pictures.size(), 1u);

@@ -2,9 +2,8 @@
 // channels tool and the I/O status window open, some channels and inputs
 // switched on, pictured for a person to judge.
 #include "smoke/support/DrivenBlockStudio.h"
-#include "smoke/support/ProgramSteps.h"
+#include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
@@ -50,19 +49,14 @@ BOOL ClickControl(CWnd& dialog, int id)
     return WxClickAt(control, rect.CenterPoint());
 }
 
-class CSmokeDriver : public CSmokeStepDriver {
+class CSmokeDriver : public CNewProgramDriver {
 public:
-    CSmokeDriver() : CSmokeStepDriver("simulation tools smoke test") {}
+    CSmokeDriver() : CNewProgramDriver("simulation tools smoke test") {}
 
 protected:
-    BOOL RunStep(int step) override
+    BOOL RunProgramStep(int step, CMainFrame&, CTamblePCView* view) override
     {
-        CMainFrame* main = GetMainFrame();
-        CTamblePCView* view = main ? main->GetActiveProgramView() : nullptr;
         switch (step) {
-        case 0:
-            OpenNewProgram();
-            return TRUE;
         case 1:
             view->GetDocument()->m_nModelFlags = 0x10;
             view->OnSimulator();
@@ -97,12 +91,14 @@ protected:
             SaveScreen("blockstudio-simulation-tools.png", Seen().pictures);
             return TRUE;
         default:
-            DestroyWindow();
-            if (view)
-                view->OnSimulator();
-            CloseUnsavedProgram(*main, view);
             return FALSE;
         }
+    }
+
+    void FinishSteps(CTamblePCView* view) override
+    {
+        if (view)
+            view->OnSimulator();
     }
 };
 
@@ -112,10 +108,8 @@ using SimToolsSmokeTest = XvfbSmokeTest;
 
 TEST_F(SimToolsSmokeTest, ChannelsToolAndIoStatusWindowShowWhileSimulating)
 {
-    const int exitCode = RunDrivenBlockStudio<CSmokeDriver>("blockstudio-simtools");
+    ExpectCleanDrivenRun<CSmokeDriver>("blockstudio-simtools");
     const Observed& seen = Seen();
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(WxAssertionCount(), 0);
     EXPECT_TRUE(seen.toolShown);
     EXPECT_TRUE(seen.ioShown);
     ASSERT_TRUE(seen.clicked) << "input cannot be simulated on this display";

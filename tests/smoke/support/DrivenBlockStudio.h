@@ -5,9 +5,13 @@
 #include "app/CTamblePCApp.h"
 
 #include "backend/wx/WxApplication.h"
+#include "backend/wx/WxAutomation.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 template <class Driver>
@@ -45,4 +49,12 @@ int RunDrivenBlockStudio(const char* runtimeName, std::vector<std::string> argum
     }
     std::system(("rm -rf '" + pattern + "'").c_str());
     return exitCode;
+}
+
+// The run, expected to end cleanly: exit code 0 and no toolkit assertion.
+template <class Driver>
+void ExpectCleanDrivenRun(const char* runtimeName, std::vector<std::string> arguments = {})
+{
+    EXPECT_EQ(RunDrivenBlockStudio<Driver>(runtimeName, std::move(arguments)), 0);
+    EXPECT_EQ(WxAssertionCount(), 0);
 }

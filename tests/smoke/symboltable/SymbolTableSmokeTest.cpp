@@ -1,9 +1,8 @@
 // BlockStudio under a private X server: the symbol table of a small program
 // with a label being edited in place, pictured for a person to judge.
 #include "smoke/support/DrivenBlockStudio.h"
-#include "smoke/support/ProgramSteps.h"
+#include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
@@ -13,7 +12,6 @@
 #include "fbd_app_ids.h"
 #include "view/CTamblePCView.h"
 
-#include "backend/wx/WxAutomation.h"
 
 #include <gtest/gtest.h>
 
@@ -41,19 +39,14 @@ void AddBlock(CTamblePCView& view, int type, const char* name, const char* label
     AddUnwiredBlock(view, type, name, x, y).m_strLabel = label;
 }
 
-class CSmokeDriver : public CSmokeStepDriver {
+class CSmokeDriver : public CNewProgramDriver {
 public:
-    CSmokeDriver() : CSmokeStepDriver("symbol table smoke test") {}
+    CSmokeDriver() : CNewProgramDriver("symbol table smoke test") {}
 
 protected:
-    BOOL RunStep(int step) override
+    BOOL RunProgramStep(int step, CMainFrame&, CTamblePCView* view) override
     {
-        CMainFrame* main = GetMainFrame();
-        CTamblePCView* view = main ? main->GetActiveProgramView() : nullptr;
         switch (step) {
-        case 0:
-            OpenNewProgram();
-            return TRUE;
         case 1:
             if (view) {
                 AddBlock(*view, BlockType::Input, "I01", "Start", 100, 100);
@@ -80,12 +73,14 @@ protected:
             SaveScreen("blockstudio-symbol-table.png", Seen().pictures);
             return TRUE;
         default:
-            DestroyWindow();
-            if (view)
-                view->m_dlgSymbol.DestroyWindow();
-            CloseUnsavedProgram(*main, view);
             return FALSE;
         }
+    }
+
+    void FinishSteps(CTamblePCView* view) override
+    {
+        if (view)
+            view->m_dlgSymbol.DestroyWindow();
     }
 };
 
@@ -95,10 +90,8 @@ using SymbolTableSmokeTest = XvfbSmokeTest;
 
 TEST_F(SymbolTableSmokeTest, TheTableShowsTheBlocksAndEditsALabelInPlace)
 {
-    const int exitCode = RunDrivenBlockStudio<CSmokeDriver>("blockstudio-symbol-table");
+    ExpectCleanDrivenRun<CSmokeDriver>("blockstudio-symbol-table");
     const Observed& seen = Seen();
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(WxAssertionCount(), 0);
     EXPECT_EQ(seen.rows, 6);
     EXPECT_TRUE(seen.editShown);
     EXPECT_TRUE(seen.grid.PtInRect(seen.edit.TopLeft()));
