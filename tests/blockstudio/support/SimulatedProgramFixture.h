@@ -1,27 +1,25 @@
 #pragma once
 // A new program being simulated in the started application, with blocks
 // added to its diagram by type and name.
-#include "AppFixture.h"
+#include "NewProgramFixture.h"
 
 #include "blocks/CItemBase.h"
 #include "view/CTamblePCView.h"
 
-class SimulatedProgramFixture : public AppFixture {
+class SimulatedProgramFixture : public NewProgramFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
-        m_view = NewProgram();
-        ASSERT_NE(m_view, nullptr);
-        m_view->m_bSimulating = 1;
+        NewProgramFixture::SetUp();
+        if (m_view)
+            m_view->m_bSimulating = 1;
     }
 
     void TearDown() override
     {
         if (m_view)
             m_view->m_bSimulating = 0;
-        AppFixture::TearDown();
+        NewProgramFixture::TearDown();
     }
 
     template <class Block = CItemBase>
@@ -33,6 +31,4 @@ protected:
         ++m_view->m_Items.m_nCount;
         return dynamic_cast<Block&>(*block);
     }
-
-    CTamblePCView* m_view = nullptr;
 };

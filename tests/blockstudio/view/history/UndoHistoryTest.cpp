@@ -1,6 +1,6 @@
 // Undo and redo through whole snapshots of the diagram: when they can be
 // chosen, what a step restores, and what an edit after an undo drops.
-#include "blockstudio/support/AppFixture.h"
+#include "blockstudio/support/NewProgramFixture.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
@@ -17,20 +17,17 @@
 
 namespace {
 
-class UndoHistoryTest : public AppFixture {
+class UndoHistoryTest : public NewProgramFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
-        m_view = NewProgram();
-        ASSERT_NE(m_view, nullptr);
+        NewProgramFixture::SetUp();
         m_nSavedBlockLimit = g_nBlockLimit;
     }
     void TearDown() override
     {
         g_nBlockLimit = m_nSavedBlockLimit;
-        AppFixture::TearDown();
+        NewProgramFixture::TearDown();
     }
 
     // One edit as a command makes it: the change, then one snapshot.
@@ -64,7 +61,6 @@ protected:
 
     CString FreeBlocksPane() const { return Main()->m_wndStatusBar.GetPaneText(6); }
 
-    CTamblePCView* m_view = nullptr;
     int m_nSavedBlockLimit = 0;
 };
 

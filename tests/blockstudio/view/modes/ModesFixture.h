@@ -1,6 +1,6 @@
 #pragma once
 // A new program in the started application, with blocks added by hand.
-#include "blockstudio/support/AppFixture.h"
+#include "blockstudio/support/NewProgramFixture.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
@@ -9,16 +9,8 @@
 
 #include "ui/CCmdUI.h"
 
-class ModesFixture : public AppFixture {
+class ModesFixture : public NewProgramFixture {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
-        m_view = NewProgram();
-        ASSERT_NE(m_view, nullptr);
-    }
-
     CItemBase* AddBlock(int type, const char* name, int x = 0, int y = 0)
     {
         CItemBase* block = m_view->CreateItem(type);
@@ -48,6 +40,4 @@ protected:
 
     CString Pane(int pane) const { return Main()->m_wndStatusBar.GetPaneText(pane); }
     UINT Interval(UINT_PTR timer) { return m_backend.GetTimerInterval(m_view, timer); }
-
-    CTamblePCView* m_view = nullptr;
 };

@@ -2,7 +2,7 @@
 // A new program on the headless application driven by mouse input at
 // diagram points: the view is painted first so that blocks know where they
 // were drawn, as they do on screen.
-#include "blockstudio/support/AppFixture.h"
+#include "blockstudio/support/NewProgramFixture.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
@@ -11,16 +11,8 @@
 
 #include "ui/WinDefs.h"
 
-class PressFixture : public AppFixture {
+class PressFixture : public NewProgramFixture {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
-        m_view = NewProgram();
-        ASSERT_NE(m_view, nullptr);
-    }
-
     // The client point of a diagram point at the current zoom and scroll.
     CPoint ClientOf(CPoint at) const
     {
@@ -78,6 +70,4 @@ protected:
     }
     int UndoSteps() const { return m_view->m_nItemUndoCount; }
     CTamblePCDoc& Doc() const { return *m_view->GetDocument(); }
-
-    CTamblePCView* m_view = nullptr;
 };

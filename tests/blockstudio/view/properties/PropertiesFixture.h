@@ -2,7 +2,7 @@
 // A new program of the default model on the headless application, with
 // blocks, pins and wires made by hand and the block dialogs answered by the
 // test.
-#include "blockstudio/support/AppFixture.h"
+#include "blockstudio/support/NewProgramFixture.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
@@ -17,18 +17,10 @@
 #include <functional>
 #include <initializer_list>
 
-class PropertiesFixture : public AppFixture {
+class PropertiesFixture : public NewProgramFixture {
 protected:
     static const int kInput = 0;
     static const int kOutput = 1;
-
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
-        m_view = NewProgram();
-        ASSERT_NE(m_view, nullptr);
-    }
 
     CTamblePCDoc& Doc() const { return *m_view->GetDocument(); }
     COperandFamily& Family(int family) const { return Doc().m_pResourceTable->GetFamily(family); }
@@ -123,6 +115,4 @@ protected:
         }
         return -1;
     }
-
-    CTamblePCView* m_view = nullptr;
 };

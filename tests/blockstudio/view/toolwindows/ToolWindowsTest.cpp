@@ -1,6 +1,6 @@
 // The status panel beside the view and the progress window between
 // transfers.
-#include "blockstudio/support/AppFixture.h"
+#include "blockstudio/support/NewProgramFixture.h"
 
 #include "document/CTamblePCDoc.h"
 #include "fbd_app_ids.h"
@@ -10,16 +10,8 @@
 
 namespace {
 
-class ToolWindows : public AppFixture {
+class ToolWindows : public NewProgramFixture {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
-        m_view = NewProgram();
-        ASSERT_NE(m_view, nullptr);
-    }
-
     CStatusPanelDlg& Panel() { return *m_view->m_pStatusPanel; }
     CString ButtonText(int i)
     {
@@ -27,8 +19,6 @@ protected:
         Panel().GetDlgItem(IDC_STATUS_BIT_FIRST + i)->GetWindowText(text);
         return text;
     }
-
-    CTamblePCView* m_view = nullptr;
 };
 
 TEST_F(ToolWindows, StatusPanelFirstAtTheRightEdgeThenWhereItWasLeft)
