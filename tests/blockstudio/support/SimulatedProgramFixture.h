@@ -10,9 +10,8 @@ class SimulatedProgramFixture : public NewProgramFixture {
 protected:
     void SetUp() override
     {
-        NewProgramFixture::SetUp();
-        if (m_view)
-            m_view->m_bSimulating = 1;
+        ASSERT_NO_FATAL_FAILURE(NewProgramFixture::SetUp());
+        m_view->m_bSimulating = 1;
     }
 
     void TearDown() override

@@ -2,7 +2,7 @@
 // selected, and a double click that runs the block's dialog (a stand-in
 // for the view's dispatcher here) and shows the rows anew.
 #include "ParamListFixture.h"
-#include "blockstudio/support/AppFixture.h"
+#include "blockstudio/support/NewProgramFixture.h"
 
 #include "blocks/CInput.h"
 #include "blocks/COutput.h"
@@ -15,14 +15,11 @@
 
 namespace {
 
-class ParamListDialogTest : public AppFixture {
+class ParamListDialogTest : public NewProgramFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
-        m_pView = NewProgram();
-        ASSERT_NE(m_pView, nullptr);
+        ASSERT_NO_FATAL_FAILURE(NewProgramFixture::SetUp());
         m_pTimer = Add(NewBlock<CTimer>("B001"));
         Add(NewBlock<CDif>("B002"));
         Add(NewBlock<COutput>("Q01"));
@@ -33,20 +30,20 @@ protected:
     template <class Block>
     Block* Add(Block* block)
     {
-        m_pView->m_Items.m_items.push_back(block);
-        m_pView->m_Items.m_nCount = int(m_pView->m_Items.m_items.size());
+        m_view->m_Items.m_items.push_back(block);
+        m_view->m_Items.m_nCount = int(m_view->m_Items.m_items.size());
         return block;
     }
     // Runs the list with `steps` on it; the rows' texts when it closes.
     std::vector<CString> RunList(std::function<void(CParamListDlg&)> steps)
     {
         CParamListDlg dialog;
-        dialog.m_pView = m_pView;
-        dialog.m_pModel = m_pView->GetDocument()->m_pModel.get();
+        dialog.m_pView = m_view;
+        dialog.m_pModel = m_view->GetDocument()->m_pModel.get();
         dialog.m_editBlock = [this](int item) {
             m_edited.push_back(item);
             if (m_edit)
-                m_edit(*m_pView->m_Items.m_items[size_t(item)]);
+                m_edit(*m_view->m_Items.m_items[size_t(item)]);
         };
         std::vector<CString> rows;
         m_backend.OnDialog(CParamListDlg::IDD, [&](CDialog& shown) {
@@ -81,7 +78,6 @@ protected:
         list.SendMessage(WM_NOTIFY, IDC_PARAM_LIST, reinterpret_cast<LPARAM>(&info));
     }
 
-    CTamblePCView* m_pView = nullptr;
     CTimer* m_pTimer = nullptr;
     std::function<void(CItemBase&)> m_edit;
     std::vector<int> m_edited;

@@ -1,7 +1,7 @@
 // Find: top-to-bottom order, names matched whatever their case, labels
 // exactly, one hit per press without wrapping, the notice at the end, and
 // the hit shown alone selected in the middle of the window.
-#include "blockstudio/support/AppFixture.h"
+#include "blockstudio/support/NewProgramFixture.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
@@ -20,14 +20,11 @@
 
 namespace {
 
-class FindTest : public AppFixture {
+class FindTest : public NewProgramFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
-        m_pView = NewProgram();
-        ASSERT_NE(m_pView, nullptr);
+        ASSERT_NO_FATAL_FAILURE(NewProgramFixture::SetUp());
         // Listed out of sheet order on purpose.
         Add(BlockType::Output, "Q01", "Lamp", 900, 2000);
         Add(BlockType::Input, "I01", "Lamp", 800, 300);
@@ -37,14 +34,14 @@ protected:
 
     void Add(int type, const char* name, const char* label, int x, int y)
     {
-        CItemBase* block = m_pView->CreateBlock(type);
-        m_pView->m_pPendingItem = nullptr;
+        CItemBase* block = m_view->CreateBlock(type);
+        m_view->m_pPendingItem = nullptr;
         block->m_strName = name;
         block->m_strLabel = label;
         block->m_nX = x;
         block->m_nY = y;
-        m_pView->m_Items.m_items.push_back(block);
-        ++m_pView->m_Items.m_nCount;
+        m_view->m_Items.m_items.push_back(block);
+        ++m_view->m_Items.m_nCount;
     }
 
     // Runs Find with `steps`; the names of the selection after each press
@@ -57,7 +54,7 @@ protected:
             steps(find);
             find.OnCancel();
         });
-        m_pView->OnFind();
+        m_view->OnFind();
         return m_hits;
     }
 
@@ -71,11 +68,10 @@ protected:
             m_hits.push_back("");
             return;
         }
-        ASSERT_EQ(m_pView->m_nSelItemCount, 1);
-        m_hits.push_back(m_pView->m_Items.m_items[size_t(m_pView->m_SelItems[0])]->m_strName);
+        ASSERT_EQ(m_view->m_nSelItemCount, 1);
+        m_hits.push_back(m_view->m_Items.m_items[size_t(m_view->m_SelItems[0])]->m_strName);
     }
 
-    CTamblePCView* m_pView = nullptr;
     std::function<void()> m_press;
     std::vector<CString> m_hits;
     bool m_noticeSeen = false;
@@ -125,31 +121,31 @@ TEST_F(FindTest, LabelsMatchExactly)
 
 TEST_F(FindTest, TheHitIsSelectedAloneAndCentred)
 {
-    m_pView->m_Items.m_items[0]->m_bSelected = 1;
-    m_pView->m_SelItems.push_back(0);
-    m_pView->m_nSelItemCount = 1;
-    m_pView->m_bHasSelection = 1;
-    m_pView->SetScrollSizes(MM_TEXT, CSize(4000, 4000));
+    m_view->m_Items.m_items[0]->m_bSelected = 1;
+    m_view->m_SelItems.push_back(0);
+    m_view->m_nSelItemCount = 1;
+    m_view->m_bHasSelection = 1;
+    m_view->SetScrollSizes(MM_TEXT, CSize(4000, 4000));
     RunFind([&](CFindDlg& find) {
         find.SetDlgItemText(IDC_FIND_NAME, "Ai01");
         m_press();
     });
-    ASSERT_EQ(m_pView->m_SelItems.size(), 1u);
-    EXPECT_EQ(m_pView->m_SelItems[0], 2);
-    EXPECT_FALSE(m_pView->m_Items.m_items[0]->m_bSelected);
+    ASSERT_EQ(m_view->m_SelItems.size(), 1u);
+    EXPECT_EQ(m_view->m_SelItems[0], 2);
+    EXPECT_FALSE(m_view->m_Items.m_items[0]->m_bSelected);
     CRect client;
-    m_pView->GetClientRect(&client);
-    const CPoint expected(std::max(0, int(100 * m_pView->m_fZoom - client.Width() / 2)),
-                          int(1200 * m_pView->m_fZoom - client.Height() / 2));
-    EXPECT_EQ(m_pView->GetScrollPosition(), expected);
+    m_view->GetClientRect(&client);
+    const CPoint expected(std::max(0, int(100 * m_view->m_fZoom - client.Width() / 2)),
+                          int(1200 * m_view->m_fZoom - client.Height() / 2));
+    EXPECT_EQ(m_view->GetScrollPosition(), expected);
 }
 
 TEST_F(FindTest, DisabledWhileTheFrontPanelShows)
 {
     for (int keyPad : {0, 1}) {
-        m_pView->m_bKeyPadMode = keyPad;
+        m_view->m_bKeyPadMode = keyPad;
         CCmdUI ui(ID_EDIT_FIND);
-        m_pView->OnUpdateNotKeyPad(&ui);
+        m_view->OnUpdateNotKeyPad(&ui);
         EXPECT_EQ(ui.m_bEnabled, !keyPad) << keyPad;
     }
 }
@@ -166,7 +162,7 @@ TEST_F(FindTest, TheEditMenuOpensFind)
 
     bool shown = false;
     m_backend.OnDialog(CFindDlg::IDD, [&](CDialog& dialog) {
-        shown = static_cast<CFindDlg&>(dialog).m_pView == m_pView;
+        shown = static_cast<CFindDlg&>(dialog).m_pView == m_view;
         dialog.EndDialog(IDCANCEL);
     });
     Main()->SendMessage(WM_COMMAND, ID_EDIT_FIND);

@@ -2,7 +2,7 @@
 // labels, labels edited in place over their cells, only edited rows written
 // back and only to the block they listed, the question on closing after an
 // edit, and the label column's width.
-#include "blockstudio/support/AppFixture.h"
+#include "blockstudio/support/NewProgramFixture.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
@@ -16,25 +16,17 @@
 
 namespace {
 
-class SymbolTableTest : public AppFixture {
+class SymbolTableTest : public NewProgramFixture {
 protected:
-    void SetUp() override
-    {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
-        m_pView = NewProgram();
-        ASSERT_NE(m_pView, nullptr);
-    }
-
     CItemBase* Add(int type, const char* name, const char* label)
     {
-        CItemBase* block = type == BlockType::SplitPoint ? new CSplitBlock : m_pView->CreateItem(type);
+        CItemBase* block = type == BlockType::SplitPoint ? new CSplitBlock : m_view->CreateItem(type);
         block->m_strName = name;
         block->m_strLabel = label;
         block->m_nX = 100;
-        block->m_nY = 100 + 80 * int(m_pView->m_Items.m_items.size());
-        m_pView->m_Items.m_items.push_back(block);
-        ++m_pView->m_Items.m_nCount;
+        block->m_nY = 100 + 80 * int(m_view->m_Items.m_items.size());
+        m_view->m_Items.m_items.push_back(block);
+        ++m_view->m_Items.m_nCount;
         return block;
     }
 
@@ -49,8 +41,8 @@ protected:
 
     CSymbolDlg& Open()
     {
-        m_pView->OnSymbol();
-        return m_pView->m_dlgSymbol;
+        m_view->OnSymbol();
+        return m_view->m_dlgSymbol;
     }
 
     // Double-clicks the label of `row` and types `text` into the edit.
@@ -79,7 +71,6 @@ protected:
         return questions;
     }
 
-    CTamblePCView* m_pView = nullptr;
     CItemBase* m_pInput = nullptr;
     CItemBase* m_pOutput = nullptr;
     CItemBase* m_pTimer = nullptr;
@@ -90,11 +81,11 @@ protected:
 TEST_F(SymbolTableTest, ListsEveryBlockButSplitPointsUnderTheirHeadings)
 {
     AddThree();
-    m_pView->GetDocument()->SetModifiedFlag(FALSE);
+    m_view->GetDocument()->SetModifiedFlag(FALSE);
     CSymbolDlg& table = Open();
     ASSERT_TRUE(table.GetSafeHwnd());
     EXPECT_TRUE(table.IsWindowVisible());
-    EXPECT_TRUE(m_pView->GetDocument()->IsModified());   // merely opening it
+    EXPECT_TRUE(m_view->GetDocument()->IsModified());   // merely opening it
 
     CMSFlexGrid& grid = table.m_Grid;
     ASSERT_EQ(grid.GetRows(), 4);
@@ -237,7 +228,7 @@ TEST_F(SymbolTableTest, ScrollingEndsTheEditAndMovesTheCells)
     table.ScreenToClient(&edit);
     EXPECT_EQ(edit.top, CSymbolDlg::TwipsToPixelsY(int(3 * table.m_Grid.GetRowHeight())));
     table.SendMessage(WM_COMMAND, IDOK);
-    EXPECT_EQ(m_pView->m_Items.m_items[0]->m_strLabel, "Lift");
+    EXPECT_EQ(m_view->m_Items.m_items[0]->m_strLabel, "Lift");
 }
 
 // From 14 rows on the grid needs its vertical scroll bar, and the label
@@ -246,9 +237,9 @@ TEST_F(SymbolTableTest, TheLabelColumnMakesRoomForTheScrollBar)
 {
     std::vector<long> widths;
     for (const int blocks : {12, 14}) {
-        while (int(m_pView->m_Items.m_items.size()) < blocks) {
+        while (int(m_view->m_Items.m_items.size()) < blocks) {
             CString name;
-            name.Format("M%02X", unsigned(m_pView->m_Items.m_items.size() + 1));
+            name.Format("M%02X", unsigned(m_view->m_Items.m_items.size() + 1));
             Add(BlockType::Marker, name, "");
         }
         widths.push_back(CSymbolDlg::TwipsToPixelsX(int(Open().m_Grid.GetColWidth(1))));

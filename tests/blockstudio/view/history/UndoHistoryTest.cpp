@@ -21,7 +21,7 @@ class UndoHistoryTest : public NewProgramFixture {
 protected:
     void SetUp() override
     {
-        NewProgramFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(NewProgramFixture::SetUp());
         m_nSavedBlockLimit = g_nBlockLimit;
     }
     void TearDown() override

@@ -1,7 +1,7 @@
 // Set RTC, Language and Options: the weekday arithmetic, the date corrections while
 // typing, the daylight-saving modes, the clock read from and written to a
 // linked relay, the display language, and the option word.
-#include "blockstudio/support/AppFixture.h"
+#include "blockstudio/support/NewProgramFixture.h"
 
 #include "dialogs/link/CModuleLanguageDlg.h"
 #include "dialogs/link/COptionMaskDlg.h"
@@ -26,31 +26,28 @@ CTime TestNow()
     return CTime(2024, 12, 10, 13, 4, 5);   // a Tuesday
 }
 
-class RelayClockTest : public AppFixture {
+class RelayClockTest : public NewProgramFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
-        m_pView = NewProgram();
-        ASSERT_NE(m_pView, nullptr);
-        m_pView->m_dlgSetRtc.m_pfnNow = TestNow;
+        ASSERT_NO_FATAL_FAILURE(NewProgramFixture::SetUp());
+        m_view->m_dlgSetRtc.m_pfnNow = TestNow;
     }
     void TearDown() override
     {
-        if (m_pView->m_dlgSetRtc.m_hWnd)
-            m_pView->m_dlgSetRtc.DestroyWindow();
+        if (m_view->m_dlgSetRtc.m_hWnd)
+            m_view->m_dlgSetRtc.DestroyWindow();
         m_backend.PumpMessages();
         g_LinkPort.Close();
         m_relay.Stop();
-        AppFixture::TearDown();
+        NewProgramFixture::TearDown();
     }
     void LinkTo(float firmware)
     {
         const std::string pty = m_relay.StartPty();
         ASSERT_EQ(g_LinkPort.Open(pty.c_str()), CSerial::LINK_OK);
         g_LinkPort.SetupReadTimer(19200, 30);
-        g_LinkPort.SetLinkedView(&m_pView->m_LinkedView);
+        g_LinkPort.SetLinkedView(&m_view->m_LinkedView);
         m_relay.SetReply("IR", "0300");
         m_relay.SetReply("BRR", "1" "3" "22" "33" "44" "25" "06" "15");
         m_relay.SetReply("BWR", "R01");
@@ -59,14 +56,14 @@ protected:
         m_relay.SetReply("SR", "00" "1A0F");   // bytes 9-12: the relay's other settings
         m_relay.SetReply("SW", "");
         m_relay.SetReply("SWU", "U");
-        m_pView->m_bLinked = 1;
-        m_pView->m_fFirmwareVersion = firmware;
+        m_view->m_bLinked = 1;
+        m_view->m_fFirmwareVersion = firmware;
         g_nStationNumber = 3;
     }
     CSetRTCDlg& Open()
     {
-        m_pView->OnSetRtc();
-        return m_pView->m_dlgSetRtc;
+        m_view->OnSetRtc();
+        return m_view->m_dlgSetRtc;
     }
     static int Field(CSetRTCDlg& dialog, int nID) { return int(dialog.GetDlgItemInt(nID)); }
     static int Combo(CSetRTCDlg& dialog, int nID)
@@ -82,7 +79,6 @@ protected:
     }
 
     CTestRelay m_relay;
-    CTamblePCView* m_pView = nullptr;
 };
 
 const int kRules[] = {IDC_SETRTC_RULE1, IDC_SETRTC_RULE2, IDC_SETRTC_RULE3, IDC_SETRTC_RULE4, IDC_SETRTC_RULE5};
@@ -167,8 +163,8 @@ TEST_F(RelayClockTest, TheModesFillTheRuleAndTheUserRuleIsStoredByItsIndexes)
 
     CHeadlessBackend::ClickButton(&dialog, IDOK);
 
-    EXPECT_EQ(m_pView->m_SysSettings.m_nSummerTimeMode, 3);
-    const int* record = m_pView->m_SysSettings.m_nSummerTimeRule[2];
+    EXPECT_EQ(m_view->m_SysSettings.m_nSummerTimeMode, 3);
+    const int* record = m_view->m_SysSettings.m_nSummerTimeRule[2];
     EXPECT_EQ(std::vector<int>(record, record + 5), (std::vector<int> {4, 1, 7, 10, 4}));
 }
 
@@ -205,16 +201,16 @@ TEST_F(RelayClockTest, LinkedTheDialogOpensOnTheRelaysClockAndWritesItBack)
         SCOPED_TRACE(testing::Message() << c.firmware << c.monitoring);
         if (!g_LinkPort.IsOpen())
             LinkTo(c.firmware);
-        m_pView->m_fFirmwareVersion = c.firmware;
-        m_pView->m_bMonitoring = c.monitoring;
-        m_pView->m_SysSettings.m_nSummerTimeMode = 1;
+        m_view->m_fFirmwareVersion = c.firmware;
+        m_view->m_bMonitoring = c.monitoring;
+        m_view->m_SysSettings.m_nSummerTimeMode = 1;
         CSetRTCDlg& dialog = Open();
 
         EXPECT_EQ(Field(dialog, IDC_SETRTC_HOUR), 22);
         EXPECT_EQ(Field(dialog, IDC_SETRTC_YEAR), 25);
         EXPECT_EQ(Field(dialog, IDC_SETRTC_DAY), 15);
         EXPECT_EQ(dialog.GetDlgItem(IDC_SETRTC_DST_MODE)->IsWindowEnabled(), c.modeEnabled);
-        EXPECT_EQ(m_pView->m_SysSettings.m_nSummerTimeMode, c.firmware > 2.5f ? 3 : 0);
+        EXPECT_EQ(m_view->m_SysSettings.m_nSummerTimeMode, c.firmware > 2.5f ? 3 : 0);
         const size_t before = m_relay.Requests().size();
 
         CHeadlessBackend::ClickButton(&dialog, IDOK);
@@ -228,7 +224,7 @@ TEST_F(RelayClockTest, LinkedTheDialogOpensOnTheRelaysClockAndWritesItBack)
         EXPECT_FALSE(dialog.IsWindowVisible());
         dialog.DestroyWindow();
     }
-    m_pView->m_bMonitoring = FALSE;
+    m_view->m_bMonitoring = FALSE;
     g_LinkPort.SetLinkedView(nullptr);
 }
 
@@ -240,17 +236,17 @@ TEST_F(RelayClockTest, TheOptionWordHasABitSetForEachClearBox)
     } const cases[] = { { true, 0 }, { false, 0x3FFE } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
-        m_pView->m_nDeviceData[15] = c.tickAll ? 0x7FFF : 0;
-        m_pView->m_bMonitoring = !c.tickAll;   // also while monitoring
+        m_view->m_nDeviceData[15] = c.tickAll ? 0x7FFF : 0;
+        m_view->m_bMonitoring = !c.tickAll;   // also while monitoring
         m_backend.OnDialog(COptionMaskDlg::IDD, [&](CDialog& dialog) {
             for (int box = IDC_OPTION_BIT1; box < IDC_OPTION_BIT1 + 13; ++box)
                 dialog.CheckDlgButton(box, c.tickAll ? BST_CHECKED : BST_UNCHECKED);
             CHeadlessBackend::ClickButton(&dialog, IDOK);
         });
-        m_pView->OnOptionMask();
-        EXPECT_EQ(m_pView->m_nDeviceData[15], c.word);
+        m_view->OnOptionMask();
+        EXPECT_EQ(m_view->m_nDeviceData[15], c.word);
     }
-    m_pView->m_bMonitoring = FALSE;
+    m_view->m_bMonitoring = FALSE;
 }
 
 TEST_F(RelayClockTest, TheLanguageOpensOnTheViewsCodeAndStoresTheChosenOne)
@@ -263,8 +259,8 @@ TEST_F(RelayClockTest, TheLanguageOpensOnTheViewsCodeAndStoresTheChosenOne)
     } const cases[] = { { 12, 2, 8, 11 }, { 0, 0, -1, 0 }, { 3, 1, 2, 3 } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        m_pView->m_nPanelLanguage = c.language;
-        m_pView->m_nPanelLanguageExtra = c.charSet;
+        m_view->m_nPanelLanguage = c.language;
+        m_view->m_nPanelLanguageExtra = c.charSet;
         int checked = -1;
         m_backend.OnDialog(CModuleLanguageDlg::IDD, [&](CDialog& dialog) {
             for (int button = 0; button < 9; ++button) {
@@ -273,13 +269,13 @@ TEST_F(RelayClockTest, TheLanguageOpensOnTheViewsCodeAndStoresTheChosenOne)
             }
             CHeadlessBackend::ClickButton(&dialog, IDOK);
         });
-        m_pView->GetDocument()->SetModifiedFlag(FALSE);
+        m_view->GetDocument()->SetModifiedFlag(FALSE);
 
-        m_pView->OnModuleLanguage();
+        m_view->OnModuleLanguage();
 
         EXPECT_EQ(checked, c.button);
-        EXPECT_EQ(m_pView->m_nPanelLanguage, c.stored);
-        EXPECT_TRUE(m_pView->GetDocument()->IsModified());
+        EXPECT_EQ(m_view->m_nPanelLanguage, c.stored);
+        EXPECT_TRUE(m_view->GetDocument()->IsModified());
     }
     EXPECT_TRUE(m_relay.Requests().empty());
 }
@@ -300,15 +296,15 @@ TEST_F(RelayClockTest, ALinkedRelayIsSentTheLanguageWithItsOtherSettingsUnchange
         SCOPED_TRACE(testing::Message() << c.firmware << " " << c.button);
         if (!g_LinkPort.IsOpen())
             LinkTo(c.firmware);
-        m_pView->m_fFirmwareVersion = c.firmware;
-        m_pView->m_nPanelLanguageExtra = 1;
+        m_view->m_fFirmwareVersion = c.firmware;
+        m_view->m_nPanelLanguageExtra = 1;
         m_backend.OnDialog(CModuleLanguageDlg::IDD, [&](CDialog& dialog) {
             dialog.CheckRadioButton(IDC_LANGUAGE_FIRST, IDC_LANGUAGE_FIRST + 8, IDC_LANGUAGE_FIRST + c.button);
             CHeadlessBackend::ClickButton(&dialog, IDOK);
         });
         const size_t before = m_relay.Requests().size();
 
-        m_pView->OnModuleLanguage();
+        m_view->OnModuleLanguage();
 
         const Payloads all = Sent();
         EXPECT_EQ(Payloads(all.begin() + long(before), all.end()), c.sent);
@@ -320,7 +316,7 @@ TEST_F(RelayClockTest, ALinkedRelayIsSentTheLanguageWithItsOtherSettingsUnchange
         CHeadlessBackend::ClickButton(&dialog, IDOK);
         stayedOpen = dialog.ContinueModal();
     });
-    m_pView->OnModuleLanguage();
+    m_view->OnModuleLanguage();
     EXPECT_TRUE(stayedOpen);
     g_LinkPort.SetLinkedView(nullptr);
 }

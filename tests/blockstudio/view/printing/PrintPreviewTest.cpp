@@ -1,24 +1,20 @@
 // Print Preview: the main frame's bars are hidden while the preview runs and
 // given back to the main frame when the job ends; without a printer nothing
 // is hidden and the user is told.
-#include "blockstudio/support/AppFixture.h"
+#include "blockstudio/support/NewProgramFixture.h"
 
 #include "dialogs/CMessageDlg.h"
 #include "view/CTamblePCView.h"
-
 
 #include <vector>
 
 namespace {
 
-class PrintPreviewTest : public AppFixture {
+class PrintPreviewTest : public NewProgramFixture {
 protected:
     void SetUp() override
     {
-        AppFixture::SetUp();
-        ASSERT_TRUE(Start());
-        m_pView = NewProgram();
-        ASSERT_NE(m_pView, nullptr);
+        ASSERT_NO_FATAL_FAILURE(NewProgramFixture::SetUp());
         Main()->ArrangeBars();
     }
 
@@ -28,8 +24,6 @@ protected:
         return {main.m_wndToolBar131.IsWindowVisible(), main.m_wndToolBar634.IsWindowVisible(),
                 main.m_wndStatusBar.IsWindowVisible()};
     }
-
-    CTamblePCView* m_pView = nullptr;
 };
 
 } // namespace
