@@ -25,7 +25,7 @@ int Decimal(const BYTE* reply, int first, int last)
 
 int Hex2(const BYTE* reply, int at)
 {
-    return HexCharValue(char(reply[at])) * 16 + HexCharValue(char(reply[at + 1]));
+    return HexCharPairValue(reply + at);
 }
 
 int HexDigits(const BYTE* reply, int at, int count)

@@ -61,8 +61,7 @@ BOOL CWriteCommand::ReadStatus()
     if (!Exchange(RELAY_CMD_READ_MODE))
         return FALSE;
     std::memcpy(m_Status, m_Reply, sizeof m_Status);
-    const int model = 16 * HexCharValue(char(m_Status[STATUS_MODEL_POS]))
-        + HexCharValue(char(m_Status[STATUS_MODEL_POS + 1]));
+    const int model = HexCharPairValue(m_Status + STATUS_MODEL_POS);
     if (!m_Host.MatchesRelayModel(model)) {
         m_Host.ShowMessage(WriteMessage { IDS_MODEL_MISMATCH });
         return FALSE;

@@ -3,7 +3,7 @@
 // pseudo-terminal: a started application with a new program linked to the
 // relay, whose memory answers the reads (from what a download wrote, or
 // from records a test puts in).
-#include "NewProgramFixture.h"
+#include "blockstudio/support/NewProgramFixture.h"
 
 #include "blockstudio/support/DiagramParts.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The tests that turn relay replies into blocks of a new program: replies
 // built from their fields.
-#include "NewProgramFixture.h"
+#include "blockstudio/support/NewProgramFixture.h"
 
 #include "core/Types.h"
 #include "protocol/RelayFrame.h"

@@ -2,7 +2,7 @@
 // command from the main window's menu, its questions in the program's
 // dialogs, the download on the tick of its timer with the progress window,
 // the end messages and the relay run again through Run!.
-#include "NewProgramFixture.h"
+#include "blockstudio/support/NewProgramFixture.h"
 #include "RelayPort.h"
 
 #include "blockstudio/support/DiagramParts.h"
