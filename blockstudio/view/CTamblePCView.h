@@ -1073,6 +1073,32 @@ public:
     int m_bElementUnavailable = 0;     // the program needs an operand the model lacks
     int m_anAqSetting[4] = {};         // the analog outputs' values read from the relay
 
+    // ---- Transfer: the Read command and the uploads (view/transfer/Read*) ----
+    // Read (32791): the linked relay's program into this document. Refused
+    // for a relay in ladder mode; a running relay goes to the Monitor
+    // command, which offers to read it first.
+    void OnRead();
+    // What Read and the Monitor command's read-first branch share once the
+    // relay's "SR" (modeReply) and "MR" (statusReply) replies are in: the
+    // password, the display settings ("SR" 'U' from firmware 3.1), the
+    // offer to save, the emptied diagram with fresh histories, the relay's
+    // model and settings, and the upload armed on timer 11 (with the link
+    // poll on timer 6 running). Every exchange comes before the diagram is
+    // touched: FALSE, with the program as it was, when one failed (it has
+    // reported itself), the password was refused or the user kept the
+    // program (the poll then runs again).
+    BOOL PrepareProgramRead(const BYTE* modeReply, const BYTE* statusReply);
+    // The tick of timer 11: the upload of the relay's firmware, then the
+    // upload is over whatever its outcome.
+    void RunUploadStep();
+    // The uploads for firmware above 2.5 and for 2.5 and lower; each ends at
+    // its first failed exchange, keeping what it read.
+    void ReadProgramNew();
+    void ReadProgramOld();
+    // The connection points of the pending block decoded from an older
+    // record or operand reply, with their sources.
+    void AddPinsFromOldRecord(const BYTE* reply);
+
     // ---- LCD glyphs and HMI screens on the panel (view/panel) ----
     // Rebuilds m_GlyphMap from the link state, the relay's firmware, the
     // program's format version and the chosen further display language.
@@ -1167,32 +1193,6 @@ public:
     // Stores the counts (1 to 8; others leave theirs) as one undo step.
     void ApplyPageFormat(int pagesDown, int pagesAcross);
     // The status panel (32970): its 64 values beside the view.
-    // ---- Transfer: the Read command and the uploads (view/transfer/Read*) ----
-    // Read (32791): the linked relay's program into this document. Refused
-    // for a relay in ladder mode; a running relay goes to the Monitor
-    // command, which offers to read it first.
-    void OnRead();
-    // What Read and the Monitor command's read-first branch share once the
-    // relay's "SR" (modeReply) and "MR" (statusReply) replies are in: the
-    // password, the display settings ("SR" 'U' from firmware 3.1), the
-    // offer to save, the emptied diagram with fresh histories, the relay's
-    // model and settings, and the upload armed on timer 11 (with the link
-    // poll on timer 6 running). Every exchange comes before the diagram is
-    // touched: FALSE, with the program as it was, when one failed (it has
-    // reported itself), the password was refused or the user kept the
-    // program (the poll then runs again).
-    BOOL PrepareProgramRead(const BYTE* modeReply, const BYTE* statusReply);
-    // The tick of timer 11: the upload of the relay's firmware, then the
-    // upload is over whatever its outcome.
-    void RunUploadStep();
-    // The uploads for firmware above 2.5 and for 2.5 and lower; each ends at
-    // its first failed exchange, keeping what it read.
-    void ReadProgramNew();
-    void ReadProgramOld();
-    // The connection points of the pending block decoded from an older
-    // record or operand reply, with their sources.
-    void AddPinsFromOldRecord(const BYTE* reply);
-
     void OnToggleStatusPanel();
     void OnUpdateToggleStatusPanel(CCmdUI* pCmdUI);
     // The 1 kHz input settings window (33039), not for models with flag 8.
