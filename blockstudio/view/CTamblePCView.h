@@ -1048,7 +1048,7 @@ public:
     int m_anPidValue[kMonitorRegisters] = {};   // outputs of PID registers 1-30
     int m_anArValue[kMonitorRegisters] = {};    // outputs of AR registers 1-30
 
-    // ---- Transfer: the upload's decoders (view/transfer/Upload*) ----
+    // ---- Transfer: the upload's decoders (view/upload) ----
     // The 32 bytes of an editable character from the 64 hexadecimal
     // characters the relay keeps it as: the inverse of EncodeCharacterPoints.
     static void DecodeCharacterPoints(const char* text, BYTE* character);
@@ -1073,7 +1073,7 @@ public:
     int m_bElementUnavailable = 0;     // the program needs an operand the model lacks
     int m_anAqSetting[4] = {};         // the analog outputs' values read from the relay
 
-    // ---- Transfer: the Read command and the uploads (view/transfer/Read*) ----
+    // ---- Transfer: the Read command and the uploads (view/upload) ----
     // Read (32791): the linked relay's program into this document. Refused
     // for a relay in ladder mode; a running relay goes to the Monitor
     // command, which offers to read it first.

@@ -6,7 +6,7 @@
 #include "blocks/CItemBase.h"
 #include "document/CTamblePCDoc.h"
 #include "models/CResourceTable.h"
-#include "view/transfer/UploadDecoders.h"
+#include "view/upload/UploadDecoders.h"
 
 #include <random>
 

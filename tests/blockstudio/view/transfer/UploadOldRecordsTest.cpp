@@ -8,7 +8,7 @@
 #include "blocks/function/CTimer.h"
 #include "protocol/RelayFrame.h"
 #include "view/CTamblePCView.h"
-#include "view/transfer/CUploadOldRecords.h"
+#include "view/upload/CUploadOldRecords.h"
 
 #include <map>
 #include <string>

@@ -7,7 +7,7 @@
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CTimer.h"
 #include "protocol/RelayFrame.h"
-#include "view/transfer/UploadDecoders.h"
+#include "view/upload/UploadDecoders.h"
 
 #include <map>
 #include <string>

@@ -20,7 +20,7 @@
 #include "document/CTamblePCDoc.h"
 #include "models/CResourceTable.h"
 #include "protocol/RelayFrame.h"
-#include "view/transfer/CUploadRecords.h"
+#include "view/upload/CUploadRecords.h"
 
 #include <cstring>
 #include <map>

@@ -2,12 +2,12 @@
 // family byte (10) and kind (11) choose the block, its number is one
 // hexadecimal digit at byte 14; operands number themselves by the last
 // character of their name.
-#include "view/transfer/CUploadOldRecords.h"
+#include "view/upload/CUploadOldRecords.h"
 
 #include "view/CTamblePCView.h"
 #include "view/monitor/MonitorCycle.h"
-#include "view/transfer/UploadDecoders.h"
-#include "view/transfer/UploadRecordFields.h"
+#include "view/upload/UploadDecoders.h"
+#include "view/upload/UploadRecordFields.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CHMI.h"

@@ -1,11 +1,11 @@
 // Operands from the replies of the newer upload: outputs, markers, text
 // screens, data links, PWM outputs and shift registers from their "OR"
 // records, analog outputs from their "PR" frames.
-#include "view/transfer/CUploadRecords.h"
+#include "view/upload/CUploadRecords.h"
 
 #include "view/monitor/ElementIndex.h"
-#include "view/transfer/UploadDecoders.h"
-#include "view/transfer/UploadRecordFields.h"
+#include "view/upload/UploadDecoders.h"
+#include "view/upload/UploadRecordFields.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CAQ.h"

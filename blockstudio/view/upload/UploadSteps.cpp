@@ -1,10 +1,10 @@
 // The steps both uploads share; see CUploadSteps.h.
-#include "view/transfer/CUploadSteps.h"
+#include "view/upload/CUploadSteps.h"
 
 #include "view/CTamblePCView.h"
 #include "view/transfer/TransferProgress.h"
-#include "view/transfer/UploadDecoders.h"
-#include "view/transfer/UploadRecordFields.h"
+#include "view/upload/UploadDecoders.h"
+#include "view/upload/UploadRecordFields.h"
 
 #include "blocks/CItemBase.h"
 #include "diagram/PanelSetupSettings.h"

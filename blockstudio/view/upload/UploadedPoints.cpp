@@ -1,4 +1,4 @@
-#include "view/transfer/CUploadedPoints.h"
+#include "view/upload/CUploadedPoints.h"
 
 #include "blocks/CItemBase.h"
 #include "view/CTamblePCView.h"

@@ -4,7 +4,7 @@
 // these names at its end.
 #include "view/CTamblePCView.h"
 
-#include "view/transfer/CUploadedPoints.h"
+#include "view/upload/CUploadedPoints.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"

@@ -5,10 +5,10 @@
 #include "view/CTamblePCView.h"
 
 #include "view/monitor/ElementIndex.h"
-#include "view/transfer/CUploadRecords.h"
-#include "view/transfer/CUploadSteps.h"
-#include "view/transfer/UploadDecoders.h"
-#include "view/transfer/UploadRecordFields.h"
+#include "view/upload/CUploadRecords.h"
+#include "view/upload/CUploadSteps.h"
+#include "view/upload/UploadDecoders.h"
+#include "view/upload/UploadRecordFields.h"
 
 #include "blocks/CItemBase.h"
 #include "diagram/DiagramLookup.h"

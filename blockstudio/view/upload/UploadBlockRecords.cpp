@@ -1,12 +1,12 @@
 // Function blocks from the records of the newer upload ("DR" replies):
 // the record's class (byte 11) and kind (byte 12) choose the block, the
 // register number stands at bytes 13-14, the parameters from byte 15 on.
-#include "view/transfer/CUploadRecords.h"
+#include "view/upload/CUploadRecords.h"
 
 #include "view/CTamblePCView.h"
 #include "view/monitor/MonitorCycle.h"
-#include "view/transfer/UploadDecoders.h"
-#include "view/transfer/UploadRecordFields.h"
+#include "view/upload/UploadDecoders.h"
+#include "view/upload/UploadRecordFields.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"

@@ -1,4 +1,4 @@
-#include "view/transfer/UploadRecordFields.h"
+#include "view/upload/UploadRecordFields.h"
 
 #include "protocol/HexDigits.h"
 

@@ -2,7 +2,7 @@
 // sources its records name (inputs, analog inputs, keys, constants, fast
 // inputs) and the coils they drive. Each is booked in the document's
 // operand table and gets its connection points.
-#include "view/transfer/UploadDecoders.h"
+#include "view/upload/UploadDecoders.h"
 
 #include "view/CTamblePCView.h"
 #include "view/monitor/ElementIndex.h"

@@ -1,7 +1,7 @@
 // The upload's shared decoders: editable characters back into the
 // program's layout, operand indexes of one character, constant inputs and
 // the operand names that become coil blocks.
-#include "view/transfer/UploadDecoders.h"
+#include "view/upload/UploadDecoders.h"
 
 #include "view/CTamblePCView.h"
 

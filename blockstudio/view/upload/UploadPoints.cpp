@@ -3,8 +3,8 @@
 // the upload joins the points by these names at its end.
 #include "view/CTamblePCView.h"
 
-#include "view/transfer/CUploadedPoints.h"
-#include "view/transfer/UploadDecoders.h"
+#include "view/upload/CUploadedPoints.h"
+#include "view/upload/UploadDecoders.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"

@@ -5,9 +5,9 @@
 // relay's old form; the document's conversion follows.
 #include "view/CTamblePCView.h"
 
-#include "view/transfer/CUploadOldRecords.h"
-#include "view/transfer/CUploadSteps.h"
-#include "view/transfer/UploadDecoders.h"
+#include "view/upload/CUploadOldRecords.h"
+#include "view/upload/CUploadSteps.h"
+#include "view/upload/UploadDecoders.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
