@@ -1,5 +1,8 @@
 #include "view/editing/BlockDialogExchange.h"
 
+#include "blocks/function/CMU.h"
+#include "dialogs/modbus/CMUDlg.h"
+
 #include <cstdlib>
 
 CString DecimalText(int value)
@@ -24,4 +27,22 @@ void TakeDecimals(std::initializer_list<DecimalField> fields)
 {
     for (const DecimalField& field : fields)
         field.value = LeadingDecimal(field.text);
+}
+
+void OfferModbusRequest(CMUDlg& dialog, const CMU& modbus)
+{
+    dialog.m_nStation = modbus.m_nSlaveId;
+    dialog.m_nFunction = modbus.m_nFunction;
+    dialog.m_nDataRegister = modbus.m_nOperandReg;
+    dialog.m_nData = modbus.m_nOperandConst;
+    dialog.m_nRegister = modbus.m_nRegister;
+}
+
+void TakeModbusRequest(const CMUDlg& dialog, CMU& modbus)
+{
+    modbus.m_nSlaveId = dialog.m_nStation;
+    modbus.m_nFunction = dialog.m_nFunction;
+    modbus.m_nOperandReg = dialog.m_nDataRegister;
+    modbus.m_nOperandConst = dialog.m_nData;
+    modbus.m_nRegister = dialog.m_nRegister;
 }

@@ -9,6 +9,9 @@
 
 #include <initializer_list>
 
+class CMU;
+class CMUDlg;
+
 // Parameters the dialogs edit as decimal text.
 CString DecimalText(int value);
 // The text's leading decimal number; 0 when it has none.
@@ -22,6 +25,11 @@ struct DecimalField {
 
 void OfferDecimals(std::initializer_list<DecimalField> fields);
 void TakeDecimals(std::initializer_list<DecimalField> fields);
+
+// The MU block's request (station, function, registers, data) to its dialog
+// and back.
+void OfferModbusRequest(CMUDlg& dialog, const CMU& modbus);
+void TakeModbusRequest(const CMUDlg& dialog, CMU& modbus);
 
 // What every numbered dialog is given: the label, the number as two
 // hexadecimal digits, the model and its allocation table (with the table

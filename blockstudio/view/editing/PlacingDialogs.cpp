@@ -239,18 +239,10 @@ bool PlaceModbus(CTamblePCDoc& document, CMU& modbus, COperandFamily& family)
 {
     CMUDlg dialog;
     OfferNumber(dialog, modbus, document, family);
-    dialog.m_nStation = modbus.m_nSlaveId;
-    dialog.m_nFunction = modbus.m_nFunction;
-    dialog.m_nDataRegister = modbus.m_nOperandReg;
-    dialog.m_nData = modbus.m_nOperandConst;
-    dialog.m_nRegister = modbus.m_nRegister;
+    OfferModbusRequest(dialog, modbus);
     if (dialog.DoModal() != IDOK)
         return false;
-    modbus.m_nSlaveId = dialog.m_nStation;
-    modbus.m_nFunction = dialog.m_nFunction;
-    modbus.m_nOperandReg = dialog.m_nDataRegister;
-    modbus.m_nOperandConst = dialog.m_nData;
-    modbus.m_nRegister = dialog.m_nRegister;
+    TakeModbusRequest(dialog, modbus);
     TakeLabelAndNumber(dialog, modbus, family);
     return true;
 }

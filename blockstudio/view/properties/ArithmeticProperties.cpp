@@ -193,19 +193,11 @@ End EditModbus(CTamblePCView& view, CMU& modbus)
 {
     CMUDlg dialog;
     OfferBlock(view, dialog, modbus, modbus.m_nNumber);
-    dialog.m_nStation = modbus.m_nSlaveId;
-    dialog.m_nFunction = modbus.m_nFunction;
-    dialog.m_nDataRegister = modbus.m_nOperandReg;
-    dialog.m_nData = modbus.m_nOperandConst;
-    dialog.m_nRegister = modbus.m_nRegister;
+    OfferModbusRequest(dialog, modbus);
     if (dialog.DoModal() != IDOK)
         return End::Record;
     modbus.m_strLabel = dialog.m_strLabel;
-    modbus.m_nSlaveId = dialog.m_nStation;
-    modbus.m_nFunction = dialog.m_nFunction;
-    modbus.m_nOperandReg = dialog.m_nDataRegister;
-    modbus.m_nOperandConst = dialog.m_nData;
-    modbus.m_nRegister = dialog.m_nRegister;
+    TakeModbusRequest(dialog, modbus);
     TakeNumber(view, CResourceTable::FAMILY_MU, modbus, dialog.m_strNumber);
     return End::Record;
 }
