@@ -41,6 +41,13 @@ BYTE DigitValueByte(BYTE c)
     return BYTE(HexDigitValue(char(c)));
 }
 
+// A source operand's number: a blank or 'o' marks "no source" and stays.
+void ConvertSourceNumber(BYTE& number)
+{
+    if (number != ' ' && number != 'o')
+        number = DigitValueByte(number);
+}
+
 void ConvertGrid(CLadderGrid& grid)
 {
     std::vector<char> text(grid.m_Text, grid.m_Text + kOldRows * kOldRowWidth);
@@ -78,12 +85,11 @@ void ConvertRecords(CLadderGrid& grid)
 {
     for (int number = 1; number <= kOldRecords; ++number) {
         BYTE* timer = grid.m_TimerTable.Record(number);
-        if (timer[5] != ' ' && timer[5] != 'o')
-            timer[5] = DigitValueByte(timer[5]);
+        ConvertSourceNumber(timer[5]);
         BYTE* counter = grid.m_CounterTable.Record(number);
         if ((counter[1] >> 4) != 8) {
-            counter[5] = DigitValueByte(counter[5]);
-            counter[7] = DigitValueByte(counter[7]);
+            ConvertSourceNumber(counter[5]);
+            ConvertSourceNumber(counter[7]);
         }
         BYTE* compare = grid.m_CompareTable.Record(number);
         compare[4] = DigitValueByte(compare[4]);
