@@ -34,6 +34,9 @@ public:
     // a program window is active, else the start bar (during print preview
     // nothing is shown again).
     void ArrangeBars();
+    // The program's menu while a program window is active (not shown again
+    // during print preview), else the frame's own.
+    void OnUpdateFrameMenu() override;
     // The view of the active program window, or nullptr.
     CTamblePCView* GetActiveProgramView();
 
@@ -68,7 +71,6 @@ private:
     void ShowProgramBars();
     void HideProgramBars();
     void SizeStatusPanes();
-    void ShowMenu(CMenu* menu);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -141,15 +141,21 @@ void CMainFrame::OnPaint()
 void CMainFrame::ArrangeBars()
 {
     if (dynamic_cast<CChildFrame*>(MDIGetActive())) {
-        if (!m_bPrintPreview) {
+        if (!m_bPrintPreview)
             ShowProgramBars();
-            ShowMenu(&m_menuDoc);
-        }
     } else {
         HideProgramBars();
-        ShowMenu(&m_menuDefault);
     }
+    OnUpdateFrameMenu();
     RecalcLayout();
+}
+
+void CMainFrame::OnUpdateFrameMenu()
+{
+    if (!dynamic_cast<CChildFrame*>(MDIGetActive()))
+        ShowMenu(&m_menuDefault);
+    else if (!m_bPrintPreview)
+        ShowMenu(&m_menuDoc);
 }
 
 void CMainFrame::ShowProgramBars()
@@ -189,14 +195,6 @@ void CMainFrame::SizeStatusPanes()
         else
             width = kPaneWidthPerChar * TextLength(id);
         m_wndStatusBar.SetPaneInfo(pane, id, style, width);
-    }
-}
-
-void CMainFrame::ShowMenu(CMenu* menu)
-{
-    if (menu->GetSafeHmenu() && GetMenu() != menu) {
-        SetMenu(menu);
-        DrawMenuBar();
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -16,6 +18,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <dlfcn.h>
 
 namespace {
 const int kSliceMs = 5;
@@ -43,7 +46,87 @@ BOOL MovePointerTo(CWnd* target, CPoint point)
     return simulator.MouseMove(screen);
 }
 
+BOOL ClickAtScreen(const wxPoint& point)
+{
+    wxUIActionSimulator simulator;
+    if (!simulator.MouseMove(point))
+        return FALSE;
+    WxProcessEventsFor(50);
+    const bool clicked = simulator.MouseClick();
+    WxProcessEventsFor(50);
+    return clicked;
+}
+
+wxMenuBar* MenuBarOf(CWnd* frame)
+{
+    wxWindow* window = frame && frame->m_hWnd ? CWxBackend::Get()->FindWindow(frame->m_hWnd) : nullptr;
+    auto* native = dynamic_cast<wxFrame*>(window);
+    return native ? native->GetMenuBar() : nullptr;
+}
+
+// The few GTK functions that place a native menu item on the screen, taken
+// from the GTK that wxWidgets already loaded.
+template <class Function>
+Function GtkFunction(const char* name)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+}
+
+struct GtkArea {
+    int x, y, width, height;
+};
+
+// The screen point at the middle of a GTK widget that is on the screen.
+BOOL ScreenCentreOf(void* widget, wxPoint& centre)
+{
+    using IsMapped = int (*)(void*);
+    using WindowOf = void* (*)(void*);
+    using OriginOf = int (*)(void*, int*, int*);
+    using AreaOf = void (*)(void*, GtkArea*);
+    const auto isMapped = GtkFunction<IsMapped>("gtk_widget_get_mapped");
+    const auto windowOf = GtkFunction<WindowOf>("gtk_widget_get_window");
+    const auto originOf = GtkFunction<OriginOf>("gdk_window_get_origin");
+    const auto areaOf = GtkFunction<AreaOf>("gtk_widget_get_allocation");
+    if (!widget || !isMapped || !windowOf || !originOf || !areaOf || !isMapped(widget))
+        return FALSE;
+    void* window = windowOf(widget);
+    if (!window)
+        return FALSE;
+    int x = 0, y = 0;
+    originOf(window, &x, &y);
+    GtkArea area{};
+    areaOf(widget, &area);
+    centre = wxPoint(x + area.x + area.width / 2, y + area.y + area.height / 2);
+    return TRUE;
+}
+
 }  // namespace
+
+BOOL WxTypeText(const char* text)
+{
+    wxUIActionSimulator simulator;
+    const bool typed = simulator.Text(text);
+    WxProcessEventsFor(50);
+    return typed;
+}
+
+BOOL WxClickMenuTitle(CWnd* frame, const char* title)
+{
+    wxMenuBar* bar = MenuBarOf(frame);
+    const int index = bar ? bar->FindMenu(title) : wxNOT_FOUND;
+    wxPoint centre;
+    return index != wxNOT_FOUND && ScreenCentreOf(bar->GetMenu(size_t(index))->m_owner, centre)
+        && ClickAtScreen(centre);
+}
+
+BOOL WxClickMenuItem(CWnd* frame, const char* title, const char* item)
+{
+    wxMenuBar* bar = MenuBarOf(frame);
+    const int id = bar ? bar->FindMenuItem(title, item) : wxNOT_FOUND;
+    wxMenuItem* native = id != wxNOT_FOUND ? bar->FindItem(id) : nullptr;
+    wxPoint centre;
+    return native && ScreenCentreOf(native->GetMenuItem(), centre) && ClickAtScreen(centre);
+}
 
 BOOL WxMoveMouseTo(CWnd* target, CPoint point)
 {

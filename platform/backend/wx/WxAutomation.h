@@ -37,6 +37,17 @@ enum : UINT {
 // the modifiers held, where the keyboard focus is; FALSE when input cannot
 // be simulated on this display.
 BOOL WxPressKey(UINT virtualKey, UINT modifiers = WX_KEY_PLAIN);
+// Types the text as key presses where the keyboard focus is; FALSE when
+// input cannot be simulated on this display.
+BOOL WxTypeText(const char* text);
+// Clicks the title of a menu on the frame's menu bar, named by its text
+// without the mnemonic mark ("File"); FALSE when the bar shows no such menu
+// or input cannot be simulated.
+BOOL WxClickMenuTitle(CWnd* frame, const char* title);
+// Clicks an item of a menu of the frame's menu bar that is open on the
+// screen, named by its text without mnemonic mark or shortcut ("Save
+// As..."); FALSE when the item is not on the screen.
+BOOL WxClickMenuItem(CWnd* frame, const char* title, const char* item);
 // Lets the toolkit handle what waits (input, painting) for up to `ms`.
 void WxProcessEventsFor(int ms);
 // The whole screen as a PNG file; FALSE when it cannot be written.

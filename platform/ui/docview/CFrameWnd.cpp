@@ -282,6 +282,14 @@ void CFrameWnd::OnIdleUpdateCmdUI()
     }
 }
 
+void CFrameWnd::ShowMenu(CMenu* pMenu)
+{
+    if (pMenu && pMenu->GetSafeHmenu() && GetMenu() != pMenu) {
+        SetMenu(pMenu);
+        DrawMenuBar();
+    }
+}
+
 void CFrameWnd::UpdateMenuItems(CMenu* pMenu)
 {
     if (!pMenu)

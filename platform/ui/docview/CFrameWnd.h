@@ -67,6 +67,8 @@ public:
     void OnIdleUpdateCmdUI();
     // Updates the items of a menu before it opens.
     void UpdateMenuItems(CMenu* pMenu);
+    // Puts a loaded menu on the frame's menu bar unless it is there already.
+    void ShowMenu(CMenu* pMenu);
     // A menu item, toolbar button or accelerator chosen: runs the command
     // when its update handler leaves it enabled. FALSE when it is disabled.
     BOOL ExecuteCommand(UINT nID);

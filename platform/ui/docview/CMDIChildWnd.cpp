@@ -1,6 +1,8 @@
 #include "ui/docview/CMDIChildWnd.h"
+#include "ui/docview/CCreateContext.h"
 #include "ui/docview/CDocument.h"
 #include "ui/docview/CMDIFrameWnd.h"
+#include "ui/docview/CMultiDocTemplate.h"
 #include "ui/docview/CWinApp.h"
 
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
@@ -16,6 +18,8 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pPare
     if (!m_pMDIFrame)
         return FALSE;
     m_nIDHelp = nIDResource;
+    if (auto* docTemplate = dynamic_cast<CMultiDocTemplate*>(pContext ? pContext->m_pNewDocTemplate : nullptr))
+        m_pMenuShared = docTemplate->GetSharedMenu();
     LoadTitle(nIDResource);
     LoadAccelTable(nIDResource);
     CRect area;

@@ -13,6 +13,9 @@ public:
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                    CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
     CMDIFrameWnd* GetMDIFrame() const;
+    // The menu the main frame shows while this frame is active: its
+    // template's; nullptr for the main frame's own.
+    CMenu* GetSharedMenu() const { return m_pMenuShared; }
     void MDIActivate();
     void MDIDestroy() { DestroyWindow(); }
     void MDIMaximize();
@@ -26,6 +29,7 @@ public:
 
 private:
     CMDIFrameWnd* m_pMDIFrame = nullptr;
+    CMenu* m_pMenuShared = nullptr;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -34,6 +34,7 @@ void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate)
     child->BringWindowToTop();
     if (CView* view = child->GetActiveView())
         view->OnActivateView(TRUE, view, previous ? previous->GetActiveView() : nullptr);
+    OnUpdateFrameMenu();
     OnUpdateFrameTitle(TRUE);
     NotifyChanged(WC_BARS);
 }
@@ -89,6 +90,12 @@ void CMDIFrameWnd::RecalcLayout(BOOL bNotify)
     }
 }
 
+void CMDIFrameWnd::OnUpdateFrameMenu()
+{
+    CMenu* shared = m_pActiveChild ? m_pActiveChild->GetSharedMenu() : nullptr;
+    ShowMenu(shared ? shared : &m_menuDefault);
+}
+
 void CMDIFrameWnd::AddChildFrame(CMDIChildWnd* pChild)
 {
     m_children.Add(pChild);
@@ -102,6 +109,7 @@ void CMDIFrameWnd::RemoveChildFrame(CMDIChildWnd* pChild)
     m_pActiveChild = nullptr;
     if (!m_children.IsEmpty())
         MDIActivate(m_children.Items().back());
+    OnUpdateFrameMenu();
     OnUpdateFrameTitle(TRUE);
     NotifyChanged(WC_BARS);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The main frame of a multiple-document program: its client area (the MDI
 // area, a child window with id AFX_IDW_PANE_FIRST) holds the child frames,
-// one of which is active. Commands go to the active child first.
+// one of which is active. Commands go to the active child first. The menu
+// bar shows the active child's document menu, or the frame's own menu while
+// no child is active.
 #include "ui/docview/CFrameWnd.h"
 #include "ui/detail/PositionList.h"
 
@@ -26,6 +28,9 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
     void RecalcLayout(BOOL bNotify = TRUE) override;
+    // Shows the menu of the present state; called whenever the active child
+    // changes.
+    virtual void OnUpdateFrameMenu();
 
     // Called by child frames as they come and go.
     void AddChildFrame(CMDIChildWnd* pChild);

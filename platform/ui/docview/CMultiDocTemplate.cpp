@@ -8,6 +8,7 @@ CMultiDocTemplate::CMultiDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass,
                                      CRuntimeClass* pViewClass)
     : CDocTemplate(nIDResource, pDocClass, pFrameClass, pViewClass)
 {
+    m_menuShared.LoadMenu(nIDResource);
 }
 
 void CMultiDocTemplate::SetDefaultTitle(CDocument* pDocument)

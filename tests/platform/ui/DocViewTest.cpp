@@ -207,6 +207,27 @@ TEST_F(DocViewTest, NewDocumentsGetTitlesFramesAndAnInitialUpdate)
     EXPECT_EQ(m_pMain->MDIGetActive()->GetActiveDocument(), first);
 }
 
+// The menu bar follows the active child: its template's menu while one is
+// active, the frame's own once the last has gone.
+TEST_F(DocViewTest, MenuBarShowsTheActiveDocumentsMenuElseTheFramesOwn)
+{
+    const UINT kSaveAs = 0xE104;
+    NewDocument();
+    CMenu* documentMenu = m_pMain->GetMenu();
+    ASSERT_NE(documentMenu, nullptr);
+    EXPECT_NE(documentMenu, &m_pMain->m_menuDefault);
+    EXPECT_NE(documentMenu->GetMenuState(kSaveAs, MF_BYCOMMAND), 0xFFFFFFFFu);
+    EXPECT_EQ(m_pMain->m_menuDefault.GetMenuState(kSaveAs, MF_BYCOMMAND), 0xFFFFFFFFu);
+
+    NewDocument();
+    EXPECT_EQ(m_pMain->GetMenu(), documentMenu);
+    m_pMain->MDIGetActive()->SendMessage(WM_CLOSE);
+    EXPECT_EQ(m_pMain->GetMenu(), documentMenu);
+    m_pMain->MDIGetActive()->SendMessage(WM_CLOSE);
+    EXPECT_EQ(m_pMain->MDIGetActive(), nullptr);
+    EXPECT_EQ(m_pMain->GetMenu(), &m_pMain->m_menuDefault);
+}
+
 TEST_F(DocViewTest, DocumentIsSavedAndReopenedThroughTheArchive)
 {
     CTestDoc* document = NewDocument();

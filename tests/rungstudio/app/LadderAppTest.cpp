@@ -163,6 +163,38 @@ TEST_F(LadderAppFixture, FileOpenChecksTheExtensionAndKeepsTheProgramOnFailure)
     EXPECT_EQ(Pane(0), "COPY.RNG");
 }
 
+// While a program window is open the menu bar is the program's (with Save
+// As, which saves under the chosen name); the frame's own menu comes back
+// once no program window is left.
+TEST_F(LadderAppFixture, ProgramWindowShowsTheProgramMenu)
+{
+    const UINT kSaveAs = 57604;
+    ASSERT_TRUE(Start());
+    auto menuHasSaveAs = [this] { return Main()->GetMenu()->GetMenuState(kSaveAs, MF_BYCOMMAND) != 0xFFFFFFFFu; };
+    EXPECT_FALSE(menuHasSaveAs());
+    NewProgram();
+    EXPECT_TRUE(menuHasSaveAs());
+
+    const CString path = m_strDir + "/named.rng";
+    m_backend.SetFileDialogAnswer([path](CFileDialog& dialog) {
+        dialog.SetChosenPath(path);
+        return TRUE;
+    });
+    Main()->UpdateMenuItems(Main()->GetMenu());
+    EXPECT_FALSE(Main()->GetMenu()->GetMenuState(kSaveAs, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_TRUE(Main()->ExecuteCommand(kSaveAs));
+    EXPECT_EQ(access(path, F_OK), 0);
+
+    // An opened program replaces the window, and the menu stays the program's.
+    CQM5LADDERView* first = Main()->GetActiveLadderView();
+    Command(57601);
+    ASSERT_NE(Main()->GetActiveLadderView(), first);
+    EXPECT_TRUE(menuHasSaveAs());
+
+    Main()->MDIGetActive()->DestroyWindow();
+    EXPECT_EQ(Main()->GetMenu(), &Main()->m_menuDefault);
+}
+
 TEST_F(LadderAppFixture, FailedRecentEntryLeavesTheList)
 {
     ASSERT_TRUE(Start());

@@ -1,9 +1,10 @@
 // RungStudio itself on the real backend under a private X server: started
 // with a saved program on its command line, it comes up maximised with its
-// bars and status panes and the program window; About and Select Model
-// (with the model picture) open and close by the keyboard; it ends cleanly
-// when its main window is closed. Pictures of the screen land in the
-// test-picture folder for a person to look at.
+// bars and status panes, the program window and the program's menu; File >
+// Save As, clicked on the menu bar, saves the program under a typed name;
+// About and Select Model (with the model picture) open and close by the
+// keyboard; it ends cleanly when its main window is closed. Pictures of the
+// screen land in the test-picture folder for a person to look at.
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbDisplay.h"
@@ -24,15 +25,33 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
+
+const UINT_PTR kTypeTimer = 1;
+// Long enough for the file chooser to come up.
+const UINT kTypeMs = 2000;
+
+// What became of one File > Save As given by clicks.
+struct SaveAsSeen {
+    BOOL fileClicked = FALSE;
+    BOOL saveAsClicked = FALSE;
+    BOOL nameTyped = FALSE;
+    BOOL saved = FALSE;
+    CString fileName;
+};
 
 struct Observed {
     BOOL maximised = FALSE;
     BOOL bars = FALSE;
     BOOL programWindow = FALSE;
+    BOOL programMenu = FALSE;
     CString fileName;
+    SaveAsSeen openedSavedAs;
+    BOOL newProgram = FALSE;
+    SaveAsSeen newSavedAs;
     std::vector<std::string> pictures;
 };
 
@@ -42,9 +61,42 @@ Observed& Seen()
     return observed;
 }
 
+// Types the new name into the file chooser that Save As opened, pictures
+// it and presses Enter, from inside the chooser's modal loop.
+class CSaveAsTyper : public CWnd {
+public:
+    void Arm(const std::string& path, const char* picture, SaveAsSeen& seen)
+    {
+        m_path = path;
+        m_picture = picture;
+        m_pSeen = &seen;
+        if (!m_hWnd)
+            CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
+        SetTimer(kTypeTimer, kTypeMs);
+    }
+    void OnTimer(UINT_PTR)
+    {
+        KillTimer(kTypeTimer);
+        m_pSeen->nameTyped = WxPressKey('A', WX_KEY_CONTROL) && WxTypeText(m_path.c_str());
+        SaveScreen(m_picture, Seen().pictures);
+        WxPressKey(VK_RETURN);
+    }
+
+private:
+    std::string m_path;
+    const char* m_picture = nullptr;
+    SaveAsSeen* m_pSeen = nullptr;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CSaveAsTyper, CWnd)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
 class CRungStudioDriver : public CSmokeStepDriver {
 public:
-    CRungStudioDriver() : CSmokeStepDriver("RungStudio") {}
+    explicit CRungStudioDriver(const std::string& dir) : CSmokeStepDriver("RungStudio"), m_dir(dir) {}
 
 protected:
     BOOL RunStep(int step) override
@@ -57,32 +109,74 @@ protected:
                 && main->m_wndStatusBar.IsWindowVisible();
             CQM5LADDERView* view = main->GetActiveLadderView();
             Seen().programWindow = view != nullptr && view->GetParentFrame()->IsWindowVisible();
+            Seen().programMenu = main->GetMenu() != nullptr
+                && main->GetMenu()->GetMenuState(ID_LADDER_FILE_SAVE_AS, MF_BYCOMMAND) != 0xFFFFFFFFu;
             Seen().fileName = main->m_wndStatusBar.GetPaneText(0);
             SaveScreen("rungstudio-program.png", Seen().pictures);
-            main->PostMessage(WM_COMMAND, ID_LADDER_APP_ABOUT);
+            Seen().openedSavedAs.fileClicked = WxClickMenuTitle(main, "File");
             return TRUE;
         }
         case 1:
+            SaveScreen("rungstudio-file-menu.png", Seen().pictures);
+            ClickSaveAs(main, "second.rng", "rungstudio-save-as.png", Seen().openedSavedAs);
+            return TRUE;
+        case 2:
+            NoteSaved(main, "second.rng", Seen().openedSavedAs);
+            main->PostMessage(WM_COMMAND, ID_LADDER_APP_ABOUT);
+            return TRUE;
+        case 3:
             SaveScreen("rungstudio-about.png", Seen().pictures);
             WxPressKey(VK_ESCAPE);
             return TRUE;
-        case 2:
+        case 4:
             main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
             return TRUE;
-        case 3:
+        case 5:
             SaveScreen("rungstudio-select-model.png", Seen().pictures);
-            WxPressKey(VK_ESCAPE);
+            WxPressKey(VK_RETURN);
+            return TRUE;
+        case 6:
+            Seen().newProgram = main->GetActiveLadderView() != nullptr
+                && main->GetActiveLadderView()->GetDocument()->GetPathName().Find("second.rng") < 0;
+            Seen().newSavedAs.fileClicked = WxClickMenuTitle(main, "File");
+            return TRUE;
+        case 7:
+            ClickSaveAs(main, "third.rng", "rungstudio-new-save-as.png", Seen().newSavedAs);
+            return TRUE;
+        case 8:
+            NoteSaved(main, "third.rng", Seen().newSavedAs);
+            SaveScreen("rungstudio-new-saved.png", Seen().pictures);
             return TRUE;
         default:
+            m_typer.DestroyWindow();
             DestroyWindow();
             main->PostMessage(WM_CLOSE);
             return FALSE;
         }
     }
+
+private:
+    // Clicks Save As in the open File menu; the chooser runs within the
+    // click, and the typer answers it with the name.
+    void ClickSaveAs(CMainFrame* main, const char* name, const char* picture, SaveAsSeen& seen)
+    {
+        m_typer.Arm(m_dir + "/" + name, picture, seen);
+        seen.saveAsClicked = WxClickMenuItem(main, "File", "Save As...");
+    }
+    void NoteSaved(CMainFrame* main, const char* name, SaveAsSeen& seen) const
+    {
+        seen.saved = access((m_dir + "/" + name).c_str(), F_OK) == 0;
+        seen.fileName = main->m_wndStatusBar.GetPaneText(0);
+    }
+
+    std::string m_dir;
+    CSaveAsTyper m_typer;
 };
 
 class CSmokeRungStudio : public CQM5LADDERApp {
 public:
+    explicit CSmokeRungStudio(const std::string& dir) : m_driver(dir) {}
+
     BOOL InitInstance() override
     {
         if (!CQM5LADDERApp::InitInstance())
@@ -137,7 +231,7 @@ TEST(RungStudioSmokeTest, OpensAProgramShowsItsWindowsAndEndsCleanly)
     char* argv[] = {name, file.data(), nullptr};
     int exitCode = -1;
     {
-        CSmokeRungStudio app;
+        CSmokeRungStudio app(dir);
         exitCode = RunWxApplication(2, argv);
     }
     const Observed& seen = Seen();
@@ -147,6 +241,19 @@ TEST(RungStudioSmokeTest, OpensAProgramShowsItsWindowsAndEndsCleanly)
     EXPECT_TRUE(seen.bars);
     EXPECT_TRUE(seen.programWindow);
     EXPECT_EQ(seen.fileName, CString(program.c_str()));
-    EXPECT_EQ(seen.pictures.size(), 3u);
+    EXPECT_TRUE(seen.programMenu);
+    EXPECT_TRUE(seen.newProgram);
+    const struct {
+        const SaveAsSeen& seen;
+        const char* name;
+    } savesAs[] = {{seen.openedSavedAs, "second.rng"}, {seen.newSavedAs, "third.rng"}};
+    for (const auto& saveAs : savesAs) {
+        EXPECT_TRUE(saveAs.seen.fileClicked) << saveAs.name << ": input cannot be simulated on this display";
+        EXPECT_TRUE(saveAs.seen.saveAsClicked) << saveAs.name << ": Save As not found in the open File menu";
+        EXPECT_TRUE(saveAs.seen.nameTyped) << saveAs.name;
+        EXPECT_TRUE(saveAs.seen.saved) << saveAs.name;
+        EXPECT_EQ(saveAs.seen.fileName, saveAs.name);
+    }
+    EXPECT_EQ(seen.pictures.size(), 7u);
     std::system(("rm -rf '" + dir + "'").c_str());
 }
