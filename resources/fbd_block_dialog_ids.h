@@ -21,7 +21,6 @@
 #define IDD_BLOCK_SHIFT           780
 #define IDD_BLOCK_HS_INPUT        516
 #define IDD_BLOCK_NMARKER         746
-#define IDD_HS_INPUT_SETTINGS     784
 #define IDD_BLOCK_Z               861
 #define IDD_BLOCK_BL              940
 #define IDD_BLOCK_AS              884
@@ -45,11 +44,8 @@
 #define IDC_HMI_DISPLAY_TEXT      1094
 #define IDC_NOTE_CAPTION          1106
 
-/* ---- 1 kHz input dialog and settings window ------------------------------- */
+/* ---- 1 kHz input dialog (its settings window is shared, common_tool_window_ids.h) */
 #define IDC_HS_VALUE              1003
-#define IDC_HS_SETTING1           1003
-#define IDC_HS_SETTING2           1007
-#define IDC_HS_APPLY              1145
 
 /* ---- Timer dialog --------------------------------------------------------- */
 #define IDC_TIMER_MODE            1002

@@ -1,5 +1,7 @@
 /* Ids of the view's run modes, tool windows and Page Format. */
 #pragma once
+/* The status panel and the progress window are shared with the ladder editor. */
+#include "common_tool_window_ids.h"
 
 /* ---- Commands ------------------------------------------------------------ */
 #define ID_PAUSE_SIMULATION       33056
@@ -10,16 +12,6 @@
 #define IDS_REPLACE_POSITIONS     62116 /* asked when leaving the front panel */
 #define IDS_PAGES_HIDE_BLOCKS     62129 /* Page Format would leave blocks outside */
 #define IDS_STATUS_OFFLINE        62239 /* " OFFLINE" */
-
-/* ---- Status panel: 64 buttons, entry i on button 1145 + i --------------- */
-#define IDD_STATUS_PANEL          569
-#define IDC_STATUS_BIT_FIRST      1145
-#define IDC_STATUS_FRAME          1361
-
-/* ---- Transfer progress --------------------------------------------------- */
-#define IDD_PROGRESS              755
-#define IDC_PROGRESS_TEXT         1281
-#define IDC_PROGRESS_BAR          1282
 
 /* ---- Page Format --------------------------------------------------------- */
 #define IDD_PAGE_FORMAT           261

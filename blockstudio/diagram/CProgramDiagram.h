@@ -45,6 +45,9 @@ public:
         if (index >= 0 && index < kHsInputSettings)
             m_nHsInputSetting[index] = value;
     }
+    // Stores both settings and gives every 1 kHz input block the setting of
+    // its input (HS-I01 the first, every other the second).
+    void SetHsInputSettings(int first, int second);
     // User-defined LCD characters, 16 x 16 pixels in 32 bytes each; the
     // program file keeps the first 1280 bytes.
     BYTE m_CharPoints[kCharPointBytes] = {};

@@ -5,7 +5,8 @@
 #include "diagram/Globals.h"
 #include "link/CLinkPort.h"
 #include "app/AppGlobals.h"
-#include "view/drawing/MenuGlyphs.h"
+#include "hmi/MenuGlyphs.h"
+#include "protocol/CRelayProtocol.h"
 #include "fbd_resource_ids.h"
 
 #include "gdi/CBitmap.h"
@@ -42,7 +43,8 @@ CTamblePCView::CTamblePCView()
     m_bLargeFonts = ScreenDeviceCaps(LOGPIXELSX) > kSmallFontsDpi;
     CString edition;
     edition.LoadString(IDS_EDITION_WORD);
-    LoadMenuGlyphs(g_pFontFile, edition);
+    LoadMenuGlyphs(g_pFontFile, edition == CRelayProtocol::kAlternateBrandWord, kMenuGlyphsPerRow, g_MenuGlyphs,
+                   kMenuGlyphBytes);
     ResetHistory();   // the empty diagram is the history's first baseline
 }
 

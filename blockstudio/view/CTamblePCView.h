@@ -27,11 +27,12 @@
 #include "view/monitor/MonitorCycleInputs.h"
 #include "view/panel/CPanelLayout.h"
 #include "view/panel/CPanelState.h"
-#include "dialogs/blocks/CHSInputSetDlg.h"
 #include "view/modes/CPageFormatDlg.h"
-#include "view/toolwindows/CProgressDlg.h"
-#include "view/toolwindows/CStatusBits.h"
-#include "view/toolwindows/CStatusPanelDlg.h"
+#include "toolwindows/CHSInputSetDlg.h"
+#include "toolwindows/CProgressDlg.h"
+#include "toolwindows/CStatusBits.h"
+#include "toolwindows/CStatusPanelDlg.h"
+#include "toolwindows/CToolWindowView.h"
 #include "view/toolwindows/CToolWindowRects.h"
 #include "view/toolwindows/CAnalogInputToolDlg.h"
 #include "view/toolwindows/CAnalogTempToolDlg.h"
@@ -64,7 +65,7 @@ class CTitleBlockDlg;
 struct CRelayStatus;
 struct DownloadRelay;
 
-class CTamblePCView : public CScrollView, public CProgramDiagram {
+class CTamblePCView : public CScrollView, public CProgramDiagram, public CToolWindowView {
     DECLARE_DYNCREATE(CTamblePCView)
 public:
     // Window timers of the run modes.
@@ -1217,6 +1218,10 @@ public:
     BOOL IsZKeyScreen() const;
     int m_bPanelEdited = 0;            // changed from the front panel since Key Pad
     BYTE m_bCtrlHeld = 0;              // Ctrl went down on the panel's status screen
+    // What the shared tool windows ask of the view.
+    CStatusBits& StatusBits() override { return *m_pStatusBits; }
+    BOOL IsMonitoringRelay() const override { return m_bMonitoring; }
+    void ApplyHsInputSettings(int first, int second) override { SetHsInputSettings(first, second); }
     std::unique_ptr<CStatusBits> m_pStatusBits = std::make_unique<CStatusBits>();
     std::unique_ptr<CStatusPanelDlg> m_pStatusPanel = std::make_unique<CStatusPanelDlg>();
     std::unique_ptr<CHSInputSetDlg> m_pHsSettingsDlg = std::make_unique<CHSInputSetDlg>();

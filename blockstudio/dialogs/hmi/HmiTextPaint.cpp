@@ -2,7 +2,7 @@
 // blinking cursor mark, and the chosen palette.
 #include "dialogs/hmi/CHmiTextDlg.h"
 
-#include "view/drawing/MenuGlyphs.h"
+#include "hmi/MenuGlyphs.h"
 
 #include "gdi/CDC.h"
 #include "gdi/SysColors.h"

@@ -7,7 +7,7 @@
 #include "blocks/hmi/LcdGlyphCodes.h"
 #include "dialogs/hmi/CLcdPicturePainter.h"
 #include "document/CTamblePCDoc.h"
-#include "view/drawing/MenuGlyphs.h"
+#include "hmi/MenuGlyphs.h"
 #include "view/printing/HmiPageLayout.h"
 #include "view/printing/LcdGlyphText.h"
 

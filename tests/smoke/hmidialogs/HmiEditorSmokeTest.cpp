@@ -13,7 +13,7 @@
 #include "diagram/Globals.h"
 #include "document/CTamblePCDoc.h"
 #include "view/CTamblePCView.h"
-#include "view/drawing/MenuGlyphs.h"
+#include "hmi/MenuGlyphs.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CHMI.h"
@@ -119,7 +119,7 @@ public:
         g_strProgramDir = SUITE_BIN_DIR;
         g_strResourceDll = kResourceLibraryFull;
         g_pFontFile = &m_font;
-        LoadMenuGlyphs(&m_font, "RelaySuite");
+        LoadMenuGlyphs(&m_font, FALSE, kMenuGlyphsPerRow, g_MenuGlyphs, kMenuGlyphBytes);
         m_driver.Start();
         ShowEditor(FALSE, "hmi-editor-small.png");
         ShowEditor(TRUE, "hmi-editor-large.png");

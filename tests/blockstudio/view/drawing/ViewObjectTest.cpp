@@ -7,7 +7,7 @@
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "fbd_view_ids.h"
-#include "view/drawing/MenuGlyphs.h"
+#include "hmi/MenuGlyphs.h"
 
 #include "core/CFile.h"
 #include "gdi/CImageDC.h"
@@ -117,7 +117,7 @@ TEST_F(ViewObjectTest, MenuGlyphsComeFromTheFontFileAtTheirCharactersOffsets)
 {
     std::memset(g_MenuGlyphs, 0x77, sizeof(g_MenuGlyphs));
     const std::vector<BYTE> before(g_MenuGlyphs, g_MenuGlyphs + kMenuGlyphBytes);
-    LoadMenuGlyphs(nullptr, "");
+    LoadMenuGlyphs(nullptr, FALSE, kMenuGlyphsPerRow, g_MenuGlyphs, kMenuGlyphBytes);
     EXPECT_TRUE(std::equal(before.begin(), before.end(), g_MenuGlyphs)) << "no font, no change";
 
     const CString path = m_strDir + "/CHS16.FON";
@@ -130,7 +130,7 @@ TEST_F(ViewObjectTest, MenuGlyphsComeFromTheFontFileAtTheirCharactersOffsets)
     WriteBytes(path, font);
     CFile file;
     ASSERT_TRUE(file.Open(path, CFile::modeRead));
-    LoadMenuGlyphs(&file, "");
+    LoadMenuGlyphs(&file, FALSE, kMenuGlyphsPerRow, g_MenuGlyphs, kMenuGlyphBytes);
     file.Close();
     unlink(path);
 

@@ -4,7 +4,7 @@
 #include "blockstudio/support/ProgramFileFixture.h"
 
 #include "app/AppGlobals.h"
-#include "view/drawing/MenuGlyphs.h"
+#include "hmi/MenuGlyphs.h"
 
 #include "core/CFile.h"
 #include "link/CLinkPort.h"

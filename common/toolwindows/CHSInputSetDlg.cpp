@@ -1,8 +1,6 @@
-#include "dialogs/blocks/CHSInputSetDlg.h"
+#include "toolwindows/CHSInputSetDlg.h"
 
-#include "blocks/BlockTypes.h"
-#include "blocks/CHSInput.h"
-#include "diagram/CProgramDiagram.h"
+#include "toolwindows/CToolWindowView.h"
 
 #include "ui/DDX.h"
 
@@ -32,15 +30,7 @@ void CHSInputSetDlg::OnApply()
 {
     if (!UpdateData(TRUE) || !m_pView)
         return;
-    m_pView->SetHsInputSetting(0, m_nSetValue1);
-    m_pView->SetHsInputSetting(1, m_nSetValue2);
-    for (CItemBase* item : m_pView->m_Items.m_items) {
-        if (!item || item->m_nType != BlockType::HighSpeedInput)
-            continue;
-        const CString& name = item->m_strName;
-        const bool first = !name.IsEmpty() && name[name.GetLength() - 1] == '1';
-        static_cast<CHSInput*>(item)->m_nFrequency = first ? m_nSetValue1 : m_nSetValue2;
-    }
+    m_pView->ApplyHsInputSettings(m_nSetValue1, m_nSetValue2);
 }
 
 BOOL CHSInputSetDlg::PreTranslateMessage(MSG* pMsg)

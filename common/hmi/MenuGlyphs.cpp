@@ -1,7 +1,6 @@
-#include "view/drawing/MenuGlyphs.h"
+#include "hmi/MenuGlyphs.h"
 
 #include "core/CFile.h"
-#include "protocol/CRelayProtocol.h"
 
 #include <cstring>
 
@@ -28,25 +27,27 @@ const char* const kMenuRows[kMenuGlyphRows] = {
     // on, off, valid, invalid, normal, error, yes, no
     "\xBF\xAA\xC6\xF4\xB9\xD8\xB1\xD5\xD3\xD0\xD0\xA7\xCE\xDE\xD0\xA7\xD5\xFD\xB3\xA3\xB4\xED\xCE\xF3\xCA\xC7\xB7\xF1\xA1\xA1\xA1\xA1",
 };
-// The alternate brand's relays show "model" where the others show "version".
+// The alternate edition's relays show "model" where the others show "version".
 const char kAlternateFifthRow[] = "\xCF\xB5\xCD\xB3\xC0\xA9\xD5\xB9\xC4\xA3\xBF\xE9\xB5\xD8\xD6\xB7\xCD\xA8\xD1\xB6\xCB\xD9\xC2\xCA\xD0\xA3\xD1\xE9\xD0\xCD\xBA\xC5";
 
-const char* RowText(int row, const CString& editionWord)
+const char* RowText(int row, BOOL alternateFifthRow)
 {
-    if (row == kAlternateRow && editionWord == CRelayProtocol::kAlternateBrandWord)
-        return kAlternateFifthRow;
-    return kMenuRows[row];
+    return row == kAlternateRow && alternateFifthRow ? kAlternateFifthRow : kMenuRows[row];
 }
 
 }  // namespace
 
-void LoadMenuGlyphs(CFile* fontFile, const CString& editionWord)
+void LoadMenuGlyphs(CFile* fontFile, BOOL alternateFifthRow, int glyphsPerRow, BYTE* table,
+                    int tableBytes)
 {
-    if (!fontFile)
+    if (!fontFile || glyphsPerRow > kMenuGlyphsPerRow)
         return;
     for (int row = 0; row < kMenuGlyphRows; ++row) {
-        const BYTE* text = reinterpret_cast<const BYTE*>(RowText(row, editionWord));
-        for (int cell = 0; cell < kMenuGlyphsPerRow; ++cell) {
+        const BYTE* text = reinterpret_cast<const BYTE*>(RowText(row, alternateFifthRow));
+        for (int cell = 0; cell < glyphsPerRow; ++cell) {
+            const int offset = (row * glyphsPerRow + cell) * kGlyphBytes;
+            if (offset + kGlyphBytes > tableBytes)
+                return;
             const int lead = text[2 * cell];
             const int trail = text[2 * cell + 1];
             const long index = long(lead - kFirstCode) * kCodesPerRow + (trail - kFirstCode);
@@ -54,8 +55,7 @@ void LoadMenuGlyphs(CFile* fontFile, const CString& editionWord)
             fontFile->Seek(index * kGlyphBytes, CFile::begin);
             if (fontFile->Read(glyph, kGlyphBytes) != UINT(kGlyphBytes))
                 continue;
-            std::memcpy(&g_MenuGlyphs[(row * kMenuGlyphsPerRow + cell) * kGlyphBytes], glyph,
-                        kGlyphBytes);
+            std::memcpy(&table[offset], glyph, kGlyphBytes);
         }
     }
 }

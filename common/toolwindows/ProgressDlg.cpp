@@ -1,4 +1,4 @@
-#include "view/toolwindows/CProgressDlg.h"
+#include "toolwindows/CProgressDlg.h"
 
 #include "ui/DDX.h"
 

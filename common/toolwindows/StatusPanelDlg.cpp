@@ -1,11 +1,11 @@
-#include "view/toolwindows/CStatusPanelDlg.h"
+#include "toolwindows/CStatusPanelDlg.h"
 
-#include "view/CTamblePCView.h"
+#include "toolwindows/CToolWindowView.h"
 
 void CStatusPanelDlg::RefreshBits()
 {
     for (int i = 0; i < CStatusBits::kCount; ++i) {
-        bits[i] = view->m_pStatusBits->values[i];
+        bits[i] = view->StatusBits().values[i];
         ShowBit(i);
     }
 }
@@ -19,14 +19,14 @@ void CStatusPanelDlg::ShowBit(int i)
 void CStatusPanelDlg::ToggleBit(int i)
 {
     bits[i] = !bits[i];
-    view->m_pStatusBits->values[i] = bits[i];
+    view->StatusBits().values[i] = bits[i];
     ShowBit(i);
 }
 
 BOOL CStatusPanelDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int i = int(LOWORD(wParam)) - IDC_STATUS_BIT_FIRST;
-    if (i >= 0 && i < CStatusBits::kCount && view && !view->m_bMonitoring)
+    if (i >= 0 && i < CStatusBits::kCount && view && !view->IsMonitoringRelay())
         ToggleBit(i);
     return CDialog::OnCommand(wParam, lParam);
 }

@@ -4,7 +4,7 @@
 #include "ui/CDialog.h"
 #include "ui/controls/CProgressCtrl.h"
 
-#include "fbd_view_mode_ids.h"
+#include "common_tool_window_ids.h"
 
 class CProgressDlg : public CDialog {
 public:

@@ -1,13 +1,13 @@
 #pragma once
 // The 1 kHz input settings window: the set values of both fast inputs,
-// applied at once to the diagram and to every 1 kHz input block. Modeless;
+// applied at once to the program of the view it serves. Modeless;
 // the view keeps the object for its life and shows and hides the window.
 // Enter applies, Esc does not close it.
 #include "ui/CDialog.h"
 
-#include "fbd_block_dialog_ids.h"
+#include "common_tool_window_ids.h"
 
-class CProgramDiagram;
+class CToolWindowView;
 
 class CHSInputSetDlg : public CDialog {
 public:
@@ -20,7 +20,7 @@ public:
 
     int m_nSetValue1 = 1;
     int m_nSetValue2 = 1;
-    CProgramDiagram* m_pView = nullptr;   // the diagram it serves
+    CToolWindowView* m_pView = nullptr;   // the view it serves
 
 protected:
     // Nothing is applied when either value is not a number from 1 to 1000.

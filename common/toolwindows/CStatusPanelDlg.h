@@ -4,11 +4,11 @@
 // is monitored the relay owns the values and clicks change nothing. The
 // panel floats beside the view and Enter or Esc never closes it.
 #include "ui/CDialog.h"
-#include "view/toolwindows/CStatusBits.h"
+#include "toolwindows/CStatusBits.h"
 
-#include "fbd_view_mode_ids.h"
+#include "common_tool_window_ids.h"
 
-class CTamblePCView;
+class CToolWindowView;
 
 class CStatusPanelDlg : public CDialog {
 public:
@@ -22,7 +22,7 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     int bits[CStatusBits::kCount] = {};
-    CTamblePCView* view = nullptr;   // set before the window is created
+    CToolWindowView* view = nullptr;   // set before the window is created
 
 private:
     void ShowBit(int i);
