@@ -1105,11 +1105,6 @@ public:
     // program's format version and the chosen further display language.
     void BuildGlyphTable();
     int m_GlyphMap[256] = {};          // device character code -> glyph code
-    // '0'-'9', letters, '-', '.' and ':' as their LCD glyphs; every other
-    // character blank.
-    static int CharToGlyph(char c);
-    // Any byte by the character rule (code + 247), for hexadecimal fields.
-    static int HexCharToGlyph(char c);
     // A block's value as digit glyphs by block type: four digits, six for a
     // counter outside form 8, a sign and five digits for DR and AT. With
     // live 1 while neither simulating nor monitoring, six placeholders.

@@ -3,6 +3,7 @@
 #include "dialogs/hmi/CHmiTextDlg.h"
 
 #include "blocks/BlockTypes.h"
+#include "hmi/LcdGlyphConversions.h"
 #include "view/CTamblePCView.h"
 
 #include <cstdlib>
@@ -40,7 +41,7 @@ void CHmiTextDlg::ValueToDigitGlyphs(int* out, int type, int mode, float value)
 {
     int n = FieldNumber(type, mode, value);
     if (type == BlockType::AtInput || type == BlockType::DataRegister) {
-        out[0] = n < 0 ? CTamblePCView::CharToGlyph('-') : LcdGlyph::Blank;
+        out[0] = n < 0 ? CharToGlyph('-') : LcdGlyph::Blank;
         PutDigits(out + 1, std::abs(n), 5);
         return;
     }

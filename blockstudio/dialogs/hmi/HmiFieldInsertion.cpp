@@ -9,6 +9,7 @@
 #include "blocks/CItemBase.h"
 #include "blocks/function/CDR.h"
 #include "blocks/hmi/CHmiScreenReader.h"
+#include "hmi/LcdGlyphConversions.h"
 #include "protocol/CRelayProtocol.h"
 #include "view/CTamblePCView.h"
 
@@ -37,7 +38,7 @@ bool IsWideLead(BYTE text)
 
 int HexGlyph(int nibble)
 {
-    return CTamblePCView::CharToGlyph(CRelayProtocol::NibbleToHex(nibble));
+    return CharToGlyph(CRelayProtocol::NibbleToHex(nibble));
 }
 
 // The channel of an AT or AQ block: the last character of its name.
@@ -177,7 +178,7 @@ bool CHmiTextDlg::PutSourceText(int cell, int lastCell, const CItemBase& block, 
         return false;
     const int end = std::min(lastCell, (cell / kColumns + 1) * kColumns - 1);
     for (int k = 0; k < source.GetLength() && cell + k <= end; ++k)
-        Current().m_anGlyph[cell + k] = CTamblePCView::CharToGlyph(source[k]);
+        Current().m_anGlyph[cell + k] = CharToGlyph(source[k]);
     return true;
 }
 
@@ -203,8 +204,8 @@ void CHmiTextDlg::InsertOperandField(int rowStart, int kindRow)
     const CString& name = block->m_strName;
     if (kindRow == 0) {
         InsertInlineField({kInline, BYTE(name[0]), BYTE(name[1]), BYTE(name[2])},
-                          {kP, CTamblePCView::CharToGlyph(name[0]), CTamblePCView::CharToGlyph(name[1]),
-                           CTamblePCView::CharToGlyph(name[2])},
+                          {kP, CharToGlyph(name[0]), CharToGlyph(name[1]),
+                           CharToGlyph(name[2])},
                           4, 12);
         return;
     }
@@ -213,8 +214,8 @@ void CHmiTextDlg::InsertOperandField(int rowStart, int kindRow)
     text[0] = kCurrent;
     for (int k = 0; k < 3; ++k)
         text[1 + k] = BYTE(name[k]);
-    PutGlyphs(rowStart + 1, {CTamblePCView::CharToGlyph(name[0]), CTamblePCView::CharToGlyph(name[1]),
-                             CTamblePCView::CharToGlyph(name[2]), kGlyphNameEnd, kP, kP, kP});
+    PutGlyphs(rowStart + 1, {CharToGlyph(name[0]), CharToGlyph(name[1]),
+                             CharToGlyph(name[2]), kGlyphNameEnd, kP, kP, kP});
 }
 
 void CHmiTextDlg::InsertAtField(int rowStart, int kindRow)
@@ -234,7 +235,7 @@ void CHmiTextDlg::InsertAtField(int rowStart, int kindRow)
     BeginRowField(rowStart);
     WriteRowRecord(rowStart, kCurrent, 'W', n, '1');
     PutGlyphs(rowStart + 1, {kGlyphA, kGlyphT, high, low, kGlyphNameEnd, kP, kP, kP, kP, kP, LcdGlyph::Point, kP,
-                             LcdGlyph::Degree, CTamblePCView::CharToGlyph('C')});
+                             LcdGlyph::Degree, CharToGlyph('C')});
 }
 
 void CHmiTextDlg::InsertAqField(int rowStart, int kindRow)

@@ -10,6 +10,7 @@
 #include "blocks/function/CRTC.h"
 #include "blocks/function/CTimer.h"
 #include "blocks/hmi/CHmiScreenReader.h"
+#include "hmi/LcdGlyphConversions.h"
 #include "protocol/CRelayProtocol.h"
 #include "view/CTamblePCView.h"
 
@@ -45,7 +46,7 @@ std::vector<int> TimerUnit(int base)
 
 int HexGlyph(int nibble)
 {
-    return CTamblePCView::CharToGlyph(CRelayProtocol::NibbleToHex(nibble));
+    return CharToGlyph(CRelayProtocol::NibbleToHex(nibble));
 }
 
 std::vector<BYTE> InlineText(char letter, int number, int placeholders)

@@ -1,6 +1,6 @@
 #include "dialogs/hmi/HmiPalettes.h"
 
-#include "blocks/hmi/LcdGlyphCodes.h"
+#include "hmi/LcdGlyphCodes.h"
 
 #include <cstring>
 

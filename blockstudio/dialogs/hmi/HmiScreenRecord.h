@@ -3,7 +3,7 @@
 // code and the glyph the editor shows for it, the row continuation flags of
 // multi-row value fields and the display mode. The editor changes only
 // these copies until its OK writes them back into the HMI blocks.
-#include "blocks/hmi/LcdGlyphCodes.h"
+#include "hmi/LcdGlyphCodes.h"
 
 #include "core/Types.h"
 

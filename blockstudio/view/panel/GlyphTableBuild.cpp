@@ -2,7 +2,7 @@
 // or, offline, of the format the program was saved in.
 #include "view/CTamblePCView.h"
 
-#include "blocks/hmi/LcdGlyphCodes.h"
+#include "hmi/LcdGlyphCodes.h"
 #include "document/CProgramFileVersion.h"
 #include "document/CTamblePCDoc.h"
 

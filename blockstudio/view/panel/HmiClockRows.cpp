@@ -6,7 +6,7 @@
 #include "view/panel/CHmiClock.h"
 
 #include "blocks/function/CRTC.h"
-#include "blocks/hmi/LcdGlyphCodes.h"
+#include "hmi/LcdGlyphCodes.h"
 #include "protocol/CRelayProtocol.h"
 
 #include <cstdlib>

@@ -11,7 +11,8 @@
 #include "blocks/function/CDR.h"
 #include "blocks/function/CTimer.h"
 #include "blocks/hmi/HmiFieldBlocks.h"
-#include "blocks/hmi/LcdGlyphCodes.h"
+#include "hmi/LcdGlyphCodes.h"
+#include "hmi/LcdGlyphConversions.h"
 
 #include <cstring>
 
@@ -46,8 +47,8 @@ void CHmiScreenRenderer::PutNamePlaceholder(const char* letters, const HmiElemen
     Put(0, LcdGlyph::Placeholder);
     PutText(1, letters);
     const int k = 1 + int(std::strlen(letters));
-    Put(k, CTamblePCView::CharToGlyph(field.digits[0]));
-    Put(k + 1, CTamblePCView::CharToGlyph(field.digits[1]));
+    Put(k, CharToGlyph(field.digits[0]));
+    Put(k + 1, CharToGlyph(field.digits[1]));
     PutPlaceholders(k + 2, m_nEnd - m_nBase - k - 2);
 }
 
@@ -55,9 +56,9 @@ void CHmiScreenRenderer::InlineAnalogInput(const HmiElement& field)
 {
     if (!Live()) {
         Put(0, LcdGlyph::Placeholder);
-        Put(1, CTamblePCView::CharToGlyph('A'));
-        Put(2, CTamblePCView::HexCharToGlyph(field.digits[0]));
-        Put(3, CTamblePCView::HexCharToGlyph(field.digits[1]));
+        Put(1, CharToGlyph('A'));
+        Put(2, HexCharToGlyph(field.digits[0]));
+        Put(3, HexCharToGlyph(field.digits[1]));
         Put(4, LcdGlyph::Placeholder);
         return;
     }
@@ -176,9 +177,9 @@ void CHmiScreenRenderer::InlineBitOperand(const HmiElement& field, int type)
         return;
     if (!Live()) {
         Put(0, LcdGlyph::Placeholder);
-        Put(1, CTamblePCView::CharToGlyph(field.letter));
-        Put(2, CTamblePCView::HexCharToGlyph(field.digits[0]));
-        Put(3, CTamblePCView::HexCharToGlyph(field.digits[1]));
+        Put(1, CharToGlyph(field.letter));
+        Put(2, HexCharToGlyph(field.digits[0]));
+        Put(3, HexCharToGlyph(field.digits[1]));
         return;
     }
     PutState(0, name, true);

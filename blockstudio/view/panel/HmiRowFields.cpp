@@ -13,7 +13,8 @@
 #include "blocks/function/CRTC.h"
 #include "blocks/function/CTimer.h"
 #include "blocks/hmi/HmiFieldBlocks.h"
-#include "blocks/hmi/LcdGlyphCodes.h"
+#include "hmi/LcdGlyphCodes.h"
+#include "hmi/LcdGlyphConversions.h"
 #include "protocol/CRelayProtocol.h"
 #include "protocol/HexDigits.h"
 
@@ -82,16 +83,16 @@ void CHmiScreenRenderer::RowAnalogInput(const HmiElement& row)
     // An input number outside the relay's inputs shows no value.
     if (n < 1 || n > kAnalogInputs)
         return;
-    Put(1, CTamblePCView::CharToGlyph('A'));
-    Put(2, CTamblePCView::CharToGlyph(CRelayProtocol::NibbleToHex(n / 16)));
-    Put(3, CTamblePCView::CharToGlyph(CRelayProtocol::NibbleToHex(n % 16)));
+    Put(1, CharToGlyph('A'));
+    Put(2, CharToGlyph(CRelayProtocol::NibbleToHex(n / 16)));
+    Put(3, CharToGlyph(CRelayProtocol::NibbleToHex(n % 16)));
     Put(4, LcdGlyph::Equals);
     int digits[kDigitCells] = {};
     m_view.ValueToLcdDigits(BlockType::AnalogCompare, n, 1, digits, m_view.m_fAnalogIn[n - 1]);
     PutDigits(5, digits, 2);
     Put(7, LcdGlyph::Point);
     PutDigits(8, digits + 2, 2);
-    Put(10, CTamblePCView::CharToGlyph('V'));
+    Put(10, CharToGlyph('V'));
 }
 
 void CHmiScreenRenderer::RowBitOperand(const HmiElement& row, int type)
@@ -99,9 +100,9 @@ void CHmiScreenRenderer::RowBitOperand(const HmiElement& row, int type)
     const CString name = CString(row.letter) + row.digits[0] + row.digits[1];
     if (!m_view.HasItemNamed(name, type))
         return;
-    Put(1, CTamblePCView::CharToGlyph(row.letter));
-    Put(2, CTamblePCView::CharToGlyph(CRelayProtocol::NibbleToHex(HexDigitValue(row.digits[0]))));
-    Put(3, CTamblePCView::CharToGlyph(CRelayProtocol::NibbleToHex(HexDigitValue(row.digits[1]))));
+    Put(1, CharToGlyph(row.letter));
+    Put(2, CharToGlyph(CRelayProtocol::NibbleToHex(HexDigitValue(row.digits[0]))));
+    Put(3, CharToGlyph(CRelayProtocol::NibbleToHex(HexDigitValue(row.digits[1]))));
     Put(4, LcdGlyph::Equals);
     if (Editing())
         return;
@@ -198,7 +199,7 @@ void CHmiScreenRenderer::RowCounterParameter(const HmiElement& row, const CCount
 void CHmiScreenRenderer::RowCompare(const HmiElement& row, const CAnalogCompare& compare)
 {
     PutLabel("G", compare.m_nNumber);
-    Put(10, CTamblePCView::CharToGlyph('V'));
+    Put(10, CharToGlyph('V'));
     const bool twoInputs = compare.m_nMode >= 0 && compare.m_nMode <= 2;
     // Modes without a second input have no row 2; their reference comes
     // through input 3.
@@ -212,7 +213,7 @@ void CHmiScreenRenderer::RowCompare(const HmiElement& row, const CAnalogCompare&
     else if (row.sub == 2)
         value = supplied ? compare.m_fCurrent2 : compare.m_fAyValue;
     if (row.sub != 3)
-        Put(12, CTamblePCView::CharToGlyph(row.sub == 1 ? 'x' : 'y'));
+        Put(12, CharToGlyph(row.sub == 1 ? 'x' : 'y'));
     if (!ShowSupplied(compare, pin, 5, false, supplied)) {
         int digits[kDigitCells] = {};
         m_view.ValueToLcdDigits(BlockType::AnalogCompare, 0, row.IsParameterRow() ? 0 : 1, digits, value);
@@ -250,7 +251,7 @@ void CHmiScreenRenderer::RowAnalogOutput(const HmiElement& row, const CItemBase&
     if (current)
         PutText(11, "mA");
     else
-        Put(11, CTamblePCView::CharToGlyph('V'));
+        Put(11, CharToGlyph('V'));
     const bool parameter = row.IsParameterRow();
     const int scale = current ? 4 : 1;
     bool supplied = false;
@@ -276,7 +277,7 @@ void CHmiScreenRenderer::RowTemperature(const HmiElement& row, const CItemBase& 
         return;
     PutLabel("AT", HmiFieldBlocks::FieldNumber(row));
     Put(13, LcdGlyph::Degree);
-    Put(14, CTamblePCView::CharToGlyph('C'));
+    Put(14, CharToGlyph('C'));
     int digits[kDigitCells] = {};
     m_view.ValueToLcdDigits(BlockType::AtInput, row.sub, row.IsParameterRow() ? 0 : 1, digits,
                             float(at->m_nCurrent));

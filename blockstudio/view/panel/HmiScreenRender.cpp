@@ -8,7 +8,8 @@
 #include "blocks/CHMI.h"
 #include "blocks/hmi/HmiFieldBlocks.h"
 #include "blocks/hmi/CHmiScreenReader.h"
-#include "blocks/hmi/LcdGlyphCodes.h"
+#include "hmi/LcdGlyphCodes.h"
+#include "hmi/LcdGlyphConversions.h"
 
 #include <algorithm>
 #include <cstring>
@@ -101,13 +102,13 @@ void CHmiScreenRenderer::RenderShortText(const CHMI& hmi)
     CPanelState& panel = m_view.m_Panel;
     if (Live()) {
         for (int c = 0; c < int(std::strlen(kShortTextCaption)); ++c)
-            panel.LcdCell(c) = CTamblePCView::CharToGlyph(kShortTextCaption[c]);
+            panel.LcdCell(c) = CharToGlyph(kShortTextCaption[c]);
         for (int c = kColumns; c < kCells; ++c)
             panel.LcdCell(c) = LcdGlyph::Blank;
         return;
     }
     for (int c = 1; c < kColumns; ++c)
-        panel.LcdCell(c) = CTamblePCView::HexCharToGlyph(hmi.m_chText[c]);
+        panel.LcdCell(c) = HexCharToGlyph(hmi.m_chText[c]);
 }
 
 // ---- Cell writes ----------------------------------------------------------
@@ -128,7 +129,7 @@ void CHmiScreenRenderer::Put(int k, int glyph)
 void CHmiScreenRenderer::PutText(int k, const char* text)
 {
     for (int i = 0; text[i]; ++i)
-        Put(k + i, CTamblePCView::CharToGlyph(text[i]));
+        Put(k + i, CharToGlyph(text[i]));
 }
 
 void CHmiScreenRenderer::PutPlaceholders(int k, int count)
@@ -154,8 +155,8 @@ void CHmiScreenRenderer::PutLabel(const char* letters, int n)
 {
     PutText(1, letters);
     const int k = 1 + int(std::strlen(letters));
-    Put(k, CTamblePCView::CharToGlyph(CTamblePCView::HexDigitChar(n / 16)));
-    Put(k + 1, CTamblePCView::CharToGlyph(CTamblePCView::HexDigitChar(n % 16)));
+    Put(k, CharToGlyph(CTamblePCView::HexDigitChar(n / 16)));
+    Put(k + 1, CharToGlyph(CTamblePCView::HexDigitChar(n % 16)));
     Put(k + 2, LcdGlyph::Equals);
 }
 
@@ -164,7 +165,7 @@ void CHmiScreenRenderer::PutOperand(int k, const CString& text, bool endsAtK)
 {
     const int first = endsAtK ? k - text.GetLength() + 1 : k;
     for (int i = 0; i < text.GetLength(); ++i)
-        Put(first + i, CTamblePCView::CharToGlyph(text[i]));
+        Put(first + i, CharToGlyph(text[i]));
 }
 
 void CHmiScreenRenderer::Flag(int k)

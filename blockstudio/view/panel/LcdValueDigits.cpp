@@ -2,7 +2,7 @@
 #include "view/CTamblePCView.h"
 
 #include "blocks/BlockTypes.h"
-#include "blocks/hmi/LcdGlyphCodes.h"
+#include "hmi/LcdGlyphCodes.h"
 
 #include <algorithm>
 #include <cmath>

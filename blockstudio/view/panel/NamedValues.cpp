@@ -3,7 +3,7 @@
 #include "view/CTamblePCView.h"
 
 #include "blocks/CItemBase.h"
-#include "blocks/hmi/LcdGlyphCodes.h"
+#include "hmi/LcdGlyphCodes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,8 @@
 // The short week-day words of the panel languages.
 #include "view/CTamblePCView.h"
 
-#include "blocks/hmi/LcdGlyphCodes.h"
+#include "hmi/LcdGlyphCodes.h"
+#include "hmi/LcdGlyphConversions.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "view/printing/LcdGlyphText.h"
 
-#include "blocks/hmi/LcdGlyphCodes.h"
+#include "hmi/LcdGlyphCodes.h"
 
 namespace {
 const char* const kKana[] = {

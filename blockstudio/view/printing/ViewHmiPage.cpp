@@ -4,7 +4,7 @@
 #include "view/CTamblePCView.h"
 
 #include "blocks/SymbolBitmapCache.h"
-#include "blocks/hmi/LcdGlyphCodes.h"
+#include "hmi/LcdGlyphCodes.h"
 #include "dialogs/hmi/CLcdPicturePainter.h"
 #include "document/CTamblePCDoc.h"
 #include "hmi/MenuGlyphs.h"

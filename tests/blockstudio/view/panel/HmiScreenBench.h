@@ -5,7 +5,8 @@
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CHMI.h"
-#include "blocks/hmi/LcdGlyphCodes.h"
+#include "hmi/LcdGlyphCodes.h"
+#include "hmi/LcdGlyphConversions.h"
 #include "view/panel/CHmiClock.h"
 
 #include <array>
@@ -23,7 +24,7 @@ inline int SpeltGlyph(char c)
     case '^': return LcdGlyph::UpperLimit;
     case 'v': return LcdGlyph::LowerLimit;
     case '*': return LcdGlyph::Degree;
-    default: return CTamblePCView::CharToGlyph(c);
+    default: return CharToGlyph(c);
     }
 }
 

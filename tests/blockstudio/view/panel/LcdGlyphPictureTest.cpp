@@ -2,7 +2,7 @@
 // HMI rendering can put into an LCD cell has its picture in the resource
 // library; the whole character set is left as a picture for a person to
 // look at.
-#include "blocks/hmi/LcdGlyphCodes.h"
+#include "hmi/LcdGlyphCodes.h"
 
 #include "core/CResourceLibrary.h"
 #include "gdi/CBitmap.h"

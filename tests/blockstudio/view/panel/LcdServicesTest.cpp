@@ -1,19 +1,8 @@
-// The conversions from characters and values to LCD glyphs that the panel's
-// pages and the HMI screens share.
+// Block values and analog inputs as the LCD glyphs of the panel's pages
+// and the HMI screens.
 #include "HmiScreenBench.h"
 
 namespace {
-
-TEST(LcdServices, CharactersAndHexadecimalBytes)
-{
-    EXPECT_EQ(CTamblePCView::CharToGlyph(' '), 279);
-    EXPECT_EQ(CTamblePCView::CharToGlyph('#'), 279);
-    EXPECT_EQ(CTamblePCView::CharToGlyph(char(0xE9)), 279);
-    EXPECT_EQ(CTamblePCView::CharToGlyph(':'), 305);
-    EXPECT_EQ(CTamblePCView::CharToGlyph('z'), 369);
-    EXPECT_EQ(CTamblePCView::HexCharToGlyph('#'), 282);
-    EXPECT_EQ(CTamblePCView::HexCharToGlyph('F'), 317);
-}
 
 struct DigitsCase {
     int type, form, live;

@@ -2,7 +2,7 @@
 // real print job uses, and what the LCD glyphs leave on the page.
 #include "blockstudio/support/ProgramFileFixture.h"
 
-#include "blocks/hmi/LcdGlyphCodes.h"
+#include "hmi/LcdGlyphCodes.h"
 #include "view/printing/HmiPageLayout.h"
 #include "view/printing/LcdGlyphText.h"
 

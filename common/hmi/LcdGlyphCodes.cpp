@@ -1,4 +1,4 @@
-#include "blocks/hmi/LcdGlyphCodes.h"
+#include "hmi/LcdGlyphCodes.h"
 
 namespace {
 
