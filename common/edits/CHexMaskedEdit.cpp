@@ -11,7 +11,14 @@ BEGIN_MESSAGE_MAP(CHexMaskedEdit, CMaskedEdit)
     ON_MESSAGE(WM_SETTEXT, OnSetTextAsIs)
 END_MESSAGE_MAP()
 
-CHexMaskedEdit::CHexMaskedEdit(const CString& strMask) : CMaskedEdit(strMask, TRUE)
+namespace {
+std::unique_ptr<CMaskRule> MakeHexMaskRule(CValidatingEdit* pEdit, const CString& strMask)
+{
+    return std::make_unique<CMaskRule>(pEdit, strMask, TRUE);
+}
+}  // namespace
+
+CHexMaskedEdit::CHexMaskedEdit(const CString& strMask) : CMaskedEdit(strMask, MakeHexMaskRule)
 {
 }
 

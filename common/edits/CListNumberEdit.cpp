@@ -121,7 +121,6 @@ void CListNumberEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
     }
 }
 
-// The editor grows with its text, but not beyond the list's client area.
 void CListNumberEdit::WidenToText()
 {
     CClientDC dc(this);

@@ -28,10 +28,12 @@ protected:
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     UINT OnGetDlgCode();
 
+    // The editor grows with its text, but not beyond the list's client area.
+    void WidenToText();
+
     DECLARE_MESSAGE_MAP()
 
 private:
     CString AlignedText() const;
     void MoveToRow(int nItem);
-    void WidenToText();
 };

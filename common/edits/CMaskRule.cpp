@@ -85,8 +85,13 @@ void CMaskRule::OnCharAtDigitPosition(UINT nChar, int nStart, int nEnd, int nLen
         if (EditAcceptsChar(nChar))
             TypeDigit(nChar, nStart, nEnd, nLength);
     } else if (nChar == '.' && !m_bHexDigits) {
-        FillZerosBeforePoint(nStart);
+        TypePointAtDigitPosition(nStart);
     }
+}
+
+void CMaskRule::TypePointAtDigitPosition(int nStart)
+{
+    FillZerosBeforePoint(nStart);
 }
 
 // A digit at the end is appended; inside the text it replaces the selection,
@@ -127,7 +132,7 @@ void CMaskRule::OnCharAtLiteral(UINT nChar, int nStart, int nLength)
 {
     const char literal = m_strMask[nStart];
     if (nChar == UINT(static_cast<unsigned char>(literal))) {
-        TypeOverAt(nChar, nStart, nLength);
+        TypeOwnLiteral(nChar, nStart, nLength);
         return;
     }
     if (!IsDecimalDigit(nChar))
@@ -140,6 +145,11 @@ void CMaskRule::OnCharAtLiteral(UINT nChar, int nStart, int nLength)
     SetEditSel(nStart, digitPos);
     ReplaceEditSel(m_strMask.Mid(nStart, digitPos - nStart));
     SendChar(nChar);
+}
+
+void CMaskRule::TypeOwnLiteral(UINT nChar, int nStart, int nLength)
+{
+    TypeOverAt(nChar, nStart, nLength);
 }
 
 void CMaskRule::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)

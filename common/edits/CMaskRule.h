@@ -6,6 +6,9 @@
 // An empty mask imposes nothing.
 //
 // With hexadecimal digits the "#" positions take 0-9, A-F and a-f as typed.
+//
+// A rule derived from it may type digits, the point and literals in its own
+// way; the rest (where a character lands, the valid form, Delete) stays.
 #include "edits/CEditRule.h"
 
 class CMaskRule : public CEditRule {
@@ -19,11 +22,18 @@ public:
     // Stores a different mask and brings the text into its form.
     void SetMask(const CString& strMask);
 
+protected:
+    // A digit the edit accepts, typed at a digit position at nStart.
+    virtual void TypeDigit(UINT nChar, int nStart, int nEnd, int nLength);
+    // A point typed at a digit position: zeros fill up to the mask's point.
+    virtual void TypePointAtDigitPosition(int nStart);
+    // The literal of the mask typed at its own position: written over it.
+    virtual void TypeOwnLiteral(UINT nChar, int nStart, int nLength);
+
 private:
     BOOL IsMaskDigit(UINT nChar) const;
     void OnCharAtDigitPosition(UINT nChar, int nStart, int nEnd, int nLength);
     void OnCharAtLiteral(UINT nChar, int nStart, int nLength);
-    void TypeDigit(UINT nChar, int nStart, int nEnd, int nLength);
     void FillZerosBeforePoint(int nStart);
 
 public:

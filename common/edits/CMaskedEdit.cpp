@@ -11,11 +11,8 @@ BEGIN_MESSAGE_MAP(CMaskedEdit, CValidatingEdit)
     ON_MESSAGE(WM_SETTEXT, OnSetText)
 END_MESSAGE_MAP()
 
-CMaskedEdit::CMaskedEdit(const CString& strMask) : m_rule(this, strMask)
-{
-}
-
-CMaskedEdit::CMaskedEdit(const CString& strMask, BOOL bHexDigits) : m_rule(this, strMask, bHexDigits)
+CMaskedEdit::CMaskedEdit(const CString& strMask, RuleMaker makeRule)
+    : m_pRule(makeRule ? makeRule(this, strMask) : std::make_unique<CMaskRule>(this, strMask)), m_rule(*m_pRule)
 {
 }
 

@@ -285,14 +285,18 @@ BOOL CNumericRule::OnDigitChar(UINT nChar, int nStart, const CString& strText, c
         return FALSE;
     const int wholeEnd = pointPos < 0 ? strText.GetLength() : pointPos;
     if (CountDigits(strText, m_strPrefix.GetLength(), wholeEnd) >= m_nMaxWholeDigits) {
-        if (!EditAcceptsChar(nChar))
-            return FALSE;
-        const int target = strText[nStart] == m_chGroupSeparator ? nStart + 1 : nStart;
-        OverwriteAt(target, nChar);
+        if (EditAcceptsChar(nChar))
+            TypeDigitInFullWholePart(nChar, nStart, strText);
         return FALSE;
     }
     bReformat = TRUE;
     return TRUE;
+}
+
+void CNumericRule::TypeDigitInFullWholePart(UINT nChar, int nStart, const CString& strText)
+{
+    const int target = strText[nStart] == m_chGroupSeparator ? nStart + 1 : nStart;
+    OverwriteAt(target, nChar);
 }
 
 void CNumericRule::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)

@@ -33,6 +33,12 @@ public:
     int m_nDigitsInGroup = 0;
     CString m_strPrefix;
 
+protected:
+    // A digit the edit accepts, typed at nStart inside a whole part that
+    // already holds all its digits: it overwrites the digit there, stepping
+    // over a group separator at the caret.
+    virtual void TypeDigitInFullWholePart(UINT nChar, int nStart, const CString& strText);
+
 private:
     // The text in its valid form again, the selection kept on the same
     // characters when separators came or went before it.
