@@ -9,6 +9,8 @@
 #include "ui/controls/CImageList.h"
 #include "ui/CWnd.h"
 
+class CDC;
+
 struct LVITEM {
     UINT mask;
     int iItem;
@@ -99,7 +101,17 @@ public:
     // The row under a point (client coordinates), or -1.
     int HitTest(CPoint pt, UINT* pFlags = nullptr) const;
 
+protected:
+    // WM_PAINT: the list's own painting, rows and heading.
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
 private:
+    void PaintReport();
+    void PaintHeader(CDC& dc, int width) const;
+    void PaintRows(CDC& dc, const CRect& client) const;
+    // The row's icon at the start of its first cell, which then begins after it.
+    void PaintIcon(CDC& dc, int image, CRect& cell) const;
+
     ReportState& Report() const { return m_hWnd->report; }
     BOOL IsRow(int nItem) const;
     void NotifyItemChanged(int nItem, UINT oldState, UINT newState);

@@ -5,7 +5,9 @@
 #include "fixture_ids.h"
 
 #include "gdi/CBrush.h"
+#include "gdi/SysColors.h"
 #include "ui/CPaintDC.h"
+#include "ui/controls/CListCtrl.h"
 #include "ui/CWnd.h"
 #include "ui/KeyState.h"
 #include "ui/MouseCapture.h"
@@ -98,6 +100,27 @@ public:
 BEGIN_MESSAGE_MAP(CRedWnd, CWnd)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
+
+// A list that marks a corner of its client area after its own painting.
+class CMarkedList : public CListCtrl {
+public:
+    void OnPaint()
+    {
+        Default();
+        CClientDC dc(this);
+        dc.FillSolidRect(0, 0, 4, 4, RGB(255, 0, 0));
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CMarkedList, CListCtrl)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+uint32_t ColorValue(COLORREF color)
+{
+    return uint32_t(GetRValue(color)) << 16 | uint32_t(GetGValue(color)) << 8 | GetBValue(color);
+}
 
 uint32_t PixelAt(cairo_surface_t* surface, int x, int y)
 {
@@ -253,6 +276,29 @@ TEST_F(MouseTest, AnInvalidatedRectangleIsAllThatIsPainted)
     const CRect outside(200, 200, 210, 210);
     window.InvalidateRect(&outside, FALSE);
     EXPECT_FALSE(window.NeedsPaint());
+}
+
+// A list paints its heading and rows itself, so what a derived list draws
+// after that painting stays on top.
+TEST_F(MouseTest, AListPaintsItselfUnderWhatItsDerivedClassDraws)
+{
+    CMarkedList list;
+    ASSERT_TRUE(list.Create(WS_POPUP | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 200, 100), nullptr, 0));
+    list.InsertColumn(0, "Name", LVCFMT_LEFT, 100);
+    list.InsertItem(0, "first");
+    list.InsertItem(1, "second");
+    list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    list.Invalidate();
+    m_backend.Paint(&list);
+    cairo_surface_t* surface = m_backend.GetSurface(&list);
+    ASSERT_NE(surface, nullptr);
+    CRect selected;
+    list.GetItemRect(1, &selected, LVIR_BOUNDS);
+    EXPECT_EQ(PixelAt(surface, 1, 1), 0xFF0000u);
+    EXPECT_EQ(PixelAt(surface, 150, 10), ColorValue(GetSysColor(COLOR_BTNFACE)));
+    EXPECT_EQ(PixelAt(surface, 90, selected.top + 1), ColorValue(GetSysColor(COLOR_HIGHLIGHT)));
+    EXPECT_EQ(PixelAt(surface, 150, 90), ColorValue(GetSysColor(COLOR_WINDOW)));
+    list.DestroyWindow();
 }
 
 // A prompt the test gave no answer for stops the test, naming the prompt.
