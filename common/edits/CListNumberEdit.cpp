@@ -32,11 +32,12 @@ CListNumberEdit::CListNumberEdit(CEditableListCtrl* pList, int nItem, int nSubIt
 {
 }
 
-// Padding to the text limit; an editor without a limit is never padded.
+// Padding to the text limit in modes 1 to 3; other modes, and an editor
+// without a limit, keep the text as typed.
 CString CListNumberEdit::AlignedText() const
 {
     CString text = GetWindowText();
-    if (m_nAlign == 0 || m_hWnd->edit.limit <= 0)
+    if (m_nAlign < 1 || m_nAlign > 3 || m_hWnd->edit.limit <= 0)
         return text;
     const int limit = m_hWnd->edit.limit;
     text.Trim();

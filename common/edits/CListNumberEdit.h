@@ -18,7 +18,7 @@ public:
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    int m_nAlign = 0;  // padding of the text: 0 none, 1 left, 2 right, 3 centred
+    int m_nAlign = 0;  // padding of the text: 1 left, 2 right, 3 centred, other none
     CEditableListCtrl* m_pList;
     BOOL m_bEscape = FALSE;
 
