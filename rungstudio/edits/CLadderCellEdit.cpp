@@ -1,0 +1,78 @@
+#include "edits/CLadderCellEdit.h"
+#include "edits/CLadderGridListCtrl.h"
+#include "edits/DataRegisterValues.h"
+
+#include "ui/MessageBeep.h"
+
+IMPLEMENT_DYNAMIC(CLadderCellEdit, CListCellEdit)
+
+BEGIN_MESSAGE_MAP(CLadderCellEdit, CListCellEdit)
+    ON_WM_CREATE()
+    ON_WM_CHAR()
+END_MESSAGE_MAP()
+
+namespace {
+const UINT kBackspace = 8;
+const UINT kTab = 9;
+const UINT kEnter = 13;
+const UINT kEscape = 27;
+}  // namespace
+
+CLadderCellEdit::CLadderCellEdit(CLadderGridListCtrl* pList, int nItem, int nSubItem, const CString& strInitText)
+    : CListCellEdit(pList, nItem, nSubItem, strInitText), m_pLadderList(pList)
+{
+}
+
+int CLadderCellEdit::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CListCellEdit::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    m_pLadderList->m_pCellEdit = this;
+    return 0;
+}
+
+// Enter ends the edit: the next row's column 0 is never edited, so no
+// editor follows it.
+void CLadderCellEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (nChar == kBackspace) {
+        CEdit::OnChar(nChar, nRepCnt, nFlags);
+    } else if (nChar == kTab) {
+        return;
+    } else if (nChar == kEnter) {
+        m_pList->SetFocus();
+    } else if (nChar == kEscape) {
+        m_bCancel = TRUE;
+        m_pList->SetFocus();
+    } else {
+        const BYTE* record = m_pLadderList->Record(m_nItem);
+        int start = 0, end = 0;
+        GetSel(start, end);
+        if (record && DataRegValueTakes(record[1], m_pLadderList->m_bSignedDataRegs, GetWindowText(), start, end, nChar))
+            CEdit::OnChar(nChar, nRepCnt, nFlags);
+        else
+            MessageBeep(MB_ICONWARNING);
+    }
+}
+
+void CLadderCellEdit::StoreValue()
+{
+    BYTE* record = m_pLadderList->Record(m_nItem);
+    if (!record)
+        return;
+    CString text = GetWindowText();
+    StoreDataRegValue(record, m_pLadderList->m_bSignedDataRegs, text);
+    if (text != GetWindowText()) {
+        SetWindowText(text);
+        m_pLadderList->SetItemText(m_nItem, m_nSubItem, text);
+    }
+}
+
+void CLadderCellEdit::EndEdit()
+{
+    if (!m_bCancel)
+        StoreValue();
+    CListCellEdit::EndEdit();
+    if (m_pLadderList->m_pCellEdit == this)
+        m_pLadderList->m_pCellEdit = nullptr;
+}
