@@ -60,30 +60,7 @@ CListNumberEdit* CEditableListCtrl::MakeCellEditor(int nItem, int nSubItem, cons
 
 int CEditableListCtrl::HitTestCell(POINT point, int* pnSubItem)
 {
-    const CPoint pt(point);
-    const int hitRow = HitTest(pt);
-    if (pnSubItem)
-        *pnSubItem = 0;
-    if ((GetStyle() & LVS_TYPEMASK) != LVS_REPORT)
-        return hitRow;
-    const int last = std::min(GetTopIndex() + GetCountPerPage(), GetItemCount() - 1);
-    for (int item = GetTopIndex(); item <= last; ++item) {
-        CRect row;
-        GetItemRect(item, &row, LVIR_BOUNDS);
-        if (!row.PtInRect(pt))
-            continue;
-        int left = row.left;
-        for (int column = 0; column < GetColumnCount(); ++column) {
-            const int width = GetColumnWidth(column);
-            if (pt.x >= left && pt.x <= left + width) {
-                if (pnSubItem)
-                    *pnSubItem = column;
-                return item;
-            }
-            left += width;
-        }
-    }
-    return -1;
+    return ListCellAt(*this, point, pnSubItem);
 }
 
 BOOL CEditableListCtrl::IsListOrEditor(HWND hWnd) const

@@ -37,6 +37,33 @@ BOOL PlaceCellEditor(CListCtrl& list, int nItem, int nSubItem, CRect& cell, DWOR
     return TRUE;
 }
 
+int ListCellAt(CListCtrl& list, POINT point, int* pnSubItem)
+{
+    const CPoint pt(point);
+    if (pnSubItem)
+        *pnSubItem = 0;
+    if ((list.GetStyle() & LVS_TYPEMASK) != LVS_REPORT)
+        return list.HitTest(pt);
+    const int last = std::min(list.GetTopIndex() + list.GetCountPerPage(), list.GetItemCount() - 1);
+    for (int item = list.GetTopIndex(); item <= last; ++item) {
+        CRect row;
+        list.GetItemRect(item, &row, LVIR_BOUNDS);
+        if (!row.PtInRect(pt))
+            continue;
+        int left = row.left;
+        for (int column = 0; column < list.GetHeaderCtrl()->GetItemCount(); ++column) {
+            const int width = list.GetColumnWidth(column);
+            if (pt.x >= left && pt.x <= left + width) {
+                if (pnSubItem)
+                    *pnSubItem = column;
+                return item;
+            }
+            left += width;
+        }
+    }
+    return -1;
+}
+
 void SendEndLabelEdit(CListCtrl& list, UINT_PTR editorId, int nItem, int nSubItem, CString* text)
 {
     LV_DISPINFO info{};

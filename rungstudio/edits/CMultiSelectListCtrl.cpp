@@ -1,9 +1,8 @@
 #include "edits/CMultiSelectListCtrl.h"
+#include "edits/ListCellEditing.h"
 
 #include "gdi/CFont.h"
 #include "ui/CClientDC.h"
-
-#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CMultiSelectListCtrl, CGridListCtrl)
 
@@ -46,33 +45,10 @@ CMultiSelectListCtrl::CMultiSelectListCtrl(const CString& strName) : m_strName(s
 {
 }
 
-int CMultiSelectListCtrl::RowAtPoint(CPoint point, int* pnColumn)
-{
-    const int last = std::min(GetTopIndex() + GetCountPerPage(), GetItemCount() - 1);
-    for (int row = GetTopIndex(); row <= last; ++row) {
-        CRect bounds;
-        GetItemRect(row, &bounds, LVIR_BOUNDS);
-        if (!bounds.PtInRect(point))
-            continue;
-        int left = bounds.left;
-        for (int column = 0; column < GetHeaderCtrl()->GetItemCount(); ++column) {
-            left += GetColumnWidth(column);
-            if (point.x < left) {
-                if (pnColumn)
-                    *pnColumn = column;
-                break;
-            }
-        }
-        return row;
-    }
-    return -1;
-}
-
 // A click on no row selects every row, as a row index of -1 does.
 void CMultiSelectListCtrl::OnLButtonDown(UINT, CPoint point)
 {
-    int column = 0;
-    SetItemState(RowAtPoint(point, &column), LVIS_SELECTED, LVIS_SELECTED);
+    SetItemState(ListCellAt(*this, point, nullptr), LVIS_SELECTED, LVIS_SELECTED);
     Invalidate();
 }
 
@@ -80,7 +56,8 @@ void CMultiSelectListCtrl::UpdateScrollEdges(CPoint point)
 {
     const int top = GetTopIndex();
     CRect row;
-    m_bScrollDown = GetItemRect(top + kRowsToBottomEdge, &row, LVIR_BOUNDS) && point.y >= row.bottom - kBottomEdgeMargin;
+    m_bScrollDown =
+        GetItemRect(top + kRowsToBottomEdge, &row, LVIR_BOUNDS) && point.y >= row.bottom - kBottomEdgeMargin;
     m_bScrollUp = top > 0 && GetItemRect(top, &row, LVIR_BOUNDS) && point.y < row.top + kTopEdgeMargin;
 }
 
@@ -112,7 +89,7 @@ void CMultiSelectListCtrl::OnMouseMove(UINT nFlags, CPoint point)
         return;
     SetFocus();
     UpdateScrollEdges(point);
-    const int row = RowAtPoint(point, nullptr);
+    const int row = ListCellAt(*this, point, nullptr);
     if (row < 0)
         return;
     m_nHoverRow = row;

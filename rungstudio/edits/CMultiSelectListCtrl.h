@@ -47,8 +47,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The row under a point among the rows shown, or -1; its column too.
-    int RowAtPoint(CPoint point, int* pnColumn);
     void UpdateScrollEdges(CPoint point);
     void RebuildDragRows(int nRow);
     void SendToOwners(const MSG& msg, BOOL bOwnersOwner);

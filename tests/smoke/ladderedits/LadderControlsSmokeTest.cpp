@@ -17,6 +17,7 @@
 #include "edits/CMultiSelectListCtrl.h"
 #include "edits/CPointFillMaskedEdit.h"
 #include "edits/DataRegisterValues.h"
+#include "edits/ListCellEditing.h"
 
 #include "backend/wx/WxApplication.h"
 #include "backend/wx/WxAutomation.h"
@@ -127,18 +128,19 @@ public:
         }
         if (!m_registers.m_bClickInProgress)
             return;
-        const int row = m_registers.HitTest(point);
-        if (row < 0)
-            return;
+        int column = 0;
+        const int row = ListCellAt(m_registers, point, &column);
         const BYTE* record = m_registers.Record(row);
-        if (ColumnAt(point) == kKindColumn) {
+        if (!record)
+            return;
+        if (column == kKindColumn) {
             if (CCellComboBox* combo = m_registers.ComboSubItem(row, kKindColumn)) {
                 for (const char* name : kDataRegKindNames)
                     combo->AddString(name);
                 combo->SetCurSel(DataRegKindEntry(record[1]));
                 Seen().comboOpened = TRUE;
             }
-        } else if (ColumnAt(point) == kValueColumn) {
+        } else if (column == kValueColumn) {
             if (CListCellEdit* editor = m_registers.EditSubItem(row, kValueColumn))
                 editor->LimitText((record[1] >> 4) >= 2 ? 2 : 5);
         }
@@ -153,17 +155,6 @@ public:
     DECLARE_MESSAGE_MAP()
 
 private:
-    int ColumnAt(CPoint point)
-    {
-        int left = -m_registers.GetScrollOffsetX();
-        for (int column = 0; column < m_registers.GetHeaderCtrl()->GetItemCount(); ++column) {
-            left += m_registers.GetColumnWidth(column);
-            if (point.x < left)
-                return column;
-        }
-        return -1;
-    }
-
     void FillRegisters()
     {
         const char* headings[] = {"", "Register", "Kind", "Value", "Range"};
