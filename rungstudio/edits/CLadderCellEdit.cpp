@@ -19,15 +19,21 @@ const UINT kEscape = 27;
 }  // namespace
 
 CLadderCellEdit::CLadderCellEdit(CLadderGridListCtrl* pList, int nItem, int nSubItem, const CString& strInitText)
-    : CListCellEdit(pList, nItem, nSubItem, strInitText), m_pLadderList(pList)
+    : CListCellEdit(pList, nItem, nSubItem, strInitText)
 {
+}
+
+// The list this editor was made for.
+CLadderGridListCtrl& CLadderCellEdit::LadderList() const
+{
+    return static_cast<CLadderGridListCtrl&>(*m_pList);
 }
 
 int CLadderCellEdit::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CListCellEdit::OnCreate(lpCreateStruct) == -1)
         return -1;
-    m_pLadderList->m_pCellEdit = this;
+    LadderList().m_pCellEdit = this;
     return 0;
 }
 
@@ -45,10 +51,11 @@ void CLadderCellEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
         m_bCancel = TRUE;
         m_pList->SetFocus();
     } else {
-        const BYTE* record = m_pLadderList->Record(m_nItem);
+        const BYTE* record = LadderList().Record(m_nItem);
         int start = 0, end = 0;
         GetSel(start, end);
-        if (record && DataRegValueTakes(record[1], m_pLadderList->m_bSignedDataRegs, GetWindowText(), start, end, nChar))
+        const BOOL signedRegs = LadderList().m_bSignedDataRegs;
+        if (record && DataRegValueTakes(record[1], signedRegs, GetWindowText(), start, end, nChar))
             CEdit::OnChar(nChar, nRepCnt, nFlags);
         else
             MessageBeep(MB_ICONWARNING);
@@ -57,14 +64,14 @@ void CLadderCellEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 void CLadderCellEdit::StoreValue()
 {
-    BYTE* record = m_pLadderList->Record(m_nItem);
+    BYTE* record = LadderList().Record(m_nItem);
     if (!record)
         return;
     CString text = GetWindowText();
-    StoreDataRegValue(record, m_pLadderList->m_bSignedDataRegs, text);
+    StoreDataRegValue(record, LadderList().m_bSignedDataRegs, text);
     if (text != GetWindowText()) {
         SetWindowText(text);
-        m_pLadderList->SetItemText(m_nItem, m_nSubItem, text);
+        LadderList().SetItemText(m_nItem, m_nSubItem, text);
     }
 }
 
@@ -73,6 +80,6 @@ void CLadderCellEdit::EndEdit()
     if (!m_bCancel)
         StoreValue();
     CListCellEdit::EndEdit();
-    if (m_pLadderList->m_pCellEdit == this)
-        m_pLadderList->m_pCellEdit = nullptr;
+    if (LadderList().m_pCellEdit == this)
+        LadderList().m_pCellEdit = nullptr;
 }

@@ -18,8 +18,6 @@ public:
     // end of the edit to the list's parent.
     void EndEdit() override;
 
-    CLadderGridListCtrl* m_pLadderList;
-
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
@@ -27,5 +25,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    CLadderGridListCtrl& LadderList() const;
     void StoreValue();
 };

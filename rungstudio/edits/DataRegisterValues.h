@@ -8,8 +8,8 @@
 #include "core/Types.h"
 
 // The entries of the kind choice, in order: entry a >= 1 is register class a + 1.
-extern const char* const kDataRegKindNames[13];
 const int kDataRegKindCount = 13;
+extern const char* const kDataRegKindNames[kDataRegKindCount];
 
 // The kind entry a record's byte 1 shows (0 for a constant).
 int DataRegKindEntry(BYTE byte1);
