@@ -1,5 +1,11 @@
 #include "protocol/HexDigits.h"
 
+namespace {
+
+const UINT kNumpad0 = 0x60;
+
+} // namespace
+
 int HexDigitValue(char c)
 {
     if (c >= '0' && c <= '9')
@@ -39,4 +45,15 @@ int HexPairValue(const char* digits)
     if (low < 0)
         return -1;
     return high * 16 + low;
+}
+
+int KeyToHexDigit(UINT nKey)
+{
+    if (nKey >= '0' && nKey <= '9')
+        return int(nKey - '0');
+    if (nKey >= 'A' && nKey <= 'F')
+        return int(nKey - 'A') + 10;
+    if (nKey >= kNumpad0 && nKey <= kNumpad0 + 9)
+        return int(nKey - kNumpad0);
+    return -1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Hexadecimal digit readers shared by both editors. Operand numbers in cells,
 // operand texts and relay replies are written as upper-case hexadecimal digits.
+#include "core/Types.h"
 
 // 0 to 15 for '0'-'9', 'a'-'f' and 'A'-'F'; -1 for any other character.
 int HexDigitValue(char c);
@@ -15,3 +16,8 @@ int HexCharPairValue(const unsigned char* digits);
 // The byte spelt by two hexadecimal digits, high digit first (0 to 255), or -1
 // when either character is not a hexadecimal digit. Reads two characters.
 int HexPairValue(const char* digits);
+
+// The value of a key (a virtual-key code) as a hexadecimal digit: the main
+// row's '0'-'9' and the number pad's 0-9 give 0 to 9, 'A'-'F' 10 to 15; -1
+// for any other key. The two-key number entry of the lists reads keys with it.
+int KeyToHexDigit(UINT nKey);

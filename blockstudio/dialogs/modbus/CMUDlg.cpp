@@ -6,6 +6,8 @@
 #include "models/CModelType.h"
 #include "models/CResourceTable.h"
 
+#include "protocol/HexDigits.h"
+
 #include "ui/DDX.h"
 
 #include <algorithm>
@@ -20,7 +22,6 @@ const int kKeyListItems = 15;         // 01 to 0F
 const int kKeyListLimit = 16;         // two keys choose a value below this
 const int kStationLimit = 0x7F;
 const int kNumberLimit = 0xFA;        // the MU numbers a relay can have
-const UINT kNumpad0 = 0x60;
 const int kFixedControls[] = {IDC_MU_FUNCTION, IDC_BLOCK_NUMBER, IDC_MU_STATION, IDC_MU_DATA,
                               IDC_MU_DATA_REGISTER, IDC_MU_DATA_CONSTANT_RADIO,
                               IDC_MU_DATA_REGISTER_RADIO, IDC_MU_REGISTER};
@@ -201,17 +202,6 @@ void CMUDlg::OnDataChange()
 {
     if (!m_bGuard)
         m_nData = HexTextValue(m_editData.GetText());
-}
-
-int CMUDlg::KeyToHexDigit(UINT nKey)
-{
-    if (nKey >= '0' && nKey <= '9')
-        return int(nKey - '0');
-    if (nKey >= 'A' && nKey <= 'F')
-        return int(nKey - 'A') + 10;
-    if (nKey >= kNumpad0 && nKey <= kNumpad0 + 9)
-        return int(nKey - kNumpad0);
-    return -1;
 }
 
 BOOL CMUDlg::PreTranslateMessage(MSG* pMsg)

@@ -29,10 +29,6 @@ public:
     void OnOK() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
-    // The value of a key as a hexadecimal digit (0-9, A-F, the keypad's
-    // digits); -1 for any other key.
-    static int KeyToHexDigit(UINT nKey);
-
     void OnFunctionChange();
     void OnDataRegisterChange();
     void OnRegisterChange();

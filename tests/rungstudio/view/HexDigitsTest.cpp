@@ -27,3 +27,14 @@ TEST(HexDigits, PairValueRefusesAnyNonDigit)
     EXPECT_EQ(HexPairValue("1"), -1);
     EXPECT_EQ(HexPairValue(""), -1);
 }
+
+TEST(HexDigits, KeyToHexDigitReadsMainRowLettersAndNumberPad)
+{
+    struct Case { UINT key; int digit; };
+    const Case cases[] = {
+        {'0', 0}, {'9', 9}, {'A', 10}, {'F', 15}, {0x60, 0}, {0x69, 9},
+        {'/', -1}, {':', -1}, {'@', -1}, {'G', -1}, {0x5F, -1}, {0x6A, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KeyToHexDigit(c.key), c.digit) << c.key;
+}
