@@ -3,6 +3,7 @@
 // empty name finds nothing).
 #include "grid/CLadderGrid.h"
 #include "operands/OperandNames.h"
+#include "protocol/HexDigits.h"
 
 CString CLadderGrid::GetCellOperandComment(int pos) const
 {
@@ -23,4 +24,18 @@ CString CLadderGrid::GetCellBytesComment(const char* cell) const
 CString CLadderGrid::GetOperandComment(int kind, int index) const
 {
     return m_pElemNotes->GetComment(OperandNameOfKind(kind, index));
+}
+
+void CLadderGrid::SetOperandComment(const CString& key, const CString& text)
+{
+    const int number = key.GetLength() == 4 ? HexPairValue(key.c_str() + 2) : -1;
+    if (number < 1)
+        return;
+    const int type = CElemNote::TypeFromLetters(key[0], key[1]);
+    CElemNoteList* list = m_pElemNotes->FindList(type);
+    if (!list && text.IsEmpty())
+        return;
+    if (!list)
+        list = m_pElemNotes->AddList(type);
+    list->SetText(number - 1, text);
 }

@@ -47,6 +47,11 @@ public:
     CString GetCellOperandComment(int pos) const;
     CString GetCellBytesComment(const char* cell) const;
     CString GetOperandComment(int kind, int index) const;
+    // Stores the comment of the operand named by a four-character key: two
+    // family characters (the letter twice for one-letter families, "SH" for
+    // the shift element), then the number as two hexadecimal digits. An empty
+    // text removes the comment; a key that names no number changes nothing.
+    void SetOperandComment(const CString& key, const CString& text);
 
     // Address usage: the editing legend, the edge contact count and the
     // free-cell count, rebuilt from the grid after every change of m_Text.
