@@ -32,8 +32,9 @@ int CComboBox::GetLBTextLen(int nIndex) const
     return GetLBText(nIndex, text);
 }
 
-void CComboBox::ShowDropDown(BOOL)
+void CComboBox::ShowDropDown(BOOL bShowIt)
 {
+    m_bDropped = bShowIt;
 }
 
 BOOL CComboBox::LimitText(int nMaxChars)

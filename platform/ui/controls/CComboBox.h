@@ -14,9 +14,14 @@ public:
     int SetCurSel(int nSelect) override;
     int GetLBText(int nIndex, CString& rString) const { return ItemText(nIndex, rString); }
     int GetLBTextLen(int nIndex) const;
+    // Opens or closes the list; the layer keeps the state the program set.
     void ShowDropDown(BOOL bShowIt = TRUE);
+    BOOL GetDroppedState() const { return m_bDropped; }
     BOOL LimitText(int nMaxChars);
 
 protected:
     BOOL IsSorted() const override { return (GetStyle() & CBS_SORT) != 0; }
+
+private:
+    BOOL m_bDropped = FALSE;
 };
