@@ -1,0 +1,86 @@
+#pragma once
+// The element dialog: what the coil cell of a rung holds and that element's
+// parameters. One tab per element kind the relay model offers; under each
+// tab the kind's page. The caller (the ladder view's element editor) sets
+// the kind, number and function character to start with, the cell as it
+// was, and a copy of the program's parameter tables; at OK the dialog checks
+// the number, writes the shown kind's parameter block and symbol name into
+// the view and hands back kind, number and function character for the cell.
+// Cancel, Escape on a page and closing the dialog write nothing.
+#include "dialogs/element/CNCoilPageDlg.h"
+#include "dialogs/element/CQCoilPageDlg.h"
+#include "dialogs/element/CYCoilPageDlg.h"
+
+#include "grid/ElementParamArea.h"
+
+#include "ui/CDialog.h"
+#include "ui/controls/CTabCtrl.h"
+
+#include "rungstudio_element_ids.h"
+
+#include <map>
+#include <vector>
+
+class CQM5LADDERDoc;
+class CQM5LADDERView;
+
+class CCoilParamDlg : public CDialog {
+public:
+    enum { IDD = IDD_ELEMENT_DIALOG };
+
+    // The dialog edits `pView`'s program and its document.
+    explicit CCoilParamDlg(CQM5LADDERView* pView, CWnd* pParent = nullptr);
+    ~CCoilParamDlg() override;
+    CCoilParamDlg(const CCoilParamDlg&) = delete;
+    CCoilParamDlg& operator=(const CCoilParamDlg&) = delete;
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+    void OnSelchangeTab(NMHDR* pNMHDR, LRESULT* pResult);
+    // Focuses the number control of the page of m_nKind.
+    void FocusPageNumber();
+
+    // The page that edits a kind; a kind without one shows no page under its
+    // tab. Pages register here from the constructor.
+    void RegisterPage(CElementPageDlg& page);
+    CElementPageDlg* PageOfKind(int kind) const;
+
+    CQCoilPageDlg m_pageQ;
+    CYCoilPageDlg m_pageY;
+    CNCoilPageDlg m_pageN;
+
+    CTabCtrl m_tabCtrl;
+    int m_nTabCount = 0;
+    CQM5LADDERView* m_pView;
+    CQM5LADDERDoc* m_pDoc;
+    int m_nKind = 0;
+    int m_nCellKind = 0;
+    char m_chCellLetter = ' ';
+    int m_nCellNumber = 0;
+    int m_nFunctionChar = 7;
+    int m_nNumber = 1;
+    int m_nCoilMode = 0;
+    BYTE m_abParamArea[kParamAreaSize] = {};
+    int m_nRow = 0;
+
+private:
+    // Creates (on first use), places, shows and loads the page of a kind.
+    void OpenPage(int kind, int index, int coilMode);
+    void PlacePage(CElementPageDlg& page);
+    void HidePages();
+    int TabOfKind(int kind) const;
+
+    // The checks of OK; each shows its refusal and gives FALSE.
+    BOOL CheckNumberFree(const CElementPageDlg& page);
+    BOOL CheckTimerNumbers(const CElementPageDlg& page);
+    BOOL CheckCounterChannel(const CElementPageDlg& page);
+    BOOL CheckKindEntries(CElementPageDlg& page);
+    void StoreElement(const CElementPageDlg& page);
+    void ShowRefusal(const CString& text);
+
+    std::map<int, CElementPageDlg*> m_pages;
+    std::vector<int> m_tabKinds;
+
+    DECLARE_MESSAGE_MAP()
+};

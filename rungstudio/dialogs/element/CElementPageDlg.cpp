@@ -1,0 +1,173 @@
+#include "dialogs/element/CElementPageDlg.h"
+#include "dialogs/element/CSymbolTableDlg.h"
+
+#include "view/CQM5LADDERView.h"
+
+#include "protocol/HexDigits.h"
+#include "ui/controls/CComboBox.h"
+
+#include "rungstudio_element_ids.h"
+
+namespace {
+
+// The list entry a lone digit chooses: entry digit - 1, or the first entry
+// when the list has no such entry.
+int EntryOfDigit(int digit, int entries)
+{
+    return digit >= 1 && digit <= entries ? digit - 1 : 0;
+}
+
+// The entry two keys choose: the two-digit number's entry when the list has
+// it, the first entry for 00, else what the second key alone chooses.
+int EntryOfTwoDigits(int first, int second, int entries)
+{
+    const int value = 16 * first + second;
+    if (value >= 1 && value <= entries)
+        return value - 1;
+    if (value == 0)
+        return 0;
+    return EntryOfDigit(second, entries);
+}
+
+const UINT kMainRowZero = '0';
+
+} // namespace
+
+void NoOpHandler()
+{
+}
+
+BEGIN_MESSAGE_MAP(CElementPageDlg, CDialog)
+    ON_BN_CLICKED(IDC_ELEMENT_SYMBOL, OnSymbolName)
+    ON_CBN_SELCHANGE(IDC_ELEMENT_NUMBER, OnSelchangeNumber)
+END_MESSAGE_MAP()
+
+CElementPageDlg::CElementPageDlg(UINT nIDTemplate, int kind, int blockBytes)
+    : CDialog(nIDTemplate), m_nKind(kind), m_Block(size_t(blockBytes)), m_BlockSaved(size_t(blockBytes))
+{
+}
+
+BOOL CElementPageDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (!m_ToolTip.m_hWnd)
+        m_ToolTip.Create(this);
+    m_ToolTip.Activate(TRUE);
+    m_ToolTip.AddTool(GetDlgItem(IDC_ELEMENT_SYMBOL), m_strComment);
+    return TRUE;
+}
+
+BOOL CElementPageDlg::PreTranslateMessage(MSG* pMsg)
+{
+    RelayToolTip(pMsg);
+    if (TypeNumberKey(pMsg))
+        return TRUE;
+    // Enter is the page's IDOK command, which runs the element dialog's OK.
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
+        SendMessage(WM_COMMAND, IDOK);
+        return TRUE;
+    }
+    return CDialog::PreTranslateMessage(pMsg);
+}
+
+void CElementPageDlg::RelayToolTip(MSG* pMsg)
+{
+    if (!m_ToolTip.m_hWnd)
+        return;
+    m_ToolTip.UpdateTipText(m_strComment, GetDlgItem(IDC_ELEMENT_SYMBOL));
+    m_ToolTip.RelayEvent(pMsg);
+}
+
+BOOL CElementPageDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (wParam == IDOK && ElementDialog())
+        ElementDialog()->PostMessage(WM_COMMAND, IDOK, 0);
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+void CElementPageDlg::OnOK()
+{
+    NoOpHandler();
+}
+
+void CElementPageDlg::OnCancel()
+{
+    if (ElementDialog())
+        ElementDialog()->PostMessage(WM_CLOSE);
+}
+
+void CElementPageDlg::OnSelchangeNumber()
+{
+    if (!m_Block.empty())
+        m_Block = m_BlockSaved;
+    CComboBox* list = NumberList();
+    const int selection = list ? list->GetCurSel() : -1;
+    if (selection >= 0 && selection != m_nIndex)
+        LoadElement(selection);
+}
+
+int CElementPageDlg::NumberControlId() const
+{
+    return IDC_ELEMENT_NUMBER;
+}
+
+void CElementPageDlg::OnSymbolName()
+{
+    CSymbolTableDlg dialog;
+    dialog.m_strText = m_strComment;
+    if (dialog.DoModal() == IDOK)
+        m_strComment = dialog.m_strText;
+}
+
+BOOL CElementPageDlg::IsViewRunning() const
+{
+    return m_pView && (m_pView->m_bSimulating || m_pView->m_bMonitoring);
+}
+
+void CElementPageDlg::DisableWhileRunning(std::initializer_list<int> ids)
+{
+    if (!IsViewRunning())
+        return;
+    for (int id : ids)
+        if (CWnd* control = GetDlgItem(id))
+            control->EnableWindow(FALSE);
+}
+
+void CElementPageDlg::ShowNumberAndName(int index)
+{
+    m_nIndex = index;
+    if (CComboBox* list = NumberList())
+        list->SetCurSel(index);
+    m_strComment = m_pView ? m_pView->GetOperandComment(m_nKind, index) : CString();
+}
+
+CComboBox* CElementPageDlg::NumberList() const
+{
+    return dynamic_cast<CComboBox*>(GetDlgItem(IDC_ELEMENT_NUMBER));
+}
+
+// The first key (but the main row's 0) chooses its digit's entry and opens
+// the list; the second key makes a two-digit number with the first and
+// closes it. Either way the page then shows the chosen element.
+BOOL CElementPageDlg::TypeNumberKey(MSG* pMsg)
+{
+    if (pMsg->message != WM_KEYDOWN)
+        return FALSE;
+    CComboBox* list = NumberList();
+    const int digit = KeyToHexDigit(UINT(pMsg->wParam));
+    if (!list || digit < 0 || CWnd::GetFocus() != list)
+        return FALSE;
+    const int entries = list->GetCount();
+    if (!list->GetDroppedState()) {
+        m_nTypeAheadKey = int(pMsg->wParam);
+        if (pMsg->wParam == kMainRowZero)
+            return FALSE;
+        list->SetCurSel(EntryOfDigit(digit, entries));
+        list->ShowDropDown(TRUE);
+    } else {
+        list->ShowDropDown(FALSE);
+        list->SetCurSel(EntryOfTwoDigits(KeyToHexDigit(UINT(m_nTypeAheadKey)), digit, entries));
+    }
+    OnSelchangeNumber();
+    return TRUE;
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The base of every page of the element dialog: one element kind's page,
+// laid inside the dialog's tab area. It shows one element at a time (its
+// number in list 1013), edits a working copy of the kind's parameter block
+// beside the copy as handed over, keeps the element's symbol name (shown as
+// the tip of button 1319, edited in the symbol name dialog) and leaves the
+// editing controls disabled while the program runs. Enter on a page runs the
+// element dialog's OK and Escape closes the dialog, so a page never ends on
+// its own. Two hexadecimal keys typed in a row into list 1013 choose a
+// number.
+#include "ui/CDialog.h"
+#include "ui/controls/CToolTipCtrl.h"
+
+#include <initializer_list>
+#include <vector>
+
+class CComboBox;
+class CQM5LADDERView;
+
+class CElementPageDlg : public CDialog {
+public:
+    // A page of `kind` from its template; `blockBytes` is the size of the
+    // kind's parameter block (0: the kind has none).
+    CElementPageDlg(UINT nIDTemplate, int kind, int blockBytes);
+
+    BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnOK() override;
+    void OnCancel() override;
+
+    // Shows element index + 1.
+    virtual void LoadElement(int index) = 0;
+    // The number list's choice: the page shows the chosen element.
+    virtual void OnSelchangeNumber();
+    // The control that holds the element's number; OK's refusals focus it.
+    virtual int NumberControlId() const;
+    // The counter page's counting mode; the element dialog checks the
+    // high-speed modes at OK. Other pages have none.
+    virtual int CounterMode() const { return 0; }
+    // The page's own check of its entries at OK (FALSE refuses the OK).
+    virtual BOOL ValidateEntries() { return TRUE; }
+
+    void OnSymbolName();
+
+    const int m_nKind;
+    int m_nIndex = -1;
+    CString m_strComment;
+    CToolTipCtrl m_ToolTip;
+    int m_nTypeAheadKey = 0;
+    int m_nCoilMode = 0;
+    std::vector<BYTE> m_Block;
+    std::vector<BYTE> m_BlockSaved;
+    // The program's view, handed over by the element dialog before the page
+    // window exists.
+    CQM5LADDERView* m_pView = nullptr;
+
+protected:
+    // Whether the view simulates or monitors: the page then only shows.
+    BOOL IsViewRunning() const;
+    // Disables the controls while the view runs.
+    void DisableWhileRunning(std::initializer_list<int> ids);
+    // Selects the element in list 1013 and takes its symbol name.
+    void ShowNumberAndName(int index);
+    CComboBox* NumberList() const;
+    // The element dialog the page lies in.
+    CWnd* ElementDialog() const { return GetParent(); }
+
+private:
+    BOOL TypeNumberKey(MSG* pMsg);
+    void RelayToolTip(MSG* pMsg);
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// The page's OK: Enter reaches the element dialog instead.
+void NoOpHandler();

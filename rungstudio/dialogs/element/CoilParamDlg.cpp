@@ -1,0 +1,147 @@
+// The element dialog's tabs and pages: which tabs the model offers, opening
+// the page of the kind being edited and switching pages with the tabs.
+#include "dialogs/element/CCoilParamDlg.h"
+#include "dialogs/element/ElementTabs.h"
+
+#include "document/CQM5LADDERDoc.h"
+#include "operands/OperandKinds.h"
+#include "view/CQM5LADDERView.h"
+
+#include "ui/DDX.h"
+
+#include <algorithm>
+
+namespace {
+
+// The page lies in the tab control's client area below the tabs, less a
+// margin on the other three sides.
+const int kPageTop = 25;
+const int kPageMargin = 4;
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CCoilParamDlg, CDialog)
+    ON_NOTIFY(TCN_SELCHANGE, IDC_ELEMENT_TABS, OnSelchangeTab)
+END_MESSAGE_MAP()
+
+CCoilParamDlg::CCoilParamDlg(CQM5LADDERView* pView, CWnd* pParent)
+    : CDialog(IDD, pParent), m_pView(pView), m_pDoc(pView ? pView->GetDocument() : nullptr)
+{
+    RegisterPage(m_pageQ);
+    RegisterPage(m_pageY);
+    RegisterPage(m_pageN);
+}
+
+CCoilParamDlg::~CCoilParamDlg()
+{
+    m_tabCtrl.DestroyWindow();
+}
+
+void CCoilParamDlg::RegisterPage(CElementPageDlg& page)
+{
+    m_pages[page.m_nKind] = &page;
+}
+
+CElementPageDlg* CCoilParamDlg::PageOfKind(int kind) const
+{
+    const auto found = m_pages.find(kind);
+    return found == m_pages.end() ? nullptr : found->second;
+}
+
+void CCoilParamDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_ELEMENT_TABS, m_tabCtrl);
+}
+
+BOOL CCoilParamDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    const bool compact = m_pView && m_pView->m_nCapacityMode == 1;
+    m_tabKinds = ElementTabKinds(compact, m_pDoc ? m_pDoc->m_nModelCode : 0);
+    for (int kind : m_tabKinds)
+        m_tabCtrl.InsertItem(m_nTabCount++, ElementTabOf(kind)->pszLabel);
+    m_nCoilMode = CoilModeFromFunctionChar(m_nFunctionChar);
+    if (m_nKind == kKindBlankCoil) {
+        m_tabCtrl.SetCurSel(m_nTabCount - 1);
+        return FALSE;
+    }
+    OpenPage(m_nKind, m_nNumber - 1, m_nCoilMode);
+    return FALSE;
+}
+
+int CCoilParamDlg::TabOfKind(int kind) const
+{
+    const auto found = std::find(m_tabKinds.begin(), m_tabKinds.end(), kind);
+    return found == m_tabKinds.end() ? -1 : int(found - m_tabKinds.begin());
+}
+
+void CCoilParamDlg::OnSelchangeTab(NMHDR*, LRESULT* pResult)
+{
+    const int tab = m_tabCtrl.GetCurSel();
+    m_nKind = tab >= 0 && size_t(tab) < m_tabKinds.size() ? m_tabKinds[size_t(tab)] : kKindBlankCoil;
+    HidePages();
+    // Every tab starts at its first element as a plain coil; what was edited
+    // on a page before the switch is dropped.
+    if (m_nKind != kKindBlankCoil)
+        OpenPage(m_nKind, 0, 0);
+    *pResult = 0;
+}
+
+void CCoilParamDlg::HidePages()
+{
+    for (const auto& entry : m_pages)
+        if (entry.second->m_hWnd)
+            entry.second->ShowWindow(SW_HIDE);
+}
+
+void CCoilParamDlg::OpenPage(int kind, int index, int coilMode)
+{
+    const int tab = TabOfKind(kind);
+    if (tab >= 0)
+        m_tabCtrl.SetCurSel(tab);
+    CElementPageDlg* page = PageOfKind(kind);
+    if (!page)
+        return;
+    page->m_nIndex = index;
+    page->m_nCoilMode = coilMode;
+    if (!page->m_hWnd) {
+        page->m_pView = m_pView;
+        if (!page->Create(page->GetTemplateID(), this))
+            return;
+        PlacePage(*page);
+    }
+    page->ShowWindow(SW_SHOW);
+    const ElementParamBlock block = ElementParamBlockOf(kind);
+    const BYTE* bytes = m_abParamArea + block.nOffset;
+    page->m_Block.assign(bytes, bytes + block.nBytes);
+    page->m_BlockSaved = page->m_Block;
+    page->LoadElement(index);
+    FocusPageNumber();
+}
+
+// The pages are the dialog's own children laid over the tab control's
+// client area, so that every backend shows them above the tabs.
+void CCoilParamDlg::PlacePage(CElementPageDlg& page)
+{
+    CRect area;
+    m_tabCtrl.GetClientRect(&area);
+    area.top = kPageTop;
+    area.left += kPageMargin;
+    area.right -= kPageMargin;
+    area.bottom -= kPageMargin;
+    m_tabCtrl.ClientToScreen(&area);
+    ScreenToClient(&area);
+    page.MoveWindow(&area, TRUE);
+}
+
+// The MODBUS page chooses its element by lists of its own.
+void CCoilParamDlg::FocusPageNumber()
+{
+    if (m_nKind == kKindModbus)
+        return;
+    CElementPageDlg* page = PageOfKind(m_nKind);
+    CWnd* number = page && page->m_hWnd ? page->GetDlgItem(page->NumberControlId()) : nullptr;
+    if (number)
+        number->SetFocus();
+}
