@@ -362,7 +362,8 @@ void CWxBackend::ApplyVisibility(HWND hWnd, const Entry& entry)
         return;
     if (entry.window->IsShown() == bool(visible))
         return;
-    if (visible && IsTopLevelKind(entry.kind))
+    // A child dialog shown after its parent brings its controls' fonts along.
+    if (visible)
         ApplyFontsOfFamily(hWnd);
     entry.window->Show(visible);
     if (visible && IsTopLevelKind(entry.kind)) {
