@@ -1,0 +1,196 @@
+// RungStudio's element dialog on the real backend under a private X server:
+// a new program, then the dialog opened for Q01 as the grid's element editor
+// will open it. The toggle radio is clicked, then the "Y" and the "N" tabs,
+// and "1", "2" typed into the N page's number list. Pictures of the screen
+// land in the test-picture folder for a person to look at.
+#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/XvfbSmokeTest.h"
+
+#include "app/CMainFrame.h"
+#include "app/CQM5LADDERApp.h"
+#include "dialogs/element/CCoilParamDlg.h"
+#include "grid/ElementParamArea.h"
+#include "operands/OperandKinds.h"
+#include "view/CQM5LADDERView.h"
+
+#include "backend/wx/WxApplication.h"
+#include "backend/wx/WxAutomation.h"
+#include "ui/controls/CComboBox.h"
+#include "rungstudio_ids.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const UINT kOpenElementDialog = WM_USER + 200;
+
+// Where the tabs lie in the tab control's client area.
+const CPoint kTabY(110, 12);
+const CPoint kTabN(215, 12);
+
+struct Observed {
+    BOOL programOpen = FALSE;
+    INT_PTR result = 0;
+    int coilModeAfterClick = -1;
+    int kindAfterY = -1;
+    int kindAfterN = -1;
+    int indexAfterKeys = -1;
+    BOOL pageInsideTabs = FALSE;
+    std::vector<std::string> pictures;
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+BOOL Contains(const CRect& outer, const CRect& inner)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right
+           && inner.bottom <= outer.bottom;
+}
+
+class CElementDialogDriver : public CSmokeStepDriver {
+public:
+    CElementDialogDriver() : CSmokeStepDriver("RungStudio element dialog") {}
+
+protected:
+    BOOL RunStep(int step) override
+    {
+        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        switch (step) {
+        case 0:
+            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
+            return TRUE;
+        case 1:
+            WxPressKey(VK_RETURN);    // the model offered
+            return TRUE;
+        case 2:
+            Seen().programOpen = main->GetActiveLadderView() != nullptr;
+            if (!Seen().programOpen)
+                return Finish(*main);
+            PostMessage(kOpenElementDialog);
+            return TRUE;
+        case 3:
+            SaveScreen("element-dialog-q.png", Seen().pictures);
+            Seen().pageInsideTabs = PageInsideTabs(m_pDialog->m_pageQ);
+            WxClickAt(m_pDialog->m_pageQ.GetDlgItem(IDC_COIL_TOGGLE), CPoint(6, 6));
+            return TRUE;
+        case 4:
+            Seen().coilModeAfterClick = m_pDialog->m_pageQ.m_nCoilMode;
+            SaveScreen("element-dialog-q-toggle.png", Seen().pictures);
+            WxClickAt(&m_pDialog->m_tabCtrl, kTabY);
+            return TRUE;
+        case 5:
+            Seen().kindAfterY = m_pDialog->m_nKind;
+            SaveScreen("element-dialog-y.png", Seen().pictures);
+            WxClickAt(&m_pDialog->m_tabCtrl, kTabN);
+            return TRUE;
+        case 6:
+            Seen().kindAfterN = m_pDialog->m_nKind;
+            Seen().pageInsideTabs = Seen().pageInsideTabs && PageInsideTabs(m_pDialog->m_pageN);
+            if (!m_pDialog->m_pageN.m_hWnd)
+                return TRUE;
+            m_pDialog->m_pageN.GetDlgItem(IDC_ELEMENT_NUMBER)->SetFocus();
+            WxPressKey('1');
+            WxPressKey('2');
+            return TRUE;
+        case 7:
+            Seen().indexAfterKeys = m_pDialog->m_pageN.m_nIndex;
+            SaveScreen("element-dialog-n12.png", Seen().pictures);
+            WxPressKey(VK_ESCAPE);
+            return TRUE;
+        default:
+            return Finish(*main);
+        }
+    }
+
+private:
+    BOOL Finish(CMainFrame& main)
+    {
+        DestroyWindow();
+        main.PostMessage(WM_CLOSE);
+        return FALSE;
+    }
+
+    BOOL PageInsideTabs(CWnd& page) const
+    {
+        CRect tabs, area;
+        m_pDialog->m_tabCtrl.GetWindowRect(&tabs);
+        page.GetWindowRect(&area);
+        return page.IsWindowVisible() && Contains(tabs, area);
+    }
+
+    // The stand-in for the grid's element editor: Q01 of a new cell.
+    LRESULT OnOpenElementDialog(WPARAM, LPARAM)
+    {
+        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        CQM5LADDERView* view = main->GetActiveLadderView();
+        CCoilParamDlg dialog(view);
+        dialog.m_nKind = kKindOutput;
+        dialog.m_nNumber = 1;
+        dialog.m_nFunctionChar = 7;
+        dialog.m_nCellKind = 25;
+        PackElementParamArea(*view, dialog.m_abParamArea);
+        m_pDialog = &dialog;
+        Seen().result = dialog.DoModal();
+        m_pDialog = nullptr;
+        return 0;
+    }
+
+    CCoilParamDlg* m_pDialog = nullptr;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CElementDialogDriver, CSmokeStepDriver)
+    ON_MESSAGE(kOpenElementDialog, OnOpenElementDialog)
+END_MESSAGE_MAP()
+
+class CSmokeRungStudio : public CQM5LADDERApp {
+public:
+    BOOL InitInstance() override
+    {
+        if (!CQM5LADDERApp::InitInstance())
+            return FALSE;
+        m_driver.Start();
+        return TRUE;
+    }
+
+    CElementDialogDriver m_driver;
+};
+
+using ElementDialogSmokeTest = XvfbSmokeTest;
+
+TEST_F(ElementDialogSmokeTest, CoilPagesAndTabsRespondToTheMouseAndKeys)
+{
+    char pattern[] = "/tmp/element-dialog-smoke-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+    char name[] = "RungStudio";
+    char* argv[] = {name, nullptr};
+    int exitCode = -1;
+    {
+        CSmokeRungStudio app;
+        exitCode = RunWxApplication(1, argv);
+    }
+    const Observed& seen = Seen();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(WxAssertionCount(), 0);
+    EXPECT_TRUE(seen.programOpen);
+    EXPECT_EQ(seen.result, IDCANCEL);
+    EXPECT_TRUE(seen.pageInsideTabs);
+    EXPECT_EQ(seen.coilModeAfterClick, 3);
+    EXPECT_EQ(seen.kindAfterY, kKindExtOutput);
+    EXPECT_EQ(seen.kindAfterN, kKindMarker2);
+    EXPECT_EQ(seen.indexAfterKeys, 0x11);
+    EXPECT_EQ(seen.pictures.size(), 4u);
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+} // namespace
