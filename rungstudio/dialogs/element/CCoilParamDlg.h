@@ -30,7 +30,6 @@ public:
 
     // The dialog edits `pView`'s program and its document.
     explicit CCoilParamDlg(CQM5LADDERView* pView, CWnd* pParent = nullptr);
-    ~CCoilParamDlg() override;
     CCoilParamDlg(const CCoilParamDlg&) = delete;
     CCoilParamDlg& operator=(const CCoilParamDlg&) = delete;
 

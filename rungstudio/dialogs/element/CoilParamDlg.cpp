@@ -32,11 +32,6 @@ CCoilParamDlg::CCoilParamDlg(CQM5LADDERView* pView, CWnd* pParent)
     RegisterPage(m_pageN);
 }
 
-CCoilParamDlg::~CCoilParamDlg()
-{
-    m_tabCtrl.DestroyWindow();
-}
-
 void CCoilParamDlg::RegisterPage(CElementPageDlg& page)
 {
     m_pages[page.m_nKind] = &page;
