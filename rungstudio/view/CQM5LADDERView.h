@@ -65,6 +65,9 @@ public:
     void ScrollLineIntoView(int nLine);
     // The grid's origin x0 in the layout in force.
     int GridOriginX() const;
+    // The operand of a grid position as the header shows it; textIndex
+    // receives the letter's place in the text plane, -1 for a gap.
+    CString CurrentOperandText(int column, int line, int* textIndex) const;
 
     // ---- The emulated relay panel, behind its seam (view/panel) --------
     void LayoutPanel(int redraw, int first, int second) { m_pPanel->LayoutPanel(redraw, first, second); }
@@ -181,7 +184,6 @@ private:
     void DrawOperandComments(CDC* dc, const LadderGridGeometry& geometry, const VisibleLines& lines);
     void DrawCommentLine(CDC* dc, int line);
     void DrawProgramLine(CDC* dc, const LadderGridGeometry& geometry, LadderSymbolPens& pens, int line, int row);
-    CString CurrentOperandText(int column, int line, int* textIndex) const;
 
     std::unique_ptr<CLadderPanel> m_pPanel;
 };

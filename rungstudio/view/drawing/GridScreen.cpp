@@ -188,6 +188,7 @@ void CQM5LADDERView::DrawScreen(CDC* pDC, const LadderGridGeometry& g)
     else
         HideLegendButtons();
 
+    dc->SetTextColor(kBlack);
     char number[16];
     for (int line = lines.first; line < lines.last; ++line) {
         std::snprintf(number, sizeof number, "%.3d", line + 1);
