@@ -110,6 +110,10 @@ void CQM5LADDERView::DrawRows(CDC* dc, const LadderGridGeometry& g)
             DrawCommentLine(dc, line);
             continue;
         }
+        // Lines past the program's rows (a line count the flags do not
+        // bear out) show nothing.
+        if (row >= g_RowCount)
+            break;
         DrawProgramLine(dc, g, pens, line, row++);
     }
 
@@ -148,6 +152,8 @@ void CQM5LADDERView::DrawOperandTexts(CDC* dc, const LadderGridGeometry& g, cons
     for (int line = lines.first; line < lines.last; ++line) {
         if (m_LineFlags[line] == 1)
             continue;
+        if (row >= g_RowCount)
+            break;
         const char* cells = m_Text + row++ * g.rowWidth;
         const int y = LineTop(line) + 5;
         for (int k = 0; k < g.Contacts(); ++k) {
@@ -177,6 +183,8 @@ void CQM5LADDERView::DrawOperandComments(CDC* dc, const LadderGridGeometry& g, c
     for (int line = lines.first; line < lines.last; ++line) {
         if (m_LineFlags[line] == 1)
             continue;
+        if (row >= g_RowCount)
+            break;
         const int rowStart = row++ * g.rowWidth;
         for (int k = 0; k < g.cells; ++k) {
             const bool isCoil = k == g.cells - 1;

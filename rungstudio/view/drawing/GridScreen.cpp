@@ -28,6 +28,9 @@ const COLORREF kBlack = RGB(0, 0, 0);
 const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kMagenta = RGB(255, 0, 255);
 const COLORREF kGridDots = RGB(200, 200, 200);
+// A dotted line repeats every 6 pixels; lines reach 8 pixels past the clip.
+const int kDotPeriod = 6;
+const int kVerticalMargin = 8;
 
 // One legend line: its header and its y below the top of the window.
 struct LegendLineSpec {
@@ -160,19 +163,26 @@ void CQM5LADDERView::DrawScreen(CDC* pDC, const LadderGridGeometry& g)
     if (widened)
         m_rcWidestClient = client;
 
+    // The vertical lines run the grid's whole height; only the part in the
+    // clip box is drawn (the dots keep their phase from the grid's top).
     const int gridBottom = LineTop(m_nLineCount);
+    const int railTop = std::max(kGridTop, clip.top - kVerticalMargin);
+    const int dotTop = kGridTop + std::max(0, (railTop - kGridTop) / kDotPeriod * kDotPeriod);
+    const int lineBottom = std::min(gridBottom, clip.bottom + kVerticalMargin);
     CPen railPen(PS_SOLID, 3, kBlack);
     dc->SelectObject(&railPen);
-    dc->MoveTo(g.x0 - 20, kGridTop);
-    dc->LineTo(g.x0 - 20, gridBottom);
-    dc->MoveTo(g.rightRail, kGridTop);
-    dc->LineTo(g.rightRail, gridBottom);
+    if (railTop < lineBottom) {
+        dc->MoveTo(g.x0 - 20, railTop);
+        dc->LineTo(g.x0 - 20, lineBottom);
+        dc->MoveTo(g.rightRail, railTop);
+        dc->LineTo(g.rightRail, lineBottom);
+    }
 
     CPen dotPen(PS_DOT, 1, kGridDots);
     dc->SelectObject(&dotPen);
-    for (int k = 0; k < g.columns - 1; ++k) {
-        dc->MoveTo(g.x0 + 42 + kGridPitch * k, kGridTop);
-        dc->LineTo(g.x0 + 42 + kGridPitch * k, gridBottom);
+    for (int k = 0; dotTop < lineBottom && k < g.columns - 1; ++k) {
+        dc->MoveTo(g.x0 + 42 + kGridPitch * k, dotTop);
+        dc->LineTo(g.x0 + 42 + kGridPitch * k, lineBottom);
     }
     const VisibleLines lines = LinesBetween(clip.top, clip.bottom, m_nLineCount);
     for (int i = lines.first; i < std::min(lines.last, m_nLineCount - 1); ++i) {
@@ -249,6 +259,10 @@ CString CQM5LADDERView::CurrentOperandText(int column, int line, int* textIndex)
     const int coilColumn = m_nRowFormat == 0 ? 6 : 10;
     const int row = ProgramRowOfLine(line);
     CString text;
+    if (row < 0 || row >= g_RowCount) {
+        *textIndex = -1;
+        return text;
+    }
     if (column == coilColumn) {
         const int p = row * width + width - 3;
         *textIndex = p;

@@ -245,6 +245,21 @@ TEST_F(GridPaint, ScrollingLeavesHeaderLegendAndStripInPlace)
     EXPECT_GT(InkIn(CRect(340, 50, 366, 66)), 10);
 }
 
+// A line count the line flags do not bear out (more display lines than
+// rows and comment lines) paints the rows it has and reads nothing past them.
+TEST_F(GridPaint, LinesPastTheProgramRowsShowNothing)
+{
+    OpenWide();
+    m_view->m_nLineCount = 800;
+    m_view->SetCursor(6, 799);
+    m_view->OnInitialUpdate();
+    m_view->ScrollToPosition(CPoint(0, 1 << 20));
+    PaintNow();
+    int textIndex = 0;
+    EXPECT_EQ(m_view->CurrentOperandText(6, 799, &textIndex), "");
+    EXPECT_EQ(textIndex, -1);
+}
+
 TEST_F(GridPaint, AWiderWindowMovesTheGridAndANarrowerOneKeepsIt)
 {
     OpenWindow(900, 600);
@@ -284,11 +299,11 @@ TEST_F(GridPaint, DISABLED_FullRepaintTime)
         const int rows = g_RowCount;
         const int cells = rowFormat == 1 ? 5 : 3;
         // 500 comment lines of four full texts among the rows.
-        m_view->m_nLineCount = rows + 500;
-        for (int line = 0, comments = 0; line < m_view->m_nLineCount; ++line) {
-            if (comments == 500 || line % 8 >= 5)
+        const int total = rows + 500;
+        m_view->m_nLineCount = total;
+        for (int line = 0; line < total; ++line) {
+            if (line * 500 / total == (line + 1) * 500 / total)
                 continue;
-            ++comments;
             m_view->m_LineFlags[line] = 1;
             for (int i = 0; i < 4; ++i)
                 std::memset(m_view->m_CommentText[line][i], 'c', 51);
