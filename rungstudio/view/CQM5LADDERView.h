@@ -167,7 +167,6 @@ private:
     void LoadProgramDefaults();
     void FillCharCodeList();
     void ReadScreenMetrics();
-    void SetCellPowerDefaults();
     void CreatePanelDrawingObjects();
     void LoadPanelBitmaps();
     void CreateLegendButtons();
@@ -185,7 +184,7 @@ private:
     void DrawCommentLine(CDC* dc, int line);
     void DrawProgramLine(CDC* dc, const LadderGridGeometry& geometry, LadderSymbolPens& pens, int line, int row);
 
-    std::unique_ptr<CLadderPanel> m_pPanel;
+    std::unique_ptr<CLadderPanel> m_pPanel = std::make_unique<CLadderPanelStandIn>();
 };
 
 // The view the last file command worked on, and the view the relay

@@ -275,6 +275,17 @@ TEST_F(GridPaint, AWiderWindowMovesTheGridAndANarrowerOneKeepsIt)
     EXPECT_EQ(Pixel(400 - 20, 100), kBlack);
 }
 
+// In panel mode the panel paints instead of the grid (here the stand-in,
+// which draws nothing).
+TEST_F(GridPaint, PanelModeLeavesTheWindowToThePanel)
+{
+    OpenWide();
+    m_view->m_bPanelMode = TRUE;
+    PaintNow();
+    EXPECT_EQ(Pixel(380, 100), kWhite);
+    EXPECT_EQ(InkIn(CRect(0, 0, 1200, 800)), 0);
+}
+
 TEST_F(GridPaint, APaintReachesTheWindowInOneTransfer)
 {
     OpenWide();
