@@ -266,6 +266,8 @@ int CDC::SetBkMode(int mode)
 
 int CDC::GetBkMode() const { return m_impl->state.bkMode; }
 UINT CDC::SetTextAlign(UINT flags) { return Exchange(m_impl->state.textAlign, flags); }
+int CDC::SetTextCharacterExtra(int extra) { return Exchange(m_impl->state.charExtra, extra); }
+int CDC::GetTextCharacterExtra() const { return m_impl->state.charExtra; }
 UINT CDC::GetTextAlign() const { return m_impl->state.textAlign; }
 
 int CDC::SetStretchBltMode(int mode)

@@ -83,6 +83,9 @@ public:
     int SetBkMode(int mode);
     int GetBkMode() const;
     UINT SetTextAlign(UINT flags);
+    // Space added after each character of the texts drawn; returns the last.
+    int SetTextCharacterExtra(int extra);
+    int GetTextCharacterExtra() const;
     UINT GetTextAlign() const;
     int SetStretchBltMode(int mode);
     int GetStretchBltMode() const;

@@ -17,12 +17,16 @@ public:
     {
         pango_layout_set_font_description(m_layout, m_font.description);
         pango_layout_set_single_paragraph_mode(m_layout, singleParagraph);
-        if (m_font.underline || m_font.strikeOut) {
+        const int extra = dc.state.charExtra;
+        if (m_font.underline || m_font.strikeOut || extra) {
             PangoAttrList* attributes = pango_attr_list_new();
             if (m_font.underline)
                 pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
             if (m_font.strikeOut)
                 pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
+            if (extra)
+                pango_attr_list_insert(attributes,
+                                       pango_attr_letter_spacing_new(int(extra * PANGO_SCALE / m_font.scaleX)));
             pango_layout_set_attributes(m_layout, attributes);
             pango_attr_list_unref(attributes);
         }

@@ -40,6 +40,7 @@ struct DCState {
     COLORREF textColor = RGB(0, 0, 0);
     COLORREF bkColor = RGB(255, 255, 255);
     int bkMode = OPAQUE;
+    int charExtra = 0;  // logical units added after each character of a text
     UINT textAlign = TA_LEFT | TA_TOP;
     int stretchMode = BLACKONWHITE;
     int mapMode = MM_TEXT;

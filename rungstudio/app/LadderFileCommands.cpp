@@ -7,6 +7,7 @@
 #include "document/LadderModelFiles.h"
 #include "view/CQM5LADDERView.h"
 
+#include "link/CLinkPort.h"
 #include "models/BrandModelCodes.h"
 #include "rungstudio_ids.h"
 #include "ui/Afx.h"
@@ -192,8 +193,9 @@ void CQM5LADDERApp::NewProgramInPlace(CMDIChildWnd* frame)
     g_pCurrentView = view;
     g_pMonitorView = view;
     const BOOL bWasLinked = view->m_bLinked;
-    view->ResetProgramModel();
+    view->ResetForNewDocument();
     view->m_bPanelMode = m_bPanelMode;
+    view->ScrollLineIntoView(0);
     m_bNoRecentAdd = TRUE;
     doc->SetPathName(LoadText(IDS_LADDER_NO_FILE_NAME), FALSE);
     m_bNoRecentAdd = FALSE;
@@ -202,7 +204,7 @@ void CQM5LADDERApp::NewProgramInPlace(CMDIChildWnd* frame)
     ApplyCapacity(view);
     if (bWasLinked) {
         ShowMessage(IDS_LADDER_LINK_CLOSED);
-        view->m_bLinked = FALSE;
+        g_LinkPort.Close();
     }
     view->m_RelaySettings[kExpansionSetting] = m_nExpansionCount;
     doc->m_nModelIndex = m_nModelIndex;

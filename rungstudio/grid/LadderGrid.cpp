@@ -69,7 +69,8 @@ void CLadderGrid::ResetDisplayLines()
     std::memset(m_CommentText, 0, sizeof m_CommentText);
     m_nCommentLineCount = 0;
     m_nLineCount = g_RowCount;
-    m_nCellCount = g_RowWidth * g_RowCount;
+    // Every cell of the empty grid is free.
+    m_nCellCount = g_RowCount * (g_RowWidth / kCellWidth);
     m_nTool = 0;
     SetCursor(0, 0);
 }

@@ -1,15 +1,39 @@
 #pragma once
 // The ladder view: the window of a ladder program. It holds the program
-// (its CLadderGrid part) and offers the document what it asks of the
-// program's window. Painting and editing come with the view's own parts.
+// (its CLadderGrid part), the emulated relay panel's state (its
+// CLadderPanelState part) and the tool windows it drives (its
+// CLadderToolWindows part), offers the document what it asks of the
+// program's window, and draws the grid. Editing comes with the view's own
+// parts.
 #include "document/CLadderViewServices.h"
 #include "grid/CLadderGrid.h"
+#include "view/panel/CLadderPanel.h"
+#include "view/panel/CLadderPanelState.h"
+#include "view/toolwindows/CLadderToolWindows.h"
 
+#include "dialogs/CLadderMessageDlg.h"
+#include "toolwindows/CToolWindowView.h"
+#include "gdi/CBitmap.h"
+#include "gdi/CDC.h"
+#include "gdi/CFont.h"
+#include "gdi/CRgn.h"
+#include "ui/controls/CButton.h"
 #include "ui/docview/CScrollView.h"
 
-class CQM5LADDERDoc;
+#include <memory>
+#include <vector>
 
-class CQM5LADDERView : public CScrollView, public CLadderGrid, public CLadderViewServices {
+class CQM5LADDERDoc;
+struct LadderGridGeometry;
+struct LadderSymbolPens;
+struct VisibleLines;
+
+class CQM5LADDERView : public CScrollView,
+                       public CLadderGrid,
+                       public CLadderPanelState,
+                       public CLadderToolWindows,
+                       public CLadderViewServices,
+                       public CToolWindowView {
     DECLARE_DYNCREATE(CQM5LADDERView)
 public:
     CQM5LADDERView();
@@ -19,9 +43,51 @@ public:
 
     CQM5LADDERDoc* GetDocument() const;
 
-    void OnDraw(CDC* pDC) override;
+    // ---- Construction and reset (LadderViewLifetime.cpp) ----------------
+    // File New in place: a new program in this view, in the 4-cell layout.
+    void ResetForNewDocument();
+    // Relay character code -> LCD glyph bitmap id, by the firmware in use.
+    void BuildGlyphTable();
+    // Creates the legend's buttons once and sets the scroll sizes.
     void OnInitialUpdate() override;
+    BOOL IsFourCellLayout() const { return m_nRowFormat == 0; }
 
+    // ---- Grid painting (view/drawing) ----------------------------------
+    void OnDraw(CDC* pDC) override;
+    BOOL OnEraseBkgnd(CDC* pDC);
+    void DrawGridScreen(CDC* pDC);
+    void DrawGridScreenWide(CDC* pDC);
+    void DrawGridRows(CDC* pDC);
+    void DrawGridRowsWide(CDC* pDC);
+    // Runs the initial update keeping the vertical scroll position.
+    void RefreshScrollSizes();
+    // Scrolls only as far as needed to show display line nLine.
+    void ScrollLineIntoView(int nLine);
+    // The grid's origin x0 in the layout in force.
+    int GridOriginX() const;
+    // The operand of a grid position as the header shows it; textIndex
+    // receives the letter's place in the text plane, -1 for a gap.
+    CString CurrentOperandText(int column, int line, int* textIndex) const;
+
+    // ---- The emulated relay panel, behind its seam (view/panel) --------
+    void LayoutPanel(int redraw, int first, int second) { m_pPanel->LayoutPanel(redraw, first, second); }
+    void DrawPanel(CDC* dc) { m_pPanel->DrawPanel(dc); }
+    void DrawPanelScreen(CDC* pDC);
+    void ShowStatusScreen() { m_pPanel->ShowStatusScreen(); }
+    void PanelRenderScreen(int screen) { m_pPanel->PanelRenderScreen(screen); }
+    void BuildBlockParamPage(char prefix, char letter, int number)
+    {
+        m_pPanel->BuildBlockParamPage(prefix, letter, number);
+    }
+    void PanelEscapeKey() { m_pPanel->PanelEscapeKey(); }
+    void PanelKeyFromKeyDown(UINT key, UINT repeat, UINT flags) { m_pPanel->PanelKeyFromKeyDown(key, repeat, flags); }
+    void PanelMouseMove(UINT flags, CPoint point) { m_pPanel->PanelMouseMove(flags, point); }
+    void PanelLButtonDown(UINT flags, CPoint point) { m_pPanel->PanelLButtonDown(flags, point); }
+    void PanelLButtonUp(UINT flags, CPoint point) { m_pPanel->PanelLButtonUp(flags, point); }
+    // Puts the panel the view talks to in place of the present one.
+    void SetPanel(std::unique_ptr<CLadderPanel> panel) { m_pPanel = std::move(panel); }
+
+    // ---- What the document asks of the view -----------------------------
     // The program check of the document's model; shows a refusal in a
     // message box titled with the check's title and returns FALSE.
     BOOL CheckProgram() override;
@@ -31,15 +97,94 @@ public:
     void ShowModelInStatusBar(int modelIndex, int station) override;
     void RunInitialUpdate() override { OnInitialUpdate(); }
 
-    // Run states read by the file commands and the frames.
+    // ---- What the shared tool windows ask of the view -------------------
+    CStatusBits& StatusBits() override { return *m_pStatusBits; }
+    BOOL IsMonitoringRelay() const override { return m_bMonitoring; }
+    void ApplyHsInputSettings(int first, int second) override;
+
+    // ---- View states ------------------------------------------------------
+    float m_fFirmwareVersion = 3.0f;
     BOOL m_bLinked = FALSE;
     BOOL m_bMonitoring = FALSE;
     BOOL m_bSimulating = FALSE;
+    BOOL m_bSimPaused = FALSE;
+    BOOL m_bReading = FALSE;
+    BOOL m_bWriting = FALSE;
     BOOL m_bPanelMode = FALSE;
+    BOOL m_bSelectMode = TRUE;
+    BOOL m_bOemEdition = FALSE;
+    BOOL m_bLargeFonts = FALSE;
+    CSize m_ScreenSize;
     // The model index the last model code gave.
     int m_nModelIndex = 0;
+    // Set values of the two high-speed inputs, 1 to 1000.
+    int m_nHsInputSetting[2] = {1, 1};
 
+    // ---- Display choices of the grid --------------------------------------
+    BOOL m_bShowLegend = TRUE;
+    BOOL m_bShowLabels = TRUE;
+    BOOL m_bShowCapacity = TRUE;
+    BOOL m_bShowOperandText = TRUE;
+    BOOL m_bShowOperandComment = TRUE;
+    // The widest client rectangle seen; the grid's origin follows its width.
+    CRect m_rcWidestClient;
+    // Marked block of display lines (row clipboard).
+    BOOL m_bBlockStartSet = FALSE;
+    BOOL m_bBlockEndSet = FALSE;
+    int m_nBlockStart = -1;
+    int m_nBlockEnd = -1;
+
+    // ---- The emulated LCD's characters ------------------------------------
+    static constexpr int kGlyphTableSize = 256;
+    static constexpr int kCharCodeCount = 215;
+    int m_GlyphTable[kGlyphTableSize] = {};
+    BYTE m_CharCodeList[kCharCodeCount] = {};
+
+    // ---- Owned parts ------------------------------------------------------
+    CLadderMessageDlg m_msgDlg;
+    // The printed listing's text, one array per listing part.
+    static constexpr int kPrintLineArrays = 13;
+    std::vector<CString> m_PrintLines[kPrintLineArrays];
+    // The relay picture and its parts, in the panel's member order.
+    static constexpr int kPanelBitmapCount = 13;
+    CBitmap m_PanelBitmaps[kPanelBitmapCount];
+    // Hit regions of the panel's eight keys (filled by the panel layout).
+    CRgn m_argnKey[8];
+    // Off-screen contexts and bitmaps of the panel painting.
+    std::unique_ptr<CDC> m_pPanelDC[2];
+    std::unique_ptr<CBitmap> m_pPanelBitmap[2];
+    // The legend's eight buttons, made by the first initial update.
+    std::unique_ptr<CButton> m_pTextButton;
+    static constexpr int kOperandListButtons = 7;
+    std::unique_ptr<CButton> m_pListButtons[kOperandListButtons];
+    std::unique_ptr<CFont> m_pTextButtonFont;
+
+protected:
     DECLARE_MESSAGE_MAP()
+
+private:
+    void SetViewDefaults();
+    void LoadProgramDefaults();
+    void FillCharCodeList();
+    void ReadScreenMetrics();
+    void CreatePanelDrawingObjects();
+    void LoadPanelBitmaps();
+    void CreateLegendButtons();
+    void HideLegendButtons();
+    void CloseLinkOfView();
+
+    void DrawScreen(CDC* pDC, const LadderGridGeometry& geometry);
+    void DrawRows(CDC* pDC, const LadderGridGeometry& geometry);
+    void DrawHeader(CDC* dc, int scrollY);
+    void DrawLegend(CDC* dc, int scrollY);
+    void DrawStatusStrip(CDC* dc, const LadderGridGeometry& geometry, int scrollY);
+    void DrawSelectionFills(CDC* dc, const LadderGridGeometry& geometry);
+    void DrawOperandTexts(CDC* dc, const LadderGridGeometry& geometry, const VisibleLines& lines);
+    void DrawOperandComments(CDC* dc, const LadderGridGeometry& geometry, const VisibleLines& lines);
+    void DrawCommentLine(CDC* dc, int line);
+    void DrawProgramLine(CDC* dc, const LadderGridGeometry& geometry, LadderSymbolPens& pens, int line, int row);
+
+    std::unique_ptr<CLadderPanel> m_pPanel = std::make_unique<CLadderPanelStandIn>();
 };
 
 // The view the last file command worked on, and the view the relay

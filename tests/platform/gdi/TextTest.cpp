@@ -149,3 +149,25 @@ TEST(Text, CreateFontHonoursHeightWidthAndWeight)
     // Bytes that are not UTF-8 are still drawn.
     EXPECT_GT(dc.GetTextExtent("\xB0" "C").cx, dc.GetTextExtent("C").cx);
 }
+
+// Space after each character: the ladder legend's characters stand one
+// pixel further apart than the font's, under the numbers of their header.
+TEST(Text, CharacterExtraWidensTheGapsBetweenCharacters)
+{
+    CImageDC dc(200, 40);
+    CFont font;
+    ASSERT_TRUE(font.CreateFont(16, 8, 0, 0, 100, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Courier New"));
+    dc.SelectObject(&font);
+    int widths[2] = {};
+    const CRect all(0, 0, 200, 40);
+    for (int extra : {0, 1}) {
+        dc.FillSolidRect(&all, kWhite);
+        EXPECT_EQ(dc.SetTextCharacterExtra(extra), 0);   // the last one
+        dc.TextOut(10, 10, "IIIIIIIIII");
+        widths[extra] = InkBox(dc, all, kWhite).Width();
+        dc.SetTextCharacterExtra(0);
+    }
+    EXPECT_NEAR(widths[1] - widths[0], 9, 1);
+    EXPECT_EQ(dc.GetTextCharacterExtra(), 0);
+}

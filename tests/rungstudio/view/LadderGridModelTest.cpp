@@ -48,7 +48,7 @@ TEST_F(LadderGridModel, NewProgramIsThreeHundredEmptyRows)
     EXPECT_EQ(g_RowWidth, 16);
     EXPECT_EQ(g_RowCount, 300);
     EXPECT_EQ(view->m_nLineCount, 300);
-    EXPECT_EQ(view->m_nCellCount, 4800);
+    EXPECT_EQ(view->m_nCellCount, 1200);   // every cell of the empty grid is free
     EXPECT_EQ(view->m_nCommentLineCount, 0);
     EXPECT_EQ(view->m_nPrintLastLine, 300);
     EXPECT_EQ(view->m_CursorMap[0][0], 1);

@@ -1,7 +1,9 @@
 // RungStudio itself on the real backend under a private X server: started
 // with a saved program on its command line, it comes up maximised with its
-// bars and status panes, the program window and the program's menu; File >
-// Save As, clicked on the menu bar, saves the program under a typed name;
+// bars and status panes, the program window and the program's menu; the
+// window shows the ladder grid at the top and after a turn of the wheel, and
+// a 6-cell program opens and shows its grid too; File > Save As, clicked on
+// the menu bar, saves the program under a typed name;
 // About and Select Model (with the model picture) open and close by the
 // keyboard; it ends cleanly when its main window is closed. Pictures of the
 // screen land in the test-picture folder for a person to look at.
@@ -13,6 +15,7 @@
 #include "app/CQM5LADDERApp.h"
 #include "document/CQM5LADDERDoc.h"
 #include "document/LadderGlobals.h"
+#include "comments/CElemNoteList.h"
 #include "view/CQM5LADDERView.h"
 
 #include "backend/wx/WxApplication.h"
@@ -44,6 +47,9 @@ struct SaveAsSeen {
 };
 
 struct Observed {
+    std::string sixCellProgram;
+    int scrolledTo = 0;
+    int sixCellFormat = 0;
     BOOL maximised = FALSE;
     BOOL bars = FALSE;
     BOOL programWindow = FALSE;
@@ -113,37 +119,57 @@ protected:
                 && main->GetMenu()->GetMenuState(ID_LADDER_FILE_SAVE_AS, MF_BYCOMMAND) != 0xFFFFFFFFu;
             Seen().fileName = main->m_wndStatusBar.GetPaneText(0);
             SaveScreen("rungstudio-program.png", Seen().pictures);
-            Seen().openedSavedAs.fileClicked = WxClickMenuTitle(main, "File");
+            // Three notches of the wheel down over the grid, as the toolkit
+            // delivers them.
+            if (view) {
+                CPoint point(600, 300);
+                view->ClientToScreen(&point);
+                for (int notch = 0; notch < 3; ++notch) {
+                    MSG wheel{view->m_hWnd, WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-120)), MAKELPARAM(point.x, point.y)};
+                    CWnd::DeliverInput(wheel);
+                }
+                Seen().scrolledTo = view->GetScrollPosition().y;
+            }
             return TRUE;
         }
         case 1:
+            SaveScreen("rungstudio-program-scrolled.png", Seen().pictures);
+            AfxGetApp()->OpenDocumentFile(Seen().sixCellProgram.c_str());
+            return TRUE;
+        case 2:
+            if (CQM5LADDERView* view = main->GetActiveLadderView())
+                Seen().sixCellFormat = view->m_nRowFormat;
+            SaveScreen("rungstudio-program-6cell.png", Seen().pictures);
+            Seen().openedSavedAs.fileClicked = WxClickMenuTitle(main, "File");
+            return TRUE;
+        case 3:
             SaveScreen("rungstudio-file-menu.png", Seen().pictures);
             ClickSaveAs(main, "second.rng", "rungstudio-save-as.png", Seen().openedSavedAs);
             return TRUE;
-        case 2:
+        case 4:
             NoteSaved(main, "second.rng", Seen().openedSavedAs);
             main->PostMessage(WM_COMMAND, ID_LADDER_APP_ABOUT);
             return TRUE;
-        case 3:
+        case 5:
             SaveScreen("rungstudio-about.png", Seen().pictures);
             WxPressKey(VK_ESCAPE);
             return TRUE;
-        case 4:
+        case 6:
             main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
             return TRUE;
-        case 5:
+        case 7:
             SaveScreen("rungstudio-select-model.png", Seen().pictures);
             WxPressKey(VK_RETURN);
             return TRUE;
-        case 6:
+        case 8:
             Seen().newProgram = main->GetActiveLadderView() != nullptr
                 && main->GetActiveLadderView()->GetDocument()->GetPathName().Find("second.rng") < 0;
             Seen().newSavedAs.fileClicked = WxClickMenuTitle(main, "File");
             return TRUE;
-        case 7:
+        case 9:
             ClickSaveAs(main, "third.rng", "rungstudio-new-save-as.png", Seen().newSavedAs);
             return TRUE;
-        case 8:
+        case 10:
             NoteSaved(main, "third.rng", Seen().newSavedAs);
             SaveScreen("rungstudio-new-saved.png", Seen().pictures);
             return TRUE;
@@ -188,8 +214,81 @@ public:
     CRungStudioDriver m_driver;
 };
 
-// A saved program with a contact and a coil, written as the editor writes it.
-bool WriteProgram(const std::string& path)
+// Four bytes of a cell of a program row.
+void PutCell(CQM5LADDERView* view, int row, int cell, const char* bytes)
+{
+    const int width = view->m_nRowFormat == 0 ? 16 : 24;
+    std::memcpy(view->m_Text + row * width + cell * 4, bytes, 4);
+}
+
+// An operand comment, by the operand's name as the grid names it ("I01").
+void NoteOperand(CQM5LADDERView* view, const char* name, int number, const char* text)
+{
+    const int type = CElemNote::TypeFromLetters(name[0], name[1]);
+    CElemNoteList* list = view->m_pElemNotes->FindList(type);
+    if (!list)
+        list = view->m_pElemNotes->AddList(type);
+    list->SetText(number - 1, text);
+}
+
+// Every contact kind, wires and links (one below a comment line), normal,
+// set, reset, pulse and AS coils, comment lines and operand comments.
+void FillFourCellProgram(CQM5LADDERView* view)
+{
+    PutCell(view, 0, 0, "I01-");
+    PutCell(view, 0, 1, "i02-");
+    PutCell(view, 0, 2, "M03-");
+    PutCell(view, 0, 3, "\x07Q01");
+    PutCell(view, 1, 0, "X01-");
+    view->m_Link[16 + 2] = 3;
+    PutCell(view, 1, 1, "----");
+    PutCell(view, 1, 2, "----");
+    PutCell(view, 1, 3, "\xE2M01");
+    PutCell(view, 2, 0, "D01-");
+    PutCell(view, 2, 1, "d02-");
+    PutCell(view, 2, 2, "T01-");
+    PutCell(view, 2, 3, "\xE3M01");
+    PutCell(view, 3, 0, "Z01-");
+    PutCell(view, 3, 1, "c01-");
+    PutCell(view, 3, 2, "G01-");
+    PutCell(view, 3, 3, "PT02");
+    PutCell(view, 4, 0, "R01-");
+    PutCell(view, 4, 1, "n01-");
+    PutCell(view, 4, 2, "y01-");
+    PutCell(view, 4, 3, "AS01");
+    // A comment line before row 5, whose first contact links up past it.
+    view->m_LineFlags[5] = 1;
+    std::strcpy(view->m_CommentText[5][0], "Pump station: start with I01, stop with X01");
+    std::strcpy(view->m_CommentText[5][1], "Second text of the comment line");
+    view->m_nLineCount += 1;
+    PutCell(view, 5, 0, "q01-");
+    view->m_Link[5 * 16 + 2] = 3;
+    PutCell(view, 5, 1, "H01-");
+    PutCell(view, 5, 2, "L01-");
+    PutCell(view, 5, 3, "\x07Y01");
+    for (int row = 6; row < 40; ++row) {
+        PutCell(view, row, 0, "I03-");
+        PutCell(view, row, 3, "\x07M04");
+    }
+    NoteOperand(view, "I01", 1, "Start button");
+    NoteOperand(view, "Q01", 1, "Pump motor contactor");
+}
+
+void FillSixCellProgram(CQM5LADDERView* view)
+{
+    view->m_nRowFormat = 1;
+    view->SetProgramFormat();
+    view->m_nLineCount = g_RowCount;
+    for (int row = 0; row < 12; ++row) {
+        for (int cell = 0; cell < 5; ++cell)
+            PutCell(view, row, cell, (row + cell) % 3 ? "I01-" : "m02-");
+        PutCell(view, row, 5, "\x07Q02");
+    }
+    view->m_Link[24 + 4 * 2 + 2] = 3;
+}
+
+// A saved program, written as the editor writes it.
+bool WriteProgram(const std::string& path, void (*fill)(CQM5LADDERView*))
 {
     CResourceLibrary library;
     if (!library.Load(SUITE_BIN_DIR "/RungStudiodll"))
@@ -202,8 +301,12 @@ bool WriteProgram(const std::string& path)
         doc.m_bAutoDelete = FALSE;
         auto* view = new CQM5LADDERView;
         doc.AddView(view);
-        std::memcpy(view->m_Text, " I01-", 5);
-        std::memcpy(view->m_Text + 12, "\x07Q01", 4);
+        // The large model with data links: every operand family.
+        doc.m_nModelIndex = 7;
+        doc.m_nModelCode = 0x34;
+        fill(view);
+        view->RebuildAddressUsage();
+        view->RebuildUsageTables();
         written = doc.WriteProgramFile(path.c_str());
         doc.RemoveView(view);
         delete view;
@@ -224,7 +327,9 @@ TEST(RungStudioSmokeTest, OpensAProgramShowsItsWindowsAndEndsCleanly)
     const std::string dir = pattern;
     setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
     const std::string program = dir + "/first.rng";
-    ASSERT_TRUE(WriteProgram(program));
+    ASSERT_TRUE(WriteProgram(program, FillFourCellProgram));
+    Seen().sixCellProgram = dir + "/wide.rng";
+    ASSERT_TRUE(WriteProgram(Seen().sixCellProgram, FillSixCellProgram));
 
     char name[] = "RungStudio";
     std::string file = program;
@@ -254,6 +359,8 @@ TEST(RungStudioSmokeTest, OpensAProgramShowsItsWindowsAndEndsCleanly)
         EXPECT_TRUE(saveAs.seen.saved) << saveAs.name;
         EXPECT_EQ(saveAs.seen.fileName, saveAs.name);
     }
-    EXPECT_EQ(seen.pictures.size(), 7u);
+    EXPECT_EQ(seen.scrolledTo, 3 * 3 * 62);   // three lines a notch
+    EXPECT_EQ(seen.sixCellFormat, 1);
+    EXPECT_EQ(seen.pictures.size(), 9u);
     std::system(("rm -rf '" + dir + "'").c_str());
 }

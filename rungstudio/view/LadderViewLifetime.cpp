@@ -1,0 +1,156 @@
+// The ladder view's life: what a new view starts from, the reset of File
+// New, and the end of the view.
+#include "view/CQM5LADDERView.h"
+
+#include "document/CQM5LADDERDoc.h"
+#include "view/LadderProgramWide.h"
+#include "view/panel/PanelGlyphs.h"
+
+#include "gdi/ScreenCaps.h"
+#include "link/CLinkPort.h"
+
+#include <cstring>
+
+IMPLEMENT_DYNCREATE(CQM5LADDERView, CScrollView)
+
+BEGIN_MESSAGE_MAP(CQM5LADDERView, CScrollView)
+    ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+CQM5LADDERView* g_pCurrentView = nullptr;
+CQM5LADDERView* g_pMonitorView = nullptr;
+
+namespace {
+
+const UINT IDS_EDITION_WORD = 61504;
+// The two OEM editions; the first shows its own fifth row of panel words.
+const char* const kOemEditionWords[2] = {"Pravo", "Quav"};
+
+// Bitmaps of the relay picture and its parts, in the panel's member order.
+const UINT kPanelBitmapIds[CQM5LADDERView::kPanelBitmapCount] = {902, 915, 916, 917, 918, 919, 920,
+                                                                  914, 913, 910, 909, 912, 911};
+
+const int kSmallFontsDpi = 96;
+
+CString EditionWord()
+{
+    CString word;
+    word.LoadString(IDS_EDITION_WORD);
+    return word;
+}
+
+// The panel's picture is laid out for the screen: two common small screens
+// have their own size, any other takes the whole screen.
+CSize PanelScreenSize(int width, int height)
+{
+    if (width == 1024)
+        return CSize(1020, 612);
+    if (width == 800)
+        return CSize(795, 445);
+    return CSize(width, height);
+}
+
+} // namespace
+
+CQM5LADDERView::CQM5LADDERView()
+{
+    // The program's model (CLadderGrid) is in its new-program state here.
+    const CString edition = EditionWord();
+    m_bOemEdition = edition == kOemEditionWords[0] || edition == kOemEditionWords[1];
+    g_pCurrentView = this;
+    g_pMonitorView = this;
+    SetViewDefaults();
+    CreateToolWindows();
+    LoadPanelBitmaps();
+    CreatePanelDrawingObjects();
+    LoadProgramDefaults();
+    ReadScreenMetrics();
+    // The input and output state tables start free.
+    g_IoStateLock.SetEvent();
+}
+
+CQM5LADDERView::~CQM5LADDERView()
+{
+    DestroyToolWindows();
+    CloseLinkOfView();
+    if (g_pCurrentView == this)
+        g_pCurrentView = nullptr;
+    if (g_pMonitorView == this)
+        g_pMonitorView = nullptr;
+}
+
+void CQM5LADDERView::ResetForNewDocument()
+{
+    // The old windows go before the objects they show: the tool windows'
+    // objects and the comment store of the old program.
+    DestroyToolWindows();
+    ResetProgramModel();
+    SetViewDefaults();
+    g_pMonitorView = this;
+    CreateToolWindows();
+    CreatePanelDrawingObjects();
+    LoadProgramDefaults();
+}
+
+CQM5LADDERDoc* CQM5LADDERView::GetDocument() const
+{
+    return dynamic_cast<CQM5LADDERDoc*>(m_pDocument);
+}
+
+void CQM5LADDERView::SetViewDefaults()
+{
+    m_fFirmwareVersion = 3.0f;
+    m_bLinked = m_bMonitoring = m_bSimulating = m_bSimPaused = FALSE;
+    m_bReading = m_bWriting = m_bPanelMode = FALSE;
+    m_bSelectMode = TRUE;
+    m_bShowLegend = m_bShowLabels = m_bShowCapacity = TRUE;
+    m_bShowOperandText = m_bShowOperandComment = TRUE;
+    m_bBlockStartSet = m_bBlockEndSet = FALSE;
+    m_nBlockStart = m_nBlockEnd = -1;
+    m_nHsInputSetting[0] = m_nHsInputSetting[1] = 1;
+    ResetPanelState();
+}
+
+// The panel's words, the LCD character tables and the printed listing's
+// text of a new program.
+void CQM5LADDERView::LoadProgramDefaults()
+{
+    LoadPanelGlyphs(EditionWord() == kOemEditionWords[0]);
+    BuildGlyphTable();
+    FillCharCodeList();
+    for (auto& lines : m_PrintLines)
+        lines.clear();
+}
+
+void CQM5LADDERView::ReadScreenMetrics()
+{
+    m_bLargeFonts = ScreenDeviceCaps(LOGPIXELSX) > kSmallFontsDpi;
+    m_ScreenSize = PanelScreenSize(ScreenDeviceCaps(HORZRES), ScreenDeviceCaps(VERTRES));
+}
+
+void CQM5LADDERView::LoadPanelBitmaps()
+{
+    // A bitmap the library lacks stays empty.
+    for (int i = 0; i < kPanelBitmapCount; ++i)
+        m_PanelBitmaps[i].LoadBitmap(kPanelBitmapIds[i]);
+}
+
+void CQM5LADDERView::CreatePanelDrawingObjects()
+{
+    for (int i = 0; i < 2; ++i) {
+        m_pPanelDC[i] = std::make_unique<CDC>();
+        m_pPanelBitmap[i] = std::make_unique<CBitmap>();
+    }
+}
+
+void CQM5LADDERView::CloseLinkOfView()
+{
+    if (m_bLinked)
+        g_LinkPort.Close();
+}
+
+void CQM5LADDERView::ApplyHsInputSettings(int first, int second)
+{
+    m_nHsInputSetting[0] = first;
+    m_nHsInputSetting[1] = second;
+}

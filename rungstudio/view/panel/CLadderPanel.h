@@ -1,0 +1,45 @@
+#pragma once
+// The emulated relay panel as the ladder view uses it: laying out, drawing,
+// the run-mode and element pages written into the LCD, and the keys and
+// mouse while the panel is shown. The view talks to the panel only through
+// this seam; CLadderPanelStandIn is the panel that does nothing.
+#include "core/CPoint.h"
+#include "core/Types.h"
+
+class CDC;
+
+class CLadderPanel {
+public:
+    virtual ~CLadderPanel() = default;
+
+    // Recomputes the panel's geometry after the program or the frame changed.
+    virtual void LayoutPanel(int redraw, int first, int second) = 0;
+    virtual void DrawPanel(CDC* dc) = 0;
+    virtual void DrawStateBitmap(CDC* dc) = 0;
+    // The run-mode status page (or the active HMI screen) into the LCD.
+    virtual void ShowStatusScreen() = 0;
+    virtual void PanelRenderScreen(int screen) = 0;
+    // The parameter page of element prefix + letter + number into the LCD.
+    virtual void BuildBlockParamPage(char prefix, char letter, int number) = 0;
+    virtual void PanelEscapeKey() = 0;
+    // A key of the numeric pad shows the matching panel key pressed.
+    virtual void PanelKeyFromKeyDown(UINT key, UINT repeat, UINT flags) = 0;
+    virtual void PanelMouseMove(UINT flags, CPoint point) = 0;
+    virtual void PanelLButtonDown(UINT flags, CPoint point) = 0;
+    virtual void PanelLButtonUp(UINT flags, CPoint point) = 0;
+};
+
+class CLadderPanelStandIn : public CLadderPanel {
+public:
+    void LayoutPanel(int, int, int) override {}
+    void DrawPanel(CDC*) override {}
+    void DrawStateBitmap(CDC*) override {}
+    void ShowStatusScreen() override {}
+    void PanelRenderScreen(int) override {}
+    void BuildBlockParamPage(char, char, int) override {}
+    void PanelEscapeKey() override {}
+    void PanelKeyFromKeyDown(UINT, UINT, UINT) override {}
+    void PanelMouseMove(UINT, CPoint) override {}
+    void PanelLButtonDown(UINT, CPoint) override {}
+    void PanelLButtonUp(UINT, CPoint) override {}
+};

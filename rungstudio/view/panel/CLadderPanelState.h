@@ -1,0 +1,79 @@
+#pragma once
+// The emulated relay panel's state, held by the ladder view: the LCD
+// buffers, the panel's modes and pages, the HMI message display, the keys
+// and the panel's geometry, and the simulated inputs it shows. The panel's
+// routines (behind CLadderPanel) read and write it; the grid's painting,
+// keys and commands read it. A new view and File New start from the values
+// given here.
+#include "core/Types.h"
+
+#include <deque>
+
+class CLadderPanelState {
+public:
+    static constexpr int kLcdCells = 5000;
+    static constexpr int kPanelKeys = 8;
+    static constexpr int kAnalogInputs = 4;
+
+    // Puts every member back to its starting value.
+    void ResetPanelState() { *this = CLadderPanelState(); }
+
+    // LCD buffers: cells 0 to 4999, then a shadow copy while a notice shows.
+    int m_anLcdGlyph[2 * kLcdCells] = {};
+    int m_nLcdCursor = 0;
+    int m_nCursorGlyph = 0;
+    int m_nLcdTopLine = 0;
+    int m_nLcdTopLine2 = 0;
+    int m_nParamTopLine = 0;
+    int m_bLcdShadow = 0;
+
+    // Modes and pages.
+    int m_nPanelMode = 1;        // 1 run display, 2 the relay's menus
+    int m_nStatusPage = 0;
+    int m_nPanelPage = 0;
+    int m_nPanelEdit = -1;
+    int m_bPanelShift = 0;
+    int m_bRunMenu = 0;
+    int m_bNoticeShown = 0;
+    int m_nNoticeTicks = 0;
+    int m_bPasswordPrompt = 0;
+    int m_bPasswordFromStatus = 0;
+
+    // HMI message display.
+    int m_nHmiScreen = 0;
+    int m_bHmiShown = 0;
+    int m_bHmiCursor = 0;
+    int m_bHmiValueEdit = 0;
+    int m_nActiveHmiCount = 0;
+    int m_nHmiHighest = 0;
+    int m_nHmiLowest = 0;
+    int m_nHmiHighestPlain = 0;
+    int m_abHmiActive[31] = {};
+
+    // Keys, pointer and geometry (filled by the panel's layout).
+    int m_bKeyHeld = 0;
+    int m_nHotKey = -1;
+    POINT m_aptKeyImage[kPanelKeys] = {};
+    POINT m_aptKeyPoint[kPanelKeys] = {};
+    std::deque<RECT> m_LcdCellRects;
+    std::deque<RECT> m_InputRects;
+    std::deque<RECT> m_OutputRects;
+    std::deque<RECT> m_ExpInputRects;
+    std::deque<RECT> m_ExpOutputRects;
+    RECT m_arcAnalogDigits[16] = {};
+    RECT m_arcAnalogSpin[12] = {};
+    int m_nPressedSpin = -1;
+    int m_bBlinkPhase = 0;
+
+    // Simulated inputs and shown states.
+    int m_anKeyInput[4] = {};
+    BYTE m_bCtrlLatch = 0;
+    int m_bKeysAsInputs = 0;
+    int m_anInputState[12] = {};
+    int m_anExpInputState[12] = {};
+    int m_anOutputState[8] = {};
+    int m_anExpOutputState[12] = {};
+    float m_afAnalogInput[kAnalogInputs] = {};
+    int m_anAnalogStep[kAnalogInputs] = {};
+    int m_abAnalogHigh[kAnalogInputs] = {};
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The tool windows of the ladder view: their objects live from the view's
+// construction on (their windows come on first use), a new program
+// replaces them, and the view's end destroys them. Each window is destroyed
+// before its object is freed, and every window is gone before the objects
+// it shows (the status values, the comment store) go.
+#include "toolwindows/CHSInputSetDlg.h"
+#include "toolwindows/CProgressDlg.h"
+#include "toolwindows/CStatusBits.h"
+#include "toolwindows/CStatusPanelDlg.h"
+
+#include <memory>
+
+class CLadderToolWindows {
+public:
+    CLadderToolWindows() = default;
+    virtual ~CLadderToolWindows() = default;
+    CLadderToolWindows(const CLadderToolWindows&) = delete;
+    CLadderToolWindows& operator=(const CLadderToolWindows&) = delete;
+
+    std::unique_ptr<CStatusPanelDlg> m_pStatusPanelDlg;
+    std::unique_ptr<CHSInputSetDlg> m_pHsInputDlg;
+    std::unique_ptr<CStatusBits> m_pStatusBits;
+    std::unique_ptr<CProgressDlg> m_pProgressDlg;
+
+protected:
+    // Makes the objects, and the progress window (hidden) at once.
+    void CreateToolWindows();
+    // Destroys every window, then frees the objects, in the view's order.
+    void DestroyToolWindows();
+};
