@@ -125,12 +125,21 @@ protected:
 
     // SendAndCheck of a frame of fixed letters under its command index.
     int Exchange(const char* letters, int commandIndex);
+    // The same, for a reply of several layouts.
+    int Exchange(const char* letters, int commandIndex, const CReplyLayouts& layouts);
+    int ReadBlockRecord(const char* letters, int commandIndex);
     int ReadStatus() { return Exchange("MR", RELAY_CMD_READ_MODE); }
     // The reply of the last exchange as text up to its first NUL byte.
     std::string ReplyText() const;
     // The payloads of the requests the relay received, in order ("MR",
     // "IR" ...): the bytes after the brand character up to the checksum.
     std::vector<std::string> RequestPayloads() const;
+
+private:
+    int Exchange(const char* letters, int commandIndex,
+                 const std::function<int(CRelayTransaction&, const BYTE* request, int index)>& send);
+
+protected:
 
     CTestRelay m_relay;
     std::string m_strPtyPath;
