@@ -30,7 +30,12 @@ public:
     BOOL IsMonitoring() const override { return m_bMonitoring; }
     BOOL IsLinked() const override { return m_bLinked; }
     void SetLinked(BOOL linked) override { m_bLinked = linked; }
-    void SetCommError() override { m_bCommError = TRUE; }
+    BOOL SetCommError() override
+    {
+        const BOOL first = !m_bCommError;
+        m_bCommError = TRUE;
+        return first;
+    }
     BOOL IsUploading() const override { return m_bUploading; }
     void SetUploading(BOOL uploading) override { m_bUploading = uploading; }
     BOOL IsDownloading() const override { return m_bDownloading; }
