@@ -112,5 +112,6 @@
 #define IDS_LANGUAGE_CHARSET_FIRST 62650 /* 62650-62652: the LCD character sets */
 #define IDS_BAD_IP_ADDRESS        62470 /* an IP address that is not four numbers 0-255 */
 #define IDS_BAD_MAC_ADDRESS       62471 /* a MAC address that is not six hexadecimal pairs */
+#define IDS_PORT_OPEN_FAILED      62472 /* the chosen port did not open, with its name */
 
 #endif /* FBD_LINK_DIALOG_IDS_H */

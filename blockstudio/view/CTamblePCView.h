@@ -58,6 +58,7 @@ class CHMI;
 class CHmiClock;
 struct HmiElement;
 class CDC;
+class CMainFrame;
 class CItemBase;
 class CSplitBlock;
 class CTamblePCDoc;
@@ -72,7 +73,6 @@ public:
     enum : UINT_PTR {
         TIMER_SIM_SCAN = 1,       // simulation scan, 400 ms
         TIMER_SIM_TIMERS = 2,     // timer blocks while simulating, 400 ms
-        TIMER_SIM_RAMP = 5,       // analog ramp while simulating, 500 ms
         TIMER_MONITOR_POLL = 6,   // monitor poll, 400 ms
         TIMER_PANEL_BLINK = 10,   // front panel cursor
         TIMER_MONITOR_PAINT = 100,
@@ -888,10 +888,12 @@ public:
     void OnTimer(UINT_PTR nIDEvent);
     // The link's poll on timer 6 while a relay is linked and no transfer
     // runs: the relay's clock, status and firmware; the active view also
-    // takes its model. A relay that no longer answers unlinks the view.
-    // FALSE when the tick ends here (a failed exchange, or this program
-    // is not the active one).
+    // takes the relay's model when it differs from the program's, unless an
+    // upload holds the model. A relay that no longer answers unlinks the
+    // view. FALSE when the tick ends here (a failed exchange).
     BOOL PollLink();
+    void AdoptRelayModel(CMainFrame& main, unsigned modelCode);
+    int m_bUploadHoldsModel = 0;       // an upload runs: the poll leaves the document's model alone
     // Elapsed tenths of a second in a timer unit: whole minutes for unit 3,
     // seconds for the others.
     static float TimeInUnits(int ticks, int unit);

@@ -23,7 +23,9 @@ public:
     virtual BOOL IsLinked() const = 0;
     virtual void SetLinked(BOOL linked) = 0;
     // Monitoring ends because the link failed: leaving it sends no "ST".
-    virtual void SetCommError() = 0;
+    // TRUE the first time since monitoring began: the loss is reported once,
+    // whichever thread's exchange finds it first.
+    virtual BOOL SetCommError() = 0;
     virtual BOOL IsUploading() const = 0;
     virtual void SetUploading(BOOL uploading) = 0;
     virtual BOOL IsDownloading() const = 0;

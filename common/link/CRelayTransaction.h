@@ -16,6 +16,7 @@
 // thread; the worker is never shown a dialog, it only posts to the main
 // window.
 #include "link/CLinkPort.h"
+#include "link/CReplyLayouts.h"
 
 #include <optional>
 
@@ -44,6 +45,15 @@ public:
     // (request length sent, reply length expected); reply: at least
     // RELAY_FRAME_BUFFER_SIZE bytes, which receives the reply.
     int SendAndCheck(const BYTE* request, int commandIndex, BYTE* reply);
+    // SendAndCheck of a command whose reply comes in several layouts: each
+    // attempt reads the reply as layouts tells and checks it at the length
+    // decided. commandIndex gives the request's length.
+    int SendAndCheck(const BYTE* request, int commandIndex, BYTE* reply, const CReplyLayouts& layouts);
+    // SendAndCheck of a function block read ("DR" and a block number),
+    // asked once: the record's type and mode, within its first 24 bytes,
+    // tell its length. An empty slot is read to the logic blocks' length and
+    // gives RESULT_EMPTY_SLOT. commandIndex gives the request's length.
+    int ReadBlockRecord(const BYTE* request, int commandIndex, BYTE* reply);
     // Asks the relay for its station number with an "IR" frame, waiting on
     // the port's queue rather than through SendAndCheck. 1 when an accepted
     // reply came (the number is in reply bytes 7-8), else 0. reply: at least
@@ -55,9 +65,14 @@ private:
     enum class SpecialReply { None, Passed, Failed, PollFailed };
     // A result when the attempts decided one, nothing when all failed.
     std::optional<int> RunAttempts(const BYTE* request, int callerIndex, BYTE* reply);
-    std::optional<int> CheckReply(const BYTE* request, int& index, const BYTE* reply);
+    // Sends the request and reads its reply; the reply's expected length.
+    int Receive(const BYTE* request, int index, BYTE* reply);
+    std::optional<int> CheckReply(const BYTE* request, int& index, const BYTE* reply, int replyLength);
     SpecialReply CheckSpecialReply(const BYTE* request, int& index, const BYTE* reply) const;
-    BOOL SelectBlockLayout(const BYTE* reply, int& index) const;
+    BOOL IsEmptyBlockSlot(const BYTE* reply) const;
+    // The layout index of a block record from its first bytes; an unknown
+    // type keeps index.
+    int BlockLayout(const BYTE* reply, int index) const;
     BOOL IsFromRequestedRelay(const BYTE* request, const BYTE* reply, BOOL checkBrand) const;
     void NoteRefusal(const BYTE* request, const BYTE* reply);
     BOOL IsNewerFirmware() const;
@@ -95,4 +110,6 @@ private:
     // exchange lets go of the window thread's data while it waits.
     const float m_fFirmware;
     char m_chRefusal = 0; // error code of the last attempt's refusal, 0 when it was none
+    // The layouts of the reply being read; nullptr: the command index's one.
+    const CReplyLayouts* m_pLayouts = nullptr;
 };

@@ -68,7 +68,7 @@ public:
     BOOL IsMonitoring() const override { return FALSE; }
     BOOL IsLinked() const override { return FALSE; }
     void SetLinked(BOOL) override {}
-    void SetCommError() override {}
+    BOOL SetCommError() override { return TRUE; }
     BOOL IsUploading() const override { return FALSE; }
     void SetUploading(BOOL) override {}
     BOOL IsDownloading() const override { return FALSE; }
@@ -126,6 +126,15 @@ int CRelayTransaction::SendAndCheck(const BYTE* request, int commandIndex, BYTE*
     return Recover(request, commandIndex, reply);
 }
 
+int CRelayTransaction::SendAndCheck(const BYTE* request, int commandIndex, BYTE* reply,
+                                    const CReplyLayouts& layouts)
+{
+    m_pLayouts = &layouts;
+    const int result = SendAndCheck(request, commandIndex, reply);
+    m_pLayouts = nullptr;
+    return result;
+}
+
 std::optional<int> CRelayTransaction::RunAttempts(const BYTE* request, int callerIndex, BYTE* reply)
 {
     int index = callerIndex;
@@ -136,9 +145,8 @@ std::optional<int> CRelayTransaction::RunAttempts(const BYTE* request, int calle
             std::this_thread::sleep_for(LAYOUT_SWITCH_PAUSE);
         std::memset(reply, 0, RELAY_FRAME_BUFFER_SIZE);
         PurgeComm(m_Link.m_hPort, PURGE_RXCLEAR);
-        m_Link.CommandSend(request, CRelayCommandTable::RequestLength(index), reply,
-                           CRelayCommandTable::ReplyLength(index));
-        if (const std::optional<int> result = CheckReply(request, index, reply))
+        const int replyLength = Receive(request, index, reply);
+        if (const std::optional<int> result = CheckReply(request, index, reply, replyLength))
             return result;
         if (IsMonitorExchange() && LettersAre(request, "BR"))
             return RESULT_POLL_UNCHECKED;
@@ -148,20 +156,45 @@ std::optional<int> CRelayTransaction::RunAttempts(const BYTE* request, int calle
     return std::nullopt;
 }
 
-std::optional<int> CRelayTransaction::CheckReply(const BYTE* request, int& index, const BYTE* reply)
+// The request goes out once; a reply of several layouts is read in two
+// parts, the second as long as the first tells.
+int CRelayTransaction::Receive(const BYTE* request, int index, BYTE* reply)
+{
+    const int requestLength = CRelayCommandTable::RequestLength(index);
+    if (!m_pLayouts) {
+        const int replyLength = CRelayCommandTable::ReplyLength(index);
+        m_Link.CommandSend(request, requestLength, reply, replyLength);
+        return replyLength;
+    }
+    const CReplyLayouts& layouts = *m_pLayouts;
+    const int shortLength = std::clamp(layouts.shortLength, 1, int(CLinkPort::LONGEST_READ));
+    if (m_Link.CommandSend(request, requestLength, reply, shortLength) != CSerial::LINK_OK)
+        return shortLength;
+    const int longLength = std::clamp(layouts.longLength, shortLength, int(CLinkPort::LONGEST_READ));
+    const int replyLength = std::clamp(layouts.decide(reply), shortLength, longLength);
+    if (replyLength > shortLength)
+        m_Link.Read(reply + shortLength, DWORD(replyLength - shortLength));
+    return replyLength;
+}
+
+std::optional<int> CRelayTransaction::CheckReply(const BYTE* request, int& index, const BYTE* reply,
+                                                 int replyLength)
 {
     NoteRefusal(request, reply);
     if (reply[0] == 0 || reply[1] != RELAY_ACCEPTED_MARK || !IsFromRequestedRelay(request, reply, TRUE))
         return std::nullopt;
-    if (LettersAre(reply, "DR") && index != CMD_BLOCK_BITMAP && SelectBlockLayout(reply, index))
+    if (LettersAre(reply, "DR") && index != CMD_BLOCK_BITMAP && IsEmptyBlockSlot(reply))
         return RESULT_EMPTY_SLOT;
+    if (m_pLayouts)
+        return CRelayProtocol::ChecksumMatches(reply, replyLength) ? std::optional<int>(RESULT_ACCEPTED)
+                                                                   : std::nullopt;
     switch (CheckSpecialReply(request, index, reply)) {
     case SpecialReply::Passed: return RESULT_ACCEPTED;
     case SpecialReply::PollFailed: return RESULT_POLL_UNCHECKED;
     case SpecialReply::Failed: return std::nullopt;
     case SpecialReply::None: break;
     }
-    if (CRelayProtocol::ChecksumMatches(reply, CRelayCommandTable::ReplyLength(index)))
+    if (CRelayProtocol::ChecksumMatches(reply, replyLength))
         return RESULT_ACCEPTED;
     return std::nullopt;
 }

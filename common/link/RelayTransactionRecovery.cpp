@@ -44,10 +44,11 @@ int CRelayTransaction::Recover(const BYTE* request, int commandIndex, BYTE* repl
 }
 
 // The worker thread only posts: the main window ends monitoring and shows
-// the text.
+// the text, once for a lost link.
 int CRelayTransaction::ReportMonitorFailure()
 {
-    m_View.SetCommError();
+    if (!m_View.SetCommError())
+        return RESULT_FAILED;
     m_Prompts.PostEndMonitoring();
     m_Prompts.PostMessageText(m_chRefusal == 'A' ? CRelayProtocol::ErrorTextForCode('A')
                                                  : CommunicationErrorText());

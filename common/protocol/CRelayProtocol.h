@@ -142,6 +142,9 @@ public:
     // SendAndCheck for callers that only ask whether it went through: FALSE
     // when the exchange failed (the failure has been reported).
     static BOOL Exchange(const BYTE* request, int commandIndex, BYTE* reply);
+    // SendAndCheck of a function block read, asked once whatever the
+    // record's length (CRelayTransaction::ReadBlockRecord).
+    static int ReadBlockRecord(const BYTE* request, int commandIndex, BYTE* reply);
     // The relay's station number by a raw "IR" read; 1 when it answered.
     static int ReadModuleId(BYTE* reply);
     // Sets the relay's clock from the g_nRtc values: "IR" (the relay's

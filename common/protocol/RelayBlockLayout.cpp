@@ -1,9 +1,10 @@
 // The reply layout of a block read. A relay answers a block read with the
 // record of whatever block sits at that number; the record's type, carried in
-// the reply, tells its length.
+// the reply's first bytes, tells its length.
 #include "link/CRelayTransaction.h"
 
 #include "link/CLinkedView.h"
+#include "protocol/RelayCommandTable.h"
 #include "protocol/RelayFrame.h"
 
 namespace {
@@ -17,6 +18,10 @@ enum : int {
     CMD_OLDER_SIMPLE = 8,
     CMD_NEWER_SIMPLE = 97,
     CMD_NEWER_SHORT = 139,
+    // Every record holds its type, its mode and the short record's end
+    // within its first bytes; the longest is an AR block's.
+    RECORD_HEAD_LENGTH = 24,
+    LONGEST_RECORD = 77,
 };
 
 struct TypeLayout {
@@ -82,16 +87,28 @@ void SelectNewerLayout(const BYTE* reply, int& index)
 
 } // namespace
 
-// TRUE for the record of an empty block slot; otherwise index becomes the
-// layout of the record's type (an unknown type keeps it).
-BOOL CRelayTransaction::SelectBlockLayout(const BYTE* reply, int& index) const
+BOOL CRelayTransaction::IsEmptyBlockSlot(const BYTE* reply) const
 {
-    const BOOL newer = IsNewerFirmware();
-    if (TypeIs(reply + (newer ? NEWER_TYPE_POS : OLDER_TYPE_POS), "00"))
-        return TRUE;
-    if (newer)
+    return TypeIs(reply + (IsNewerFirmware() ? NEWER_TYPE_POS : OLDER_TYPE_POS), "00");
+}
+
+// An empty slot ("00") has the logic blocks' layout.
+int CRelayTransaction::BlockLayout(const BYTE* reply, int index) const
+{
+    if (IsNewerFirmware())
         SelectNewerLayout(reply, index);
     else
         SelectOlderLayout(reply, index);
-    return FALSE;
+    return index;
+}
+
+int CRelayTransaction::ReadBlockRecord(const BYTE* request, int commandIndex, BYTE* reply)
+{
+    CReplyLayouts layouts;
+    layouts.shortLength = RECORD_HEAD_LENGTH;
+    layouts.decide = [this, commandIndex](const BYTE* head) {
+        return CRelayCommandTable::ReplyLength(BlockLayout(head, commandIndex));
+    };
+    layouts.longLength = LONGEST_RECORD;
+    return SendAndCheck(request, commandIndex, reply, layouts);
 }

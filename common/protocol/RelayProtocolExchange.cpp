@@ -8,6 +8,11 @@ int CRelayProtocol::SendAndCheck(const BYTE* request, int commandIndex, BYTE* re
     return CRelayTransaction(g_LinkPort).SendAndCheck(request, commandIndex, reply);
 }
 
+int CRelayProtocol::ReadBlockRecord(const BYTE* request, int commandIndex, BYTE* reply)
+{
+    return CRelayTransaction(g_LinkPort).ReadBlockRecord(request, commandIndex, reply);
+}
+
 int CRelayProtocol::ReadModuleId(BYTE* reply)
 {
     return CRelayTransaction(g_LinkPort).ReadModuleId(reply);

@@ -1,4 +1,5 @@
 #include "ui/Afx.h"
+#include "ui/CUiDataLock.h"
 #include "ui/detail/UiBackend.h"
 
 int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT)
@@ -6,6 +7,7 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT)
     CUiBackend* backend = AfxGetBackend();
     if (!backend)
         return IDCANCEL;
+    const CUiDataLock::Suspend waitForTheUser;
     return backend->MessageBox(AfxGetMainWnd(), lpszText ? lpszText : "", "", nType);
 }
 

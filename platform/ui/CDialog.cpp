@@ -1,5 +1,6 @@
 #include "ui/CDialog.h"
 #include "ui/CDataExchange.h"
+#include "ui/CUiDataLock.h"
 #include "ui/detail/ControlFactory.h"
 #include "ui/detail/UiBackend.h"
 
@@ -42,8 +43,10 @@ INT_PTR CDialog::DoModal()
     if (!m_bEnded) {
         ModifyStyle(0, WS_VISIBLE);
         NotifyChanged(WC_VISIBLE);
-        if (CUiBackend* backend = AfxGetBackend())
+        if (CUiBackend* backend = AfxGetBackend()) {
+            const CUiDataLock::Suspend waitForTheUser;
             backend->RunModalDialog(this);
+        }
     }
     const int result = m_nModalResult;
     DestroyWindow();

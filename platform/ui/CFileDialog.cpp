@@ -1,4 +1,5 @@
 #include "ui/CFileDialog.h"
+#include "ui/CUiDataLock.h"
 #include "ui/detail/UiBackend.h"
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
@@ -27,7 +28,10 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszF
 INT_PTR CFileDialog::DoModal()
 {
     CUiBackend* backend = AfxGetBackend();
-    if (!backend || !backend->RunFileDialog(*this) || m_strPathName.IsEmpty())
+    if (!backend)
+        return IDCANCEL;
+    const CUiDataLock::Suspend waitForTheUser;
+    if (!backend->RunFileDialog(*this) || m_strPathName.IsEmpty())
         return IDCANCEL;
     return IDOK;
 }

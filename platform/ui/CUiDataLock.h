@@ -6,7 +6,9 @@
 // handlers, drawing and timers never read a value while it is written; a
 // worker holds it while it stores values and lets it go while it waits for
 // outside input. Whoever waits for such a worker to end lets it go for the
-// wait, so the worker can finish.
+// wait, so the worker can finish; a modal loop (dialog, message box, file
+// dialog) lets it go while it waits for the user, taking it back for each
+// message it handles.
 class CUiDataLock {
 public:
     // Holds the lock for a scope; scopes nest on one thread.

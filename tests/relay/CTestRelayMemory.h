@@ -8,6 +8,7 @@
 #include "CTestRelayLive.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 class CTestRelayMemory {
@@ -26,6 +27,9 @@ public:
     int m_nModel = 0x0A;
 
     std::map<std::string, std::string> m_Records;    // "DW" payload by block name (older: "B05")
+    // Blocks whose record a newer relay answers in the short layout of 24
+    // bytes: name, type, number, first input and mode.
+    std::set<std::string> m_ShortRecords;
     std::map<std::string, std::string> m_Operands;   // "OW" and "PW" payload by operand name
     std::map<int, std::string> m_Registers;          // six-character field by register number
     std::map<int, std::string> m_Characters;         // 64 characters by character number

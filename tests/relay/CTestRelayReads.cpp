@@ -38,6 +38,7 @@ constexpr int kNewerBlocks = 260;
 constexpr int kOlderBlocks = 99;
 constexpr size_t kCharacterText = 64;
 constexpr size_t kRegisterField = 6;
+constexpr size_t kShortRecordData = 14;   // a 24-byte reply
 
 // Data lengths of the operand replies by family letter (reply length less
 // the header, the letters and the tail), newer and older layouts.
@@ -137,7 +138,8 @@ bool CTestRelayMemory::AnswerBlockRead(const std::string& payload, std::string& 
     } else if (!(older && m_Live.Answer(payload, older, data))) {
         data = name + "00";
     }
-    data.resize(RecordReplyData(data, older), '0');
+    const bool shortRecord = !older && found != m_Records.end() && m_ShortRecords.count(name) != 0;
+    data.resize(shortRecord ? kShortRecordData : RecordReplyData(data, older), '0');
     return std::atoi(number.c_str()) <= (older ? kOlderBlocks : kNewerBlocks);
 }
 

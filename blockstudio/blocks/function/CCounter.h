@@ -37,6 +37,7 @@ public:
     int m_nUpper;            // upper limit of mode 7
     int m_nRunUpper;         // working copy
     float m_fCurFixedTime;   // elapsed interval time of mode 7, seconds; run-time
+    DWORD m_dwGatePeriodStart; // mode 7: when the running gate period began, milliseconds; run-time
     int m_bFirstScan;        // cleared by the first simulated evaluation
     int m_nNumber;           // counter number, from 1
 

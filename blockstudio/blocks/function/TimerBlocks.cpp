@@ -145,7 +145,7 @@ const char* const kPrintedLowerCaption = "Lower: ";
 CCounter::CCounter()
     : m_nCurrent(0), m_nPreset(0), m_nMode(0), m_nRunPreset(0), m_fFixedTime(0.0f),
       m_fRunFixedTime(0.0f), m_nLower(0), m_nRunLower(0), m_nUpper(0), m_nRunUpper(0),
-      m_fCurFixedTime(0.0f), m_bFirstScan(1), m_nNumber(0)
+      m_fCurFixedTime(0.0f), m_dwGatePeriodStart(0), m_bFirstScan(1), m_nNumber(0)
 {
 }
 

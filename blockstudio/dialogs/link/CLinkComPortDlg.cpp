@@ -217,8 +217,11 @@ int CLinkComPortDlg::FillPortList()
             savedIndex = int(entry);
     }
     // A saved port only preselects one that is listed.
-    m_cbPort.SetCurSel(savedIndex >= 0 ? savedIndex : 0);
-    return savedIndex;
+    // The combo's state and what it shows agree: the entry selected is the
+    // one OK opens.
+    const int selected = savedIndex >= 0 ? savedIndex : 0;
+    m_cbPort.SetCurSel(selected);
+    return selected;
 }
 
 void CLinkComPortDlg::EnableNetworkControls(BOOL devicesFound)
@@ -365,6 +368,10 @@ void CLinkComPortDlg::OpenLink()
         m_strTip = m_btnDeviceIp.GetWindowText();
     } else if (result == CSerial::LINK_ERROR_ALREADY_OPEN) {
         g_LinkPort.GetPrompts().ShowMessage(LoadText(IDS_PORT_OPEN_ALREADY));
+    } else {
+        CString text;
+        text.Format(LoadText(IDS_PORT_OPEN_FAILED), static_cast<const char*>(name));
+        g_LinkPort.GetPrompts().ShowMessage(text);
     }
 }
 

@@ -57,7 +57,7 @@ public:
     // already listed is not added again.
     static void InsertPortSorted(std::vector<CString>& ports, const CString& name);
     // The ports offered: the system's and the extra ones, sorted, then
-    // "TCPIP"; the index of the saved port, or -1.
+    // "TCPIP"; the entry selected: the saved port's, else the first.
     int FillPortList();
     // Searches the network; the number of relays found, -1 when none.
     int FillDeviceList();

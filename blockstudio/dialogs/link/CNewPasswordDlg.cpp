@@ -31,14 +31,17 @@ void CNewPasswordDlg::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    int password = PasswordTextValue(m_strPassword);
-    if (password == NO_PASSWORD)
-        password = 0;
-    if (m_pProgram)
-        m_pProgram->m_nProgramPassword = password;
+    const int password = NewPasswordTextValue(m_strPassword);
     CPasswordExchange exchange;
     if (!exchange.Send(password))
         return;
+    if (exchange.Refused()) {
+        ShowPasswordRefused(this);
+        EndDialog(IDCANCEL);
+        return;
+    }
+    if (m_pProgram)
+        m_pProgram->m_nProgramPassword = password;
     if (m_pDocument)
         m_pDocument->SetModifiedFlag();
     EndDialog(IDOK);

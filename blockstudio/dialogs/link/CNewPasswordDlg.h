@@ -1,6 +1,7 @@
 #pragma once
-// Gives a relay without a password one; the program takes it too. "FFFF"
-// (the relay's "no password") is taken as 0. Modeless; the view keeps one.
+// Gives a relay without a password one; the program takes it once the relay
+// accepted it. "FFFF" (the relay's "no password") is taken as 0. Modeless;
+// the view keeps one.
 #include "dialogs/link/CHexDigitsEdit.h"
 #include "protocol/CRelayProtocol.h"
 
@@ -12,14 +13,13 @@ class CProgramDiagram;
 class CNewPasswordDlg : public CDialog {
 public:
     enum { IDD = 779 };
-    static constexpr int NO_PASSWORD = 0xFFFF;
-
     explicit CNewPasswordDlg(CWnd* pParent = nullptr);
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    // The program takes the password first; a failed exchange keeps the
-    // dialog open, a sent one marks the program modified and closes it.
+    // A failed exchange keeps the dialog open; a refused password is
+    // reported and closes it; an accepted one goes into the program, marks
+    // it modified and closes the dialog.
     void OnOK() override;
 
     CString m_strPassword;

@@ -69,25 +69,25 @@ void CPasswordChangeDlg::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    const int newPassword = PasswordTextValue(m_strNew);
     CPasswordExchange exchange;
-    if (!m_bHasPassword) {
-        TakePassword(newPassword);
-        if (exchange.Send(newPassword))
-            EndDialog(IDOK);
+    if (m_bHasPassword && !SendAccepted(exchange, PasswordTextValue(m_strOld)))
         return;
-    }
-    if (!exchange.Send(PasswordTextValue(m_strOld)))
-        return;
-    if (exchange.Refused()) {
-        CMessageDlg message(this);
-        message.m_strText.LoadString(IDS_PASSWORD_ERROR);
-        message.DoModal();
-        EndDialog(IDCANCEL);
-        return;
-    }
-    if (!exchange.Send(newPassword))
+    const int newPassword = NewPasswordTextValue(m_strNew);
+    if (!SendAccepted(exchange, newPassword))
         return;
     TakePassword(newPassword);
     EndDialog(IDOK);
+}
+
+// FALSE when the exchange failed (the dialog stays open) or the relay
+// refused the password (reported; the dialog closes).
+BOOL CPasswordChangeDlg::SendAccepted(CPasswordExchange& exchange, int password)
+{
+    if (!exchange.Send(password))
+        return FALSE;
+    if (!exchange.Refused())
+        return TRUE;
+    ShowPasswordRefused(this);
+    EndDialog(IDCANCEL);
+    return FALSE;
 }

@@ -1,13 +1,15 @@
 #pragma once
 // Changes the password of a relay that has one: the old password opens the
-// relay, then the new one is sent and becomes the program's. For a relay
-// without a password the old-password field is disabled. Modeless; the
-// view keeps one.
+// relay, then the new one is sent and becomes the program's once the relay
+// accepted it ("FFFF", the relay's "no password", is taken as 0). For a
+// relay without a password the old-password field is disabled. Modeless;
+// the view keeps one.
 #include "dialogs/link/CHexDigitsEdit.h"
 #include "protocol/CRelayProtocol.h"
 
 #include "ui/CDialog.h"
 
+class CPasswordExchange;
 class CProgramDiagram;
 
 class CPasswordChangeDlg : public CDialog {
@@ -30,6 +32,7 @@ private:
     void ReadStation();
     void ReadPasswordState();
     void TakePassword(int password);
+    BOOL SendAccepted(CPasswordExchange& exchange, int password);
 
     CHexDigitsEdit m_editOld;
     CHexDigitsEdit m_editNew;

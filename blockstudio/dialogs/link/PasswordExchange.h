@@ -5,8 +5,15 @@
 #include "core/Types.h"
 #include "protocol/RelayFrame.h"
 
+class CWnd;
+
 // The value of a password field: its hexadecimal digits; empty gives 0.
 int PasswordTextValue(const CString& text);
+// The value of a new password field: "FFFF", the relay's "no password",
+// gives 0 as an empty field does.
+int NewPasswordTextValue(const CString& text);
+// Tells the user the relay refused a password.
+void ShowPasswordRefused(CWnd* parent);
 
 class CPasswordExchange {
 public:

@@ -14,7 +14,7 @@ public:
     BOOL IsMonitoring() const override;
     BOOL IsLinked() const override;
     void SetLinked(BOOL linked) override;
-    void SetCommError() override;
+    BOOL SetCommError() override;
     BOOL IsUploading() const override;
     void SetUploading(BOOL uploading) override;
     BOOL IsDownloading() const override;

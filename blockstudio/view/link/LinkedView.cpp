@@ -13,7 +13,7 @@ float CLinkedProgramView::GetFirmwareVersion() const { return m_View.m_fFirmware
 BOOL CLinkedProgramView::IsMonitoring() const { return m_View.m_bMonitoring; }
 BOOL CLinkedProgramView::IsLinked() const { return m_View.m_bLinked; }
 void CLinkedProgramView::SetLinked(BOOL linked) { m_View.m_bLinked = linked ? 1 : 0; }
-void CLinkedProgramView::SetCommError() { m_View.m_bCommError = 1; }
+BOOL CLinkedProgramView::SetCommError() { return m_View.m_bCommError.exchange(1) == 0; }
 BOOL CLinkedProgramView::IsUploading() const { return m_View.m_bReading; }
 void CLinkedProgramView::SetUploading(BOOL uploading) { m_View.m_bReading = uploading; }
 BOOL CLinkedProgramView::IsDownloading() const { return m_View.m_bWriting; }

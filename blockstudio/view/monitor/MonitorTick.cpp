@@ -9,6 +9,7 @@
 
 #include "blocks/CItemBase.h"
 #include "diagram/CWire.h"
+#include "link/CLinkPort.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ BOOL CTamblePCView::RunMonitorTick()
     CopyConnectorValues();
     for (CWire& wire : m_Wires.m_wires)
         wire.m_bSignal = MonitoredWireState(*this, wire);
-    if (IsMonitorWorkerRunning())
+    // No worker on a link that has gone.
+    if (IsMonitorWorkerRunning() || !g_LinkPort.IsOpen())
         return FALSE;
     StartMonitorWorker();
     CopyDataLinks();

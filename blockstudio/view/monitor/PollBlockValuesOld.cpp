@@ -76,7 +76,7 @@ public:
             return Poll::Skipped;
         BYTE request[kReplyBufferSize] = {};
         CRelayProtocol::BuildBlockRead2(request, number);
-        return PollResult(CRelayProtocol::SendAndCheck(request, recordIndex, record));
+        return PollResult(CRelayProtocol::ReadBlockRecord(request, recordIndex, record));
     }
 
 private:

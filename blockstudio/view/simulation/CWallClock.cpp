@@ -1,5 +1,7 @@
 #include "view/simulation/CWallClock.h"
 
+#include "core/TickCount.h"
+
 namespace {
 
 CWallClock* g_pInstalledClock = nullptr;
@@ -9,6 +11,11 @@ CWallClock* g_pInstalledClock = nullptr;
 CTime CWallClock::Now() const
 {
     return CTime::GetCurrentTime();
+}
+
+DWORD CWallClock::Milliseconds() const
+{
+    return GetTickCount();
 }
 
 CWallClock& CWallClock::Get()

@@ -1,6 +1,7 @@
 #pragma once
 // The PC's date and time as the simulation reads it (clock blocks, the
-// clock registers). The program reads the system clock; a test installs a
+// clock registers), and its milliseconds for the time spans it measures
+// (gate times). The program reads the system clock; a test installs a
 // clock of its own and sets the time.
 #include "core/CTime.h"
 
@@ -12,6 +13,8 @@ public:
     CWallClock& operator=(const CWallClock&) = delete;
 
     virtual CTime Now() const;
+    // Milliseconds from a clock that never jumps; only differences count.
+    virtual DWORD Milliseconds() const;
 
     // The clock the simulation reads: the installed one, else the system's.
     static CWallClock& Get();

@@ -1,17 +1,17 @@
 // Counter blocks in simulation: up and down counters with their start and
 // reset, the frequency counter over time and the frequency comparator over
-// a gate time, whose gate time view timer 5 advances.
+// a gate time, which each counter measures from the moment its gate opened.
 #include "view/simulation/SimulationRules.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CCounter.h"
 #include "view/CTamblePCView.h"
 #include "view/simulation/CBlockInputs.h"
+#include "view/simulation/CWallClock.h"
 
 namespace {
 
 const int kCountTop = 9999;
-const UINT kGatePeriod = 500;
 const int kFrequencyMode = 6;
 
 bool KeepsCountAtStart(const CTamblePCView& view, int mode)
@@ -92,39 +92,19 @@ int FrequencyRule(CCounter& counter, const Signal& count, const Signal& gate, co
     return 1;
 }
 
-bool IsGateOpen(CTamblePCView& view, const CItemBase& item)
-{
-    const CEvaluationIndex::Entry* entry = view.m_EvalIndex.Find(item.m_strName);
-    const int pin = entry ? view.m_EvalIndex.InputPin(*entry, 2) : -1;
-    return pin >= 0 && view.m_Pins.m_pins[size_t(pin)].m_nValue != 0;
-}
-
-// The gate clock runs while any interval counter's gate is open.
-bool AnotherGateOpen(CTamblePCView& view, const CItemBase& self)
-{
-    for (int i = 0; i < view.m_Items.m_nCount; ++i) {
-        const CItemBase* item = view.m_Items.m_items[size_t(i)];
-        const auto* counter = dynamic_cast<const CCounter*>(item);
-        if (item != &self && counter && item->m_nType == BlockType::Counter
-            && counter->m_nMode == CCounter::kIntervalMode && IsGateOpen(view, *item))
-            return true;
-    }
-    return false;
-}
-
 // Mode 7: the source's frequency over the gate time against the upper and
 // lower values.
-int IntervalRule(CTamblePCView& view, CCounter& counter, const Signal& count, const Signal& gate)
+int IntervalRule(CCounter& counter, const Signal& count, const Signal& gate)
 {
     if (!gate.now) {
         counter.m_nCurrent = 0;
         counter.m_fCurFixedTime = 0.0f;
-        if (gate.previous && !AnotherGateOpen(view, counter))
-            view.KillTimer(CTamblePCView::TIMER_SIM_RAMP);
         return 0;
     }
+    const DWORD now = CWallClock::Get().Milliseconds();
     if (!gate.previous)
-        view.SetTimer(CTamblePCView::TIMER_SIM_RAMP, kGatePeriod);
+        counter.m_dwGatePeriodStart = now;
+    counter.m_fCurFixedTime = float(now - counter.m_dwGatePeriodStart) / 1000.0f;
     counter.m_nCurrent = int(count.now * counter.m_fCurFixedTime);
     int result = counter.m_nPrevValue;
     if (counter.m_fCurFixedTime < counter.m_fRunFixedTime)
@@ -137,6 +117,7 @@ int IntervalRule(CTamblePCView& view, CCounter& counter, const Signal& count, co
     else if (counter.m_nRunLower > frequency)
         result = 0;
     counter.m_fCurFixedTime = 0.0f;
+    counter.m_dwGatePeriodStart = now;
     counter.m_nCurrent = int(frequency);
     return result;
 }
@@ -173,7 +154,7 @@ int CounterRule(CBlockInputs& inputs)
     const Signal count = inputs.Read(1, 0);
     const Signal second = inputs.Read(2, 0);   // direction, or the gate
     if (mode == CCounter::kIntervalMode)
-        return IntervalRule(inputs.View(), *counter, count, second);
+        return IntervalRule(*counter, count, second);
     const Signal reset = inputs.Read(3, 0);
     if (mode == CCounter::kNoPresetMode)
         return count.now != 0;

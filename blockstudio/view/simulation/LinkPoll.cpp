@@ -1,5 +1,6 @@
 // The link's poll, on the ticks of timer 6: the relay's clock for the clock
-// blocks, its status and firmware, and for the active program its model.
+// blocks, its status and firmware, and for the active program the relay's
+// model once it differs from the program's.
 #include "view/CTamblePCView.h"
 
 #include "app/CMainFrame.h"
@@ -34,7 +35,9 @@ BOOL ReadFirmwareHundredths(float& version)
 
 BOOL CTamblePCView::PollLink()
 {
-    if (!m_bLinked || m_bReading || m_bWriting)
+    if (!m_bLinked)
+        return FALSE;
+    if (m_bReading || m_bWriting)
         return TRUE;
     CRelayProtocol::ReadClock();
     BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
@@ -50,17 +53,27 @@ BOOL CTamblePCView::PollLink()
                          status.m_Firmware.GetHundredths() / 10 % 10);
     CMainFrame* main = GetMainFrame();
     if (!main || main->GetActiveProgramView() != this)
-        return FALSE;
+        return TRUE;
     TakeRelayStatus(status);
-    MatchModuleModel(status.m_byModelCode, 1);
     if (CRelayFirmwareVersion::Above(m_fFirmwareVersion, kVersionReadAbove)
         && !ReadFirmwareHundredths(m_fFirmwareVersion))
         return FALSE;
+    if (!m_bUploadHoldsModel)
+        AdoptRelayModel(*main, status.m_byModelCode);
+    return TRUE;
+}
+
+// The model, its operand table and the panel are made again only when the
+// relay's model is another than the program's.
+void CTamblePCView::AdoptRelayModel(CMainFrame& main, unsigned modelCode)
+{
+    MatchModuleModel(modelCode, 1);
     CTamblePCDoc* document = GetDocument();
+    if (document->m_pModel && m_nModuleModel == document->m_nModelIndex)
+        return;
     ApplyModuleModel(m_nModuleModel, document->m_nStationId);
     if (document->m_pModel)
-        main->SetStatusText(kModelPane, document->m_pModel->m_strName);
-    main->RecalcLayout();
+        main.SetStatusText(kModelPane, document->m_pModel->m_strName);
+    main.RecalcLayout();
     AssignDataLinkStation();
-    return TRUE;
 }

@@ -129,7 +129,7 @@ void EnterSimulation(CTamblePCView& view)
 
 void LeaveSimulation(CTamblePCView& view)
 {
-    const UINT_PTR runTimers[] = {CTamblePCView::TIMER_SIM_RAMP, CTamblePCView::TIMER_SIM_SCAN,
+    const UINT_PTR runTimers[] = {CTamblePCView::TIMER_SIM_SCAN,
                                   CTamblePCView::TIMER_SIM_TIMERS,
                                   CTamblePCView::TIMER_PWM_STOPWATCH1,
                                   CTamblePCView::TIMER_PWM_STOPWATCH2};

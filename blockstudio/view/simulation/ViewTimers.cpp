@@ -3,7 +3,6 @@
 #include "view/CTamblePCView.h"
 
 #include "blocks/BlockTypes.h"
-#include "blocks/function/CCounter.h"
 #include "blocks/function/CTimer.h"
 #include "protocol/CRelayProtocol.h"
 #include "protocol/RelayCommandTable.h"
@@ -11,7 +10,6 @@
 namespace {
 
 const int kTicksPerTimerTick = 4;        // tenths of a second in 400 ms
-const float kGateSecondsPerTick = 0.5f;
 const float kStopwatchSecondsPerTick = 0.4f;
 const UINT kPollPeriod = 400;
 const UINT kFastRepaintPeriod = 800;
@@ -30,16 +28,6 @@ void AdvanceTimerBlocks(CItemList& items)
     }
 }
 
-void AdvanceCounterGates(CItemList& items)
-{
-    for (int i = 0; i < items.m_nCount; ++i) {
-        auto* counter = dynamic_cast<CCounter*>(items.m_items[size_t(i)]);
-        if (counter && counter->m_nType == BlockType::Counter
-            && counter->m_nMode == CCounter::kIntervalMode)
-            counter->m_fCurFixedTime += kGateSecondsPerTick;
-    }
-}
-
 } // namespace
 
 void CTamblePCView::OnTimer(UINT_PTR nIDEvent)
@@ -55,10 +43,6 @@ void CTamblePCView::OnTimer(UINT_PTR nIDEvent)
         break;
     case TIMER_SIM_TIMERS:
         AdvanceTimerBlocks(m_Items);
-        Invalidate(FALSE);
-        break;
-    case TIMER_SIM_RAMP:
-        AdvanceCounterGates(m_Items);
         Invalidate(FALSE);
         break;
     case CLinkedView::TIMER_UPLOAD_STEP:

@@ -55,6 +55,7 @@ private:
     // Ends a command that has stopped the poll: the poll runs again and no
     // download is pending.
     BOOL Abandon();
+    void OfferRunAfterStop();
 
     // --- The relay settings (WriteSettings.cpp) ---
     BOOL WriteSystemSettings(bool firstRun);

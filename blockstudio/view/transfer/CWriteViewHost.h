@@ -26,6 +26,7 @@ public:
     BOOL Confirm(UINT textId) override;
     BOOL MatchesRelayModel(int modelCode) override;
     void StopRelay() override;
+    void RunRelay() override;
     PasswordAnswer AskPassword() override;
     int GetStationId() const override;
     float GetFirmwareVersion() const override;

@@ -33,8 +33,19 @@ CWriteCommand::CWriteCommand(const CItemList& items, CWriteHost& host) : m_Items
 BOOL CWriteCommand::OnWrite()
 {
     m_bStoppedForWrite = FALSE;
-    return CheckBeforeStatus() && ReadStatus() && StopRunningRelay() && CheckEditMode()
-        && PassPassword(true) && ConfirmOverwrite() && ClearAndArm();
+    if (CheckBeforeStatus() && ReadStatus() && StopRunningRelay() && CheckEditMode() && PassPassword(true)
+        && ConfirmOverwrite() && ClearAndArm())
+        return TRUE;
+    OfferRunAfterStop();
+    return FALSE;
+}
+
+// A relay this command stopped is not left stopped without the user's say,
+// whatever made the command give up.
+void CWriteCommand::OfferRunAfterStop()
+{
+    if (m_bStoppedForWrite && m_Host.Confirm(IDS_RUN_AFTER_WRITE))
+        m_Host.RunRelay();
 }
 
 // The relay is not asked anything while it is monitored or while the

@@ -79,6 +79,8 @@ BOOL CWriteViewHost::MatchesRelayModel(int modelCode)
 
 void CWriteViewHost::StopRelay() { m_View.OnStop(); }
 
+void CWriteViewHost::RunRelay() { m_View.OnRun(); }
+
 CWriteHost::PasswordAnswer CWriteViewHost::AskPassword()
 {
     CPasswordDlg dialog(nullptr);

@@ -24,6 +24,9 @@ public:
     // The frame is built in Frame(); FALSE when the exchange failed (it has
     // reported itself). Reply() holds the answer.
     BOOL Send(int commandIndex);
+    // Send of a function block read: one request, whatever the record's
+    // length.
+    BOOL SendBlockRead(int commandIndex);
     BYTE* Frame() { return m_Frame; }
     const BYTE* Reply() const { return m_Reply; }
 

@@ -150,11 +150,15 @@ BOOL CTamblePCView::PrepareProgramRead(const BYTE* modeReply, const BYTE* status
 void CTamblePCView::RunUploadStep()
 {
     KillTimer(kUploadTimer);
+    // The upload reads the document's model throughout; an exchange that
+    // recovers may restart the poll meanwhile, which must not replace it.
+    m_bUploadHoldsModel = 1;
     if (CRelayFirmwareVersion::Above(m_fFirmwareVersion, 2.5)) {
         ReadProgramNew();
     } else {
         ReadProgramOld();
         GetDocument()->ConvertOldProgram(this);
     }
+    m_bUploadHoldsModel = 0;
     m_bReading = 0;
 }

@@ -79,7 +79,7 @@ BOOL ReadBlocks(CTamblePCView& view, CUploadSteps& steps, const CPoint& start)
         if (!IsBlockPresent(bitmap, n))
             continue;
         CRelayProtocol::BuildBlockRead3(steps.Frame(), n);
-        if (!steps.Send(RELAY_CMD_BLOCK_READ3))
+        if (!steps.SendBlockRead(RELAY_CMD_BLOCK_READ3))
             return FALSE;
         if (steps.Reply()[kEmptyRecordPos] == '0')
             continue;

@@ -51,7 +51,7 @@ BOOL ReadBlocks(CTamblePCView& view, CUploadSteps& steps, const CPoint& start)
     for (int n = 1; n <= kBlockSlots; ++n) {
         steps.SetPosition(n);
         CRelayProtocol::BuildBlockRead2(steps.Frame(), n);
-        if (!steps.Send(RELAY_CMD_BLOCK_READ2))
+        if (!steps.SendBlockRead(RELAY_CMD_BLOCK_READ2))
             return FALSE;
         bool dataError = false;
         std::unique_ptr<CItemBase> block = records.DecodeBlock(steps.Reply(), dataError);

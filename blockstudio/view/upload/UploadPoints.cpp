@@ -127,7 +127,7 @@ void CounterPoints(PointMaker& m, const CCounter& counter, char d)
         if (k == 2)
             at = fast ? 21 : 15;
         else if (k == 3)
-            at = d == '0' || fast ? 15 : 21;
+            at = fast ? 15 : 21;
         else if (k == 4)
             at = gate ? 26 : 25;
         else if (k == 5)

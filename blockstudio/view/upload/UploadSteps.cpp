@@ -55,6 +55,11 @@ BOOL CUploadSteps::Send(int commandIndex)
     return CRelayProtocol::Exchange(m_Frame, commandIndex, m_Reply);
 }
 
+BOOL CUploadSteps::SendBlockRead(int commandIndex)
+{
+    return CRelayProtocol::ReadBlockRecord(m_Frame, commandIndex, m_Reply) != 0;
+}
+
 BOOL CUploadSteps::Begin(int blockRange)
 {
     g_DecodedCoilNames.clear();

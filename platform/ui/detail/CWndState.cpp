@@ -1,5 +1,6 @@
 // Window objects: text, style, visibility, family and geometry.
 #include "ui/CWnd.h"
+#include "ui/CUiDataLock.h"
 #include "ui/detail/UiBackend.h"
 
 void CWnd::NotifyChanged(UINT changes) const
@@ -451,5 +452,6 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType)
     CUiBackend* backend = AfxGetBackend();
     if (!backend)
         return IDCANCEL;
+    const CUiDataLock::Suspend waitForTheUser;
     return backend->MessageBox(this, lpszText, lpszCaption ? lpszCaption : "", nType);
 }

@@ -30,7 +30,7 @@ class ReplyLayoutTest : public TransactionTest {};
 
 } // namespace
 
-TEST_P(ReplyLayoutTest, ABlockReadIsCheckedAtTheLengthOfTheRecordsType)
+TEST_P(ReplyLayoutTest, ABlockReadIsAskedOnceAndCheckedAtTheLengthOfTheRecordsType)
 {
     struct Case {
         const char* name;
@@ -39,22 +39,23 @@ TEST_P(ReplyLayoutTest, ABlockReadIsCheckedAtTheLengthOfTheRecordsType)
         int index;
         std::string reply;
         int result;
-        int requests;
     } const cases[] = {
-        { "empty slot, whatever the checksum", 3.0f, "DRB001", 97,
-          WithBadChecksum(Record("DR", 28, { { 11, '0' }, { 12, '0' } })), CRelayTransaction::RESULT_EMPTY_SLOT, 1 },
+        { "empty slot, whatever the checksum, read whole", 3.0f, "DRB001", 97,
+          WithBadChecksum(Record("DR", 28, { { 11, '0' }, { 12, '0' } })), CRelayTransaction::RESULT_EMPTY_SLOT },
         { "simple block", 3.0f, "DRB001", 97, Record("DR", 28, { { 11, '0' }, { 12, '1' } }),
-          CRelayTransaction::RESULT_ACCEPTED, 1 },
-        { "timer of mode 7: 38 bytes on the second attempt", 3.0f, "DRB001", 97,
-          Record("DR", 38, { { 11, '1' }, { 12, 'T' }, { 20, '7' } }), CRelayTransaction::RESULT_ACCEPTED, 2 },
+          CRelayTransaction::RESULT_ACCEPTED },
+        { "timer of mode 7: 38 bytes", 3.0f, "DRB001", 97,
+          Record("DR", 38, { { 11, '1' }, { 12, 'T' }, { 20, '7' } }), CRelayTransaction::RESULT_ACCEPTED },
         { "short timer record: 24 bytes", 3.0f, "DRB001", 97, Record("DR", 24, { { 11, '1' }, { 12, 'T' } }),
-          CRelayTransaction::RESULT_ACCEPTED, 1 },
+          CRelayTransaction::RESULT_ACCEPTED },
         { "PID block: 61 bytes", 3.0f, "DRB001", 97, Record("DR", 61, { { 11, '2' }, { 12, 'I' } }),
-          CRelayTransaction::RESULT_ACCEPTED, 2 },
+          CRelayTransaction::RESULT_ACCEPTED },
+        { "AR block, the longest: 77 bytes", 3.0f, "DRB001", 97, Record("DR", 77, { { 11, '2' }, { 12, 'A' } }),
+          CRelayTransaction::RESULT_ACCEPTED },
         { "older counter of mode 8: 41 bytes", 2.5f, "DRB01", 8,
-          Record("DR", 41, { { 10, '1' }, { 11, 'C' }, { 12, '8' } }), CRelayTransaction::RESULT_ACCEPTED, 2 },
+          Record("DR", 41, { { 10, '1' }, { 11, 'C' }, { 12, '8' } }), CRelayTransaction::RESULT_ACCEPTED },
         { "older empty slot", 2.5f, "DRB01", 8, Record("DR", 24, { { 10, '0' }, { 11, '0' } }),
-          CRelayTransaction::RESULT_EMPTY_SLOT, 1 },
+          CRelayTransaction::RESULT_EMPTY_SLOT },
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -62,12 +63,56 @@ TEST_P(ReplyLayoutTest, ABlockReadIsCheckedAtTheLengthOfTheRecordsType)
         m_relay.SetRawReply("DRB", test.reply);
         const int before = m_relay.RequestCount();
 
-        EXPECT_EQ(Exchange(test.request, test.index), test.result);
-        EXPECT_EQ(m_relay.RequestCount() - before, test.requests);
+        EXPECT_EQ(ReadBlockRecord(test.request, test.index), test.result);
+        EXPECT_EQ(m_relay.RequestCount() - before, 1);
         EXPECT_EQ(ReplyText(), test.reply);
     }
     EXPECT_TRUE(m_prompts.m_Shown.empty());
     EXPECT_TRUE(LockIsFree(m_link));
+}
+
+// The step as any command with a short and a long reply uses it: a reply of
+// 16 bytes, or of 20 when its byte 15 is no ETX.
+TEST_P(ReplyLayoutTest, AReplyOfTwoLayoutsIsReadWholeFromOneRequest)
+{
+    CReplyLayouts layouts;
+    layouts.shortLength = 16;
+    layouts.decide = [](const BYTE* head) { return head[15] == RELAY_ETX ? 16 : 20; };
+    layouts.longLength = 20;
+    for (const int length : { 16, 20 }) {
+        SCOPED_TRACE(length);
+        m_relay.SetRawReply("FRC", Record("FR", length));
+        const int before = m_relay.RequestCount();
+
+        EXPECT_EQ(Exchange("FRC01", 40, layouts), CRelayTransaction::RESULT_ACCEPTED);
+        EXPECT_EQ(m_relay.RequestCount() - before, 1);
+        EXPECT_EQ(ReplyText(), Record("FR", length));
+    }
+}
+
+TEST_P(ReplyLayoutTest, ALongLayoutSpendsNoAttemptOfItsOwn)
+{
+    CReplyLayouts layouts;
+    layouts.shortLength = 24;
+    layouts.decide = [](const BYTE*) { return 38; };
+    layouts.longLength = 38;
+    m_relay.SetRawReply("DRB", Record("DR", 38, { { 11, '1' }, { 12, 'T' }, { 20, '7' } }));
+    m_relay.InjectFault("DRB", CTestRelay::Fault::BadChecksum, CRelayTransaction::MAX_ATTEMPTS - 1);
+
+    EXPECT_EQ(Exchange("DRB001", 97, layouts), CRelayTransaction::RESULT_ACCEPTED);
+    EXPECT_EQ(m_relay.RequestCount("DRB"), CRelayTransaction::MAX_ATTEMPTS);
+}
+
+TEST_P(ReplyLayoutTest, ADeciderIsHeldToTheLayoutsItNamed)
+{
+    CReplyLayouts layouts;
+    layouts.shortLength = 24;
+    layouts.decide = [](const BYTE*) { return 500; };
+    layouts.longLength = 38;
+    m_relay.SetRawReply("DRB", Record("DR", 38, { { 11, '1' }, { 12, 'T' }, { 20, '7' } }));
+
+    EXPECT_EQ(Exchange("DRB001", 97, layouts), CRelayTransaction::RESULT_ACCEPTED);
+    EXPECT_EQ(ReplyText().size(), 38u);
 }
 
 TEST_P(ReplyLayoutTest, RepliesOfVariableLengthAreCheckedAtTheirEtx)

@@ -83,10 +83,33 @@ void TransactionTest::ExpectSilenceUntilTheRelayIsSought()
 
 int TransactionTest::Exchange(const char* letters, int commandIndex)
 {
+    return Exchange(letters, commandIndex, [this](CRelayTransaction& transaction, const BYTE* request, int index) {
+        return transaction.SendAndCheck(request, index, m_reply);
+    });
+}
+
+int TransactionTest::Exchange(const char* letters, int commandIndex, const CReplyLayouts& layouts)
+{
+    return Exchange(letters, commandIndex, [&](CRelayTransaction& transaction, const BYTE* request, int index) {
+        return transaction.SendAndCheck(request, index, m_reply, layouts);
+    });
+}
+
+int TransactionTest::ReadBlockRecord(const char* letters, int commandIndex)
+{
+    return Exchange(letters, commandIndex, [this](CRelayTransaction& transaction, const BYTE* request, int index) {
+        return transaction.ReadBlockRecord(request, index, m_reply);
+    });
+}
+
+int TransactionTest::Exchange(const char* letters, int commandIndex,
+                              const std::function<int(CRelayTransaction&, const BYTE*, int)>& send)
+{
     BYTE request[RELAY_FRAME_BUFFER_SIZE];
     std::memset(request, '0', sizeof request);
     CRelayProtocol::BuildRequest(request, letters, commandIndex);
-    return CRelayTransaction(m_link).SendAndCheck(request, commandIndex, m_reply);
+    CRelayTransaction transaction(m_link);
+    return send(transaction, request, commandIndex);
 }
 
 std::string TransactionTest::ReplyText() const

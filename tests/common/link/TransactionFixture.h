@@ -30,7 +30,12 @@ public:
     BOOL IsMonitoring() const override { return m_bMonitoring; }
     BOOL IsLinked() const override { return m_bLinked; }
     void SetLinked(BOOL linked) override { m_bLinked = linked; }
-    void SetCommError() override { m_bCommError = TRUE; }
+    BOOL SetCommError() override
+    {
+        const BOOL first = !m_bCommError;
+        m_bCommError = TRUE;
+        return first;
+    }
     BOOL IsUploading() const override { return m_bUploading; }
     void SetUploading(BOOL uploading) override { m_bUploading = uploading; }
     BOOL IsDownloading() const override { return m_bDownloading; }
@@ -125,12 +130,21 @@ protected:
 
     // SendAndCheck of a frame of fixed letters under its command index.
     int Exchange(const char* letters, int commandIndex);
+    // The same, for a reply of several layouts.
+    int Exchange(const char* letters, int commandIndex, const CReplyLayouts& layouts);
+    int ReadBlockRecord(const char* letters, int commandIndex);
     int ReadStatus() { return Exchange("MR", RELAY_CMD_READ_MODE); }
     // The reply of the last exchange as text up to its first NUL byte.
     std::string ReplyText() const;
     // The payloads of the requests the relay received, in order ("MR",
     // "IR" ...): the bytes after the brand character up to the checksum.
     std::vector<std::string> RequestPayloads() const;
+
+private:
+    int Exchange(const char* letters, int commandIndex,
+                 const std::function<int(CRelayTransaction&, const BYTE* request, int index)>& send);
+
+protected:
 
     CTestRelay m_relay;
     std::string m_strPtyPath;

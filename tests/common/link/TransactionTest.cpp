@@ -242,8 +242,14 @@ TEST_P(TransactionTest, WhileMonitoringAFailureIsPostedToTheMainWindowOnly)
     EXPECT_TRUE(m_prompts.m_Shown.empty());
     EXPECT_TRUE(m_link.IsOpen());
 
-    // A refusal for the brand says so, also here.
+    // The same lost link found again (by the other thread) is not told twice.
+    EXPECT_EQ(Exchange("CRIFF", 49), CRelayTransaction::RESULT_FAILED);
+    EXPECT_EQ(m_prompts.m_nEndMonitoringPosts, 1);
+    EXPECT_EQ(m_prompts.m_Posted.size(), 1u);
+
+    // A refusal for the brand says so, also here, in monitoring begun anew.
     ExpectAnswers();
+    m_view.m_bCommError = FALSE;
     m_prompts.m_Posted.clear();
     m_relay.InjectFault("MR", CTestRelay::Fault::ErrorReply, -1, 'A');
     EXPECT_EQ(ReadStatus(), CRelayTransaction::RESULT_FAILED);

@@ -95,6 +95,41 @@ TEST_F(LinkComPortTest, OkOpensTheChosenPortAt19200EightNoneOneAndSavesIt)
     EXPECT_EQ(again.m_bOpened, 0);
 }
 
+// No port saved yet: OK alone opens the entry the combo shows, or says why
+// it could not.
+TEST_F(LinkComPortTest, OkOnAFreshSettingsDirectoryOpensTheEntryShown)
+{
+    CString shown;
+    Run([&](CLinkComPortDlg& dialog) {
+        shown = dialog.GetDlgItem(IDC_LINK_PORT)->GetWindowText();
+        CHeadlessBackend::ClickButton(&dialog, IDOK);
+    });
+
+    ASSERT_FALSE(shown.IsEmpty());
+    if (m_dialog.m_bOpened) {
+        EXPECT_TRUE(g_LinkPort.IsOpen());
+        EXPECT_EQ(SettingsPort(m_strDir), shown);
+    } else {
+        EXPECT_EQ(m_prompts.m_Shown, std::vector<std::string> { "The port " + shown.str() + " could not be opened." });
+    }
+    // On a machine without serial ports of its own the test relay's comes first.
+    if (m_dialog.m_ports.front() == m_strPtyPath.c_str()) {
+        EXPECT_EQ(m_dialog.m_bOpened, 1);
+    }
+}
+
+TEST_F(LinkComPortTest, APortThatDoesNotOpenIsReported)
+{
+    m_dialog.m_strExtraPorts = CString(m_strDir) + "/no-such-port;";
+    Run([&](CLinkComPortDlg& dialog) {
+        SelectPort(dialog, CString(m_strDir) + "/no-such-port");
+        CHeadlessBackend::ClickButton(&dialog, IDOK);
+    });
+    EXPECT_EQ(m_dialog.m_bOpened, 0);
+    EXPECT_EQ(m_prompts.m_Shown,
+              std::vector<std::string> { "The port " + std::string(m_strDir.str()) + "/no-such-port could not be opened." });
+}
+
 TEST_F(LinkComPortTest, APortAlreadyOpenIsReported)
 {
     OpenLink();

@@ -103,9 +103,38 @@ TEST_F(PasswordTest, AChangeSendsTheOldThenTheNewPasswordWhichTheProgramKeeps)
 
     EXPECT_FALSE(TypeAndOk(dialog, { { IDC_PASSWORD_OLD, "1234" }, { IDC_PASSWORD_NEW, "ffff" } }));
 
-    EXPECT_EQ(PasswordsSent(), (std::vector<std::string> { "1234", "FFFF" }));
-    EXPECT_EQ(m_program.m_nProgramPassword, 0xFFFF);
+    EXPECT_EQ(PasswordsSent(), (std::vector<std::string> { "1234", "0000" }));
+    EXPECT_EQ(m_program.m_nProgramPassword, 0);
     EXPECT_TRUE(m_messages.empty());
+}
+
+// The program keeps its password until the relay accepted the new one.
+TEST_F(PasswordTest, ARefusedNewPasswordLeavesTheProgramsPasswordInBothDialogs)
+{
+    m_program.m_nProgramPassword = 0x1111;
+    m_relay.SetReply("PA", "1");
+    HasPassword(false);
+    CDocument document;
+    CNewPasswordDlg created;
+    created.m_pProgram = &m_program;
+    created.m_pDocument = &document;
+    EXPECT_FALSE(TypeAndOk(created, { { IDC_NEW_PASSWORD, "2222" } }));
+    EXPECT_EQ(m_program.m_nProgramPassword, 0x1111);
+    EXPECT_FALSE(document.IsModified());
+
+    CPasswordChangeDlg changed;
+    changed.m_pProgram = &m_program;
+    EXPECT_FALSE(TypeAndOk(changed, { { IDC_PASSWORD_NEW, "3333" } }));
+    EXPECT_EQ(m_program.m_nProgramPassword, 0x1111);
+
+    // The relay took the old password and refused the new one.
+    HasPassword(true);
+    m_relay.SetReply("PA1234", "0");
+    CPasswordChangeDlg again;
+    again.m_pProgram = &m_program;
+    EXPECT_FALSE(TypeAndOk(again, { { IDC_PASSWORD_OLD, "1234" }, { IDC_PASSWORD_NEW, "4444" } }));
+    EXPECT_EQ(m_program.m_nProgramPassword, 0x1111);
+    EXPECT_EQ(m_messages, std::vector<std::string>(3, kPasswordError));
 }
 
 TEST_F(PasswordTest, ARefusedOldPasswordIsReportedAndTheDialogCloses)

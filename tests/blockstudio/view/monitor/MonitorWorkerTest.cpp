@@ -8,6 +8,7 @@
 #include "protocol/CRelayProtocol.h"
 #include "protocol/RelayCommandTable.h"
 
+#include "ui/Afx.h"
 #include "ui/CWinThread.h"
 
 namespace {
@@ -91,6 +92,51 @@ TEST_F(MonitorWorker, LinkFailurePostsOnceAndLeavingSendsNoStop)
     EXPECT_EQ(m_prompts.m_Posted[0], "Communication Error!!!");
     EXPECT_TRUE(m_prompts.m_Shown.empty());
     EXPECT_EQ(Count("ST"), 0);
+}
+
+// The relay's end goes away in the worker's cycle: the window thread's poll
+// finds it gone too, yet the user is told once, and no worker starts on the
+// closed link.
+TEST_F(MonitorWorker, ALinkCutIsReportedOnceAndStartsNoWorker)
+{
+    LiveDiagram();
+    m_view->m_bLinked = 1;
+    m_view->SetTimer(CTamblePCView::TIMER_MONITOR_POLL, 400);
+    g_LinkPort.SetupReadTimer(19200, kShortReplyMs);
+    m_relay.InjectFault("CRBFF", CTestRelay::Fault::CutLink, -1);
+    ASSERT_TRUE(m_view->RunMonitorTick());
+    m_view->StopMonitorWorker();
+    ASSERT_FALSE(g_LinkPort.IsOpen());
+
+    for (int tick = 0; tick < 3; ++tick)
+        m_view->OnTimer(CTamblePCView::TIMER_MONITOR_POLL);
+
+    EXPECT_EQ(m_view->m_pMonitorThread, nullptr);
+    EXPECT_EQ(m_prompts.m_nEndPosts, 1);
+    EXPECT_EQ(m_prompts.m_Posted, std::vector<std::string> { "Communication Error!!!" });
+    EXPECT_FALSE(m_view->m_bLinked);
+}
+
+// A message box open on the window thread: the worker's cycles go on while
+// it waits for the user.
+TEST_F(MonitorWorker, CyclesGoOnWhileAMessageBoxIsOpen)
+{
+    LiveDiagram();
+    constexpr int kCycles = 3;
+    int finished = 0;
+    m_backend.SetMessageBoxAnswer([&](const CString&, UINT) {
+        for (int cycle = 0; cycle < kCycles; ++cycle) {
+            if (!m_view->RunMonitorTick() || !m_view->m_pMonitorThread->Wait(10000))
+                break;
+            ++finished;
+        }
+        return IDOK;
+    });
+
+    AfxMessageBox("Open");
+
+    EXPECT_EQ(finished, kCycles);
+    EXPECT_EQ(Count("CRBFF"), kCycles);
 }
 
 // Forcing an operand from the window thread while the worker polls: both

@@ -101,6 +101,40 @@ TEST_F(LinkPoll, OnlyTheActiveProgramTakesTheRelaysModel)
     EXPECT_EQ(active->GetDocument()->m_nModelIndex, 1);
 }
 
+// The model, and with it the operand table, is made again only when the
+// relay's model changes.
+TEST_F(LinkPoll, TheRelaysModelIsTakenOnlyWhenItDiffers)
+{
+    Poll(*m_pView);
+    const CModelType* adopted = m_pView->GetDocument()->m_pModel.get();
+    for (int tick = 0; tick < 20; ++tick)
+        Poll(*m_pView);
+    EXPECT_EQ(m_pView->GetDocument()->m_pModel.get(), adopted);
+
+    m_relay.SetReply("MR", "030080");   // model code 08
+    Poll(*m_pView);
+    const CModelType* switched = m_pView->GetDocument()->m_pModel.get();
+    EXPECT_NE(switched, adopted);
+    EXPECT_EQ(m_pView->GetDocument()->m_nModelIndex, 1);
+    for (int tick = 0; tick < 5; ++tick)
+        Poll(*m_pView);
+    EXPECT_EQ(m_pView->GetDocument()->m_pModel.get(), switched);
+}
+
+// A monitored program behind another window goes on being monitored.
+TEST_F(LinkPoll, AMonitoredProgramBehindAnotherStillStartsItsWorker)
+{
+    CTamblePCView* active = NewProgram();
+    ASSERT_NE(active, nullptr);
+    ASSERT_NE(Main()->GetActiveProgramView(), m_pView);
+    m_relay.UseMemory(CTestRelayMemory());
+    m_pView->m_bMonitoring = 1;
+    Poll(*m_pView);
+    EXPECT_NE(m_pView->m_pMonitorThread, nullptr);
+    m_pView->StopMonitorWorker();
+    m_pView->m_bMonitoring = 0;
+}
+
 TEST_F(LinkPoll, ASilentRelayUnlinksTheView)
 {
     m_relay.InjectFault("MR", CTestRelay::Fault::Silence, -1);

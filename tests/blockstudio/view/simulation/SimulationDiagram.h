@@ -16,7 +16,9 @@ public:
     FixedClock() { Install(this); }
     ~FixedClock() override { Install(nullptr); }
     CTime Now() const override { return m_now; }
+    DWORD Milliseconds() const override { return m_dwMilliseconds; }
     CTime m_now;
+    DWORD m_dwMilliseconds = 1000;
 };
 
 class SimulationBench {

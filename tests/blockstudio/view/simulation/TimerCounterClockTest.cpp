@@ -202,51 +202,68 @@ TEST_F(CounterBlocks, RetainKeepsTheCountOfItsModesAtTheStart)
 }
 
 // Two frequency comparators over one source, each with its own gate.
-using IntervalCounters = SimulationDiagram;
-
-TEST_F(IntervalCounters, KeepTheirOwnGateTimes)
-{
-    Add<CHSInput>(4, "HS-I01").m_nFrequency = 100;
-    Add(2, "I01");
-    Add(2, "I02");
-    CCounter* counters[2] = {};
-    const char* names[2] = {"B001", "B002"};
-    const char* gates[2] = {"I01", "I02"};
-    for (int k = 0; k < 2; ++k) {
-        counters[k] = &Add<CCounter>(21, names[k], 5);
-        counters[k]->m_nMode = CCounter::kIntervalMode;
-        counters[k]->m_fFixedTime = 1.0f;
-        counters[k]->m_nUpper = 50;
-        counters[k]->m_nLower = 10;
-        Link("HS-I01", names[k], 1);
-        Link(gates[k], names[k], 2);
+class IntervalCounters : public SimulationDiagram {
+protected:
+    void SetUp() override
+    {
+        SimulationDiagram::SetUp();
+        Add<CHSInput>(4, "HS-I01").m_nFrequency = 100;
+        Add(2, "I01");
+        Add(2, "I02");
+        const char* names[2] = { "B001", "B002" };
+        const char* gates[2] = { "I01", "I02" };
+        for (int k = 0; k < 2; ++k) {
+            m_counters[k] = &Add<CCounter>(21, names[k], 5);
+            m_counters[k]->m_nMode = CCounter::kIntervalMode;
+            m_counters[k]->m_fFixedTime = 1.0f;
+            m_counters[k]->m_nUpper = 50;
+            m_counters[k]->m_nLower = 10;
+            Link("HS-I01", names[k], 1);
+            Link(gates[k], names[k], 2);
+        }
     }
-    CCounter& first = *counters[0];
-    CCounter& second = *counters[1];
-    auto gateClock = [&] { m_view.OnTimer(CTamblePCView::TIMER_SIM_RAMP); };
+    // The cycle at the given milliseconds of the clock.
+    void CycleAt(DWORD milliseconds)
+    {
+        m_clock.m_dwMilliseconds = milliseconds;
+        RunCycle();
+    }
 
-    Item("I01").m_nValue = Item("I02").m_nValue = 1;
-    RunCycle();
-    EXPECT_TRUE(m_view.HasTimer(CTamblePCView::TIMER_SIM_RAMP));
-    gateClock();
-    gateClock();
-    RunCycle();
+    FixedClock m_clock;
+    CCounter* m_counters[2] = {};
+};
+
+TEST_F(IntervalCounters, EachGateMeasuresItsOwnFullPeriod)
+{
+    CCounter& first = *m_counters[0];
+    CCounter& second = *m_counters[1];
+    Item("I01").m_nValue = 1;
+    CycleAt(10000);
+    Item("I02").m_nValue = 1;
+    CycleAt(10300);   // the second gate opens 0.3 s later
+    CycleAt(10900);
+    EXPECT_FLOAT_EQ(first.m_fCurFixedTime, 0.9f);
+    EXPECT_FLOAT_EQ(second.m_fCurFixedTime, 0.6f);
+    EXPECT_EQ(first.m_nValue, 0);
+
+    CycleAt(11000);   // the first's period is over, the second's is not
     EXPECT_EQ(first.m_nCurrent, 100);   // 100 Hz over a 1 s gate
     EXPECT_EQ(first.m_nValue, 1);
     EXPECT_FLOAT_EQ(first.m_fCurFixedTime, 0.0f);   // a new gate period
+    EXPECT_FLOAT_EQ(second.m_fCurFixedTime, 0.7f);
+    EXPECT_EQ(second.m_nValue, 0);
+    CycleAt(11300);
+    EXPECT_EQ(second.m_nValue, 1);
+    EXPECT_FLOAT_EQ(first.m_fCurFixedTime, 0.3f);
 
+    // A gate opening again starts a full period of its own.
     Item("I01").m_nValue = 0;
-    RunCycle();
-    EXPECT_TRUE(m_view.HasTimer(CTamblePCView::TIMER_SIM_RAMP));   // the other gate is open
-    gateClock();
-    RunCycle();
+    CycleAt(11400);
     EXPECT_EQ(first.m_nCurrent, 0);
-    EXPECT_FLOAT_EQ(second.m_fCurFixedTime, 0.5f);
-    EXPECT_EQ(second.m_nCurrent, 50);
-
-    Item("I02").m_nValue = 0;
-    RunCycle();
-    EXPECT_FALSE(m_view.HasTimer(CTamblePCView::TIMER_SIM_RAMP));
+    Item("I01").m_nValue = 1;
+    CycleAt(11500);
+    CycleAt(12400);
+    EXPECT_FLOAT_EQ(first.m_fCurFixedTime, 0.9f);
 }
 
 class ClockBlocks : public SimulationDiagram {

@@ -1,7 +1,6 @@
 // The view's timer ticks that move simulated time and start other timers.
 #include "SimulationDiagram.h"
 
-#include "blocks/function/CCounter.h"
 #include "blocks/function/CTimer.h"
 
 namespace {
@@ -27,17 +26,6 @@ TEST_F(ViewTimers, TimerBlockClockAdvancesRunningTimers)
     EXPECT_EQ(twin.m_nTicks2, 8);
     EXPECT_EQ(stopped.m_nTicks1, 0);
     EXPECT_EQ(stopped.m_nTicks2, 0);
-}
-
-TEST_F(ViewTimers, GateClockAdvancesIntervalCountersOnly)
-{
-    auto& interval = Add<CCounter>(21, "B001");
-    interval.m_nMode = CCounter::kIntervalMode;
-    auto& plain = Add<CCounter>(21, "B002");
-    m_view.SetTimer(CTamblePCView::TIMER_SIM_RAMP, 500);
-    ASSERT_TRUE(m_backend.FireTimer(&m_view, CTamblePCView::TIMER_SIM_RAMP));
-    EXPECT_FLOAT_EQ(interval.m_fCurFixedTime, 0.5f);
-    EXPECT_FLOAT_EQ(plain.m_fCurFixedTime, 0.0f);
 }
 
 TEST_F(ViewTimers, StopwatchesAndTheMonitorStart)

@@ -55,6 +55,30 @@ TEST_F(ReadProgram, WhatTheDownloadWroteComesBack)
     EXPECT_TRUE(MessageTexts().empty());
 }
 
+// A relay may answer a clock's record in the short layout; it is read from
+// the same one request as any other record.
+TEST_F(ReadProgram, AShortRecordIsReadFromOneRequest)
+{
+    Add(BlockType::Input, "I01");
+    Add(BlockType::Rtc, "B002");
+    Feed("B002", 1, "I01");
+    Add(BlockType::Output, "Q01");
+    Feed("Q01", 1, "B002");
+    const std::map<std::string, int> types = BlockTypes();
+    const std::set<WireEnds> wires = Wires();
+    ASSERT_TRUE(Download());
+    CTestRelayMemory memory = m_relay.Memory();
+    memory.m_ShortRecords = { "B002" };
+    m_relay.UseMemory(memory);
+
+    m_view->ReadProgramNew();
+
+    EXPECT_EQ(m_relay.RequestCount("DRB002"), 1);
+    EXPECT_EQ(BlockTypes(), types);
+    EXPECT_EQ(Wires(), wires);
+    EXPECT_TRUE(MessageTexts().empty());
+}
+
 // Registers 208-227 come four to a frame in six-character fields.
 TEST_F(ReadProgram, RegistersFromTheirFields)
 {
@@ -315,8 +339,8 @@ TEST_F(ReadProgram, OlderRelayGivesBackWhatTheOlderDownloadWrote)
     EXPECT_EQ(readTimer->m_nTimeBase1, 1);
     EXPECT_FLOAT_EQ(readTimer->m_fPreset1, 5.5f);
     EXPECT_EQ(m_view->m_CharPoints[5 * 32], 0x40);
-    // Slots 1 to 99; a function block's is asked again in its own layout.
-    EXPECT_EQ(m_relay.RequestCount("DRB") - before, 99 + 2);
+    // Slots 1 to 99, each asked once whatever its record's layout.
+    EXPECT_EQ(m_relay.RequestCount("DRB") - before, 99);
     EXPECT_EQ(m_relay.RequestCount("DRB99"), 1);
     EXPECT_EQ(m_relay.RequestCount("UR"), 40);
     EXPECT_EQ(m_relay.RequestCount("UR05"), 1);

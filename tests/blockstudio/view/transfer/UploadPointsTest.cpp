@@ -113,6 +113,11 @@ TEST_F(UploadPoints, TimerCounterComparatorAndRampInputs)
 
     Decoded<CCounter>(BlockType::Counter, "B002", 7, { { 20, "8" }, { 21, "X12" } }, CCounter::kIntervalMode);
     EXPECT_EQ(Sources("B002").front(), "HS-I12");
+    // The counter without a preset (mode digit '0') keeps input 2 where the
+    // download writes it.
+    Decoded<CCounter>(BlockType::Counter, "B006", 6, { { 15, "I01" }, { 20, "0" }, { 21, "I02" }, { 25, "I03" } },
+                      CCounter::kNoPresetMode);
+    EXPECT_TRUE(Sources("B006") == (std::initializer_list<const char*> { "I01", "I02", "I03", "" }));
 
     Decoded<CAnalogCompare>(BlockType::AnalogCompare, "B003", 4,
                             { { 15, "I03" }, { 22, "1A01" }, { 27, "1A02" }, { 32, "1A03" } }, 5);

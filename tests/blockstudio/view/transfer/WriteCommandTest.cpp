@@ -51,6 +51,13 @@ public:
         CRelayProtocol::BuildStop(frame);
         CRelayProtocol::SendAndCheck(frame, RELAY_CMD_STOP, reply);
     }
+    void RunRelay() override
+    {
+        BYTE frame[RELAY_FRAME_BUFFER_SIZE];
+        BYTE reply[RELAY_FRAME_BUFFER_SIZE];
+        CRelayProtocol::BuildRun(frame);
+        CRelayProtocol::SendAndCheck(frame, RELAY_CMD_RUN, reply);
+    }
     PasswordAnswer AskPassword() override
     {
         ++m_nPasswordDialogs;
@@ -252,6 +259,36 @@ TEST_F(WriteCommandTest, RunningRelayIsStoppedWithConsentAndNotAskedAgain)
     EXPECT_TRUE(m_bStoppedForWrite);
     EXPECT_FALSE(m_relay.Memory().m_bRunning);
     ExpectExchanges({ "MR", "ST", "SR", "CL", "SW", "SWM", "SWN", "XW" });
+}
+
+// Once Write stopped the relay, every way of giving up offers Run!.
+TEST_F(WriteCommandTest, GivingUpAfterTheConsentedStopOffersRun)
+{
+    struct Case {
+        const char* name;
+        bool ladderMode;
+        std::set<UINT> declined;
+        CWriteHost::PasswordAnswer password;
+    } const cases[] = {
+        { "declined ladder change", true, { IDS_CHANGE_TO_FBD }, CWriteHost::PasswordAnswer::Accepted },
+        { "refused password", false, {}, CWriteHost::PasswordAnswer::Refused },
+        { "cancelled password", false, {}, CWriteHost::PasswordAnswer::Cancelled },
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        m_memory.m_bRunning = true;
+        m_memory.m_bFbdMode = !test.ladderMode;
+        m_memory.m_nPassword = test.ladderMode ? 0 : 0x1234;
+        m_writeHost.m_Settings.password = 0x4321;
+        m_writeHost.m_Declined = test.declined;
+        m_writeHost.m_PasswordAnswer = test.password;
+        m_writeHost.m_Questions.clear();
+
+        EXPECT_FALSE(Write());
+        EXPECT_EQ(m_writeHost.m_Questions.front(), UINT(IDS_STOP_TO_WRITE));
+        EXPECT_EQ(m_writeHost.m_Questions.back(), UINT(IDS_RUN_AFTER_WRITE));
+        EXPECT_TRUE(m_relay.Memory().m_bRunning);
+    }
 }
 
 TEST_F(WriteCommandTest, LadderRelayLeftUntouchedWhenTheUserDeclines)
