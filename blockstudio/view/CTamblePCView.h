@@ -335,6 +335,13 @@ public:
     // Properties (32785): the parameter list of the selected blocks.
     void OnProperties();
     void OnUpdateProperties(CCmdUI* pCmdUI);
+    // Parameters List (32831, also the "Par" button): every block of the
+    // program, a double click on a row opens that block's dialog.
+    void OnParametersList();
+    // Set Analog (33054): gain and offset of the analog channels.
+    void OnSetAnalog();
+    // Table Editor (33055): the simulation's response table.
+    void OnTableEditor();
     // Screen point of the last double click: where the entry dialog opens.
     CPoint m_ptEntryDialog;
 
