@@ -1344,6 +1344,12 @@ private:
     // Undo history: frees the block clones of every block snapshot and
     // empties the block history.
     void DiscardItemSnapshots();
+    // Past the bound of the history the oldest snapshot of every history
+    // goes (its block clones freed).
+    void DropOldestUndoStep();
+    // The newest snapshot of every history goes, as if it was never
+    // taken (an edit that was refused after its snapshot).
+    void DiscardNewestUndoStep();
     // Moves every history's position by step (-1 or 1) and copies that
     // snapshot into the diagram; a step with nothing to go to does nothing.
     void RestoreUndoState(int step);
