@@ -567,6 +567,9 @@ public:
     std::deque<std::pair<int, int>> SourceLinks() const;
     void RecountLinksFromSources();
     int FirstLoopOpeningCoil() const;
+    // The first block no slot was given yet, a coil before any other; -1
+    // when every block has its slot.
+    int FirstUnplacedAlignBlock() const;
     void CutAlignOutputLinks(const CItemBase& coil);
     void RestoreAlignCutLinks();
     void QueueAlignSources(const CItemBase& block, std::deque<int>& next, int& r);
