@@ -139,6 +139,11 @@ void CTamblePCView::RestoreUndoState(int step)
     RestoreFrom(m_PagesDownUndo, position, m_nPagesDown);
     RestoreFrom(m_PagesAcrossUndo, position, m_nPagesAcross);
 
+    // A connection under way holds its first point as a place in the pin
+    // list, which may now be another block's pin: the gesture ends.
+    m_bConnecting = 0;
+    m_bWaitFirstPin = 1;
+    m_bDragWireEnd = 0;
     ClearSelection();
     m_nHoverItem = -1;
     MarkModifiedAndRedraw();
