@@ -19,12 +19,14 @@ const COLORREF kMarkColour = RGB(250, 0, 0);
 const COLORREF kTextBelowColour = RGB(0, 0, 250);
 
 // The block font, "Courier New" scaled with the zoom, selected for as long
-// as the object lives.
+// as the object lives. Its size follows diagram units times the zoom at the
+// screen's resolution: on paper the print scale already holds the printer's
+// resolution, so the device's own would count it twice.
 class BlockFont {
 public:
     BlockFont(CDC* dc, float zoom) : m_dc(dc)
     {
-        m_font.CreatePointFont(int(zoom * 100.0f), "Courier New", dc);
+        m_font.CreatePointFont(int(zoom * 100.0f), "Courier New");
         m_oldFont = dc->SelectObject(&m_font);
     }
     ~BlockFont()

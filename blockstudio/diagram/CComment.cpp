@@ -21,13 +21,14 @@ int CComment::PageOfCorner(const CProgramDiagram& diagram) const
 }
 
 // The text is shown as it was typed: an "&" is a character, not the mark of
-// a mnemonic.
+// a mnemonic. The font follows the zoom at the screen's resolution, as the
+// blocks' does, on screen and on paper alike.
 void CComment::Draw(CDC* dc, int originX, int originY, int scrollX, int scrollY, float zoom,
                     const CProgramDiagram& diagram)
 {
     dc->SetBkMode(TRANSPARENT);
     CFont font;
-    font.CreatePointFont(int(zoom * 100.0f), "Courier New", dc);
+    font.CreatePointFont(int(zoom * 100.0f), "Courier New");
     CFont* oldFont = dc->SelectObject(&font);
 
     m_fZoom = zoom;

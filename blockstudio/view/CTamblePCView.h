@@ -335,6 +335,13 @@ public:
     // Properties (32785): the parameter list of the selected blocks.
     void OnProperties();
     void OnUpdateProperties(CCmdUI* pCmdUI);
+    // Parameters List (32831, also the "Par" button): every block of the
+    // program, a double click on a row opens that block's dialog.
+    void OnParametersList();
+    // Set Analog (33054): gain and offset of the analog channels.
+    void OnSetAnalog();
+    // Table Editor (33055): the simulation's response table.
+    void OnTableEditor();
     // Screen point of the last double click: where the entry dialog opens.
     CPoint m_ptEntryDialog;
 
@@ -560,6 +567,9 @@ public:
     std::deque<std::pair<int, int>> SourceLinks() const;
     void RecountLinksFromSources();
     int FirstLoopOpeningCoil() const;
+    // The first block no slot was given yet, a coil before any other; -1
+    // when every block has its slot.
+    int FirstUnplacedAlignBlock() const;
     void CutAlignOutputLinks(const CItemBase& coil);
     void RestoreAlignCutLinks();
     void QueueAlignSources(const CItemBase& block, std::deque<int>& next, int& r);
@@ -1339,6 +1349,12 @@ private:
     // Undo history: frees the block clones of every block snapshot and
     // empties the block history.
     void DiscardItemSnapshots();
+    // Past the bound of the history the oldest snapshot of every history
+    // goes (its block clones freed).
+    void DropOldestUndoStep();
+    // The newest snapshot of every history goes, as if it was never
+    // taken (an edit that was refused after its snapshot).
+    void DiscardNewestUndoStep();
     // Moves every history's position by step (-1 or 1) and copies that
     // snapshot into the diagram; a step with nothing to go to does nothing.
     void RestoreUndoState(int step);

@@ -35,6 +35,9 @@ public:
     // Bytes an inline field of the kind letter takes; 0 for a letter that
     // makes no field. A counter field's width depends on its counter.
     static int InlineFieldWidth(char letter);
+    // The widest inline field ('W'): a cell is inside a field that starts
+    // at most this many cells minus one before it.
+    static constexpr int kWidestInlineField = 7;
 
 private:
     BYTE At(int cell) const { return BYTE(m_text[cell]); }

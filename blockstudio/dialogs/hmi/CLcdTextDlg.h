@@ -1,5 +1,5 @@
 #pragma once
-// The user 16 x 16 glyphs of the program: 60 slots painted in three rows,
+// The user 16 x 16 glyphs of the program: 40 slots painted in two rows,
 // filled from typed Chinese text through the LCD font file, or cleared one
 // by one. The dialog works on its own copy of the glyphs; its opener takes
 // them back after OK.

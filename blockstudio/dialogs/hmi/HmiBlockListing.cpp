@@ -25,7 +25,6 @@
 namespace {
 
 const int kColumns = HmiScreenRecord::kColumns;
-const int kFieldSearchBack = 6;   // the widest inline field starts at most this near
 
 int RowFieldType(char letter)
 {
@@ -213,9 +212,10 @@ void CHmiTextDlg::ShowFieldSource()
         m_bFieldRow = 1;
     } else {
         int back = 0;
-        while (back < kFieldSearchBack && p - back >= rowStart && record.m_achText[p - back] != CHmiScreenReader::kInlineField)
+        while (back < CHmiScreenReader::kWidestInlineField && p - back >= rowStart
+               && record.m_achText[p - back] != CHmiScreenReader::kInlineField)
             ++back;
-        if (back == kFieldSearchBack || p - back < rowStart)
+        if (back == CHmiScreenReader::kWidestInlineField || p - back < rowStart)
             return;
         m_bFieldRow = 0;
         start = p - back;

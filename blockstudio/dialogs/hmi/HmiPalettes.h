@@ -9,7 +9,7 @@ namespace HmiPalettes {
 
 constexpr int kCharacterEntries = 215;
 constexpr int kBuiltInEntries = 85;
-constexpr int kUserEntries = 60;
+constexpr int kUserEntries = 40;   // the user glyphs the program file keeps
 // Character entries up to this one are the codes a short-text screen's
 // rows may hold ('z'); a digit's entry is its code - 32.
 constexpr int kLastShortTextEntry = 90;

@@ -58,9 +58,9 @@ void CHmiTextDlg::OnUserGlyphs()
 {
     CLcdTextDlg glyphs(this);
     glyphs.m_pOwner = this;
-    std::memcpy(glyphs.m_abGlyph, m_abUserGlyph, kUserGlyphBytes);
+    std::memcpy(glyphs.m_abGlyph, m_abUserGlyph, CLcdTextDlg::kGlyphBufferBytes);
     if (glyphs.DoModal() == IDOK)
-        std::memcpy(m_abUserGlyph, glyphs.m_abGlyph, kUserGlyphBytes);
+        std::memcpy(m_abUserGlyph, glyphs.m_abGlyph, CLcdTextDlg::kGlyphBufferBytes);
     Invalidate(FALSE);
 }
 

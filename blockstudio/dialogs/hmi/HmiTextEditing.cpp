@@ -16,7 +16,6 @@ const BYTE kBuiltInWideByte = CHmiScreenReader::kBuiltInWide;
 const BYTE kUserWideByte = CHmiScreenReader::kUserWide;
 const BYTE kInlineField = CHmiScreenReader::kInlineField;
 const int kUserGlyphByteBase = 5;   // a user glyph k is stored as k + 5
-const int kFieldSearchBack = 6;     // the widest field a write can reach into starts this near
 const int kCounterIntervalWidth = 4;
 const int kCounterWidth = 6;
 
@@ -121,7 +120,7 @@ void CHmiTextDlg::EraseOverlappedFields(int count)
     const HmiScreenRecord& record = Current();
     const int p = m_nCursor;
     const int row = p / kColumns;
-    for (int i = 0; i < kFieldSearchBack && p - i >= row * kColumns; ++i) {
+    for (int i = 0; i < CHmiScreenReader::kWidestInlineField && p - i >= row * kColumns; ++i) {
         if (record.m_achText[p - i] != kInlineField)
             continue;
         if (i < InlineFieldWidthAt(p - i))

@@ -3,14 +3,16 @@
 #include "blocks/CItemBase.h"
 #include "diagram/Globals.h"
 #include "dialogs/paramlist/ParamListDetails.h"
-#include "dialogs/paramlist/ParamListOrder.h"
 #include "dialogs/paramlist/ParamListTexts.h"
 #include "document/CTamblePCDoc.h"
 #include "view/CTamblePCView.h"
+#include "view/printing/ParamListOrder.h"
 
 #include "ui/DDX.h"
 
 #include "fbd_block_list_ids.h"
+
+#include <algorithm>
 
 namespace {
 const int kNameColumnWidth = 400;
@@ -47,17 +49,15 @@ BOOL CParamListDlg::OnInitDialog()
     return TRUE;
 }
 
+// The printed parameter list's order, so the dialog and the paper agree and
+// every block is there; with the selection flag only the selected ones.
 void CParamListDlg::BuildRowOrder()
 {
-    CParamListScope scope;
-    scope.pDiagram = m_pView;
-    scope.pModel = m_pModel;
-    const CTamblePCDoc* document = m_pView->GetDocument();
-    scope.pResources = document ? document->m_pResourceTable.get() : nullptr;
-    scope.bSelectionOnly = m_bSelectionOnly != 0;
-    scope.nFunctionBlockLimit = g_nBlockLimit;
-    const std::deque<int> order = BuildParamListOrder(scope);
-    m_RowItems.insert(m_RowItems.end(), order.begin(), order.end());
+    const std::deque<int>& selected = m_pView->m_SelItems;
+    for (int item : BuildParamListOrder(m_pView->m_Items)) {
+        if (!m_bSelectionOnly || std::find(selected.begin(), selected.end(), item) != selected.end())
+            m_RowItems.push_back(item);
+    }
 }
 
 // The platform's list shows its rows in report form: one column carries

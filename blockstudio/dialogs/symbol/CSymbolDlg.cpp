@@ -2,6 +2,7 @@
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
+#include "document/CTamblePCDoc.h"
 #include "view/CTamblePCView.h"
 
 #include "dialogs/CQueryDlg.h"
@@ -186,6 +187,8 @@ void CSymbolDlg::OnGridScroll()
 
 // ---- Applying and closing ------------------------------------------------------------
 
+// Labels written are one edit of the program: one undo step, and the
+// program is modified.
 void CSymbolDlg::ApplyLabels()
 {
     if (m_Edit.IsWindowVisible())
@@ -193,27 +196,43 @@ void CSymbolDlg::ApplyLabels()
     if (!m_pView)
         return;
     const CItemList& items = m_pView->m_Items;
+    bool applied = false;
     for (const int row : m_EditedRows) {
         const CItemBase* listed = m_RowBlocks[size_t(row - 1)];
         const CString name = m_Grid.GetTextMatrix(row, 0);
         for (int i = 0; i < items.m_nCount; ++i) {
             CItemBase* block = items.m_items[size_t(i)];
-            if (block == listed && block->m_strName == name)
+            if (block == listed && block->m_strName == name) {
                 block->m_strLabel = m_Grid.GetTextMatrix(row, 1);
+                applied = true;
+            }
         }
     }
     m_EditedRows.clear();
+    if (applied) {
+        m_pView->SaveUndoState();
+        m_pView->GetDocument()->SetModifiedFlag(TRUE);
+    }
 }
 
 void CSymbolDlg::OnOK()
 {
     ApplyLabels();
     UpdateData(TRUE);
-    if (m_pView)
-        m_pView->Invalidate(TRUE);
     m_bModified = 0;
     m_strCellText.Empty();
     EndDialog(IDOK);
+    ReturnFocusToView();
+}
+
+// The keys (Ctrl+Z above all) belong to the diagram again once the table
+// is gone.
+void CSymbolDlg::ReturnFocusToView()
+{
+    if (!m_pView || !m_pView->GetSafeHwnd())
+        return;
+    m_pView->Invalidate(TRUE);
+    m_pView->SetFocus();
 }
 
 void CSymbolDlg::OnClose()
@@ -229,4 +248,5 @@ void CSymbolDlg::OnClose()
     }
     m_bModified = 0;
     DestroyWindow();
+    ReturnFocusToView();
 }

@@ -55,6 +55,7 @@ private:
     void ShowHeadings();
     void FillRows();
     void ApplyLabels();
+    void ReturnFocusToView();
 
     // The block listed in each grid row from 1 (rows - 1 entries), and the
     // rows whose label the user edited: only those are written back, each

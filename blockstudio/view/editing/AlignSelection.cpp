@@ -1,7 +1,6 @@
 // Lining up the selected blocks and comments on one edge: Up and Left on
 // the topmost and leftmost of them, Down and Right on the lowest and
-// rightmost, kept inside the sheet's last page row and the first page
-// column. Blocks take their pins and wires along; the change, if any, is
+// rightmost, kept inside the sheet's last page row and last page column. Blocks take their pins and wires along; the change, if any, is
 // one undo step.
 #include "view/CTamblePCView.h"
 
@@ -87,11 +86,10 @@ void CTamblePCView::OnAlignDown()
         AlignSelectionTo(TRUE, SelectionEdge(TRUE, TRUE), m_nPagesDown * m_nPageCellHeight);
 }
 
-// Bounded by one page width, whatever the sheet's width.
 void CTamblePCView::OnAlignRight()
 {
     if (HasAlignableSelection())
-        AlignSelectionTo(FALSE, SelectionEdge(FALSE, TRUE), m_nPageCellWidth);
+        AlignSelectionTo(FALSE, SelectionEdge(FALSE, TRUE), m_nPagesAcross * m_nPageCellWidth);
 }
 
 BOOL CTamblePCView::HasAlignableSelection() const

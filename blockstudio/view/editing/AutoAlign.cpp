@@ -5,12 +5,15 @@
 // band below. Then every wire is made again from the pins' sources and the
 // sheet takes the pages the layout needs. A layout that needs more than
 // eight pages either way, or more rows than the grid has, is refused and
-// the diagram restored exactly.
+// the diagram restored exactly, with no undo step and the modified mark as
+// it was. A closed loop that no start reaches begins a column of its own,
+// so every block gets a slot.
 #include "view/CTamblePCView.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "dialogs/CMessageDlg.h"
+#include "document/CTamblePCDoc.h"
 #include "diagram/DiagramLookup.h"
 #include "fbd_align_ids.h"
 
@@ -21,6 +24,7 @@ namespace {
 const int kMaxColumnList = 50;    // more sources than this in one column are not laid out
 const int kMaxPagesEachWay = 8;
 const int kSheetMargin = 64;      // room past the last block's corner
+const int kRowsPerPage = 5;       // a block's height fits below the last row of a page
 
 bool AlwaysStartsAColumn(int type)
 {
@@ -63,7 +67,8 @@ CString SplitPartnerBefore(const CItemBase& block)
 
 void CTamblePCView::OnAutoAlign()
 {
-    AutoAlign();
+    if (!AutoAlign())
+        return;
     ClearSelection();
     SaveUndoState();
     MarkModifiedAndRedraw();
@@ -92,8 +97,10 @@ BOOL CTamblePCView::AutoAlign()
     const int across = (right + kSheetMargin) / m_nPageCellWidth + 1;
     if (m_bAlignOverflow || down > kMaxPagesEachWay || across > kMaxPagesEachWay) {
         ShowAlignRefusal();
+        const BOOL wasModified = GetDocument()->IsModified();
         RestoreUndoState(0);
-        DropNewestUndoPosition();
+        DiscardNewestUndoStep();
+        GetDocument()->SetModifiedFlag(wasModified);
         return FALSE;
     }
     m_nPagesDown = down;
@@ -122,12 +129,24 @@ void CTamblePCView::BuildAlignLayout()
     // bounded by the grid.
     int column = kAlignColumns - 1;
     int row = 0;
-    for (int pass = 0; !list.empty() && !m_bAlignOverflow; ++pass) {
+    for (int pass = 0; !m_bAlignOverflow; ++pass) {
+        // A loop no start reached: its first coil (else its first block)
+        // starts a column of its own.
+        if (list.empty()) {
+            const int loopStart = FirstUnplacedAlignBlock();
+            if (loopStart < 0)
+                return;
+            list.push_back(loopStart);
+        }
         if (pass >= kAlignRows * kAlignColumns) {
             m_bAlignOverflow = 1;
             return;
         }
+        // A column too long to lay out ends the layout where it stands.
+        const bool tooLong = list.size() > size_t(kMaxColumnList);
         list = PlaceAlignColumn(list, column, row);
+        if (tooLong)
+            return;
         if (--column < 0) {
             column = kAlignColumns - 1;
             row = m_nAlignNextRow;
@@ -135,13 +154,28 @@ void CTamblePCView::BuildAlignLayout()
     }
 }
 
+int CTamblePCView::FirstUnplacedAlignBlock() const
+{
+    int first = -1;
+    for (int i = 0; i < WalkCount(m_Items) && i < int(m_AlignPlaced.size()); ++i) {
+        if (m_AlignPlaced[size_t(i)])
+            continue;
+        if (CanOpenALoop(m_Items.m_items[i]->m_nType))
+            return i;
+        if (first < 0)
+            first = i;
+    }
+    return first;
+}
+
 void CTamblePCView::FillAlignGrid()
 {
     const int columnPitch = (m_nPageCellWidth - 60) / kAlignColumns;
-    const int rowPitch = (m_nPageCellHeight - 60) / 5;
+    const int rowPitch = (m_nPageCellHeight - 60) / kRowsPerPage;
     for (int r = 0; r < kAlignRows; ++r) {
+        const int top = (r / kRowsPerPage) * m_nPageCellHeight + 40 + (r % kRowsPerPage) * rowPitch;
         for (int c = 0; c < kAlignColumns; ++c)
-            m_AlignGrid[r][c] = CPoint(65 + c * columnPitch, 40 + r * rowPitch);
+            m_AlignGrid[r][c] = CPoint(65 + c * columnPitch, top);
     }
 }
 

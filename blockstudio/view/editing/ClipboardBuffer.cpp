@@ -120,7 +120,9 @@ void RebuildClipKeepLists()
     }
 }
 
-// A block reaches 64 units right of and below its corner.
+// A block reaches 64 units right of and below its corner. The content stays
+// on the largest sheet, eight pages each way; the paste grows the sheet to
+// hold it.
 void OffsetClipboard(int dx, int dy, int pageWidth, int pageHeight)
 {
     const int kBlockReach = 64;
@@ -136,8 +138,8 @@ void OffsetClipboard(int dx, int dy, int pageWidth, int pageHeight)
         far.x = std::max(far.x, corner.x);
         far.y = std::max(far.y, corner.y);
     }
-    if (dx + far.x >= pageWidth)
-        dx = pageWidth - far.x;
+    if (dx + far.x >= kSheetPages * pageWidth)
+        dx = kSheetPages * pageWidth - far.x;
     if (dy + far.y > kSheetPages * pageHeight)
         dy = kSheetPages * pageHeight - far.y;
     const CPoint by(dx, dy);

@@ -1,12 +1,9 @@
 #include "view/CTamblePCView.h"
 
-#include "document/CTamblePCDoc.h"
-
 // The table is made again on every command, so it lists the diagram as it
 // is now; it stands a little above the middle of the view.
 void CTamblePCView::OnSymbol()
 {
-    GetDocument()->SetModifiedFlag(TRUE);
     if (m_dlgSymbol.GetSafeHwnd())
         m_dlgSymbol.DestroyWindow();
     m_dlgSymbol.SetView(this);

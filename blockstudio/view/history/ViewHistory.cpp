@@ -1,15 +1,20 @@
 // The undo history: whole snapshots of the diagram, one per edit, in five
 // parallel histories (pins, blocks, comments, wires, page layout) that
 // always share one count and one position. Undo and Redo copy a snapshot
-// back; an edit after an undo drops the steps that were undone.
+// back; an edit after an undo drops the steps that were undone. At most
+// kMaxUndoSteps steps are kept (a snapshot of a full diagram takes more than
+// a mebibyte); the oldest goes first.
 #include "view/CTamblePCView.h"
 
 #include "blocks/CItemBase.h"
 #include "diagram/DiagramLookup.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
+
+const size_t kMaxUndoSteps = 100;
 
 template <class Snapshot>
 void ResetTo(int& count, int& position, std::deque<Snapshot>& history, const Snapshot& baseline)
@@ -30,6 +35,28 @@ void TakeSnapshot(int& count, int& position, std::deque<Snapshot>& history, Snap
     ++position;
     count = position;
     history.push_back(std::move(snapshot));
+}
+
+// The snapshot before the oldest step kept goes; every later one moves
+// down a place.
+template <class Snapshot>
+void DropOldest(int& count, int& position, std::deque<Snapshot>& history)
+{
+    if (history.size() <= kMaxUndoSteps + 1)
+        return;
+    history.pop_front();
+    --count;
+    --position;
+}
+
+template <class Snapshot>
+void DropNewest(int& count, int& position, std::deque<Snapshot>& history)
+{
+    if (history.size() <= 1)
+        return;
+    history.pop_back();
+    count = std::min(count, int(history.size()) - 1);
+    position = std::min(position, count);
 }
 
 template <class Snapshot>
@@ -89,6 +116,7 @@ void CTamblePCView::SaveUndoState()
     TakeSnapshot(acrossCount, acrossPosition, m_PagesAcrossUndo, m_nPagesAcross);
     TakeSnapshot(m_nPageUndoCount, m_nPageUndoPos, m_PagesDownUndo, m_nPagesDown);
 
+    DropOldestUndoStep();
     ShowFreeFunctionBlocks();
 }
 
@@ -111,6 +139,11 @@ void CTamblePCView::RestoreUndoState(int step)
     RestoreFrom(m_PagesDownUndo, position, m_nPagesDown);
     RestoreFrom(m_PagesAcrossUndo, position, m_nPagesAcross);
 
+    // A connection under way holds its first point as a place in the pin
+    // list, which may now be another block's pin: the gesture ends.
+    m_bConnecting = 0;
+    m_bWaitFirstPin = 1;
+    m_bDragWireEnd = 0;
     ClearSelection();
     m_nHoverItem = -1;
     MarkModifiedAndRedraw();
@@ -125,6 +158,34 @@ void CTamblePCView::ReplaceItemsWithClones(const CItemList& snapshot)
         delete block;
     }
     m_Items = CloneItems(snapshot);
+}
+
+void CTamblePCView::DropOldestUndoStep()
+{
+    DropOldest(m_nPinUndoCount, m_nPinUndoPos, m_PinUndo);
+    if (m_ItemUndo.size() > kMaxUndoSteps + 1)
+        DeleteClones(m_ItemUndo.front());
+    DropOldest(m_nItemUndoCount, m_nItemUndoPos, m_ItemUndo);
+    DropOldest(m_nCommentUndoCount, m_nCommentUndoPos, m_CommentUndo);
+    DropOldest(m_nWireUndoCount, m_nWireUndoPos, m_WireUndo);
+    int acrossCount = m_nPageUndoCount;
+    int acrossPosition = m_nPageUndoPos;
+    DropOldest(acrossCount, acrossPosition, m_PagesAcrossUndo);
+    DropOldest(m_nPageUndoCount, m_nPageUndoPos, m_PagesDownUndo);
+}
+
+void CTamblePCView::DiscardNewestUndoStep()
+{
+    DropNewest(m_nPinUndoCount, m_nPinUndoPos, m_PinUndo);
+    if (m_ItemUndo.size() > 1)
+        DeleteClones(m_ItemUndo.back());
+    DropNewest(m_nItemUndoCount, m_nItemUndoPos, m_ItemUndo);
+    DropNewest(m_nCommentUndoCount, m_nCommentUndoPos, m_CommentUndo);
+    DropNewest(m_nWireUndoCount, m_nWireUndoPos, m_WireUndo);
+    int acrossCount = m_nPageUndoCount;
+    int acrossPosition = m_nPageUndoPos;
+    DropNewest(acrossCount, acrossPosition, m_PagesAcrossUndo);
+    DropNewest(m_nPageUndoCount, m_nPageUndoPos, m_PagesDownUndo);
 }
 
 void CTamblePCView::DiscardItemSnapshots()

@@ -1,13 +1,11 @@
 #pragma once
-// The order in which the printed parameter list names the blocks: the
-// operand families, the High and Low blocks, then the function blocks,
-// each by its number; any other block (edge blocks, names outside these
-// forms) follows in list order. Every block but split points is listed
-// exactly once, whatever the model's counts or the block limit.
-// Kept apart from the Parameters List dialog's order on purpose: that one
-// shows only the operands the model has and function blocks below the
-// block limit, sorts High/Low by their whole number, and leaves the rest
-// out, while paper must show every block, High100 first as the relay does.
+// The order in which the printed parameter list and the Parameters List
+// dialog name the blocks: the operand families, the High and Low blocks
+// (by the last two digits, so High100 comes first, as the relay lists
+// them), then the function blocks, each by its number; any other block
+// (edge blocks, names outside these forms) follows in list order. Every
+// block but split points is listed exactly once, whatever the model's
+// counts or the block limit.
 #include "core/CString.h"
 
 #include <deque>

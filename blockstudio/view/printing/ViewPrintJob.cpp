@@ -3,6 +3,7 @@
 #include "view/CTamblePCView.h"
 
 #include "app/CMainFrame.h"
+#include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "dialogs/CMessageDlg.h"
 #include "document/CTamblePCDoc.h"
@@ -11,6 +12,8 @@
 
 #include "fbd_print_ids.h"
 #include "gdi/CDC.h"
+
+#include <algorithm>
 
 namespace {
 const int kOneHmiPageFamily = 1;
@@ -88,7 +91,10 @@ BOOL CTamblePCView::OnPreparePrinting(CPrintInfo* pInfo)
         return FALSE;
     }
     CTamblePCDoc* document = GetDocument();
-    m_nHmiPages = document && document->m_nModelFamily == kOneHmiPageFamily ? 1 : 2;
+    const bool hasHmiBlocks = std::any_of(m_Items.m_items.begin(), m_Items.m_items.end(),
+                                          [](const CItemBase* block) { return block && block->m_nType == BlockType::Hmi; });
+    // A program without HMI screens would print only empty screen frames.
+    m_nHmiPages = !hasHmiBlocks ? 0 : document && document->m_nModelFamily == kOneHmiPageFamily ? 1 : 2;
     pInfo->SetMinPage(1);
     pInfo->SetMaxPage(UINT(GetPrintPageCounts().Total()));
     m_bBitmapPrint = pInfo->m_bPreview ? 1 : 0;

@@ -9,13 +9,24 @@
 #include <wx/toplevel.h>
 
 namespace {
-// The layer window nearest to the native window with the focus.
-HWND FocusTarget(wxTopLevelWindow* window)
+// The layer window nearest to the native window the key was pressed in.
+// The toolkit's own idea of the focus can lag behind (a dialog opened from
+// a mouse handler gets no focus events until its window is activated), so
+// the window the key came from decides; the layer's focus follows it, so
+// what asks for the focus later (Ctrl+A, the dialog's default button) finds
+// the same control.
+HWND FocusTarget(wxTopLevelWindow* window, const wxKeyEvent& event)
 {
     CWxBackend* backend = CWxBackend::Get();
-    for (wxWindow* native = wxWindow::FindFocus(); native; native = native->GetParent()) {
-        if (HWND hWnd = backend->FindHandle(native))
+    auto* origin = dynamic_cast<wxWindow*>(event.GetEventObject());
+    if (!origin || origin == window)
+        origin = wxWindow::FindFocus();
+    for (wxWindow* native = origin; native; native = native->GetParent()) {
+        if (HWND hWnd = backend->FindHandle(native)) {
+            if (native != window)
+                backend->NativeFocusChanged(native);
             return hWnd;
+        }
         if (native == window)
             break;
     }
@@ -44,7 +55,7 @@ void OnKeyDown(wxTopLevelWindow* window, wxKeyEvent& event)
 {
     ReportModifierKeys(event);
     const UINT key = VirtualKeyFromWx(event);
-    HWND target = key ? FocusTarget(window) : nullptr;
+    HWND target = key ? FocusTarget(window, event) : nullptr;
     if (!target || !IsWindow(target)) {
         event.Skip();
         return;

@@ -1,4 +1,5 @@
 #include "ui/controls/CEdit.h"
+#include "ui/KeyState.h"
 #include "ui/detail/UiBackend.h"
 
 #include <algorithm>
@@ -112,8 +113,10 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_KEYDOWN:
         if (wParam == VK_DELETE)
             DeleteForward();
+        else if (wParam == 'A' && GetKeyState(VK_CONTROL) < 0)
+            SetSelection(0, -1);
         else
-            MoveCaret(UINT(wParam));
+            MoveCaret(UINT(wParam), GetKeyState(VK_SHIFT) < 0);
         return 0;
     case WM_COPY:
         if (CUiBackend* backend = AfxGetBackend(); backend && edit.selStart != edit.selEnd)
@@ -157,6 +160,7 @@ void CEdit::SetSelection(int start, int end)
     end = std::min(std::max(end, 0), length);
     m_hWnd->edit.selStart = std::min(start, end);
     m_hWnd->edit.selEnd = std::max(start, end);
+    m_hWnd->edit.caretAtStart = end < start;
     NotifyChanged(WC_CONTENT);
 }
 
@@ -219,18 +223,24 @@ void CEdit::DeleteForward()
     ReplaceSelection("");
 }
 
-void CEdit::MoveCaret(UINT key)
+// Without Shift the caret leaves any selection; with Shift the selection
+// grows or shrinks at its moving end and keeps its anchor.
+void CEdit::MoveCaret(UINT key, BOOL extend)
 {
-    EditState& edit = m_hWnd->edit;
-    int caret = edit.selEnd;
+    const EditState& edit = m_hWnd->edit;
+    const BOOL empty = edit.selStart == edit.selEnd;
+    const int anchor = edit.caretAtStart ? edit.selEnd : edit.selStart;
+    const int moving = edit.caretAtStart ? edit.selStart : edit.selEnd;
+    int caret = moving;
     switch (key) {
-    case VK_LEFT: caret = edit.selStart == edit.selEnd ? edit.selStart - 1 : edit.selStart; break;
-    case VK_RIGHT: caret = edit.selStart == edit.selEnd ? edit.selEnd + 1 : edit.selEnd; break;
+    case VK_LEFT: caret = extend || empty ? moving - 1 : edit.selStart; break;
+    case VK_RIGHT: caret = extend || empty ? moving + 1 : edit.selEnd; break;
     case VK_HOME: caret = 0; break;
     case VK_END: caret = m_hWnd->text.GetLength(); break;
     default: return;
     }
-    SetSelection(std::max(caret, 0), std::max(caret, 0));
+    caret = std::min(std::max(caret, 0), m_hWnd->text.GetLength());
+    SetSelection(extend ? anchor : caret, caret);
 }
 
 CString CEdit::SelectedText() const

@@ -2,7 +2,8 @@
 // A single-line (or multi-line) text entry. Keys and characters reach the
 // control object as WM_KEYDOWN and WM_CHAR, so a derived edit can filter or
 // rewrite them before the default processing (DefWindowProc) edits the text.
-// The member functions send the control's messages (EM_SETSEL,
+// Caret keys with Shift extend the selection and Ctrl+A selects the whole
+// text. The member functions send the control's messages (EM_SETSEL,
 // EM_REPLACESEL, WM_PASTE...), so a derived edit sees those too.
 #include "ui/CWnd.h"
 
@@ -35,7 +36,7 @@ private:
     void ReplaceSelection(const CString& text);
     void TypeCharacter(UINT ch);
     void DeleteForward();
-    void MoveCaret(UINT key);
+    void MoveCaret(UINT key, BOOL extend);
     CString SelectedText() const;
     void TextEdited();
 };

@@ -21,6 +21,7 @@ class CImageList;
 struct EditState {
     int selStart = 0;
     int selEnd = 0;
+    BOOL caretAtStart = FALSE;  // Shift with a caret key moves this end of the selection
     int limit = 0;          // 0: no limit
     BOOL modified = FALSE;
 };

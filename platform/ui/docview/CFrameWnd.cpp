@@ -327,9 +327,23 @@ BOOL CFrameWnd::ExecuteCommand(UINT nID)
     return TRUE;
 }
 
+namespace {
+// Keys typed in a dialog or another window of its own above the frame
+// belong to that window (Ctrl+C copies the field's text, Delete edits it),
+// not to the frame's commands.
+BOOL InsideOwnTopLevel(HWND target, HWND frame)
+{
+    for (HWND hWnd = target; hWnd && hWnd != frame; hWnd = hWnd->parent) {
+        if (hWnd->style & WS_POPUP)
+            return TRUE;
+    }
+    return FALSE;
+}
+}
+
 BOOL CFrameWnd::TranslateAccelerator(const MSG& msg)
 {
-    if (!m_bHasAccel)
+    if (!m_bHasAccel || InsideOwnTopLevel(msg.hwnd, m_hWnd))
         return FALSE;
     WORD command = 0;
     if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {

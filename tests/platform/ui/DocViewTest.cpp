@@ -8,6 +8,7 @@
 #include "ui/CCmdUI.h"
 #include "ui/CFileDialog.h"
 #include "ui/KeyState.h"
+#include "ui/controls/CEdit.h"
 
 #include <cairo.h>
 #include <cstdlib>
@@ -175,6 +176,48 @@ TEST_F(DocViewTest, AcceleratorsRunTheirCommands)
     CHeadlessBackend::PressKey(view, 'N');
     AfxSetKeyState(VK_CONTROL, FALSE);
     EXPECT_EQ(m_app.m_pTemplate->GetDocumentCount(), 2);
+}
+
+// Keys typed into an edit of a window of its own above the frame (a
+// dialog) belong to that edit: the frame's accelerators leave them alone,
+// caret keys with Shift select, and Ctrl+A selects the whole text.
+TEST_F(DocViewTest, KeysInADialogAboveTheFrameActOnItsEdit)
+{
+    ASSERT_NE(NewDocument(), nullptr);
+    CWnd dialog;
+    ASSERT_TRUE(dialog.Create("HOST", "", WS_POPUP, CRect(0, 0, 200, 60), m_pMain, 0));
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD, CRect(0, 0, 120, 20), &dialog, 1));
+    edit.SetWindowText("Blink");
+    edit.SetSel(5, 5);
+
+    AfxSetKeyState(VK_CONTROL, TRUE);
+    CHeadlessBackend::PressKey(&edit, 'N');
+    CHeadlessBackend::PressKey(&edit, 'A');
+    AfxSetKeyState(VK_CONTROL, FALSE);
+    EXPECT_EQ(m_app.m_pTemplate->GetDocumentCount(), 1) << "Ctrl+N stays with the edit";
+    int start = -1, end = -1;
+    edit.GetSel(start, end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 5);
+
+    edit.SetSel(5, 5);
+    AfxSetKeyState(VK_SHIFT, TRUE);
+    CHeadlessBackend::PressKey(&edit, VK_LEFT);
+    CHeadlessBackend::PressKey(&edit, VK_LEFT);
+    CHeadlessBackend::PressKey(&edit, VK_LEFT);
+    CHeadlessBackend::PressKey(&edit, VK_RIGHT);
+    AfxSetKeyState(VK_SHIFT, FALSE);
+    edit.GetSel(start, end);
+    EXPECT_EQ(start, 3);
+    EXPECT_EQ(end, 5);
+    CHeadlessBackend::PressKey(&edit, VK_DELETE);
+    EXPECT_EQ(edit.GetWindowText(), "Bli");
+    AfxSetKeyState(VK_SHIFT, TRUE);
+    CHeadlessBackend::PressKey(&edit, VK_HOME);
+    AfxSetKeyState(VK_SHIFT, FALSE);
+    CHeadlessBackend::PressKey(&edit, VK_DELETE);
+    EXPECT_EQ(edit.GetWindowText(), "");
 }
 
 TEST_F(DocViewTest, NewDocumentsGetTitlesFramesAndAnInitialUpdate)

@@ -108,6 +108,7 @@ const FieldCase kFieldCases[] = {
     {"counter field in another mode", "\xF2" "C01##abcd", 2, 2, "  q   abcd"},
     {"counter field without its counter", "\xF2" "C01##abcd", -1, 2, "\xF2" "Cq1##abcd"},
     {"field starting under the cursor", "ab\xF2I01xyz", -1, 2, "abq   xyz"},
+    {"last of the seven cells of a 'W' field", "\xF2W01###ab", -1, 6, "      qab"},
 };
 
 TEST_F(HmiEditorTest, TypingErasesTheInlineFieldsItWouldDamage)

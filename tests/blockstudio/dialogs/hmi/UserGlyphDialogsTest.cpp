@@ -97,19 +97,20 @@ TEST_F(UserGlyphTest, TypedTextFillsSlotsFromTheFontInItsOrder)
     });
 }
 
+// The program file keeps 40 glyphs: slot 39 is the last one offered.
 TEST_F(UserGlyphTest, SlotsWrapAfterTheLastOnFillAndClear)
 {
     UseLanguage("zh_CN.UTF-8");
     CLcdTextDlg dialog;
     RunGlyphs(dialog, [&](CLcdTextDlg& shown) {
-        shown.m_nSlot = 59;
+        shown.m_nSlot = 39;
         TakeText(shown, "\xE3\x80\x80\xE3\x80\x81");   // 0xA1A1 0xA1A2
-        EXPECT_EQ(shown.m_abGlyph[59 * kGlyph], 1);
+        EXPECT_EQ(shown.m_abGlyph[39 * kGlyph], 1);
         EXPECT_EQ(shown.m_abGlyph[0], 2);
         EXPECT_EQ(shown.m_nSlot, 1);
-        shown.m_nSlot = 59;
+        shown.m_nSlot = 39;
         CHeadlessBackend::ClickButton(&shown, IDC_LCD_TEXT_CLEAR);
-        EXPECT_EQ(shown.m_abGlyph[59 * kGlyph], 0);
+        EXPECT_EQ(shown.m_abGlyph[39 * kGlyph], 0);
         EXPECT_EQ(shown.m_nSlot, 0);
     });
 }

@@ -10,7 +10,9 @@
 #include "blocks/function/CTimer.h"
 #include "dialogs/paramlist/CParamListDlg.h"
 #include "document/CTamblePCDoc.h"
+#include "view/printing/ParamListOrder.h"
 
+#include <deque>
 #include <functional>
 
 namespace {
@@ -101,6 +103,21 @@ TEST_F(ParamListDialogTest, RowsInOrderAndTheDetailsOfTheSelectedRow)
     EXPECT_NE(m_icons, nullptr);
     EXPECT_GE(m_iconCount, 43);
     EXPECT_EQ(m_iconSize.cx, 48);
+}
+
+// The dialog lists what the printed list lists, in the same order: every
+// block (B260 at the block limit too), High blocks by their last two
+// digits.
+TEST_F(ParamListDialogTest, EveryBlockInThePrintedListsOrder)
+{
+    Add(NewBlock<CTimer>("B260"));
+    Add(NewBlock<CHighInput>("High001"));
+    Add(NewBlock<CHighInput>("High100"));
+    std::deque<int> rowItems;
+    RunList([&](CParamListDlg& list) { rowItems = list.m_RowItems; });
+    EXPECT_EQ(rowItems, BuildParamListOrder(m_view->m_Items));
+    // I01, Q01, Q02, High100, High001, B001, B002 (no row of its own), B260
+    EXPECT_EQ(rowItems, (std::deque<int>{4, 2, 3, 7, 6, 0, 1, 5}));
 }
 
 TEST_F(ParamListDialogTest, ADoubleClickEditsTheBlockAndShowsTheRowsAnew)

@@ -314,13 +314,22 @@ TEST_F(PasteTest, ThePasteGrowsTheSheetButNeverShrinksIt)
     EXPECT_EQ(m_view->m_nPagesAcross, 3);
 }
 
-TEST_F(PasteTest, TheCopyKeepsClearOfThePageEdge)
+// The copy lands beside the original anywhere on the sheet (also past the
+// first page column) and only the largest sheet's edge holds it back.
+TEST_F(PasteTest, TheCopyKeepsClearOfTheSheetEdgeOnly)
 {
-    Add(BlockType::Input, m_view->m_nPageCellWidth - 80, 100);
+    const int sheetWidth = 8 * m_view->m_nPageCellWidth;
+    Add(BlockType::Input, 1500, 100);
+    Add(BlockType::Input, sheetWidth - 80, 300);
     Select({"I01"});
     m_view->OnEditCopy();
     m_view->OnEditPaste();
-    EXPECT_EQ(Named("I02")->m_nX, m_view->m_nPageCellWidth - 64);
+    EXPECT_EQ(Named("I03")->m_nX, 1550);
+    EXPECT_GE(m_view->m_nPagesAcross, 2);
+    Select({"I02"});
+    m_view->OnEditCopy();
+    m_view->OnEditPaste();
+    EXPECT_EQ(Named("I04")->m_nX, sheetWidth - 64);
 }
 
 TEST_F(PasteTest, CommentsAloneArePasted)

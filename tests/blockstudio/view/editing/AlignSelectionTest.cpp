@@ -80,13 +80,20 @@ TEST_F(AlignSelectionTest, DownAndRightStayInsideTheirBounds)
     EXPECT_EQ(Pin("B002", 2, kIn).m_nY, 658);
     EXPECT_EQ(comment.m_nY, 660);
 
+    // Right is bounded by the sheet's width (two pages of 1090), not by
+    // the first page column.
     m_view.m_nPagesAcross = 2;
     high->m_nX = 1500;
     m_view.OnAlignRight();
-    EXPECT_EQ(high->m_nX, 1038);
-    EXPECT_EQ(low->m_nX, 1038);
-    EXPECT_EQ(Pin("B002", 0, kOut).m_nX, 1098);
-    EXPECT_EQ(comment.m_nX, 1010);
+    EXPECT_EQ(high->m_nX, 1500);
+    EXPECT_EQ(low->m_nX, 1500);
+    EXPECT_EQ(Pin("B002", 0, kOut).m_nX, 1560);
+    EXPECT_EQ(comment.m_nX, 1500);
+    high->m_nX = 2150;
+    m_view.OnAlignRight();
+    EXPECT_EQ(high->m_nX, 2128);
+    EXPECT_EQ(low->m_nX, 2128);
+    EXPECT_EQ(comment.m_nX, 2100);
 }
 
 TEST_F(AlignSelectionTest, NothingToMoveTakesNoUndoStep)

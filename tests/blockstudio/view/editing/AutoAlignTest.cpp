@@ -4,11 +4,14 @@
 #include "SelectionDiagram.h"
 
 #include "blocks/BlockTypes.h"
+#include "document/CTamblePCDoc.h"
 
 #include "ui/CCmdUI.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -148,6 +151,43 @@ TEST_F(AutoAlignTest, ClosedLoopIsOpenedAndEveryCutLinkRestored)
     EXPECT_EQ(FindPin("Q01", 0, 1)->m_nLinkCount, 2);
 }
 
+// A self-holding latch (Q02 -> B001 -> Q02) beside an ordinary chain: no
+// start reaches the latch, which still gets slots of its own, and no two
+// blocks share a place.
+TEST_F(AutoAlignTest, ALatchBesideAChainIsPlacedToo)
+{
+    Block(BlockType::Input, "I01");
+    Block(BlockType::Output, "Q01", 1);
+    Link("I01", "Q01");
+    Block(BlockType::Output, "Q02", 1);
+    Block(BlockType::Or, "B001", 2);
+    Link("Q02", "B001", 1);
+    Link("B001", "Q02");
+    for (const char* name : {"Q02", "B001"})
+        Item(name).m_nX = Item(name).m_nY = 3000;
+
+    EXPECT_TRUE(m_view->AutoAlign());
+    std::vector<CPoint> places;
+    for (const char* name : {"I01", "Q01", "Q02", "B001"}) {
+        EXPECT_LT(At(name).x, 1000) << name;
+        EXPECT_EQ(std::count(places.begin(), places.end(), At(name)), 0) << name;
+        places.push_back(At(name));
+    }
+    EXPECT_EQ(FindPin("B001", 1, 0)->m_strSource, "Q02");
+    EXPECT_EQ(FindPin("Q02", 1, 0)->m_strSource, "B001");
+}
+
+// Rows go on over the page border, but no block crosses it.
+TEST_F(AutoAlignTest, NoBlockCrossesAPageBorder)
+{
+    const int kBlockHeight = 64;
+    LooseBlocks(12);
+    EXPECT_TRUE(m_view->AutoAlign());
+    const int page = m_view->m_nPageCellHeight;
+    for (const CItemBase* block : m_view->m_Items.m_items)
+        EXPECT_LE(block->m_nY % page + kBlockHeight, page) << block->m_strName << " at " << block->m_nY;
+}
+
 TEST_F(AutoAlignTest, ColumnOfMoreThanFiftyIsLeftInPlace)
 {
     LooseBlocks(51);
@@ -175,6 +215,20 @@ TEST_F(AutoAlignTest, LayoutPastEightPagesIsRefusedAndTheDiagramKept)
 
     m_view->OnEditUndo();   // the edit before the alignment is still one step
     EXPECT_EQ(At("B001"), CPoint(10, 10));
+}
+
+// The command refused takes no undo step and keeps the modified mark.
+TEST_F(AutoAlignTest, ARefusedCommandTakesNoStepAndLeavesTheProgramUnmodified)
+{
+    LooseBlocks(45);
+    m_view->ResetHistory();
+    m_view->GetDocument()->SetModifiedFlag(FALSE);
+    m_view->OnAutoAlign();
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_view->m_nItemUndoCount, 0);
+    EXPECT_EQ(m_view->m_nItemUndoPos, 0);
+    EXPECT_EQ(m_view->m_ItemUndo.size(), 1u);
+    EXPECT_FALSE(m_view->GetDocument()->IsModified());
 }
 
 TEST_F(AutoAlignTest, EnabledWithBlocksWhileEditing)
@@ -213,7 +267,8 @@ TEST_F(AutoAlignTest, BenchmarkOfALargeDiagram)
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("automatic alignment of %d blocks: %.1f ms\n", m_view->m_Items.m_nCount, ms);
     EXPECT_EQ(m_view->m_Items.m_nCount, 260);
-    EXPECT_EQ(At("B260"), CPoint(961, 40 + 32 * 124));
+    // Row 32: five rows a page, so the seventh page's third row.
+    EXPECT_EQ(At("B260"), CPoint(961, 6 * m_view->m_nPageCellHeight + 40 + 2 * 124));
 }
 
 } // namespace

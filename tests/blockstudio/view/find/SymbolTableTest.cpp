@@ -85,7 +85,7 @@ TEST_F(SymbolTableTest, ListsEveryBlockButSplitPointsUnderTheirHeadings)
     CSymbolDlg& table = Open();
     ASSERT_TRUE(table.GetSafeHwnd());
     EXPECT_TRUE(table.IsWindowVisible());
-    EXPECT_TRUE(m_view->GetDocument()->IsModified());   // merely opening it
+    EXPECT_FALSE(m_view->GetDocument()->IsModified());   // merely opening it changes nothing
 
     CMSFlexGrid& grid = table.m_Grid;
     ASSERT_EQ(grid.GetRows(), 4);
@@ -150,6 +150,32 @@ TEST_F(SymbolTableTest, OkWritesTheEditedLabelsAndLeavesTheOthers)
     EXPECT_EQ(m_pTimer->m_strLabel, "");
     EXPECT_FALSE(table.IsWindowVisible());
     EXPECT_EQ(table.m_bModified, 0);
+}
+
+// Opening the table changes nothing; OK with an applied label is one undo
+// step of a modified program, which Undo and Redo step through; the focus
+// goes back to the view, so Ctrl+Z works at once.
+TEST_F(SymbolTableTest, OkWithALabelIsOneUndoStepAndOpeningAloneIsNoChange)
+{
+    AddThree();
+    m_view->ResetHistory();
+    m_view->GetDocument()->SetModifiedFlag(FALSE);
+    CSymbolDlg& table = Open();
+    EXPECT_FALSE(m_view->GetDocument()->IsModified()) << "opening alone";
+    table.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_FALSE(m_view->GetDocument()->IsModified()) << "OK without an edit";
+    EXPECT_EQ(m_view->m_nItemUndoCount, 0);
+
+    Open();
+    Edit(table, 1, "Go");
+    table.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_TRUE(m_view->GetDocument()->IsModified());
+    EXPECT_EQ(m_view->m_nItemUndoCount, 1);
+    EXPECT_EQ(CWnd::GetFocus(), m_view);
+    m_view->OnEditUndo();
+    EXPECT_EQ(m_view->m_Items.m_items[0]->m_strLabel, "Start");
+    m_view->OnEditRedo();
+    EXPECT_EQ(m_view->m_Items.m_items[0]->m_strLabel, "Go");
 }
 
 // A row writes onto the block it listed, and only while that block still

@@ -116,6 +116,30 @@ TEST_F(UndoHistoryTest, AnEditAfterTwoUndosDropsTheUndoneSteps)
     EXPECT_EQ(m_view->m_nItemUndoPos, 0);
 }
 
+// The history keeps the last 100 steps: the oldest ones go, and undoing all
+// that are kept leads back to the diagram of the oldest kept step.
+TEST_F(UndoHistoryTest, HistoryKeepsTheLastHundredSteps)
+{
+    const int kEdits = 130;
+    for (int n = 1; n <= kEdits; ++n) {
+        CString name;
+        name.Format("I%.2X", unsigned(n));
+        PlaceBlock(BlockType::Input, name);
+    }
+    EXPECT_EQ(m_view->m_nItemUndoCount, 100);
+    EXPECT_EQ(m_view->m_nItemUndoPos, 100);
+    for (size_t size : {m_view->m_ItemUndo.size(), m_view->m_PinUndo.size(), m_view->m_WireUndo.size(),
+                        m_view->m_CommentUndo.size(), m_view->m_PagesDownUndo.size(),
+                        m_view->m_PagesAcrossUndo.size()})
+        EXPECT_EQ(size, 101u);
+    for (int n = 0; n < 100; ++n)
+        m_view->OnEditUndo();
+    EXPECT_FALSE(CanUndo());
+    EXPECT_EQ(BlockNames().size(), size_t(kEdits - 100));
+    m_view->OnEditRedo();
+    EXPECT_EQ(BlockNames().size(), size_t(kEdits - 99));
+}
+
 TEST_F(UndoHistoryTest, ARestoreGivesFreshBlocksNothingSelectedAndAModifiedProgram)
 {
     auto* timer = static_cast<CTimer*>(PlaceBlock(BlockType::Timer, "B001"));

@@ -91,6 +91,31 @@ TEST_F(ConnectTest, AFirstPointGoneFromTheListEndsTheConnectionWithoutAWire)
     EXPECT_EQ(m_view->m_bWaitFirstPin, 1);
 }
 
+// The first point is a place in the pin list: after a restore it may be
+// another block's pin, so Undo and Redo end the connection under way and
+// the next press begins a new one.
+TEST_F(ConnectTest, UndoOrRedoBetweenThePressesEndsTheConnection)
+{
+    for (const bool redo : {false, true}) {
+        m_view->OnConnectTool();
+        Move(At(PinOf(m_input, 1)));
+        Press(At(PinOf(m_input, 1)));
+        ASSERT_EQ(m_view->m_bConnecting, 1);
+        if (redo)
+            m_view->OnEditRedo();
+        else
+            m_view->OnEditUndo();
+        EXPECT_EQ(m_view->m_bConnecting, 0);
+        EXPECT_EQ(m_view->m_bWaitFirstPin, 1);
+        if (m_view->m_Items.m_nCount < 2)
+            continue;
+        Move(At(PinOf(m_and, 0)));
+        Press(At(PinOf(m_and, 0)));
+        EXPECT_EQ(m_view->m_Wires.m_nCount, 0) << "no wire from a pin pressed before the restore";
+        m_view->OnSelectTool();
+    }
+}
+
 TEST_F(ConnectTest, HoveringWithABlockToolConnectsAndRearmsIt)
 {
     m_view->OnBlockTool(ID_TOOL_TIMER);

@@ -77,19 +77,25 @@ TEST_F(PrintJobTest, PageCountIsDiagramParameterListAndHmiPages)
     AddOutputs(23);   // 23 one-line entries: two parameter-list pages
     struct Case {
         int diagram, paramList, hmi, family;
+        bool hmiBlock;
         UINT pages;
     };
+    // HMI pages only for a program with HMI blocks: none prints blank pages.
     const Case cases[] = {
-        {1, 1, 1, 0, 6 + 2 + 2}, {1, 1, 1, 1, 6 + 2 + 1}, {0, 1, 0, 0, 2}, {1, 0, 0, 0, 6}, {0, 0, 0, 0, 0},
+        {1, 1, 1, 0, false, 6 + 2}, {1, 1, 1, 1, false, 6 + 2}, {0, 1, 0, 0, false, 2}, {1, 0, 0, 0, false, 6},
+        {0, 0, 0, 0, false, 0},     {1, 1, 1, 0, true, 6 + 2 + 2}, {1, 1, 1, 1, true, 6 + 2 + 1},
+        {0, 0, 1, 0, true, 2},      {1, 1, 0, 0, true, 6 + 2},
     };
     for (const Case& c : cases) {
+        if (c.hmiBlock && View().m_Items.m_items.back()->m_nType != BlockType::Hmi)
+            Add(BlockType::Hmi, "H01", 100, 400);
         View().m_bPrintDiagram = c.diagram;
         View().m_bPrintParamList = c.paramList;
         View().m_bPrintHmi = c.hmi;
         m_program->doc->m_nModelFamily = c.family;
         CPrintInfo info;
         ASSERT_TRUE(View().OnPreparePrinting(&info));
-        EXPECT_EQ(info.GetMaxPage(), c.pages) << c.diagram << c.paramList << c.hmi << c.family;
+        EXPECT_EQ(info.GetMaxPage(), c.pages) << c.diagram << c.paramList << c.hmi << c.family << c.hmiBlock;
     }
     EXPECT_TRUE(m_messages.empty());
 }
