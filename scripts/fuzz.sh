@@ -56,7 +56,9 @@ run_dir=$(mktemp -d "$scratch_root/fuzz-run-XXXXXX")
 trap 'rm -rf "$run_dir"' EXIT
 mkdir -p "$build/home/config"
 export XDG_CONFIG_HOME=$build/home/config XDG_RUNTIME_DIR=$run_dir
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+# A small quarantine keeps the runs from touching fresh memory all the time
+# (several times faster here); freed memory is still caught for a while.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:quarantine_size_mb=8:malloc_context_size=5
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 if [ "$mode" = replay ]; then

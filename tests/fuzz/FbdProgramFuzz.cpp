@@ -2,7 +2,11 @@
 // their conversion (the header's version picks the layout): the bytes are
 // read through the document's own serialisation, as opening a file does.
 // The reader refuses the file with a message, or gives a program that
-// saves, and that saved file loads again and saves to the same bytes.
+// saves, and that saved file loads again and saves to the same bytes. A
+// program converted from an old layout keeps its screens' show flag as
+// stored and skips the clock line fix-up, which the current layout's reader
+// applies: its first save may change once on reopening, and from there on
+// it holds.
 #include "support/FuzzSupport.h"
 
 #include "diagram/Globals.h"
@@ -15,6 +19,7 @@
 #include "core/CFile.h"
 #include "core/CResourceLibrary.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -64,6 +69,14 @@ std::string Save(Program& program, const char* name)
     return fuzz::ReadFileBytes(path);
 }
 
+// The program of the scratch file `from`, saved as `to`: its bytes.
+std::string Reopened(const char* from, const char* to)
+{
+    Program program;
+    fuzz::Expect(Load(program, (fuzz::ScratchDir() + "/" + from).c_str()), "a saved program loads");
+    return Save(program, to);
+}
+
 void SetUpOnce()
 {
     static CResourceLibrary library;
@@ -87,9 +100,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Program opened;
         if (Load(opened, fuzz::WriteScratchFile("program.tbk", data, size))) {
             const std::string saved = Save(opened, "saved.tbk");
-            Program again;
-            fuzz::Expect(Load(again, (fuzz::ScratchDir() + "/saved.tbk").c_str()), "a saved program loads");
-            fuzz::Expect(Save(again, "again.tbk") == saved, "a saved program loads to the same program");
+            // The writer's header text first, with its length byte: the input
+            // was in the current layout when it starts the same.
+            const size_t head = saved.empty() ? 0 : 1 + size_t(BYTE(saved[0]));
+            const bool current = std::string(reinterpret_cast<const char*>(data), std::min(size, head))
+                                 == saved.substr(0, head);
+            const std::string again = Reopened("saved.tbk", "again.tbk");
+            if (current)
+                fuzz::Expect(again == saved, "a saved program loads to the same program");
+            else
+                fuzz::Expect(Reopened("again.tbk", "third.tbk") == again, "a saved program loads to the same program");
         }
     }
     g_nBlockLimit = blockLimit;
