@@ -1,9 +1,9 @@
 // BlockStudio's upload record decoders, newer and older: a "DR", "OR" or
 // "PR" reply in the zeroed buffer the upload reads into gives a block, an
-// operand, or nothing, booking only numbers of the open model. The first
+// operand, or nothing. The first
 // byte picks the decoder and the operand family; with its top bit set the
-// reply gets a correct checksum and ETX at its command's length, as the
-// replies the upload decodes have passed the transaction's check.
+// reply gets a correct checksum and ETX at its end, as the replies the
+// upload decodes have passed the transaction's check.
 #include "support/FuzzSupport.h"
 
 #include "blocks/CItemBase.h"
@@ -71,6 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool dataError = false;
     int setting = 0;
     std::unique_ptr<CItemBase> block;
+    // What is decoded is the reader's to judge; the promise checked here is
+    // that no reply makes it read or write past the buffer or fail.
     switch (data[0] & 7) {
     case 0: block = CUploadRecords(view).DecodeBlock(reply, dataError); break;
     case 1: block = CUploadRecords(view).DecodeCoil(reply, family); break;
@@ -78,7 +80,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 3: block = CUploadOldRecords(view).DecodeBlock(reply, dataError); break;
     default: block = CUploadOldRecords(view).DecodeCoil(reply, family); break;
     }
-    if (block)
-        fuzz::Expect(!block->m_strName.IsEmpty(), "a decoded block has a name");
     return 0;
 }

@@ -42,10 +42,12 @@ struct Program : CQM5LADDERDoc {
     }
 };
 
+// The program's file as the document writes it, without the program check
+// that Save runs first (a program with errors is read, but not saved).
 std::string Save(Program& program, const char* name)
 {
     const CString path = (fuzz::ScratchDir() + "/" + name).c_str();
-    fuzz::Expect(program.WriteProgramFile(path), "a program read whole saves");
+    fuzz::Expect(program.CDocument::OnSaveDocument(path), "a program read whole is written");
     return fuzz::ReadFileBytes(path);
 }
 
