@@ -63,7 +63,7 @@ public:
     BOOL IsMonitoring() const override { return m_bMonitoring; }
     BOOL IsLinked() const override { return FALSE; }
     void SetLinked(BOOL) override {}
-    void SetCommError() override {}
+    BOOL SetCommError() override { return TRUE; }
     BOOL IsUploading() const override { return FALSE; }
     void SetUploading(BOOL) override {}
     BOOL IsDownloading() const override { return FALSE; }
