@@ -9,6 +9,7 @@ packages=(
   binutils-mingw-w64-x86-64 unifont fonts-liberation
   libgtest-dev libgmock-dev googletest
   xvfb xauth
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -12,6 +12,10 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-tests && ctest --output-on-failure -j"$(nproc)" --timeout 300)
 
+# Each reader's fuzz target over its corpus, no new inputs: the targets keep
+# building and every input that once failed stays mended.
+bash scripts/fuzz.sh --replay
+
 # The monitor worker shares the diagram with the window thread: its tests run
 # once more under the thread sanitizer, which the build above cannot combine
 # with the address sanitizer.

@@ -10,6 +10,8 @@
 #include "diagram/CProgramDiagram.h"
 #include "document/DiagramRecords.h"
 #include "diagram/Globals.h"
+
+#include <algorithm>
 #include "diagram/PanelSetupSettings.h"
 #include "diagram/SheetPages.h"
 #include "models/ModelFiles.h"
@@ -118,7 +120,9 @@ BOOL ReadDeviceData(CProgramRecordIO& io, CProgramImage& image)
 {
     for (int& value : image.m_nDeviceData) {
         if (!io.HasBytesLeft()) {
-            image.m_nPanelLanguage = image.m_nDeviceData[0];
+            // No panel language below 1, as in the tail: a 0 kept here
+            // would be saved and read back as 1.
+            image.m_nPanelLanguage = std::max(image.m_nDeviceData[0], 1);
             image.m_nPanelLanguageExtra = image.m_nDeviceData[1];
             image.m_nDeviceData[0] = 0;
             image.m_nDeviceData[1] = 1;

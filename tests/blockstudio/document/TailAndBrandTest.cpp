@@ -69,6 +69,24 @@ TEST_F(TailTest, FileEndingBeforeTheDeviceDataTakesTheLanguagesFromTheTable)
     EXPECT_EQ(program33.view->m_SysSettings.m_nValues[5], 9);
 }
 
+// A file that ends inside its device data with a panel language of 0 in
+// the first slot reads as language 1, as the tail would give, so its first
+// save reopens unchanged.
+TEST_F(TailTest, FileEndingInTheDeviceDataWithLanguageZeroReopensUnchanged)
+{
+    const TailFile tail = MakeTailFile("3.6", 1, 0);
+    FileBytes cut;
+    cut.bytes = tail.bytes.substr(0, tail.afterTableRows);
+    cut.Int(0).Int(2);
+    Program program;
+    ASSERT_TRUE(Load(program, cut.bytes)) << m_strError;
+    EXPECT_EQ(program.view->m_nPanelLanguage, 1);
+    const std::string saved = Save(program);
+    Program reopened;
+    ASSERT_TRUE(Load(reopened, saved)) << m_strError;
+    EXPECT_TRUE(Save(reopened) == saved);
+}
+
 TEST_F(TailTest, EachTailGroupIsReadOnlyWhenTheFileGoesOn)
 {
     const TailFile tail = MakeTailFile("3.6", 0, 5);
