@@ -45,9 +45,9 @@ void DrawImage(CDC& dc, CBitmap& image, int x, int y)
     memory.SelectObject(previous);
 }
 
-int ModelCode(const CTamblePCView& view)
+int ModelCode(CTamblePCView& view)
 {
-    const CTamblePCDoc* document = const_cast<CTamblePCView&>(view).GetDocument();
+    const CTamblePCDoc* document = view.GetDocument();
     return document ? document->m_nModuleCode : 0;
 }
 
@@ -102,7 +102,8 @@ void CTamblePCView::DrawPanelTerminals(CDC* pDC, int x, int y)
         for (int m = 0; m < modules; ++m)
             DrawImage(dc, m_abmpPanelImage[kModule1 + m], x + 282 + 114 * m, y);
     }
-    const bool ninthAndTenth = ModelCode(*this) == 72 || ModelCode(*this) == 74;
+    const int code = ModelCode(*this);
+    const bool ninthAndTenth = code == 72 || code == 74;
     const auto& inputs = m_PanelLayout.m_dqMainInputRect;
     for (size_t i = 0; i < inputs.size() && i < std::size(m_anInputState); ++i) {
         // The eight-input small units wire I09 and I0A to their last two terminals.
