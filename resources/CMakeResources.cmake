@@ -24,6 +24,11 @@ fbd_picture_tool(fbd_toolbars fbd_toolbars.rc "Drawing the toolbars" FbdToolbars
 fbd_picture_tool(fbd_model_pictures fbd_model_pictures.rc "Drawing the Select Model pictures" ModelPictures.cpp)
 fbd_picture_tool(fbd_pwm_pictures fbd_pwm_pictures.rc "Drawing the PWM dialog's pictures" PwmPictures.cpp)
 fbd_picture_tool(fbd_lcd_glyphs fbd_lcd_glyphs.rc "Drawing the LCD glyphs" LcdGlyphs.cpp)
+# The relay's front panel, drawn under the panel layout the view uses.
+fbd_picture_tool(fbd_panel_pictures fbd_panel_pictures.rc "Drawing the relay's front panel" RelayPictures.cpp)
+target_sources(fbd_panel_pictures PRIVATE ${PROJECT_SOURCE_DIR}/blockstudio/view/panel/PanelLayout.cpp)
+target_include_directories(fbd_panel_pictures PRIVATE ${PROJECT_SOURCE_DIR}/blockstudio)
+target_link_libraries(fbd_panel_pictures PRIVATE platform_gdi)
 # The block lists' row icons are made from the block symbols' pictures.
 fbd_picture_tool(fbd_list_icons fbd_list_icons.rc "Drawing the block list icons" BlockListIcons.cpp)
 add_custom_command(OUTPUT ${SUITE_RES_GENERATED}/fbd_list_icons.rc APPEND
@@ -35,6 +40,7 @@ suite_resource_library(FBDsrc FBDsrc.rc DEPENDS
   ${SUITE_RES_GENERATED}/fbd_toolbars.rc
   ${SUITE_RES_GENERATED}/fbd_model_pictures.rc
   ${SUITE_RES_GENERATED}/fbd_lcd_glyphs.rc
+  ${SUITE_RES_GENERATED}/fbd_panel_pictures.rc
   ${SUITE_RES_GENERATED}/fbd_list_icons.rc)
 suite_resource_library(RungStudiodll RungStudiodll.rc)
 

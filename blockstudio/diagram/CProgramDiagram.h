@@ -94,6 +94,7 @@ public:
     // expansion modules, [8] the system select; [6] = 1 lets panel keys 4 to 7
     // act as the Z inputs.
     int m_nPanelSetup[9] = {1, 0, 0, 0, 1, 0, 0, 0, 0};
+    static constexpr int kExpansionModulesSetting = 5;   // m_nPanelSetup: expansion modules fitted, 0-3
     // Set Analog per channel: gain, offset magnitude, offset sign (nonzero
     // "+", zero "-"); saved with the program.
     int m_nAnalogGain[kAnalogChannels] = {10, 10, 10, 10, 10, 10, 10, 10};

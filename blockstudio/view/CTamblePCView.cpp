@@ -45,6 +45,7 @@ CTamblePCView::CTamblePCView()
     edition.LoadString(IDS_EDITION_WORD);
     LoadMenuGlyphs(g_pFontFile, edition == CRelayProtocol::kAlternateBrandWord, kMenuGlyphsPerRow, g_MenuGlyphs,
                    kMenuGlyphBytes);
+    LoadPanelImages();
     ResetHistory();   // the empty diagram is the history's first baseline
 }
 

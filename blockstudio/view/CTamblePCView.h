@@ -27,6 +27,7 @@
 #include "view/monitor/MonitorCycleInputs.h"
 #include "view/panel/CPanelLayout.h"
 #include "view/panel/CPanelState.h"
+#include "dialogs/hmi/CLcdPicturePainter.h"
 #include "view/modes/CPageFormatDlg.h"
 #include "toolwindows/CHSInputSetDlg.h"
 #include "toolwindows/CProgressDlg.h"
@@ -42,6 +43,7 @@
 
 #include "core/CString.h"
 #include "core/Types.h"
+#include "gdi/CBitmap.h"
 #include "ui/controls/CToolTipCtrl.h"
 #include "ui/docview/CScrollView.h"
 
@@ -1144,6 +1146,46 @@ public:
     void LayoutPanel();
     int PanelKeyHitTest(int x, int y) const;
     CPanelLayout m_PanelLayout;
+    // The line of the LCD page buffer the visible window starts with, by
+    // the display mode and the menu state.
+    int PanelFirstVisibleLine();
+    // The index of terminal list `rects` that holds the point (left and top
+    // edges in, right and bottom out), -1 none; kind 1, the expansion
+    // inputs, tests only the modules fitted.
+    int PanelTerminalHitTest(const std::deque<CRect>& rects, POINT point, int kind);
+    // The panel's paint in Key Pad mode: picture, terminals, analog values,
+    // pressed key and LCD composed off screen and copied to pDC once.
+    void DrawPanel(CDC* pDC);
+    // The expansion modules from (x, y) and the state of every terminal.
+    void DrawPanelTerminals(CDC* pDC, int x, int y);
+    void DrawPressedKeys(CDC* pDC);
+    // The 64 visible cells of the LCD and the cursor.
+    void DrawPanelBitmap(CDC* pDC);
+    // The four data-register lines shown take the registers' values.
+    void UpdateDataRegisterLines();
+    // Timer 10: the blink phase turns and the panel is painted again.
+    void OnPanelBlink();
+    void LoadPanelImages();
+    void DrawHeldAnalogButton(CDC& dc);
+    // The values of the first `channels` analog inputs in their digit cells,
+    // the digit their buttons step underlined.
+    void DrawAnalogValues(CDC& dc, int channels);
+    // Draws the user or built-in 16 x 16 glyph `index` at the top-left of
+    // the cell; nothing for an index outside its table.
+    void DrawPanelWideGlyph(CDC& dc, int glyph, int index, const CRect& cell);
+    // The relay's pictures and glyph bitmaps by id, loaded once they are drawn.
+    CLcdPicturePainter m_PanelGlyphs;
+    int m_nPanelEditState = -1;        // -1 none, 0 browsing, 1 item chosen, 2 field, 10 value editing, 99, 9999
+    CItemBase* m_pPanelItem = nullptr; // the block shown or edited on the panel
+    int m_bPanelCursorMode = 0;        // toggled by the right mouse button
+    int m_bPanelPasswordPrompt = 0;    // password prompt over the status display
+    int m_bPanelNoticeShown = 0;       // the main menu's refusal notice shows
+    int m_nDataRegFirstLine = 0;       // first visible line of the data-register page
+    std::deque<CString> m_astrPanelSourceBlocks;   // candidate source blocks of a field
+    std::deque<CString> m_astrPanelDualTimers;
+    // The terminal, LED, expansion and display images, loaded with the view.
+    static constexpr int kPanelImages = 13;
+    CBitmap m_abmpPanelImage[kPanelImages];
     int m_bHmiLive = 0;                // HMI screens show live values
     const CHmiClock* m_pPcClock = nullptr;   // null: the local time
 

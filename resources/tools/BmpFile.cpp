@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <vector>
 
 namespace {
@@ -19,10 +20,16 @@ uint32_t RowBytes(int width)
     return ((uint32_t(width) * 24 + 31) / 32) * 4;
 }
 
-void PutHeaders(std::vector<uint8_t>& out, int width, int height)
+// Row length of a bitmap of `bits` per pixel, padded to whole 32-bit words.
+uint32_t RowBytes(int width, int bits)
 {
-    const uint32_t imageSize = RowBytes(width) * uint32_t(height);
-    const uint32_t bitsOffset = 14 + 40;
+    return ((uint32_t(width) * uint32_t(bits) + 31) / 32) * 4;
+}
+
+void PutHeaders(std::vector<uint8_t>& out, int width, int height, int bits = 24, uint32_t colours = 0)
+{
+    const uint32_t imageSize = RowBytes(width, bits) * uint32_t(height);
+    const uint32_t bitsOffset = 14 + 40 + 4 * colours;
     out.push_back('B');
     out.push_back('M');
     PutLE(out, bitsOffset + imageSize, 4);
@@ -32,12 +39,12 @@ void PutHeaders(std::vector<uint8_t>& out, int width, int height)
     PutLE(out, uint32_t(width), 4);
     PutLE(out, uint32_t(height), 4); // positive: bottom-up rows
     PutLE(out, 1, 2);            // biPlanes
-    PutLE(out, 24, 2);           // biBitCount
+    PutLE(out, uint32_t(bits), 2); // biBitCount
     PutLE(out, 0, 4);            // BI_RGB
     PutLE(out, imageSize, 4);
     PutLE(out, 2835, 4);         // 72 dpi
     PutLE(out, 2835, 4);
-    PutLE(out, 0, 4);            // biClrUsed
+    PutLE(out, colours, 4);      // biClrUsed
     PutLE(out, 0, 4);            // biClrImportant
 }
 
@@ -72,14 +79,57 @@ uint32_t GetLE(const std::vector<uint8_t>& in, size_t at, int bytes)
 
 } // namespace
 
+namespace {
+
+bool WriteBytes(const std::vector<uint8_t>& bytes, const std::string& path)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return bool(file.flush());
+}
+
+} // namespace
+
 bool WriteBmp24(cairo_surface_t* surface, const std::string& path)
 {
     std::vector<uint8_t> bytes;
     PutHeaders(bytes, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
     PutPixels(bytes, surface);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    return bool(file.flush());
+    return WriteBytes(bytes, path);
+}
+
+bool WriteBmp8(cairo_surface_t* surface, const std::string& path)
+{
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    std::map<uint32_t, uint8_t> index;
+    std::vector<uint32_t> table;
+    std::vector<uint8_t> pixels;
+    const uint32_t padding = RowBytes(width, 8) - uint32_t(width);
+    for (int y = height - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < width; ++x) {
+            const uint32_t colour = row[x] & 0xFFFFFF;
+            auto found = index.find(colour);
+            if (found == index.end()) {
+                if (table.size() == 256)
+                    return false;
+                found = index.emplace(colour, uint8_t(table.size())).first;
+                table.push_back(colour);
+            }
+            pixels.push_back(found->second);
+        }
+        pixels.insert(pixels.end(), padding, 0);
+    }
+    std::vector<uint8_t> bytes;
+    PutHeaders(bytes, width, height, 8, uint32_t(table.size()));
+    for (uint32_t colour : table)
+        PutLE(bytes, colour, 4);   // blue, green, red, reserved
+    bytes.insert(bytes.end(), pixels.begin(), pixels.end());
+    return WriteBytes(bytes, path);
 }
 
 cairo_surface_t* ReadBmp24(const std::string& path)

@@ -14,9 +14,9 @@ std::optional<std::filesystem::path> OutputDirectory(int argc, char** argv)
     return std::filesystem::path(argv[1]);
 }
 
-bool WritePicture(cairo_surface_t* surface, const std::string& path)
+bool WritePicture(cairo_surface_t* surface, const std::string& path, bool colourTable)
 {
-    const bool written = WriteBmp24(surface, path);
+    const bool written = colourTable ? WriteBmp8(surface, path) : WriteBmp24(surface, path);
     cairo_surface_destroy(surface);
     return written;
 }
@@ -50,7 +50,7 @@ int GeneratePictures(const std::filesystem::path& out, const std::string& name, 
     for (const Picture& picture : list) {
         const std::string path = (folder / picture.file).string();
         cairo_surface_t* surface = picture.draw();
-        if (!surface || !WritePicture(surface, path)) {
+        if (!surface || !WritePicture(surface, path, picture.colourTable)) {
             std::fprintf(stderr, "cannot write the %s\n", pictures.c_str());
             return 1;
         }

@@ -17,6 +17,7 @@ struct Picture {
     int id;
     std::string file;
     std::function<cairo_surface_t*()> draw;
+    bool colourTable = false;   // written with a colour table of its few colours
 };
 
 // The output directory of `<tool> <output directory>`; nothing after
@@ -24,7 +25,7 @@ struct Picture {
 std::optional<std::filesystem::path> OutputDirectory(int argc, char** argv);
 
 // Writes the drawn surface as a BMP file and frees it.
-bool WritePicture(cairo_surface_t* surface, const std::string& path);
+bool WritePicture(cairo_surface_t* surface, const std::string& path, bool colourTable = false);
 
 // The script line naming a bitmap resource.
 std::string BitmapLine(int id, const std::string& path);

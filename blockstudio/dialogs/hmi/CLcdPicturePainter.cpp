@@ -15,7 +15,17 @@ CLcdPicturePainter::~CLcdPicturePainter() = default;
 void CLcdPicturePainter::DrawBitmap(CDC& dc, UINT id, const CRect& target)
 {
     if (CBitmap* bitmap = Bitmap(id))
-        Stretch(dc, *bitmap, target);
+        Stretch(dc, *bitmap, CRect(0, 0, bitmap->GetWidth(), bitmap->GetHeight()), target);
+}
+
+void CLcdPicturePainter::DrawBitmapPart(CDC& dc, UINT id, const CRect& source, const CRect& target)
+{
+    CBitmap* bitmap = Bitmap(id);
+    if (!bitmap)
+        return;
+    CRect part;
+    if (part.IntersectRect(source, CRect(0, 0, bitmap->GetWidth(), bitmap->GetHeight())))
+        Stretch(dc, *bitmap, part, target);
 }
 
 CBitmap* CLcdPicturePainter::Bitmap(UINT id)
@@ -46,15 +56,15 @@ void CLcdPicturePainter::DrawDots(CDC& dc, const BYTE* picture, const CRect& tar
         }
     }
     memory.SelectObject(previous);
-    Stretch(dc, bitmap, target);
+    Stretch(dc, bitmap, CRect(0, 0, size, size), target);
 }
 
-void CLcdPicturePainter::Stretch(CDC& dc, CBitmap& bitmap, const CRect& target)
+void CLcdPicturePainter::Stretch(CDC& dc, CBitmap& bitmap, const CRect& source, const CRect& target)
 {
     CDC memory;
     memory.CreateCompatibleDC(&dc);
     CBitmap* previous = memory.SelectObject(&bitmap);
-    dc.StretchBlt(target.left, target.top, target.Width(), target.Height(), &memory, 0, 0, bitmap.GetWidth(),
-                  bitmap.GetHeight(), SRCCOPY);
+    dc.StretchBlt(target.left, target.top, target.Width(), target.Height(), &memory, source.left, source.top,
+                  source.Width(), source.Height(), SRCCOPY);
     memory.SelectObject(previous);
 }

@@ -22,13 +22,15 @@ public:
 
     // Nothing is drawn for an id the library lacks.
     void DrawBitmap(CDC& dc, UINT id, const CRect& target);
+    // The part `source` of the bitmap (cut to the bitmap) stretched to target.
+    void DrawBitmapPart(CDC& dc, UINT id, const CRect& source, const CRect& target);
     // Black dots on white with `inset` white pixels around the 16 x 16 dots,
     // the whole stretched into the target.
     static void DrawDots(CDC& dc, const BYTE* picture, const CRect& target, int inset);
 
 private:
     CBitmap* Bitmap(UINT id);
-    static void Stretch(CDC& dc, CBitmap& bitmap, const CRect& target);
+    static void Stretch(CDC& dc, CBitmap& bitmap, const CRect& source, const CRect& target);
 
     std::map<UINT, std::unique_ptr<CBitmap>> m_bitmaps;
 };

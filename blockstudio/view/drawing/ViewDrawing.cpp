@@ -10,13 +10,14 @@
 
 #include <algorithm>
 
-// The front panel of Key Pad mode has its own paint; this view draws the
-// diagram.
+// Key Pad mode shows the relay's front panel, otherwise the diagram.
 void CTamblePCView::OnDraw(CDC* pDC)
 {
     // Run modes: the progress window shows only while a transfer runs.
     HideIdleProgress();
-    if (!m_bKeyPadMode)
+    if (m_bKeyPadMode)
+        DrawPanel(pDC);
+    else
         DrawDiagram(pDC);
 }
 

@@ -7,7 +7,6 @@
 namespace {
 
 const UINT kCtrlKey = 17;
-const int kFirstZKey = 4;
 const int kZKeys = 4;
 const int kZKeysSetting = 6;
 
@@ -24,7 +23,7 @@ CItemBase* FindBlockNamed(CTamblePCView& view, const CString& name)
 
 BOOL CTamblePCView::IsZKeyScreen() const
 {
-    return m_bKeyPadMode && m_Panel.m_nDisplayState == 1 && m_Panel.m_nDisplayPage == 0
+    return m_bKeyPadMode && m_Panel.DisplayMode() == 1 && m_Panel.StatusPage() == 0
         && m_nPanelSetup[kZKeysSetting] == 1 && !m_bMonitoring;
 }
 
@@ -33,7 +32,7 @@ void CTamblePCView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     if (IsZKeyScreen() && nChar == kCtrlKey) {
         BOOL anyHeld = FALSE;
         for (int k = 0; k < kZKeys; ++k)
-            anyHeld = anyHeld || m_Panel.m_anKeyHeld[kFirstZKey + k];
+            anyHeld = anyHeld || m_anZState[k];
         if (!anyHeld)
             m_bCtrlHeld = 1;
     }
@@ -44,7 +43,7 @@ void CTamblePCView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (IsZKeyScreen() && nChar == kCtrlKey && m_bCtrlHeld) {
         for (int k = 0; k < kZKeys; ++k)
-            m_Panel.m_anKeyHeld[kFirstZKey + k] = 0;
+            m_anZState[k] = 0;
         for (int n = 1; n <= kZKeys; ++n) {
             CString name;
             name.Format("Z0%d", n);
@@ -53,7 +52,7 @@ void CTamblePCView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
                 continue;
             key->m_bEvaluated = 0;
             key->m_nPrevValue = key->m_nValue;
-            key->m_nValue = m_Panel.m_anKeyHeld[kFirstZKey + n - 1];
+            key->m_nValue = m_anZState[n - 1];
         }
         m_bCtrlHeld = 0;
     }

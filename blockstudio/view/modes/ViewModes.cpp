@@ -75,8 +75,8 @@ void CTamblePCView::OnKeyPad()
     if (CMainFrame* main = GetMainFrame())
         main->RecalcLayout();
     LayoutPanel();
-    m_Panel.m_nDisplayState = 1;
-    m_Panel.m_nDisplayPage = 0;
+    m_Panel.DisplayMode() = 1;
+    m_Panel.StatusPage() = 0;
     SetTimer(TIMER_PANEL_BLINK, kBlinkPeriod);
     Invalidate(TRUE);
 }
@@ -88,7 +88,6 @@ void CTamblePCView::OnFbdView()
     RemoveUnusedSplitPoints();
     if (GetDocument())
         GetDocument()->SetModifiedFlag(TRUE);
-    m_Panel.m_bDisplayFlag = 0;
     KillTimer(TIMER_PANEL_BLINK);
     KillTimer(TIMER_MONITOR_POLL);
     RepairLinks();
@@ -106,8 +105,8 @@ void CTamblePCView::OnFbdView()
     if (m_bSimulating && m_pSimAnalogTool->GetSafeHwnd() && !m_pSimAnalogTool->IsWindowVisible())
         OnToggleSimAnalogTool();
     m_Panel.ClearHmiDisplay();
-    m_Panel.m_nDisplayState = 1;
-    m_Panel.m_nDisplayPage = 0;
+    m_Panel.DisplayMode() = 1;
+    m_Panel.StatusPage() = 0;
     if (m_pIoStatusDlg->GetSafeHwnd()) {
         m_pIoStatusDlg->ShowWindow(SW_SHOW);
         RefreshIoStatus();

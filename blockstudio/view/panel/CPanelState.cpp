@@ -1,20 +1,42 @@
 #include "view/panel/CPanelState.h"
 
-#include <initializer_list>
+#include "hmi/LcdGlyphConversions.h"
+
+#include <cstring>
 
 namespace {
-const int kAnalogChannels = 8;
-const int kUnitGain = 10;
+// Every analog channel shows "0.00" until the panel formats a value.
+const char kAnalogStart[] = "0.00";
+const int kTemperatureSlot = 4416;
 } // namespace
 
 CPanelState::CPanelState()
 {
-    for (int n = 1; n <= kAnalogChannels; ++n)
-        AnalogGain(n) = kUnitGain;
+    DisplayMode() = 1;
+    PointedKey() = -1;
+    HeldAnalogButton() = -1;
+    HmiMessageNumber() = 1;
+    for (int g = 0; g < kAnalogChannels; ++g)
+        for (int d = 0; d < kAnalogDigits; ++d)
+            AnalogDigitGlyph(g, d) = CharToGlyph(kAnalogStart[d]);
+}
+
+float CPanelState::TemperatureCelsius(int k) const
+{
+    float degrees = 0;
+    std::memcpy(&degrees, &m_anPanel[kTemperatureSlot + k], sizeof degrees);
+    return degrees;
+}
+
+void CPanelState::SetTemperatureCelsius(int k, float degrees)
+{
+    std::memcpy(&m_anPanel[kTemperatureSlot + k], &degrees, sizeof degrees);
 }
 
 void CPanelState::ClearHmiDisplay()
 {
-    for (int slot : {kHmiDisplaySlot, kHmiCursorShownSlot, kHmiValueEditingSlot, kActiveHmiCountSlot})
-        m_anPanel[slot] = 0;
+    HmiDisplay() = 0;
+    HmiCursorShown() = 0;
+    HmiValueEditing() = 0;
+    ActiveHmiCount() = 0;
 }

@@ -11,6 +11,7 @@ namespace {
 
 const int kFourDigitForm = 8;
 const int kDigitCells = 6;
+const int kFourDigitCells = 4;
 
 // Truncation toward zero, held inside the int range.
 int Truncate(double value)
@@ -51,6 +52,14 @@ void FiveDigits(int n, int* cells)
 void CTamblePCView::ValueToLcdDigits(int type, int form, int live, int* cells, float value)
 {
     int n = ValueAsNumber(type, form, live, value);
+    const bool sixCells = (type == BlockType::Counter && form != kFourDigitForm) || type == BlockType::DataRegister
+                          || type == BlockType::AtInput;
+    // A value that does not exist yet fills its own field only: a four-digit
+    // field's neighbours on the page stay.
+    if (live == 1 && !m_bSimulating && !m_bMonitoring) {
+        std::fill(cells, cells + (sixCells ? kDigitCells : kFourDigitCells), int(LcdGlyph::Placeholder));
+        return;
+    }
     if (type == BlockType::Counter && form != kFourDigitForm) {
         cells[0] = Digit(n / 100000);
         FiveDigits(n % 100000, cells);
@@ -63,6 +72,4 @@ void CTamblePCView::ValueToLcdDigits(int type, int form, int live, int* cells, f
         cells[2] = Digit(n % 100 / 10);
         cells[3] = Digit(n % 10);
     }
-    if (live == 1 && !m_bSimulating && !m_bMonitoring)
-        std::fill(cells, cells + kDigitCells, int(LcdGlyph::Placeholder));
 }

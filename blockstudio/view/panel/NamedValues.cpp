@@ -100,7 +100,8 @@ void CTamblePCView::LookupNamedValue(const CString& name, int index, int* out)
     // An input number outside the relay's inputs names no value.
     if (index < 1 || index > kAnalogInputs)
         return;
-    const float v = float(m_Panel.AnalogGain(index)) * m_fAnalogIn[index - 1]
-                    + float(m_Panel.AnalogOffset(index));
+    // The gain and the signed offset Set Analog stored for the input.
+    const float v = float(m_nAnalogGain[index - 1]) * m_fAnalogIn[index - 1]
+                    + float(m_nAnalogOffset[index - 1]);
     AnalogValue(out, v);
 }

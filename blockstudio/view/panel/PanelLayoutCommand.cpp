@@ -6,6 +6,13 @@
 
 #include "gdi/ScreenCaps.h"
 
+#include <algorithm>
+
+namespace {
+// The kind of terminal list that tests only the expansion modules fitted.
+const int kExpansionInputKind = 1;
+} // namespace
+
 void CTamblePCView::LayoutPanel()
 {
     const CTamblePCDoc* document = GetDocument();
@@ -20,4 +27,18 @@ void CTamblePCView::LayoutPanel()
 int CTamblePCView::PanelKeyHitTest(int x, int y) const
 {
     return m_PanelLayout.KeyAt(x, y);
+}
+
+int CTamblePCView::PanelTerminalHitTest(const std::deque<CRect>& rects, POINT point, int kind)
+{
+    int count = int(rects.size());
+    if (kind == kExpansionInputKind) {
+        const int modules = m_nPanelSetup[kExpansionModulesSetting];
+        count = modules >= 1 && modules <= 3 ? std::min(count, 4 * modules) : 0;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (rects[size_t(i)].PtInRect(point))
+            return i;
+    }
+    return -1;
 }

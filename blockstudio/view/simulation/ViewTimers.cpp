@@ -73,6 +73,9 @@ void CTamblePCView::OnTimer(UINT_PTR nIDEvent)
         m_afStopwatch[nIDEvent - TIMER_PWM_STOPWATCH1] += kStopwatchSecondsPerTick;
         Invalidate(FALSE);
         break;
+    case TIMER_PANEL_BLINK:
+        OnPanelBlink();
+        break;
     case TIMER_MONITOR_PAINT:
     case TIMER_MONITOR_SLOW:
         Invalidate(FALSE);

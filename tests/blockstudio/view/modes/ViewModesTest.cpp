@@ -91,13 +91,13 @@ TEST_F(ViewModes, CtrlOnTheStatusScreenReleasesTheZKeys)
     z3->m_nValue = 1;
     m_view->OnKeyDown(17, 1, 0);
     ASSERT_TRUE(m_view->m_bCtrlHeld);
-    m_view->m_Panel.m_anKeyHeld[4] = 1;   // pressed through the panel meanwhile
+    m_view->m_anZState[0] = 1;   // pressed through the panel meanwhile
     m_view->OnKeyUp(17, 1, 0);
     EXPECT_FALSE(m_view->m_bCtrlHeld);
     EXPECT_EQ(z1->m_nValue, 0);
     EXPECT_EQ(z1->m_nPrevValue, 1);
     EXPECT_EQ(z3->m_nValue, 0);
-    EXPECT_EQ(m_view->m_Panel.m_anKeyHeld[4], 0);
+    EXPECT_EQ(m_view->m_anZState[0], 0);
 
     m_view->m_bMonitoring = 1;   // the relay owns the keys
     m_view->OnKeyDown(17, 1, 0);

@@ -27,13 +27,17 @@ TEST(LcdServices, ValuesBecomeDigitsByBlockType)
         {BlockType::DataRegister, 1, 0, -42, false, Glyphs("-00042")},
         {BlockType::Timer, 0, 0, 12.345f, false, Glyphs("1234")},
         {BlockType::Timer, 1, 1, 12.3f, true, Glyphs("0123")},
-        {BlockType::AqOutput, 1, 1, 500, false, Glyphs("######")},
+        // A value not there yet fills its field's width only.
+        {BlockType::AqOutput, 1, 1, 500, false, Glyphs("####00")},
+        {BlockType::Counter, 8, 1, 5, false, Glyphs("####00")},
+        {BlockType::Counter, 0, 1, 5, false, Glyphs("######")},
+        {BlockType::DataRegister, 0, 1, 5, false, Glyphs("######")},
     };
     for (const DigitsCase& c : cases) {
         HmiScreenBench bench;
         bench.m_view.m_bSimulating = c.running;
         int cells[6];
-        std::fill(std::begin(cells), std::end(cells), 0);
+        std::fill(std::begin(cells), std::end(cells), SpeltGlyph('0'));
         bench.m_view.ValueToLcdDigits(c.type, c.form, c.live, cells, c.value);
         EXPECT_EQ(std::vector<int>(cells, cells + c.cells.size()), c.cells) << c.type << " " << c.value;
     }
@@ -46,7 +50,7 @@ TEST(LcdServices, AnalogInputValuesFitFourCells)
         {1000.0f, "1000"}, {12345.0f, "9999"}, {-3.21f, "-3.2"}, {-250.0f, "-000"}, {9.9996f, "9.99"},
     };
     HmiScreenBench bench;
-    bench.m_view.m_Panel.AnalogGain(2) = 1;
+    bench.m_view.m_nAnalogGain[1] = 1;
     for (const auto& c : cases) {
         bench.m_view.m_fAnalogIn[1] = c.first;
         int cells[4] = {};

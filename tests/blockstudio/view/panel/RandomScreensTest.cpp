@@ -130,9 +130,10 @@ TEST(RandomScreens, FieldsAtTheScreensEndStayInside)
             bench.Screen(1, {"", "", "", std::string(12, '.') + "\xF2" + letter + "01"});
             bench.m_view.m_bHmiLive = live;
             bench.m_view.m_bSimulating = live;
-            bench.m_view.RenderHmiScreen(1);
             const int* slots = bench.m_view.m_Panel.Slots();
-            EXPECT_EQ(std::count(slots + 64, slots + 4534, 0), 4534 - 64) << letter << " live " << live;
+            const std::vector<int> before(slots + 64, slots + 4534);
+            bench.m_view.RenderHmiScreen(1);
+            EXPECT_EQ(std::vector<int>(slots + 64, slots + 4534), before) << letter << " live " << live;
         }
     }
 }

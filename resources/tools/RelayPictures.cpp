@@ -1,0 +1,314 @@
+// Draws the pictures of the relay's front panel: the relay by model code,
+// editing and running, the separate display unit, the terminal, LED and
+// expansion images and the keys and analog buttons held down. Every key,
+// the LCD window and every terminal is drawn exactly under the panel
+// layout's regions and rectangles, which this tool takes from the layout
+// itself, so the picture and the mouse never disagree.
+#include "PictureScript.h"
+#include "fbd_panel_pictures.h"
+
+#include "view/panel/CPanelLayout.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace PanelPicture;
+
+const int kSeparateDisplay = 0x02;
+const int kNoAnalog = 0x08;
+const int kLargeUnit = 0x10;
+
+struct Colour {
+    double r, g, b;
+};
+
+// The LCD's ground between its rows of white glyphs: the white underline
+// of the cell being edited shows on it.
+const Colour kLcd{0.50, 0.64, 0.42};
+const Colour kBody{0.82, 0.83, 0.80};
+const Colour kEdge{0.35, 0.36, 0.34};
+const Colour kTerminalStrip{0.55, 0.56, 0.53};
+const Colour kSlot{0.30, 0.30, 0.30};
+const Colour kCornerKey{0.25, 0.27, 0.32};
+const Colour kArrowKey{0.18, 0.33, 0.55};
+const Colour kPressed{0.08, 0.10, 0.14};
+const Colour kInputOn{0.10, 0.70, 0.15};
+const Colour kOutputOn{0.95, 0.60, 0.05};
+const Colour kLedOn{0.10, 0.85, 0.10};
+const Colour kLedOff{0.15, 0.30, 0.15};
+const Colour kButton{0.40, 0.42, 0.46};
+const Colour kInk{0, 0, 0};
+
+// A surface of w x h filled with `ground`, and its context without
+// antialiasing, so the pictures keep a few flat colours.
+cairo_t* NewPicture(int width, int height, Colour ground)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_surface_destroy(surface);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_source_rgb(cr, ground.r, ground.g, ground.b);
+    cairo_paint(cr);
+    return cr;
+}
+
+cairo_surface_t* Finish(cairo_t* cr)
+{
+    cairo_surface_t* surface = cairo_surface_reference(cairo_get_target(cr));
+    cairo_destroy(cr);
+    return surface;
+}
+
+void Fill(cairo_t* cr, double x, double y, double w, double h, Colour c)
+{
+    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill(cr);
+}
+
+void Frame(cairo_t* cr, double x, double y, double w, double h, Colour c)
+{
+    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+    cairo_set_line_width(cr, 1);
+    cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h - 1);
+    cairo_stroke(cr);
+}
+
+void Label(cairo_t* cr, double x, double y, double size, const std::string& text)
+{
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_set_source_rgb(cr, kEdge.r, kEdge.g, kEdge.b);
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, text.c_str());
+}
+
+// The layout of a model, editing or running, on a canvas the picture fits.
+struct LayoutOf : CPanelLayout {
+    LayoutOf(int code, bool running) { Layout({CSize(1020, 612), 1024, code, running}); }
+};
+
+// Every pixel of the picture whose point on the canvas (origin + pixel)
+// lies in key k's region takes the key's colour.
+void Keys(cairo_t* cr, const CPanelLayout& layout, CPoint origin, int width, int height)
+{
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int key = layout.KeyAt(origin.x + x, origin.y + y);
+            if (key >= 0)
+                Fill(cr, x, y, 1, 1, key < 4 ? kCornerKey : kArrowKey);
+        }
+}
+
+// The LCD window around the four shown rows of cells.
+void LcdWindow(cairo_t* cr, const CPanelLayout& layout, CPoint origin)
+{
+    const CRect& first = layout.m_dqLcdCellRect.front();
+    const CRect& last = layout.m_dqLcdCellRect[4 * CPanelLayout::kLcdColumns - 1];
+    const int margin = 4;
+    const int left = first.left - origin.x - margin;
+    const int top = first.top - origin.y - margin;
+    const int width = last.right - first.left + 2 * margin;
+    const int height = last.bottom - first.top + 2 * margin;
+    Fill(cr, left, top, width, height, kLcd);
+    Frame(cr, left - 1, top - 1, width + 2, height + 2, kEdge);
+}
+
+// A strip under a row of terminal rectangles, each with its slot.
+void Terminals(cairo_t* cr, const std::deque<CRect>& rects, CPoint origin)
+{
+    if (rects.empty())
+        return;
+    const int left = rects.front().left - origin.x - 4;
+    const int right = rects.back().right - origin.x + 4;
+    const int top = rects.front().top - origin.y - 3;
+    const int height = rects.front().Height() + 6;
+    Fill(cr, left, top, right - left, height, kTerminalStrip);
+    for (const CRect& r : rects)
+        Fill(cr, r.left - origin.x, r.top - origin.y, r.Width(), r.Height(), kSlot);
+}
+
+void AnalogParts(cairo_t* cr, const CPanelLayout& layout, CPoint origin)
+{
+    for (int g = 0; g < CPanelLayout::kAnalogChannels; ++g) {
+        const CRect& first = layout.m_arcAnalogCell[g][0];
+        if (first.Width() == 0)
+            continue;
+        const CRect& last = layout.m_arcAnalogCell[g][CPanelLayout::kAnalogDigits - 1];
+        Fill(cr, first.left - origin.x - 2, first.top - origin.y - 2, last.right - first.left + 4,
+             first.Height() + 6, kLcd);
+        Label(cr, first.left - origin.x - 2, first.top - origin.y - 5, 9, "Ai0" + std::to_string(g + 1));
+        for (const CRect& button : layout.m_arcAnalogButton[g])
+            Fill(cr, button.left - origin.x, button.top - origin.y, button.Width(), button.Height(), kButton);
+    }
+}
+
+cairo_surface_t* RelayPicture(int code, bool running)
+{
+    const LayoutOf layout(code, running);
+    const CPoint origin = layout.m_ptPicture;
+    const int width = layout.m_sizePicture.cx;
+    const int height = layout.m_sizePicture.cy;
+    cairo_t* cr = NewPicture(width, height, kBody);
+    Frame(cr, 0, 0, width, height, kEdge);
+    if (running) {
+        Terminals(cr, layout.m_dqMainInputRect, origin);
+        Terminals(cr, layout.m_dqMainOutputRect, origin);
+        AnalogParts(cr, layout, origin);
+    } else {
+        // The terminal rows the running picture shows, without states.
+        Fill(cr, 8, 6, width - 16, 36, kTerminalStrip);
+        Fill(cr, 8, height - 34, width - 16, 28, kTerminalStrip);
+    }
+    if (!(code & kSeparateDisplay)) {
+        LcdWindow(cr, layout, origin);
+        Keys(cr, layout, origin, width, height);
+    }
+    char name[16];
+    std::snprintf(name, sizeof name, "%02X", code);
+    Label(cr, 10, 60, 10, std::string("Model ") + name);
+    return Finish(cr);
+}
+
+// The display unit: its LCD and keys where the editing layout of a model
+// with a separate display puts them relative to the unit.
+cairo_surface_t* DisplayPicture()
+{
+    const LayoutOf layout(kSeparateDisplay, false);
+    const CPoint origin = layout.m_ptPicture + CPoint(-136, 86);
+    cairo_t* cr = NewPicture(kDisplaySize.cx, kDisplaySize.cy, kBody);
+    Frame(cr, 0, 0, kDisplaySize.cx, kDisplaySize.cy, kEdge);
+    LcdWindow(cr, layout, origin);
+    Keys(cr, layout, origin, kDisplaySize.cx, kDisplaySize.cy);
+    return Finish(cr);
+}
+
+// Key k held down: its region as the editing layout has it, seen from the
+// pressed image's point, darker.
+cairo_surface_t* PressedKeyPicture(int key)
+{
+    const LayoutOf layout(0, false);
+    const CPoint at = layout.m_aptPanelKeyImage[key];
+    const Size size = kPressedKeySize[key];
+    cairo_t* cr = NewPicture(size.cx, size.cy, kBody);
+    for (int y = 0; y < size.cy; ++y)
+        for (int x = 0; x < size.cx; ++x)
+            if (layout.KeyAt(at.x + x, at.y + y) == key)
+                Fill(cr, x, y, 1, 1, kPressed);
+    return Finish(cr);
+}
+
+cairo_surface_t* TerminalPicture(Size size, bool on, bool input)
+{
+    cairo_t* cr = NewPicture(size.cx, size.cy, kSlot);
+    const Colour lamp = !on ? kTerminalStrip : input ? kInputOn : kOutputOn;
+    Fill(cr, 2, 2, size.cx - 4, size.cy - 4, lamp);
+    Frame(cr, 0, 0, size.cx, size.cy, kInk);
+    return Finish(cr);
+}
+
+cairo_surface_t* LedPicture(bool on)
+{
+    cairo_t* cr = NewPicture(kLedSize.cx, kLedSize.cy, kBody);
+    cairo_set_source_rgb(cr, on ? kLedOn.r : kLedOff.r, on ? kLedOn.g : kLedOff.g, on ? kLedOn.b : kLedOff.b);
+    cairo_arc(cr, 7.5, 7.5, 6, 0, 6.2832);
+    cairo_fill(cr);
+    return Finish(cr);
+}
+
+// The base under the expansion modules holds their input rows.
+cairo_surface_t* ExpansionBasePicture(int modules)
+{
+    const LayoutOf layout(0, true);
+    const CPoint origin = layout.m_ptExpansion;
+    const int width = kExpansionBaseWidth[modules - 1];
+    cairo_t* cr = NewPicture(width, kExpansionHeight, kBody);
+    Frame(cr, 0, 0, width, kExpansionHeight, kEdge);
+    for (int i = 0; i < 4 * modules; ++i) {
+        const CRect& r = layout.m_dqExpInputRect[size_t(i)];
+        Fill(cr, r.left - origin.x, r.top - origin.y, r.Width(), r.Height(), kSlot);
+    }
+    return Finish(cr);
+}
+
+// Module m (1-3) holds its four output terminals.
+cairo_surface_t* ModulePicture(int module)
+{
+    const LayoutOf layout(0, true);
+    const int left = layout.m_ptExpansion.x + 282 + 114 * (module - 1);
+    const int top = layout.m_ptExpansion.y;
+    cairo_t* cr = NewPicture(kModuleSize.cx, kModuleSize.cy, kBody);
+    Frame(cr, 0, 0, kModuleSize.cx, kModuleSize.cy, kEdge);
+    for (int i = 4 * (module - 1); i < 4 * module; ++i) {
+        const CRect& r = layout.m_dqExpOutputRect[size_t(i)];
+        Fill(cr, r.left - left, r.top - top, r.Width(), std::min<int>(r.Height(), kModuleSize.cy - (r.top - top)),
+             kSlot);
+    }
+    Label(cr, 4, 12, 9, "X/Y" + std::to_string(module));
+    return Finish(cr);
+}
+
+// An analog button held down: 0 step, 1 down, 2 up.
+cairo_surface_t* AnalogPressedPicture(int button)
+{
+    cairo_t* cr = NewPicture(kAnalogPressedSize.cx, kAnalogPressedSize.cy, kPressed);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_rectangle(cr, 7, 7, 9, 1);
+    if (button == 2)
+        cairo_rectangle(cr, 11, 3, 1, 9);
+    if (button == 0)
+        cairo_rectangle(cr, 9, 5, 5, 5);
+    cairo_fill(cr);
+    return Finish(cr);
+}
+
+std::vector<Picture> Pictures()
+{
+    std::vector<Picture> list;
+    auto add = [&list](int id, std::function<cairo_surface_t*()> draw) {
+        list.push_back({id, std::to_string(id) + ".bmp", std::move(draw), true});
+    };
+    for (const ModelPictures& model : kModelPictures) {
+        const int code = model.code;
+        add(model.editing, [code] { return RelayPicture(code, false); });
+        add(model.running, [code] { return RelayPicture(code, true); });
+    }
+    add(Display, DisplayPicture);
+    for (int key = 0; key < 8; ++key)
+        add(kPressedKey[key], [key] { return PressedKeyPicture(key); });
+    add(InputOn, [] { return TerminalPicture(kInputSize, true, true); });
+    add(InputOff, [] { return TerminalPicture(kInputSize, false, true); });
+    add(OutputOn, [] { return TerminalPicture(kOutputSize, true, false); });
+    add(OutputOff, [] { return TerminalPicture(kOutputSize, false, false); });
+    add(LedOn, [] { return LedPicture(true); });
+    add(LedOff, [] { return LedPicture(false); });
+    add(ExpansionBase1, [] { return ExpansionBasePicture(1); });
+    add(ExpansionBase2, [] { return ExpansionBasePicture(2); });
+    add(ExpansionBase3, [] { return ExpansionBasePicture(3); });
+    add(Module1, [] { return ModulePicture(1); });
+    add(Module2, [] { return ModulePicture(2); });
+    add(Module3, [] { return ModulePicture(3); });
+    add(AnalogStepPressed, [] { return AnalogPressedPicture(0); });
+    add(AnalogDownPressed, [] { return AnalogPressedPicture(1); });
+    add(AnalogUpPressed, [] { return AnalogPressedPicture(2); });
+    return list;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return GeneratePictures(argc, argv, "fbd_panel_pictures", "the relay's front panel pictures.",
+                            "panel pictures", Pictures());
+}
