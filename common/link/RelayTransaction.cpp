@@ -39,7 +39,6 @@ enum : int {
 };
 
 constexpr auto LAYOUT_SWITCH_PAUSE = std::chrono::milliseconds(50);
-constexpr UINT IDS_COMMUNICATION_ERROR = 62126;
 
 BOOL LettersAre(const BYTE* frame, const char* letters)
 {
@@ -107,7 +106,7 @@ CLinkedView& CRelayTransaction::Unlinked()
 CString CRelayTransaction::CommunicationErrorText()
 {
     CString text;
-    if (!text.LoadString(IDS_COMMUNICATION_ERROR) || text.IsEmpty())
+    if (!text.LoadString(CRelayProtocol::Texts().nCommunicationError) || text.IsEmpty())
         text = "Communication Error!!!";
     return text;
 }

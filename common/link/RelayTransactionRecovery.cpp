@@ -13,13 +13,12 @@
 
 namespace {
 
-constexpr UINT IDS_REPLACE_STATION_ID = 62157;
 constexpr int IR_STATION_POS = 7;
 
 CString ReplaceStationQuestion()
 {
     CString text;
-    if (!text.LoadString(IDS_REPLACE_STATION_ID) || text.IsEmpty())
+    if (!text.LoadString(CRelayProtocol::Texts().nReplaceStation) || text.IsEmpty())
         text = "Do you want to replace PC software ID with the Module ID?";
     return text;
 }

@@ -36,6 +36,16 @@ extern int g_bRtcNotSet;  // 1 when the last clock read found the clock not runn
 
 class CLinkedView;
 
+// The ids of the texts the protocol and the transaction take from the
+// program's resource library; each program sets its own at start-up.
+struct RelayTextIds {
+    UINT nFirstErrorText;      // error texts 1-8 of a refusal, from this id on
+    UINT nStationErrorText;    // error text 9; 0: it keeps its text
+    UINT nBrandErrorText;      // error text 10
+    UINT nCommunicationError;  // the relay did not answer
+    UINT nReplaceStation;      // the question whether to adopt the relay's station
+};
+
 class CRelayProtocol {
 public:
     virtual ~CRelayProtocol() = default;
@@ -75,6 +85,8 @@ public:
     static void BuildClear(BYTE* frame);
     static void BuildRun(BYTE* frame);
     static void BuildStop(BYTE* frame);
+    // Addressed to the table's fixed station when it has one, which any
+    // relay answers; else to the current station.
     static void BuildReadId(BYTE* frame);
     static void BuildReadMode(BYTE* frame);
     static void BuildSystemRead(BYTE* frame);
@@ -128,8 +140,12 @@ public:
     // --- Texts from the resource library ---
     // g_strBrandCode := string 62447, or the default when it is empty.
     static void LoadBrandCode();
-    // Error texts 1-8 from strings 62159-62166 and 10 from 62168; an entry
-    // whose string is missing keeps its text.
+    // The text ids of the running program; the block diagram editor's
+    // until a program sets its own.
+    static void UseTexts(const RelayTextIds& ids);
+    static const RelayTextIds& Texts();
+    // Error texts 1-8, 9 and 10 from the strings of Texts(); an entry whose
+    // string is missing keeps its text.
     static void ReloadErrorTexts();
     // The text for the error code of a refusal ('1'-'8', 'A'); empty for
     // any other code.

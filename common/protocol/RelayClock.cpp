@@ -43,7 +43,7 @@ void StoreWhenInRange(int value, int min, int max, int& target)
 
 void CRelayProtocol::BuildClockRead(BYTE* frame)
 {
-    BuildRequest(frame, "BRR01", RELAY_CMD_CLOCK_READ);
+    BuildRequest(frame, "BRR01", BuilderIndexes().nClockRead);
 }
 
 void CRelayProtocol::BuildClockWrite(BYTE* frame)
@@ -57,12 +57,12 @@ void CRelayProtocol::BuildClockWrite(BYTE* frame)
         .Dec2(g_nRtcYear)
         .Dec2(g_nRtcMonth)
         .Dec2(g_nRtcDay)
-        .Finish(RELAY_CMD_CLOCK_WRITE);
+        .Finish(BuilderIndexes().nClockWrite);
 }
 
 BOOL CRelayProtocol::StoreClockReply(const BYTE* reply, int length)
 {
-    if (!CRelayReply::IsAccepted(reply, length, CRelayCommandTable::ReplyLength(RELAY_CMD_CLOCK_READ), "BR"))
+    if (!CRelayReply::IsAccepted(reply, length, CRelayCommandTable::ReplyLength(BuilderIndexes().nClockRead), "BR"))
         return FALSE;
     g_bRtcNotSet = reply[CLOCK_RUNNING_POS] != '1';
     StoreWhenInRange(CRelayReply::DecimalDigitValue(reply[CLOCK_WEEKDAY_POS]), 0, 6, g_nRtcWeekday);

@@ -4,8 +4,10 @@
 
 namespace {
 
+constexpr int kBlockDiagramCommandCount = 141;
+
 // Ten entries to a line, the first index of the line in its comment.
-constexpr int kRequestLength[CRelayCommandTable::kCommandCount] = {
+constexpr int kRequestLength[kBlockDiagramCommandCount] = {
      10,  12,   9,  10,  10,  10,  10,  14,  13,  13,  // 0-9
      13,  13,  13,  13,  13,  13,  13,  13,  13,  13,  // 10-19
      13,  13,  13,  24,  30,  35,  33,  33,  41,  33,  // 20-29
@@ -23,7 +25,7 @@ constexpr int kRequestLength[CRelayCommandTable::kCommandCount] = {
      13,  // 140
 };
 
-constexpr int kReplyLength[CRelayCommandTable::kCommandCount] = {
+constexpr int kReplyLength[kBlockDiagramCommandCount] = {
      14,  10,  15,  16,  10,  10,  10,  11,  24,  31,  // 0-9
      33,  33,  33,  41,  33,  31,  16,  16,  16,  16,  // 10-19
      65,  23, 106,  13,  13,  13,  13,  13,  13,  13,  // 20-29
@@ -41,19 +43,65 @@ constexpr int kReplyLength[CRelayCommandTable::kCommandCount] = {
      23,  // 140
 };
 
-BOOL IsInTable(int commandIndex)
-{
-    return commandIndex >= 0 && commandIndex < CRelayCommandTable::kCommandCount;
-}
+constexpr RelayBuilderIndexes kBlockDiagramBuilders = {
+    RELAY_CMD_READ_ID,      RELAY_CMD_WRITE_ID,      RELAY_CMD_READ_MODE,      RELAY_CMD_CLEAR,
+    RELAY_CMD_STOP,         RELAY_CMD_RUN,           RELAY_CMD_PASSWORD,       RELAY_CMD_CLOCK_READ,
+    RELAY_CMD_CLOCK_WRITE,  RELAY_CMD_SYSTEM_READ,   RELAY_CMD_SYSTEM_WRITE,   RELAY_CMD_ANALOG_READ,
+    RELAY_CMD_X_READ,       RELAY_CMD_X_WRITE,       RELAY_CMD_SYSTEM_WRITE_M, RELAY_CMD_SYSTEM_READ_M,
+    RELAY_CMD_SYSTEM_WRITE_N, RELAY_CMD_SYSTEM_READ_N, RELAY_CMD_SYSTEM_WRITE_VALUES,
+    RELAY_CMD_SYSTEM_READ_ARG,
+};
+
+// Edit mode 1, function block diagram; "IR" to the current station.
+constexpr RelayFrameChoices kBlockDiagramChoices = {'1', -1};
+
+const CRelayCommandTable* g_pTableInUse = nullptr;
 
 } // namespace
 
+CRelayCommandTable::CRelayCommandTable(const int* requestLengths, const int* replyLengths, int count,
+                                       const RelayBuilderIndexes& builders, const RelayFrameChoices& choices)
+    : m_pnRequestLength(requestLengths)
+    , m_pnReplyLength(replyLengths)
+    , m_nCount(count)
+    , m_Builders(builders)
+    , m_Choices(choices)
+{
+}
+
+const CRelayCommandTable& CRelayCommandTable::BlockDiagram()
+{
+    static const CRelayCommandTable table(kRequestLength, kReplyLength, kBlockDiagramCommandCount,
+                                          kBlockDiagramBuilders, kBlockDiagramChoices);
+    return table;
+}
+
+void CRelayCommandTable::Use(const CRelayCommandTable& table)
+{
+    g_pTableInUse = &table;
+}
+
+const CRelayCommandTable& CRelayCommandTable::InUse()
+{
+    return g_pTableInUse ? *g_pTableInUse : BlockDiagram();
+}
+
 int CRelayCommandTable::RequestLength(int commandIndex)
 {
-    return IsInTable(commandIndex) ? kRequestLength[commandIndex] : 0;
+    return InUse().RequestLengthOf(commandIndex);
 }
 
 int CRelayCommandTable::ReplyLength(int commandIndex)
 {
-    return IsInTable(commandIndex) ? kReplyLength[commandIndex] : 0;
+    return InUse().ReplyLengthOf(commandIndex);
+}
+
+int CRelayCommandTable::RequestLengthOf(int commandIndex) const
+{
+    return IsInTable(commandIndex) ? m_pnRequestLength[commandIndex] : 0;
+}
+
+int CRelayCommandTable::ReplyLengthOf(int commandIndex) const
+{
+    return IsInTable(commandIndex) ? m_pnReplyLength[commandIndex] : 0;
 }

@@ -4,8 +4,14 @@
 // Several indexes share their letters where the reply layout differs (block,
 // coil and register reads), and some are reply layouts only, which the
 // transaction switches to after looking at a reply.
+//
+// Each editor numbers its exchanges its own way: the program sets its table
+// at start-up (CRelayCommandTable::Use), and the frame builders and the
+// transaction take the lengths and the builders' indexes from it. Until then
+// the block diagram editor's table is in use.
+#include "core/Types.h"
 
-// The indexes the frame builders close their frames with.
+// The block diagram editor's command indexes.
 enum RelayCommandIndex : int {
     RELAY_CMD_READ_ID = 0,
     RELAY_CMD_WRITE_ID = 1,
@@ -61,11 +67,70 @@ enum RelayCommandIndex : int {
     RELAY_CMD_RECORD_TRUTH_TABLE = 133,
 };
 
+// The command index each shared frame builder closes its frame with.
+struct RelayBuilderIndexes {
+    int nReadId;
+    int nWriteId;
+    int nReadMode;
+    int nClear;
+    int nStop;
+    int nRun;
+    int nPassword;
+    int nClockRead;
+    int nClockWrite;
+    int nSystemRead;
+    int nSystemWrite;
+    int nAnalogRead;
+    int nXRead;
+    int nXWrite;
+    int nSystemWriteM;
+    int nSystemReadM;
+    int nSystemWriteN;
+    int nSystemReadN;
+    int nSystemWriteValues;
+    int nSystemReadArg;
+};
+
+// What else a program's frames carry of their own.
+struct RelayFrameChoices {
+    // The relay's edit mode the system write sends.
+    char chEditModeDigit;
+    // The station number the read of the relay's own number is addressed
+    // to; -1: the current station.
+    int nReadIdStation;
+};
+
 class CRelayCommandTable {
 public:
-    static constexpr int kCommandCount = 141;
+    // requestLengths and replyLengths: count entries each, by command
+    // index; the table keeps the pointers (constant data of the program).
+    CRelayCommandTable(const int* requestLengths, const int* replyLengths, int count,
+                       const RelayBuilderIndexes& builders, const RelayFrameChoices& choices);
 
-    // Lengths in bytes, STX to ETX; 0 for an index outside the table.
+    // The table of the running program; set once at start-up, before any
+    // exchange.
+    static void Use(const CRelayCommandTable& table);
+    static const CRelayCommandTable& InUse();
+    // The block diagram editor's table, in use until another is set.
+    static const CRelayCommandTable& BlockDiagram();
+
+    // Lengths in bytes, STX to ETX, in the table in use; 0 for an index
+    // outside it.
     static int RequestLength(int commandIndex);
     static int ReplyLength(int commandIndex);
+
+    int Count() const { return m_nCount; }
+    int RequestLengthOf(int commandIndex) const;
+    int ReplyLengthOf(int commandIndex) const;
+    const RelayBuilderIndexes& Builders() const { return m_Builders; }
+    const RelayFrameChoices& Choices() const { return m_Choices; }
+
+private:
+    BOOL IsInTable(int commandIndex) const { return commandIndex >= 0 && commandIndex < m_nCount; }
+
+    const int* m_pnRequestLength;
+    const int* m_pnReplyLength;
+    int m_nCount;
+    RelayBuilderIndexes m_Builders;
+    RelayFrameChoices m_Choices;
 };

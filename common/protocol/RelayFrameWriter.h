@@ -6,6 +6,12 @@
 #include "protocol/RelayCommandTable.h"
 #include "protocol/RelayFrame.h"
 
+// The command indexes the shared builders close with, in the table in use.
+inline const RelayBuilderIndexes& BuilderIndexes()
+{
+    return CRelayCommandTable::InUse().Builders();
+}
+
 class CRelayFrameWriter {
 public:
     explicit CRelayFrameWriter(BYTE* frame) : m_pFrame(frame)

@@ -5,7 +5,7 @@
 #include "link/CLinkPrompts.h"
 #include "link/CLinkedView.h"
 #include "protocol/CRelayProtocol.h"
-#include "protocol/RelayCommandTable.h"
+#include "protocol/RelayFrameWriter.h"
 #include "protocol/RelayFrame.h"
 
 #include "ui/CUiDataLock.h"
@@ -43,8 +43,8 @@ int CRelayTransaction::ReadModuleId(BYTE* reply)
     CRelayProtocol::ReloadErrorTexts();
     BYTE frame[RELAY_FRAME_BUFFER_SIZE] = {};
     CRelayProtocol::BuildReadId(frame);
-    const int requestLength = CRelayCommandTable::RequestLength(RELAY_CMD_READ_ID);
-    const int replyLength = CRelayCommandTable::ReplyLength(RELAY_CMD_READ_ID);
+    const int requestLength = CRelayCommandTable::RequestLength(BuilderIndexes().nReadId);
+    const int replyLength = CRelayCommandTable::ReplyLength(BuilderIndexes().nReadId);
     for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
         std::memset(reply, 0, RELAY_FRAME_BUFFER_SIZE);
         PurgeComm(m_Link.m_hPort, PURGE_RXCLEAR);
@@ -84,7 +84,7 @@ std::optional<int> CRelayTransaction::CheckModuleIdReply(const BYTE* request, co
         return std::nullopt;
     if (reply[1] == RELAY_ACCEPTED_MARK) {
         const BOOL good = IsFromRequestedRelay(request, reply, TRUE)
-            && CRelayProtocol::ChecksumMatches(reply, CRelayCommandTable::ReplyLength(RELAY_CMD_READ_ID));
+            && CRelayProtocol::ChecksumMatches(reply, CRelayCommandTable::ReplyLength(BuilderIndexes().nReadId));
         return good ? std::optional<int>(1) : std::nullopt;
     }
     if (reply[1] != RELAY_REFUSED_MARK)

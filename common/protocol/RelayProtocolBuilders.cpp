@@ -27,42 +27,48 @@ char CoilReadKindLetter(int commandIndex)
 
 void CRelayProtocol::BuildClear(BYTE* frame)
 {
-    BuildRequest(frame, "CL", RELAY_CMD_CLEAR);
+    BuildRequest(frame, "CL", BuilderIndexes().nClear);
 }
 
 void CRelayProtocol::BuildRun(BYTE* frame)
 {
-    BuildRequest(frame, "RU", RELAY_CMD_RUN);
+    BuildRequest(frame, "RU", BuilderIndexes().nRun);
 }
 
 void CRelayProtocol::BuildStop(BYTE* frame)
 {
-    BuildRequest(frame, "ST", RELAY_CMD_STOP);
+    BuildRequest(frame, "ST", BuilderIndexes().nStop);
 }
 
 void CRelayProtocol::BuildReadId(BYTE* frame)
 {
-    BuildRequest(frame, "IR", RELAY_CMD_READ_ID);
+    CRelayFrameWriter writer(frame);
+    const int fixedStation = CRelayCommandTable::InUse().Choices().nReadIdStation;
+    if (fixedStation >= 0) {
+        frame[2] = BYTE(NibbleToHex(fixedStation / 10));
+        frame[3] = BYTE(NibbleToHex(fixedStation % 10));
+    }
+    writer.Text("IR").Finish(BuilderIndexes().nReadId);
 }
 
 void CRelayProtocol::BuildReadMode(BYTE* frame)
 {
-    BuildRequest(frame, "MR", RELAY_CMD_READ_MODE);
+    BuildRequest(frame, "MR", BuilderIndexes().nReadMode);
 }
 
 void CRelayProtocol::BuildSystemRead(BYTE* frame)
 {
-    BuildRequest(frame, "SR", RELAY_CMD_SYSTEM_READ);
+    BuildRequest(frame, "SR", BuilderIndexes().nSystemRead);
 }
 
 void CRelayProtocol::BuildSystemReadM(BYTE* frame)
 {
-    BuildRequest(frame, "SRM", RELAY_CMD_SYSTEM_READ_M);
+    BuildRequest(frame, "SRM", BuilderIndexes().nSystemReadM);
 }
 
 void CRelayProtocol::BuildXRead(BYTE* frame)
 {
-    BuildRequest(frame, "XR", RELAY_CMD_X_READ);
+    BuildRequest(frame, "XR", BuilderIndexes().nXRead);
 }
 
 void CRelayProtocol::BuildPassword(BYTE* frame, int password)
@@ -73,12 +79,12 @@ void CRelayProtocol::BuildPassword(BYTE* frame, int password)
         .Hex1(password >> 8 & 0xF)
         .Hex1(password >> 4 & 0xF)
         .Hex1(password & 0xF)
-        .Finish(RELAY_CMD_PASSWORD);
+        .Finish(BuilderIndexes().nPassword);
 }
 
 void CRelayProtocol::BuildWriteId(BYTE* frame, int id)
 {
-    CRelayFrameWriter(frame).Text("IW").Dec2(id).Finish(RELAY_CMD_WRITE_ID);
+    CRelayFrameWriter(frame).Text("IW").Dec2(id).Finish(BuilderIndexes().nWriteId);
 }
 
 void CRelayProtocol::BuildBlockRead2(BYTE* frame, int block)
@@ -105,16 +111,16 @@ void CRelayProtocol::BuildCoilRead(BYTE* frame, int number, int commandIndex)
 
 void CRelayProtocol::BuildSystemWrite(BYTE* frame, int a, int b, int c, int d, int e)
 {
-    // The second digit is the relay's edit mode: 1, function block diagram.
+    // The second digit is the relay's edit mode, the program's own.
     CRelayFrameWriter(frame)
         .Text("SW")
         .Hex1(a)
-        .Char('1')
+        .Char(CRelayCommandTable::InUse().Choices().chEditModeDigit)
         .Hex1(b)
         .Hex1(c)
         .Hex1(d)
         .Hex1(e)
-        .Finish(RELAY_CMD_SYSTEM_WRITE);
+        .Finish(BuilderIndexes().nSystemWrite);
 }
 
 void CRelayProtocol::BuildSystemWriteValues(BYTE* frame, char selector, int p1, int p2, int p3,
@@ -129,7 +135,7 @@ void CRelayProtocol::BuildSystemWriteValues(BYTE* frame, char selector, int p1, 
         .Hex2(p4)
         .Hex2(p5)
         .Hex2(p6)
-        .Finish(RELAY_CMD_SYSTEM_WRITE_VALUES);
+        .Finish(BuilderIndexes().nSystemWriteValues);
 }
 
 void CRelayProtocol::BuildSystemWriteM(BYTE* frame, int a, int b, int c, int d, int e, int f)
@@ -144,17 +150,17 @@ void CRelayProtocol::BuildSystemWriteM(BYTE* frame, int a, int b, int c, int d, 
         .Hex1(d)
         .Dec2(sentE)
         .Hex1(f)
-        .Finish(RELAY_CMD_SYSTEM_WRITE_M);
+        .Finish(BuilderIndexes().nSystemWriteM);
 }
 
 void CRelayProtocol::BuildSystemReadArg(BYTE* frame, char selector)
 {
-    CRelayFrameWriter(frame).Text("SR").Char(selector).Finish(RELAY_CMD_SYSTEM_READ_ARG);
+    CRelayFrameWriter(frame).Text("SR").Char(selector).Finish(BuilderIndexes().nSystemReadArg);
 }
 
 void CRelayProtocol::BuildAnalogRead(BYTE* frame, int channel)
 {
-    CRelayFrameWriter(frame).Text("AR").Hex1(channel).Finish(RELAY_CMD_ANALOG_READ);
+    CRelayFrameWriter(frame).Text("AR").Hex1(channel).Finish(BuilderIndexes().nAnalogRead);
 }
 
 void CRelayProtocol::BuildAnalogWrite(BYTE* frame)
@@ -164,7 +170,7 @@ void CRelayProtocol::BuildAnalogWrite(BYTE* frame)
 
 void CRelayProtocol::BuildXWrite(BYTE* frame, int a, int b)
 {
-    CRelayFrameWriter(frame).Text("XW").Hex1(a).Hex1(b).Finish(RELAY_CMD_X_WRITE);
+    CRelayFrameWriter(frame).Text("XW").Hex1(a).Hex1(b).Finish(BuilderIndexes().nXWrite);
 }
 
 void CRelayProtocol::BuildParamRead(BYTE* frame, int commandIndex, int channel)

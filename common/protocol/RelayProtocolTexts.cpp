@@ -2,16 +2,17 @@
 
 namespace {
 
-enum : UINT {
-    IDS_BRAND_CODE = 62447,
-    IDS_FIRST_ERROR_TEXT = 62159, // error texts 1-8 are 62159-62166
-    IDS_BRAND_ERROR_TEXT = 62168,
-};
+enum : UINT { IDS_BRAND_CODE = 62447 };
 
 enum : int {
     CODED_ERROR_TEXTS = 8,
+    STATION_ERROR_ENTRY = 9,
     BRAND_ERROR_ENTRY = 10,
 };
+
+// The block diagram editor's: error texts 1-8 are 62159-62166.
+constexpr RelayTextIds kBlockDiagramTexts = {62159, 0, 62168, 62126, 62157};
+RelayTextIds g_TextIds = kBlockDiagramTexts;
 
 void ReloadEntry(int entry, UINT id)
 {
@@ -44,11 +45,23 @@ void CRelayProtocol::LoadBrandCode()
     g_strBrandCode = brand;
 }
 
+void CRelayProtocol::UseTexts(const RelayTextIds& ids)
+{
+    g_TextIds = ids;
+}
+
+const RelayTextIds& CRelayProtocol::Texts()
+{
+    return g_TextIds;
+}
+
 void CRelayProtocol::ReloadErrorTexts()
 {
     for (int entry = 1; entry <= CODED_ERROR_TEXTS; ++entry)
-        ReloadEntry(entry, IDS_FIRST_ERROR_TEXT + UINT(entry - 1));
-    ReloadEntry(BRAND_ERROR_ENTRY, IDS_BRAND_ERROR_TEXT);
+        ReloadEntry(entry, g_TextIds.nFirstErrorText + UINT(entry - 1));
+    if (g_TextIds.nStationErrorText != 0)
+        ReloadEntry(STATION_ERROR_ENTRY, g_TextIds.nStationErrorText);
+    ReloadEntry(BRAND_ERROR_ENTRY, g_TextIds.nBrandErrorText);
 }
 
 CString CRelayProtocol::ErrorTextForCode(char code)

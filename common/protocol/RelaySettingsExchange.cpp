@@ -5,7 +5,7 @@
 
 #include "link/CLinkedView.h"
 #include "link/CRelayTransaction.h"
-#include "protocol/RelayCommandTable.h"
+#include "protocol/RelayFrameWriter.h"
 #include "protocol/RelayReply.h"
 
 namespace {
@@ -23,7 +23,7 @@ void WriteSettingsOfLinkedView()
     BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
     BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
     CRelayProtocol::BuildSystemWriteN(request, settings);
-    CRelayProtocol::SendAndCheck(request, RELAY_CMD_SYSTEM_WRITE_N, reply);
+    CRelayProtocol::SendAndCheck(request, BuilderIndexes().nSystemWriteN, reply);
 }
 } // namespace
 
@@ -33,12 +33,12 @@ void CRelayProtocol::WriteClock()
     BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
     BuildReadId(request);
     int station = 0;
-    if (!CRelayProtocol::Exchange(request, RELAY_CMD_READ_ID, reply)
+    if (!CRelayProtocol::Exchange(request, BuilderIndexes().nReadId, reply)
         || !CRelayReply::DecodeStationId(reply, RELAY_FRAME_BUFFER_SIZE, station))
         return;
     g_nStationNumber = station;
     BuildClockWrite(request);
-    if (!CRelayProtocol::Exchange(request, RELAY_CMD_CLOCK_WRITE, reply))
+    if (!CRelayProtocol::Exchange(request, BuilderIndexes().nClockWrite, reply))
         return;
     WriteSettingsOfLinkedView();
 }
@@ -48,7 +48,7 @@ void CRelayProtocol::ReadClock()
     BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
     BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
     BuildClockRead(request);
-    if (CRelayProtocol::Exchange(request, RELAY_CMD_CLOCK_READ, reply))
+    if (CRelayProtocol::Exchange(request, BuilderIndexes().nClockRead, reply))
         StoreClockReply(reply, RELAY_FRAME_BUFFER_SIZE);
 }
 
@@ -57,7 +57,7 @@ CLinkedView* CRelayProtocol::ReadSystemSettingsN()
     BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
     BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
     BuildSystemReadN(request);
-    if (!CRelayProtocol::Exchange(request, RELAY_CMD_SYSTEM_READ_N, reply))
+    if (!CRelayProtocol::Exchange(request, BuilderIndexes().nSystemReadN, reply))
         return nullptr;
     CLinkedView* view = g_LinkPort.GetLinkedView();
     if (!view)

@@ -41,17 +41,17 @@ void CRelayProtocol::BuildSystemWriteN(BYTE* frame, const int settings[kSystemSe
         else
             writer.Dec2(value);
     }
-    writer.Finish(RELAY_CMD_SYSTEM_WRITE_N);
+    writer.Finish(BuilderIndexes().nSystemWriteN);
 }
 
 void CRelayProtocol::BuildSystemReadN(BYTE* frame)
 {
-    BuildRequest(frame, "SRN", RELAY_CMD_SYSTEM_READ_N);
+    BuildRequest(frame, "SRN", BuilderIndexes().nSystemReadN);
 }
 
 BOOL CRelayProtocol::StoreSystemSettingsN(const BYTE* reply, int length, int settings[kSystemSettingCount])
 {
-    if (!CRelayReply::IsAccepted(reply, length, CRelayCommandTable::ReplyLength(RELAY_CMD_SYSTEM_READ_N), "SR"))
+    if (!CRelayReply::IsAccepted(reply, length, CRelayCommandTable::ReplyLength(BuilderIndexes().nSystemReadN), "SR"))
         return FALSE;
     int pos = SETTINGS_POS;
     for (const SettingField& field : kSettingLayout) {
