@@ -22,6 +22,7 @@
 
 class CLinkedView;
 class CLinkPrompts;
+class CRelayReplyRules;
 
 // The station search option of the link settings: set, a relay that stops
 // answering is looked for over the view's range of station numbers; clear,
@@ -40,6 +41,10 @@ public:
     static constexpr int MAX_ATTEMPTS = 3;
 
     explicit CRelayTransaction(CLinkPort& link);
+
+    // The running program's reply rules, set once at start-up; nullptr (the
+    // default) keeps the block diagram editor's.
+    static void UseRules(const CRelayReplyRules* rules);
 
     // request: a finished frame; commandIndex: its row of the command table
     // (request length sent, reply length expected); reply: at least
@@ -67,7 +72,9 @@ private:
     std::optional<int> RunAttempts(const BYTE* request, int callerIndex, BYTE* reply);
     // Sends the request and reads its reply; the reply's expected length.
     int Receive(const BYTE* request, int index, BYTE* reply);
-    std::optional<int> CheckReply(const BYTE* request, int& index, const BYTE* reply, int replyLength);
+    std::optional<int> CheckReply(const BYTE* request, int& index, BYTE* reply, int replyLength);
+    std::optional<int> CheckByRules(const BYTE* request, int& index, BYTE* reply, int bytesRead);
+    int FirstReadLength(const BYTE* request, int index) const;
     SpecialReply CheckSpecialReply(const BYTE* request, int& index, const BYTE* reply) const;
     BOOL IsEmptyBlockSlot(const BYTE* reply) const;
     // The layout index of a block record from its first bytes; an unknown
@@ -85,7 +92,9 @@ private:
     // --- Recovery after the attempts failed ---
     int Recover(const BYTE* request, int commandIndex, BYTE* reply);
     int ReportMonitorFailure();
+    CString MonitorFailureText() const;
     int ReportRefusal(char code);
+    static CString RefusalText(char code);
     std::optional<int> FindByModuleId();
     std::optional<int> FindBySearch();
     void AdoptStation(int station);
@@ -99,10 +108,12 @@ private:
     void ReceiveModuleIdReply(BYTE* reply, int replyLength);
     std::optional<int> CheckModuleIdReply(const BYTE* request, const BYTE* reply);
     void StopOnModuleIdRefusal();
+    DWORD ModuleIdPollStepMs() const;
 
     static CLinkedView& Unlinked();
     static CString CommunicationErrorText();
 
+    const CRelayReplyRules* m_pRules;
     CLinkPort& m_Link;
     CLinkedView& m_View;
     CLinkPrompts& m_Prompts;

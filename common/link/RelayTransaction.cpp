@@ -3,6 +3,7 @@
 
 #include "link/CLinkPrompts.h"
 #include "link/CLinkedView.h"
+#include "link/CRelayReplyRules.h"
 #include "protocol/CRelayProtocol.h"
 #include "protocol/RelayCommandTable.h"
 #include "protocol/RelayFirmwareVersion.h"
@@ -22,6 +23,8 @@
 int g_bSearchIdOnFailure = 0;
 
 namespace {
+
+const CRelayReplyRules* g_pReplyRules = nullptr;
 
 enum : int {
     STATION_POS = 2,
@@ -89,8 +92,14 @@ public:
 
 } // namespace
 
+void CRelayTransaction::UseRules(const CRelayReplyRules* rules)
+{
+    g_pReplyRules = rules;
+}
+
 CRelayTransaction::CRelayTransaction(CLinkPort& link)
-    : m_Link(link)
+    : m_pRules(g_pReplyRules)
+    , m_Link(link)
     , m_View(link.GetLinkedView() ? *link.GetLinkedView() : Unlinked())
     , m_Prompts(link.GetPrompts())
     , m_fFirmware(m_View.GetFirmwareVersion())
@@ -140,7 +149,7 @@ std::optional<int> CRelayTransaction::RunAttempts(const BYTE* request, int calle
     for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
         // After a switch of layout, let the rest of the earlier reply arrive
         // so that the purge takes it away.
-        if (index != callerIndex)
+        if (index != callerIndex && !m_pRules)
             std::this_thread::sleep_for(LAYOUT_SWITCH_PAUSE);
         std::memset(reply, 0, RELAY_FRAME_BUFFER_SIZE);
         PurgeComm(m_Link.m_hPort, PURGE_RXCLEAR);
@@ -161,7 +170,7 @@ int CRelayTransaction::Receive(const BYTE* request, int index, BYTE* reply)
 {
     const int requestLength = CRelayCommandTable::RequestLength(index);
     if (!m_pLayouts) {
-        const int replyLength = CRelayCommandTable::ReplyLength(index);
+        const int replyLength = FirstReadLength(request, index);
         m_Link.CommandSend(request, requestLength, reply, replyLength);
         return replyLength;
     }
@@ -176,12 +185,20 @@ int CRelayTransaction::Receive(const BYTE* request, int index, BYTE* reply)
     return replyLength;
 }
 
-std::optional<int> CRelayTransaction::CheckReply(const BYTE* request, int& index, const BYTE* reply,
-                                                 int replyLength)
+int CRelayTransaction::FirstReadLength(const BYTE* request, int index) const
+{
+    if (!m_pRules)
+        return CRelayCommandTable::ReplyLength(index);
+    return m_pRules->FirstReadLength({ request, IsNewerFirmware(), IsMonitorExchange() }, index);
+}
+
+std::optional<int> CRelayTransaction::CheckReply(const BYTE* request, int& index, BYTE* reply, int replyLength)
 {
     NoteRefusal(request, reply);
     if (reply[0] == 0 || reply[1] != RELAY_ACCEPTED_MARK || !IsFromRequestedRelay(request, reply, TRUE))
         return std::nullopt;
+    if (m_pRules)
+        return CheckByRules(request, index, reply, replyLength);
     if (LettersAre(reply, "DR") && index != CMD_BLOCK_BITMAP && IsEmptyBlockSlot(reply))
         return RESULT_EMPTY_SLOT;
     if (m_pLayouts)
@@ -195,6 +212,26 @@ std::optional<int> CRelayTransaction::CheckReply(const BYTE* request, int& index
     }
     if (CRelayProtocol::ChecksumMatches(reply, replyLength))
         return RESULT_ACCEPTED;
+    return std::nullopt;
+}
+
+// The program's rules decide the layout from the bytes read so far; the rest
+// of a longer layout is read from the same reply, once.
+std::optional<int> CRelayTransaction::CheckByRules(const BYTE* request, int& index, BYTE* reply, int bytesRead)
+{
+    const CRelayReplyRules::Verdict verdict
+        = m_pRules->Check({ request, IsNewerFirmware(), IsMonitorExchange() }, index, reply);
+    if (verdict == CRelayReplyRules::Verdict::EmptySlot)
+        return RESULT_EMPTY_SLOT;
+    if (verdict == CRelayReplyRules::Verdict::Failed)
+        return std::nullopt;
+    const int length = CRelayCommandTable::ReplyLength(index);
+    if (length > bytesRead)
+        m_Link.Read(reply + bytesRead, DWORD(length - bytesRead), nullptr, nullptr, INFINITE);
+    if (CRelayProtocol::ChecksumMatches(reply, length))
+        return RESULT_ACCEPTED;
+    if (verdict == CRelayReplyRules::Verdict::ChecksumOrSkip)
+        return RESULT_POLL_UNCHECKED;
     return std::nullopt;
 }
 
@@ -226,6 +263,8 @@ BOOL CRelayTransaction::IsMonitorExchange() const
 
 BOOL CRelayTransaction::IsNewerFirmware() const
 {
+    if (m_pRules)
+        return m_pRules->IsNewerFirmware(m_fFirmware);
     return CRelayFirmwareVersion::AtLeast(m_fFirmware, 2.6);
 }
 

@@ -4,6 +4,7 @@
 
 #include "link/CLinkPrompts.h"
 #include "link/CLinkedView.h"
+#include "link/CRelayReplyRules.h"
 #include "protocol/CRelayProtocol.h"
 #include "protocol/RelayCommandTable.h"
 #include "protocol/RelayFrame.h"
@@ -49,9 +50,26 @@ int CRelayTransaction::ReportMonitorFailure()
     if (!m_View.SetCommError())
         return RESULT_FAILED;
     m_Prompts.PostEndMonitoring();
-    m_Prompts.PostMessageText(m_chRefusal == 'A' ? CRelayProtocol::ErrorTextForCode('A')
-                                                 : CommunicationErrorText());
+    const CString text = MonitorFailureText();
+    if (!text.IsEmpty())
+        m_Prompts.PostMessageText(text);
     return RESULT_FAILED;
+}
+
+CString CRelayTransaction::MonitorFailureText() const
+{
+    if (!m_pRules)
+        return m_chRefusal == 'A' ? CRelayProtocol::ErrorTextForCode('A') : CommunicationErrorText();
+    if (m_chRefusal != 0)
+        return RefusalText(m_chRefusal);
+    return m_pRules->PostsMonitorSilence() ? CommunicationErrorText() : CString();
+}
+
+// The text of a refusal's code: the relay's error texts, the communication
+// error for '9'; empty for a code without a text.
+CString CRelayTransaction::RefusalText(char code)
+{
+    return code == '9' ? CommunicationErrorText() : CRelayProtocol::ErrorTextForCode(code);
 }
 
 // The relay refused: a running transfer stops, the link stays open.
@@ -62,7 +80,7 @@ int CRelayTransaction::ReportRefusal(char code)
     if (m_View.IsUploading())
         StopUploadStep();
     m_View.HideProgress();
-    const CString text = code == '9' ? CommunicationErrorText() : CRelayProtocol::ErrorTextForCode(code);
+    const CString text = RefusalText(code);
     if (!text.IsEmpty())
         m_Prompts.ShowMessage(text);
     return RESULT_FAILED;
@@ -111,7 +129,8 @@ std::optional<int> CRelayTransaction::FindBySearch()
     if (m_Link.IsOpen())
         m_Link.Close();
     m_View.RepaintView();
-    m_Prompts.ShowMessage(CommunicationErrorText());
+    if (!m_pRules || m_pRules->ShowsFailedSearch())
+        m_Prompts.ShowMessage(CommunicationErrorText());
     return std::nullopt;
 }
 

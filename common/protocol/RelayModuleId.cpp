@@ -4,6 +4,7 @@
 
 #include "link/CLinkPrompts.h"
 #include "link/CLinkedView.h"
+#include "link/CRelayReplyRules.h"
 #include "protocol/CRelayProtocol.h"
 #include "protocol/RelayFrameWriter.h"
 #include "protocol/RelayFrame.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr DWORD WRITE_TIMEOUT_MS = 800;
 constexpr DWORD DEFAULT_WAIT_MS = 1000;
-constexpr DWORD POLL_STEP_MS = 5;
+constexpr DWORD POLL_STEP_MS = 5;  // the block diagram editor's
 constexpr auto SETTLE_PAUSE = std::chrono::milliseconds(2);
 // The text for a refusal of the station number read, by its code: the
 // relay's error texts for '1'-'8', string 62168 for '9', and for any other
@@ -67,11 +68,12 @@ void CRelayTransaction::ReceiveModuleIdReply(BYTE* reply, int replyLength)
     else
         m_Link.m_lLastError = EBADF;
     COMSTAT queued {};
-    for (DWORD step = 0; step < waitMs / POLL_STEP_MS; ++step) {
+    const DWORD pollStep = ModuleIdPollStepMs();
+    for (DWORD step = 0; step < waitMs / pollStep; ++step) {
         DWORD errors = 0;
         if (ClearCommError(m_Link.m_hPort, &errors, &queued) && queued.cbInQue == DWORD(replyLength))
             break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(POLL_STEP_MS));
+        std::this_thread::sleep_for(std::chrono::milliseconds(pollStep));
     }
     std::this_thread::sleep_for(SETTLE_PAUSE);
     m_Link.Read(reply, queued.cbInQue, nullptr, nullptr, INFINITE);
@@ -99,6 +101,11 @@ std::optional<int> CRelayTransaction::CheckModuleIdReply(const BYTE* request, co
     if (!text.IsEmpty())
         m_Prompts.ShowMessage(text);
     return 0;
+}
+
+DWORD CRelayTransaction::ModuleIdPollStepMs() const
+{
+    return m_pRules ? m_pRules->ModuleIdPollStepMs() : POLL_STEP_MS;
 }
 
 void CRelayTransaction::StopOnModuleIdRefusal()

@@ -29,6 +29,7 @@ public:
     void OnClose();
     LRESULT OnMonitorStopped(WPARAM wParam, LPARAM lParam);
     LRESULT OnMonitorError(WPARAM wParam, LPARAM lParam);
+    LRESULT OnLinkText(WPARAM wParam, LPARAM lParam);
 
     CStatusBar m_wndStatusBar;
     CToolBarEx m_wndToolBar;

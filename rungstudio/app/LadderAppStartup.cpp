@@ -5,6 +5,7 @@
 #include "document/CQM5LADDERDoc.h"
 #include "document/LadderGlobals.h"
 #include "view/CQM5LADDERView.h"
+#include "view/link/LadderLinkSetup.h"
 
 #include "core/CFile.h"
 #include "core/CRegistry.h"
@@ -67,6 +68,7 @@ BOOL CQM5LADDERApp::InitInstance()
     g_strBrandChar = LoadText(IDS_LADDER_BRAND);
     if (g_strBrandChar.IsEmpty())
         g_strBrandChar = kDefaultBrand;
+    UseLadderLink();
     SetRegistryKey(edition);
     LoadStdProfileSettings(kRecentFiles);
     m_pRecentFiles = std::make_unique<CRecentFileList>(ID_LADDER_MRU_FIRST, "RungStudio File List",

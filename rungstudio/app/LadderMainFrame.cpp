@@ -6,11 +6,14 @@
 #include "view/CQM5LADDERView.h"
 
 #include "dialogs/CLadderMessageDlg.h"
+#include "link/CLinkPrompts.h"
 #include "rungstudio_ids.h"
 #include "ui/Afx.h"
 #include "ui/CClientDC.h"
 #include "ui/CPaintDC.h"
 #include "ui/docview/CMDIChildWnd.h"
+
+#include <memory>
 
 IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
 
@@ -21,6 +24,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_WM_CLOSE()
     ON_MESSAGE(WM_USER + 1, OnMonitorStopped)
     ON_MESSAGE(WM_USER + 2, OnMonitorError)
+    ON_MESSAGE(CLinkPrompts::WM_LINK_SHOW_TEXT, OnLinkText)
 END_MESSAGE_MAP()
 
 namespace {
@@ -189,6 +193,18 @@ LRESULT CMainFrame::OnMonitorError(WPARAM, LPARAM)
         ShowLinkState(view);
     CLadderMessageDlg message(nullptr);
     message.m_strText = LoadText(IDS_LADDER_MONITOR_ERROR);
+    message.DoModal();
+    return 0;
+}
+
+// A text of the relay link, posted by the monitor worker or by an exchange
+// that gave up; the frame frees it.
+LRESULT CMainFrame::OnLinkText(WPARAM wParam, LPARAM)
+{
+    const std::unique_ptr<CString> text(reinterpret_cast<CString*>(wParam));
+    CLadderMessageDlg message(nullptr);
+    if (text)
+        message.m_strText = *text;
     message.DoModal();
     return 0;
 }

@@ -10,6 +10,8 @@
 #include "view/panel/CLadderPanel.h"
 #include "view/panel/CLadderPanelState.h"
 #include "view/toolwindows/CLadderToolWindows.h"
+#include "view/link/CLadderLinkState.h"
+#include "view/link/CLinkedLadderView.h"
 
 #include "dialogs/CLadderMessageDlg.h"
 #include "toolwindows/CToolWindowView.h"
@@ -33,7 +35,8 @@ class CQM5LADDERView : public CScrollView,
                        public CLadderPanelState,
                        public CLadderToolWindows,
                        public CLadderViewServices,
-                       public CToolWindowView {
+                       public CToolWindowView,
+                       public CLadderLinkState {
     DECLARE_DYNCREATE(CQM5LADDERView)
 public:
     CQM5LADDERView();
@@ -119,6 +122,12 @@ public:
     int m_nModelIndex = 0;
     // Set values of the two high-speed inputs, 1 to 1000.
     int m_nHsInputSetting[2] = {1, 1};
+
+    // The view as the relay link sees it; the Link command hands it to the link.
+    CLinkedLadderView m_LinkedView { *this };
+    // Send-mode data links take the link words of the document's station.
+    void UpdateLinkBaseAddresses();
+
 
     // ---- Display choices of the grid --------------------------------------
     BOOL m_bShowLegend = TRUE;

@@ -77,6 +77,8 @@ CQM5LADDERView::~CQM5LADDERView()
         g_pCurrentView = nullptr;
     if (g_pMonitorView == this)
         g_pMonitorView = nullptr;
+    if (g_LinkPort.GetLinkedView() == &m_LinkedView)
+        g_LinkPort.SetLinkedView(nullptr);
 }
 
 void CQM5LADDERView::ResetForNewDocument()

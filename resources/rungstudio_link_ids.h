@@ -1,0 +1,15 @@
+/* Resource ids of RungStudio's relay link: the texts of the transaction and
+ * the device dialogs. Plain numbers shared by the resource scripts and the
+ * C++ code; keep this file to #define lines and comments. */
+#ifndef RUNGSTUDIO_LINK_IDS_H
+#define RUNGSTUDIO_LINK_IDS_H
+
+/* Texts of the relay's error codes 1-8 (61575-61582). */
+#define IDS_LADDER_RELAY_ERROR_1    61575
+#define IDS_LADDER_RELAY_ERROR_8    61582
+/* Error code 'A' and the station number read's refusals. */
+#define IDS_LADDER_ID_ERROR         61584
+#define IDS_LADDER_REPLACE_STATION  61585
+/* IDS_LADDER_MONITOR_ERROR (61586, rungstudio_ids.h): the relay does not answer. */
+
+#endif

@@ -1,0 +1,138 @@
+#include "protocol/CLadderReplyRules.h"
+
+#include "protocol/LadderCommandTable.h"
+#include "protocol/RelayFirmwareVersion.h"
+#include "protocol/RelayFrame.h"
+
+#include <cstring>
+
+namespace {
+
+enum : int {
+    LETTERS_POS = 5,
+    KIND_POS = 7,            // third letter of "FR" replies
+    PWM_FORM_POS = 10,       // '2': the short PWM record
+    COUNTER_MODE_POS = 11,   // '8': the long counter record (newer firmware)
+    COUNTER_MODE_POS_OLD = 16,
+    REGISTER_TYPE_POS = 10,  // "DR": record type and mode
+    REGISTER_MODE_POS = 12,
+};
+
+constexpr double kNewerFirmwareAbove = 2.5;
+
+BOOL LettersAre(const BYTE* frame, const char* letters)
+{
+    return std::memcmp(frame + LETTERS_POS, letters, std::strlen(letters)) == 0;
+}
+
+BOOL EchoesRequest(const BYTE* request, const BYTE* reply)
+{
+    return reply[LETTERS_POS] == request[LETTERS_POS] && reply[LETTERS_POS + 1] == request[LETTERS_POS + 1];
+}
+
+// The polls whose replies tell their layout by where their ETX stands.
+struct PollLayouts {
+    int nShort;
+    int nLong;
+};
+
+BOOL FindPollLayouts(const CRelayReplyRules::Exchange& exchange, PollLayouts& layouts)
+{
+    if (!exchange.bMonitoring)
+        return FALSE;
+    if (LettersAre(exchange.pRequest, "BRC")) {
+        layouts = exchange.bNewerFirmware
+            ? PollLayouts { LADDER_CMD_COUNTER_POLL, LADDER_CMD_COUNTER_POLL_LONG }
+            : PollLayouts { LADDER_CMD_COUNTER_POLL_OLD, LADDER_CMD_COUNTER_POLL_OLD_LONG };
+        return TRUE;
+    }
+    if (exchange.bNewerFirmware && LettersAre(exchange.pRequest, "BRP")) {
+        layouts = { LADDER_CMD_PWM_POLL, LADDER_CMD_PWM_POLL_LONG };
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL IsCounterRead(int index)
+{
+    return index == LADDER_CMD_COUNTER_READ || index == LADDER_CMD_COUNTER_READ_OLD;
+}
+
+// The record layouts of an "FR" reply: the PWM record's short form, the
+// counter record's long form.
+void SelectRecordLayout(const CRelayReplyRules::Exchange& exchange, int& index, const BYTE* reply)
+{
+    if (index == LADDER_CMD_PWM_READ && reply[KIND_POS] == 'P' && reply[PWM_FORM_POS] == '2')
+        index = LADDER_CMD_PWM_READ_SHORT;
+    const int modePos = exchange.bNewerFirmware ? COUNTER_MODE_POS : COUNTER_MODE_POS_OLD;
+    if (IsCounterRead(index) && reply[KIND_POS] == 'C' && reply[modePos] == '8')
+        index = LADDER_CMD_COUNTER_READ_LONG;
+}
+
+// The layout of a register record by its type and mode; an unknown type
+// keeps the index. FALSE for an empty record.
+BOOL SelectRegisterLayout(int& index, const BYTE* reply)
+{
+    const BYTE type = reply[REGISTER_TYPE_POS];
+    const BYTE kind = reply[REGISTER_TYPE_POS + 1];
+    const BYTE mode = reply[REGISTER_MODE_POS];
+    if (type == '0' && kind == '0')
+        return FALSE;
+    if (type == '0')
+        index = LADDER_CMD_REGISTER_SIMPLE;
+    else if (type != '1')
+        return TRUE;
+    else if (kind == 'T')
+        index = mode == '7' ? LADDER_CMD_REGISTER_TIMER_7 : LADDER_CMD_REGISTER_TIMER;
+    else if (kind == 'C')
+        index = mode == '7' ? LADDER_CMD_REGISTER_COUNTER_7
+            : mode == '8'   ? LADDER_CMD_REGISTER_COUNTER_8
+                            : LADDER_CMD_REGISTER_COUNTER;
+    else if (kind == 'R')
+        index = LADDER_CMD_REGISTER_RTC;
+    else if (kind == 'G')
+        index = LADDER_CMD_REGISTER_COMPARE;
+    return TRUE;
+}
+
+} // namespace
+
+const CLadderReplyRules& CLadderReplyRules::Instance()
+{
+    static const CLadderReplyRules rules;
+    return rules;
+}
+
+BOOL CLadderReplyRules::IsNewerFirmware(float firmware) const
+{
+    return CRelayFirmwareVersion::Above(firmware, kNewerFirmwareAbove);
+}
+
+int CLadderReplyRules::FirstReadLength(const Exchange& exchange, int commandIndex) const
+{
+    PollLayouts polls {};
+    if (FindPollLayouts(exchange, polls))
+        return g_anLadderReplyLength[polls.nShort];
+    if (commandIndex == LADDER_CMD_PWM_READ)
+        return g_anLadderReplyLength[LADDER_CMD_PWM_READ_SHORT];
+    if (LettersAre(exchange.pRequest, "DR"))
+        return g_anLadderReplyLength[LADDER_CMD_REGISTER_SIMPLE];
+    return CRelayCommandTable::ReplyLength(commandIndex);
+}
+
+CRelayReplyRules::Verdict CLadderReplyRules::Check(const Exchange& exchange, int& commandIndex,
+                                                   const BYTE* reply) const
+{
+    if (!EchoesRequest(exchange.pRequest, reply))
+        return Verdict::Failed;
+    if (LettersAre(reply, "FR"))
+        SelectRecordLayout(exchange, commandIndex, reply);
+    if (LettersAre(reply, "DR") && !SelectRegisterLayout(commandIndex, reply))
+        return Verdict::EmptySlot;
+    PollLayouts polls {};
+    if (!FindPollLayouts(exchange, polls))
+        return Verdict::Checksum;
+    const int shortEtx = g_anLadderReplyLength[polls.nShort] - 1;
+    commandIndex = reply[shortEtx] == RELAY_ETX ? polls.nShort : polls.nLong;
+    return Verdict::ChecksumOrSkip;
+}

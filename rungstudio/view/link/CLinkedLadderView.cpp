@@ -1,0 +1,129 @@
+#include "view/link/CLinkedLadderView.h"
+
+#include "document/CLadderStatusPanes.h"
+#include "document/CQM5LADDERDoc.h"
+#include "view/CQM5LADDERView.h"
+#include "view/link/CLadderLinkPrompts.h"
+
+#include "protocol/CRelayProtocol.h"
+
+namespace {
+
+constexpr int kDstRuleCount = 3;
+constexpr int kDstRuleValues = 5;
+
+} // namespace
+
+float CLinkedLadderView::GetFirmwareVersion() const
+{
+    return m_View.m_fFirmwareVersion;
+}
+
+BOOL CLinkedLadderView::IsMonitoring() const
+{
+    return m_View.m_bMonitoring;
+}
+
+BOOL CLinkedLadderView::IsLinked() const
+{
+    return m_View.m_bLinked;
+}
+
+void CLinkedLadderView::SetLinked(BOOL linked)
+{
+    m_View.m_bLinked = linked;
+    if (!linked)
+        m_View.m_bLinkFailed = TRUE;
+}
+
+// The worker's exchange and the window's may both find the link lost; only
+// the first reports it.
+BOOL CLinkedLadderView::SetCommError()
+{
+    m_View.m_bMonitorAborted = TRUE;
+    return g_bMonitorCommError.exchange(TRUE) == 0;
+}
+
+BOOL CLinkedLadderView::IsUploading() const
+{
+    return m_View.m_bReading;
+}
+
+void CLinkedLadderView::SetUploading(BOOL reading)
+{
+    m_View.m_bReading = reading;
+}
+
+BOOL CLinkedLadderView::IsDownloading() const
+{
+    return m_View.m_bWriting;
+}
+
+void CLinkedLadderView::SetDownloading(BOOL writing)
+{
+    m_View.m_bWriting = writing;
+}
+
+void CLinkedLadderView::StartViewTimer(UINT id, UINT elapse)
+{
+    m_View.SetTimer(id, elapse, nullptr);
+}
+
+void CLinkedLadderView::StopViewTimer(UINT id)
+{
+    m_View.KillTimer(id);
+}
+
+void CLinkedLadderView::HideProgress()
+{
+    if (m_View.m_pProgressDlg)
+        m_View.m_pProgressDlg->ShowWindow(SW_HIDE);
+}
+
+void CLinkedLadderView::RepaintView()
+{
+    m_View.Invalidate();
+}
+
+int CLinkedLadderView::GetStationId() const
+{
+    const CQM5LADDERDoc* doc = m_View.GetDocument();
+    return doc ? doc->m_nStationNo : g_nStationNumber.load();
+}
+
+void CLinkedLadderView::SetStationId(int station)
+{
+    if (CQM5LADDERDoc* doc = m_View.GetDocument())
+        doc->m_nStationNo = station;
+    g_nStationNumber = station;
+    CString text;
+    text.Format("%.2d", station);
+    if (CLadderStatusPanes* panes = GetLadderStatusPanes())
+        panes->SetStatusText(CLadderStatusPanes::kPaneStation, text);
+}
+
+void CLinkedLadderView::AssignDataLinkStations()
+{
+    m_View.UpdateLinkBaseAddresses();
+}
+
+BOOL CLinkedLadderView::SearchStation(int&)
+{
+    return FALSE;
+}
+
+void CLinkedLadderView::GetSystemSettings(int settings[SYSTEM_SETTING_COUNT]) const
+{
+    settings[0] = m_View.m_nDstMode;
+    for (int rule = 0; rule < kDstRuleCount; ++rule)
+        for (int value = 0; value < kDstRuleValues; ++value)
+            settings[1 + rule * kDstRuleValues + value] = m_View.m_DstRules[rule][value];
+}
+
+void CLinkedLadderView::SetSystemSettings(const int settings[SYSTEM_SETTING_COUNT])
+{
+    m_View.m_nDstMode = settings[0];
+    for (int rule = 0; rule < kDstRuleCount; ++rule)
+        for (int value = 0; value < kDstRuleValues; ++value)
+            m_View.m_DstRules[rule][value] = settings[1 + rule * kDstRuleValues + value];
+}
