@@ -29,9 +29,21 @@ constexpr size_t kRegisterField = 6;
 bool CTestRelayMemory::Answer(const std::string& payload, std::string& data)
 {
     data.clear();
+    if (!m_bFbdMode)
+        return AnswerInLadderMode(payload, data);
     return AnswerReads(payload, data) || AnswerStatus(payload, data) || AnswerProgram(payload, data)
         || AnswerSettings(payload, data) || m_Live.Answer(payload, OlderLayouts(), data)
         || m_Live.Force(payload, data);
+}
+
+bool CTestRelayMemory::AnswerInLadderMode(const std::string& payload, std::string& data)
+{
+    if (Begins(payload, "CL")) {
+        Clear();
+        return true;
+    }
+    return m_Ladder.Answer(payload, data) || AnswerSettingsRead(payload, data) || AnswerStatus(payload, data)
+        || AnswerSettings(payload, data);
 }
 
 bool CTestRelayMemory::OlderLayouts() const

@@ -5,6 +5,7 @@
 // record per operand name, registers, LCD characters, settings). "CL"
 // empties the program. The test relay answers from it the requests it has
 // no script for.
+#include "CTestLadderMemory.h"
 #include "CTestRelayLive.h"
 
 #include <map>
@@ -38,10 +39,15 @@ public:
     // What monitoring reads of the running relay, in the layouts of its
     // firmware (older up to 2.5).
     CTestRelayLive m_Live;
+    // In ladder edit mode (m_bFbdMode clear) the relay answers the status
+    // and settings requests, "CL", and its ladder memory's requests; the
+    // block diagram's program frames are refused.
+    CTestLadderMemory m_Ladder;
 
 private:
     // Firmware 2.5 or lower: the older record layouts and replies.
     bool OlderLayouts() const;
+    bool AnswerInLadderMode(const std::string& payload, std::string& data);
     bool AnswerStatus(const std::string& payload, std::string& data);
     bool AnswerProgram(const std::string& payload, std::string& data);
     bool AnswerSettings(const std::string& payload, std::string& data);
