@@ -7,6 +7,7 @@
 #include "diagram/PanelSetupSettings.h"
 #include "document/CTamblePCDoc.h"
 #include "view/CTamblePCView.h"
+#include "view/link/CTamblePCDisplayView.h"
 #include "view/transfer/ExtensionFlags.h"
 
 #include "protocol/RelayCommandTable.h"
@@ -230,7 +231,7 @@ BOOL CSetIDDlg::SendToRelay()
         if (!CRelayProtocol::Exchange(request, RELAY_CMD_SYSTEM_WRITE_M, reply))
             return FALSE;
     }
-    if (!SendDisplayValues(view, language))
+    if (!SendDisplayValues(CTamblePCDisplayView(*m_pView), language))
         return FALSE;
     const int flags = ExtensionFlagsValue(view.m_strFirmware, view.m_nPanelSetup[SETUP_EXTENSION_FLAG],
                                           view.m_nPanelSetup[SETUP_KEYS_AS_INPUTS]);

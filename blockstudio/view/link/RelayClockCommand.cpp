@@ -1,6 +1,7 @@
 // Set RTC, Language and Options: the relay's clock, its display language
 // and the status pages its keys show.
 #include "view/CTamblePCView.h"
+#include "view/link/CTamblePCDisplayView.h"
 
 #include "dialogs/link/CModuleLanguageDlg.h"
 #include "dialogs/link/COptionMaskDlg.h"
@@ -11,12 +12,17 @@
 
 #include "ui/CCmdUI.h"
 
+#include "fbd_link_dialog_ids.h"
+
 namespace {
 const int kDaysInWeek = 7;
 // 1 January 2000, year 0, was a Saturday.
 const int kWeekdayOffset = 20;
 // The option word's place among the device data kept with the program (DR216).
 const int kOptionMaskEntry = 15;
+// The language dialog in this editor's library: three character sets.
+const LanguageDialogLayout kLanguageDialogLayout = { IDD_MODULE_LANGUAGE, IDC_LANGUAGE_CHARSET,
+                                                     IDS_LANGUAGE_CHARSET_FIRST, 3 };
 } // namespace
 
 int CTamblePCView::DayOfWeek(int year, int month, int day)
@@ -60,7 +66,8 @@ void CTamblePCView::OnOptionMask()
 
 void CTamblePCView::OnModuleLanguage()
 {
-    CModuleLanguageDlg dialog(this);
+    CTamblePCDisplayView display(*this);
+    CModuleLanguageDlg dialog(display, kLanguageDialogLayout);
     if (dialog.DoModal() == IDOK)
         GetDocument()->SetModifiedFlag();
 }

@@ -1,17 +1,15 @@
 #include "dialogs/link/COptionMaskDlg.h"
 
-#include "fbd_link_dialog_ids.h"
-
 namespace {
 // Bit n's box.
 int BoxOfBit(int bit)
 {
-    return IDC_OPTION_BIT1 + bit - COptionMaskDlg::FIRST_BIT;
+    return COptionMaskDlg::FIRST_BOX + bit - COptionMaskDlg::FIRST_BIT;
 }
 } // namespace
 
-COptionMaskDlg::COptionMaskDlg(CWnd* pParent)
-    : CDialog(IDD, pParent)
+COptionMaskDlg::COptionMaskDlg(CWnd* pParent, UINT templateId)
+    : CDialog(templateId, pParent)
 {
 }
 

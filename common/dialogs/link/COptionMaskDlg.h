@@ -9,8 +9,11 @@ public:
     enum { IDD = 2036 };
     static constexpr int FIRST_BIT = 1;
     static constexpr int LAST_BIT = 13;
+    // Bit n's box is FIRST_BOX + n - 1.
+    static constexpr int FIRST_BOX = 1298;
 
-    explicit COptionMaskDlg(CWnd* pParent = nullptr);
+    // templateId: the editor's template of the dialog.
+    explicit COptionMaskDlg(CWnd* pParent = nullptr, UINT templateId = IDD);
 
     BOOL OnInitDialog() override;
     void OnOK() override;
