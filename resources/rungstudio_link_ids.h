@@ -4,12 +4,18 @@
 #ifndef RUNGSTUDIO_LINK_IDS_H
 #define RUNGSTUDIO_LINK_IDS_H
 
+/* Device commands of the view. */
+#define ID_LADDER_MODULE_LANGUAGE   32817
+#define ID_LADDER_OPTION_MASK       32884
+
 /* Texts of the relay's error codes 1-8 (61575-61582). */
 #define IDS_LADDER_RELAY_ERROR_1    61575
 #define IDS_LADDER_RELAY_ERROR_8    61582
 /* Error code 'A' and the station number read's refusals. */
 #define IDS_LADDER_ID_ERROR         61584
 #define IDS_LADDER_REPLACE_STATION  61585
+/* The seven entries of the display language dialog's list (61590-61596). */
+#define IDS_LADDER_CHARACTER_SET_1  61590
 /* IDS_LADDER_MONITOR_ERROR (61586, rungstudio_ids.h): the relay does not answer. */
 
 #endif

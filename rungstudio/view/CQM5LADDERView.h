@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+class CCmdUI;
 class CQM5LADDERDoc;
 struct LadderGridGeometry;
 struct LadderSymbolPens;
@@ -127,6 +128,11 @@ public:
     CLinkedLadderView m_LinkedView { *this };
     // Send-mode data links take the link words of the document's station.
     void UpdateLinkBaseAddresses();
+    // Device commands: the emulated relay's status pages (32884) and the
+    // relay's display language (32817).
+    void OnOptionMask();
+    void OnModuleLanguage();
+    void OnUpdateModuleLanguage(CCmdUI* pCmdUI);
 
 
     // ---- Display choices of the grid --------------------------------------

@@ -8,6 +8,7 @@
 
 #include "gdi/ScreenCaps.h"
 #include "link/CLinkPort.h"
+#include "rungstudio_link_ids.h"
 
 #include <cstring>
 
@@ -15,6 +16,9 @@ IMPLEMENT_DYNCREATE(CQM5LADDERView, CScrollView)
 
 BEGIN_MESSAGE_MAP(CQM5LADDERView, CScrollView)
     ON_WM_ERASEBKGND()
+    ON_COMMAND(ID_LADDER_OPTION_MASK, OnOptionMask)
+    ON_COMMAND(ID_LADDER_MODULE_LANGUAGE, OnModuleLanguage)
+    ON_UPDATE_COMMAND_UI(ID_LADDER_MODULE_LANGUAGE, OnUpdateModuleLanguage)
 END_MESSAGE_MAP()
 
 CQM5LADDERView* g_pCurrentView = nullptr;

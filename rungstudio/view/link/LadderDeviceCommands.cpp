@@ -1,0 +1,32 @@
+// The view's device commands that need no relay exchange of their own:
+// the status pages of the emulated relay and its display language.
+#include "view/CQM5LADDERView.h"
+
+#include "document/CQM5LADDERDoc.h"
+#include "view/link/CLadderDisplayView.h"
+
+#include "dialogs/link/CLadderModuleLanguageDlg.h"
+#include "dialogs/link/CLadderOptionMaskDlg.h"
+#include "ui/CCmdUI.h"
+
+void CQM5LADDERView::OnOptionMask()
+{
+    CLadderOptionMaskDlg dialog;
+    dialog.m_nMask = m_nOptionMask;
+    if (dialog.DoModal() == IDOK)
+        m_nOptionMask = dialog.m_nMask;
+}
+
+void CQM5LADDERView::OnModuleLanguage()
+{
+    CLadderDisplayView display(*this);
+    CLadderModuleLanguageDlg dialog(display);
+    if (dialog.DoModal() == IDOK)
+        GetDocument()->SetModifiedFlag();
+}
+
+// With the run-mode commands: not while monitoring, reading or writing.
+void CQM5LADDERView::OnUpdateModuleLanguage(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_bMonitoring && !m_bReading && !m_bWriting);
+}
