@@ -1,9 +1,9 @@
 #pragma once
-// What the ladder view keeps of its link to a relay: the relay's brand,
-// the flags of a dropped link and of monitoring that a failed exchange ended, the station range of
-// the search, and the relay settings the device dialogs edit that the
-// program file does not keep. The view holds it as a base, so these are
-// members of the view.
+// What the ladder view keeps of its link to a relay beside its run states:
+// the relay's brand, the flags of a dropped link and of monitoring that a
+// failed exchange ended, and the relay settings the device dialogs edit
+// that the program file does not keep. The view holds it as a base, so
+// these are members of the view.
 #include "core/CString.h"
 #include "core/Types.h"
 
@@ -16,10 +16,6 @@ public:
     CString m_strRelayBrand;
     int m_bLinkFailed = 0;     // a failed exchange dropped the link
     int m_bMonitorAborted = 0; // a failed exchange ended monitoring
-    // The station numbers the search goes through when the relay stops
-    // answering.
-    int m_nSearchFirst = 0;
-    int m_nSearchLast = 99;
     // The transfers' progress window; hidden when an exchange fails.
     CWnd* m_pProgressDlg = nullptr;
     // Bit n (1-13) hides status page n of the emulated relay.
