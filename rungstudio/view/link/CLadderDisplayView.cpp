@@ -16,7 +16,7 @@ void CLadderDisplayView::SetPanelLanguage(int language, int characterSet)
 {
     m_View.m_nPanelLanguage = language;
     m_View.m_nPanelGlyphSet = characterSet;
-    m_View.Invalidate();
+    m_View.BuildGlyphTable();
 }
 
 BOOL CLadderDisplayView::IsLinked() const

@@ -7,8 +7,6 @@
 #include "core/CString.h"
 #include "core/Types.h"
 
-class CWnd;
-
 class CLadderLinkState {
 public:
     // The edition word of the linked relay ("Pravo" for the partner brand),
@@ -16,8 +14,6 @@ public:
     CString m_strRelayBrand;
     int m_bLinkFailed = 0;     // a failed exchange dropped the link
     int m_bMonitorAborted = 0; // a failed exchange ended monitoring
-    // The transfers' progress window; hidden when an exchange fails.
-    CWnd* m_pProgressDlg = nullptr;
     // Bit n (1-13) hides status page n of the emulated relay.
     int m_nOptionMask = 0;
     // 1 for the editions whose relays take the edition flag, else 0.

@@ -44,8 +44,7 @@ void LadderLinkTest::SetUp()
     MakeDocument();
     ASSERT_TRUE(m_messages.empty());
     ASSERT_TRUE(m_view->CreateEx(0, "View", "", WS_OVERLAPPED, CRect(0, 0, 400, 300), nullptr, 0));
-    ASSERT_TRUE(m_progress.CreateEx(0, "Progress", "", WS_OVERLAPPED, CRect(0, 0, 100, 50), nullptr, 0));
-    m_view->m_pProgressDlg = &m_progress;
+    ASSERT_TRUE(m_view->m_pProgressDlg);
     m_doc->m_nStationNo = STATION;
     g_nStationNumber = STATION;
     g_strBrandCode = CRelayProtocol::kDefaultBrandCharacter;
@@ -78,8 +77,6 @@ void LadderLinkTest::TearDown()
     g_LinkPort.SetLinkedView(nullptr);
     g_LinkPort.SetPrompts(nullptr);
     m_relay.Stop();
-    m_view->m_pProgressDlg = nullptr;
-    m_progress.DestroyWindow();
     m_view->DestroyWindow();
     m_mainFrame.DestroyWindow();
     g_nStationNumber = 0;

@@ -100,7 +100,8 @@ protected:
     int m_nTcpPort = 0;
     RecordingMainFrame m_mainFrame;
     std::unique_ptr<HookedLinkedView> m_pLinked;
-    CWnd m_progress;
+    // The view's transfer progress window.
+    CWnd& Progress() const { return *m_view->m_pProgressDlg; }
     BOOL m_bConfirm = TRUE;
     std::vector<std::string> m_asked;
     BYTE m_reply[RELAY_FRAME_BUFFER_SIZE] = {};

@@ -57,7 +57,7 @@ public:
     {
         m_view->m_bWriting = TRUE;
         m_view->SetTimer(CLinkedView::TIMER_DOWNLOAD_STEP, 400, nullptr);
-        m_progress.ShowWindow(SW_SHOW);
+        Progress().ShowWindow(SW_SHOW);
     }
     void AnswerConfirmWith(BOOL ok) { m_bConfirm = ok; }
 
@@ -128,7 +128,7 @@ TEST_P(LadderFaultRows, LeaveTheViewAndTheUserAsTheyShould)
     EXPECT_EQ(m_doc->m_nStationNo, row.station);
     EXPECT_FALSE(m_view->m_bWriting);
     EXPECT_FALSE(HasTimer(CLinkedView::TIMER_DOWNLOAD_STEP));
-    EXPECT_FALSE(m_progress.IsWindowVisible());
+    EXPECT_FALSE(Progress().IsWindowVisible());
     // Another thread exchanges at once: the link's lock is free.
     EXPECT_TRUE(LockIsFree(g_LinkPort));
 }
