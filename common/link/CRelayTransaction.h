@@ -72,9 +72,11 @@ private:
     std::optional<int> RunAttempts(const BYTE* request, int callerIndex, BYTE* reply);
     // Sends the request and reads its reply; the reply's expected length.
     int Receive(const BYTE* request, int index, BYTE* reply);
-    std::optional<int> CheckReply(const BYTE* request, int& index, BYTE* reply, int replyLength);
-    std::optional<int> CheckByRules(const BYTE* request, int& index, BYTE* reply, int bytesRead);
-    int FirstReadLength(const BYTE* request, int index) const;
+    // The layouts of a reply read in two parts: the caller's, else the
+    // program's rules'; nothing for a reply of its command index's length.
+    std::optional<CReplyLayouts> ReplyLayouts(const BYTE* request, int index) const;
+    std::optional<int> CheckReply(const BYTE* request, int& index, const BYTE* reply, int replyLength);
+    std::optional<int> CheckByRules(const BYTE* request, const BYTE* reply, int replyLength) const;
     SpecialReply CheckSpecialReply(const BYTE* request, int& index, const BYTE* reply) const;
     BOOL IsEmptyBlockSlot(const BYTE* reply) const;
     // The layout index of a block record from its first bytes; an unknown
@@ -121,6 +123,6 @@ private:
     // exchange lets go of the window thread's data while it waits.
     const float m_fFirmware;
     char m_chRefusal = 0; // error code of the last attempt's refusal, 0 when it was none
-    // The layouts of the reply being read; nullptr: the command index's one.
+    // The layouts the caller gave for the reply being read; nullptr: none.
     const CReplyLayouts* m_pLayouts = nullptr;
 };

@@ -149,7 +149,7 @@ std::optional<int> CRelayTransaction::RunAttempts(const BYTE* request, int calle
     for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
         // After a switch of layout, let the rest of the earlier reply arrive
         // so that the purge takes it away.
-        if (index != callerIndex && !m_pRules)
+        if (index != callerIndex)
             std::this_thread::sleep_for(LAYOUT_SWITCH_PAUSE);
         std::memset(reply, 0, RELAY_FRAME_BUFFER_SIZE);
         PurgeComm(m_Link.m_hPort, PURGE_RXCLEAR);
@@ -169,36 +169,39 @@ std::optional<int> CRelayTransaction::RunAttempts(const BYTE* request, int calle
 int CRelayTransaction::Receive(const BYTE* request, int index, BYTE* reply)
 {
     const int requestLength = CRelayCommandTable::RequestLength(index);
-    if (!m_pLayouts) {
-        const int replyLength = FirstReadLength(request, index);
+    const std::optional<CReplyLayouts> layouts = ReplyLayouts(request, index);
+    if (!layouts) {
+        const int replyLength = CRelayCommandTable::ReplyLength(index);
         m_Link.CommandSend(request, requestLength, reply, replyLength);
         return replyLength;
     }
-    const CReplyLayouts& layouts = *m_pLayouts;
-    const int shortLength = std::clamp(layouts.shortLength, 1, int(CLinkPort::LONGEST_READ));
+    const int shortLength = std::clamp(layouts->shortLength, 1, int(CLinkPort::LONGEST_READ));
     if (m_Link.CommandSend(request, requestLength, reply, shortLength) != CSerial::LINK_OK)
         return shortLength;
-    const int longLength = std::clamp(layouts.longLength, shortLength, int(CLinkPort::LONGEST_READ));
-    const int replyLength = std::clamp(layouts.decide(reply), shortLength, longLength);
+    const int longLength = std::clamp(layouts->longLength, shortLength, int(CLinkPort::LONGEST_READ));
+    const int replyLength = std::clamp(layouts->decide(reply), shortLength, longLength);
     if (replyLength > shortLength)
         m_Link.Read(reply + shortLength, DWORD(replyLength - shortLength));
     return replyLength;
 }
 
-int CRelayTransaction::FirstReadLength(const BYTE* request, int index) const
+std::optional<CReplyLayouts> CRelayTransaction::ReplyLayouts(const BYTE* request, int index) const
 {
-    if (!m_pRules)
-        return CRelayCommandTable::ReplyLength(index);
-    return m_pRules->FirstReadLength({ request, IsNewerFirmware(), IsMonitorExchange() }, index);
+    if (m_pLayouts)
+        return *m_pLayouts;
+    if (m_pRules)
+        return m_pRules->Layouts({ request, IsNewerFirmware(), IsMonitorExchange() }, index);
+    return std::nullopt;
 }
 
-std::optional<int> CRelayTransaction::CheckReply(const BYTE* request, int& index, BYTE* reply, int replyLength)
+std::optional<int> CRelayTransaction::CheckReply(const BYTE* request, int& index, const BYTE* reply,
+                                                 int replyLength)
 {
     NoteRefusal(request, reply);
     if (reply[0] == 0 || reply[1] != RELAY_ACCEPTED_MARK || !IsFromRequestedRelay(request, reply, TRUE))
         return std::nullopt;
     if (m_pRules)
-        return CheckByRules(request, index, reply, replyLength);
+        return CheckByRules(request, reply, replyLength);
     if (LettersAre(reply, "DR") && index != CMD_BLOCK_BITMAP && IsEmptyBlockSlot(reply))
         return RESULT_EMPTY_SLOT;
     if (m_pLayouts)
@@ -215,20 +218,17 @@ std::optional<int> CRelayTransaction::CheckReply(const BYTE* request, int& index
     return std::nullopt;
 }
 
-// The program's rules decide the layout from the bytes read so far; the rest
-// of a longer layout is read from the same reply, once.
-std::optional<int> CRelayTransaction::CheckByRules(const BYTE* request, int& index, BYTE* reply, int bytesRead)
+// The program's rules say what the reply, read whole at the length its
+// first bytes told, counts for.
+std::optional<int> CRelayTransaction::CheckByRules(const BYTE* request, const BYTE* reply, int replyLength) const
 {
     const CRelayReplyRules::Verdict verdict
-        = m_pRules->Check({ request, IsNewerFirmware(), IsMonitorExchange() }, index, reply);
+        = m_pRules->Check({ request, IsNewerFirmware(), IsMonitorExchange() }, reply);
     if (verdict == CRelayReplyRules::Verdict::EmptySlot)
         return RESULT_EMPTY_SLOT;
     if (verdict == CRelayReplyRules::Verdict::Failed)
         return std::nullopt;
-    const int length = CRelayCommandTable::ReplyLength(index);
-    if (length > bytesRead)
-        m_Link.Read(reply + bytesRead, DWORD(length - bytesRead), nullptr, nullptr, INFINITE);
-    if (CRelayProtocol::ChecksumMatches(reply, length))
+    if (CRelayProtocol::ChecksumMatches(reply, replyLength))
         return RESULT_ACCEPTED;
     if (verdict == CRelayReplyRules::Verdict::ChecksumOrSkip)
         return RESULT_POLL_UNCHECKED;

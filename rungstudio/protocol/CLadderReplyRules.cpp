@@ -4,6 +4,7 @@
 #include "protocol/RelayFirmwareVersion.h"
 #include "protocol/RelayFrame.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -108,6 +109,20 @@ BOOL CLadderReplyRules::IsNewerFirmware(float firmware) const
     return CRelayFirmwareVersion::Above(firmware, kNewerFirmwareAbove);
 }
 
+CReplyLayouts CLadderReplyRules::Layouts(const Exchange& exchange, int commandIndex) const
+{
+    CReplyLayouts layouts;
+    layouts.shortLength = FirstReadLength(exchange, commandIndex);
+    layouts.longLength = LongestLength(exchange, commandIndex);
+    layouts.decide = [this, exchange, commandIndex, shortLength = layouts.shortLength](const BYTE* head) {
+        // A reply that does not answer the request fails as it stands.
+        if (head[1] != RELAY_ACCEPTED_MARK || !EchoesRequest(exchange.pRequest, head))
+            return shortLength;
+        return CRelayCommandTable::ReplyLength(ReplyLayout(exchange, commandIndex, head));
+    };
+    return layouts;
+}
+
 int CLadderReplyRules::FirstReadLength(const Exchange& exchange, int commandIndex) const
 {
     PollLayouts polls {};
@@ -120,19 +135,40 @@ int CLadderReplyRules::FirstReadLength(const Exchange& exchange, int commandInde
     return CRelayCommandTable::ReplyLength(commandIndex);
 }
 
-CRelayReplyRules::Verdict CLadderReplyRules::Check(const Exchange& exchange, int& commandIndex,
-                                                   const BYTE* reply) const
+int CLadderReplyRules::LongestLength(const Exchange& exchange, int commandIndex) const
+{
+    int longest = CRelayCommandTable::ReplyLength(commandIndex);
+    PollLayouts polls {};
+    if (FindPollLayouts(exchange, polls))
+        longest = std::max(longest, g_anLadderReplyLength[polls.nLong]);
+    if (IsCounterRead(commandIndex))
+        longest = std::max(longest, g_anLadderReplyLength[LADDER_CMD_COUNTER_READ_LONG]);
+    if (LettersAre(exchange.pRequest, "DR"))
+        for (int index = LADDER_CMD_REGISTER_SIMPLE; index <= LADDER_CMD_REGISTER_COMPARE; ++index)
+            longest = std::max(longest, g_anLadderReplyLength[index]);
+    return longest;
+}
+
+int CLadderReplyRules::ReplyLayout(const Exchange& exchange, int commandIndex, const BYTE* head) const
+{
+    PollLayouts polls {};
+    if (FindPollLayouts(exchange, polls))
+        return head[g_anLadderReplyLength[polls.nShort] - 1] == RELAY_ETX ? polls.nShort : polls.nLong;
+    int index = commandIndex;
+    if (LettersAre(head, "FR"))
+        SelectRecordLayout(exchange, index, head);
+    if (LettersAre(head, "DR") && !SelectRegisterLayout(index, head))
+        index = LADDER_CMD_REGISTER_SIMPLE;
+    return index;
+}
+
+CRelayReplyRules::Verdict CLadderReplyRules::Check(const Exchange& exchange, const BYTE* reply) const
 {
     if (!EchoesRequest(exchange.pRequest, reply))
         return Verdict::Failed;
-    if (LettersAre(reply, "FR"))
-        SelectRecordLayout(exchange, commandIndex, reply);
-    if (LettersAre(reply, "DR") && !SelectRegisterLayout(commandIndex, reply))
+    int index = LADDER_CMD_REGISTER_SIMPLE;
+    if (LettersAre(reply, "DR") && !SelectRegisterLayout(index, reply))
         return Verdict::EmptySlot;
     PollLayouts polls {};
-    if (!FindPollLayouts(exchange, polls))
-        return Verdict::Checksum;
-    const int shortEtx = g_anLadderReplyLength[polls.nShort] - 1;
-    commandIndex = reply[shortEtx] == RELAY_ETX ? polls.nShort : polls.nLong;
-    return Verdict::ChecksumOrSkip;
+    return FindPollLayouts(exchange, polls) ? Verdict::ChecksumOrSkip : Verdict::Checksum;
 }

@@ -24,7 +24,7 @@ struct RuleCase {
     int etx;
     int firstRead;        // bytes read before the decision
     Verdict verdict;
-    int layout;           // the index after the decision
+    int layout;           // the layout whose length the decision gives
 };
 
 class LadderReplyRulesTest : public testing::TestWithParam<RuleCase> {};
@@ -40,10 +40,13 @@ TEST_P(LadderReplyRulesTest, DecidesTheLayoutFromTheFirstBytes)
         reply[c.etx] = RELAY_ETX;
     const CRelayReplyRules::Exchange exchange { request, c.newer, c.monitoring };
     const CLadderReplyRules& rules = CLadderReplyRules::Instance();
-    EXPECT_EQ(rules.FirstReadLength(exchange, c.index), c.firstRead);
-    int index = c.index;
-    EXPECT_EQ(rules.Check(exchange, index, reply), c.verdict);
-    EXPECT_EQ(index, c.layout);
+    const CReplyLayouts layouts = rules.Layouts(exchange, c.index);
+    EXPECT_EQ(layouts.shortLength, c.firstRead);
+    const int length = layouts.decide(reply);
+    EXPECT_EQ(length, g_anLadderReplyLength[c.layout]);
+    // The transaction holds the decided length to the longest layout.
+    EXPECT_LE(length, layouts.longLength);
+    EXPECT_EQ(rules.Check(exchange, reply), c.verdict);
 }
 
 INSTANTIATE_TEST_SUITE_P(
