@@ -9,7 +9,7 @@
 
 #include "link/CLinkPort.h"
 #include "link/CLinkPrompts.h"
-#include "link/CLinkedView.h"
+#include "link/CUnlinkedView.h"
 #include "link/CRelayTransaction.h"
 #include "protocol/CRelayProtocol.h"
 #include "protocol/RelayCommandTable.h"
@@ -56,31 +56,14 @@ public:
     void PostMessageText(const CString&) override {}
 };
 
-class ScriptedView : public CLinkedView {
+// A view with no link of its own, at the firmware and monitoring state the
+// input picks, always station 1.
+class ScriptedView : public CUnlinkedView {
 public:
     ScriptedView(float firmware, BOOL monitoring) : m_fFirmware(firmware), m_bMonitoring(monitoring) {}
     float GetFirmwareVersion() const override { return m_fFirmware; }
     BOOL IsMonitoring() const override { return m_bMonitoring; }
-    BOOL IsLinked() const override { return FALSE; }
-    void SetLinked(BOOL) override {}
-    BOOL SetCommError() override { return TRUE; }
-    BOOL IsUploading() const override { return FALSE; }
-    void SetUploading(BOOL) override {}
-    BOOL IsDownloading() const override { return FALSE; }
-    void SetDownloading(BOOL) override {}
-    void StartViewTimer(UINT, UINT) override {}
-    void StopViewTimer(UINT) override {}
-    void HideProgress() override {}
-    void RepaintView() override {}
     int GetStationId() const override { return 1; }
-    void SetStationId(int) override {}
-    void AssignDataLinkStations() override {}
-    BOOL SearchStation(int&) override { return FALSE; }
-    void GetSystemSettings(int settings[SYSTEM_SETTING_COUNT]) const override
-    {
-        std::fill(settings, settings + SYSTEM_SETTING_COUNT, 0);
-    }
-    void SetSystemSettings(const int[SYSTEM_SETTING_COUNT]) override {}
 
 private:
     float m_fFirmware;
