@@ -7,7 +7,7 @@
 // stored and skips the clock line fix-up, which the current layout's reader
 // applies: its first save may change once on reopening, and from there on
 // it holds.
-#include "support/FuzzSupport.h"
+#include "support/FbdProgram.h"
 
 #include "diagram/Globals.h"
 #include "document/CTamblePCDoc.h"
@@ -25,23 +25,8 @@
 
 namespace {
 
-// A document and its one view, as the framework makes them.
-struct Program {
-    Program() : doc(new CTamblePCDoc), view(new CTamblePCView)
-    {
-        doc->m_bAutoDelete = FALSE;
-        doc->AddView(view);
-    }
-    ~Program() { delete view; }
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-
-    std::unique_ptr<CTamblePCDoc> doc;
-    CTamblePCView* view;
-};
-
 // The program's file, or nothing when the file refused it.
-bool Load(Program& program, const CString& path)
+bool Load(fuzz::FbdProgram& program, const CString& path)
 {
     CFile file;
     fuzz::Expect(file.Open(path, CFile::modeRead), "the scratch file opens");
@@ -55,7 +40,7 @@ bool Load(Program& program, const CString& path)
     return true;
 }
 
-std::string Save(Program& program, const char* name)
+std::string Save(fuzz::FbdProgram& program, const char* name)
 {
     const CString path = (fuzz::ScratchDir() + "/" + name).c_str();
     {
@@ -72,32 +57,21 @@ std::string Save(Program& program, const char* name)
 // The program of the scratch file `from`, saved as `to`: its bytes.
 std::string Reopened(const char* from, const char* to)
 {
-    Program program;
+    fuzz::FbdProgram program;
     fuzz::Expect(Load(program, (fuzz::ScratchDir() + "/" + from).c_str()), "a saved program loads");
     return Save(program, to);
-}
-
-void SetUpOnce()
-{
-    static CResourceLibrary library;
-    if (library.IsLoaded())
-        return;
-    fuzz::Expect(library.Load(SUITE_BIN_DIR "/FBDsrc"), "the resource library loads");
-    CResourceLibrary::SetCurrent(&library);
-    g_strProgramDir = SUITE_BIN_DIR;
-    g_strResourceDll = kResourceLibraryFull;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    SetUpOnce();
+    fuzz::SetUpFbdResourcesOnce();
     CHeadlessBackend backend;
     backend.SetMessageBoxAnswer([](const CString&, UINT) { return IDOK; });
     const int blockLimit = g_nBlockLimit;
     {
-        Program opened;
+        fuzz::FbdProgram opened;
         if (Load(opened, fuzz::WriteScratchFile("program.tbk", data, size))) {
             const std::string saved = Save(opened, "saved.tbk");
             // The writer's header text first, with its length byte: the input

@@ -4,7 +4,7 @@
 // byte picks the decoder and the operand family; with its top bit set the
 // reply gets a correct checksum and ETX at its end, as the replies the
 // upload decodes have passed the transaction's check.
-#include "support/FuzzSupport.h"
+#include "support/FbdProgram.h"
 
 #include "blocks/CItemBase.h"
 #include "diagram/Globals.h"
@@ -23,32 +23,7 @@
 
 namespace {
 
-struct Program {
-    Program() : doc(new CTamblePCDoc), view(new CTamblePCView)
-    {
-        doc->m_bAutoDelete = FALSE;
-        doc->AddView(view);
-    }
-    ~Program() { delete view; }
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-
-    std::unique_ptr<CTamblePCDoc> doc;
-    CTamblePCView* view;
-};
-
 const char kFamilies[] = {'Q', 'Y', 'M', 'N', 'H', 'L', 'P', 'S'};
-
-void SetUpOnce()
-{
-    static CResourceLibrary library;
-    if (library.IsLoaded())
-        return;
-    fuzz::Expect(library.Load(SUITE_BIN_DIR "/FBDsrc"), "the resource library loads");
-    CResourceLibrary::SetCurrent(&library);
-    g_strProgramDir = SUITE_BIN_DIR;
-    g_strResourceDll = kResourceLibraryFull;
-}
 
 }  // namespace
 
@@ -56,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    SetUpOnce();
+    fuzz::SetUpFbdResourcesOnce();
     CHeadlessBackend backend;
     backend.SetMessageBoxAnswer([](const CString&, UINT) { return IDOK; });
     BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
@@ -65,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if ((data[0] & 0x80) && length >= 3)
         CRelayProtocol::FinishFrame(reply, int(length));
 
-    Program program;
+    fuzz::FbdProgram program;
     CTamblePCView& view = *program.view;
     const char family = kFamilies[(data[0] >> 3) % std::size(kFamilies)];
     bool dataError = false;
