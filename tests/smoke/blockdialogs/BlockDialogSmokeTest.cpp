@@ -3,7 +3,8 @@
 // truth table dialogs open from their templates of the resource library,
 // a picture of each is kept for a person to look at, and each closes again.
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/XvfbDisplay.h"
+#include "smoke/support/RunSmokeApp.h"
+#include "smoke/support/XvfbSmokeTest.h"
 
 #include "blocks/BlockTypes.h"
 #include "dialogs/function/CARDlg.h"
@@ -215,18 +216,11 @@ private:
 
 } // namespace
 
-TEST(BlockDialogSmokeTest, DialogsOpenFromTheirTemplatesAndClose)
+using BlockDialogSmokeTest = XvfbSmokeTest;
+
+TEST_F(BlockDialogSmokeTest, DialogsOpenFromTheirTemplatesAndClose)
 {
-    XvfbDisplay display;
-    if (!display.Start())
-        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
-    char program[] = "smoke-block-dialogs";
-    char* argv[] = {program, nullptr};
-    int exitCode = -1;
-    {
-        CBlockDialogSmokeApp app;
-        exitCode = RunWxApplication(1, argv);
-    }
+    const int exitCode = RunSmokeApp<CBlockDialogSmokeApp>("smoke-block-dialogs");
     const Observed& seen = Seen();
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(WxAssertionCount(), 0);

@@ -2,7 +2,8 @@
 // model picture shows whole in its place beside the model list, and the two
 // small source pictures behind it stay hidden.
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/XvfbDisplay.h"
+#include "smoke/support/RunSmokeApp.h"
+#include "smoke/support/XvfbSmokeTest.h"
 
 #include "dialogs/CSelectModelDlg.h"
 #include "diagram/Globals.h"
@@ -110,17 +111,11 @@ private:
 
 }  // namespace
 
-TEST(SelectModelSmokeTest, ModelPictureShowsWholeBesideTheList)
+using SelectModelSmokeTest = XvfbSmokeTest;
+
+TEST_F(SelectModelSmokeTest, ModelPictureShowsWholeBesideTheList)
 {
-    XvfbDisplay display;
-    if (!display.Start())
-        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
-    char program[] = "smoke-select-model";
-    char* argv[] = {program, nullptr};
-    {
-        CSelectModelSmokeApp app;
-        EXPECT_EQ(RunWxApplication(1, argv), 0);
-    }
+    EXPECT_EQ(RunSmokeApp<CSelectModelSmokeApp>("smoke-select-model"), 0);
     const Observed& seen = Seen();
     EXPECT_EQ(WxAssertionCount(), 0);
     ASSERT_EQ(seen.pictures.size(), 1u);

@@ -4,7 +4,8 @@
 // the Return key.
 #include "smoke/smoke_ids.h"
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/XvfbDisplay.h"
+#include "smoke/support/RunSmokeApp.h"
+#include "smoke/support/XvfbSmokeTest.h"
 
 #include "edits/CMaskedEdit.h"
 
@@ -147,18 +148,11 @@ private:
 
 }  // namespace
 
-TEST(MaskedEditSmokeTest, TypedKeysKeepTheMaskAndReturnClosesTheDialog)
+using MaskedEditSmokeTest = XvfbSmokeTest;
+
+TEST_F(MaskedEditSmokeTest, TypedKeysKeepTheMaskAndReturnClosesTheDialog)
 {
-    XvfbDisplay display;
-    if (!display.Start())
-        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
-    char program[] = "smoke-masked-edit";
-    char* argv[] = {program, nullptr};
-    int exitCode = -1;
-    {
-        CMaskedEditSmokeApp app;
-        exitCode = RunWxApplication(1, argv);
-    }
+    const int exitCode = RunSmokeApp<CMaskedEditSmokeApp>("smoke-masked-edit");
     const Observed& seen = Seen();
     EXPECT_EQ(exitCode, 0);
     EXPECT_FALSE(seen.timedOut);

@@ -5,7 +5,8 @@
 // insertion, and the user glyph dialog; a picture of each is kept for a
 // person to look at.
 #include "smoke/support/CDialogShotDriver.h"
-#include "smoke/support/XvfbDisplay.h"
+#include "smoke/support/RunSmokeApp.h"
+#include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/AppGlobals.h"
 #include "dialogs/hmi/CHmiTextDlg.h"
@@ -182,18 +183,11 @@ private:
 
 } // namespace
 
-TEST(HmiDialogSmokeTest, EditorAndGlyphDialogShowTheirPictures)
+using HmiDialogSmokeTest = XvfbSmokeTest;
+
+TEST_F(HmiDialogSmokeTest, EditorAndGlyphDialogShowTheirPictures)
 {
-    XvfbDisplay display;
-    if (!display.Start())
-        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
-    char program[] = "smoke-hmi-dialogs";
-    char* argv[] = {program, nullptr};
-    int exitCode = -1;
-    {
-        CHmiDialogSmokeApp app;
-        exitCode = RunWxApplication(1, argv);
-    }
+    const int exitCode = RunSmokeApp<CHmiDialogSmokeApp>("smoke-hmi-dialogs");
     const Observed& seen = Seen();
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(WxAssertionCount(), 0);

@@ -6,7 +6,8 @@
 // person to look at.
 #include "smoke/smoke_ids.h"
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/XvfbDisplay.h"
+#include "smoke/support/RunSmokeApp.h"
+#include "smoke/support/XvfbSmokeTest.h"
 
 #include "edits/CCellComboBox.h"
 #include "edits/CLadderCellEdit.h"
@@ -288,18 +289,11 @@ private:
 
 }  // namespace
 
-TEST(LadderControlsSmokeTest, ClicksKeysAndADragDriveTheLadderControls)
+using LadderControlsSmokeTest = XvfbSmokeTest;
+
+TEST_F(LadderControlsSmokeTest, ClicksKeysAndADragDriveTheLadderControls)
 {
-    XvfbDisplay display;
-    if (!display.Start())
-        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
-    char program[] = "smoke-ladder-controls";
-    char* argv[] = {program, nullptr};
-    int exitCode = -1;
-    {
-        CLadderControlsSmokeApp app;
-        exitCode = RunWxApplication(1, argv);
-    }
+    const int exitCode = RunSmokeApp<CLadderControlsSmokeApp>("smoke-ladder-controls");
     const Observed& seen = Seen();
     EXPECT_EQ(exitCode, 0);
     EXPECT_FALSE(seen.timedOut);

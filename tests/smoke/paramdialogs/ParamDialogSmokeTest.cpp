@@ -3,7 +3,8 @@
 // the Parameters List open from their templates, a picture of each is kept for a person to look
 // at, and each closes again.
 #include "smoke/support/CDialogShotDriver.h"
-#include "smoke/support/XvfbDisplay.h"
+#include "smoke/support/RunSmokeApp.h"
+#include "smoke/support/XvfbSmokeTest.h"
 
 #include "dialogs/analog/CSetAnalogDlg.h"
 #include "dialogs/modbus/CMUDlg.h"
@@ -154,18 +155,11 @@ private:
 
 } // namespace
 
-TEST(ParamDialogSmokeTest, DialogsOpenFromTheirTemplatesAndClose)
+using ParamDialogSmokeTest = XvfbSmokeTest;
+
+TEST_F(ParamDialogSmokeTest, DialogsOpenFromTheirTemplatesAndClose)
 {
-    XvfbDisplay display;
-    if (!display.Start())
-        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
-    char program[] = "smoke-param-dialogs";
-    char* argv[] = {program, nullptr};
-    int exitCode = -1;
-    {
-        CParamDialogSmokeApp app;
-        exitCode = RunWxApplication(1, argv);
-    }
+    const int exitCode = RunSmokeApp<CParamDialogSmokeApp>("smoke-param-dialogs");
     const Observed& seen = Seen();
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(WxAssertionCount(), 0);
