@@ -3,6 +3,7 @@
 // through the X server, keeps only what the mask allows, and closes with
 // the Return key.
 #include "smoke/smoke_ids.h"
+#include "smoke/support/CFixtureDialogApp.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/RunSmokeApp.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -11,9 +12,7 @@
 
 #include "backend/wx/WxApplication.h"
 #include "backend/wx/WxAutomation.h"
-#include "core/CResourceLibrary.h"
 #include "ui/CDialog.h"
-#include "ui/docview/CWinApp.h"
 
 #include <gtest/gtest.h>
 
@@ -120,39 +119,14 @@ BEGIN_MESSAGE_MAP(CSwitchTimeDialog, CDialog)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-// A program that is only the dialog: it ends when the dialog closes.
-class CMaskedEditSmokeApp : public CWinApp {
-public:
-    CMaskedEditSmokeApp() : CWinApp("MaskedEditSmoke") {}
-
-    BOOL InitInstance() override
-    {
-        if (!m_library.Load(SMOKE_FIXTURE_RES))
-            return FALSE;
-        AfxSetResourceHandle(&m_library);
-        CSwitchTimeDialog dialog;
-        Seen().dialogResult = dialog.DoModal();
-        return FALSE;
-    }
-
-    int ExitInstance() override
-    {
-        const int code = CWinApp::ExitInstance();
-        AfxSetResourceHandle(nullptr);
-        return code;
-    }
-
-private:
-    CResourceLibrary m_library;
-};
-
 }  // namespace
 
 using MaskedEditSmokeTest = XvfbSmokeTest;
 
 TEST_F(MaskedEditSmokeTest, TypedKeysKeepTheMaskAndReturnClosesTheDialog)
 {
-    const int exitCode = RunSmokeApp<CMaskedEditSmokeApp>("smoke-masked-edit");
+    const int exitCode = RunSmokeApp<CFixtureDialogApp<CSwitchTimeDialog>>("smoke-masked-edit",
+        "MaskedEditSmoke", Seen().dialogResult);
     const Observed& seen = Seen();
     EXPECT_EQ(exitCode, 0);
     EXPECT_FALSE(seen.timedOut);

@@ -5,6 +5,7 @@
 // server with real clicks, keys and a drag. The screen is saved for a
 // person to look at.
 #include "smoke/smoke_ids.h"
+#include "smoke/support/CFixtureDialogApp.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/RunSmokeApp.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -22,9 +23,7 @@
 
 #include "backend/wx/WxApplication.h"
 #include "backend/wx/WxAutomation.h"
-#include "core/CResourceLibrary.h"
 #include "ui/CDialog.h"
-#include "ui/docview/CWinApp.h"
 
 #include <gtest/gtest.h>
 
@@ -262,38 +261,14 @@ BEGIN_MESSAGE_MAP(CLadderControlsDialog, CDialog)
     ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
-class CLadderControlsSmokeApp : public CWinApp {
-public:
-    CLadderControlsSmokeApp() : CWinApp("LadderControlsSmoke") {}
-
-    BOOL InitInstance() override
-    {
-        if (!m_library.Load(SMOKE_FIXTURE_RES))
-            return FALSE;
-        AfxSetResourceHandle(&m_library);
-        CLadderControlsDialog dialog;
-        Seen().dialogResult = dialog.DoModal();
-        return FALSE;
-    }
-
-    int ExitInstance() override
-    {
-        const int code = CWinApp::ExitInstance();
-        AfxSetResourceHandle(nullptr);
-        return code;
-    }
-
-private:
-    CResourceLibrary m_library;
-};
-
 }  // namespace
 
 using LadderControlsSmokeTest = XvfbSmokeTest;
 
 TEST_F(LadderControlsSmokeTest, ClicksKeysAndADragDriveTheLadderControls)
 {
-    const int exitCode = RunSmokeApp<CLadderControlsSmokeApp>("smoke-ladder-controls");
+    const int exitCode = RunSmokeApp<CFixtureDialogApp<CLadderControlsDialog>>("smoke-ladder-controls",
+        "LadderControlsSmoke", Seen().dialogResult);
     const Observed& seen = Seen();
     EXPECT_EQ(exitCode, 0);
     EXPECT_FALSE(seen.timedOut);
