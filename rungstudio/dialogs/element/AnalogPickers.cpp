@@ -23,6 +23,14 @@ void FillCodeList(CComboBox& list, int firstCode, int count)
     }
 }
 
+// Both pickers lay out the same controls: the unit choice and the code list.
+void ExchangePickerControls(CDataExchange* pDX, CComboBox& codes, int& radio, int& codeIndex)
+{
+    DDX_Control(pDX, IDC_PICKER_CODES, codes);
+    DDX_Radio(pDX, IDC_PICKER_FIRST, radio);
+    DDX_CBIndex(pDX, IDC_PICKER_CODES, codeIndex);
+}
+
 CString OperandLabel(const char* letters, int number)
 {
     CString text;
@@ -55,9 +63,7 @@ CAnalogInPickerDlg::CAnalogInPickerDlg() : CDialog(IDD)
 void CAnalogInPickerDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_PICKER_CODES, m_listCodes);
-    DDX_Radio(pDX, IDC_PICKER_FIRST, m_nRadio);
-    DDX_CBIndex(pDX, IDC_PICKER_CODES, m_nCodeIndex);
+    ExchangePickerControls(pDX, m_listCodes, m_nRadio, m_nCodeIndex);
 }
 
 BOOL CAnalogInPickerDlg::OnInitDialog()
@@ -152,9 +158,7 @@ CAnalogRegPickerDlg::CAnalogRegPickerDlg() : CDialog(IDD)
 void CAnalogRegPickerDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_PICKER_CODES, m_listCodes);
-    DDX_Radio(pDX, IDC_PICKER_FIRST, m_nRadio);
-    DDX_CBIndex(pDX, IDC_PICKER_CODES, m_nCodeIndex);
+    ExchangePickerControls(pDX, m_listCodes, m_nRadio, m_nCodeIndex);
 }
 
 const char* CAnalogRegPickerDlg::FamilyLetters() const
