@@ -5,6 +5,7 @@
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
 #include "smoke/support/ViewClientPoint.h"
 
@@ -45,9 +46,7 @@ void Note(BOOL done)
 
 void ClickButton(CToolBar& bar, UINT command)
 {
-    CRect button;
-    bar.GetItemRect(bar.CommandToIndex(command), &button);
-    Note(WxClickAt(&bar, button.CenterPoint()));
+    Note(ClickToolBarButton(bar, command));
 }
 
 const CPin* PinOf(CTamblePCView& view, int item, int direction)

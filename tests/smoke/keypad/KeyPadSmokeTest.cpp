@@ -6,6 +6,7 @@
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
@@ -38,9 +39,7 @@ Observed& Seen()
 
 void ClickButton(CToolBar& bar, UINT command)
 {
-    CRect button;
-    bar.GetItemRect(bar.CommandToIndex(command), &button);
-    Seen().clicked = Seen().clicked && WxClickAt(&bar, button.CenterPoint());
+    Seen().clicked = Seen().clicked && ClickToolBarButton(bar, command);
 }
 
 // A line of text on the LCD with the cursor on its first cell, so the

@@ -4,6 +4,7 @@
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
 #include "smoke/support/ViewClientPoint.h"
 
@@ -36,9 +37,7 @@ Observed& Seen()
 
 void ClickButton(CToolBar& bar, UINT command)
 {
-    CRect button;
-    bar.GetItemRect(bar.CommandToIndex(command), &button);
-    Seen().clicked = Seen().clicked && WxClickAt(&bar, button.CenterPoint());
+    Seen().clicked = Seen().clicked && ClickToolBarButton(bar, command);
 }
 
 void ClickSheet(CTamblePCView* view, int x, int y)
