@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static CTamblePCView view;
     BYTE reply[MonitorCycle::kReplyBufferSize] = {};
     std::memcpy(reply, data + 1, std::min(size - 1, sizeof reply));
-    const int command = data[0] % CRelayCommandTable::kCommandCount;
+    const int command = data[0] % CRelayCommandTable::BlockDiagram().Count();
 
     for (int family = 0; family < CTamblePCView::MONITOR_FAMILY_COUNT; ++family)
         MonitorCycle::KeepFamilyReply(view, family, reply, command);

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    const int command = (data[0] & 0x7F) % CRelayCommandTable::kCommandCount;
+    const int command = (data[0] & 0x7F) % CRelayCommandTable::BlockDiagram().Count();
     const int replyLength = CRelayCommandTable::ReplyLength(command);
     BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
     const int length = int(std::min(size - 1, sizeof reply));

@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2)
         return 0;
-    const int command = data[0] % CRelayCommandTable::kCommandCount;
+    const int command = data[0] % CRelayCommandTable::BlockDiagram().Count();
     const BYTE flags = data[1];
     g_nStationNumber = 1;
     g_strBrandCode = CRelayProtocol::kDefaultBrandCharacter;
