@@ -14,6 +14,7 @@
 #include "view/CTamblePCView.h"
 
 #include "backend/wx/WxAutomation.h"
+#include "ui/CDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -48,11 +49,24 @@ public:
             CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
         SetTimer(kCloseTimer, kCloseMs);
     }
+    // A loaded machine can open the dialog after the first tick: the closer
+    // waits for it (the step driver's watchdog bounds the wait).
     void OnTimer(UINT_PTR)
     {
+        if (!ModalDialogHasFocus())
+            return;
         KillTimer(kCloseTimer);
         SaveScreen("blockstudio-timer-properties.png", Seen().pictures);
         WxPressKey(VK_ESCAPE);
+    }
+
+private:
+    static BOOL ModalDialogHasFocus()
+    {
+        for (CWnd* wnd = CWnd::GetFocus(); wnd; wnd = wnd->GetParent())
+            if (wnd->IsKindOf(RUNTIME_CLASS(CDialog)))
+                return static_cast<CDialog*>(wnd)->IsModal();
+        return FALSE;
     }
 
     DECLARE_MESSAGE_MAP()
