@@ -196,6 +196,11 @@ private:
     void DrawSelectionFills(CDC* dc, const LadderGridGeometry& geometry);
     void DrawOperandTexts(CDC* dc, const LadderGridGeometry& geometry, const VisibleLines& lines);
     void DrawOperandComments(CDC* dc, const LadderGridGeometry& geometry, const VisibleLines& lines);
+    // Walks the visible lines in order: a comment line goes to onComment,
+    // a program line to onRow with its row. Lines past the program's rows
+    // (a line count the flags do not bear out) end the walk.
+    template <class OnComment, class OnRow>
+    void WalkVisibleLines(const VisibleLines& lines, OnComment onComment, OnRow onRow) const;
     void DrawCommentLine(CDC* dc, int line);
     void DrawProgramLine(CDC* dc, const LadderGridGeometry& geometry, LadderSymbolPens& pens, int line, int row);
 

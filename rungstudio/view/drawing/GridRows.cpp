@@ -62,6 +62,21 @@ void DrawContactSymbol(CDC* dc, int from, int x, int to, int top, bool negated)
 
 } // namespace
 
+template <class OnComment, class OnRow>
+void CQM5LADDERView::WalkVisibleLines(const VisibleLines& lines, OnComment onComment, OnRow onRow) const
+{
+    int row = ProgramRowOfLine(lines.first);
+    for (int line = lines.first; line < lines.last; ++line) {
+        if (m_LineFlags[line] == 1) {
+            onComment(line);
+            continue;
+        }
+        if (row >= g_RowCount)
+            break;
+        onRow(line, row++);
+    }
+}
+
 // The three symbol pens: idle, and an on-cell while monitoring or simulating.
 struct LadderSymbolPens {
     CPen idle{PS_SOLID, 1, RGB(0, 0, 255)};
@@ -104,18 +119,9 @@ void CQM5LADDERView::DrawRows(CDC* dc, const LadderGridGeometry& g)
         DrawOperandTexts(dc, g, lines);
     if (m_bShowOperandComment)
         DrawOperandComments(dc, g, lines);
-    int row = ProgramRowOfLine(lines.first);
-    for (int line = lines.first; line < lines.last; ++line) {
-        if (m_LineFlags[line] == 1) {
-            DrawCommentLine(dc, line);
-            continue;
-        }
-        // Lines past the program's rows (a line count the flags do not
-        // bear out) show nothing.
-        if (row >= g_RowCount)
-            break;
-        DrawProgramLine(dc, g, pens, line, row++);
-    }
+    WalkVisibleLines(
+        lines, [&](int line) { DrawCommentLine(dc, line); },
+        [&](int line, int row) { DrawProgramLine(dc, g, pens, line, row); });
 
     dc->SetBkMode(oldMode);
     dc->SelectObject(oldFont);
@@ -148,13 +154,8 @@ void CQM5LADDERView::DrawSelectionFills(CDC* dc, const LadderGridGeometry& g)
 void CQM5LADDERView::DrawOperandTexts(CDC* dc, const LadderGridGeometry& g, const VisibleLines& lines)
 {
     CString text;
-    int row = ProgramRowOfLine(lines.first);
-    for (int line = lines.first; line < lines.last; ++line) {
-        if (m_LineFlags[line] == 1)
-            continue;
-        if (row >= g_RowCount)
-            break;
-        const char* cells = m_Text + row++ * g.rowWidth;
+    WalkVisibleLines(lines, [](int) {}, [&](int line, int row) {
+        const char* cells = m_Text + row * g.rowWidth;
         const int y = LineTop(line) + 5;
         for (int k = 0; k < g.Contacts(); ++k) {
             const char* cell = cells + kCellWidth * k;
@@ -168,31 +169,26 @@ void CQM5LADDERView::DrawOperandTexts(CDC* dc, const LadderGridGeometry& g, cons
         }
         const char* coil = cells + g.rowWidth - kCellWidth;
         if (!HasOperandText(coil[1]))
-            continue;
+            return;
         if (IsTwoLetterCoil(coil[0], coil[1]))
             text.Format("%c%c%c%c", coil[0], coil[1], coil[2], coil[3]);
         else
             text.Format("%c%c%c", coil[1], coil[2], coil[3]);
         dc->TextOut(g.coilTextX, y, text);
-    }
+    });
 }
 
 void CQM5LADDERView::DrawOperandComments(CDC* dc, const LadderGridGeometry& g, const VisibleLines& lines)
 {
-    int row = ProgramRowOfLine(lines.first);
-    for (int line = lines.first; line < lines.last; ++line) {
-        if (m_LineFlags[line] == 1)
-            continue;
-        if (row >= g_RowCount)
-            break;
-        const int rowStart = row++ * g.rowWidth;
+    WalkVisibleLines(lines, [](int) {}, [&](int line, int row) {
+        const int rowStart = row * g.rowWidth;
         for (int k = 0; k < g.cells; ++k) {
             const bool isCoil = k == g.cells - 1;
             const CString comment = GetCellOperandComment(rowStart + kCellWidth * k + (isCoil ? 1 : 0));
             if (!comment.IsEmpty())
                 dc->TextOut(g.x0 - 15 + 124 * k, LineTop(line) + 45, comment.Left(kOperandCommentLength));
         }
-    }
+    });
 }
 
 void CQM5LADDERView::DrawCommentLine(CDC* dc, int line)
