@@ -17,6 +17,8 @@ enum : int {
     Degree = 3020,
     UpperLimit = 496,
     LowerLimit = 497,
+    CursorBar = 506,      // the full cell the blinking cursor shows
+    Underline = 514,      // 10 x 2, drawn under the cell or digit being edited
     BuiltInWide = 1216,   // a built-in 16 x 16 glyph; the next cell holds its number
     UserWide = 1210,      // a user 16 x 16 glyph; the next cell holds its number
 };

@@ -6,6 +6,7 @@
 #include "document/CTamblePCDoc.h"
 #include "fbd_panel_pictures.h"
 #include "hmi/FixedDigits.h"
+#include "hmi/LcdGlyphCodes.h"
 #include "hmi/LcdGlyphConversions.h"
 
 #include "gdi/CBitmap.h"
@@ -16,7 +17,6 @@ namespace {
 const int kSeparateDisplay = 0x02;
 const int kNoAnalog = 0x08;
 const int kLargeUnit = 0x10;
-const int kUnderline = 514;
 const COLORREF kWhite = RGB(255, 255, 255);
 
 // The view's loaded panel images, by their place in m_abmpPanelImage.
@@ -154,7 +154,7 @@ void CTamblePCView::DrawAnalogValues(CDC& dc, int channels)
         if (step < 0 || step >= CPanelLayout::kAnalogDigits)
             continue;
         const CRect& cell = m_PanelLayout.m_arcAnalogCell[g][step];
-        m_PanelGlyphs.DrawBitmapPart(dc, kUnderline, CRect(0, 0, 8, 2),
+        m_PanelGlyphs.DrawBitmapPart(dc, LcdGlyph::Underline, CRect(0, 0, 8, 2),
                                      CRect(cell.left, cell.bottom + 1, cell.left + 10, cell.bottom + 3));
     }
 }

@@ -16,8 +16,6 @@
 
 namespace {
 
-const int kCursorGlyph = 506;
-const int kUnderline = 514;
 const int kGlyphWidth = 8;
 const int kGlyphHeight = 18;
 const int kWideGlyphSize = 20;
@@ -63,7 +61,7 @@ void CTamblePCView::DrawPanelBitmap(CDC* pDC)
     // Live values first, so that this paint shows them.
     if (m_Panel.DisplayMode() == 1 && !m_Panel.StatusPasswordPage() && m_Panel.HmiCursorShown()
         && !m_Panel.HmiValueEditing() && cursorInBuffer)
-        m_Panel.LcdCell(cursorCell) = blink ? kCursorGlyph : m_Panel.m_nCursorSavedGlyph;
+        m_Panel.LcdCell(cursorCell) = blink ? LcdGlyph::CursorBar : m_Panel.m_nCursorSavedGlyph;
     if (m_Panel.DisplayMode() == 2 && m_Panel.MenuState() == kDataRegisterMenu && (m_bSimulating || m_bMonitoring))
         UpdateDataRegisterLines();
 
@@ -93,7 +91,7 @@ void CTamblePCView::DrawPanelBitmap(CDC* pDC)
         if (!blink)
             m_Panel.LcdCell(cursorCell) = saved;
         else if (m_nPanelEditState == 0)
-            m_Panel.LcdCell(cursorCell) = noBlock ? saved : kCursorGlyph;
+            m_Panel.LcdCell(cursorCell) = noBlock ? saved : LcdGlyph::CursorBar;
         else
             underline = true;
     } else if (m_Panel.DisplayMode() == 1 && m_Panel.HmiValueEditing()) {
@@ -107,12 +105,12 @@ void CTamblePCView::DrawPanelBitmap(CDC* pDC)
         else if (m_nPanelEditState == kValueEditing)
             underline = true;
         else
-            m_Panel.LcdCell(cursorCell) = kCursorGlyph;
+            m_Panel.LcdCell(cursorCell) = LcdGlyph::CursorBar;
     }
     const int visible = cursorCell - first;
     if (underline && visible >= 0 && visible < CPanelState::kVisibleCells && size_t(visible) < cells.size()) {
         const CRect& cell = cells[size_t(visible)];
-        m_PanelGlyphs.DrawBitmapPart(dc, kUnderline, CRect(0, 0, 10, 2),
+        m_PanelGlyphs.DrawBitmapPart(dc, LcdGlyph::Underline, CRect(0, 0, 10, 2),
                                      CRect(cell.left, cell.bottom - 3, cell.left + 10, cell.bottom - 1));
     }
 }
