@@ -36,3 +36,23 @@ int InputPinCount(int type, int mode)
         return 1;
     }
 }
+
+int OutputPinCount(int type, int mode)
+{
+    if (type >= BlockType::Hmi && type <= BlockType::DataLink)
+        return 0;
+    switch (type) {
+    case BlockType::Timer:
+        return mode == 6 ? 3 : 2;
+    case BlockType::Counter:
+    case BlockType::Ramp:
+        return 2;
+    default:
+        return 1;
+    }
+}
+
+int ModePinCount(int type, int mode)
+{
+    return OutputPinCount(type, mode) + InputPinCount(type, mode);
+}

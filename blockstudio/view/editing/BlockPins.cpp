@@ -4,6 +4,7 @@
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
+#include "blocks/InputPinCounts.h"
 #include "blocks/PinCaptions.h"
 #include "blocks/function/CAR.h"
 #include "diagram/DiagramLookup.h"
@@ -117,13 +118,14 @@ void CTamblePCView::RebuildBlockPins(CItemBase* block)
     m_pendingPins.m_pins.clear();
     m_pendingPins.m_nCount = 0;
     const int base = m_Pins.GetMaxPinNumber();
-    const bool inputsOnly = HasInputsOnly(block->m_nType);
+    const int outputs = OutputPinCount(block->m_nType, LinkModeOf(*block));
     for (int i = 0; i < block->m_nPinCount; ++i) {
+        const bool output = i < outputs;
         CPin pin;
         pin.m_nNumber = base + i + 1;
         pin.m_strOwner = block->m_strName;
-        pin.m_strLabel = LabelText(inputsOnly ? i + 1 : i);
-        pin.m_nDirection = !inputsOnly && i == 0 ? 1 : 0;
+        pin.m_strLabel = LabelText(output ? i : i - outputs + 1);
+        pin.m_nDirection = output ? 1 : 0;
         m_pendingPins.m_pins.push_back(pin);
         ++m_pendingPins.m_nCount;
     }

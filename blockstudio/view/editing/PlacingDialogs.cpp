@@ -6,6 +6,7 @@
 
 #include "blocks/BlockTypes.h"
 #include "blocks/HexText.h"
+#include "blocks/InputPinCounts.h"
 #include "blocks/function/CAR.h"
 #include "blocks/function/CAnalogCompare.h"
 #include "blocks/function/CCounter.h"
@@ -59,13 +60,6 @@ void TakeLabelAndNumber(const Dialog& dialog, Block& block, COperandFamily& fami
     block.m_nNumber = TakeNumber(family, ParseHex(dialog.m_strNumber));
 }
 
-int TimerPinCount(int mode)
-{
-    if (mode == CTimer::kTwinFlashMode)
-        return 6;
-    return mode == 0 || mode == 4 || mode == CTimer::kNoPresetMode ? 4 : 5;
-}
-
 void ShowTwinTimerRefusal()
 {
     CMessageDlg message(nullptr);
@@ -94,7 +88,7 @@ bool PlaceTimer(CTamblePCDoc& document, CTimer& timer, COperandFamily& family)
     timer.m_nTimeBase2 = dialog.m_nTimeBase2;
     timer.m_fPreset1 = dialog.m_fPreset1;
     timer.m_fPreset2 = dialog.m_fPreset2;
-    timer.m_nPinCount = TimerPinCount(timer.m_nMode);
+    timer.m_nPinCount = ModePinCount(BlockType::Timer, timer.m_nMode);
     TakeLabelAndNumber(dialog, timer, family);
     if (twin)
         timer.m_nNumber2 = TakeNumber(family, family.FindLowestFree());
@@ -123,7 +117,7 @@ bool PlaceCounter(CTamblePCDoc& document, CCounter& counter, COperandFamily& fam
     counter.m_fFixedTime = dialog.m_fFixedTime;
     counter.m_nUpper = dialog.m_nUpper;
     counter.m_nLower = dialog.m_nLower;
-    counter.m_nPinCount = counter.m_nMode == 7 ? 7 : 6;
+    counter.m_nPinCount = ModePinCount(BlockType::Counter, counter.m_nMode);
     TakeLabelAndNumber(dialog, counter, family);
     if (IsFastCounterMode(counter.m_nMode))
         ++document.m_nHighModeCounters;
@@ -168,7 +162,7 @@ bool PlaceComparator(CTamblePCDoc& document, CAnalogCompare& comparator, COperan
     comparator.m_fAxValue = dialog.m_fValueA;
     comparator.m_fAyValue = dialog.m_fValueB;
     const int mode = comparator.m_nMode;
-    comparator.m_nPinCount = mode <= 2 || mode == 5 ? 5 : 4;
+    comparator.m_nPinCount = ModePinCount(BlockType::AnalogCompare, mode);
     TakeLabelAndNumber(dialog, comparator, family);
     return true;
 }

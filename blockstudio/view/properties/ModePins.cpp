@@ -4,7 +4,9 @@
 #include "view/CTamblePCView.h"
 #include "view/properties/PropertySteps.h"
 
+#include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
+#include "blocks/InputPinCounts.h"
 
 namespace BlockProperties {
 
@@ -127,15 +129,8 @@ private:
     CItemBase& m_block;
 };
 
-// Timer layouts: two inputs (modes 0, 4, 7), three (1, 2, 3, 5), three with
-// a second output (the twin mode 6); the value is the pin count.
-int TimerLayout(int mode)
-{
-    if (mode == 6)
-        return 6;
-    return mode == 0 || mode == 4 || mode == 7 ? 4 : 5;
-}
-
+// Timer layouts go by their pin count: 4 with two inputs (modes 0, 4, 7), 5
+// with three (1, 2, 3, 5), 6 with three and a third output (the twin mode 6).
 void TimerIntoThreeInputs(PinSteps& pins, int oldLayout)
 {
     pins.SetPinCount(5);
@@ -191,8 +186,8 @@ void TimerIntoTwoInputs(PinSteps& pins, int oldLayout)
 void FollowTimerMode(CTamblePCView& view, CItemBase& timer, int oldMode, int newMode)
 {
     PinSteps pins(view, timer);
-    const int oldLayout = TimerLayout(oldMode);
-    const int newLayout = TimerLayout(newMode);
+    const int oldLayout = ModePinCount(BlockType::Timer, oldMode);
+    const int newLayout = ModePinCount(BlockType::Timer, newMode);
     if (oldLayout == newLayout)
         pins.SetPinCount(newLayout);
     else if (newLayout == 5)

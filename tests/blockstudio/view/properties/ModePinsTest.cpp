@@ -9,6 +9,10 @@
 #include "blocks/function/CAnalogCompare.h"
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CTimer.h"
+#include "dialogs/function/CTimerDlg.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -136,5 +140,68 @@ TEST_F(ModePinsTest, RampIntoLevelModeLosesInputTenAndItsWire)
     EXPECT_EQ(WireAt("B001", 1, kInput), "I01");
     EXPECT_EQ(WiresOf("B001"), 1);
 }
+
+// The labels of the block's pins in one direction, in ascending order.
+std::vector<int> LabelsOf(const CTamblePCView& view, const char* owner, int direction)
+{
+    std::vector<int> labels;
+    for (const CPin& pin : view.m_Pins.m_pins) {
+        if (pin.m_strOwner == owner && pin.m_nDirection == direction)
+            labels.push_back(std::atoi(pin.m_strLabel));
+    }
+    std::sort(labels.begin(), labels.end());
+    return labels;
+}
+
+// A timer placed in one mode and edited into another has the pins of its
+// new mode's layout, and its pin count says as many.
+class PlacedTimerPins : public ModePinsTest, public testing::WithParamInterface<int> {
+protected:
+    void AnswerTimerMode(int mode)
+    {
+        Answer(CTimerDlg::IDD, [mode](CDialog& shown) {
+            Choose(shown, IDC_TIMER_MODE, mode == CTimer::kNoPresetMode ? 0 : mode + 1);
+            PressOK(shown);
+        });
+    }
+};
+
+TEST_P(PlacedTimerPins, EditedIntoEveryLayoutCarryTheirModesPins)
+{
+    struct Layout {
+        std::vector<int> outputs;
+        std::vector<int> inputs;
+    };
+    auto layoutOf = [](int mode) -> Layout {
+        if (mode == CTimer::kTwinFlashMode)
+            return {{0, 1, 2}, {1, 2, 3}};
+        if (mode == 0 || mode == 4 || mode == CTimer::kNoPresetMode)
+            return {{0, 1}, {1, 2}};
+        return {{0, 1}, {1, 2, 3}};
+    };
+    const int placed = GetParam();
+    Doc().m_pModel->m_nTimer = 16;
+    for (int edited : {0, 3, 6, 7}) {
+        SCOPED_TRACE(testing::Message() << "edited into " << edited);
+        m_view->m_nCurTool = BlockType::Timer;
+        AnswerTimerMode(placed);
+        ASSERT_TRUE(m_view->PlaceBlock(300, 200));
+        CItemBase* timer = m_view->m_Items.m_items.back();
+        const CString name = timer->m_strName;
+        const Layout atPlacing = layoutOf(placed);
+        EXPECT_EQ(LabelsOf(*m_view, name, kOutput), atPlacing.outputs);
+        EXPECT_EQ(LabelsOf(*m_view, name, kInput), atPlacing.inputs);
+
+        AnswerTimerMode(edited);
+        m_view->EditBlockProperties(IndexOf(timer));
+        ASSERT_EQ(static_cast<CTimer*>(timer)->m_nMode, edited);
+        const Layout expected = layoutOf(edited);
+        EXPECT_EQ(LabelsOf(*m_view, name, kOutput), expected.outputs);
+        EXPECT_EQ(LabelsOf(*m_view, name, kInput), expected.inputs);
+        EXPECT_EQ(timer->m_nPinCount, int(expected.outputs.size() + expected.inputs.size()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlacedInMode, PlacedTimerPins, testing::Values(0, 1, 6, 7));
 
 } // namespace
