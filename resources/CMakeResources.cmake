@@ -42,7 +42,10 @@ suite_resource_library(FBDsrc FBDsrc.rc DEPENDS
   ${SUITE_RES_GENERATED}/fbd_lcd_glyphs.rc
   ${SUITE_RES_GENERATED}/fbd_panel_pictures.rc
   ${SUITE_RES_GENERATED}/fbd_list_icons.rc)
-suite_resource_library(RungStudiodll RungStudiodll.rc)
+# The mode pictures of RungStudio's element pages, one timing chart a mode.
+fbd_picture_tool(ladder_page_pictures ladder_page_pictures.rc "Drawing the element pages' mode pictures"
+                 LadderPagePictures.cpp TimingChart.cpp)
+suite_resource_library(RungStudiodll RungStudiodll.rc DEPENDS ${SUITE_RES_GENERATED}/ladder_page_pictures.rc)
 
 # SuiteLauncher's resource library with its drawn toolbar and icon; the same
 # tool writes, after the script, the window's picture as a source file of the

@@ -39,6 +39,10 @@
 #define IDC_PICKER_LABEL          1297
 #define IDC_PICKER_THIRD          1298
 
+/* ---- Bitmaps: the mode pictures of the element pages, 302 x 115, drawn by
+ * resources/tools/LadderPagePictures.cpp ------------------------------------ */
+#define IDB_ELEMENT_MODE_PASS     946   /* mode 0 of the timer and counter pages */
+
 /* ---- Strings --------------------------------------------------------------- */
 #define IDS_ELEMENT_DUPLICATE_PAIR 61663  /* first character, letter, two digits */
 #define IDS_COUNTER_CHANNEL_TAKEN  61690  /* the channel */

@@ -14,7 +14,5 @@ extern CString g_strBrandChar;
 // closed.
 extern CFile* g_pFontFile;
 
-// The ten contact letters, then their negated (lower-case) forms.
-extern const char* const g_strContactLetters;
 // Operand prefixes the element pages offer for their register fields.
 extern const char* const g_strOperandPrefix[13];

@@ -5,6 +5,7 @@
 
 #include "protocol/HexDigits.h"
 #include "ui/controls/CComboBox.h"
+#include "ui/controls/CEdit.h"
 
 #include "rungstudio_element_ids.h"
 
@@ -131,6 +132,38 @@ void CElementPageDlg::DisableWhileRunning(std::initializer_list<int> ids)
     for (int id : ids)
         if (CWnd* control = GetDlgItem(id))
             control->EnableWindow(FALSE);
+}
+
+bool CElementPageDlg::IsCompact() const
+{
+    return m_pView && m_pView->m_nCapacityMode == 1;
+}
+
+BOOL CElementPageDlg::ValidateOperandNumberText(CString& text, int kindListId, int editId,
+                                                OperandNumberRange range) const
+{
+    return ::ValidateOperandNumberText(text, SelectionOf(kindListId), CaretOf(editId), IsCompact(), range);
+}
+
+BOOL CElementPageDlg::ValidateMarkerNumberText(CString& text, int listId, int editId) const
+{
+    return ::ValidateMarkerNumberText(text, SelectionOf(listId), CaretOf(editId));
+}
+
+int CElementPageDlg::CaretOf(int editId) const
+{
+    const CEdit* edit = dynamic_cast<const CEdit*>(GetDlgItem(editId));
+    if (!edit)
+        return 0;
+    int start = 0, end = 0;
+    edit->GetSel(start, end);
+    return start;
+}
+
+int CElementPageDlg::SelectionOf(int listId) const
+{
+    const CComboBox* list = dynamic_cast<const CComboBox*>(GetDlgItem(listId));
+    return list ? list->GetCurSel() : -1;
 }
 
 void CElementPageDlg::ShowNumberAndName(int index)

@@ -8,6 +8,7 @@
 // element dialog's OK and Escape closes the dialog, so a page never ends on
 // its own. Two hexadecimal keys typed in a row into list 1013 choose a
 // number.
+#include "operands/OperandNumberText.h"
 #include "ui/CDialog.h"
 #include "ui/controls/CToolTipCtrl.h"
 
@@ -60,6 +61,18 @@ protected:
     BOOL IsViewRunning() const;
     // Disables the controls while the view runs.
     void DisableWhileRunning(std::initializer_list<int> ids);
+    // Whether the program is of compact capacity (the older series).
+    bool IsCompact() const;
+    // The number typed into edit `editId` of an operand whose kind is the
+    // selection of list `kindListId` (the checks of OperandNumberText.h, with
+    // the edit's caret).
+    BOOL ValidateOperandNumberText(CString& text, int kindListId, int editId,
+                                   OperandNumberRange range = OperandNumberRange::ByCapacity) const;
+    BOOL ValidateMarkerNumberText(CString& text, int listId, int editId) const;
+    // The caret of an edit (the start of its selection); 0 without the edit.
+    int CaretOf(int editId) const;
+    // The selection of a list; -1 without the list.
+    int SelectionOf(int listId) const;
     // Selects the element in list 1013 and takes its symbol name.
     void ShowNumberAndName(int index);
     CComboBox* NumberList() const;

@@ -37,8 +37,7 @@ CNCoilPageDlg::CNCoilPageDlg() : CCoilPageDlg(IDD, kKindMarker2)
 
 int CNCoilPageDlg::NumberCount() const
 {
-    const BOOL compact = m_pView && m_pView->m_nCapacityMode == 1;
-    return compact ? kCompactMarkerCount : kMarkerCount;
+    return IsCompact() ? kCompactMarkerCount : kMarkerCount;
 }
 
 BOOL CNCoilPageDlg::OnInitDialog()
