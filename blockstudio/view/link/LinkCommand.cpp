@@ -4,6 +4,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/CMainFrame.h"
+#include "diagram/Globals.h"
 #include "dialogs/link/CLinkComPortDlg.h"
 #include "document/CTamblePCDoc.h"
 #include "view/link/RelinkPending.h"
@@ -60,7 +61,7 @@ void CTamblePCView::OnLinkComPort()
         LinkSecondPass();
         return;
     }
-    CLinkComPortDlg dialog(&m_LinkedView);
+    CLinkComPortDlg dialog(&m_LinkedView, g_strProgramDir);
     dialog.DoModal();
     if (!dialog.m_bOpened || m_bLinked)
         return;

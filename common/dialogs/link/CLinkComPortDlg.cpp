@@ -1,6 +1,5 @@
 #include "dialogs/link/CLinkComPortDlg.h"
 
-#include "diagram/Globals.h"
 #include "link/CLinkPort.h"
 #include "link/CLinkPrompts.h"
 #include "link/CLinkedView.h"
@@ -9,7 +8,7 @@
 #include "ui/DDX.h"
 #include "ui/docview/CWinApp.h"
 
-#include "fbd_link_dialog_ids.h"
+#include "common_link_dialog_ids.h"
 
 #include <cctype>
 #include <chrono>
@@ -97,8 +96,8 @@ BEGIN_MESSAGE_MAP(CLinkComPortDlg, CDialog)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CLinkComPortDlg::CLinkComPortDlg(CLinkedView* view, CWnd* pParent)
-    : CDialog(IDD, pParent), m_strExtraPorts(ExtraPortsSetting()), m_strProgramDir(g_strProgramDir),
+CLinkComPortDlg::CLinkComPortDlg(CLinkedView* view, const CString& programDir, CWnd* pParent)
+    : CDialog(IDD, pParent), m_strExtraPorts(ExtraPortsSetting()), m_strProgramDir(programDir),
       m_pfnWait(SleepFor), m_pView(view)
 {
 }

@@ -6,7 +6,7 @@
 #include "dialogs/link/CSetDeviceIPDlg.h"
 #include "link/CLinkPort.h"
 
-#include "fbd_link_dialog_ids.h"
+#include "common_link_dialog_ids.h"
 
 namespace {
 const char* const kSetAddressFailed = "set IP address failed!";

@@ -5,7 +5,7 @@
 
 #include "ui/DDX.h"
 
-#include "fbd_link_dialog_ids.h"
+#include "common_link_dialog_ids.h"
 
 CSetDeviceIPDlg::CSetDeviceIPDlg(CWnd* pParent)
     : CDialog(IDD, pParent)

@@ -4,7 +4,7 @@
 
 #include "ui/controls/CIPAddressCtrl.h"
 
-#include "fbd_link_dialog_ids.h"
+#include "common_link_dialog_ids.h"
 
 void ShowBadEntry(UINT nIDText)
 {

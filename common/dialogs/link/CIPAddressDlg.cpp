@@ -4,7 +4,7 @@
 
 #include "ui/DDX.h"
 
-#include "fbd_link_dialog_ids.h"
+#include "common_link_dialog_ids.h"
 
 CIPAddressDlg::CIPAddressDlg(CWnd* pParent)
     : CDialog(IDD, pParent)

@@ -7,7 +7,7 @@
 
 #include "ui/DDX.h"
 
-#include "fbd_link_dialog_ids.h"
+#include "common_link_dialog_ids.h"
 
 namespace {
 const UINT kCommunicationError = 62126;

@@ -31,8 +31,9 @@ public:
     static constexpr DWORD NEW_ADDRESS_SETTLE_MS = 5000;
 
     // view: the view the Link command runs for (its linked state decides
-    // what the dialog offers); may be nullptr.
-    explicit CLinkComPortDlg(CLinkedView* view, CWnd* pParent = nullptr);
+    // what the dialog offers); may be nullptr. programDir: where the
+    // settings file is looked for first.
+    explicit CLinkComPortDlg(CLinkedView* view, const CString& programDir = CString(), CWnd* pParent = nullptr);
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
