@@ -42,6 +42,7 @@
 #include "view/toolwindows/CVSliderDlg.h"
 
 #include "core/CString.h"
+#include "protocol/CharacterPoints.h"
 #include "core/Types.h"
 #include "gdi/CBitmap.h"
 #include "ui/controls/CToolTipCtrl.h"
@@ -971,7 +972,7 @@ public:
     // Every record is built in a buffer of kNewRecordBufferSize bytes
     // filled with '0'; a stored LCD character has kCharacterBytes bytes.
     static constexpr int kNewRecordBufferSize = 256;
-    static constexpr int kCharacterBytes = 32;
+    static constexpr int kCharacterBytes = kCharacterPointBytes;
     // The finished "DW" record of the function block (fixed fields, input
     // operands, checksum); the command index to send it with, or 0, and
     // the record untouched past its '0' fill, for a block without a record.
@@ -988,11 +989,6 @@ public:
     // "HHH" at the position for the text "High", "LLL" for "Low"; TRUE when
     // it wrote one of them.
     static BOOL EncodeConstantOperand(BYTE* record, const CString& text, int position);
-    // The 64 hexadecimal characters that carry the stored character to the
-    // relay (text receives exactly 64 characters, no terminator).
-    static void EncodeCharacterPoints(const BYTE* character, char* text);
-    // '0'-'9' and 'A'-'F' for 0-15; the character 0 for any other value.
-    static char NibbleChar(int value);
 
     // ---- Transfer: the download for older firmware (view/transfer/Old*) ----
     // The finished "DW" record of the function block in the older layout;
@@ -1064,9 +1060,6 @@ public:
     int m_anArValue[kMonitorRegisters] = {};    // outputs of AR registers 1-30
 
     // ---- Transfer: the upload's decoders (view/upload) ----
-    // The 32 bytes of an editable character from the 64 hexadecimal
-    // characters the relay keeps it as: the inverse of EncodeCharacterPoints.
-    static void DecodeCharacterPoints(const char* text, BYTE* character);
     // The zero-based operand index of a one-character operand number.
     static int OperandIndexFromChar(char c);
     // An input whose record slot holds a constant: fed by High001 for

@@ -6,6 +6,7 @@
 #include "blocks/function/CRTC.h"
 #include "blocks/function/CTimer.h"
 #include "fbd_transfer_ids.h"
+#include "protocol/CharacterPoints.h"
 #include "protocol/CRelayProtocol.h"
 #include "protocol/RelayCommandTable.h"
 #include "view/CTamblePCView.h"
@@ -106,7 +107,7 @@ BOOL CDownloadSteps::SendCharacters(int count, int commandIndex)
         m_Host.SetProgressPosition(i);
         StartFrame("UW");
         CRecordFields(m_Frame).HexNumber(7, 8, i + kFirstCharacter);
-        CTamblePCView::EncodeCharacterPoints(
+        EncodeCharacterPoints(
             m_View.m_CharPoints + i * CTamblePCView::kCharacterBytes, reinterpret_cast<char*>(m_Frame + 9));
         if (!Send(commandIndex))
             return FALSE;

@@ -1,5 +1,4 @@
-// The upload's shared decoders: editable characters back into the
-// program's layout, operand indexes of one character, constant inputs and
+// The upload's shared decoders: operand indexes of one character, constant inputs and
 // the operand names that become coil blocks.
 #include "view/upload/UploadDecoders.h"
 
@@ -51,40 +50,6 @@ const UploadCoilKind* FindCoilKind(char family)
             return &entry;
     }
     return nullptr;
-}
-
-int HexCharToNibble(char c)
-{
-    const unsigned char code = static_cast<unsigned char>(c);
-    if (code < '0')
-        return (code - '0') & 0xFF;
-    if (code <= '9')
-        return code - '0';
-    if (code >= 'A' && code <= 'F')
-        return code - 'A' + 10;
-    return 0;
-}
-
-// The relay keeps a character column by column in bands of eight rows (the
-// band's top row in bit 0), left half before right half; the program row by
-// row, two bytes a row, the leftmost pixel in bit 7.
-void CTamblePCView::DecodeCharacterPoints(const char* text, BYTE* character)
-{
-    std::memset(character, 0, kCharacterBytes);
-    BYTE relay[kCharacterBytes];
-    for (int i = 0; i < kCharacterBytes; ++i)
-        relay[i] = BYTE(16 * HexCharToNibble(text[2 * i]) + HexCharToNibble(text[2 * i + 1]));
-    for (int band = 0; band < 2; ++band) {
-        for (int side = 0; side < 2; ++side) {
-            for (int column = 0; column < 8; ++column) {
-                const BYTE bits = relay[16 * band + 8 * side + column];
-                for (int row = 0; row < 8; ++row) {
-                    if (bits & (1 << row))
-                        character[16 * band + side + 2 * row] |= BYTE(0x80 >> column);
-                }
-            }
-        }
-    }
 }
 
 int CTamblePCView::OperandIndexFromChar(char c)

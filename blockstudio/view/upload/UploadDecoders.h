@@ -1,6 +1,7 @@
 #pragma once
 // What the upload's decoders share beside the view's members.
 #include "core/CString.h"
+#include "protocol/CharacterPoints.h"
 
 #include <vector>
 
@@ -11,10 +12,6 @@ class CTamblePCView;
 // upload's start to its end for the coil blocks made last.
 extern std::vector<CString> g_DecodedCoilNames;
 
-// 0-9 for '0'-'9' and 10-15 for 'A'-'F'; 0 for lower-case letters and any
-// other character above '9'; a character below '0' gives its code less 48,
-// modulo 256.
-int HexCharToNibble(char c);
 
 // The logic block of a record's kind character ('1'-'9', 'A'; 'B' the
 // truth table, which only relays of newer firmware keep); nullptr for none.

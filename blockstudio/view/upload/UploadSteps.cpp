@@ -163,7 +163,7 @@ BOOL CUploadSteps::ReadCharacters()
         CRelayProtocol::FinishFrame(m_Frame, CRelayCommandTable::RequestLength(kCharacterRead));
         if (!Send(kCharacterRead))
             return FALSE;
-        CTamblePCView::DecodeCharacterPoints(reinterpret_cast<const char*>(m_Reply + CHARACTER_TEXT_POS),
+        DecodeCharacterPoints(reinterpret_cast<const char*>(m_Reply + CHARACTER_TEXT_POS),
                                              m_View.m_CharPoints + i * CTamblePCView::kCharacterBytes);
     }
     return TRUE;

@@ -13,7 +13,7 @@ using Character = std::vector<BYTE>;
 std::string Encode(const Character& stored)
 {
     char text[64];
-    CTamblePCView::EncodeCharacterPoints(stored.data(), text);
+    EncodeCharacterPoints(stored.data(), text);
     return std::string(text, sizeof text);
 }
 
@@ -62,10 +62,10 @@ TEST(CharacterPointsTest, PixelsGoToTheirColumnBytes)
 
 TEST(CharacterPointsTest, NibbleCharacters)
 {
-    EXPECT_EQ(CTamblePCView::NibbleChar(0), '0');
-    EXPECT_EQ(CTamblePCView::NibbleChar(9), '9');
-    EXPECT_EQ(CTamblePCView::NibbleChar(10), 'A');
-    EXPECT_EQ(CTamblePCView::NibbleChar(15), 'F');
-    EXPECT_EQ(CTamblePCView::NibbleChar(16), 0);
-    EXPECT_EQ(CTamblePCView::NibbleChar(-1), 0);
+    EXPECT_EQ(NibbleChar(0), '0');
+    EXPECT_EQ(NibbleChar(9), '9');
+    EXPECT_EQ(NibbleChar(10), 'A');
+    EXPECT_EQ(NibbleChar(15), 'F');
+    EXPECT_EQ(NibbleChar(16), 0);
+    EXPECT_EQ(NibbleChar(-1), 0);
 }

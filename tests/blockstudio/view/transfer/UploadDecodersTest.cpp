@@ -21,8 +21,8 @@ TEST(UploadCharacters, DecodingWhatTheEncoderMadeGivesTheCharacterBack)
     for (int round = 0; round < 200; ++round) {
         for (BYTE& b : character)
             b = BYTE(round == 0 ? 0x80 : round == 1 ? 0x01 : random());
-        CTamblePCView::EncodeCharacterPoints(character, text);
-        CTamblePCView::DecodeCharacterPoints(text, decoded);
+        EncodeCharacterPoints(character, text);
+        DecodeCharacterPoints(text, decoded);
         ASSERT_EQ(std::vector<BYTE>(decoded, decoded + 32), std::vector<BYTE>(character, character + 32))
             << "round " << round;
     }
