@@ -54,6 +54,50 @@ enum LadderCommandIndex : int {
     LADDER_CMD_SYSTEM_WRITE_VALUES = 143,
     LADDER_CMD_SYSTEM_READ_U = 144,
     LADDER_CMD_SYSTEM_READ_VERSION = 145,
+
+    // The program's frames (rungstudio/frames): row blocks of four grid
+    // rows, element records, registers and user glyphs.
+    LADDER_CMD_ANALOG_IN_WRITE = 62,     // "AW"; "AR" is LADDER_CMD_ANALOG_READ
+    LADDER_CMD_GLYPH_READ = 64,          // "UR"
+    LADDER_CMD_GLYPH_WRITE = 65,         // "UW"
+    LADDER_CMD_ROW_BLOCK_WRITE = 72,     // "LW", 4-cell rows
+    LADDER_CMD_TIMER_WRITE = 73,         // "FWT"
+    LADDER_CMD_COUNTER_WRITE = 74,       // "FWC"
+    LADDER_CMD_COUNTER_WRITE_LONG = 75,  // "FWC", mode 8
+    LADDER_CMD_COMPARE_WRITE = 76,       // "FWG"
+    LADDER_CMD_CLOCK_ELEMENT_WRITE = 77, // "FWR"
+    LADDER_CMD_HMI_WRITE = 79,           // "FWH"
+    LADDER_CMD_PWM_WRITE = 80,           // "FWP", stepped form
+    LADDER_CMD_DATA_LINK_WRITE = 81,     // "FWL"
+    LADDER_CMD_ROW_BLOCK_READ = 82,      // "LR", 4-cell rows
+    LADDER_CMD_TIMER_READ = 83,          // "FRT"
+    LADDER_CMD_COMPARE_READ = 86,        // "FRG"
+    LADDER_CMD_CLOCK_ELEMENT_READ = 87,  // "FRR"
+    LADDER_CMD_HMI_READ = 89,            // "FRH"
+    LADDER_CMD_DATA_LINK_READ = 91,      // "FRL"
+    LADDER_CMD_SHIFT_READ = 97,          // "FRS01"
+    LADDER_CMD_ADD_MUL_READ = 98,        // "GRAS", "GRMD"
+    LADDER_CMD_PID_READ = 99,            // "GRPI"
+    LADDER_CMD_MUX_READ = 100,           // "GRMX"
+    LADDER_CMD_RAMP_READ = 101,          // "GRAR"
+    LADDER_CMD_ROW_BLOCK_READ_OLD = 102, // "LR", older firmware
+    LADDER_CMD_ROW_BLOCK_WRITE_OLD = 111,// "LW", older firmware
+    LADDER_CMD_PWM_WRITE_SHORT = 117,    // "FWP", short form
+    LADDER_CMD_SHIFT_WRITE = 118,        // "FWS01"
+    LADDER_CMD_ADD_MUL_WRITE = 119,      // "GWAS", "GWMD"
+    LADDER_CMD_PID_WRITE = 120,          // "GWPI"
+    LADDER_CMD_MUX_WRITE = 121,          // "GWMX"
+    LADDER_CMD_RAMP_WRITE = 122,         // "GWAR"
+    LADDER_CMD_REGISTER_BLOCK_READ = 128,// "PRDR", 16 data registers
+    LADDER_CMD_REGISTER_WRITE = 129,     // "GWDR"
+    LADDER_CMD_ANALOG_OUT_READ = 130,    // "PRAQ"
+    LADDER_CMD_ANALOG_OUT_WRITE = 131,   // "PWAQ"
+    LADDER_CMD_REGISTER_VALUES_READ = 139,  // "HRDR"
+    LADDER_CMD_REGISTER_VALUES_WRITE = 140, // "HWDR"
+    LADDER_CMD_MODBUS_WRITE = 141,       // "GWMU"
+    LADDER_CMD_MODBUS_READ = 142,        // "GRMU"
+    LADDER_CMD_ROW_BLOCK_WRITE_6 = 146,  // "lW", 6-cell rows
+    LADDER_CMD_ROW_BLOCK_READ_6 = 147,   // "lR", 6-cell rows
 };
 
 // The table with the ladder editor's builder indexes, edit mode 0 (ladder)
