@@ -3,6 +3,7 @@
 #include "FramesFixture.h"
 
 #include "frames/ElementFrames.h"
+#include "fuzz/support/LadderFrameDecoders.h"
 #include "grid/CLadderGrid.h"
 #include "operands/OperandKinds.h"
 #include "protocol/LadderCommandTable.h"
@@ -19,19 +20,7 @@ using namespace frames_test;
 
 constexpr BYTE kUnread = 0x5A;   // what the reading grid's records hold before
 
-int RecordSize(int kind)
-{
-    switch (kind) {
-    case kKindPwm: return 100;
-    case kKindShift:
-    case kKindAddSub:
-    case kKindMulDiv:
-    case kKindMux: return 20;
-    case kKindPid:
-    case kKindRamp: return 30;
-    }
-    return 10;
-}
+using ladder_frames::RecordSize;
 
 std::vector<int> Range(int first, int last)
 {
@@ -83,6 +72,10 @@ TEST_F(ElementFrames, EveryKindComesBackFromItsReply)
 {
     const std::vector<RoundTrip> cases = {
         {"T constant", kKindTimer, 1, {0x12, 0x12, 0x34, 'I', 0x05, 0x77, 0x11, 0x22, 0x33}, {6, 7, 8, 9}, {},
+         LADDER_CMD_TIMER_WRITE},
+        // A nibble above 9 goes out as '0' + nibble and comes back by the
+        // decimal-pair rule.
+        {"T nibble above 9", kKindTimer, 2, {0xA5, 0x00, 0x01, 'T', 0x1F}, Range(6, 9), {},
          LADDER_CMD_TIMER_WRITE},
         {"T operand code", kKindTimer, 31, {0x21, 0xA0, 0x03, 'L', 'o', 0x10}, {7, 8, 9}, {},
          LADDER_CMD_TIMER_WRITE},
@@ -218,6 +211,17 @@ TEST_F(ElementFrames, FieldsOnTheWire)
     std::memcpy(source->m_ModbusTable.Record(1), modbus, sizeof modbus);
     BuildElementWrite(frame.data(), *source, kKindModbus, 1, 3.2f);
     EXPECT_EQ(Text(frame, 28).substr(5), "GWMU0103005" "7F" "1FFFF" "000" "12");
+}
+
+TEST_F(ElementFrames, AnOperandTextThatNamesNothingIsStoredAsNoCode)
+{
+    BYTE* record = target->m_TimerTable.Record(9);
+    const std::string reply = Framed("#01AFRT09012   1XYZ000000XX");
+    ASSERT_TRUE(DecodeElementReply(reinterpret_cast<const BYTE*>(reply.data()), int(reply.size()), *target,
+                                   kKindTimer, 9));
+    EXPECT_EQ(record[1], 0x12);
+    EXPECT_EQ(std::vector<int>({record[2], record[3], record[6]}), (std::vector<int>{0, 0, 0xFF}));
+    EXPECT_EQ(std::vector<int>({record[4], record[5]}), (std::vector<int>{'L', 'o'}));
 }
 
 TEST_F(ElementFrames, CounterReadOfAnUnknownModeTakesOnlyTheMode)
