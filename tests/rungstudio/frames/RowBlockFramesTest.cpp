@@ -95,15 +95,19 @@ TEST_F(RowBlockFrames, BlocksOutsideTheGridAreNeitherBuiltNorRead)
 TEST_F(RowBlockFrames, OnlyBlocksOfBlanksAndZerosAreLeftOut)
 {
     Planes planes = Planes::EmptyProgram(16, 300);
+    std::fill(planes.text.begin(), planes.text.begin() + 16, 0);   // a row of zeros
     FrameBuffer frame = EmptyFrame();
     EXPECT_EQ(BuildRowBlockWrite(frame.data(), planes.text.data(), 0, 1), 0);
     EXPECT_EQ(frame, EmptyFrame());
     EXPECT_EQ(BuildOldRowBlockWrite(frame.data(), planes.text.data(), 1), 0);
 
-    // Only a link marker: the block is sent, with its link digit.
+    // Only a link marker: the block is sent, with its link digit, and the
+    // zeros go out as blanks.
     planes.text[16 + 3] = kConnectorLinkUp;
     ASSERT_EQ(BuildRowBlockWrite(frame.data(), planes.text.data(), 0, 1), LADDER_CMD_ROW_BLOCK_WRITE);
     EXPECT_EQ(frame[21], '4');
+    EXPECT_EQ(Text(frame, 64).substr(9), std::string(12, ' ') + '4' + std::string(12, ' ') + '0'
+                                              + std::string(12, ' ') + '0' + std::string(16, ' '));
     EXPECT_EQ(BuildOldRowBlockWrite(frame.data(), planes.text.data(), 1), LADDER_CMD_ROW_BLOCK_WRITE_OLD);
 }
 
