@@ -5,7 +5,6 @@
 #include "frames/CFrameFieldIO.h"
 #include "operands/OperandCodes.h"
 
-#include <cstring>
 
 namespace {
 
@@ -18,7 +17,8 @@ constexpr BYTE kUserGlyphEscape = 0xFF;
 constexpr int kPwmSteps = 8;
 constexpr int kPwmStepBytes = 6;
 constexpr int kPwmStepChars = 12;
-constexpr BYTE kPwmPeriodNumberByte = 56;
+// The byte that keeps the element number digit the stepped form carries.
+constexpr BYTE kPwmNumberByte = 56;
 
 // Reading: byte = digit * 16 from the mode digit at pos; the mode, or -1
 // when the reply is too short for it.
@@ -117,7 +117,7 @@ void ExchangeSteppedPwm(CFrameFieldIO& io, ElementFields& element)
         io.PutDigit(12, record[1] & 0x0F);
     } else {
         if (io.Digit(11) >= 0)
-            record[kPwmPeriodNumberByte] = BYTE(io.Digit(11));
+            record[kPwmNumberByte] = BYTE(io.Digit(11));
         if (io.Char(12) >= 0)
             record[1] = BYTE(io.Char(12) - 0x20);
     }
@@ -164,7 +164,7 @@ void ExchangeShortPwm(CFrameFieldIO& io, ElementFields& element)
         io.PutDigit(11, element.nNumber);
     } else {
         record[1] = BYTE(io.Digit(10) * 16);
-        record[kPwmPeriodNumberByte] = 1;
+        record[kPwmNumberByte] = 1;
     }
     ExchangeShortPwmValue(io, record);
     io.PwmValue(17, record[5], record[6], record[7], ' ');

@@ -7,7 +7,6 @@
 #include "protocol/CharacterPoints.h"
 #include "protocol/LadderCommandTable.h"
 
-#include <cstring>
 
 namespace {
 
