@@ -8,6 +8,7 @@
 #include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/print.h>
 #include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -236,6 +237,18 @@ void WxProcessEventsFor(int ms)
 }
 
 // Read from the root window, so every window on the screen is in it.
+BOOL WxClosePrintPreviews()
+{
+    BOOL closed = FALSE;
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* preview = dynamic_cast<wxPreviewFrame*>(window); preview && preview->IsShown()) {
+            preview->Close(true);
+            closed = TRUE;
+        }
+    }
+    return closed;
+}
+
 BOOL WxSaveScreenshot(const char* path)
 {
     Display* display = XOpenDisplay(nullptr);

@@ -52,6 +52,9 @@ BOOL WxClickMenuItem(CWnd* frame, const char* title, const char* item);
 void WxProcessEventsFor(int ms);
 // The whole screen as a PNG file; FALSE when it cannot be written.
 BOOL WxSaveScreenshot(const char* path);
+// Closes the open print preview windows as their Close button does; FALSE
+// when none was open.
+BOOL WxClosePrintPreviews();
 // How many internal assertions of the toolkit failed so far (each is also
 // written to the standard error stream).
 int WxAssertionCount();

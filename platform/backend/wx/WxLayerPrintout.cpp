@@ -33,7 +33,11 @@ WxLayerPrintout::WxLayerPrintout(CView* view, const CPrintInfo& info, const wxSt
 {
 }
 
-WxLayerPrintout::~WxLayerPrintout() = default;
+// A preview's job ends with the preview window, which owns its printouts.
+WxLayerPrintout::~WxLayerPrintout()
+{
+    EndJob();
+}
 
 CView* WxLayerPrintout::LiveView() const
 {
@@ -133,7 +137,16 @@ bool WxLayerPrintout::OnPrintPage(int page)
     return true;
 }
 
+// The toolkit ends a preview's job after every page it renders; the view's
+// job lasts as long as the preview shows (the view hides the frame's bars
+// meanwhile), so only a printing job ends here.
 void WxLayerPrintout::OnEndPrinting()
+{
+    if (!m_info.m_bPreview)
+        EndJob();
+}
+
+void WxLayerPrintout::EndJob()
 {
     CView* view = LiveView();
     if (!m_bBegun || !view)

@@ -32,6 +32,8 @@ private:
     void SetPrinterCaps(CDC& dc) const;
     // Starts the view's job once (it may set its page count there).
     void BeginJob(CDC& dc);
+    // Ends the view's job once, if its window still lives.
+    void EndJob();
     // The last page of a view that did not say, found by asking its
     // OnPrepareDC page by page.
     UINT LastPage();
