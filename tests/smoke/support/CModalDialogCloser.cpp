@@ -1,0 +1,47 @@
+#include "CModalDialogCloser.h"
+
+#include "ScreenPictures.h"
+
+#include "backend/wx/WxAutomation.h"
+#include "ui/CDialog.h"
+
+namespace {
+
+const UINT_PTR kCloseTimer = 1;
+const UINT kCloseMs = 1500;
+
+// The modal dialog around the focus; a page of a tabbed dialog is a dialog
+// too, but not the modal one.
+CDialog* FocusedModalDialog()
+{
+    for (CWnd* wnd = CWnd::GetFocus(); wnd; wnd = wnd->GetParent()) {
+        if (wnd->IsKindOf(RUNTIME_CLASS(CDialog)) && static_cast<CDialog*>(wnd)->IsModal())
+            return static_cast<CDialog*>(wnd);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CModalDialogCloser, CWnd)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+void CModalDialogCloser::Arm(const char* pictureName)
+{
+    if (!m_hWnd)
+        CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
+    m_pictureName = pictureName;
+    SetTimer(kCloseTimer, kCloseMs);
+}
+
+void CModalDialogCloser::OnTimer(UINT_PTR)
+{
+    CDialog* dialog = FocusedModalDialog();
+    if (!dialog)
+        return;
+    KillTimer(kCloseTimer);
+    m_closedTemplates.push_back(dialog->GetTemplateID());
+    SaveScreen(m_pictureName.c_str(), m_pictures);
+    WxPressKey(VK_ESCAPE);
+}

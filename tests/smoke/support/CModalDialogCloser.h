@@ -1,0 +1,25 @@
+#pragma once
+// Closes the modal dialog that a click opens, from inside the dialog's own
+// loop: once a modal dialog has the focus, its picture is taken, its
+// template noted, and Escape pressed. A loaded machine may open the dialog
+// after the first tick, so the closer waits for it (the step driver's
+// watchdog bounds the wait).
+#include "ui/CWnd.h"
+
+#include <string>
+#include <vector>
+
+class CModalDialogCloser : public CWnd {
+public:
+    // Waits for the next modal dialog; its picture goes to `pictureName`.
+    void Arm(const char* pictureName);
+    void OnTimer(UINT_PTR nIDEvent);
+
+    std::vector<UINT> m_closedTemplates;   // the dialogs closed, in order
+    std::vector<std::string> m_pictures;   // paths of the pictures kept
+
+private:
+    std::string m_pictureName;
+
+    DECLARE_MESSAGE_MAP()
+};
