@@ -14,6 +14,11 @@ bool IsMarker2(char letter)
 
 } // namespace
 
+int ContactEntryCount(bool compact)
+{
+    return compact ? kCompactEntries : kEntries;
+}
+
 char ContactLetterFromIndex(int entry, bool compact)
 {
     if (entry < 1 || entry > kEntries)
@@ -29,8 +34,7 @@ char ContactLetterFromIndex(int entry, bool compact)
 
 int ContactIndexFromLetter(char letter, bool compact)
 {
-    const int entries = compact ? kCompactEntries : kEntries;
-    for (int entry = 1; entry <= entries; ++entry)
+    for (int entry = 1; entry <= ContactEntryCount(compact); ++entry)
         if (ContactLetterFromIndex(entry, compact) == letter)
             return entry;
     return 0;

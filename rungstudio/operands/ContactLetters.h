@@ -4,6 +4,9 @@
 // series), then their negated (lower-case) forms. Entry 0 of such a list is
 // "Low", no contact.
 
+// The number of contact kinds in the list (20 compact, 22 otherwise).
+int ContactEntryCount(bool compact);
+
 // The contact letter of 1-based entry `entry` of the list of a program of
 // compact capacity (the older series, without N) or not; a blank for any
 // entry the list lacks. Entries 21 and 22 give r and g in both capacities.

@@ -1,6 +1,10 @@
 #include "operands/OperandNumberText.h"
 
+#include "operands/ContactLetters.h"
+
 #include "protocol/HexDigits.h"
+
+#include <cctype>
 
 namespace {
 
@@ -47,6 +51,41 @@ Range RangeOfKind(int kind, bool compact, OperandNumberRange range)
     }
 }
 
+// The numbers of a contact letter; {0, 0} for a letter without a range.
+Range RangeOfContact(char letter, bool compact)
+{
+    const int elements = compact ? 15 : 31;
+    switch (std::toupper(static_cast<unsigned char>(letter))) {
+    case 'I':
+    case 'X':
+    case 'Y':
+        return {1, 12};
+    case 'Z':
+        return {1, 4};
+    case 'Q':
+        return {1, 8};
+    case 'M':
+    case 'N':
+        return {1, compact ? 15 : 63};
+    case 'T':
+    case 'C':
+    case 'R':
+    case 'G':
+        return {1, elements};
+    default:
+        return {0, 0};
+    }
+}
+
+BOOL CheckRange(const OperandNumberEntry& entry, Range allowed)
+{
+    if (entry.kept)
+        return TRUE;
+    if (entry.value < 0)
+        return FALSE;
+    return allowed.hi == 0 || (entry.value >= allowed.lo && entry.value <= allowed.hi);
+}
+
 } // namespace
 
 OperandNumberEntry ReadOperandNumberText(CString& text, int caret)
@@ -68,14 +107,7 @@ OperandNumberEntry ReadOperandNumberText(CString& text, int caret)
 BOOL ValidateOperandNumberText(CString& text, int kind, int caret, bool compact, OperandNumberRange range)
 {
     const OperandNumberEntry entry = ReadOperandNumberText(text, caret);
-    if (entry.kept)
-        return TRUE;
-    if (entry.value < 0)
-        return FALSE;
-    const Range allowed = RangeOfKind(kind, compact, range);
-    if (allowed.hi == 0)
-        return TRUE;
-    if (entry.value < allowed.lo || entry.value > allowed.hi)
+    if (!CheckRange(entry, RangeOfKind(kind, compact, range)))
         return FALSE;
     if (kind == kListDataReg && entry.value > kHighestDataRegister)
         text = "F0";
@@ -84,11 +116,12 @@ BOOL ValidateOperandNumberText(CString& text, int kind, int caret, bool compact,
 
 BOOL ValidateMarkerNumberText(CString& text, int selection, int caret)
 {
-    const OperandNumberEntry entry = ReadOperandNumberText(text, caret);
-    if (entry.kept)
-        return TRUE;
-    if (entry.value < 0)
-        return FALSE;
     const bool marker = selection == 1 || selection == 2;
-    return !marker || (entry.value >= 1 && entry.value <= 0x3F);
+    return CheckRange(ReadOperandNumberText(text, caret), marker ? Range{1, 0x3F} : Range{0, 0});
+}
+
+BOOL CheckContactNumberText(CString& text, int entry, int caret, bool compact)
+{
+    const char letter = entry > 0 ? ContactLetterFromIndex(entry, compact) : ' ';
+    return CheckRange(ReadOperandNumberText(text, caret), RangeOfContact(letter, compact));
 }

@@ -44,6 +44,12 @@ BOOL ValidateOperandNumberText(CString& text, int kind, int caret, bool compact,
 // selection of a list (any two hexadecimal digits).
 BOOL ValidateMarkerNumberText(CString& text, int selection, int caret);
 
+// The number of a contact operand of entry `entry` of a contact list
+// (ContactLetters.h; 0 is "Low", which has no range): I, X and Y 1-0C, Z 1-4,
+// Q 1-8, M and N 1-3F, T, C, R and G 1-1F (M, T, C, R and G 1-0F in a compact
+// program), negated contacts as their letters.
+BOOL CheckContactNumberText(CString& text, int entry, int caret, bool compact);
+
 // What the first steps shared by the checks make of a number text: "0" and
 // an empty text are kept unchecked; "00" and characters that are not
 // hexadecimal digits give no number (-1); a text of three characters is cut

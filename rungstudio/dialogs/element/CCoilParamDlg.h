@@ -7,6 +7,7 @@
 // the number, writes the shown kind's parameter block and symbol name into
 // the view and hands back kind, number and function character for the cell.
 // Cancel, Escape on a page and closing the dialog write nothing.
+#include "dialogs/element/CCounterPageDlg.h"
 #include "dialogs/element/CNCoilPageDlg.h"
 #include "dialogs/element/CQCoilPageDlg.h"
 #include "dialogs/element/CYCoilPageDlg.h"
@@ -48,6 +49,7 @@ public:
     CQCoilPageDlg m_pageQ;
     CYCoilPageDlg m_pageY;
     CNCoilPageDlg m_pageN;
+    CCounterPageDlg m_pageC;
 
     CTabCtrl m_tabCtrl;
     int m_nTabCount = 0;

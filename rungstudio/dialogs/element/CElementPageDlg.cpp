@@ -1,4 +1,6 @@
 #include "dialogs/element/CElementPageDlg.h"
+#include "dialogs/element/AnalogPickerMessages.h"
+#include "dialogs/element/CPageField.h"
 #include "dialogs/element/CSymbolTableDlg.h"
 
 #include "view/CQM5LADDERView.h"
@@ -50,7 +52,10 @@ CElementPageDlg::CElementPageDlg(UINT nIDTemplate, int kind, int blockBytes)
 
 BOOL CElementPageDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    {
+        const Showing showing(*this);
+        CDialog::OnInitDialog();
+    }
     if (!m_ToolTip.m_hWnd)
         m_ToolTip.Create(this);
     m_ToolTip.Activate(TRUE);
@@ -62,6 +67,8 @@ BOOL CElementPageDlg::PreTranslateMessage(MSG* pMsg)
 {
     RelayToolTip(pMsg);
     if (TypeNumberKey(pMsg))
+        return TRUE;
+    if (RouteFieldMessage(pMsg->message))
         return TRUE;
     // Enter is the page's IDOK command, which runs the element dialog's OK.
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
@@ -79,11 +86,48 @@ void CElementPageDlg::RelayToolTip(MSG* pMsg)
     m_ToolTip.RelayEvent(pMsg);
 }
 
+// The fields' private messages: the kind lists' changes and the pickers'
+// reports.
+BOOL CElementPageDlg::RouteFieldMessage(UINT message)
+{
+    const bool listChanged = message >= kAnalogListChanged && message < kAnalogListChanged + kAnalogOwnerIds;
+    const bool picked = message >= kAnalogPickerChanged && message < kAnalogPickerChanged + kAnalogOwnerIds;
+    if (!listChanged && !picked)
+        return FALSE;
+    for (CPageField* field : m_fields)
+        if (field->OnFieldMessage(message))
+            return TRUE;
+    return TRUE;
+}
+
 BOOL CElementPageDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (wParam == IDOK && ElementDialog())
         ElementDialog()->PostMessage(WM_COMMAND, IDOK, 0);
+    // Writing the controls raises change notices of their own; the fields
+    // act only on what the user does.
+    if (!IsShowingData())
+        for (CPageField* field : m_fields)
+            if (field->OnFieldCommand(LOWORD(wParam), HIWORD(wParam)))
+                return TRUE;
     return CDialog::OnCommand(wParam, lParam);
+}
+
+void CElementPageDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    for (CPageField* field : m_fields)
+        field->Exchange(pDX);
+}
+
+void CElementPageDlg::AddField(CPageField& field)
+{
+    m_fields.push_back(&field);
+}
+
+void CElementPageDlg::ReloadFields()
+{
+    LoadElement(m_nIndex);
 }
 
 void CElementPageDlg::OnOK()

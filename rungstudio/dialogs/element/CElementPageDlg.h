@@ -7,7 +7,10 @@
 // editing controls disabled while the program runs. Enter on a page runs the
 // element dialog's OK and Escape closes the dialog, so a page never ends on
 // its own. Two hexadecimal keys typed in a row into list 1013 choose a
-// number.
+// number. Fields of several controls (operands, contacts, markers) register
+// with the page, which hands them their controls' notices and messages.
+#include "dialogs/element/CFieldHost.h"
+
 #include "operands/OperandNumberText.h"
 #include "ui/CDialog.h"
 #include "ui/controls/CToolTipCtrl.h"
@@ -18,7 +21,9 @@
 class CComboBox;
 class CQM5LADDERView;
 
-class CElementPageDlg : public CDialog {
+class CPageField;
+
+class CElementPageDlg : public CDialog, public CFieldHost {
 public:
     // A page of `kind` from its template; `blockBytes` is the size of the
     // kind's parameter block (0: the kind has none).
@@ -27,6 +32,7 @@ public:
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
     void OnCancel() override;
 
@@ -43,6 +49,12 @@ public:
     virtual BOOL ValidateEntries() { return TRUE; }
 
     void OnSymbolName();
+
+    // The fields' host: the page, LoadElement of the element on view.
+    CDialog& FieldDialog() override { return *this; }
+    void ReloadFields() override;
+    bool IsCompactProgram() const override { return IsCompact(); }
+    bool IsProgramRunning() const override { return IsViewRunning(); }
 
     const int m_nKind;
     int m_nIndex = -1;
@@ -78,10 +90,15 @@ protected:
     CComboBox* NumberList() const;
     // The element dialog the page lies in.
     CWnd* ElementDialog() const { return GetParent(); }
+    // A field of the page, from its constructor.
+    void AddField(CPageField& field);
 
 private:
     BOOL TypeNumberKey(MSG* pMsg);
     void RelayToolTip(MSG* pMsg);
+    BOOL RouteFieldMessage(UINT message);
+
+    std::vector<CPageField*> m_fields;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -30,6 +30,7 @@ CCoilParamDlg::CCoilParamDlg(CQM5LADDERView* pView, CWnd* pParent)
     RegisterPage(m_pageQ);
     RegisterPage(m_pageY);
     RegisterPage(m_pageN);
+    RegisterPage(m_pageC);
 }
 
 void CCoilParamDlg::RegisterPage(CElementPageDlg& page)

@@ -14,7 +14,9 @@
 
 namespace {
 
-const int kModePictures[] = {IDB_ELEMENT_MODE_PASS};
+const int kModePictures[] = {IDB_ELEMENT_MODE_PASS,      IDB_COUNTER_MODE_FIRST,     IDB_COUNTER_MODE_FIRST + 1,
+                             IDB_COUNTER_MODE_FIRST + 2, IDB_COUNTER_MODE_FIRST + 3, IDB_COUNTER_MODE_FIRST + 4,
+                             IDB_COUNTER_MODE_FIRST + 5, IDB_COUNTER_MODE_FIRST + 6, IDB_COUNTER_MODE_FIRST + 7};
 
 class ElementPagePictures : public ::testing::Test {
 protected:
