@@ -22,7 +22,8 @@ const BYTE kRegisterMark = 0xA0;
 
 CUnsignedOperandField::CUnsignedOperandField(CFieldHost& host, int slot, Ids ids, Constant constant)
     : COperandField(host, slot, ids, Offer::EnableOne),
-      m_editValue(constant == Constant::GateTime ? kGateTime : kSixDigits, CLadderMaskRule::Make),
+      m_editValue(constant == Constant::GateTime ? kGateTime : kSixDigits,
+                  constant == Constant::GateTime ? CLadderMaskRule::MakePointFill : CLadderMaskRule::Make),
       m_constant(constant)
 {
 }

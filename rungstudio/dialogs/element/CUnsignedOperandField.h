@@ -2,7 +2,8 @@
 // An unsigned operand field (UnsignedOperand.h) on its page: the kind list
 // (N, V, A, T, C, AT, AQ, DR, AS, MD, PI, MX, AR; the first five in a
 // compact program), the register number edit and the constant edit, which
-// shows six digits ("######") or a time in hundredths ("##.##"). The counter
+// shows six digits ("######") or a time in hundredths ("##.##", where the
+// point typed early fills zeros: "1.5" is 01.5). The counter
 // and comparator pages hold one per operand. The unused edit is disabled.
 #include "dialogs/element/COperandField.h"
 

@@ -173,26 +173,26 @@ void CCounterPageDlg::ShowCountingFields(BYTE* record, int mode)
     m_fieldOff.Place(nullptr, nullptr, nullptr);
     m_fieldGate.Place(nullptr, nullptr, nullptr);
     m_fieldPreset.Place(&record[kPresetB0], &record[kPresetB1], &record[kPresetB2]);
-    m_fieldPreset.Show();
     m_fieldReset.Place(&record[kResetLetter], &record[kResetNumber]);
-    m_fieldReset.Show();
     if (mode != kHighSpeedMode) {
         m_fieldDirection.Place(&record[kDirectionLetter], &record[kDirectionNumber]);
-        m_fieldDirection.Show();
         SetDlgItemText(IDC_COUNTER_DIRECTION_LABEL, LoadedText(IDS_COUNTER_DIRECTION));
     }
+    // The lists are always there to choose from; each field enables the
+    // edits its contents need.
+    for (int id : {IDC_COUNTER_PRESET_KIND, IDC_COUNTER_DIRECTION, IDC_COUNTER_RESET})
+        GetDlgItem(id)->EnableWindow(TRUE);
+    m_fieldPreset.Show();
+    m_fieldReset.Show();
+    if (mode != kHighSpeedMode)
+        m_fieldDirection.Show();
+    if (mode != 0)
+        return;
     for (int id : kCountingControls)
         if (CWnd* control = GetDlgItem(id))
-            control->EnableWindow(mode != 0);
-    if (mode == 0) {
-        for (CUnsignedOperandField* field : {&m_fieldPreset, &m_fieldOff, &m_fieldGate})
-            field->m_strValue.Empty();
-        return;
-    }
-    // A contact on "Low" has no number to edit.
-    GetDlgItem(IDC_COUNTER_RESET_NUMBER)->EnableWindow(m_fieldReset.m_nContact != 0);
-    if (mode != kHighSpeedMode)
-        GetDlgItem(IDC_COUNTER_DIRECTION_NUMBER)->EnableWindow(m_fieldDirection.m_nContact != 0);
+            control->EnableWindow(FALSE);
+    for (CUnsignedOperandField* field : {&m_fieldPreset, &m_fieldOff, &m_fieldGate})
+        field->m_strValue.Empty();
 }
 
 // Modes 7 and 8 count the pulses of I01 or I02; mode 8 has no reset

@@ -1,0 +1,210 @@
+// RungStudio's counter page on the real backend under a private X server: a
+// new program, the element dialog opened on C01, then "1" and "F" typed into
+// the number list, mode 8 chosen in the mode list with the mouse and the
+// keys, and "A" chosen in the preset's kind list, which opens the analog
+// input picker beside it. Pictures of the screen land in the test-picture
+// folder for a person to look at.
+#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/XvfbSmokeTest.h"
+
+#include "app/CMainFrame.h"
+#include "app/CQM5LADDERApp.h"
+#include "dialogs/element/CAnalogInPickerDlg.h"
+#include "dialogs/element/CCoilParamDlg.h"
+#include "grid/ElementParamArea.h"
+#include "operands/OperandKinds.h"
+#include "view/CQM5LADDERView.h"
+
+#include "backend/wx/WxApplication.h"
+#include "backend/wx/WxAutomation.h"
+#include "rungstudio_ids.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const UINT kOpenElementDialog = WM_USER + 200;
+
+struct Observed {
+    BOOL programOpen = FALSE;
+    INT_PTR result = 0;
+    int indexAfterKeys = -1;
+    int modeAfterClicks = -1;
+    BYTE modeByte = 0;
+    BOOL pickerShown = FALSE;
+    BOOL pickerBesideList = FALSE;
+    std::vector<std::string> pictures;
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+// Opens a drop-down list with a click on its arrow.
+BOOL ClickArrow(CWnd* list)
+{
+    CRect rect;
+    list->GetClientRect(&rect);
+    return WxClickAt(list, CPoint(rect.right - 8, 8));
+}
+
+BOOL PressDown(int times)
+{
+    BOOL pressed = TRUE;
+    for (int i = 0; i < times; ++i)
+        pressed = WxPressKey(VK_DOWN) && pressed;
+    return WxPressKey(VK_RETURN) && pressed;
+}
+
+class CCounterPageDriver : public CSmokeStepDriver {
+public:
+    CCounterPageDriver() : CSmokeStepDriver("RungStudio counter page") {}
+
+protected:
+    BOOL RunStep(int step) override
+    {
+        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        CCounterPageDlg* page = m_pDialog ? &m_pDialog->m_pageC : nullptr;
+        switch (step) {
+        case 0:
+            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
+            return TRUE;
+        case 1:
+            WxPressKey(VK_RETURN);    // the model offered
+            return TRUE;
+        case 2:
+            Seen().programOpen = main->GetActiveLadderView() != nullptr;
+            if (!Seen().programOpen)
+                return Finish(*main);
+            PostMessage(kOpenElementDialog);
+            return TRUE;
+        case 3:
+            if (!page || !page->m_hWnd)
+                return Finish(*main);
+            SaveScreen("counter-page-c01.png", Seen().pictures);
+            page->GetDlgItem(IDC_ELEMENT_NUMBER)->SetFocus();
+            WxPressKey('1');
+            WxPressKey('F');
+            return TRUE;
+        case 4:
+            Seen().indexAfterKeys = page->m_nIndex;
+            return ClickArrow(page->GetDlgItem(IDC_COUNTER_MODE));
+        case 5:
+            return PressDown(7);      // mode 1 to mode 8
+        case 6:
+            Seen().modeAfterClicks = page->m_nMode;
+            Seen().modeByte = page->m_Block[10 * 0x1F - 9 + 1];
+            SaveScreen("counter-page-mode8.png", Seen().pictures);
+            return ClickArrow(page->GetDlgItem(IDC_COUNTER_PRESET_KIND));
+        case 7:
+            return PressDown(2);      // N to A
+        case 8:
+            NotePicker(*page);
+            return TRUE;
+        case 9:
+            SaveScreen("counter-page-picker.png", Seen().pictures);
+            WxPressKey(VK_ESCAPE);
+            return TRUE;
+        case 10:
+            if (m_pDialog)
+                WxPressKey(VK_ESCAPE);
+            return TRUE;
+        default:
+            return Finish(*main);
+        }
+    }
+
+private:
+    BOOL Finish(CMainFrame& main)
+    {
+        DestroyWindow();
+        main.PostMessage(WM_CLOSE);
+        return FALSE;
+    }
+
+    void NotePicker(CCounterPageDlg& page)
+    {
+        CAnalogInPickerDlg& picker = *page.m_fieldPreset.m_listKind.m_pInPicker;
+        Seen().pickerShown = picker.m_hWnd && picker.m_bVisible && picker.IsWindowVisible();
+        if (!Seen().pickerShown)
+            return;
+        CRect list, beside;
+        page.GetDlgItem(IDC_COUNTER_PRESET_KIND)->GetWindowRect(&list);
+        picker.GetWindowRect(&beside);
+        Seen().pickerBesideList = beside.left > list.left && beside.top == list.top;
+    }
+
+    // The stand-in for the grid's element editor: C01 of a new cell.
+    LRESULT OnOpenElementDialog(WPARAM, LPARAM)
+    {
+        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        CQM5LADDERView* view = main->GetActiveLadderView();
+        CCoilParamDlg dialog(view);
+        dialog.m_nKind = kKindCounter;
+        dialog.m_nNumber = 1;
+        dialog.m_nFunctionChar = 7;
+        dialog.m_nCellKind = 25;
+        PackElementParamArea(*view, dialog.m_abParamArea);
+        m_pDialog = &dialog;
+        Seen().result = dialog.DoModal();
+        m_pDialog = nullptr;
+        return 0;
+    }
+
+    CCoilParamDlg* m_pDialog = nullptr;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CCounterPageDriver, CSmokeStepDriver)
+    ON_MESSAGE(kOpenElementDialog, OnOpenElementDialog)
+END_MESSAGE_MAP()
+
+class CSmokeRungStudio : public CQM5LADDERApp {
+public:
+    BOOL InitInstance() override
+    {
+        if (!CQM5LADDERApp::InitInstance())
+            return FALSE;
+        m_driver.Start();
+        return TRUE;
+    }
+
+    CCounterPageDriver m_driver;
+};
+
+using CounterPageSmokeTest = XvfbSmokeTest;
+
+TEST_F(CounterPageSmokeTest, KeysChooseTheNumberAndClicksTheModeAndTheKind)
+{
+    char pattern[] = "/tmp/counter-page-smoke-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+    char name[] = "RungStudio";
+    char* argv[] = {name, nullptr};
+    int exitCode = -1;
+    {
+        CSmokeRungStudio app;
+        exitCode = RunWxApplication(1, argv);
+    }
+    const Observed& seen = Seen();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(WxAssertionCount(), 0);
+    EXPECT_TRUE(seen.programOpen);
+    EXPECT_EQ(seen.result, IDCANCEL);
+    EXPECT_EQ(seen.indexAfterKeys, 0x1E) << "C1F";
+    EXPECT_EQ(seen.modeAfterClicks, 8);
+    EXPECT_EQ(seen.modeByte, 0x81);
+    EXPECT_TRUE(seen.pickerShown);
+    EXPECT_TRUE(seen.pickerBesideList);
+    EXPECT_EQ(seen.pictures.size(), 3u);
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+} // namespace
