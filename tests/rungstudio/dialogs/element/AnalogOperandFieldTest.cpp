@@ -152,6 +152,18 @@ TEST_F(AnalogOperandFieldTest, ConstantsAreShownAndTypedWithinTheRange)
     EXPECT_STREQ(m_page.m_operand.m_editValue.GetWindowText(), "00123");
 }
 
+TEST_F(AnalogOperandFieldTest, LiveValuesLineUpWithNegativeOnes)
+{
+    m_page.m_operand.ShowLive(42, true);
+    EXPECT_STREQ(m_page.m_operand.m_strValue, " 00042");
+    m_page.m_operand.ShowLive(-42, true);
+    EXPECT_STREQ(m_page.m_operand.m_strValue, "-00042");
+    m_page.m_operand.ShowLive(42, false);
+    EXPECT_STREQ(m_page.m_operand.m_strValue, "00042");
+    for (int id : {kKindList, kValueEdit, kNumberEdit})
+        EXPECT_FALSE(m_page.GetDlgItem(id)->IsWindowEnabled()) << id;
+}
+
 TEST_F(AnalogOperandFieldTest, AKindChoiceStartsAtRegisterOneAndTheConstantEntryAtZero)
 {
     Load({0x00, 0x01, 0x23});

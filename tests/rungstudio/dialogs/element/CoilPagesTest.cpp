@@ -121,6 +121,9 @@ TEST_F(ElementDialogTest, TwoKeysInARowChooseANumber)
         {kKindOutput, 0, {'0', '3'}, 2, true},             // ... so the next key starts again
         {kKindOutput, 0, {'0', kNumpad0}, 0, true},
         {kKindMarker2, 0, {'1', kNumpad0 + 5}, 0x14, false},
+        {kKindCounter, 0, {'1', 'F'}, 0x1E, false},       // C1F
+        {kKindCounter, 0, {'2', '0'}, 0, false},          // 0x20 > 31, second key 0: C01
+        {kKindCounter, 1, {'1', '2'}, 1, false},          // compact: C02
     };
     for (const TypeAheadCase& c : cases) {
         m_view->m_nCapacityMode = c.compact;
