@@ -144,8 +144,13 @@ void CCounterPageDlg::ShowMode(int mode)
     if (CComboBox* modes = dynamic_cast<CComboBox*>(GetDlgItem(IDC_COUNTER_MODE)))
         modes->SetCurSel(mode);
     SetDlgItemText(IDC_COUNTER_MODE_RANGE, "(0~8)");
-    SetDlgItemText(IDC_COUNTER_MODE_TEXT,
-                   LoadedText(mode == 0 ? IDS_ELEMENT_MODE_PASS : UINT(IDS_COUNTER_MODE_FIRST + mode - 1)));
+    // A mode byte beyond 8 (a damaged file) names no mode.
+    CString text;
+    if (mode == 0)
+        text = LoadedText(IDS_ELEMENT_MODE_PASS);
+    else if (mode < kModes)
+        text = LoadedText(UINT(IDS_COUNTER_MODE_FIRST + mode - 1));
+    SetDlgItemText(IDC_COUNTER_MODE_TEXT, text);
     const bool window = mode == kWindowMode;
     for (int id : kWindowControls)
         if (CWnd* control = GetDlgItem(id))

@@ -226,6 +226,16 @@ TEST_F(CounterPageTest, ModeZeroLeavesOnlyTheNumberModeAndName)
     });
 }
 
+TEST_F(CounterPageTest, AModeByteBeyondEightNamesNoMode)
+{
+    m_view->m_CounterTable.Record(4)[1] = 0xC1;
+    OnCounter(4, [](CCounterPageDlg& page) {
+        EXPECT_EQ(page.m_nMode, 12);
+        EXPECT_EQ(Combo(page, IDC_COUNTER_MODE).GetCurSel(), -1);
+        EXPECT_EQ(Text(page, IDC_COUNTER_MODE_TEXT), "");
+    });
+}
+
 TEST_F(CounterPageTest, WhileTheProgramRunsThePageShowsLiveValuesOnly)
 {
     m_view->m_bSimulating = TRUE;
