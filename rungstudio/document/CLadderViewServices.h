@@ -22,4 +22,7 @@ public:
     virtual void ShowModelInStatusBar(int modelIndex, int station) = 0;
     // The view's initial update after the row count changed.
     virtual void RunInitialUpdate() = 0;
+    // Takes the program as it stands as an undo step (the base of a new or
+    // just read program).
+    virtual void PushUndoSnapshot() = 0;
 };

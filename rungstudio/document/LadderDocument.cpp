@@ -103,6 +103,9 @@ BOOL CQM5LADDERDoc::OnNewDocument()
     CString untitled;
     untitled.LoadString(IDS_LADDER_NO_FILE_NAME);
     SetPane(CLadderStatusPanes::kPaneFile, untitled);
+    // The new program is the base the first edit can be undone to.
+    if (CLadderViewServices* view = GetFirstLadderView())
+        view->PushUndoSnapshot();
     SetModifiedFlag(FALSE);
     if (app)
         app->m_bProgramCreated = TRUE;

@@ -270,4 +270,7 @@ void CQM5LADDERDoc::TakeModelOfFile(CLadderGrid& grid)
         view->ShowModelInStatusBar(view->CurrentModelIndex(), m_nStationNo);
     }
     grid.RebuildAddressUsage();
+    // The program as read is the base the first edit can be undone to.
+    if (CLadderViewServices* view = GetFirstLadderView())
+        view->PushUndoSnapshot();
 }

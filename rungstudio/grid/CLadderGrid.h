@@ -32,6 +32,9 @@ public:
     int ProgramRowOfLine(int line) const;
     int DisplayLineOfRow(int row) const;
     void SetCursor(int column, int line);
+    // The cursor entry: the first set entry, columns in order, over the
+    // display lines in use; FALSE when there is none.
+    BOOL FindCursor(int* column, int* line) const;
     int OperandNumberAt(int letterIndex) const;
 
     // Row format
@@ -56,13 +59,15 @@ public:
 
     // Address usage: the editing legend, the edge contact count and the
     // free-cell count, rebuilt from the grid after every change of m_Text.
-    void RebuildAddressUsage();
+    // Virtual, with the usage tables, so a test can watch the steps that
+    // end an edit.
+    virtual void RebuildAddressUsage();
     void MarkOperandUsed(int letterIndex);
 
     // Usage tables: which element numbers the coils of the grid use.
     void ClearUsageTables();
     void ClearUsageTables6();
-    void RebuildUsageTables();
+    virtual void RebuildUsageTables();
 
     // Whether the program may be saved, written, simulated or monitored on
     // a relay of that model code; a refusal carries its message (the view's

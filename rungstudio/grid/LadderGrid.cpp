@@ -138,6 +138,18 @@ void CLadderGrid::SetCursor(int column, int line)
         m_CursorMap[column][line] = 1;
 }
 
+BOOL CLadderGrid::FindCursor(int* column, int* line) const
+{
+    for (int c = 0; c < kGridColumns; ++c)
+        for (int l = 0; l < m_nLineCount && l < kMaxDisplayLines; ++l)
+            if (m_CursorMap[c][l] == 1) {
+                *column = c;
+                *line = l;
+                return TRUE;
+            }
+    return FALSE;
+}
+
 int CLadderGrid::OperandNumberAt(int letterIndex) const
 {
     if (letterIndex < 0 || letterIndex + 2 >= kGridCellBytes)

@@ -7,6 +7,9 @@
 // parts.
 #include "document/CLadderViewServices.h"
 #include "grid/CLadderGrid.h"
+#include "view/editing/CLadderGridMarks.h"
+#include "view/editing/CellDialogs.h"
+#include "view/history/CLadderUndoHistory.h"
 #include "view/panel/CLadderPanel.h"
 #include "view/panel/CLadderPanelState.h"
 #include "view/toolwindows/CLadderToolWindows.h"
@@ -37,7 +40,9 @@ class CQM5LADDERView : public CScrollView,
                        public CLadderToolWindows,
                        public CLadderViewServices,
                        public CToolWindowView,
-                       public CLadderLinkState {
+                       public CLadderLinkState,
+                       public CLadderUndoHistory,
+                       public CLadderGridMarks {
     DECLARE_DYNCREATE(CQM5LADDERView)
 public:
     CQM5LADDERView();
@@ -64,7 +69,9 @@ public:
     void DrawGridRows(CDC* pDC);
     void DrawGridRowsWide(CDC* pDC);
     // Runs the initial update keeping the vertical scroll position.
-    void RefreshScrollSizes();
+    // Virtual, like the other steps that end an edit, so a test can watch
+    // their order.
+    virtual void RefreshScrollSizes();
     // Scrolls only as far as needed to show display line nLine.
     void ScrollLineIntoView(int nLine);
     // The grid's origin x0 in the layout in force.
@@ -100,6 +107,8 @@ public:
     int CurrentModelIndex() const override { return m_nModelIndex; }
     void ShowModelInStatusBar(int modelIndex, int station) override;
     void RunInitialUpdate() override { OnInitialUpdate(); }
+    // Stores the program as the newest undo step; drops every redo step.
+    void PushUndoSnapshot() override;
 
     // ---- What the shared tool windows ask of the view -------------------
     CStatusBits& StatusBits() override { return *m_pStatusBits; }
@@ -143,11 +152,62 @@ public:
     BOOL m_bShowOperandComment = TRUE;
     // The widest client rectangle seen; the grid's origin follows its width.
     CRect m_rcWidestClient;
-    // Marked block of display lines (row clipboard).
-    BOOL m_bBlockStartSet = FALSE;
-    BOOL m_bBlockEndSet = FALSE;
-    int m_nBlockStart = -1;
-    int m_nBlockEnd = -1;
+
+    // ---- Undo and redo (view/history) -------------------------------------
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnUpdateEditUndo(CCmdUI* pCmdUI);
+    void OnUpdateEditRedo(CCmdUI* pCmdUI);
+    // Greys a command while monitoring; leaves it as it is otherwise.
+    void OnUpdateMonitorLocked(CCmdUI* pCmdUI);
+
+    // ---- Hit testing and the mouse (view/editing) ---------------------------
+    // Text index of the first character of the cell at the logical point, or
+    // -1 on a gap (with the delete, insert-row and comment-line tools a gap
+    // gives the cell to its left). Not tested against the line count.
+    int HitTestCell(int x, int y) const;
+    // Text index of the connector of the cell left of the gap at the point,
+    // or -1 when the point is on no gap of a program row.
+    int HitTestGap(int x, int y) const;
+    int GridColumnAt(int x) const;
+    int GridLineAt(int y) const;
+    // Inside the grid's columns, below the header and on a display line in use.
+    BOOL IsInGridArea(CPoint logical) const;
+    BOOL IsCommentLine(int line) const;
+    BOOL IsProgramLine(int line) const;
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnRButtonUp(UINT nFlags, CPoint point);
+    void GridMouseMove(UINT nFlags, CPoint point);
+    void GridLButtonDown(UINT nFlags, CPoint point);
+    void GridLButtonUp(UINT nFlags, CPoint point);
+    // Shows the current tool's pointer for the logical point.
+    void ChooseGridCursor(CPoint logical);
+    // Repaint the rungs with the header texts, or the labels right of them.
+    void InvalidatePanelStrip();
+    void InvalidateRowEndArea();
+    // Marks a block end at the line under the pointer (32822, 32821).
+    void OnMarkBlockStart();
+    void OnMarkBlockEnd();
+
+    // ---- The grid tools (view/editing, view/commands) -------------------------
+    // Applies the current tool at the logical point.
+    void ApplyToolAt(int x, int y);
+    // The steps that end every grid edit, in their order.
+    void FinishGridEdit(BOOL undoStep);
+    // The contact and element editors of a cell (the cell editors fill them).
+    void EditContact(int pos);
+    void OnEditElement(int pos);
+    // Deletes the marked block of display lines (delete tool, 32798).
+    void DeleteMarkedBlock();
+    void OnToolCommand(UINT nID);
+    void OnUpdateToolCommand(CCmdUI* pCmdUI);
+    void OnToolVerticalLink();
+    void OnToolDelete();
+    void OnUpdateMarkBlock(CCmdUI* pCmdUI);
+    // The dialogs the editors open; a test puts its stand-ins in place.
+    void SetCellDialogs(std::unique_ptr<CCellDialogs> dialogs) { m_pCellDialogs = std::move(dialogs); }
 
     // ---- The emulated LCD's characters ------------------------------------
     static constexpr int kGlyphTableSize = 256;
@@ -204,7 +264,37 @@ private:
     void DrawCommentLine(CDC* dc, int line);
     void DrawProgramLine(CDC* dc, const LadderGridGeometry& geometry, LadderSymbolPens& pens, int line, int row);
 
+    void ShowRestoredStep();
+    void FollowLabelHover(int column, int line);
+    void TogglePinnedLabel(int column, int line);
+    // Editing helpers (view/editing).
+    void MarkDocumentModified();
+    void ShowCursorResource(UINT id);
+    BOOL ApplyWireTool(int pos, int row);
+    BOOL ApplyLinkTool(int gap);
+    BOOL ApplyDeleteTool(int column, int line, int cell);
+    void DeleteCellAt(int pos, int line);
+    void DeleteLinkAt(int pos, int line);
+    void AskDeleteLine(int line);
+    void DeleteProgramLine(int line);
+    void DeleteCommentLine(int line);
+    BOOL ApplyInsertRow(int line, BOOL below);
+    BOOL ApplyCommentLine(int line);
+    void ScrollAfterBlockDelete(int removedLines);
+    // Display lines: the flag, the four texts and the three label flags.
+    void InsertDisplayLine(int line);
+    void RemoveDisplayLines(int line, int count);
+    // Program rows of the text and link planes.
+    void InsertEmptyRow(int row);
+    void RemoveRows(int row, int count);
+    void EmptyDeletedRow(int row);
+    void ClearFirstRowLinks();
+    // The first cursor entry moves to the given column of the line so many
+    // lines further down.
+    void MoveCursorEntry(int columnStep, int lineStep, BOOL toColumnZero);
+
     std::unique_ptr<CLadderPanel> m_pPanel = std::make_unique<CLadderPanelStandIn>();
+    std::unique_ptr<CCellDialogs> m_pCellDialogs = std::make_unique<CLadderCellDialogs>();
 };
 
 // The view the last file command worked on, and the view the relay

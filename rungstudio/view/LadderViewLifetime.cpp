@@ -4,6 +4,7 @@
 
 #include "document/CQM5LADDERDoc.h"
 #include "view/LadderProgramWide.h"
+#include "view/commands/EditingMessageMap.h"
 #include "view/panel/PanelGlyphs.h"
 
 #include "gdi/ScreenCaps.h"
@@ -19,6 +20,8 @@ BEGIN_MESSAGE_MAP(CQM5LADDERView, CScrollView)
     ON_COMMAND(ID_LADDER_OPTION_MASK, OnOptionMask)
     ON_COMMAND(ID_LADDER_MODULE_LANGUAGE, OnModuleLanguage)
     ON_UPDATE_COMMAND_UI(ID_LADDER_MODULE_LANGUAGE, OnUpdateModuleLanguage)
+    // The mouse over the grid, the tools, the block marks, undo and redo.
+    EDITING_MESSAGE_ENTRIES
 END_MESSAGE_MAP()
 
 CQM5LADDERView* g_pCurrentView = nullptr;
@@ -111,8 +114,9 @@ void CQM5LADDERView::SetViewDefaults()
     m_bSelectMode = TRUE;
     m_bShowLegend = m_bShowLabels = m_bShowCapacity = TRUE;
     m_bShowOperandText = m_bShowOperandComment = TRUE;
-    m_bBlockStartSet = m_bBlockEndSet = FALSE;
-    m_nBlockStart = m_nBlockEnd = -1;
+    m_nTool = 0;
+    ResetGridMarks();
+    ClearUndoStore();
     m_nHsInputSetting[0] = m_nHsInputSetting[1] = 1;
     ResetPanelState();
 }
