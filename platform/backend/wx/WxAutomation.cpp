@@ -176,6 +176,17 @@ BOOL WxClickAt(CWnd* target, CPoint point)
     return clicked;
 }
 
+BOOL WxRightClickAt(CWnd* target, CPoint point)
+{
+    if (!MovePointerTo(target, point))
+        return FALSE;
+    wxUIActionSimulator simulator;
+    WxProcessEventsFor(50);
+    const bool clicked = simulator.MouseClick(wxMOUSE_BTN_RIGHT);
+    WxProcessEventsFor(50);
+    return clicked;
+}
+
 BOOL WxDoubleClickAt(CWnd* target, CPoint point)
 {
     if (!MovePointerTo(target, point))

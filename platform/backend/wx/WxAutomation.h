@@ -9,6 +9,9 @@ class CWnd;
 // Clicks at a point of the window's client area; FALSE when input cannot
 // be simulated on this display.
 BOOL WxClickAt(CWnd* target, CPoint point);
+// Clicks the right button at a point of the window's client area; FALSE
+// when input cannot be simulated on this display.
+BOOL WxRightClickAt(CWnd* target, CPoint point);
 // Double-clicks at a point of the window's client area; FALSE when input
 // cannot be simulated on this display.
 BOOL WxDoubleClickAt(CWnd* target, CPoint point);
