@@ -133,28 +133,33 @@ protected:
             Stage(view, "rungedit-wires.png");
             return TRUE;
         case 3:
-            // Links down from row 0 at the first gap and from row 1 at the
-            // last; the one at the middle gap is drawn and clicked away.
+            // Links down from row 0 at the first and the middle gap, and
+            // from row 1 at the last.
             Note(ClickToolBarButton(main->m_wndToolBar2, ID_TOOL_VERTICAL_LINK));
             ClickGrid(view, 1, 1);
             ClickGrid(view, 5, 2);
             ClickGrid(view, 3, 1);
-            ClickGrid(view, 3, 1);
             Stage(view, "rungedit-links.png");
             return TRUE;
         case 4:
+            // The middle one clicked away again (a step later: two clicks
+            // at once would be a double click).
+            ClickGrid(view, 3, 1);
+            Stage(view, "rungedit-link-removed.png");
+            return TRUE;
+        case 5:
             // The empty line 3 goes after the question, answered Yes by Enter.
             Note(ClickToolBarButton(main->m_wndToolBar2, ID_TOOL_DELETE));
             m_answer.Arm(VK_RETURN, "rungedit-delete-question.png");
             ClickGrid(view, 2, 3);
             Stage(view, "rungedit-line-deleted.png");
             return TRUE;
-        case 5:
+        case 6:
             Note(ClickToolBarButton(main->m_wndToolBar2, ID_TOOL_INSERT_ROW));
             ClickGrid(view, 0, 1);
             Stage(view, "rungedit-row-inserted.png");
             return TRUE;
-        case 6:
+        case 7:
             Note(WxRightClickAt(view, GridPoint(view, 2, 5)));
             Seen().selectModeAfterRightClick = view->m_bSelectMode && view->m_nTool == 0;
             // Lines 2 and 3 marked by a drag.
@@ -163,17 +168,17 @@ protected:
             Seen().blockEnd = view->m_nBlockEnd;
             SaveScreen("rungedit-block-marked.png", Seen().pictures);
             return TRUE;
-        case 7:
+        case 8:
             Note(ClickToolBarButton(main->m_wndToolBar2, ID_TOOL_DELETE));
             Stage(view, "rungedit-block-deleted.png");
             Note(WxClickMenuTitle(main, "Edit"));
             return TRUE;
-        case 8:
+        case 9:
             SaveScreen("rungedit-edit-menu.png", Seen().pictures);
             Note(WxClickMenuItem(main, "Edit", "Undo"));
             Stage(view, "rungedit-undone.png");
             return TRUE;
-        case 9:
+        case 10:
             Note(WxPressKey('Y', WX_KEY_CONTROL));
             Stage(view, "rungedit-redone.png");
             return TRUE;
@@ -252,8 +257,11 @@ TEST(RungEditingSmokeTest, RungsAreDrawnAndEditedWithTheMouse)
     const std::vector<std::string> expected = {
         // Wires.
         wire + "    |\n" + wire + "    |\n" + wire + "    |\n" + empty + "\n" + wire + "    |\n" + empty + "\n",
-        // A link from row 0 down to row 1 at the first gap, one from row 1
-        // to row 2 at the last; the middle one is gone again.
+        // Links from row 0 down to row 1 at the first and the middle gap,
+        // one from row 1 to row 2 at the last.
+        "---v|---v|----|    |\n---^|---^|---v|    |\n----|----|---^|    |\n" + empty + "\n" + wire
+            + "    |\n" + empty + "\n",
+        // The middle one gone again.
         "---v|----|----|    |\n---^|----|---v|    |\n----|----|---^|    |\n" + empty + "\n" + wire
             + "    |\n" + empty + "\n",
         // Line 3 deleted: row 4 moved up.
@@ -263,7 +271,7 @@ TEST(RungEditingSmokeTest, RungsAreDrawnAndEditedWithTheMouse)
         "---v|----|----|    |\n    |    |    |    |\n---^|----|---v|    |\n----|----|---^|    |\n" + wire
             + "    |\n" + empty + "\n",
     };
-    ASSERT_GE(seen.rows.size(), 7u);
+    ASSERT_GE(seen.rows.size(), 8u);
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(seen.rows[i], expected[i]) << "stage " << i;
     EXPECT_EQ(seen.lineQuestions, 1);
@@ -271,8 +279,9 @@ TEST(RungEditingSmokeTest, RungsAreDrawnAndEditedWithTheMouse)
     EXPECT_EQ(seen.blockStart, 2);
     EXPECT_EQ(seen.blockEnd, 3);
     // Lines 2 and 3 deleted; Undo brings them back, Redo takes them again.
-    EXPECT_EQ(seen.rows[5], seen.rows[3]);
+    EXPECT_NE(seen.rows[5], seen.rows[4]);
     EXPECT_EQ(seen.rows[6], seen.rows[4]);
-    EXPECT_EQ(seen.pictures.size(), 10u);
+    EXPECT_EQ(seen.rows[7], seen.rows[5]);
+    EXPECT_EQ(seen.pictures.size(), 11u);
     std::system(("rm -rf '" + dir + "'").c_str());
 }
