@@ -13,7 +13,6 @@
 namespace {
 
 const BYTE kMarkBit = 0x80;
-const BYTE kCommentLine = 1;
 const int kPasswordChars = 4;
 const int kCountDigits = 3;
 // Settings in file order: elements 2, 4, 7, 6, 5, 3 and 1.
@@ -32,11 +31,6 @@ int LeadingNumber(const char* text, int length, int base)
         value = value * base + digit;
     }
     return value;
-}
-
-int CommentLinesOf(const CLadderGrid& grid)
-{
-    return int(std::count(grid.m_LineFlags, grid.m_LineFlags + kDisplayLineFlags, kCommentLine));
 }
 
 } // namespace
@@ -80,7 +74,7 @@ void ExchangeLineFlags(CProgramRecordIO& io, CLadderGrid& grid)
 {
     io.Bytes(grid.m_LineFlags, kDisplayLineFlags);
     if (!io.IsStoring())
-        grid.m_nLineCount += CommentLinesOf(grid);
+        grid.m_nLineCount += grid.CountCommentLines();
 }
 
 void ExchangeElementGroups(CProgramRecordIO& io, CLadderGrid& grid, int count)
@@ -150,7 +144,7 @@ void ExchangeProgramHead(CProgramRecordIO& io, CLadderGrid& grid, int& modelCode
     // The count is written from the line flags, so it always has three digits.
     char count[kCountDigits + 1] = {};
     if (io.IsStoring())
-        std::snprintf(count, sizeof count, "%03d", std::min(CommentLinesOf(grid), 999));
+        std::snprintf(count, sizeof count, "%03d", std::min(grid.CountCommentLines(), 999));
     io.Bytes(count, kCountDigits);
     if (!io.IsStoring())
         grid.m_nCommentLineCount = LeadingNumber(count, kCountDigits, 10);

@@ -30,6 +30,8 @@ public:
     void ResetProgramModel();
     BOOL IsLineEmpty(int line) const;
     int ProgramRowOfLine(int line) const;
+    // Comment lines among all display lines, by their flags.
+    int CountCommentLines() const;
     int DisplayLineOfRow(int row) const;
     void SetCursor(int column, int line);
     // The cursor entry: the first set entry, columns in order, over the

@@ -3,6 +3,7 @@
 #include "grid/CLadderGrid.h"
 #include "protocol/HexDigits.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -115,6 +116,11 @@ int CLadderGrid::ProgramRowOfLine(int line) const
         if (m_LineFlags[i] == kCommentLineFlag)
             ++commentLinesAbove;
     return line - commentLinesAbove;
+}
+
+int CLadderGrid::CountCommentLines() const
+{
+    return int(std::count(std::begin(m_LineFlags), std::end(m_LineFlags), kCommentLineFlag));
 }
 
 int CLadderGrid::DisplayLineOfRow(int row) const

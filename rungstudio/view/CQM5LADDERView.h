@@ -74,6 +74,8 @@ public:
     virtual void RefreshScrollSizes();
     // Scrolls only as far as needed to show display line nLine.
     void ScrollLineIntoView(int nLine);
+    // The same for the cursor's line (line 0 when there is no cursor).
+    void ScrollCursorIntoView();
     // The grid's origin x0 in the layout in force.
     int GridOriginX() const;
     // The operand of a grid position as the header shows it; textIndex

@@ -23,3 +23,11 @@ void CQM5LADDERView::ScrollLineIntoView(int nLine)
     else if (nLine < top)
         ScrollToPosition(CPoint(scroll.x, scroll.y - (top - nLine) * kGridPitch));
 }
+
+void CQM5LADDERView::ScrollCursorIntoView()
+{
+    int column = 0;
+    int line = 0;
+    FindCursor(&column, &line);
+    ScrollLineIntoView(line);
+}

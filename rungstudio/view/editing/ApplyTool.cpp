@@ -51,6 +51,9 @@ void CQM5LADDERView::ApplyToolAt(int x, int y)
         undoStep = ApplyCommentLine(line);
     }
     FinishGridEdit(undoStep);
+    // A new comment line moved the cursor a line down.
+    if (m_nTool == kCommentLine && undoStep)
+        ScrollCursorIntoView();
 }
 
 // Also a click that changed nothing marks the document modified.

@@ -15,9 +15,10 @@ const int kMostCommentLines = 500;
 
 // A full display (800 lines or 500 comment lines) refuses without a word,
 // like every refusal of the grid: no line would hold the one pushed out.
+// The comment lines are counted from the flags, which Undo restores.
 BOOL CQM5LADDERView::ApplyCommentLine(int line)
 {
-    if (m_nLineCount >= kMaxDisplayLines || m_nCommentLineCount >= kMostCommentLines)
+    if (m_nLineCount >= kMaxDisplayLines || CountCommentLines() >= kMostCommentLines)
         return FALSE;
     RefreshScrollSizes();
     RowCommentTexts texts;

@@ -33,10 +33,7 @@ void CQM5LADDERView::ShowRestoredStep()
     RebuildAddressUsage();
     RebuildUsageTables();
     RefreshScrollSizes();
-    int column = 0;
-    int line = 0;
-    FindCursor(&column, &line);
-    ScrollLineIntoView(line);
+    ScrollCursorIntoView();
     Invalidate(TRUE);
 }
 

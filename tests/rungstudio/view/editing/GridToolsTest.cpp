@@ -273,18 +273,20 @@ TEST_F(GridTools, ACommentLineKeepsToTheLimitsOfTheDisplay)
     Arm(ID_TOOL_COMMENT_LINE);
     Click(0, 1);
     EXPECT_EQ(std::strlen(m_view->m_CommentText[1][1]), size_t(kCommentTextSize - 1));
-    const struct {
-        int lineCount;
-        int commentLines;
-    } full[] = {{800, 10}, {400, 500}};
-    for (const auto& c : full) {
-        m_view->m_nLineCount = c.lineCount;
-        m_view->m_nCommentLineCount = c.commentLines;
-        const int opened = m_commentDialogs;
-        Click(0, 3);
-        EXPECT_EQ(m_commentDialogs, opened);
-        EXPECT_EQ(m_view->m_nLineCount, c.lineCount);
-    }
+    // 800 display lines: no line is left for it.
+    m_view->m_nLineCount = 800;
+    const int opened = m_commentDialogs;
+    Click(0, 3);
+    EXPECT_EQ(m_commentDialogs, opened);
+    EXPECT_EQ(m_view->m_nLineCount, 800);
+    // 500 comment lines (with the 200 rows of the 6-cell layout).
+    UseSixCells();
+    std::memset(m_view->m_LineFlags + 200, 1, 500);
+    m_view->m_LineFlags[1] = 0;
+    m_view->m_nLineCount = 700;
+    Click(0, 3);
+    EXPECT_EQ(m_commentDialogs, opened);
+    EXPECT_EQ(m_view->m_nLineCount, 700);
 }
 
 // The steps that end an edit, watched in the order they run.
