@@ -66,6 +66,14 @@ TEST_F(UndoHistory, EditsUndoAndRedoWalkTheRingOfFourSteps)
         EXPECT_EQ(Enabled(ID_LADDER_EDIT_UNDO), s.undo > 0);
         EXPECT_EQ(Enabled(ID_LADDER_EDIT_REDO), s.redo > 0);
     }
+    // Emptied (by a row-layout switch), the next step is the base again
+    // while the slot number goes on.
+    m_view->EmptyUndoHistory();
+    EXPECT_FALSE(Enabled(ID_LADDER_EDIT_UNDO));
+    Edit('G');
+    EXPECT_EQ(m_view->m_nUndoCount, 0);
+    EXPECT_EQ(m_view->m_nRedoCount, 0);
+    EXPECT_EQ(m_view->m_nUndoSlot, 0);
 }
 
 TEST_F(UndoHistory, BothCommandsAreGreyWhileThePanelShowsOrTheProgramRuns)
