@@ -114,7 +114,6 @@ void CQM5LADDERView::SetViewDefaults()
     m_bSelectMode = TRUE;
     m_bShowLegend = m_bShowLabels = m_bShowCapacity = TRUE;
     m_bShowOperandText = m_bShowOperandComment = TRUE;
-    m_nTool = 0;
     ResetGridMarks();
     ClearUndoStore();
     m_nHsInputSetting[0] = m_nHsInputSetting[1] = 1;
