@@ -4,23 +4,21 @@
 // keys, and "A" chosen in the preset's kind list, which opens the analog
 // input picker beside it. Pictures of the screen land in the test-picture
 // folder for a person to look at.
+#include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
-#include "app/CQM5LADDERApp.h"
 #include "dialogs/element/CAnalogInPickerDlg.h"
 #include "dialogs/element/CCoilParamDlg.h"
 #include "grid/ElementParamArea.h"
 #include "operands/OperandKinds.h"
 #include "view/CQM5LADDERView.h"
 
-#include "backend/wx/WxApplication.h"
 #include "backend/wx/WxAutomation.h"
 #include "rungstudio_ids.h"
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -142,17 +140,7 @@ private:
     // The stand-in for the grid's element editor: C01 of a new cell.
     LRESULT OnOpenElementDialog(WPARAM, LPARAM)
     {
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-        CQM5LADDERView* view = main->GetActiveLadderView();
-        CCoilParamDlg dialog(view);
-        dialog.m_nKind = kKindCounter;
-        dialog.m_nNumber = 1;
-        dialog.m_nFunctionChar = 7;
-        dialog.m_nCellKind = 25;
-        PackElementParamArea(*view, dialog.m_abParamArea);
-        m_pDialog = &dialog;
-        Seen().result = dialog.DoModal();
-        m_pDialog = nullptr;
+        Seen().result = RunElementDialogOnNewCell(kKindCounter, 1, m_pDialog);
         return 0;
     }
 
@@ -165,37 +153,12 @@ BEGIN_MESSAGE_MAP(CCounterPageDriver, CSmokeStepDriver)
     ON_MESSAGE(kOpenElementDialog, OnOpenElementDialog)
 END_MESSAGE_MAP()
 
-class CSmokeRungStudio : public CQM5LADDERApp {
-public:
-    BOOL InitInstance() override
-    {
-        if (!CQM5LADDERApp::InitInstance())
-            return FALSE;
-        m_driver.Start();
-        return TRUE;
-    }
-
-    CCounterPageDriver m_driver;
-};
-
 using CounterPageSmokeTest = XvfbSmokeTest;
 
 TEST_F(CounterPageSmokeTest, KeysChooseTheNumberAndClicksTheModeAndTheKind)
 {
-    char pattern[] = "/tmp/counter-page-smoke-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern;
-    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-    char name[] = "RungStudio";
-    char* argv[] = {name, nullptr};
-    int exitCode = -1;
-    {
-        CSmokeRungStudio app;
-        exitCode = RunWxApplication(1, argv);
-    }
+    ExpectCleanDrivenRungStudioRun<CCounterPageDriver>("counter-page-smoke");
     const Observed& seen = Seen();
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(WxAssertionCount(), 0);
     EXPECT_TRUE(seen.programOpen);
     EXPECT_EQ(seen.result, IDCANCEL);
     EXPECT_EQ(seen.indexAfterKeys, 0x1E) << "C1F";
@@ -204,7 +167,6 @@ TEST_F(CounterPageSmokeTest, KeysChooseTheNumberAndClicksTheModeAndTheKind)
     EXPECT_TRUE(seen.pickerShown);
     EXPECT_TRUE(seen.pickerBesideList);
     EXPECT_EQ(seen.pictures.size(), 3u);
-    std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 } // namespace

@@ -3,23 +3,21 @@
 // will open it. The toggle radio is clicked, then the "Y" and the "N" tabs,
 // and "1", "2" typed into the N page's number list. Pictures of the screen
 // land in the test-picture folder for a person to look at.
+#include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
-#include "app/CQM5LADDERApp.h"
 #include "dialogs/element/CCoilParamDlg.h"
 #include "grid/ElementParamArea.h"
 #include "operands/OperandKinds.h"
 #include "view/CQM5LADDERView.h"
 
-#include "backend/wx/WxApplication.h"
 #include "backend/wx/WxAutomation.h"
 #include "ui/controls/CComboBox.h"
 #include "rungstudio_ids.h"
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -128,17 +126,7 @@ private:
     // The stand-in for the grid's element editor: Q01 of a new cell.
     LRESULT OnOpenElementDialog(WPARAM, LPARAM)
     {
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-        CQM5LADDERView* view = main->GetActiveLadderView();
-        CCoilParamDlg dialog(view);
-        dialog.m_nKind = kKindOutput;
-        dialog.m_nNumber = 1;
-        dialog.m_nFunctionChar = 7;
-        dialog.m_nCellKind = 25;
-        PackElementParamArea(*view, dialog.m_abParamArea);
-        m_pDialog = &dialog;
-        Seen().result = dialog.DoModal();
-        m_pDialog = nullptr;
+        Seen().result = RunElementDialogOnNewCell(kKindOutput, 1, m_pDialog);
         return 0;
     }
 
@@ -151,37 +139,12 @@ BEGIN_MESSAGE_MAP(CElementDialogDriver, CSmokeStepDriver)
     ON_MESSAGE(kOpenElementDialog, OnOpenElementDialog)
 END_MESSAGE_MAP()
 
-class CSmokeRungStudio : public CQM5LADDERApp {
-public:
-    BOOL InitInstance() override
-    {
-        if (!CQM5LADDERApp::InitInstance())
-            return FALSE;
-        m_driver.Start();
-        return TRUE;
-    }
-
-    CElementDialogDriver m_driver;
-};
-
 using ElementDialogSmokeTest = XvfbSmokeTest;
 
 TEST_F(ElementDialogSmokeTest, CoilPagesAndTabsRespondToTheMouseAndKeys)
 {
-    char pattern[] = "/tmp/element-dialog-smoke-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern;
-    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-    char name[] = "RungStudio";
-    char* argv[] = {name, nullptr};
-    int exitCode = -1;
-    {
-        CSmokeRungStudio app;
-        exitCode = RunWxApplication(1, argv);
-    }
+    ExpectCleanDrivenRungStudioRun<CElementDialogDriver>("element-dialog-smoke");
     const Observed& seen = Seen();
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(WxAssertionCount(), 0);
     EXPECT_TRUE(seen.programOpen);
     EXPECT_EQ(seen.result, IDCANCEL);
     EXPECT_TRUE(seen.pageInsideTabs);
@@ -190,7 +153,6 @@ TEST_F(ElementDialogSmokeTest, CoilPagesAndTabsRespondToTheMouseAndKeys)
     EXPECT_EQ(seen.kindAfterN, kKindMarker2);
     EXPECT_EQ(seen.indexAfterKeys, 0x11);
     EXPECT_EQ(seen.pictures.size(), 4u);
-    std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 } // namespace

@@ -5,26 +5,23 @@
 // back by the right button, a block of lines dragged and deleted, Undo
 // from the Edit menu and Redo by Ctrl+Y. Pictures of every stage land in
 // the test-picture folder for a person to look at.
+#include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/ToolBarClick.h"
-#include "smoke/support/XvfbDisplay.h"
+#include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
-#include "app/CQM5LADDERApp.h"
 #include "document/CQM5LADDERDoc.h"
 #include "view/CQM5LADDERView.h"
 
-#include "backend/wx/WxApplication.h"
 #include "backend/wx/WxAutomation.h"
 #include "rungstudio_edit_ids.h"
 #include "rungstudio_ids.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -215,41 +212,14 @@ private:
     CKeyAnswer m_answer;
 };
 
-class CSmokeRungStudio : public CQM5LADDERApp {
-public:
-    BOOL InitInstance() override
-    {
-        if (!CQM5LADDERApp::InitInstance())
-            return FALSE;
-        m_driver.Start();
-        return TRUE;
-    }
-
-    CRungEditDriver m_driver;
-};
-
 } // namespace
 
-TEST(RungEditingSmokeTest, RungsAreDrawnAndEditedWithTheMouse)
-{
-    XvfbDisplay display;
-    if (!display.Start())
-        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
-    char pattern[] = "/tmp/rungedit-smoke-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern;
-    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+using RungEditingSmokeTest = XvfbSmokeTest;
 
-    char name[] = "RungStudio";
-    char* argv[] = {name, nullptr};
-    int exitCode = -1;
-    {
-        CSmokeRungStudio app;
-        exitCode = RunWxApplication(1, argv);
-    }
+TEST_F(RungEditingSmokeTest, RungsAreDrawnAndEditedWithTheMouse)
+{
+    ExpectCleanDrivenRungStudioRun<CRungEditDriver>("rungedit-smoke");
     const Observed& seen = Seen();
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(WxAssertionCount(), 0);
     EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
     ASSERT_TRUE(seen.newProgram);
     const std::string wire = "----|----|----|";
@@ -283,5 +253,4 @@ TEST(RungEditingSmokeTest, RungsAreDrawnAndEditedWithTheMouse)
     EXPECT_EQ(seen.rows[6], seen.rows[4]);
     EXPECT_EQ(seen.rows[7], seen.rows[5]);
     EXPECT_EQ(seen.pictures.size(), 11u);
-    std::system(("rm -rf '" + dir + "'").c_str());
 }
