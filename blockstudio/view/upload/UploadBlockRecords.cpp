@@ -10,6 +10,7 @@
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
+#include "blocks/InputPinCounts.h"
 #include "blocks/function/CAR.h"
 #include "blocks/function/CAnalogCompare.h"
 #include "blocks/function/CArithmeticBlock.h"
@@ -113,7 +114,8 @@ void ReadComparator(const BYTE* r, CAnalogCompare& comparator)
     comparator.m_nNumber = Hex2(r, kNumberAt);
     const char d = char(r[20]);
     comparator.m_nMode = d == '0' ? 5 : d <= '5' ? d - '1' : d - '0';
-    comparator.m_nPinCount = d == '1' || d == '2' || d == '3' || d == '6' ? 5 : 4;
+    // The output and the inputs its mode has, as when the block is placed.
+    comparator.m_nPinCount = ModePinCount(BlockType::AnalogCompare, comparator.m_nMode);
     ReadVolts(r, 22, comparator.m_fAxValue);
     ReadVolts(r, 27, comparator.m_fAyValue);
     ReadVolts(r, 32, comparator.m_fReference);

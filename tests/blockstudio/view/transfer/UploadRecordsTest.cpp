@@ -125,8 +125,19 @@ TEST_F(UploadRecords, CounterClockComparatorAndRampModes)
     EXPECT_EQ(weekly->m_nOnHour, 8);
     EXPECT_EQ(weekly->m_nOnMinute, 12);
 
-    EXPECT_EQ(Decode<CAnalogCompare>(Reply({ { 11, "1G" }, { 20, "0" } }))->m_nMode, 5);
-    EXPECT_EQ(Decode<CAnalogCompare>(Reply({ { 11, "1G" }, { 20, "6" } }))->m_nMode, 6);
+    // A comparator has the inputs its mode has when placed: three values in
+    // modes 0-2 and 5, two in the others.
+    const struct {
+        const char* digit;
+        int mode;
+        int pins;
+    } comparators[] = { { "1", 0, 5 }, { "3", 2, 5 }, { "4", 3, 4 }, { "5", 4, 4 },
+                        { "0", 5, 5 }, { "6", 6, 4 }, { "7", 7, 4 } };
+    for (const auto& row : comparators) {
+        auto comparator = Decode<CAnalogCompare>(Reply({ { 11, "1G" }, { 20, row.digit } }));
+        EXPECT_EQ(comparator->m_nMode, row.mode) << row.digit;
+        EXPECT_EQ(comparator->m_nPinCount, row.pins) << row.digit;
+    }
 
     auto ramp = Decode<CAR>(Reply({ { 11, "2A" }, { 19, "0" }, { 61, "000250" } }));
     EXPECT_EQ(ramp->m_nMode, 1);
