@@ -163,9 +163,10 @@ void ReadRamp(const BYTE* r, CAR& ramp)
     Slot(r, 42, 43, 48, ramp.m_nLevel3);
     Slot(r, 49, 50, 54, ramp.m_nLevel4);
     Slot(r, 55, 56, 60, ramp.m_nRate);
+    // Write rounds the gain to these digits; read back it is exactly them.
     int gain = 0;
     if (Slot(r, 61, 62, 66, gain))
-        ramp.m_fGain = float((gain + 0.1) * (ramp.m_nMode == CAR::kRateMode ? 0.01 : 0.1));
+        ramp.m_fGain = float(gain * (ramp.m_nMode == CAR::kRateMode ? 0.01 : 0.1));
     Slot(r, 67, 68, 73, ramp.m_nOffset);
 }
 

@@ -142,7 +142,8 @@ TEST_F(UploadRecords, CounterClockComparatorAndRampModes)
     auto ramp = Decode<CAR>(Reply({ { 11, "2A" }, { 19, "0" }, { 61, "000250" } }));
     EXPECT_EQ(ramp->m_nMode, 1);
     EXPECT_EQ(ramp->m_nPinCount, 12);
-    EXPECT_FLOAT_EQ(ramp->m_fGain, (250 + 0.1f) * 0.01f);
+    EXPECT_EQ(ramp->m_fGain, 2.5f);
+    EXPECT_EQ(Decode<CAR>(Reply({ { 11, "2A" }, { 19, "1" }, { 61, "000123" } }))->m_fGain, 12.3f);
 }
 
 TEST_F(UploadRecords, TheDownloadsRecordsComeBackWhole)
