@@ -85,8 +85,9 @@ void ReadClock(const BYTE* r, CRTC& clock)
     const char d = char(r[20]);
     clock.m_nMode = d == '0' ? 4 : d - '1';
     if (d == '3') {
-        clock.m_strOnYear.Format("%d", TwoDigits(r, 21));
-        clock.m_strOffYear.Format("%d", TwoDigits(r, 23));
+        // Two digits, as the clock's dialog keeps a year.
+        clock.m_strOnYear.Format("%02d", TwoDigits(r, 21));
+        clock.m_strOffYear.Format("%02d", TwoDigits(r, 23));
         clock.m_nOnMonth = TwoDigits(r, 25);
         clock.m_nOnDay = TwoDigits(r, 27);
         clock.m_nOffMonth = TwoDigits(r, 29);

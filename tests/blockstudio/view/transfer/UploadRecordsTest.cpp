@@ -124,6 +124,11 @@ TEST_F(UploadRecords, CounterClockComparatorAndRampModes)
     EXPECT_EQ(weekly->m_nOnWeekday, 3);
     EXPECT_EQ(weekly->m_nOnHour, 8);
     EXPECT_EQ(weekly->m_nOnMinute, 12);
+    auto dated = Decode<CRTC>(Reply({ { 11, "1R" }, { 20, "3" }, { 21, "0712" }, { 25, "03141102" } }));
+    EXPECT_EQ(dated->m_strOnYear, CString("07"));
+    EXPECT_EQ(dated->m_strOffYear, CString("12"));
+    EXPECT_EQ(dated->m_nOnMonth, 3);
+    EXPECT_EQ(dated->m_nOffDay, 2);
 
     // A comparator has the inputs its mode has when placed: three values in
     // modes 0-2 and 5, two in the others.
