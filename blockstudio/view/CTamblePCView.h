@@ -249,8 +249,10 @@ public:
     void OnMonitor();
     void OnUpdateMonitor(CCmdUI* pCmdUI);
     // The tick of timer 6: the link's poll, then while monitoring the
-    // monitor tick and the repaint.
+    // monitor tick and the repaint; none while an earlier tick still runs.
     void OnLinkPollTick();
+    void RunLinkPollTick();
+    int m_bPollTickRunning = 0;        // a tick of timer 6 runs (its exchange or message waits)
     // The monitor tick: split points and wires, the panel, the next worker,
     // data links and the status panel. FALSE when the previous worker still
     // runs: the whole tick then ends without a repaint.

@@ -24,6 +24,18 @@ int MonitoredWireState(CTamblePCView& view, const CWire& wire)
 
 void CTamblePCView::OnLinkPollTick()
 {
+    // A tick that comes while an earlier one still waits (for the relay, or
+    // for the user to close its message) is let go: ticks never nest, and a
+    // message the relay's refusals give is shown once at a time.
+    if (m_bPollTickRunning)
+        return;
+    m_bPollTickRunning = 1;
+    RunLinkPollTick();
+    m_bPollTickRunning = 0;
+}
+
+void CTamblePCView::RunLinkPollTick()
+{
     if (!PollLink() || !m_bMonitoring)
         return;
     if (!m_bReading && !RunMonitorTick())

@@ -10,6 +10,7 @@
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
+#include "blocks/InputPinCounts.h"
 #include "blocks/function/CAR.h"
 #include "blocks/function/CAnalogCompare.h"
 #include "blocks/function/CArithmeticBlock.h"
@@ -84,8 +85,9 @@ void ReadClock(const BYTE* r, CRTC& clock)
     const char d = char(r[20]);
     clock.m_nMode = d == '0' ? 4 : d - '1';
     if (d == '3') {
-        clock.m_strOnYear.Format("%d", TwoDigits(r, 21));
-        clock.m_strOffYear.Format("%d", TwoDigits(r, 23));
+        // Two digits, as the clock's dialog keeps a year.
+        clock.m_strOnYear.Format("%02d", TwoDigits(r, 21));
+        clock.m_strOffYear.Format("%02d", TwoDigits(r, 23));
         clock.m_nOnMonth = TwoDigits(r, 25);
         clock.m_nOnDay = TwoDigits(r, 27);
         clock.m_nOffMonth = TwoDigits(r, 29);
@@ -113,7 +115,8 @@ void ReadComparator(const BYTE* r, CAnalogCompare& comparator)
     comparator.m_nNumber = Hex2(r, kNumberAt);
     const char d = char(r[20]);
     comparator.m_nMode = d == '0' ? 5 : d <= '5' ? d - '1' : d - '0';
-    comparator.m_nPinCount = d == '1' || d == '2' || d == '3' || d == '6' ? 5 : 4;
+    // The output and the inputs its mode has, as when the block is placed.
+    comparator.m_nPinCount = ModePinCount(BlockType::AnalogCompare, comparator.m_nMode);
     ReadVolts(r, 22, comparator.m_fAxValue);
     ReadVolts(r, 27, comparator.m_fAyValue);
     ReadVolts(r, 32, comparator.m_fReference);
@@ -161,9 +164,10 @@ void ReadRamp(const BYTE* r, CAR& ramp)
     Slot(r, 42, 43, 48, ramp.m_nLevel3);
     Slot(r, 49, 50, 54, ramp.m_nLevel4);
     Slot(r, 55, 56, 60, ramp.m_nRate);
+    // Write rounds the gain to these digits; read back it is exactly them.
     int gain = 0;
     if (Slot(r, 61, 62, 66, gain))
-        ramp.m_fGain = float((gain + 0.1) * (ramp.m_nMode == CAR::kRateMode ? 0.01 : 0.1));
+        ramp.m_fGain = float(gain * (ramp.m_nMode == CAR::kRateMode ? 0.01 : 0.1));
     Slot(r, 67, 68, 73, ramp.m_nOffset);
 }
 

@@ -142,13 +142,12 @@ void CounterPoints(PointMaker& m, const CCounter& counter, char d)
 void ComparatorPoints(PointMaker& m, const CAnalogCompare& comparator)
 {
     const int mode = comparator.m_nMode;
-    const bool twoValues = mode <= 2 || mode == 5;
-    const auto slot = [&](int flag) { return mode == 5 ? Source {} : SlotAt(flag); };
+    const bool twoValues = mode <= 2 || mode == CAnalogCompare::kZeroMode;
     DefaultOutput(m);
     m.Input(1, m.X(), DefaultInputY(m, 1), NameAt(15, true));
     const int flags[] = { 22, twoValues ? 27 : 32, 32 };
     for (int k = 2; k < m.Count() && k <= 4; ++k)
-        m.Input(k, m.X(), DefaultInputY(m, k), slot(flags[k - 2]));
+        m.Input(k, m.X(), DefaultInputY(m, k), SlotAt(flags[k - 2]));
 }
 
 // The blocks with two outputs "0" and "1"; their input k has label k - 1.

@@ -1,6 +1,7 @@
 // The link's poll on timer 6 against the test relay on a pseudo-terminal.
 #include "blockstudio/support/AppFixture.h"
 
+#include "dialogs/CMessageDlg.h"
 #include "document/CTamblePCDoc.h"
 
 #include "link/CLinkPort.h"
@@ -133,6 +134,29 @@ TEST_F(LinkPoll, AMonitoredProgramBehindAnotherStillStartsItsWorker)
     EXPECT_NE(m_pView->m_pMonitorThread, nullptr);
     m_pView->StopMonitorWorker();
     m_pView->m_bMonitoring = 0;
+}
+
+// A relay that refuses the poll's clock read: its message is open when the
+// next ticks come. Ticks never nest, so one message is shown at a time
+// instead of a stack of them that never ends.
+TEST_F(LinkPoll, TicksDuringTheLastTicksMessageAreLetGo)
+{
+    m_relay.InjectFault("BRR", CTestRelay::Fault::ErrorReply, -1);
+    int ticksFired = 0;
+    m_backend.OnDialog(CMessageDlg::IDD, [&](CDialog& dialog) {
+        m_messages.push_back(static_cast<CMessageDlg&>(dialog).m_strText);
+        for (int tick = 0; tick < 3; ++tick)
+            ticksFired += m_backend.FireTimer(m_pView, CTamblePCView::TIMER_MONITOR_POLL) ? 1 : 0;
+        dialog.EndDialog(IDOK);
+    });
+
+    Poll(*m_pView);
+
+    EXPECT_EQ(ticksFired, 3);
+    EXPECT_EQ(MessageTexts().size(), 1u);
+    EXPECT_EQ(m_relay.RequestCount("MR"), 1);   // the one tick that ran
+    Poll(*m_pView);
+    EXPECT_EQ(MessageTexts().size(), 2u);
 }
 
 TEST_F(LinkPoll, ASilentRelayUnlinksTheView)

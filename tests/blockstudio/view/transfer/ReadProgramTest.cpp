@@ -4,6 +4,9 @@
 
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CTimer.h"
+#include "dialogs/CMessageDlg.h"
+#include "link/CLinkedView.h"
+#include "models/CModelType.h"
 #include "models/CResourceTable.h"
 
 namespace {
@@ -249,6 +252,50 @@ TEST_F(ReadProgram, UnavailableElementIsReportedOncePerUpload)
 
     EXPECT_EQ(MessageTexts().size(), 1u);
     EXPECT_NE(m_view->m_Items.FindByName("HS-I01"), nullptr);
+}
+
+// An exchange of the upload that recovers ends the upload's flag and the
+// poll goes on; a poll tick during the upload's message then finds a relay
+// of another model. The upload keeps the document's model to its end; the
+// next tick after it takes the relay's.
+TEST_F(ReadProgram, TheUploadHoldsTheModelUntilItEnds)
+{
+    Add(BlockType::HighSpeedInput, "HS-I01");
+    auto& counter = Add<CCounter>(BlockType::Counter, "B001");
+    counter.m_nMode = 6;
+    counter.m_nNumber = 1;
+    Feed("B001", 1, "HS-I01");
+    ASSERT_TRUE(Download());
+    CTamblePCDoc& document = *m_view->GetDocument();
+    const int modelIndex = document.m_nModelIndex;
+    const CModelType* model = document.m_pModel.get();
+    const int otherModel = modelIndex == 0 ? 1 : 0;
+    CTestRelayMemory memory = m_relay.Memory();
+    memory.m_nModel = CTamblePCView::GetBrandModelCode(otherModel);
+    m_relay.UseMemory(memory);
+    m_relay.InjectFault("DRB001", CTestRelay::Fault::BadChecksum, 3);
+    m_relay.SetReply("IR", "0700");   // the relay's station: the program's
+    document.m_pResourceTable->GetFamily(CResourceTable::FAMILY_HSI).m_nFree = 0;
+    m_view->m_bLinked = 1;
+    m_view->SetTimer(CLinkedView::TIMER_LINK_POLL, CLinkedView::LINK_POLL_PERIOD);
+    m_view->m_bReading = 1;
+    int ticks = 0;
+    m_backend.OnDialog(CMessageDlg::IDD, [&](CDialog& dialog) {
+        ticks += m_backend.FireTimer(m_view, CLinkedView::TIMER_LINK_POLL) ? 1 : 0;
+        EXPECT_EQ(document.m_pModel.get(), model);
+        EXPECT_EQ(document.m_nModelIndex, modelIndex);
+        dialog.EndDialog(IDOK);
+    });
+
+    m_view->RunUploadStep();
+
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(m_relay.RequestCount("DRB001"), 4);
+    EXPECT_GE(m_relay.RequestCount("MR"), 1);
+    EXPECT_NE(m_view->m_Items.FindByName("B001"), nullptr);
+    EXPECT_EQ(document.m_nModelIndex, modelIndex);
+    ASSERT_TRUE(m_backend.FireTimer(m_view, CLinkedView::TIMER_LINK_POLL));
+    EXPECT_EQ(document.m_nModelIndex, otherModel);
 }
 
 // The relay names an analog input "A0" and its number; read back, the

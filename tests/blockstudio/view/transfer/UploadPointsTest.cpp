@@ -119,9 +119,14 @@ TEST_F(UploadPoints, TimerCounterComparatorAndRampInputs)
                       CCounter::kNoPresetMode);
     EXPECT_TRUE(Sources("B006") == (std::initializer_list<const char*> { "I01", "I02", "I03", "" }));
 
-    Decoded<CAnalogCompare>(BlockType::AnalogCompare, "B003", 4,
-                            { { 15, "I03" }, { 22, "1A01" }, { 27, "1A02" }, { 32, "1A03" } }, 5);
-    EXPECT_TRUE(Sources("B003") == (std::initializer_list<const char*> { "I03", "", "" }));
+    // Mode 5 compares like mode 0: its three values may be wired.
+    Decoded<CAnalogCompare>(BlockType::AnalogCompare, "B003", 5,
+                            { { 15, "I03" }, { 22, "1A01" }, { 27, "1A02" }, { 32, "1A03" } },
+                            CAnalogCompare::kZeroMode);
+    EXPECT_TRUE(Sources("B003") == (std::initializer_list<const char*> { "I03", "A01", "A02", "A03" }));
+    Decoded<CAnalogCompare>(BlockType::AnalogCompare, "B007", 4,
+                            { { 15, "I04" }, { 22, "1A01" }, { 27, "1A02" }, { 32, "1A03" } }, 6);
+    EXPECT_TRUE(Sources("B007") == (std::initializer_list<const char*> { "I04", "A01", "A03" }));
 
     Decoded<CAR>(BlockType::Ramp, "B004", 12, { { 61, "1V01" }, { 67, "1AT02" } }, 1);
     EXPECT_EQ(Sources("B004").back(), "AT02");

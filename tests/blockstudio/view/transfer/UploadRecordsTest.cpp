@@ -124,14 +124,31 @@ TEST_F(UploadRecords, CounterClockComparatorAndRampModes)
     EXPECT_EQ(weekly->m_nOnWeekday, 3);
     EXPECT_EQ(weekly->m_nOnHour, 8);
     EXPECT_EQ(weekly->m_nOnMinute, 12);
+    auto dated = Decode<CRTC>(Reply({ { 11, "1R" }, { 20, "3" }, { 21, "0712" }, { 25, "03141102" } }));
+    EXPECT_EQ(dated->m_strOnYear, CString("07"));
+    EXPECT_EQ(dated->m_strOffYear, CString("12"));
+    EXPECT_EQ(dated->m_nOnMonth, 3);
+    EXPECT_EQ(dated->m_nOffDay, 2);
 
-    EXPECT_EQ(Decode<CAnalogCompare>(Reply({ { 11, "1G" }, { 20, "0" } }))->m_nMode, 5);
-    EXPECT_EQ(Decode<CAnalogCompare>(Reply({ { 11, "1G" }, { 20, "6" } }))->m_nMode, 6);
+    // A comparator has the inputs its mode has when placed: three values in
+    // modes 0-2 and 5, two in the others.
+    const struct {
+        const char* digit;
+        int mode;
+        int pins;
+    } comparators[] = { { "1", 0, 5 }, { "3", 2, 5 }, { "4", 3, 4 }, { "5", 4, 4 },
+                        { "0", 5, 5 }, { "6", 6, 4 }, { "7", 7, 4 } };
+    for (const auto& row : comparators) {
+        auto comparator = Decode<CAnalogCompare>(Reply({ { 11, "1G" }, { 20, row.digit } }));
+        EXPECT_EQ(comparator->m_nMode, row.mode) << row.digit;
+        EXPECT_EQ(comparator->m_nPinCount, row.pins) << row.digit;
+    }
 
     auto ramp = Decode<CAR>(Reply({ { 11, "2A" }, { 19, "0" }, { 61, "000250" } }));
     EXPECT_EQ(ramp->m_nMode, 1);
     EXPECT_EQ(ramp->m_nPinCount, 12);
-    EXPECT_FLOAT_EQ(ramp->m_fGain, (250 + 0.1f) * 0.01f);
+    EXPECT_EQ(ramp->m_fGain, 2.5f);
+    EXPECT_EQ(Decode<CAR>(Reply({ { 11, "2A" }, { 19, "1" }, { 61, "000123" } }))->m_fGain, 12.3f);
 }
 
 TEST_F(UploadRecords, TheDownloadsRecordsComeBackWhole)
