@@ -198,9 +198,23 @@ public:
     void ApplyToolAt(int x, int y);
     // The steps that end every grid edit, in their order.
     void FinishGridEdit(BOOL undoStep);
-    // The contact and element editors of a cell (the cell editors fill them).
+    // The editor that fits the cell at the point: row comment, contact or
+    // element dialog (view/editing/CellEditors.cpp). Space runs it at the
+    // grid cursor with a logical point.
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void EditCellAt(CPoint logical);
+    // The contact and element editors of a cell at its text index.
     void EditContact(int pos);
     void OnEditElement(int pos);
+    // Set while the element dialog is open; the timer handler then ignores
+    // every tick.
+    BOOL m_bElementDialogOpen = FALSE;
+    void OnTimer(UINT_PTR nIDEvent);
+    // The keyboard (view/editing/GridKeys.cpp); Shift held at the last key
+    // press, for Shift+S.
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    BOOL m_bShiftHeld = FALSE;
     // Deletes the marked block of display lines (delete tool, 32798).
     void DeleteMarkedBlock();
     void OnToolCommand(UINT nID);
@@ -291,6 +305,16 @@ private:
     void RemoveRows(int row, int count);
     void EmptyDeletedRow(int row);
     void ClearFirstRowLinks();
+    void EditCommentLine(int line);
+    BOOL StartElementExchange(int pos, ElementExchange& element);
+    void WriteCoilCell(int pos, int kind, int functionChar, int number);
+    void PanelKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    BOOL PanelTakesCtrl() const;
+    void GridKeyDown(UINT nChar);
+    void MoveCursorByKey(UINT nChar, int column, int line);
+    int FirstUsedLine(int lastLine) const;
+    int LastUsedLine(int lastLine) const;
+    void DropToolByKey();
     // The first cursor entry moves to the given column of the line so many
     // lines further down.
     void MoveCursorEntry(int columnStep, int lineStep, BOOL toColumnZero);

@@ -1,5 +1,6 @@
 #pragma once
-// The view's message-map entries of editing the grid: the mouse, the tool
+// The view's message-map entries of editing the grid: the mouse, the keys,
+// the timer's pause while the element dialog is open, the tool
 // commands one by one (their ids are not contiguous), the block marks, and
 // undo and redo.
 #include "rungstudio_edit_ids.h"
@@ -8,7 +9,8 @@
     ON_COMMAND_RANGE(id, id, OnToolCommand) ON_UPDATE_COMMAND_UI_RANGE(id, id, OnUpdateToolCommand)
 
 #define EDITING_MESSAGE_ENTRIES \
-    ON_WM_MOUSEMOVE() ON_WM_LBUTTONDOWN() ON_WM_LBUTTONUP() ON_WM_RBUTTONUP() \
+    ON_WM_MOUSEMOVE() ON_WM_LBUTTONDOWN() ON_WM_LBUTTONUP() ON_WM_RBUTTONUP() ON_WM_LBUTTONDBLCLK() \
+    ON_WM_KEYDOWN() ON_WM_KEYUP() ON_WM_TIMER() \
     LADDER_TOOL(ID_TOOL_I) LADDER_TOOL(ID_TOOL_X) LADDER_TOOL(ID_TOOL_Z) LADDER_TOOL(ID_TOOL_Q) \
     LADDER_TOOL(ID_TOOL_Y) LADDER_TOOL(ID_TOOL_M) LADDER_TOOL(ID_TOOL_T) LADDER_TOOL(ID_TOOL_C) \
     LADDER_TOOL(ID_TOOL_R) LADDER_TOOL(ID_TOOL_G) LADDER_TOOL(ID_TOOL_D) LADDER_TOOL(ID_TOOL_H) \

@@ -5,6 +5,7 @@
 // label flags belong to their display lines and move with them.
 #include "grid/LadderGridLayout.h"
 
+#include "core/CPoint.h"
 #include "core/Types.h"
 
 #include <cstring>
@@ -15,6 +16,8 @@ public:
     // once a drag has set the block's end.
     int m_nDownColumn = -1;
     int m_nDownLine = -1;
+    // The pointer's last logical position over the view.
+    CPoint m_ptPointer;
     // Display line under the pointer; -1 after a left press.
     int m_nClickLine = -1;
 

@@ -37,6 +37,7 @@ void CQM5LADDERView::OnLButtonUp(UINT nFlags, CPoint point)
 void CQM5LADDERView::GridMouseMove(UINT nFlags, CPoint point)
 {
     const CPoint logical = point + GetScrollPosition();
+    m_ptPointer = logical;
     const int column = GridColumnAt(logical.x);
     const int line = GridLineAt(logical.y);
     m_nClickLine = line;

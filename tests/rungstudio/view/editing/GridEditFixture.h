@@ -29,6 +29,8 @@ protected:
                 texts.lines[i] = answer[i];
             return TRUE;
         }
+        BOOL EditContactOperand(CWnd*, ContactExchange&) override { return FALSE; }
+        BOOL EditElement(CWnd*, ElementExchange&) override { return FALSE; }
         int* opened;
         BOOL* accept;
         CString answer[kCommentTextsPerLine];
