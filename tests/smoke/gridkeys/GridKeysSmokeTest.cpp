@@ -1,0 +1,212 @@
+// RungStudio under a private X server: a double click on a coil opens the
+// element dialog, closed by Escape, and one on a contact the contact
+// editor. Pictures of every stage land in the
+// test-picture folder for a person to look at.
+#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/ToolBarClick.h"
+#include "smoke/support/XvfbDisplay.h"
+
+#include "app/CMainFrame.h"
+#include "app/CQM5LADDERApp.h"
+#include "document/CQM5LADDERDoc.h"
+#include "view/CQM5LADDERView.h"
+
+#include "backend/wx/WxApplication.h"
+#include "backend/wx/WxAutomation.h"
+#include "rungstudio_edit_ids.h"
+#include "rungstudio_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const UINT_PTR kAnswerTimer = 1;
+// Long enough for the question to come up.
+const UINT kAnswerMs = 1500;
+
+struct Observed {
+    BOOL input = TRUE;
+    BOOL newProgram = FALSE;
+    std::vector<std::string> rows;   // the first rows' cells after each stage
+    int lineQuestions = 0;
+        BOOL elementDialogSeen = FALSE;
+    BOOL elementFlagAfter = TRUE;
+    std::vector<std::string> pictures;
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+// The first six rows, cells separated by '|', connectors shown as the
+// link codes' names.
+std::string FirstRows(const CQM5LADDERView* view)
+{
+    std::string text;
+    for (int row = 0; row < 6; ++row) {
+        for (int cell = 0; cell < 4; ++cell) {
+            const char* bytes = view->m_Text + row * 16 + cell * 4;
+            for (int i = 0; i < 4; ++i) {
+                const char c = bytes[i];
+                text += c == 3 ? 'v' : c == 13 ? '^' : c == 5 ? '+' : c == 0 ? '.' : c;
+            }
+            text += '|';
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+void Note(BOOL done)
+{
+    Seen().input = Seen().input && done;
+}
+
+// Answers the question a click brings up by a key, from inside the
+// question's modal loop.
+class CKeyAnswer : public CWnd {
+public:
+    void Arm(UINT key, const char* picture)
+    {
+        m_key = key;
+        m_picture = picture;
+        if (!m_hWnd)
+            CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
+        SetTimer(kAnswerTimer, kAnswerMs);
+    }
+    void OnTimer(UINT_PTR)
+    {
+        KillTimer(kAnswerTimer);
+        ++Seen().lineQuestions;
+        if (g_pCurrentView && g_pCurrentView->m_bElementDialogOpen)
+            Seen().elementDialogSeen = TRUE;
+        SaveScreen(m_picture, Seen().pictures);
+        Note(WxPressKey(m_key));
+    }
+
+private:
+    UINT m_key = 0;
+    const char* m_picture = nullptr;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CKeyAnswer, CWnd)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+class CGridKeysDriver : public CSmokeStepDriver {
+public:
+    CGridKeysDriver() : CSmokeStepDriver("RungStudio keyboard") {}
+
+protected:
+    BOOL RunStep(int step) override
+    {
+        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        CQM5LADDERView* view = main->GetActiveLadderView();
+        switch (step) {
+        case 0:
+            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
+            return TRUE;
+        case 1:
+            WxPressKey(VK_RETURN);   // the Select Model dialog's first model
+            return TRUE;
+        case 2:
+            Seen().newProgram = view != nullptr;
+            if (!view)
+                return FALSE;
+            return TRUE;
+        case 3:
+            // A double click on the coil of row 0 opens the element dialog;
+            // Escape closes it.
+            m_answer.Arm(VK_ESCAPE, "gridkeys-element-dialog.png");
+            Note(WxDoubleClickAt(view, GridPoint(view, 6, 0)));
+            WxProcessEventsFor(100);
+            Seen().elementFlagAfter = view->m_bElementDialogOpen;
+            Stage(view, "gridkeys-after-element.png");
+            return TRUE;
+        case 4:
+            // A double click on a contact: its editor answers Cancel until
+            // the contact dialog is in place.
+            Note(WxDoubleClickAt(view, GridPoint(view, 2, 0)));
+            Stage(view, "gridkeys-after-contact.png");
+            return TRUE;
+        default:
+            m_answer.DestroyWindow();
+            DestroyWindow();
+            if (view)
+                view->GetDocument()->SetModifiedFlag(FALSE);
+            main->PostMessage(WM_CLOSE);
+            return FALSE;
+        }
+    }
+
+private:
+    static CPoint GridPoint(CQM5LADDERView* view, int column, int line)
+    {
+        const CPoint scroll = view->GetScrollPosition();
+        return CPoint(view->GridOriginX() - 20 + 62 * column + 31 - scroll.x, 20 + 62 * line + 31 - scroll.y);
+    }
+    static void Stage(CQM5LADDERView* view, const char* picture)
+    {
+        WxProcessEventsFor(100);
+        Seen().rows.push_back(FirstRows(view));
+        SaveScreen(picture, Seen().pictures);
+    }
+
+    CKeyAnswer m_answer;
+};
+
+class CSmokeRungStudio : public CQM5LADDERApp {
+public:
+    BOOL InitInstance() override
+    {
+        if (!CQM5LADDERApp::InitInstance())
+            return FALSE;
+        m_driver.Start();
+        return TRUE;
+    }
+
+    CGridKeysDriver m_driver;
+};
+
+} // namespace
+
+TEST(GridKeysSmokeTest, CellsAreOpenedByADoubleClick)
+{
+    XvfbDisplay display;
+    if (!display.Start())
+        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
+    char pattern[] = "/tmp/gridkeys-smoke-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+
+    char name[] = "RungStudio";
+    char* argv[] = {name, nullptr};
+    int exitCode = -1;
+    {
+        CSmokeRungStudio app;
+        exitCode = RunWxApplication(1, argv);
+    }
+    const Observed& seen = Seen();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(WxAssertionCount(), 0);
+    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.newProgram);
+    ASSERT_EQ(seen.rows.size(), 2u);
+    for (size_t i = 0; i < seen.rows.size(); ++i)
+        std::printf("stage %zu\n%s", i, seen.rows[i].c_str());
+    EXPECT_TRUE(seen.elementDialogSeen);
+    EXPECT_FALSE(seen.elementFlagAfter);
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
