@@ -2,27 +2,21 @@
 // element dialog, closed by Escape, and one on a contact the contact
 // editor. Pictures of every stage land in the
 // test-picture folder for a person to look at.
+#include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
-#include "smoke/support/ToolBarClick.h"
-#include "smoke/support/XvfbDisplay.h"
+#include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
-#include "app/CQM5LADDERApp.h"
 #include "document/CQM5LADDERDoc.h"
 #include "view/CQM5LADDERView.h"
 
-#include "backend/wx/WxApplication.h"
 #include "backend/wx/WxAutomation.h"
-#include "rungstudio_edit_ids.h"
 #include "rungstudio_ids.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -104,9 +98,9 @@ BEGIN_MESSAGE_MAP(CKeyAnswer, CWnd)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-class CGridKeysDriver : public CSmokeStepDriver {
+class CCellEditDriver : public CSmokeStepDriver {
 public:
-    CGridKeysDriver() : CSmokeStepDriver("RungStudio keyboard") {}
+    CCellEditDriver() : CSmokeStepDriver("RungStudio cell editors") {}
 
 protected:
     BOOL RunStep(int step) override
@@ -128,17 +122,17 @@ protected:
         case 3:
             // A double click on the coil of row 0 opens the element dialog;
             // Escape closes it.
-            m_answer.Arm(VK_ESCAPE, "gridkeys-element-dialog.png");
+            m_answer.Arm(VK_ESCAPE, "celledit-element-dialog.png");
             Note(WxDoubleClickAt(view, GridPoint(view, 6, 0)));
             WxProcessEventsFor(100);
             Seen().elementFlagAfter = view->m_bElementDialogOpen;
-            Stage(view, "gridkeys-after-element.png");
+            Stage(view, "celledit-after-element.png");
             return TRUE;
         case 4:
             // A double click on a contact: its editor answers Cancel until
             // the contact dialog is in place.
             Note(WxDoubleClickAt(view, GridPoint(view, 2, 0)));
-            Stage(view, "gridkeys-after-contact.png");
+            Stage(view, "celledit-after-contact.png");
             return TRUE;
         default:
             m_answer.DestroyWindow();
@@ -166,47 +160,19 @@ private:
     CKeyAnswer m_answer;
 };
 
-class CSmokeRungStudio : public CQM5LADDERApp {
-public:
-    BOOL InitInstance() override
-    {
-        if (!CQM5LADDERApp::InitInstance())
-            return FALSE;
-        m_driver.Start();
-        return TRUE;
-    }
-
-    CGridKeysDriver m_driver;
-};
-
 } // namespace
 
-TEST(GridKeysSmokeTest, CellsAreOpenedByADoubleClick)
-{
-    XvfbDisplay display;
-    if (!display.Start())
-        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
-    char pattern[] = "/tmp/gridkeys-smoke-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern;
-    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+using CellEditSmokeTest = XvfbSmokeTest;
 
-    char name[] = "RungStudio";
-    char* argv[] = {name, nullptr};
-    int exitCode = -1;
-    {
-        CSmokeRungStudio app;
-        exitCode = RunWxApplication(1, argv);
-    }
+TEST_F(CellEditSmokeTest, CellsAreOpenedByADoubleClick)
+{
+    ExpectCleanDrivenRungStudioRun<CCellEditDriver>("celledit-smoke");
     const Observed& seen = Seen();
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(WxAssertionCount(), 0);
     EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
     ASSERT_TRUE(seen.newProgram);
     ASSERT_EQ(seen.rows.size(), 2u);
-    for (size_t i = 0; i < seen.rows.size(); ++i)
-        std::printf("stage %zu\n%s", i, seen.rows[i].c_str());
+    // Both dialogs cancelled: the program is as new.
+    EXPECT_EQ(seen.rows[0], seen.rows[1]);
     EXPECT_TRUE(seen.elementDialogSeen);
     EXPECT_FALSE(seen.elementFlagAfter);
-    std::system(("rm -rf '" + dir + "'").c_str());
 }
