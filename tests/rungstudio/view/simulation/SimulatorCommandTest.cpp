@@ -248,3 +248,94 @@ TEST_F(Simulator, ModelsWithoutTheFastInputsHaveNoFastInputWindow)
 }
 
 } // namespace
+
+namespace {
+
+// A panel that notes what the view asks of it.
+struct RecordingPanel : CLadderPanelStandIn {
+    std::vector<std::string> calls;
+    void ShowStatusScreen() override { calls.push_back("status"); }
+    void SelectHmiMessage(int n, int direction) override
+    {
+        calls.push_back("hmi " + std::to_string(n) + " " + std::to_string(direction));
+    }
+    void PanelRunStateChanged(BOOL running) override { calls.push_back(running ? "running" : "stopped"); }
+    void PanelOnTimer(UINT_PTR id) override { calls.push_back("tick " + std::to_string(id)); }
+};
+
+class SimulatorPanel : public Simulator {
+protected:
+    void SetUp() override
+    {
+        Simulator::SetUp();
+        auto panel = std::make_unique<RecordingPanel>();
+        m_panel = panel.get();
+        m_view->SetPanel(std::move(panel));
+        m_view->m_bPanelMode = TRUE;
+        m_view->m_nPanelMode = 1;
+        m_view->m_nStatusPage = 3;
+    }
+    std::vector<std::string> Calls()
+    {
+        std::vector<std::string> calls;
+        calls.swap(m_panel->calls);
+        return calls;
+    }
+    RecordingPanel* m_panel = nullptr;
+};
+
+TEST_F(SimulatorPanel, StartAndStopTellThePanelAndPickTheStatusScreen)
+{
+    Toggle();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"running", "status"}));
+    EXPECT_EQ(m_view->m_nHmiScreen, 45 - 3);
+    Toggle();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"stopped", "status"}));
+    EXPECT_EQ(m_view->m_nHmiScreen, 46 - 3);
+}
+
+// The highest HMI screen whose coil is on shows; with none on, the status
+// screen comes back.
+TEST_F(SimulatorPanel, TheHighestActiveHmiScreenShows)
+{
+    PutContact(0, 0, "I01");
+    PutContact(0, 1, "-  ");
+    PutContact(0, 2, "-  ");
+    PutCoil(0, kNormal, "H02");
+    PutContact(1, 0, "I02");
+    PutContact(1, 1, "-  ");
+    PutContact(1, 2, "-  ");
+    PutCoil(1, kNormal, "H05");
+    Toggle();
+    Calls();
+    m_view->m_IState[0] = m_view->m_IState[1] = 1;
+    Scan();                     // the coils come on in this scan
+    EXPECT_EQ(Calls(), std::vector<std::string>{});
+    Scan();                     // two screens active now: the highest shows
+    EXPECT_EQ(Calls(), std::vector<std::string>{"hmi 5 1"});
+    m_view->m_nHmiScreen = 5;
+    m_view->m_IState[1] = 0;
+    Scan();                     // the choice comes before the coils: still two
+    Scan();                     // one left: the highest is 2
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"hmi 5 1", "hmi 2 1"}));
+    m_view->m_nHmiScreen = 2;
+    Scan();                     // no change: the screen stays
+    EXPECT_EQ(Calls(), std::vector<std::string>{"hmi 2 1"});
+    m_view->m_IState[0] = 0;
+    Scan();
+    Scan();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"hmi 2 1", "status"}));
+    EXPECT_EQ(m_view->m_nHmiScreen, 32);
+    EXPECT_EQ(m_view->m_nStatusPage, 13);
+}
+
+TEST_F(SimulatorPanel, ThePanelsOwnTimersGoToThePanel)
+{
+    for (UINT_PTR id : {7, 8, 10, 16, 17, 18}) {
+        m_view->SetTimer(id, 100, nullptr);
+        m_backend.FireTimer(m_view, id);
+    }
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"tick 7", "tick 8", "tick 10", "tick 16", "tick 17", "tick 18"}));
+}
+
+} // namespace
