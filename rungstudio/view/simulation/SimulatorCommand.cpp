@@ -58,7 +58,8 @@ void CQM5LADDERView::EnterSimulation()
     if (m_bPanelMode) {
         if (m_nPanelEdit == 1 || m_nPanelEdit == 2)
             PanelEscapeKey();
-        m_anLcdGlyph[m_nLcdCursor] = m_nCursorGlyph;
+        if (m_nLcdCursor >= 0 && m_nLcdCursor < kLcdCells)
+            m_anLcdGlyph[m_nLcdCursor] = m_nCursorGlyph;
         if (m_nPanelMode != kPanelMenu) {
             ShowStatusScreen();
             m_nHmiScreen = kStatusScreensOnStart - m_nStatusPage;
@@ -99,10 +100,7 @@ BOOL CQM5LADDERView::ProgramIsSimulable()
 
 void CQM5LADDERView::LeaveSimulation()
 {
-    if (!m_bPanelMode)
-        RememberShownToolWindows();
-    else
-        m_bShowHighSpeedDlg = m_pHsInputDlg && m_pHsInputDlg->GetSafeHwnd() && m_pHsInputDlg->IsWindowVisible();
+    RememberShownToolWindows();
     m_bSimulating = FALSE;
     LayoutPanel(1, 0, 0);
     m_pPanel->PanelRunStateChanged(FALSE);
