@@ -4,6 +4,7 @@
 #include "LadderRunFixture.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ struct RungCase {
     std::function<std::vector<int>(const CLadderRunState&)> watch;
     std::vector<ScanStep> steps;
 };
+
+void PrintTo(const RungCase& rung, std::ostream* os)
+{
+    *os << rung.name;
+}
 
 class Rungs : public LadderRunFixture, public ::testing::WithParamInterface<RungCase> {};
 
@@ -49,6 +55,14 @@ const RungCase kRungCases[] = {
          f.PutContact(0, 2, "d  ");
      },
      Q1, {{{1}, {0}}, {{1}, {0}}, {{}, {1}}, {{}, {0}}, {{1}, {0}}, {{}, {1}}, {{}, {0}}}},
+    {"PoweredFallingEdgeInAGroupPassesOnlyItsOwnPulse", 0,
+     [](LadderRunFixture& f) {
+         f.PutRung(0, "I01", LadderRunFixture::kNormal, "Q01");
+         f.PutContact(0, 2, "d  ");
+         f.PutRung(1, "I02", LadderRunFixture::kNormal, "Q02");
+         f.Link(0, 2);
+     },
+     Q1Q2, {{{1, 2}, {0, 1}}, {{2}, {1, 1}}, {{2}, {1, 1}}, {{}, {0, 0}}}},
     {"EdgesInTheLaterCellsOfSixCellRows", 1,
      [](LadderRunFixture& f) {
          f.PutRung(0, "I01", LadderRunFixture::kNormal, "Q01");
