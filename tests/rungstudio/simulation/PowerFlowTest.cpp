@@ -63,6 +63,13 @@ const RungCase kRungCases[] = {
          f.Link(0, 2);
      },
      Q1Q2, {{{1, 2}, {0, 1}}, {{2}, {1, 1}}, {{2}, {1, 1}}, {{}, {0, 0}}}},
+    {"RisingEdgeAfterAFallingPulseStaysOff", 0,
+     [](LadderRunFixture& f) {
+         f.PutRung(0, "I01", LadderRunFixture::kNormal, "Q01");
+         f.PutContact(0, 1, "d  ");
+         f.PutContact(0, 2, "D  ");
+     },
+     Q1, {{{1}, {0}}, {{}, {0}}, {{}, {0}}, {{1}, {0}}}},
     {"EdgesInTheLaterCellsOfSixCellRows", 1,
      [](LadderRunFixture& f) {
          f.PutRung(0, "I01", LadderRunFixture::kNormal, "Q01");
