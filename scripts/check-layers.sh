@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that the code keeps its layers: an editor's model (BlockStudio's
 # blocks, diagram, document and models; RungStudio's grid, document, check,
-# comments, operands and frames) never includes its view, application or dialogs,
+# comments, operands, frames and simulation) never includes its view, application or dialogs,
 # and no file outside the wxWidgets backend includes a wxWidgets header.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,7 +24,7 @@ check_model() {
 }
 
 check_model blockstudio blockstudio/blocks blockstudio/diagram blockstudio/document blockstudio/models
-check_model rungstudio rungstudio/grid rungstudio/document rungstudio/check rungstudio/comments rungstudio/operands rungstudio/frames
+check_model rungstudio rungstudio/grid rungstudio/document rungstudio/check rungstudio/comments rungstudio/operands rungstudio/frames rungstudio/simulation
 
 wx=$(grep -rlE '#include <wx/' --include='*.cpp' --include='*.h' . \
        | grep -vE '^\./(platform/backend/wx|build[^/]*)/' || true)

@@ -10,7 +10,6 @@
 #include "grid/LadderCoilRows.h"
 #include "grid/LadderGridLayout.h"
 #include "grid/LadderLegend.h"
-#include "grid/SCounterState.h"
 #include "check/LadderProgramCheck.h"
 #include "core/CString.h"
 #include "core/Types.h"
@@ -41,6 +40,9 @@ public:
 
     // Row format
     void SetProgramFormat();
+    // Idle cell states: wires conduct, nothing else does, and every power
+    // pair is on, so the next run sees no rising edge.
+    void ResetCellStates();
 
     // Element parameter tables
     void InitElementTables();
@@ -106,9 +108,6 @@ public:
     ElementParamTable<31, 10> m_TimerTable;
     ElementParamTable<31, 10> m_CounterTable;
     BYTE m_CounterExtra[31] = {};
-    // The counters' working records while the program runs on the PC or on
-    // a monitored relay.
-    SCounterState m_CounterState[31];
     ElementParamTable<31, 10> m_CompareTable;
     ElementParamTable<31, 10> m_RtcTable;
     ElementParamTable<31, 10> m_HmiTable;

@@ -9,7 +9,6 @@
 
 namespace {
 
-const BYTE kCommentLineFlag = 1;
 const int kNewProgramRowWidth = 16;
 
 // Characters of a row that must be blank for the row to count as empty: the

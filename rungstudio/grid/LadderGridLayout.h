@@ -12,6 +12,8 @@ inline constexpr int kMaxCellsPerRow = 6;
 inline constexpr int kGridColumns = 11;         // cells and the gaps between them
 inline constexpr int kCommentTextsPerLine = 4;
 inline constexpr int kCommentTextSize = 52;     // 51 characters and the terminator
+// The line flag of a comment line; any other value marks a program row.
+inline constexpr unsigned char kCommentLineFlag = 1;
 
 // Characters per program row and program rows of the row format in force; set
 // by CLadderGrid::SetProgramFormat.

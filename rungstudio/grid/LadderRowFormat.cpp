@@ -11,8 +11,12 @@ void CLadderGrid::SetProgramFormat()
     g_RowWidth = sixCells ? 24 : 16;
     g_RowCount = sixCells ? 200 : 300;
     m_nPrintLastLine = g_RowCount;
+    ResetCellStates();
+}
 
-    const int cellsPerRow = sixCells ? 6 : 4;
+void CLadderGrid::ResetCellStates()
+{
+    const int cellsPerRow = g_RowWidth / kCellWidth;
     for (int row = 0; row < g_RowCount; ++row) {
         for (int cell = 0; cell < cellsPerRow; ++cell) {
             m_CellState[row][cell] = m_Text[row * g_RowWidth + cell * kCellWidth] == '-' ? 1 : 0;

@@ -10,6 +10,7 @@
 #include "view/editing/CLadderGridMarks.h"
 #include "view/editing/CellDialogs.h"
 #include "view/history/CLadderUndoHistory.h"
+#include "simulation/CLadderRunState.h"
 #include "view/panel/CLadderPanel.h"
 #include "view/panel/CLadderPanelState.h"
 #include "view/toolwindows/CLadderToolWindows.h"
@@ -26,6 +27,7 @@
 #include "ui/docview/CScrollView.h"
 
 #include <memory>
+#include <set>
 #include <vector>
 
 class CCmdUI;
@@ -36,6 +38,7 @@ struct VisibleLines;
 
 class CQM5LADDERView : public CScrollView,
                        public CLadderGrid,
+                       public CLadderRunState,
                        public CLadderPanelState,
                        public CLadderToolWindows,
                        public CLadderViewServices,
@@ -99,6 +102,21 @@ public:
     void PanelLButtonUp(UINT flags, CPoint point) { m_pPanel->PanelLButtonUp(flags, point); }
     // Puts the panel the view talks to in place of the present one.
     void SetPanel(std::unique_ptr<CLadderPanel> panel) { m_pPanel = std::move(panel); }
+
+    // ---- Running the program on the PC (view/simulation) -----------------
+    // Simulator command: starts the run when it is off, ends it when on.
+    void OnSimulator();
+    // Every view timer: the scan, the timer advance, the element timers,
+    // the panel's timers and the stimulus actions. Nothing moves while the
+    // element dialog is open.
+    void OnTimer(UINT_PTR nIDEvent);
+    // The fast-input window (command 32809); not for models without it.
+    void OnToggleHighSpeedInputWindow();
+    BOOL m_bElementDialogOpen = FALSE;
+    // The relay setting that clears the M markers when a run starts.
+    int m_nMarkerClear = 0;
+    // Stimulus actions armed and not yet run (timer ids).
+    std::set<UINT_PTR> m_PendingStimulusTimers;
 
     // ---- What the document asks of the view -----------------------------
     // The program check of the document's model; shows a refusal in a
@@ -263,6 +281,17 @@ private:
     void CreateLegendButtons();
     void HideLegendButtons();
     void CloseLinkOfView();
+
+    // Steps of the run on the PC (view/simulation).
+    void EnterSimulation();
+    void LeaveSimulation();
+    BOOL ProgramIsSimulable();
+    void ShowRunState(UINT text);
+    void ReopenRunToolWindows();
+    void RunScanTick();
+    void ChooseHmiMessage();
+    void RunStimulusAction(int rule);
+    void ArmStimulusTimer(const FiredStimulusRule& rule);
 
     void DrawScreen(CDC* pDC, const LadderGridGeometry& geometry);
     void DrawRows(CDC* pDC, const LadderGridGeometry& geometry);

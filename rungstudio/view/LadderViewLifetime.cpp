@@ -9,6 +9,7 @@
 
 #include "gdi/ScreenCaps.h"
 #include "link/CLinkPort.h"
+#include "rungstudio_ids.h"
 #include "rungstudio_link_ids.h"
 
 #include <cstring>
@@ -22,6 +23,10 @@ BEGIN_MESSAGE_MAP(CQM5LADDERView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_LADDER_MODULE_LANGUAGE, OnUpdateModuleLanguage)
     // The mouse over the grid, the tools, the block marks, undo and redo.
     EDITING_MESSAGE_ENTRIES
+    ON_COMMAND(ID_LADDER_SIMULATOR, OnSimulator)
+    ON_COMMAND(ID_LADDER_SIMULATOR_MENU, OnSimulator)
+    ON_COMMAND(ID_LADDER_HIGH_SPEED_TOOL, OnToggleHighSpeedInputWindow)
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CQM5LADDERView* g_pCurrentView = nullptr;
@@ -59,7 +64,7 @@ CSize PanelScreenSize(int width, int height)
 
 } // namespace
 
-CQM5LADDERView::CQM5LADDERView()
+CQM5LADDERView::CQM5LADDERView() : CLadderRunState(static_cast<CLadderGrid&>(*this))
 {
     // The program's model (CLadderGrid) is in its new-program state here.
     const CString edition = EditionWord();

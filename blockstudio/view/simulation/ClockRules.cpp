@@ -7,7 +7,7 @@
 #include "protocol/CRelayProtocol.h"
 #include "view/CTamblePCView.h"
 #include "view/simulation/CBlockInputs.h"
-#include "view/simulation/CWallClock.h"
+#include "simulation/CWallClock.h"
 
 #include <cstdlib>
 

@@ -7,7 +7,7 @@
 #include "blocks/function/CCounter.h"
 #include "view/CTamblePCView.h"
 #include "view/simulation/CBlockInputs.h"
-#include "view/simulation/CWallClock.h"
+#include "simulation/CWallClock.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "blocks/BlockTypes.h"
 #include "blocks/HexText.h"
 #include "blocks/function/CDR.h"
-#include "view/simulation/CWallClock.h"
+#include "simulation/CWallClock.h"
 #include "view/simulation/RelayRegisters.h"
 #include "view/simulation/SimulationLookup.h"
 #include "view/simulation/SimulationRules.h"

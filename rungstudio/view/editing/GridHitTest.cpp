@@ -5,12 +5,6 @@
 #include "view/drawing/LadderGridGeometry.h"
 #include "view/editing/GridTools.h"
 
-namespace {
-
-const BYTE kCommentLineFlag = 1;
-
-} // namespace
-
 int CQM5LADDERView::GridColumnAt(int x) const
 {
     return (x - GridOriginX() + kGridTop) / kGridPitch;

@@ -22,6 +22,18 @@ public:
     // The parameter page of element prefix + letter + number into the LCD.
     virtual void BuildBlockParamPage(char prefix, char letter, int number) = 0;
     virtual void PanelEscapeKey() = 0;
+    // Shows HMI screen n (or the next active one in the direction) and
+    // makes it the shown screen.
+    virtual void SelectHmiMessage(int n, int direction) = 0;
+    // Redraws the current menu page; after a mode change the menu starts
+    // over (and its blink timer runs).
+    virtual void RefreshLcdPage() = 0;
+    // Swaps the blinking glyphs of the shown page.
+    virtual void BlinkLcdGlyphs() = 0;
+    // The program started or stopped running on the PC.
+    virtual void PanelRunStateChanged(BOOL running) = 0;
+    // The panel's own view timers (key, blink and LCD steps).
+    virtual void PanelOnTimer(UINT_PTR id) = 0;
     // A key of the numeric pad shows the matching panel key pressed.
     virtual void PanelKeyFromKeyDown(UINT key, UINT repeat, UINT flags) = 0;
     virtual void PanelMouseMove(UINT flags, CPoint point) = 0;
@@ -38,6 +50,11 @@ public:
     void PanelRenderScreen(int) override {}
     void BuildBlockParamPage(char, char, int) override {}
     void PanelEscapeKey() override {}
+    void SelectHmiMessage(int, int) override {}
+    void RefreshLcdPage() override {}
+    void BlinkLcdGlyphs() override {}
+    void PanelRunStateChanged(BOOL) override {}
+    void PanelOnTimer(UINT_PTR) override {}
     void PanelKeyFromKeyDown(UINT, UINT, UINT) override {}
     void PanelMouseMove(UINT, CPoint) override {}
     void PanelLButtonDown(UINT, CPoint) override {}

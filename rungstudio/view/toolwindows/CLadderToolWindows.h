@@ -9,7 +9,11 @@
 #include "toolwindows/CStatusBits.h"
 #include "toolwindows/CStatusPanelDlg.h"
 
+#include "core/CRect.h"
+
 #include <memory>
+
+class CToolWindowView;
 
 class CLadderToolWindows {
 public:
@@ -22,6 +26,21 @@ public:
     std::unique_ptr<CHSInputSetDlg> m_pHsInputDlg;
     std::unique_ptr<CStatusBits> m_pStatusBits;
     std::unique_ptr<CProgressDlg> m_pProgressDlg;
+
+    // Whether the fast-input window was shown when the last run ended (the
+    // next run shows it again), and where the windows were last.
+    BOOL m_bShowHighSpeedDlg = FALSE;
+    CRect m_rcHighSpeedDlg;
+    BOOL m_bHighSpeedDlgPlaced = FALSE;
+    CRect m_rcStatusPanelDlg;
+
+    // Notes which windows a run leaves shown.
+    void RememberShownToolWindows();
+    // Destroys the run's windows, keeping their places.
+    void CloseRunToolWindows();
+    // The fast-input window: made and shown on first use (at its last
+    // place, or at 2, 200), then hidden and shown in turn.
+    void ToggleHighSpeedWindow(CToolWindowView* view, int first, int second);
 
 protected:
     // Makes the objects, and the progress window (hidden) at once.

@@ -126,6 +126,29 @@ TEST_F(LadderAppFixture, LaterFileNewAsksToStopAndClosesTheLink)
     EXPECT_FALSE(view->m_bLinked);
 }
 
+// No keeps the program running and the program; Yes stops the run (its
+// timers and state go) before the new program comes.
+TEST_F(LadderAppFixture, FileNewWhileSimulatingStopsTheRunAfterItsQuestion)
+{
+    ASSERT_TRUE(Start());
+    CQM5LADDERView* view = NewProgram();
+    view->SendMessage(WM_COMMAND, 32777, 0);
+    ASSERT_TRUE(view->m_bSimulating);
+    m_nBoxAnswer = IDNO;
+    m_nSelectModels = 0;
+    Command(57600);
+    EXPECT_TRUE(view->m_bSimulating);
+    EXPECT_EQ(m_nSelectModels, 0);
+    ASSERT_FALSE(m_boxes.empty());
+    EXPECT_EQ(m_boxes.back(), Text(61631));
+
+    m_nBoxAnswer = IDYES;
+    Command(57600);
+    EXPECT_FALSE(view->m_bSimulating);
+    EXPECT_EQ(m_backend.GetTimerInterval(view, 1), 0u);
+    EXPECT_EQ(m_nSelectModels, 1);
+}
+
 TEST_F(LadderAppFixture, FileOpenChecksTheExtensionAndKeepsTheProgramOnFailure)
 {
     ASSERT_TRUE(Start());

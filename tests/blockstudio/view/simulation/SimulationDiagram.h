@@ -6,7 +6,7 @@
 #include "blocks/CItemBase.h"
 #include "blockstudio/support/DiagramParts.h"
 #include "view/CTamblePCView.h"
-#include "view/simulation/CWallClock.h"
+#include "simulation/CWallClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "view/simulation/CWallClock.h"
+#include "simulation/CWallClock.h"
 
 #include "core/TickCount.h"
 

@@ -1,0 +1,151 @@
+#pragma once
+// What a running ladder program holds besides its grid: the states of the
+// operands, the outputs and working records of the function elements, the
+// data register and analog values, and the scan that moves them. The
+// simulation's timers drive the scan; the monitor poll writes the relay's
+// states into the same members, so the grid, the panel and the tool windows
+// show one set of states in both modes. The view holds it as a base beside
+// its CLadderGrid part; the scan works on that grid and knows no window.
+#include "grid/CLadderGrid.h"
+#include "simulation/LadderElementStates.h"
+#include "simulation/LadderRegisterValues.h"
+
+#include <vector>
+
+// A stimulus rule whose outputs reached its levels in this scan: its action
+// follows after `delay` milliseconds.
+struct FiredStimulusRule {
+    int nRule;
+    int nDelay;
+};
+
+class CLadderRunState {
+public:
+    explicit CLadderRunState(CLadderGrid& grid);
+    virtual ~CLadderRunState() = default;
+    CLadderRunState(const CLadderRunState&) = delete;
+    CLadderRunState& operator=(const CLadderRunState&) = delete;
+
+    // ---- Entering and leaving (LadderRunLifetime.cpp) ----------------------
+    // The states a start clears; markers M only with clearMarkers, N never.
+    // Falling-edge cells start without state or power.
+    void ClearForEntering(BOOL clearMarkers);
+    // Every state back to 0 (the PWM's selected pair to -1, the shift's
+    // position to 1), and the grid's cells to their idle states.
+    void ResetAfterLeaving();
+
+    // ---- One scan (LadderScan.cpp) ------------------------------------------
+    // Keeps the outputs for the stimulus rules and moves M31 and M32.
+    void BeginScan();
+    // Steps from the cell states to the clock: states, power flow, coils,
+    // states again for the display, the clock registers.
+    void ScanProgram();
+    // The rules that fire after this scan (outputs compared with BeginScan's).
+    std::vector<FiredStimulusRule> FindFiredStimulusRules() const;
+    // Ends the first scan after a start or stop.
+    void EndFirstScan();
+    // Timer advance: running timers of the program's T coils gain 0.4 s.
+    void AdvanceTimers();
+    // The action of stimulus rule n on the inputs, by the document's model
+    // code; nothing when the rule no longer exists.
+    void ApplyStimulusRule(int n, int modelCode);
+
+    // ---- Cell states (LadderRowEvaluation.cpp) --------------------------------
+    void EvaluateRowStates(int pass);
+    // index = operand number - 1 (an int: data registers go up to 240).
+    void UpdateCellState(char prefix, char letter, int index, int row, int cell);
+    int GetOperandBit(char letter, int index) const;
+
+    // ---- Power flow and coils (LadderPowerFlow.cpp, LadderCoilPass.cpp) -----
+    void RunPowerFlow();
+    void RunCoilPass();
+    // One function element's new output bit after its input was stored.
+    int SimulateElement(char prefix, char letter, int index);
+    // 0 when every reference chain of the element ends, else 1.
+    virtual int ValidateSimProgram(char prefix, char letter, int number);
+    // The relay's own states are shown: the highest-marker register is the
+    // relay's then.
+    virtual BOOL IsMonitoringRelay() const { return FALSE; }
+
+    // ---- Operand states, 1 = on -----------------------------------------------
+    int m_IState[12] = {};
+    int m_XState[12] = {};
+    int m_ZState[4] = {};
+    int m_QState[8] = {};
+    int m_YState[12] = {};
+    int m_MState[63] = {};
+    int m_NState[63] = {};
+    int m_HState[31] = {};
+    int m_HPrevState[31] = {};
+
+    // ---- Element outputs, by element number - 1 ----------------------------------
+    int m_TOutput[31] = {};
+    int m_COutput[31] = {};
+    int m_ROutput[31] = {};
+    int m_GOutput[31] = {};
+    int m_ASOutput[31] = {};
+    int m_MDOutput[31] = {};
+    int m_PIOutput[15] = {};
+    int m_MXOutput[15] = {};
+    int m_AROutput[15] = {};
+    int m_MUOutput[15] = {};
+    int m_DROutput[240] = {};
+    int m_POutput[2] = {};
+    int m_LOutput[8] = {};
+
+    // ---- Element working records -------------------------------------------------
+    STimerState m_TimerState[31] = {};
+    SCounterState m_CounterState[31] = {};
+    SCompareState m_CompareState[31] = {};
+    int m_RtcEnable[31] = {};
+    SPwmState m_PwmState[2] = {};
+    int m_LinkEnable[8] = {};
+    SShiftState m_ShiftState = {};
+    SAddSubState m_AddSubState[31] = {};
+    SMulDivState m_MulDivState[31] = {};
+    SPidState m_PidState[15] = {};
+    SMuxState m_MuxState[15] = {};
+    SRampState m_RampState[15] = {};
+    SDataRegState m_DataRegState[240] = {};
+    SModbusState m_ModbusState[15] = {};
+    int m_bCounterGateRunning = 0;
+    float m_fCounterGateTime = 0;
+    float m_fPwmElapsed[2] = {};
+    int m_nPwmPulseTotal = 0;
+
+    // ---- Values ----------------------------------------------------------------
+    LadderRegisterValues m_DRValues;
+    float m_fAnalogIn[8] = {};       // volts
+    int m_ScaledAnalog[8] = {};
+    float m_fAqShown[4] = {};
+    int m_AqValue[4] = {};
+    int m_anTempRaw[4] = {};         // tenths of a degree
+    float m_fTempIn[4] = {};
+
+    // ---- Run flags -------------------------------------------------------------
+    int m_bFirstScan = 0;
+    // Reference steps followed since the last reset of the chain check.
+    int m_nChainDepth = 0;
+    // The outputs before this scan (BeginScan), for the stimulus rules.
+    int m_PrevQState[8] = {};
+    int m_PrevYState[12] = {};
+
+private:
+    void ClearOperandsAndOutputs();
+    void ClearElementRecords();
+    void EvaluateRow(int row);
+    void WriteRunningLegend();
+    void WriteHighestMarker();
+    void WriteClock();
+    void RunColumn(int cell);
+    int GroupEnd(int row, int cell) const;
+    void SetCellPower(int row, int cell, bool on);
+    void DetectEdge(int row, int cell, bool unpoweredAlone);
+    void RunCoil(int row);
+    void RunOperandCoil(char prefix, int* state, bool power, bool prevPower) const;
+    void RunElementCoil(char prefix, char letter, int index, bool power);
+    void SetStimulusInput(int input, int value, int modelCode);
+    void SetAnalogInput(int input, int value);
+
+    CLadderGrid& m_Grid;
+};

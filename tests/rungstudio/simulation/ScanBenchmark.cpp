@@ -1,0 +1,61 @@
+// How long one scan takes on a full program (disabled: run it by name with
+// --gtest_also_run_disabled_tests and read the figures in an optimised build).
+#include "LadderRunFixture.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+const char* const kContacts[] = {"I01", "i02", "X03", "x04", "Z01", "z02", "Q05", "q06", "Y07", "y08", "M09",
+                                 "m0A", "N0B", "n0C", "T01", "t02", "C03", "c04", "R05", "r06", "G07", "g08",
+                                 "H01", "L02", "P01", "D  ", "d  ", "-  "};
+const char* const kCoils[] = {"M", "N", "Q", "Y", "H"};
+const char kFunctions[] = {7, 'P', char(0xE2), char(0xE3)};
+
+class ScanBenchmark : public LadderRunFixture {
+protected:
+    // Every row full, contacts of every family, a link below every third
+    // row after a changing cell, and comment lines between the rows.
+    void FillProgram(int rowFormat, int commentLines)
+    {
+        UseFormat(rowFormat);
+        const int contacts = RowWidth() / kCellWidth - 1;
+        int next = 0;
+        for (int row = 0; row < g_RowCount; ++row) {
+            for (int cell = 0; cell < contacts; ++cell)
+                PutContact(row, cell, kContacts[next++ % (sizeof kContacts / sizeof *kContacts)]);
+            char coil[4];
+            std::snprintf(coil, sizeof coil, "%s%.2X", kCoils[row % 5], row % 8 + 1);
+            PutCoil(row, kFunctions[row % 4], coil);
+            if (row % 3 == 0 && row + 1 < g_RowCount)
+                Link(row, row % contacts);
+        }
+        for (int line = 0; line < commentLines; ++line)
+            m_grid.m_LineFlags[g_RowCount + line] = kCommentLineFlag;
+        m_grid.m_nLineCount = g_RowCount + commentLines;
+    }
+    double MicrosecondsPerScan(int scans)
+    {
+        m_run.m_bFirstScan = 1;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < scans; ++i) {
+            m_run.m_IState[0] = i & 1;
+            Scan();
+        }
+        const auto spent = std::chrono::steady_clock::now() - start;
+        return std::chrono::duration<double, std::micro>(spent).count() / scans;
+    }
+};
+
+TEST_F(ScanBenchmark, DISABLED_OneScanOfAFullProgram)
+{
+    FillProgram(0, 500);
+    std::printf("4-cell rows, 300 rows and 500 comment lines: %.1f us per scan (goal: well under 1000 us)\n",
+                MicrosecondsPerScan(2000));
+    FillProgram(1, 600);
+    std::printf("6-cell rows, 200 rows and 600 comment lines: %.1f us per scan (goal: well under 1000 us)\n",
+                MicrosecondsPerScan(2000));
+}
+
+} // namespace

@@ -1,0 +1,341 @@
+// The Simulator command and the view's timers on a real view window: start
+// and stop with their timers, status pane and cleared states, the scan
+// timer running the program, the stimulus actions' one-shot timers, the
+// frozen timers while an element is edited, the refusals, and the run's
+// tool window coming back with the next run.
+#include "rungstudio/view/LadderWindowFixture.h"
+
+#include "rungstudio_ids.h"
+
+namespace {
+
+const UINT_PTR kRunTimers[] = {1, 2, 5, 14, 19};
+
+class Simulator : public LadderWindowFixture {
+protected:
+    void SetUp() override
+    {
+        LadderWindowFixture::SetUp();
+        OpenWindow(900, 600);
+        m_doc->m_nModelCode = 0x14;
+    }
+    void Command(UINT id) { m_view->SendMessage(WM_COMMAND, id, 0); }
+    void Toggle() { Command(ID_LADDER_SIMULATOR); }
+    BOOL Running(UINT_PTR id) const { return m_backend.GetTimerInterval(m_view, id) != 0; }
+    void Scan() { ASSERT_TRUE(m_backend.FireTimer(m_view, 1)); }
+    // I01 switches Q01; the rule: Q01 on sets I03 after 2 s.
+    void UseStimulusProgram()
+    {
+        PutContact(0, 0, "I01");
+        PutContact(0, 1, "-  ");
+        PutContact(0, 2, "-  ");
+        PutCoil(0, kNormal, "Q01");
+        CTreeTableRecord rule;
+        rule.m_nValue6 = 2000;
+        rule.m_nValue7 = 2;
+        m_view->m_TableRecords.push_back(rule);
+    }
+};
+
+TEST_F(Simulator, StartScansEveryTickAndStopResetsEverything)
+{
+    // M32 drives Q01, Q01 drives M01: the two alternate scan by scan.
+    PutContact(0, 0, "M32");
+    PutContact(0, 1, "-  ");
+    PutContact(0, 2, "-  ");
+    PutCoil(0, kNormal, "Q01");
+    PutContact(1, 0, "Q01");
+    PutContact(1, 1, "-  ");
+    PutContact(1, 2, "-  ");
+    PutCoil(1, kNormal, "M01");
+    Toggle();
+    ASSERT_TRUE(m_view->m_bSimulating);
+    EXPECT_EQ(m_backend.GetTimerInterval(m_view, 1), 400u);
+    EXPECT_EQ(m_backend.GetTimerInterval(m_view, 2), 400u);
+    EXPECT_EQ(m_frame.panes[CLadderStatusPanes::kPaneRunState], CString("Simulating"));
+    int previousQ = -1;
+    for (int scan = 0; scan < 4; ++scan) {
+        Scan();
+        EXPECT_NE(m_view->m_QState[0], m_view->m_MState[0]) << scan;
+        EXPECT_NE(m_view->m_QState[0], previousQ) << scan;
+        previousQ = m_view->m_QState[0];
+    }
+    m_view->m_NState[3] = 1;
+    Command(ID_LADDER_SIMULATOR_MENU);
+    EXPECT_FALSE(m_view->m_bSimulating);
+    for (UINT_PTR id : kRunTimers)
+        EXPECT_FALSE(Running(id)) << id;
+    EXPECT_EQ(m_frame.panes[CLadderStatusPanes::kPaneRunState], CString("Stopped"));
+    EXPECT_EQ(m_view->m_QState[0] + m_view->m_MState[0] + m_view->m_MState[0x31] + m_view->m_NState[3], 0);
+    EXPECT_EQ(m_view->m_PwmState[0].nSelectedPair, -1);
+    EXPECT_EQ(m_view->m_CellState[0][1], 1);
+    EXPECT_EQ(m_view->m_CellPower[1][3][0], 1);
+    EXPECT_EQ(m_view->m_bFirstScan, 1);
+}
+
+TEST_F(Simulator, MarkersClearedOnStartOnlyByTheSetting)
+{
+    for (int clear : {0, 1}) {
+        m_view->m_nMarkerClear = clear;
+        m_view->m_MState[4] = 1;
+        m_view->m_NState[4] = 1;
+        Toggle();
+        EXPECT_EQ(m_view->m_MState[4], clear ? 0 : 1);
+        EXPECT_EQ(m_view->m_NState[4], 1);
+        Toggle();
+    }
+}
+
+TEST_F(Simulator, StimulusActionRunsOnceOnItsOwnTimer)
+{
+    UseStimulusProgram();
+    Toggle();
+    m_view->m_IState[0] = 1;
+    Scan();
+    EXPECT_EQ(m_backend.GetTimerInterval(m_view, 1000), 2000u);
+    EXPECT_EQ(m_view->m_IState[2], 0);
+    ASSERT_TRUE(m_backend.FireTimer(m_view, 1000));
+    EXPECT_EQ(m_view->m_IState[2], 1);
+    EXPECT_FALSE(Running(1000)) << "one-shot";
+    Scan();
+    EXPECT_FALSE(Running(1000)) << "not again while Q01 stays on";
+}
+
+TEST_F(Simulator, AStimulusTimerWhoseRuleWasDeletedOnlyGoes)
+{
+    UseStimulusProgram();
+    Toggle();
+    m_view->m_IState[0] = 1;
+    Scan();
+    m_view->m_TableRecords.clear();
+    ASSERT_TRUE(m_backend.FireTimer(m_view, 1000));
+    EXPECT_EQ(m_view->m_IState[2], 0);
+    EXPECT_FALSE(Running(1000));
+}
+
+TEST_F(Simulator, LeavingKillsTheRunTimersAndEveryPendingAction)
+{
+    UseStimulusProgram();
+    Toggle();
+    m_view->SetTimer(5, 500, nullptr);
+    m_view->SetTimer(14, 400, nullptr);
+    m_view->SetTimer(19, 400, nullptr);
+    m_view->m_IState[0] = 1;
+    Scan();
+    ASSERT_TRUE(Running(1000));
+    Toggle();
+    for (UINT_PTR id : kRunTimers)
+        EXPECT_FALSE(Running(id)) << id;
+    EXPECT_FALSE(Running(1000)) << "no input changes after the run";
+}
+
+TEST_F(Simulator, NoTimerMovesAnythingWhileAnElementIsEdited)
+{
+    UseStimulusProgram();
+    PutCoil(1, kNormal, "T01");
+    Toggle();
+    m_view->m_IState[0] = 1;
+    Scan();
+    m_view->SetTimer(5, 500, nullptr);
+    m_view->SetTimer(14, 400, nullptr);
+    m_view->m_TimerState[0].bRunning = 1;
+    m_view->m_bElementDialogOpen = TRUE;
+    const int blink = m_view->m_MState[0x31];
+    for (UINT_PTR id : {UINT_PTR(1), UINT_PTR(2), UINT_PTR(5), UINT_PTR(14), UINT_PTR(1000)})
+        m_backend.FireTimer(m_view, id);
+    EXPECT_EQ(m_view->m_MState[0x31], blink);
+    EXPECT_EQ(m_view->m_TimerState[0].fElapsed, 0.0f);
+    EXPECT_EQ(m_view->m_fCounterGateTime, 0.0f);
+    EXPECT_EQ(m_view->m_fPwmElapsed[0], 0.0f);
+    EXPECT_EQ(m_view->m_IState[2], 0);
+    EXPECT_TRUE(Running(1000)) << "the action waits for the dialog";
+    m_view->m_bElementDialogOpen = FALSE;
+    m_backend.FireTimer(m_view, 2);
+    m_backend.FireTimer(m_view, 5);
+    m_backend.FireTimer(m_view, 14);
+    EXPECT_EQ(m_view->m_TimerState[0].fElapsed, 4.0f);
+    EXPECT_EQ(m_view->m_fCounterGateTime, 0.5f);
+    EXPECT_FLOAT_EQ(m_view->m_fPwmElapsed[0], 0.4f);
+}
+
+TEST_F(Simulator, AProgramTheCheckRefusesStaysOff)
+{
+    m_doc->m_nModelCode = 0x00;    // no PWM outputs
+    PutCoil(0, kNormal, "P02");
+    m_view->RebuildAddressUsage();
+    Toggle();
+    EXPECT_FALSE(m_view->m_bSimulating);
+    EXPECT_FALSE(Running(1));
+    EXPECT_FALSE(m_backend.GetMessageBoxes().empty());
+}
+
+// A stand-in for an element whose references never end.
+class LoopingView : public CQM5LADDERView {
+public:
+    char refusedPrefix = 'A';
+    char refusedLetter = 'S';
+    int calls = 0;
+    int ValidateSimProgram(char prefix, char letter, int) override
+    {
+        ++calls;
+        m_nChainDepth = 5;
+        return prefix == refusedPrefix && letter == refusedLetter;
+    }
+};
+
+TEST_F(Simulator, AnEndlessReferenceChainIsNamedAndTheRunStaysOff)
+{
+    struct Refusal {
+        char prefix;
+        char letter;
+        const char* digits;
+        const char* named;
+    };
+    const Refusal refusals[] = {{'A', 'S', "S05", "AS05"}, {kSet, 'Q', "Q02", " Q02 "}};
+    for (const Refusal& refusal : refusals) {
+        CloseWindow();
+        m_doc.reset();
+        m_doc = std::make_unique<OwnedDoc>();
+        m_doc->m_bAutoDelete = FALSE;
+        auto* view = new LoopingView;
+        view->refusedPrefix = refusal.prefix;
+        view->refusedLetter = refusal.letter;
+        m_view = view;
+        m_doc->AddView(m_view);
+        m_doc->m_nModelCode = 0x14;
+        ASSERT_TRUE(m_view->CreateEx(0, "View", "", WS_POPUP, CRect(0, 0, 600, 400), nullptr, 0));
+        PutCoil(0, kNormal, "Q01");
+        char* coil = m_view->m_Text + 2 * 16 - kCellWidth;
+        coil[0] = refusal.prefix;
+        std::memcpy(coil + 1, refusal.digits, 3);
+        const size_t shown = m_backend.GetMessageBoxes().size();
+        Toggle();
+        EXPECT_FALSE(m_view->m_bSimulating) << refusal.named;
+        EXPECT_EQ(view->calls, 2) << "the coils before the refused one pass";
+        EXPECT_EQ(m_view->m_nChainDepth, 0);
+        ASSERT_EQ(m_backend.GetMessageBoxes().size(), shown + 1);
+        const CString text = " " + m_backend.GetMessageBoxes().back().text + " ";
+        EXPECT_NE(text.Find(refusal.named), -1) << text.c_str();
+    }
+}
+
+TEST_F(Simulator, TheFastInputWindowShownAtTheEndComesBackWithTheNextRun)
+{
+    Toggle();
+    Command(ID_LADDER_HIGH_SPEED_TOOL);
+    ASSERT_TRUE(m_view->m_pHsInputDlg->GetSafeHwnd());
+    m_view->m_pHsInputDlg->MoveWindow(40, 300, 200, 120);
+    Toggle();
+    EXPECT_FALSE(m_view->m_pHsInputDlg->GetSafeHwnd()) << "closed with the run";
+    Toggle();
+    ASSERT_TRUE(m_view->m_pHsInputDlg->GetSafeHwnd());
+    EXPECT_TRUE(m_view->m_pHsInputDlg->IsWindowVisible());
+    CRect place;
+    m_view->m_pHsInputDlg->GetWindowRect(&place);
+    EXPECT_EQ(place.TopLeft(), CPoint(40, 300));
+    Command(ID_LADDER_HIGH_SPEED_TOOL);   // hidden by the user
+    Toggle();
+    Toggle();
+    EXPECT_FALSE(m_view->m_pHsInputDlg->GetSafeHwnd()) << "not shown at the end: not reopened";
+}
+
+TEST_F(Simulator, ModelsWithoutTheFastInputsHaveNoFastInputWindow)
+{
+    m_doc->m_nModelCode = 0x08;
+    Toggle();
+    Command(ID_LADDER_HIGH_SPEED_TOOL);
+    EXPECT_FALSE(m_view->m_pHsInputDlg->GetSafeHwnd());
+}
+
+} // namespace
+
+namespace {
+
+// A panel that notes what the view asks of it.
+struct RecordingPanel : CLadderPanelStandIn {
+    std::vector<std::string> calls;
+    void ShowStatusScreen() override { calls.push_back("status"); }
+    void SelectHmiMessage(int n, int direction) override
+    {
+        calls.push_back("hmi " + std::to_string(n) + " " + std::to_string(direction));
+    }
+    void PanelRunStateChanged(BOOL running) override { calls.push_back(running ? "running" : "stopped"); }
+    void PanelOnTimer(UINT_PTR id) override { calls.push_back("tick " + std::to_string(id)); }
+};
+
+class SimulatorPanel : public Simulator {
+protected:
+    void SetUp() override
+    {
+        Simulator::SetUp();
+        auto panel = std::make_unique<RecordingPanel>();
+        m_panel = panel.get();
+        m_view->SetPanel(std::move(panel));
+        m_view->m_bPanelMode = TRUE;
+        m_view->m_nPanelMode = 1;
+        m_view->m_nStatusPage = 3;
+    }
+    std::vector<std::string> Calls()
+    {
+        std::vector<std::string> calls;
+        calls.swap(m_panel->calls);
+        return calls;
+    }
+    RecordingPanel* m_panel = nullptr;
+};
+
+TEST_F(SimulatorPanel, StartAndStopTellThePanelAndPickTheStatusScreen)
+{
+    Toggle();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"running", "status"}));
+    EXPECT_EQ(m_view->m_nHmiScreen, 45 - 3);
+    Toggle();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"stopped", "status"}));
+    EXPECT_EQ(m_view->m_nHmiScreen, 46 - 3);
+}
+
+// The highest HMI screen whose coil is on shows; with none on, the status
+// screen comes back.
+TEST_F(SimulatorPanel, TheHighestActiveHmiScreenShows)
+{
+    PutContact(0, 0, "I01");
+    PutContact(0, 1, "-  ");
+    PutContact(0, 2, "-  ");
+    PutCoil(0, kNormal, "H02");
+    PutContact(1, 0, "I02");
+    PutContact(1, 1, "-  ");
+    PutContact(1, 2, "-  ");
+    PutCoil(1, kNormal, "H05");
+    Toggle();
+    Calls();
+    m_view->m_IState[0] = m_view->m_IState[1] = 1;
+    Scan();                     // the coils come on in this scan
+    EXPECT_EQ(Calls(), std::vector<std::string>{});
+    Scan();                     // two screens active now: the highest shows
+    EXPECT_EQ(Calls(), std::vector<std::string>{"hmi 5 1"});
+    m_view->m_nHmiScreen = 5;
+    m_view->m_IState[1] = 0;
+    Scan();                     // the choice comes before the coils: still two
+    Scan();                     // one left: the highest is 2
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"hmi 5 1", "hmi 2 1"}));
+    m_view->m_nHmiScreen = 2;
+    Scan();                     // no change: the screen stays
+    EXPECT_EQ(Calls(), std::vector<std::string>{"hmi 2 1"});
+    m_view->m_IState[0] = 0;
+    Scan();
+    Scan();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"hmi 2 1", "status"}));
+    EXPECT_EQ(m_view->m_nHmiScreen, 32);
+    EXPECT_EQ(m_view->m_nStatusPage, 13);
+}
+
+TEST_F(SimulatorPanel, ThePanelsOwnTimersGoToThePanel)
+{
+    for (UINT_PTR id : {7, 8, 10, 16, 17, 18}) {
+        m_view->SetTimer(id, 100, nullptr);
+        m_backend.FireTimer(m_view, id);
+    }
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"tick 7", "tick 8", "tick 10", "tick 16", "tick 17", "tick 18"}));
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+// RungStudio runs a saved program on the PC under a private X server: the
+// Simulator button of the toolbar, clicked through the X server, starts it
+// (the status bar says so); two pictures of the screen a scan apart show
+// Q01 and M01 taking turns in the simulation colour (M32 drives Q01, Q01
+// drives M01); Relay > Simulator, clicked on the menu bar, stops it. The
+// pictures land in the test-picture folder for a person to look at.
+#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/ToolBarClick.h"
+#include "smoke/support/XvfbDisplay.h"
+
+#include "app/CMainFrame.h"
+#include "app/CQM5LADDERApp.h"
+#include "document/CQM5LADDERDoc.h"
+#include "document/LadderGlobals.h"
+#include "view/CQM5LADDERView.h"
+
+#include "backend/wx/WxApplication.h"
+#include "backend/wx/WxAutomation.h"
+#include "core/CResourceLibrary.h"
+#include "rungstudio_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The states of Q01 and M01 in one picture.
+struct ScanPicture {
+    int q01 = -1;
+    int m01 = -1;
+};
+
+struct Observed {
+    BOOL buttonClicked = FALSE;
+    BOOL simulating = FALSE;
+    CString runPane;
+    ScanPicture scans[2];
+    BOOL menuClicked = FALSE;
+    BOOL stopped = FALSE;
+    CString stoppedPane;
+    std::vector<std::string> pictures;
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+const UINT_PTR kScanTimer = 1;
+const UINT kScanMs = 400;
+
+class CSimulatorDriver : public CSmokeStepDriver {
+public:
+    CSimulatorDriver() : CSmokeStepDriver("RungStudio simulation") {}
+
+protected:
+    BOOL RunStep(int step) override
+    {
+        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        CQM5LADDERView* view = main->GetActiveLadderView();
+        if (step == 0) {
+            Seen().buttonClicked = ClickToolBarButton(main->m_wndToolBar4, ID_LADDER_SIMULATOR);
+            return TRUE;
+        }
+        if (step == 1) {
+            Seen().simulating = view->m_bSimulating;
+            Seen().runPane = main->m_wndStatusBar.GetPaneText(2);
+            // The scan timer holds still for the pictures, so each shows
+            // the states of one scan; the test runs the next scan itself.
+            view->KillTimer(kScanTimer);
+            TakeScanPicture(view, 0, "rungstudio-sim-scan-1.png");
+            return TRUE;
+        }
+        if (step == 2) {
+            view->SendMessage(WM_TIMER, kScanTimer, 0);
+            TakeScanPicture(view, 1, "rungstudio-sim-scan-2.png");
+            view->SetTimer(kScanTimer, kScanMs, nullptr);
+            return TRUE;
+        }
+        if (!m_bMenuOpened) {
+            m_bMenuOpened = TRUE;
+            Seen().menuClicked = WxClickMenuTitle(main, "Relay");
+            return TRUE;
+        }
+        if (!m_bStopClicked) {
+            m_bStopClicked = TRUE;
+            Seen().menuClicked = Seen().menuClicked && WxClickMenuItem(main, "Relay", "Simulator");
+            return TRUE;
+        }
+        Seen().stopped = !view->m_bSimulating;
+        Seen().stoppedPane = main->m_wndStatusBar.GetPaneText(2);
+        SaveScreen("rungstudio-sim-stopped.png", Seen().pictures);
+        DestroyWindow();
+        main->PostMessage(WM_CLOSE);
+        return FALSE;
+    }
+
+private:
+    void TakeScanPicture(CQM5LADDERView* view, int scan, const char* name)
+    {
+        Seen().scans[scan] = ScanPicture{view->m_QState[0], view->m_MState[0]};
+        SaveScreen(name, Seen().pictures);
+    }
+
+    BOOL m_bMenuOpened = FALSE;
+    BOOL m_bStopClicked = FALSE;
+};
+
+class CSimulatingRungStudio : public CQM5LADDERApp {
+public:
+    BOOL InitInstance() override
+    {
+        if (!CQM5LADDERApp::InitInstance())
+            return FALSE;
+        m_driver.Start();
+        return TRUE;
+    }
+    CSimulatorDriver m_driver;
+};
+
+void PutCell(CQM5LADDERView* view, int row, int cell, const char* bytes)
+{
+    std::memcpy(view->m_Text + row * 16 + cell * 4, bytes, 4);
+}
+
+// M32 drives Q01; Q01 drives M01, a scan later.
+bool WriteProgram(const std::string& path)
+{
+    CResourceLibrary library;
+    if (!library.Load(SUITE_BIN_DIR "/RungStudiodll"))
+        return false;
+    CResourceLibrary::SetCurrent(&library);
+    g_strProgramDir = SUITE_BIN_DIR;
+    bool written = false;
+    {
+        CQM5LADDERDoc doc;
+        doc.m_bAutoDelete = FALSE;
+        auto* view = new CQM5LADDERView;
+        doc.AddView(view);
+        doc.m_nModelIndex = 5;
+        doc.m_nModelCode = 0x14;
+        PutCell(view, 0, 0, "M32-");
+        PutCell(view, 0, 1, "----");
+        PutCell(view, 0, 2, "----");
+        PutCell(view, 0, 3, "\x07Q01");
+        PutCell(view, 1, 0, "Q01-");
+        PutCell(view, 1, 1, "----");
+        PutCell(view, 1, 2, "----");
+        PutCell(view, 1, 3, "\x07M01");
+        view->RebuildAddressUsage();
+        view->RebuildUsageTables();
+        written = doc.WriteProgramFile(path.c_str());
+        doc.RemoveView(view);
+        delete view;
+    }
+    CResourceLibrary::SetCurrent(nullptr);
+    return written;
+}
+
+} // namespace
+
+TEST(LadderSimulatorSmokeTest, TheSimulatorButtonRunsTheProgramAndTheMenuStopsIt)
+{
+    XvfbDisplay display;
+    if (!display.Start())
+        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
+    char pattern[] = "/tmp/laddersim-smoke-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+    const std::string program = dir + "/blink.rng";
+    ASSERT_TRUE(WriteProgram(program));
+
+    char name[] = "RungStudio";
+    std::string file = program;
+    char* argv[] = {name, file.data(), nullptr};
+    int exitCode = -1;
+    {
+        CSimulatingRungStudio app;
+        exitCode = RunWxApplication(2, argv);
+    }
+    const Observed& seen = Seen();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(WxAssertionCount(), 0);
+    EXPECT_TRUE(seen.buttonClicked) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.simulating);
+    EXPECT_NE(seen.runPane.Find("Simulating"), -1) << seen.runPane.c_str();
+    for (const ScanPicture& scan : seen.scans)
+        EXPECT_NE(scan.q01, scan.m01) << "Q01 and M01 take turns";
+    EXPECT_NE(seen.scans[0].q01, seen.scans[1].q01);
+    EXPECT_TRUE(seen.menuClicked);
+    EXPECT_TRUE(seen.stopped);
+    EXPECT_NE(seen.stoppedPane.Find("Stopped"), -1) << seen.stoppedPane.c_str();
+    EXPECT_EQ(seen.pictures.size(), 3u);
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
