@@ -112,6 +112,8 @@ public:
     void OnTimer(UINT_PTR nIDEvent);
     // The fast-input window (command 32809); not for models without it.
     void OnToggleHighSpeedInputWindow();
+    // Set while the element dialog is open; the timer handler then ignores
+    // every tick.
     BOOL m_bElementDialogOpen = FALSE;
     // The relay setting that clears the M markers when a run starts.
     int m_nMarkerClear = 0;
@@ -224,10 +226,6 @@ public:
     // The contact and element editors of a cell at its text index.
     void EditContact(int pos);
     void OnEditElement(int pos);
-    // Set while the element dialog is open; the timer handler then ignores
-    // every tick.
-    BOOL m_bElementDialogOpen = FALSE;
-    void OnTimer(UINT_PTR nIDEvent);
     // The keyboard (view/editing/GridKeys.cpp); Shift held at the last key
     // press, for Shift+S.
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);

@@ -339,6 +339,24 @@ void WxCanvas::OnKeyUp(wxKeyEvent& event)
     CWnd::DeliverInput(msg);
 }
 
+bool WxCanvas::AcceptsFocus() const
+{
+    return m_kind == WxWindowKind::Canvas || wxPanel::AcceptsFocus();
+}
+
+void WxCanvas::SetFocus()
+{
+    if (m_kind == WxWindowKind::Canvas)
+        wxWindow::SetFocus();
+    else
+        wxPanel::SetFocus();
+}
+
+void WxCanvas::SetCanFocus(bool canFocus)
+{
+    wxPanel::SetCanFocus(canFocus || m_kind == WxWindowKind::Canvas);
+}
+
 void WxCanvas::OnFocus(wxFocusEvent& event)
 {
     if (m_hWnd)

@@ -47,6 +47,13 @@ public:
     // The layer window's contents or size changed: bars and scroll bars follow.
     void LayerStateChanged();
 
+    // A view takes the keyboard itself, also when child windows (buttons
+    // over its client area) lie on it; the toolkit would pass the focus on
+    // to its first child. Other panels keep the toolkit's way.
+    bool AcceptsFocus() const override;
+    void SetFocus() override;
+    void SetCanFocus(bool canFocus) override;
+
 private:
     void OnPaint(wxPaintEvent& event);
     void OnMouse(wxMouseEvent& event);

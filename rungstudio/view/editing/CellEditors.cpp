@@ -230,12 +230,3 @@ void CQM5LADDERView::WriteCoilCell(int pos, int kind, int functionChar, int numb
     cell[2] = kHex[(number >> 4) & 0x0F];
     cell[3] = kHex[number & 0x0F];
 }
-
-// Nothing advances while the element dialog is open: the simulation and the
-// monitoring wait for the user's answer.
-void CQM5LADDERView::OnTimer(UINT_PTR nIDEvent)
-{
-    if (m_bElementDialogOpen)
-        return;
-    CScrollView::OnTimer(nIDEvent);
-}

@@ -30,8 +30,10 @@ struct Observed {
     BOOL newProgram = FALSE;
     std::vector<std::string> rows;   // the first rows' cells after each stage
     int lineQuestions = 0;
-        BOOL elementDialogSeen = FALSE;
+    BOOL elementDialogSeen = FALSE;
     BOOL elementFlagAfter = TRUE;
+    CPoint cursorAfterClick{-1, -1};
+    CPoint cursorAfterRight{-1, -1};
     std::vector<std::string> pictures;
 };
 
@@ -134,6 +136,16 @@ protected:
             Note(WxDoubleClickAt(view, GridPoint(view, 2, 0)));
             Stage(view, "celledit-after-contact.png");
             return TRUE;
+        case 5:
+            // A click on the grid gives it the keyboard: Right moves the
+            // cursor one cell on.
+            Note(WxClickAt(view, GridPoint(view, 2, 1)));
+            WxProcessEventsFor(100);
+            view->FindCursor(&Seen().cursorAfterClick.x, &Seen().cursorAfterClick.y);
+            Note(WxPressKey(VK_RIGHT));
+            WxProcessEventsFor(100);
+            view->FindCursor(&Seen().cursorAfterRight.x, &Seen().cursorAfterRight.y);
+            return TRUE;
         default:
             m_answer.DestroyWindow();
             DestroyWindow();
@@ -175,4 +187,6 @@ TEST_F(CellEditSmokeTest, CellsAreOpenedByADoubleClick)
     EXPECT_EQ(seen.rows[0], seen.rows[1]);
     EXPECT_TRUE(seen.elementDialogSeen);
     EXPECT_FALSE(seen.elementFlagAfter);
+    EXPECT_EQ(seen.cursorAfterRight.x, seen.cursorAfterClick.x + 1) << "the keys reach the grid";
+    EXPECT_EQ(seen.cursorAfterRight.y, seen.cursorAfterClick.y);
 }
