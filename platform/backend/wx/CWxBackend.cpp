@@ -3,6 +3,7 @@
 #include "backend/wx/CWxBackend.h"
 #include "backend/wx/WxCanvas.h"
 #include "backend/wx/WxControls.h"
+#include "backend/wx/WxGtkFunction.h"
 #include "backend/wx/WxMenuBarBuilder.h"
 #include "backend/wx/WxText.h"
 #include "backend/wx/WxTopLevel.h"
@@ -51,9 +52,14 @@ BOOL IsTopLevelKind(WxWindowKind kind)
     return kind == WxWindowKind::Frame || kind == WxWindowKind::Dialog;
 }
 
+BOOL HasCaption(const WindowState& state)
+{
+    return (state.style & WS_CAPTION) == WS_CAPTION;
+}
+
 long FrameStyle(const WindowState& state, BOOL owned)
 {
-    if ((state.style & WS_CAPTION) != WS_CAPTION)
+    if (!HasCaption(state))
         return wxBORDER_NONE | wxFRAME_NO_TASKBAR | wxFRAME_TOOL_WINDOW | (owned ? wxFRAME_FLOAT_ON_PARENT : 0);
     long style = wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxCLIP_CHILDREN;
     if (state.style & WS_THICKFRAME)
@@ -61,12 +67,47 @@ long FrameStyle(const WindowState& state, BOOL owned)
     return style;
 }
 
+// A dialog without a caption (a picker popping up beside a list) has no
+// frame of the window manager either.
 long DialogStyle(const WindowState& state)
 {
+    if (!HasCaption(state))
+        return wxBORDER_NONE;
     long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
     if (state.style & WS_THICKFRAME)
         style |= wxRESIZE_BORDER;
     return style;
+}
+
+// Brings a shown top-level window to the top of the screen's stack without
+// giving it the keyboard focus (wxWidgets' Raise activates the window).
+void RaiseWithoutActivating(wxWindow* window)
+{
+    using WindowOf = void* (*)(void*);
+    using Raise = void (*)(void*);
+    static const auto windowOf = GtkFunction<WindowOf>("gtk_widget_get_window");
+    static const auto raise = GtkFunction<Raise>("gdk_window_raise");
+    void* native = windowOf && raise && window->IsShown() ? windowOf(window->GetHandle()) : nullptr;
+    if (native)
+        raise(native);
+}
+
+// A modal dialog holds the input of the windows of its toolkit window
+// group; a popup of its own (a picker beside one of its lists) joins a
+// group of its own, so the user's clicks reach it.
+void GiveOwnWindowGroup(wxTopLevelWindow* popup)
+{
+    using GroupNew = void* (*)();
+    using GroupAdd = void (*)(void*, void*);
+    using Unref = void (*)(void*);
+    static const auto groupNew = GtkFunction<GroupNew>("gtk_window_group_new");
+    static const auto groupAdd = GtkFunction<GroupAdd>("gtk_window_group_add_window");
+    static const auto unref = GtkFunction<Unref>("g_object_unref");
+    if (!groupNew || !groupAdd || !unref)
+        return;
+    void* group = groupNew();
+    groupAdd(group, popup->GetHandle());
+    unref(group);   // the window keeps the group
 }
 }
 
@@ -174,6 +215,8 @@ wxWindow* CWxBackend::CreateTopLevel(HWND hWnd, WxWindowKind kind, wxWindow*& cl
     else
         window = new wxFrame(owner, wxID_ANY, ToWx(hWnd->text), pos, wxDefaultSize,
                              FrameStyle(*hWnd, owner != nullptr));
+    if (owner && !HasCaption(*hWnd))
+        GiveOwnWindowGroup(window);
     window->SetClientSize(hWnd->rect.Width(), hWnd->rect.Height());
     clientArea = new WxCanvas(window, hWnd, kind, wxPoint(0, 0), window->GetClientSize());
     if (hWnd->font) {
@@ -286,8 +329,10 @@ void CWxBackend::WindowChanged(CWnd* wnd, UINT changes)
         ApplyControlContent(entry.kind, entry.window, hWnd);
     if (changes & WC_MENU)
         ApplyMenu(hWnd, entry);
-    if (changes & WC_ZORDER)
+    if (changes & WC_ZORDER) {
         entry.window->Raise();
+        KeepPopupsAbove(TopLevelOf(hWnd));
+    }
     if (changes & WC_BARS) {
         for (auto& other : m_entries) {
             if (other.second.kind == WxWindowKind::ChildFrame || other.second.kind == WxWindowKind::ToolBar)
@@ -365,12 +410,37 @@ void CWxBackend::ApplyVisibility(HWND hWnd, const Entry& entry)
     // A child dialog shown after its parent brings its controls' fonts along.
     if (visible)
         ApplyFontsOfFamily(hWnd);
-    entry.window->Show(visible);
-    if (visible && IsTopLevelKind(entry.kind)) {
-        auto* topLevel = static_cast<wxTopLevelWindow*>(entry.window);
+    if (!visible || !IsTopLevelKind(entry.kind)) {
+        entry.window->Show(visible);
+        return;
+    }
+    auto* topLevel = static_cast<wxTopLevelWindow*>(entry.window);
+    // A window shown without activation (a picker beside a list of a modal
+    // dialog) leaves the keyboard focus where it is, so that window stays
+    // the active one and is not brought back over it.
+    if (hWnd->showWithoutActivating) {
+        topLevel->ShowWithoutActivating();
+    } else {
+        topLevel->Show(true);
         topLevel->Raise();
-        // The menu bar and the window manager decide the client area only now.
-        TopLevelGeometryChanged(topLevel);
+        KeepPopupsAbove(topLevel);
+    }
+    // The menu bar and the window manager decide the client area only now.
+    TopLevelGeometryChanged(topLevel);
+}
+
+// Bringing a window to the front (showing it, or giving one of its
+// controls the focus while it is not active) would cover the popups it
+// owns; they go back on top of it.
+void CWxBackend::KeepPopupsAbove(wxTopLevelWindow* owner)
+{
+    if (!owner)
+        return;
+    for (const auto& other : m_entries) {
+        const HWND popup = other.first;
+        if (IsTopLevelKind(other.second.kind) && other.second.window != owner && !HasCaption(*popup)
+            && popup->owner && TopLevelOf(popup->owner) == owner)
+            RaiseWithoutActivating(other.second.window);
     }
 }
 
@@ -459,6 +529,7 @@ void CWxBackend::FocusChanged(CWnd* wnd)
         return;
     ApplyingScope applying(*this);
     window->SetFocus();
+    KeepPopupsAbove(TopLevelOf(wnd->m_hWnd));
 }
 
 // --- painting -----------------------------------------------------------------------------

@@ -123,6 +123,7 @@ private:
     void ApplyGeometry(HWND hWnd, const Entry& entry);
     void ApplyTopLevelGeometry(HWND hWnd, wxTopLevelWindow* window);
     void ApplyVisibility(HWND hWnd, const Entry& entry);
+    void KeepPopupsAbove(wxTopLevelWindow* owner);
     void ApplyText(HWND hWnd, const Entry& entry);
     void ApplyMenu(HWND hWnd, Entry& entry);
     void ApplyFont(HWND hWnd, Entry& entry);

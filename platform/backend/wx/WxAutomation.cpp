@@ -1,6 +1,7 @@
 #include "backend/wx/WxAutomation.h"
 #include "backend/wx/CWxBackend.h"
 #include "backend/wx/WxCanvas.h"
+#include "backend/wx/WxGtkFunction.h"
 #include "backend/wx/WxInput.h"
 #include "ui/CWnd.h"
 
@@ -19,7 +20,6 @@
 #include <cairo.h>
 
 #include <cstdint>
-#include <dlfcn.h>
 
 namespace {
 const int kSliceMs = 5;
@@ -63,14 +63,6 @@ wxMenuBar* MenuBarOf(CWnd* frame)
     wxWindow* window = frame && frame->m_hWnd ? CWxBackend::Get()->FindWindow(frame->m_hWnd) : nullptr;
     auto* native = dynamic_cast<wxFrame*>(window);
     return native ? native->GetMenuBar() : nullptr;
-}
-
-// The few GTK functions that place a native menu item on the screen, taken
-// from the GTK that wxWidgets already loaded.
-template <class Function>
-Function GtkFunction(const char* name)
-{
-    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
 }
 
 struct GtkArea {

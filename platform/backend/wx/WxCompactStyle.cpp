@@ -1,6 +1,6 @@
 #include "backend/wx/WxCompactStyle.h"
+#include "backend/wx/WxGtkFunction.h"
 
-#include <dlfcn.h>
 #include <sys/types.h>
 
 namespace {
@@ -21,14 +21,6 @@ const char kCompactCss[] =
     "scrollbar.horizontal slider { min-width: 16px; min-height: 6px; }\n"
     "scrollbar.vertical slider { min-width: 6px; min-height: 16px; }\n";
 const unsigned kApplicationPriority = 600;  // GTK_STYLE_PROVIDER_PRIORITY_APPLICATION
-
-// The few GTK functions the style needs, taken from the GTK that
-// wxWidgets already loaded (no GTK development files are needed).
-template <class Function>
-Function GtkFunction(const char* name)
-{
-    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
-}
 }
 
 void InstallCompactControlStyle()

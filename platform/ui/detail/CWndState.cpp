@@ -105,10 +105,12 @@ BOOL CWnd::ShowWindow(int nCmdShow)
         return FALSE;
     const BOOL wasVisible = (m_hWnd->style & WS_VISIBLE) != 0;
     const BOOL show = nCmdShow != SW_HIDE;
-    if (show)
+    if (show) {
         m_hWnd->style |= WS_VISIBLE;
-    else
+        m_hWnd->showWithoutActivating = nCmdShow == SW_SHOWNOACTIVATE || nCmdShow == SW_SHOWNA;
+    } else {
         m_hWnd->style &= ~WS_VISIBLE;
+    }
     const BOOL sizeChanges = nCmdShow == SW_SHOWMAXIMIZED || nCmdShow == SW_MINIMIZE
         || nCmdShow == SW_SHOWMINIMIZED || (nCmdShow == SW_RESTORE && (IsZoomed() || IsIconic()));
     if (wasVisible != show)

@@ -123,6 +123,7 @@ struct WindowState {
     DWORD_PTR userData = 0;
     BOOL maximized = FALSE;
     BOOL minimized = FALSE;
+    BOOL showWithoutActivating = FALSE; // the last show left the active window as it was
     BOOL needsPaint = FALSE;
     CRect updateRect;                  // client area waiting for painting; empty when none
     std::map<UINT_PTR, UINT> timers;   // id -> interval in ms

@@ -2,7 +2,8 @@
 // new program, the element dialog opened on C01, then "1" and "F" typed into
 // the number list, mode 8 chosen in the mode list with the mouse and the
 // keys, and "A" chosen in the preset's kind list, which opens the analog
-// input picker beside it. Pictures of the screen land in the test-picture
+// input picker beside it, on top of the dialog: the mouse chooses its
+// registers and then the input itself. Pictures of the screen land in the test-picture
 // folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/ScreenPictures.h"
@@ -34,6 +35,7 @@ struct Observed {
     BYTE modeByte = 0;
     BOOL pickerShown = FALSE;
     BOOL pickerBesideList = FALSE;
+    int pickerModeAfterClicks[2] = {-1, -1};
     std::vector<std::string> pictures;
 };
 
@@ -106,9 +108,16 @@ protected:
             return TRUE;
         case 9:
             SaveScreen("counter-page-picker.png", Seen().pictures);
+            return ClickPicker(*page, IDC_PICKER_SECOND);
+        case 10:
+            Seen().pickerModeAfterClicks[0] = page->m_fieldPreset.m_listKind.m_pInPicker->m_nMode;
+            SaveScreen("counter-page-picker-registers.png", Seen().pictures);
+            return ClickPicker(*page, IDC_PICKER_FIRST);
+        case 11:
+            Seen().pickerModeAfterClicks[1] = page->m_fieldPreset.m_listKind.m_pInPicker->m_nMode;
             WxPressKey(VK_ESCAPE);
             return TRUE;
-        case 10:
+        case 12:
             if (m_pDialog)
                 WxPressKey(VK_ESCAPE);
             return TRUE;
@@ -123,6 +132,14 @@ private:
         DestroyWindow();
         main.PostMessage(WM_CLOSE);
         return FALSE;
+    }
+
+    // A click where the picker's radio button is on the screen: it reaches
+    // the picker only when nothing covers it.
+    static BOOL ClickPicker(CCounterPageDlg& page, int radioId)
+    {
+        CWnd* radio = page.m_fieldPreset.m_listKind.m_pInPicker->GetDlgItem(radioId);
+        return radio && WxClickAt(radio, CPoint(6, 6));
     }
 
     void NotePicker(CCounterPageDlg& page)
@@ -166,7 +183,9 @@ TEST_F(CounterPageSmokeTest, KeysChooseTheNumberAndClicksTheModeAndTheKind)
     EXPECT_EQ(seen.modeByte, 0x81);
     EXPECT_TRUE(seen.pickerShown);
     EXPECT_TRUE(seen.pickerBesideList);
-    EXPECT_EQ(seen.pictures.size(), 3u);
+    EXPECT_EQ(seen.pickerModeAfterClicks[0], 2) << "the A01-A08 registers clicked in the picker";
+    EXPECT_EQ(seen.pickerModeAfterClicks[1], 1) << "the input clicked in the picker";
+    EXPECT_EQ(seen.pictures.size(), 4u);
 }
 
 } // namespace
