@@ -9,6 +9,7 @@
 
 #include "gdi/ScreenCaps.h"
 #include "link/CLinkPort.h"
+#include "rungstudio_ids.h"
 #include "rungstudio_link_ids.h"
 
 #include <cstring>
@@ -17,6 +18,7 @@ IMPLEMENT_DYNCREATE(CQM5LADDERView, CScrollView)
 
 BEGIN_MESSAGE_MAP(CQM5LADDERView, CScrollView)
     ON_WM_ERASEBKGND()
+    ON_COMMAND(ID_LADDER_LINK_COM_PORT, OnLinkComPort)
     ON_COMMAND(ID_LADDER_OPTION_MASK, OnOptionMask)
     ON_COMMAND(ID_LADDER_MODULE_LANGUAGE, OnModuleLanguage)
     ON_UPDATE_COMMAND_UI(ID_LADDER_MODULE_LANGUAGE, OnUpdateModuleLanguage)
