@@ -13,6 +13,7 @@
 #include "link/CRelayTransaction.h"
 #include "platform/link/LinkFixture.h"
 #include "protocol/CRelayProtocol.h"
+#include "protocol/RelayCommandTable.h"
 #include "protocol/RelayFrame.h"
 #include "relay/CTestNetDevice.h"
 #include "relay/CTestRelay.h"
@@ -31,6 +32,8 @@ namespace {
 
 constexpr int DOCUMENT_STATION = 3;
 constexpr int kTries = 3;
+// The wait for a reply where the relay is meant to stay silent.
+constexpr DWORD kSilenceMs = 30;
 // The document's model (index 0) has model code 0x00.
 const char* const kStoppedRelay30 = "030000";
 const CTestNetDevice::Bytes kDeviceMac = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
@@ -284,3 +287,51 @@ TEST_P(LadderLinkCommandTest, ASilentRelayIsFoundInTheRangeAndTheProgramTakesIts
 
 INSTANTIATE_TEST_SUITE_P(Transports, LadderLinkCommandTest, testing::Values(Transport::Pty, Transport::Tcp),
                          TransportName);
+
+TEST_P(LadderLinkCommandTest, WhileSimulatingTheLinkWaitsForTheUsersYes)
+{
+    m_view->m_bSimulating = TRUE;
+    m_backend.SetMessageBoxAnswer([](const CString&, UINT) { return IDNO; });
+
+    Link(kStoppedRelay30);
+
+    EXPECT_EQ(m_nLinkDialogs, 0);
+    ASSERT_EQ(m_backend.GetMessageBoxes().size(), 1u);
+    EXPECT_EQ(m_backend.GetMessageBoxes()[0].text, Text(IDS_LADDER_STOP_SIMULATOR));
+    EXPECT_FALSE(m_view->m_bLinked);
+}
+
+// A linked relay that stops answering at the program's station is sought
+// over the range the Link command searched, without asking the user.
+TEST_P(LadderLinkCommandTest, ALinkedRelayLostIsSoughtQuietlyOverTheRangeLinkedWith)
+{
+    Link(kStoppedRelay30);
+    ASSERT_TRUE(m_view->m_bLinked);
+    g_bSearchIdOnFailure = 1;
+    m_view->m_nSearchFirst = 7;
+    m_view->m_nSearchLast = 7;
+    m_relay.SetStation(7);
+    m_messages.clear();
+    BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
+    BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
+    CRelayProtocol::BuildReadMode(request);
+
+    EXPECT_TRUE(CRelayProtocol::Exchange(request, RELAY_CMD_READ_MODE, reply));
+
+    EXPECT_EQ(m_nSearches, 1);
+    EXPECT_EQ(m_doc->m_nStationNo, 7);
+    EXPECT_EQ(g_nStationNumber, 7);
+    EXPECT_TRUE(m_view->m_bLinked);
+    EXPECT_EQ(LinkPoll(), 400u);
+    EXPECT_TRUE(m_messages.empty());
+
+    // Gone from the range too: the link closes; the search and the
+    // exchange say nothing, the command that asked reports it.
+    m_relay.SetStation(9);
+    g_LinkPort.SetupReadTimer(19200, kSilenceMs);
+    EXPECT_FALSE(CRelayProtocol::Exchange(request, RELAY_CMD_READ_MODE, reply));
+    EXPECT_EQ(m_nSearches, 2);
+    EXPECT_FALSE(m_view->m_bLinked);
+    EXPECT_FALSE(g_LinkPort.IsOpen());
+    EXPECT_TRUE(m_messages.empty());
+}
