@@ -145,6 +145,11 @@ public:
     // at the document's station or in the chosen range, its status and
     // model read, and the link shown in the status bar.
     void OnLinkComPort();
+    // The view's timers. While linked, timer 6 is the online poll: its
+    // tick makes this the view the link reports to, and starts a monitor
+    // cycle, which ends the poll while the view does not monitor.
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnLinkPollTick();
     // Searches m_nSearchFirst to m_nSearchLast, then the document's station,
     // for the relay; TRUE with the station it answered under. Quiet: no
     // message when none did.

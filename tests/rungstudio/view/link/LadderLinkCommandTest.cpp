@@ -197,6 +197,13 @@ TEST_P(LadderLinkCommandTest, AStoppedRelayLinksWithItsFirmwareStationAndPoll)
     }
     EXPECT_EQ(LinkedBoxes(), 2);
     EXPECT_TRUE(m_messages.empty());
+
+    // Not monitoring, the poll's tick has no cycle to start and ends it.
+    g_LinkPort.SetLinkedView(nullptr);
+    EXPECT_TRUE(m_backend.FireTimer(m_view, CLinkedView::TIMER_LINK_POLL));
+    EXPECT_EQ(LinkPoll(), 0u);
+    EXPECT_EQ(g_LinkPort.GetLinkedView(), &m_view->m_LinkedView);
+    EXPECT_TRUE(m_view->m_bLinked);
 }
 
 TEST_P(LadderLinkCommandTest, ARunningRelayGoesToMonitoringInsteadOfThePoll)
