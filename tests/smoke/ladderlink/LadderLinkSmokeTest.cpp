@@ -39,6 +39,8 @@
 namespace {
 
 constexpr int kRelayStation = 7;
+// A port on this machine where no network relay answers.
+constexpr WORD kNoDevicePort = 9;
 
 struct Observed {
     BOOL programOpen = FALSE;
@@ -163,15 +165,18 @@ private:
             break;
         }
         case 5: {
-            // The relay's port is chosen by the keys from the first entry
-            // (never passing "TCPIP", whose choice would search the
-            // network).
+            // The relay's port is chosen by the arrow keys from the entry
+            // shown; it comes before "TCPIP", which the keys never reach.
             auto* dialog = FocusedDialog<CLadderLinkComPortDlg>();
-            WxPressKey(VK_HOME);
-            const auto& ports = dialog ? dialog->m_ports : std::vector<CString>();
-            const auto relay = std::find(ports.begin(), ports.end(), CString(RelayPort().c_str()));
-            for (auto entry = ports.begin(); entry != relay && entry != ports.end(); ++entry)
+            if (!dialog)
+                return Wait();
+            const auto& ports = dialog->m_ports;
+            const int relay = int(std::find(ports.begin(), ports.end(), CString(RelayPort().c_str())) - ports.begin());
+            const int shown = static_cast<CComboBox*>(dialog->GetDlgItem(IDC_LINK_PORT))->GetCurSel();
+            for (int entry = shown; entry < relay; ++entry)
                 WxPressKey(VK_DOWN);
+            for (int entry = shown; entry > relay; --entry)
+                WxPressKey(VK_UP);
             break;
         }
         case 6: {
@@ -291,6 +296,8 @@ public:
         if (!CQM5LADDERApp::InitInstance())
             return FALSE;
         WriteProfileString("Link", "ExtraPorts", RelayPort().c_str());
+        // Should "TCPIP" ever be chosen, its search stays on this machine.
+        g_LinkPort.GetDeviceSearch().SetTarget("127.0.0.1", kNoDevicePort);
         m_driver.Start();
         return TRUE;
     }
@@ -307,10 +314,11 @@ TEST_F(LadderLinkSmokeTest, TheLinkCommandFindsTheRelayInTheRangeChosenByMouseAn
     const std::string dir = pattern;
     setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
     setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
-    // The program directory keeps the port chosen; a file left there
-    // before the test stays as it was.
+    // The program directory keeps the port chosen: the test starts without
+    // a saved port, and a file there before the test is put back after it.
     const std::string settingsFile = SUITE_BIN_DIR "/qm5comfile.ini";
-    const bool hadSettings = access(settingsFile.c_str(), F_OK) == 0;
+    const std::string keptSettings = dir + "/qm5comfile.ini";
+    const bool hadSettings = rename(settingsFile.c_str(), keptSettings.c_str()) == 0;
     CTestRelay relay;
     CTestRelayMemory memory;
     memory.m_bFbdMode = false;
@@ -330,8 +338,9 @@ TEST_F(LadderLinkSmokeTest, TheLinkCommandFindsTheRelayInTheRangeChosenByMouseAn
         exitCode = RunWxApplication(1, argv);
     }
     relay.Stop();
-    if (!hadSettings)
-        unlink(settingsFile.c_str());
+    unlink(settingsFile.c_str());
+    if (hadSettings)
+        rename(keptSettings.c_str(), settingsFile.c_str());
     const Observed& seen = Seen();
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(WxAssertionCount(), 0);
