@@ -22,9 +22,11 @@ TEST_F(LadderAppFixture, FileNewFromALinkedRelayLinksTheNewProgram)
     const std::string pty = relay.StartPty();
     ASSERT_FALSE(pty.empty());
     ASSERT_TRUE(Start());
-    m_app.WriteProfileString("Link", "ExtraPorts", pty.c_str());
     m_backend.OnDialog(CLadderLinkComPortDlg::IDD, [&](CDialog& shown) {
         auto& dialog = static_cast<CLadderLinkComPortDlg&>(shown);
+        // The relay's pseudo-terminal as the suite's extra port.
+        dialog.m_strExtraPorts = pty.c_str();
+        dialog.FillPortList();
         CComboBox* ports = static_cast<CComboBox*>(dialog.GetDlgItem(IDC_LINK_PORT));
         ports->SetCurSel(ports->FindStringExact(-1, pty.c_str()));
         dialog.OnSelchangePort();
