@@ -18,4 +18,9 @@
 #define IDS_LADDER_CHARACTER_SET_1  61590
 /* IDS_LADDER_MONITOR_ERROR (61586, rungstudio_ids.h): the relay does not answer. */
 
+/* The Link command (ID_LADDER_LINK_COM_PORT, rungstudio_ids.h) and its dialogs (templates in common_link_dialogs.rc). */
+#define IDS_LADDER_PORT_NOT_OPENED   61588
+#define IDS_LADDER_RELAY_LINKED      61705
+#define IDS_LADDER_NO_NETWORK_RELAY  61753
+
 #endif

@@ -31,6 +31,7 @@
 #include <vector>
 
 class CCmdUI;
+class CLadderLinkComPortDlg;
 class CQM5LADDERDoc;
 struct LadderGridGeometry;
 struct LadderSymbolPens;
@@ -159,6 +160,20 @@ public:
     CLinkedLadderView m_LinkedView { *this };
     // Send-mode data links take the link words of the document's station.
     void UpdateLinkBaseAddresses();
+    // ---- The Link command (view/link/LadderLinkCommand.cpp) -----------------
+    // Links the view to a relay: the Link Com Port dialog, the relay found
+    // at the document's station or in the chosen range, its status and
+    // model read, and the link shown in the status bar.
+    void OnLinkComPort();
+    // The view's timers. While linked, timer 6 is the online poll: its
+    // tick makes this the view the link reports to, and starts a monitor
+    // cycle, which ends the poll while the view does not monitor.
+    void OnTimer(UINT_PTR nIDEvent);
+    void OnLinkPollTick();
+    // Searches m_nSearchFirst to m_nSearchLast, then the document's station,
+    // for the relay; TRUE with the station it answered under. Quiet: no
+    // message when none did.
+    BOOL RunStationSearch(BOOL quiet, int& station);
     // Device commands: the emulated relay's status pages (32884) and the
     // relay's display language (32817).
     void OnOptionMask();
@@ -270,6 +285,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Steps of the Link command.
+    void LinkRelay(const CLadderLinkComPortDlg& dialog);
+    void RelinkRun();
+    BOOL FindRelayStation(BYTE* reply, const CLadderLinkComPortDlg& dialog);
+    void TakeRelayStatus(const BYTE* reply);
+    BOOL ReadFirmwareRefinement();
+    void StartLinkPoll();
     void SetViewDefaults();
     void LoadProgramDefaults();
     void FillCharCodeList();

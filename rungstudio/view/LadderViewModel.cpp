@@ -4,7 +4,10 @@
 
 #include "document/CLadderStatusPanes.h"
 #include "document/CQM5LADDERDoc.h"
+#include "document/EditionModelCodes.h"
 #include "models/BrandModelCodes.h"
+
+#include "rungstudio_ids.h"
 
 BOOL CQM5LADDERView::CheckProgram()
 {
@@ -20,14 +23,11 @@ BOOL CQM5LADDERView::CheckProgram()
 
 namespace {
 
-// The position of a model code in the suite's model table; -1 when the
-// table lacks it.
-int ModelIndexOfCode(int code)
+CString EditionWord()
 {
-    for (int index = 0; index < RelayModelCount(); ++index)
-        if (ModelCodeForEdition(index) == code)
-            return index;
-    return -1;
+    CString word;
+    word.LoadString(IDS_LADDER_EDITION);
+    return word;
 }
 
 // Whether a relay of code `relay` can run a program made for `program`:
@@ -45,9 +45,11 @@ int CQM5LADDERView::SetModelFromCode(int relayCode, BOOL checkOnly)
 {
     CQM5LADDERDoc* doc = GetDocument();
     const int programCode = doc ? ModelCodeForEdition(doc->m_nModelIndex) : 0;
-    // A code the suite's table lacks gives the first model.
-    const int found = ModelIndexOfCode(relayCode);
-    m_nModelIndex = found < 0 ? 0 : found;
+    const int found = EditionModelIndex(EditionWord(), relayCode, m_nModelIndex);
+    if (found == NO_MODEL)
+        return NO_MODEL;
+    m_nModelIndex = found;
+    // The document takes the model whether or not the program fits it.
     if (!checkOnly && doc) {
         doc->m_nModelIndex = m_nModelIndex;
         doc->m_nModelCode = ModelCodeForEdition(m_nModelIndex);
@@ -56,6 +58,7 @@ int CQM5LADDERView::SetModelFromCode(int relayCode, BOOL checkOnly)
             if (CLadderStatusPanes* panes = GetLadderStatusPanes())
                 panes->SetStatusText(CLadderStatusPanes::kPaneModel, model->m_strName);
         }
+        LayoutPanel(1, 0, 0);
         Invalidate();
     }
     return Fits(relayCode, programCode) ? -1 : 1;

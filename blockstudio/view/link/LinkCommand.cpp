@@ -63,14 +63,14 @@ void CTamblePCView::OnLinkComPort()
     }
     CLinkComPortDlg dialog(&m_LinkedView, g_strProgramDir);
     dialog.DoModal();
-    if (!dialog.m_bOpened || m_bLinked)
+    if (!dialog.m_bPortOpened || m_bLinked)
         return;
     g_LinkPort.SetLinkedView(&m_LinkedView);
-    g_bSearchIdOnFailure = dialog.m_nSearchOption;
+    g_bSearchIdOnFailure = dialog.m_nStationMode;
     g_nStationNumber = GetDocument()->m_nStationId;
     BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
     CRelayStatus status;
-    if (!FindRelay(dialog.m_nRangeFrom, dialog.m_nRangeTo, dialog.m_nSearchOption)
+    if (!FindRelay(dialog.m_nSearchFirst, dialog.m_nSearchLast, dialog.m_nStationMode)
         || !ReadSystemStatus() || !ReadRelayStatus(reply, status)) {
         FailLink();
         return;

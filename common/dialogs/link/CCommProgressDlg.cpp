@@ -9,16 +9,12 @@
 
 #include "common_link_dialog_ids.h"
 
-namespace {
-const UINT kCommunicationError = 62126;
-} // namespace
-
 BEGIN_MESSAGE_MAP(CCommProgressDlg, CDialog)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-CCommProgressDlg::CCommProgressDlg(CWnd* pParent)
-    : CDialog(IDD, pParent)
+CCommProgressDlg::CCommProgressDlg(CWnd* pParent, UINT failureText)
+    : CDialog(IDD, pParent), m_nFailureText(failureText)
 {
 }
 
@@ -32,10 +28,10 @@ BOOL CCommProgressDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_bFound = 0;
-    m_nFound = 0;
-    m_nCurrent = m_nRangeFrom;
-    m_probe[0] = 0;
-    m_reply[0] = 0;
+    m_nFoundStation = 0;
+    m_nCurrent = m_nFirst;
+    m_Probe[0] = 0;
+    m_Reply[0] = 0;
     SetTimer(TIMER_PROBE, FIRST_PROBE_DELAY);
     return TRUE;
 }
@@ -76,26 +72,26 @@ void CCommProgressDlg::StopTimers()
 
 void CCommProgressDlg::ProbeNextId()
 {
-    m_progress.SetRange32(0, m_nRangeTo - m_nRangeFrom);
-    if (m_nCurrent > m_nRangeTo) {
+    m_progress.SetRange32(0, m_nLast - m_nFirst);
+    if (m_nCurrent > m_nLast) {
         StopTimers();
         if (!m_bFound)
             ProbeDocumentStation();
         EndDialog(IDOK);
         return;
     }
-    m_progress.SetPos(m_nCurrent - m_nRangeFrom);
-    BuildIdProbe(m_nCurrent, m_probe);
-    if (CRelayReply::IsRefusal(m_reply, RELAY_FRAME_BUFFER_SIZE)) {
+    m_progress.SetPos(m_nCurrent - m_nFirst);
+    BuildIdProbe(m_nCurrent, m_Probe);
+    if (CRelayReply::IsRefusal(m_Reply, RELAY_FRAME_BUFFER_SIZE)) {
         StopTimers();
         m_bFound = 0;
         EndDialog(IDOK);
         return;
     }
-    if (CRelayProtocol::Exchange(m_probe, RELAY_CMD_READ_MODE, m_reply)) {
+    if (CRelayProtocol::Exchange(m_Probe, RELAY_CMD_READ_MODE, m_Reply)) {
         StopTimers();
         m_bFound = 1;
-        m_nFound = m_nCurrent;
+        m_nFoundStation = m_nCurrent;
         EndDialog(IDOK);
     }
 }
@@ -103,16 +99,16 @@ void CCommProgressDlg::ProbeNextId()
 void CCommProgressDlg::ProbeDocumentStation()
 {
     g_nStationNumber = m_nDocumentStation;
-    CRelayProtocol::BuildReadMode(m_probe);
-    if (CRelayProtocol::Exchange(m_probe, RELAY_CMD_READ_MODE, m_reply)) {
+    CRelayProtocol::BuildReadMode(m_Probe);
+    if (CRelayProtocol::Exchange(m_Probe, RELAY_CMD_READ_MODE, m_Reply)) {
         m_bFound = 1;
-        m_nFound = m_nDocumentStation;
+        m_nFoundStation = m_nDocumentStation;
         return;
     }
     m_bFound = 0;
     if (!m_bQuiet) {
         CString text;
-        text.LoadString(kCommunicationError);
+        text.LoadString(m_nFailureText);
         g_LinkPort.GetPrompts().ShowMessage(text);
     }
 }

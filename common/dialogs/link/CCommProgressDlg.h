@@ -17,8 +17,10 @@ public:
     enum : UINT_PTR { TIMER_PROBE = 1, TIMER_PAUSE = 2 };
     static constexpr UINT FIRST_PROBE_DELAY = 300;
     static constexpr UINT PROBE_PAUSE = 40;
+    static constexpr UINT COMMUNICATION_ERROR_TEXT = 62126;
 
-    explicit CCommProgressDlg(CWnd* pParent = nullptr);
+    // failureText: the text shown when nothing answered (unless quiet).
+    explicit CCommProgressDlg(CWnd* pParent = nullptr, UINT failureText = COMMUNICATION_ERROR_TEXT);
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
@@ -28,12 +30,12 @@ public:
     // The "MR" request with the number as its station digits.
     static void BuildIdProbe(int number, BYTE* frame);
 
-    int m_nRangeFrom = 0;
-    int m_nRangeTo = 99;
+    int m_nFirst = 0;
+    int m_nLast = 99;
     int m_nDocumentStation = 0; // tried once more after the range
     int m_bQuiet = 0;           // no message of its own when nothing answers
     int m_bFound = 0;
-    int m_nFound = 0;
+    int m_nFoundStation = 0;
     int m_nCurrent = 0;         // the next number probed
 
 private:
@@ -41,10 +43,11 @@ private:
     void ProbeDocumentStation();
     void StopTimers();
 
+    UINT m_nFailureText;
     CProgressCtrl m_progress;
     CRelayProtocol m_protocol;
-    BYTE m_probe[RELAY_FRAME_BUFFER_SIZE] = {};
-    BYTE m_reply[RELAY_FRAME_BUFFER_SIZE] = {};
+    BYTE m_Probe[RELAY_FRAME_BUFFER_SIZE] = {};
+    BYTE m_Reply[RELAY_FRAME_BUFFER_SIZE] = {};
 
     DECLARE_MESSAGE_MAP()
 };

@@ -16,6 +16,8 @@
 #include <thread>
 #include <utility>
 
+#include <strings.h>
+
 namespace {
 
 const DWORD kBaudRate = 19200;
@@ -46,8 +48,10 @@ std::pair<int, long> PortKey(const CString& name)
         --digits;
     const std::string prefix = base.substr(0, digits);
     const long number = digits < base.size() ? std::atol(base.c_str() + digits) : -1;
+    // The kind is told whatever the letters' case ("com1" is COM 1); the
+    // name itself stays as the system spells it.
     for (int kind = 0; kind < kOtherKind; ++kind) {
-        if (prefix == kPortKinds[kind] && number >= 0)
+        if (strcasecmp(prefix.c_str(), kPortKinds[kind]) == 0 && number >= 0)
             return {kind, number};
     }
     return {kOtherKind, number};
@@ -98,7 +102,7 @@ END_MESSAGE_MAP()
 
 CLinkComPortDlg::CLinkComPortDlg(CLinkedView* view, const CString& programDir, CWnd* pParent)
     : CDialog(IDD, pParent), m_strExtraPorts(ExtraPortsSetting()), m_strProgramDir(programDir),
-      m_pfnWait(SleepFor), m_pView(view)
+      m_pfnWait(SleepFor), m_pView(view), m_dwReplyMs(kReplyMs)
 {
 }
 
@@ -109,10 +113,10 @@ void CLinkComPortDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_LINK_DEVICE, m_cbDevice);
     DDX_Control(pDX, IDC_LINK_DEVICE_IP, m_btnDeviceIp);
     DDX_CBIndex(pDX, IDC_LINK_PORT, m_nPortIndex);
-    DDX_Radio(pDX, IDC_LINK_TRANSPORT_SERIAL, m_nTransport);
-    DDX_Radio(pDX, IDC_LINK_SEARCH_OFF, m_nSearchOption);
-    DDX_Text(pDX, IDC_LINK_RANGE_FROM, m_nRangeFrom);
-    DDX_Text(pDX, IDC_LINK_RANGE_TO, m_nRangeTo);
+    DDX_Radio(pDX, IDC_LINK_TRANSPORT_SERIAL, m_nLinkKind);
+    DDX_Radio(pDX, IDC_LINK_SEARCH_OFF, m_nStationMode);
+    DDX_Text(pDX, IDC_LINK_RANGE_FROM, m_nSearchFirst);
+    DDX_Text(pDX, IDC_LINK_RANGE_TO, m_nSearchLast);
 }
 
 BOOL CLinkComPortDlg::IsLinked() const
@@ -134,8 +138,8 @@ BOOL CLinkComPortDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     GetWindowRect(&m_rcFull);
-    GetDlgItem(IDC_LINK_RANGE_FROM)->EnableWindow(m_nSearchOption != 0);
-    GetDlgItem(IDC_LINK_RANGE_TO)->EnableWindow(m_nSearchOption != 0);
+    GetDlgItem(IDC_LINK_RANGE_FROM)->EnableWindow(m_nStationMode != 0);
+    GetDlgItem(IDC_LINK_RANGE_TO)->EnableWindow(m_nStationMode != 0);
     m_nPortIndex = FillPortList();
     m_toolTip.Create(this);
     m_toolTip.AddTool(&m_btnDeviceIp, m_btnDeviceIp.GetWindowText());
@@ -143,9 +147,9 @@ BOOL CLinkComPortDlg::OnInitDialog()
     const BOOL linked = IsLinked();
     BOOL devicesFound = FALSE;
     if (linked) {
-        SettingsFile().ReadDevices(m_strSavedDevice, m_devices);
-        ShowNoDevice();
+        SettingsFile().ReadDevices(m_strSavedDevice, m_Devices);
         EnableNetworkControls(FALSE);
+        ShowLinkedDevice();
         GetDlgItem(IDC_LINK_SET_DEVICE_IP)->EnableWindow(FALSE);
         GetDlgItem(IDC_LINK_TRANSPORT_SERIAL)->EnableWindow(FALSE);
     } else if (IsTcpIpSelected()) {
@@ -159,8 +163,8 @@ BOOL CLinkComPortDlg::OnInitDialog()
         ShowNoDevice();
         EnableNetworkControls(FALSE);
     }
-    m_nTransport = IsTcpIpSelected() ? 1 : 0;
-    m_bTcpLayout = m_nTransport;
+    m_nLinkKind = IsTcpIpSelected() ? 1 : 0;
+    m_bTcpMode = m_nLinkKind;
     GetDlgItem(IDOK)->EnableWindow(!linked);
     m_cbPort.EnableWindow(!linked);
     GetDlgItem(IDC_LINK_DISCONNECT)->EnableWindow(linked);
@@ -232,9 +236,9 @@ void CLinkComPortDlg::EnableNetworkControls(BOOL devicesFound)
 
 void CLinkComPortDlg::SetTcpLayout(BOOL tcp)
 {
-    m_nTransport = tcp ? 1 : 0;
-    const BOOL changed = m_bTcpLayout != tcp;
-    m_bTcpLayout = tcp;
+    m_nLinkKind = tcp ? 1 : 0;
+    const BOOL changed = m_bTcpMode != tcp;
+    m_bTcpMode = tcp;
     CheckRadioButton(IDC_LINK_TRANSPORT_SERIAL, IDC_LINK_TRANSPORT_TCPIP,
                      tcp ? IDC_LINK_TRANSPORT_TCPIP : IDC_LINK_TRANSPORT_SERIAL);
     if (changed)
@@ -243,6 +247,9 @@ void CLinkComPortDlg::SetTcpLayout(BOOL tcp)
 
 void CLinkComPortDlg::OnSelchangePort()
 {
+    // The port of a link in use stays as it is.
+    if (IsLinked())
+        return;
     if (!IsTcpIpSelected()) {
         SetTcpLayout(FALSE);
         m_cbDevice.EnableWindow(FALSE);
@@ -261,12 +268,12 @@ void CLinkComPortDlg::OnSelchangePort()
 // visible group and the dialog ends below them.
 void CLinkComPortDlg::ShowNetworkGroup()
 {
-    const int show = m_bTcpLayout ? SW_SHOW : SW_HIDE;
+    const int show = m_bTcpMode ? SW_SHOW : SW_HIDE;
     for (int nID : {IDC_LINK_NETWORK_FRAME, IDC_LINK_DEVICE_LABEL, IDC_LINK_DEVICE, IDC_LINK_DEVICE_IP,
                     IDC_LINK_SET_DEVICE_IP})
         GetDlgItem(nID)->ShowWindow(show);
     CRect frame;
-    GetDlgItem(m_bTcpLayout ? IDC_LINK_NETWORK_FRAME : IDC_LINK_SEARCH_FRAME)->GetWindowRect(&frame);
+    GetDlgItem(m_bTcpMode ? IDC_LINK_NETWORK_FRAME : IDC_LINK_SEARCH_FRAME)->GetWindowRect(&frame);
     ScreenToClient(&frame);
     int bottom = frame.bottom;
     for (int nID : {int(IDOK), IDC_LINK_DISCONNECT, int(IDCANCEL)}) {
@@ -288,14 +295,14 @@ void CLinkComPortDlg::ShowNetworkGroup()
 
 void CLinkComPortDlg::OnSearchOptionOn()
 {
-    m_nSearchOption = 1;
+    m_nStationMode = 1;
     GetDlgItem(IDC_LINK_RANGE_FROM)->EnableWindow(TRUE);
     GetDlgItem(IDC_LINK_RANGE_TO)->EnableWindow(TRUE);
 }
 
 void CLinkComPortDlg::OnSearchOptionOff()
 {
-    m_nSearchOption = 0;
+    m_nStationMode = 0;
     GetDlgItem(IDC_LINK_RANGE_FROM)->EnableWindow(FALSE);
     GetDlgItem(IDC_LINK_RANGE_TO)->EnableWindow(FALSE);
 }
@@ -318,19 +325,19 @@ int CLinkComPortDlg::ReadRangeEdit(int nID, int previous, int negativeBecomes)
 
 void CLinkComPortDlg::OnChangeSearchFrom()
 {
-    m_nRangeFrom = ReadRangeEdit(IDC_LINK_RANGE_FROM, m_nRangeFrom, 0);
+    m_nSearchFirst = ReadRangeEdit(IDC_LINK_RANGE_FROM, m_nSearchFirst, 0);
 }
 
 void CLinkComPortDlg::OnChangeSearchTo()
 {
-    m_nRangeTo = ReadRangeEdit(IDC_LINK_RANGE_TO, m_nRangeTo, MAX_STATION);
+    m_nSearchLast = ReadRangeEdit(IDC_LINK_RANGE_TO, m_nSearchLast, MAX_STATION);
 }
 
 void CLinkComPortDlg::OnDisconnect()
 {
     if (IsLinked() && g_LinkPort.Close() == CSerial::LINK_OK) {
         m_pView->SetLinked(FALSE);
-        m_bOpened = 0;
+        m_bPortOpened = 0;
     }
     EndDialog(IDCANCEL);
 }
@@ -347,35 +354,43 @@ void CLinkComPortDlg::OpenLink()
 {
     CString name = SelectedPort();
     name.Trim();
-    if (m_nTransport == 1) {
+    if (m_nLinkKind == 1) {
         name = CSerial::TCPIP_PORT_NAME;
         const int device = m_cbDevice.GetCurSel();
-        if (!m_devices.empty() && device >= 0 && device < int(m_devices.size()))
-            g_LinkPort.m_addrDevice = m_devices[size_t(device)].m_addr;
-        else if (m_devices.empty())
+        if (!m_Devices.empty() && device >= 0 && device < int(m_Devices.size()))
+            g_LinkPort.m_addrDevice = m_Devices[size_t(device)].m_addr;
+        else if (m_Devices.empty())
             MessageBox("no en01!");
     }
     g_LinkPort.m_byOpenFlag = kOpenFlag;
     g_LinkPort.m_nOpenMode = kOpenMode;
     const LONG result = g_LinkPort.Open(name, kBaudRate, kQueueSize, kQueueSize);
     if (result == CSerial::LINK_OK) {
-        m_bOpened = 1;
+        m_bPortOpened = 1;
         g_LinkPort.Setup(kBaudRate, kDataBits, CSerial::PARITY_NONE, CSerial::STOPBITS_ONE);
         g_LinkPort.SetupHandshaking(CSerial::HANDSHAKE_LINES_ON);
-        g_LinkPort.SetupReadTimer(kBaudRate, kReplyMs);
+        if (m_dwReplyMs != 0)
+            g_LinkPort.SetupReadTimer(kBaudRate, m_dwReplyMs);
         SaveSettingsFile();
-        m_strTip = m_btnDeviceIp.GetWindowText();
-    } else if (result == CSerial::LINK_ERROR_ALREADY_OPEN) {
-        g_LinkPort.GetPrompts().ShowMessage(LoadText(IDS_PORT_OPEN_ALREADY));
+        m_strDeviceTip = m_btnDeviceIp.GetWindowText();
     } else {
-        CString text;
-        text.Format(LoadText(IDS_PORT_OPEN_FAILED), static_cast<const char*>(name));
-        g_LinkPort.GetPrompts().ShowMessage(text);
+        ReportOpenFailure(result, name);
     }
+}
+
+void CLinkComPortDlg::ReportOpenFailure(LONG result, const CString& name)
+{
+    if (result == CSerial::LINK_ERROR_ALREADY_OPEN) {
+        g_LinkPort.GetPrompts().ShowMessage(LoadText(IDS_PORT_OPEN_ALREADY));
+        return;
+    }
+    CString text;
+    text.Format(LoadText(IDS_PORT_OPEN_FAILED), static_cast<const char*>(name));
+    g_LinkPort.GetPrompts().ShowMessage(text);
 }
 
 BOOL CLinkComPortDlg::SaveSettingsFile() const
 {
     const CString port = SelectedPort();
-    return SettingsFile().Save(port, m_cbDevice.GetWindowText(), m_devices);
+    return SettingsFile().Save(port, m_cbDevice.GetWindowText(), m_Devices);
 }

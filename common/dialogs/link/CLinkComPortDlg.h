@@ -39,7 +39,8 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     // Opens the link on the chosen port; ends the dialog with IDOK always.
     void OnOK() override;
-    void OnDisconnect();
+    // Closes the view's link and ends the dialog as Cancel.
+    virtual void OnDisconnect();
     void OnSearchOptionOn();
     void OnSearchOptionOff();
     void OnChangeSearchFrom();
@@ -66,20 +67,35 @@ public:
 
     int m_nPortIndex = 0;
     std::vector<CString> m_ports;
-    int m_nTransport = 0;        // 0 serial, 1 TCP/IP
-    int m_nSearchOption = 0;     // 1: search the range when the relay does not answer
-    int m_nRangeFrom = 0;
-    int m_nRangeTo = MAX_STATION;
-    int m_bOpened = 0;           // OK opened the port
-    int m_bTcpLayout = 0;        // the network controls are shown
-    std::vector<CNetDeviceRecord> m_devices;
+    int m_nLinkKind = 0;        // 0 serial, 1 TCP/IP
+    int m_nStationMode = 0;     // 1: search the range when the relay does not answer
+    int m_nSearchFirst = 0;
+    int m_nSearchLast = MAX_STATION;
+    int m_bPortOpened = 0;           // OK opened the port
+    int m_bTcpMode = 0;        // the network controls are shown
+    std::vector<CNetDeviceRecord> m_Devices;
     CString m_strSavedDevice;
-    CString m_strTip;            // the device line when the port opened
+    CString m_strDeviceTip;            // the device line when the port opened
     CString m_strExtraPorts;     // the suite's extra ports, ';' between paths
     CString m_strProgramDir;     // where the settings file is looked for first
     CToolTipCtrl m_toolTip;      // over the device button
     // How the dialog waits for a relay to take its new address (tests count).
     void (*m_pfnWait)(DWORD milliseconds);
+
+protected:
+    // What the editors show differently: the device button's caption when
+    // no network relay is available, a port that did not open, and the
+    // device line while the view is linked (by default no relay is shown).
+    virtual CString NoDeviceText() const;
+    virtual void ReportOpenFailure(LONG result, const CString& name);
+    virtual void ShowLinkedDevice();
+    void ShowNoDevice();
+
+    CLinkedView* m_pView;
+    CComboBox m_cbDevice;
+    CButton m_btnDeviceIp;
+    // The reply wait set up on the port once it opened; 0 keeps the link's own.
+    DWORD m_dwReplyMs;
 
 private:
     CCommSettingsFile SettingsFile() const { return CCommSettingsFile(m_strProgramDir); }
@@ -89,7 +105,6 @@ private:
     int FindDevice(const CString& mac) const;
     CString DeviceLine(int index) const;
     void ShowDeviceLine(int index);
-    void ShowNoDevice();
     void SelectDevice(const CString& mac);
     void EnableNetworkControls(BOOL devicesFound);
     void ShowNetworkGroup();
@@ -98,11 +113,8 @@ private:
     void OpenLink();
     void OnDeviceAddressChanged(const CString& macToSelect, const CString& name);
 
-    CLinkedView* m_pView;
     CRelayProtocol m_protocol;
     CComboBox m_cbPort;
-    CComboBox m_cbDevice;
-    CButton m_btnDeviceIp;
     CRect m_rcFull;
 
     DECLARE_MESSAGE_MAP()

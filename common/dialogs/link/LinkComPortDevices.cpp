@@ -21,23 +21,23 @@ CString MacText(const CString& typed)
 
 int CLinkComPortDlg::FillDeviceList()
 {
-    g_LinkPort.SearchDevices(m_devices);
+    g_LinkPort.SearchDevices(m_Devices);
     m_cbDevice.ResetContent();
-    if (m_devices.empty()) {
+    if (m_Devices.empty()) {
         g_LinkPort.Close();
         return -1;
     }
-    for (const CNetDeviceRecord& device : m_devices)
+    for (const CNetDeviceRecord& device : m_Devices)
         m_cbDevice.AddString(device.m_strMac);
-    SettingsFile().ReadDevices(m_strSavedDevice, m_devices);
+    SettingsFile().ReadDevices(m_strSavedDevice, m_Devices);
     g_LinkPort.Close();
-    return int(m_devices.size());
+    return int(m_Devices.size());
 }
 
 int CLinkComPortDlg::FindDevice(const CString& mac) const
 {
-    for (size_t index = 0; index < m_devices.size(); ++index) {
-        if (m_devices[index].m_strMac == mac)
+    for (size_t index = 0; index < m_Devices.size(); ++index) {
+        if (m_Devices[index].m_strMac == mac)
             return int(index);
     }
     return -1;
@@ -45,21 +45,31 @@ int CLinkComPortDlg::FindDevice(const CString& mac) const
 
 CString CLinkComPortDlg::DeviceLine(int index) const
 {
-    const CNetDeviceRecord& device = m_devices[size_t(index)];
+    const CNetDeviceRecord& device = m_Devices[size_t(index)];
     return device.m_strIp + "(" + device.m_strName + ")";
 }
 
 void CLinkComPortDlg::ShowDeviceLine(int index)
 {
-    if (index >= 0 && index < int(m_devices.size()))
+    if (index >= 0 && index < int(m_Devices.size()))
         m_btnDeviceIp.SetWindowText(DeviceLine(index));
+}
+
+CString CLinkComPortDlg::NoDeviceText() const
+{
+    CString text;
+    text.LoadString(IDS_NO_NETWORK_DEVICE);
+    return text;
 }
 
 void CLinkComPortDlg::ShowNoDevice()
 {
-    CString text;
-    text.LoadString(IDS_NO_NETWORK_DEVICE);
-    m_btnDeviceIp.SetWindowText(text);
+    m_btnDeviceIp.SetWindowText(NoDeviceText());
+}
+
+void CLinkComPortDlg::ShowLinkedDevice()
+{
+    ShowNoDevice();
 }
 
 // Selects the relay of that MAC text, else the first one, and shows its line.
@@ -87,7 +97,7 @@ void CLinkComPortDlg::OnDeviceAddressChanged(const CString& macToSelect, const C
     }
     const int found = FindDevice(macToSelect);
     if (found >= 0 && !name.IsEmpty())
-        m_devices[size_t(found)].m_strName = name;
+        m_Devices[size_t(found)].m_strName = name;
     SelectDevice(macToSelect);
     EnableNetworkControls(TRUE);
 }
@@ -99,12 +109,12 @@ void CLinkComPortDlg::OnSetIpAddress()
     const int index = FindDevice(mac);
     CIPAddressDlg dialog(this);
     if (index >= 0) {
-        dialog.m_strIp = m_devices[size_t(index)].m_strIp;
-        dialog.m_strName = m_devices[size_t(index)].m_strName;
+        dialog.m_strIp = m_Devices[size_t(index)].m_strIp;
+        dialog.m_strName = m_Devices[size_t(index)].m_strName;
     }
     if (dialog.DoModal() != IDOK)
         return;
-    const CString oldIp = index >= 0 ? m_devices[size_t(index)].m_strIp : CString();
+    const CString oldIp = index >= 0 ? m_Devices[size_t(index)].m_strIp : CString();
     if (dialog.m_strIp != oldIp) {
         if (g_LinkPort.setIPAddress(dialog.m_strIp, mac))
             OnDeviceAddressChanged(mac, dialog.m_strName);
@@ -114,7 +124,7 @@ void CLinkComPortDlg::OnSetIpAddress()
     }
     const int current = FindDevice(mac);
     if (current >= 0) {
-        m_devices[size_t(current)].m_strName = dialog.m_strName;
+        m_Devices[size_t(current)].m_strName = dialog.m_strName;
         ShowDeviceLine(current);
     }
 }

@@ -20,4 +20,14 @@ public:
     int m_nEditionFlag = 0;
     // The relay's marker range, sent back with the display settings.
     int m_nMarkerRange = 0;
+    // The linked relay's firmware as the status bar shows it ("3.1").
+    CString m_strFirmware;
+    BYTE m_bLinkTcp = 0;       // the link runs over TCP/IP
+    // The station numbers the Link command searched, smaller first.
+    int m_nSearchFirst = 0;
+    int m_nSearchLast = 99;
 };
+
+// Set while the Link command runs itself once more after the program took
+// the relay's model: that run links without the Link Com Port dialog.
+extern int g_bRelinkPending;

@@ -107,9 +107,9 @@ void CLinkedLadderView::AssignDataLinkStations()
     m_View.UpdateLinkBaseAddresses();
 }
 
-BOOL CLinkedLadderView::SearchStation(int&)
+BOOL CLinkedLadderView::SearchStation(int& station)
 {
-    return FALSE;
+    return m_View.RunStationSearch(TRUE, station);
 }
 
 void CLinkedLadderView::GetSystemSettings(int settings[SYSTEM_SETTING_COUNT]) const

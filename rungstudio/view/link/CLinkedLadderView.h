@@ -29,8 +29,7 @@ public:
     // The document's station number and the frames' station; status pane 5 shows it.
     void SetStationId(int station) override;
     void AssignDataLinkStations() override;
-    // The station search of the link settings is not part of the ladder
-    // editor yet: nothing is found.
+    // The quiet search over the range the Link command searched.
     BOOL SearchStation(int& station) override;
     // The daylight-saving mode and its rules, in the order of the "SWN" frame's values.
     void GetSystemSettings(int settings[SYSTEM_SETTING_COUNT]) const override;

@@ -23,8 +23,8 @@ protected:
     // Runs the search over from..to; the station numbers asked, in order.
     std::vector<std::string> Search(int from, int to, BOOL quiet = FALSE)
     {
-        m_search.m_nRangeFrom = from;
-        m_search.m_nRangeTo = to;
+        m_search.m_nFirst = from;
+        m_search.m_nLast = to;
         m_search.m_nDocumentStation = DOCUMENT_STATION;
         m_search.m_bQuiet = quiet;
         m_search.DoModal();
@@ -50,7 +50,7 @@ TEST_F(CommProgressTest, TheRelayIsFoundOnTheThirdProbeOfItsRange)
     EXPECT_EQ(asked.back(), "12");
     EXPECT_EQ(std::count(asked.begin(), asked.end(), "12"), 1);
     EXPECT_EQ(m_search.m_bFound, 1);
-    EXPECT_EQ(m_search.m_nFound, 12);
+    EXPECT_EQ(m_search.m_nFoundStation, 12);
     EXPECT_TRUE(m_prompts.m_Shown.empty());
 }
 
@@ -75,7 +75,7 @@ TEST_F(CommProgressTest, AfterTheRangeTheDocumentsOwnNumberIsAskedOnce)
         EXPECT_EQ(distinct.back(), "03");
         EXPECT_EQ(m_search.m_bFound, c.found >= 0 ? 1 : 0);
         if (c.found >= 0) {
-            EXPECT_EQ(m_search.m_nFound, c.found);
+            EXPECT_EQ(m_search.m_nFoundStation, c.found);
         }
         EXPECT_EQ(m_prompts.m_Shown.size(), c.messages);
     }

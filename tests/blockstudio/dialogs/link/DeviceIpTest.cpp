@@ -70,7 +70,7 @@ TEST_F(DeviceIpTest, AnUnchangedAddressSendsNothingButKeepsTheName)
 
     EXPECT_EQ(PressInLinkDialog(IDC_LINK_DEVICE_IP), "127.0.0.1(Pump house)");
     EXPECT_EQ(SetAddressRequests(), 0);
-    EXPECT_EQ(m_dialog.m_devices.at(0).m_strName, "Pump house");
+    EXPECT_EQ(m_dialog.m_Devices.at(0).m_strName, "Pump house");
 }
 
 TEST_F(DeviceIpTest, ANameOfTwentySevenCharactersIsRefused)
@@ -84,7 +84,7 @@ TEST_F(DeviceIpTest, ANameOfTwentySevenCharactersIsRefused)
 
     PressInLinkDialog(IDC_LINK_DEVICE_IP);
     EXPECT_TRUE(stayedOpen);
-    EXPECT_TRUE(m_dialog.m_devices.at(0).m_strName.IsEmpty());
+    EXPECT_TRUE(m_dialog.m_Devices.at(0).m_strName.IsEmpty());
 }
 
 TEST_F(DeviceIpTest, EachDialogHasTheRelayTakeTheAddressTyped)

@@ -51,6 +51,7 @@ TEST(PortList, PortsAreSortedByKindAndNumberEachOnce)
         std::vector<const char*> listed;
     } const cases[] = {
         {{"COM10", "COM2", "COM1", "COM2"}, {"COM1", "COM2", "COM10"}},
+        {{"COM3", "com1", "COM10", "COM3"}, {"com1", "COM3", "COM10"}},
         {{"/dev/ttyUSB2", "/dev/ttyUSB0", "/dev/ttyS0", "/dev/serial/by-id/usb-relay"},
          {"/dev/ttyS0", "/dev/ttyUSB0", "/dev/ttyUSB2", "/dev/serial/by-id/usb-relay"}},
     };
@@ -74,7 +75,7 @@ TEST_F(LinkComPortTest, OkOpensTheChosenPortAt19200EightNoneOneAndSavesIt)
     EXPECT_EQ(result, IDOK);
     ASSERT_FALSE(listed.empty());
     EXPECT_EQ(listed.back(), "TCPIP");
-    EXPECT_EQ(m_dialog.m_bOpened, 1);
+    EXPECT_EQ(m_dialog.m_bPortOpened, 1);
     ASSERT_TRUE(g_LinkPort.IsOpen());
     termios line {};
     ASSERT_EQ(tcgetattr(g_LinkPort.m_hPort, &line), 0);
@@ -92,7 +93,7 @@ TEST_F(LinkComPortTest, OkOpensTheChosenPortAt19200EightNoneOneAndSavesIt)
         EXPECT_EQ(shown.GetDlgItem(IDC_LINK_PORT)->GetWindowText(), m_strPtyPath.c_str());
     });
     EXPECT_EQ(again.DoModal(), IDCANCEL);
-    EXPECT_EQ(again.m_bOpened, 0);
+    EXPECT_EQ(again.m_bPortOpened, 0);
 }
 
 // No port saved yet: OK alone opens the entry the combo shows, or says why
@@ -106,7 +107,7 @@ TEST_F(LinkComPortTest, OkOnAFreshSettingsDirectoryOpensTheEntryShown)
     });
 
     ASSERT_FALSE(shown.IsEmpty());
-    if (m_dialog.m_bOpened) {
+    if (m_dialog.m_bPortOpened) {
         EXPECT_TRUE(g_LinkPort.IsOpen());
         EXPECT_EQ(SettingsPort(m_strDir), shown);
     } else {
@@ -114,7 +115,7 @@ TEST_F(LinkComPortTest, OkOnAFreshSettingsDirectoryOpensTheEntryShown)
     }
     // On a machine without serial ports of its own the test relay's comes first.
     if (m_dialog.m_ports.front() == m_strPtyPath.c_str()) {
-        EXPECT_EQ(m_dialog.m_bOpened, 1);
+        EXPECT_EQ(m_dialog.m_bPortOpened, 1);
     }
 }
 
@@ -125,7 +126,7 @@ TEST_F(LinkComPortTest, APortThatDoesNotOpenIsReported)
         SelectPort(dialog, CString(m_strDir) + "/no-such-port");
         CHeadlessBackend::ClickButton(&dialog, IDOK);
     });
-    EXPECT_EQ(m_dialog.m_bOpened, 0);
+    EXPECT_EQ(m_dialog.m_bPortOpened, 0);
     EXPECT_EQ(m_prompts.m_Shown,
               std::vector<std::string> { "The port " + std::string(m_strDir.str()) + "/no-such-port could not be opened." });
 }
@@ -137,7 +138,7 @@ TEST_F(LinkComPortTest, APortAlreadyOpenIsReported)
         SelectPort(dialog, m_strPtyPath.c_str());
         CHeadlessBackend::ClickButton(&dialog, IDOK);
     });
-    EXPECT_EQ(m_dialog.m_bOpened, 0);
+    EXPECT_EQ(m_dialog.m_bPortOpened, 0);
     EXPECT_EQ(m_prompts.m_Shown, std::vector<std::string> { "the port opened already!" });
 }
 
@@ -166,8 +167,8 @@ TEST_F(LinkComPortTest, TheRangeEditsRefuseWhatIsNoStationNumber)
                 dialog.OnChangeSearchFrom();
             else
                 dialog.OnChangeSearchTo();
-            EXPECT_EQ(dialog.m_nRangeFrom, c.from);
-            EXPECT_EQ(dialog.m_nRangeTo, c.to);
+            EXPECT_EQ(dialog.m_nSearchFirst, c.from);
+            EXPECT_EQ(dialog.m_nSearchLast, c.to);
         }
         CHeadlessBackend::ClickButton(&dialog, IDC_LINK_SEARCH_OFF);
         EXPECT_FALSE(dialog.GetDlgItem(IDC_LINK_RANGE_TO)->IsWindowEnabled());
@@ -190,7 +191,7 @@ TEST_F(LinkComPortTest, TheNetworkRelayFoundIsShownWithItsSavedName)
         ASSERT_EQ(dialog.m_toolTip.GetTools().size(), 1u);
         tip = dialog.m_toolTip.GetTools()[0].text;
         EXPECT_TRUE(dialog.GetDlgItem(IDC_LINK_DEVICE)->IsWindowVisible());
-        EXPECT_EQ(dialog.m_nTransport, 1);
+        EXPECT_EQ(dialog.m_nLinkKind, 1);
     });
     EXPECT_EQ(caption, "127.0.0.1(Pump house)");
     EXPECT_EQ(tip, caption);

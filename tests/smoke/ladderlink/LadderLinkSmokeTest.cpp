@@ -1,0 +1,363 @@
+// RungStudio links to the test relay on a pseudo-terminal under a private X
+// server, by the user's mouse and keys: a new program, Relay > Link Com
+// Port clicked on the menu bar, the relay's port picked in the port list
+// by the arrow keys,
+// the station range switched on and typed, OK clicked. The relay answers
+// at station 7 only, so the search dialog probes the range first; then the
+// "linked" message is closed with Return and the status bar shows the
+// firmware, the link and the station. Pictures of the screen land in the
+// test-picture folder for a person to look at.
+#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/XvfbSmokeTest.h"
+
+#include "app/CMainFrame.h"
+#include "app/CQM5LADDERApp.h"
+#include "dialogs/link/CLadderCommProgressDlg.h"
+#include "dialogs/link/CLadderLinkComPortDlg.h"
+#include "document/CLadderStatusPanes.h"
+#include "document/CQM5LADDERDoc.h"
+#include "view/CQM5LADDERView.h"
+
+#include "backend/wx/WxApplication.h"
+#include "backend/wx/WxAutomation.h"
+#include "link/CLinkPort.h"
+#include "relay/CTestRelay.h"
+#include "relay/CTestRelayMemory.h"
+#include "ui/controls/CComboBox.h"
+
+#include "common_link_dialog_ids.h"
+#include "rungstudio_ids.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kRelayStation = 7;
+// A port on this machine where no network relay answers.
+constexpr WORD kNoDevicePort = 9;
+
+struct Observed {
+    BOOL programOpen = FALSE;
+    BOOL menuClicked = FALSE;
+    CString portPicked;
+    int stationMode = -1;
+    CString rangeFrom;
+    CString rangeTo;
+    BOOL searchSeen = FALSE;
+    BOOL linked = FALSE;
+    int station = -1;
+    CString firmwarePane;
+    CString linkPane;
+    CString stationPane;
+    std::vector<std::string> pictures;
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+std::string& RelayPort()
+{
+    static std::string port;
+    return port;
+}
+
+// The modal dialog of the class given that holds the keyboard focus.
+template <class Dialog>
+Dialog* FocusedDialog()
+{
+    for (CWnd* wnd = CWnd::GetFocus(); wnd; wnd = wnd->GetParent())
+        if (wnd->IsKindOf(RUNTIME_CLASS(CDialog))) {
+            auto* dialog = dynamic_cast<Dialog*>(wnd);
+            return dialog && dialog->IsModal() ? dialog : nullptr;
+        }
+    return nullptr;
+}
+
+CPoint Middle(CWnd* control)
+{
+    CRect rect;
+    control->GetClientRect(&rect);
+    return rect.CenterPoint();
+}
+
+// Clicks into the edit, selects its text and types over it.
+void TypeOver(CWnd* edit, const char* text)
+{
+    WxClickAt(edit, Middle(edit));
+    WxPressKey('A', WX_KEY_CONTROL);
+    WxTypeText(text);
+}
+
+// The user's steps, one a tick of a timer that keeps running: the menu
+// click and OK run the Link command's dialogs and exchanges inside the
+// click, and the later steps come on the ticks inside them. A step that
+// waits for the program stays until what it waits for has come.
+class CLinkUser : public CWnd {
+public:
+    void Start()
+    {
+        CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
+        SetTimer(kTickTimer, kTickMs);
+    }
+    BOOL IsDone() const { return m_bDone; }
+    void OnTimer(UINT_PTR nIDEvent)
+    {
+        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        if (nIDEvent == kMenuItemTimer) {
+            // The Link command runs inside this click, to its end.
+            KillTimer(kMenuItemTimer);
+            Seen().menuClicked = Seen().menuClicked && WxClickMenuItem(main, "Relay", "Link Com Port...");
+            return;
+        }
+        if (!m_bDone && !Act(*main))
+            Stop();
+    }
+
+private:
+    // The steps' ticks, and the click on the menu item: a timer's tick
+    // does not come again while it is being handled, so the click that
+    // runs the command has a timer of its own.
+    static constexpr UINT_PTR kTickTimer = 1;
+    static constexpr UINT_PTR kMenuItemTimer = 2;
+    static constexpr UINT kTickMs = 500;
+
+    void Stop()
+    {
+        m_bDone = TRUE;
+        KillTimer(kTickTimer);
+    }
+    // One step; FALSE when there is nothing more to do.
+    BOOL Act(CMainFrame& mainFrame)
+    {
+        CMainFrame* main = &mainFrame;
+        const int phase = m_nPhase++;
+        switch (phase) {
+        case 0:
+            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
+            break;
+        case 1:
+            WxPressKey(VK_RETURN);    // the model offered
+            break;
+        case 2:
+            Seen().programOpen = main->GetActiveLadderView() != nullptr;
+            if (!Seen().programOpen)
+                return FALSE;
+            Seen().menuClicked = WxClickMenuTitle(main, "Relay");
+            break;
+        case 3:
+            SetTimer(kMenuItemTimer, 1);
+            break;
+        case 4: {
+            auto* dialog = FocusedDialog<CLadderLinkComPortDlg>();
+            if (!dialog)
+                return Wait();
+            SaveScreen("ladder-link-dialog.png", Seen().pictures);
+            dialog->GetDlgItem(IDC_LINK_PORT)->SetFocus();
+            break;
+        }
+        case 5: {
+            // The relay's port is chosen by the arrow keys from the entry
+            // shown; it comes before "TCPIP", which the keys never reach.
+            auto* dialog = FocusedDialog<CLadderLinkComPortDlg>();
+            if (!dialog)
+                return Wait();
+            const auto& ports = dialog->m_ports;
+            const int relay = int(std::find(ports.begin(), ports.end(), CString(RelayPort().c_str())) - ports.begin());
+            const int shown = static_cast<CComboBox*>(dialog->GetDlgItem(IDC_LINK_PORT))->GetCurSel();
+            for (int entry = shown; entry < relay; ++entry)
+                WxPressKey(VK_DOWN);
+            for (int entry = shown; entry > relay; --entry)
+                WxPressKey(VK_UP);
+            break;
+        }
+        case 6: {
+            auto* dialog = FocusedDialog<CLadderLinkComPortDlg>();
+            if (!dialog)
+                return Wait();
+            Seen().portPicked = dialog->GetDlgItem(IDC_LINK_PORT)->GetWindowText();
+            CWnd* range = dialog->GetDlgItem(IDC_LINK_SEARCH_ON);
+            WxClickAt(range, CPoint(6, Middle(range).y));
+            break;
+        }
+        case 7: {
+            auto* dialog = FocusedDialog<CLadderLinkComPortDlg>();
+            if (!dialog)
+                return Wait();
+            Seen().stationMode = dialog->m_nStationMode;
+            TypeOver(dialog->GetDlgItem(IDC_LINK_RANGE_FROM), "5");
+            TypeOver(dialog->GetDlgItem(IDC_LINK_RANGE_TO), "8");
+            break;
+        }
+        case 8: {
+            auto* dialog = FocusedDialog<CLadderLinkComPortDlg>();
+            if (!dialog)
+                return Wait();
+            Seen().rangeFrom = dialog->GetDlgItem(IDC_LINK_RANGE_FROM)->GetWindowText();
+            Seen().rangeTo = dialog->GetDlgItem(IDC_LINK_RANGE_TO)->GetWindowText();
+            SaveScreen("ladder-link-dialog-chosen.png", Seen().pictures);
+            CWnd* ok = dialog->GetDlgItem(IDOK);
+            WxClickAt(ok, Middle(ok));
+            break;
+        }
+        case 9:
+            // Stations 5 and 6 stay silent: the search dialog shows a while.
+            if (!FocusedDialog<CLadderCommProgressDlg>())
+                return Wait();
+            Seen().searchSeen = TRUE;
+            SaveScreen("ladder-link-search.png", Seen().pictures);
+            break;
+        case 10: {
+            CQM5LADDERView* view = main->GetActiveLadderView();
+            if (!view || !view->m_bLinked)
+                return Wait();
+            SaveScreen("ladder-link-linked-message.png", Seen().pictures);
+            WxPressKey(VK_RETURN);
+            break;
+        }
+        case 11: {
+            CQM5LADDERView* view = main->GetActiveLadderView();
+            Seen().linked = view->m_bLinked;
+            Seen().station = view->GetDocument()->m_nStationNo;
+            Seen().firmwarePane = main->m_wndStatusBar.GetPaneText(CLadderStatusPanes::kPaneFirmware);
+            Seen().linkPane = main->m_wndStatusBar.GetPaneText(CLadderStatusPanes::kPaneLink);
+            Seen().stationPane = main->m_wndStatusBar.GetPaneText(CLadderStatusPanes::kPaneStation);
+            SaveScreen("ladder-link-status-bar.png", Seen().pictures);
+            break;
+        }
+        default:
+            return FALSE;
+        }
+        return TRUE;
+    }
+    // The step comes again on the next tick; the program not coming to
+    // what the step waits for ends the test program.
+    BOOL Wait()
+    {
+        if (++m_nWaits > kMostWaits) {
+            std::fprintf(stderr, "RungStudio link smoke test: step %d waited in vain\n", m_nPhase - 1);
+            std::_Exit(2);
+        }
+        --m_nPhase;
+        return TRUE;
+    }
+
+    // Half a minute of ticks over all the waits.
+    static constexpr int kMostWaits = 60;
+    int m_nPhase = 0;
+    int m_nWaits = 0;
+    BOOL m_bDone = FALSE;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CLinkUser, CWnd)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+// Starts the user's steps and ends the program once they are done.
+class CLadderLinkDriver : public CSmokeStepDriver {
+public:
+    CLadderLinkDriver() : CSmokeStepDriver("RungStudio link") {}
+
+protected:
+    BOOL RunStep(int step) override
+    {
+        if (step == 0) {
+            m_user.Start();
+            return TRUE;
+        }
+        if (!m_user.IsDone())
+            return TRUE;
+        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        g_LinkPort.Close();
+        m_user.DestroyWindow();
+        DestroyWindow();
+        main->PostMessage(WM_CLOSE);
+        return FALSE;
+    }
+
+private:
+    CLinkUser m_user;
+};
+
+class CSmokeRungStudio : public CQM5LADDERApp {
+public:
+    BOOL InitInstance() override
+    {
+        if (!CQM5LADDERApp::InitInstance())
+            return FALSE;
+        WriteProfileString("Link", "ExtraPorts", RelayPort().c_str());
+        // Should "TCPIP" ever be chosen, its search stays on this machine.
+        g_LinkPort.GetDeviceSearch().SetTarget("127.0.0.1", kNoDevicePort);
+        m_driver.Start();
+        return TRUE;
+    }
+
+    CLadderLinkDriver m_driver;
+};
+
+using LadderLinkSmokeTest = XvfbSmokeTest;
+
+TEST_F(LadderLinkSmokeTest, TheLinkCommandFindsTheRelayInTheRangeChosenByMouseAndKeys)
+{
+    char pattern[] = "/tmp/ladder-link-smoke-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+    // The program directory keeps the port chosen: the test starts without
+    // a saved port, and a file there before the test is put back after it.
+    const std::string settingsFile = SUITE_BIN_DIR "/qm5comfile.ini";
+    const std::string keptSettings = dir + "/qm5comfile.ini";
+    const bool hadSettings = rename(settingsFile.c_str(), keptSettings.c_str()) == 0;
+    CTestRelay relay;
+    CTestRelayMemory memory;
+    memory.m_bFbdMode = false;
+    memory.m_strFirmware = "31";
+    memory.m_strVersion = "321";
+    memory.m_nModel = 0x00;
+    relay.UseMemory(memory);
+    relay.SetStation(kRelayStation);
+    RelayPort() = relay.StartPty();
+    ASSERT_FALSE(RelayPort().empty());
+
+    char name[] = "RungStudio";
+    char* argv[] = {name, nullptr};
+    int exitCode = -1;
+    {
+        CSmokeRungStudio app;
+        exitCode = RunWxApplication(1, argv);
+    }
+    relay.Stop();
+    unlink(settingsFile.c_str());
+    if (hadSettings)
+        rename(keptSettings.c_str(), settingsFile.c_str());
+    const Observed& seen = Seen();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(WxAssertionCount(), 0);
+    EXPECT_TRUE(seen.programOpen);
+    ASSERT_TRUE(seen.menuClicked) << "input cannot be simulated on this display";
+    EXPECT_EQ(seen.portPicked, RelayPort().c_str());
+    EXPECT_EQ(seen.stationMode, 1);
+    EXPECT_EQ(seen.rangeFrom, "5");
+    EXPECT_EQ(seen.rangeTo, "8");
+    EXPECT_TRUE(seen.searchSeen);
+    EXPECT_TRUE(seen.linked);
+    EXPECT_EQ(seen.station, kRelayStation);
+    EXPECT_NE(seen.firmwarePane.Find("3.1"), -1) << seen.firmwarePane;
+    EXPECT_NE(seen.stationPane.Find("07"), -1) << seen.stationPane;
+    EXPECT_FALSE(seen.linkPane.IsEmpty());
+    EXPECT_EQ(seen.pictures.size(), 5u);
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
+
+} // namespace
