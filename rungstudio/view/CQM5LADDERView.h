@@ -108,8 +108,8 @@ public:
     // Simulator command: starts the run when it is off, ends it when on.
     void OnSimulator();
     // Every view timer: the scan, the timer advance, the element timers,
-    // the panel's timers and the stimulus actions. Nothing moves while the
-    // element dialog is open.
+    // the link poll, the panel's timers and the stimulus actions. Nothing
+    // moves while the element dialog is open.
     void OnTimer(UINT_PTR nIDEvent);
     // The fast-input window (command 32809); not for models without it.
     void OnToggleHighSpeedInputWindow();
@@ -165,10 +165,9 @@ public:
     // at the document's station or in the chosen range, its status and
     // model read, and the link shown in the status bar.
     void OnLinkComPort();
-    // The view's timers. While linked, timer 6 is the online poll: its
-    // tick makes this the view the link reports to, and starts a monitor
-    // cycle, which ends the poll while the view does not monitor.
-    void OnTimer(UINT_PTR nIDEvent);
+    // While linked, timer 6 is the online poll: its tick makes this the
+    // view the link reports to, and starts a monitor cycle, which ends the
+    // poll while the view does not monitor.
     void OnLinkPollTick();
     // Searches m_nSearchFirst to m_nSearchLast, then the document's station,
     // for the relay; TRUE with the station it answered under. Quiet: no

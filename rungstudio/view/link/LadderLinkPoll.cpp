@@ -1,14 +1,8 @@
-// The view's timer dispatch and the online poll's tick.
+// The online poll's tick.
 #include "view/CQM5LADDERView.h"
 
 #include "link/CLinkPort.h"
 #include "link/CLinkedView.h"
-
-void CQM5LADDERView::OnTimer(UINT_PTR nIDEvent)
-{
-    if (nIDEvent == CLinkedView::TIMER_LINK_POLL)
-        OnLinkPollTick();
-}
 
 // The relay has no status poll of its own: a view that does not monitor
 // has no cycle to start, and the poll ends.

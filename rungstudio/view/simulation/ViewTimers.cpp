@@ -4,6 +4,7 @@
 #include "view/CQM5LADDERView.h"
 
 #include "document/CQM5LADDERDoc.h"
+#include "link/CLinkedView.h"
 
 namespace {
 
@@ -56,6 +57,9 @@ void CQM5LADDERView::OnTimer(UINT_PTR nIDEvent)
     case kPwmTimer2:
         m_fPwmElapsed[nIDEvent == kPwmTimer1 ? 0 : 1] += kPwmStep;
         Invalidate();
+        break;
+    case CLinkedView::TIMER_LINK_POLL:
+        OnLinkPollTick();
         break;
     case kPanelKeyTimer:
     case kPanelMenuTimer:
