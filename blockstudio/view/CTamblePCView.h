@@ -77,6 +77,7 @@ public:
         TIMER_SIM_SCAN = 1,       // simulation scan, 400 ms
         TIMER_SIM_TIMERS = 2,     // timer blocks while simulating, 400 ms
         TIMER_MONITOR_POLL = 6,   // monitor poll, 400 ms
+        TIMER_PANEL_HMI = 7,      // one-shot: the panel's keys pick an HMI message
         TIMER_PANEL_BLINK = 10,   // front panel cursor
         TIMER_MONITOR_PAINT = 100,
         TIMER_MONITOR_SLOW = 101,
@@ -1124,8 +1125,44 @@ public:
     // The two-glyph word of the week day (0 Sunday) in the panel language,
     // into two cells of the panel state.
     void PutStateGlyphs(int weekday, int firstCell, int secondCell);
+    // The week day's word of the status and clock pages: four cells from
+    // the first in languages 1 and 7, else the two cells of PutStateGlyphs.
+    void PutWeekdayGlyphs(int weekday, int firstCell, int secondCell);
     // Lays HMI screen n (1-31) onto the LCD cells with its values.
     void RenderHmiScreen(int n);
+
+    // ---- Status, clock and HMI message screens (view/panel/screens) ----
+    // Display mode 1: status page m_Panel.StatusPage(), or the HMI message
+    // shown while messages are active; every call rebuilds the whole page.
+    void ShowStatusScreen();
+    // Status page `page` shown, the page kept for the keys unchanged.
+    void ShowStatusPage(int page);
+    // The clock page (its marker 333 in cell 12) and the summer-time page.
+    void ShowClockScreen();
+    void ShowSummerTimeScreen();
+    // Counts the active HMI blocks and picks the message to show: the
+    // highest active one, or while the user browses, the choice kept until
+    // a higher message comes on or one goes off.
+    void CountActiveHmi();
+    // The next selectable HMI message from `number` upward (direction 1) or
+    // downward (0), shown; numbers above 31 show status pages while
+    // messages are active. None found in 32 tries: the HMI display ends.
+    void SelectHmiMessage(int number, int direction);
+    // An HMI block of that number shows on the relay and may be chosen now.
+    bool IsSelectableHmi(int number) const;
+    // The scan's refresh of the status display: the active HMI message, the
+    // held one, or the status page.
+    void RefreshStatusDisplay();
+    // Timer 7: the HMI display starts at the first selectable message.
+    void OnPanelHmiTimer();
+    // The day clamped to the month's length (30 for any long day outside
+    // February), for the four-digit year.
+    static int ClampDayOfMonth(int year, int month, int day);
+    // A stepped day of a two-digit year: mode 1 clamps it to the month,
+    // any other mode wraps it around.
+    static int WrapDayOfMonth(int year, int month, int day, int mode);
+    int m_bStatusAnalogScaled = 0;     // status page 7 shows milliamperes (x 4)
+    int m_bStatusFahrenheit = 0;       // status page 8 shows degrees Fahrenheit
     // Blanks the fields of HMI screen n whose block is gone.
     void UpdateHmiTexts(int n);
     void CheckHmiField(CHMI& hmi, const HmiElement& field);
@@ -1156,6 +1193,7 @@ public:
     void DrawPressedKeys(CDC* pDC);
     // The 64 visible cells of the LCD and the cursor.
     void DrawPanelBitmap(CDC* pDC);
+    void RefreshClockPages(bool blink);
     // The four data-register lines shown take the registers' values.
     void UpdateDataRegisterLines();
     // Timer 10: the blink phase turns and the panel is painted again.

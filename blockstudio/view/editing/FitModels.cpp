@@ -225,7 +225,7 @@ void CTamblePCView::OnSelectModel()
 
 void CTamblePCView::OnUpdateSelectModel(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!m_bLinked && !m_bKeyPadMode);
+    pCmdUI->Enable(!m_bLinked && (!m_bKeyPadMode || m_Panel.DisplayMode() == 1));
 }
 
 BYTE CTamblePCView::GetBrandModelCode(int modelIndex)

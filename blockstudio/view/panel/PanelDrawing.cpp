@@ -17,6 +17,7 @@ namespace {
 const int kSeparateDisplay = 0x02;
 const int kNoAnalog = 0x08;
 const int kLargeUnit = 0x10;
+const int kLastStatePage = 5;
 const COLORREF kWhite = RGB(255, 255, 255);
 
 // The view's loaded panel images, by their place in m_abmpPanelImage.
@@ -85,6 +86,11 @@ void CTamblePCView::DrawPanel(CDC* pDC)
         DrawHeldAnalogButton(memory);
         if (!(code & kNoAnalog))
             DrawAnalogValues(memory, code & kLargeUnit ? 4 : 2);
+        // The state pages follow the running states.
+        const int page = m_Panel.StatusPage();
+        if (!m_Panel.HmiDisplay() && !m_Panel.ActiveHmiCount() && m_Panel.DisplayMode() == 1 && page >= 0
+            && page <= kLastStatePage)
+            ShowStatusScreen();
     }
     if (m_Panel.KeyShownPressed())
         DrawPressedKeys(&memory);

@@ -100,6 +100,7 @@ void FillOutputTables(CTamblePCView& view)
 
 void CTamblePCView::RunSimulationCycle()
 {
+    RefreshStatusDisplay();
     int previousQ[8];
     int previousY[12];
     std::copy(std::begin(m_anQState), std::end(m_anQState), previousQ);

@@ -150,6 +150,8 @@ void LeaveSimulation(CTamblePCView& view)
     view.ResetToolState();
     view.m_nShiftPosition = 0;
     CTamblePCView::ShowRunState(IDS_SIM_STOP);
+    if (view.m_Panel.DisplayMode() == 1 && !view.m_Panel.StatusPasswordPage())
+        view.ShowStatusScreen();
 }
 
 } // namespace

@@ -249,6 +249,7 @@ TEST_F(PanelDrawing, WideGlyphsTakeTheirIndexFromTheNextCell)
     Show(0, false);
     CPanelState& panel = Panel();
     panel.DisplayMode() = 1;
+    panel.HmiDisplay() = 1;   // an HMI screen, not the status page the paint refreshes
     std::memset(&m_view->m_CharPoints[3 * 32], 0xFF, 32);   // user glyph 3 all dots
     panel.LcdCell(63) = LcdGlyph::UserWide;
     panel.LcdCell(64) = 3;   // past the visible window
@@ -368,6 +369,12 @@ TEST(PanelPictures, EveryIdThePanelDrawsHasABitmap)
         ids.push_back(PanelPicture::kPressedKey[key]);
     for (int d = 0; d < 10; ++d)
         ids.push_back(LcdGlyph::FirstDigit + d);
+    // The status, clock and setup pages: marks, units, the on and off
+    // signs, and the digits 0-9 and letters A-F of elements that are on.
+    for (int id : {int(LcdGlyph::Degree), int(LcdGlyph::Equals), 482, 860, 3019, 333, 356, 367, 498, 290})
+        ids.push_back(id);
+    for (int id = 914; id <= 929; ++id)
+        ids.push_back(id);
     for (int id : ids) {
         CBitmap bitmap;
         EXPECT_TRUE(bitmap.LoadBitmap(UINT(id))) << id;
