@@ -11,6 +11,7 @@
 #include "diagram/CItemList.h"
 #include "diagram/CPinList.h"
 #include "diagram/CSysSettings.h"
+#include "protocol/RelaySettings.h"
 #include "diagram/CTreeTableRecord.h"
 #include "diagram/CWireList.h"
 #include "view/simulation/CEvaluationIndex.h"
@@ -918,8 +919,6 @@ public:
     int m_anQState[8] = {};            // Q01-Q08 as the relay's outputs show them
     int m_nShiftPosition = 0;          // ring position of the shift registers, from 1
     int m_nPulseTrainCount = 0;        // pulses the pulse train has sent in this run
-    int m_nCounterRetain = 0;          // relay setting: counters keep their counts
-    int m_nDrFormat = 0;               // relay setting: 0 unsigned, 1 signed data registers
     int m_anAqRaw[4] = {};             // AQ01-AQ04 as 12-bit converter counts
     int m_nSelectorDrIndex = -1;       // the DR block the last pre-step saw
     CEvaluationIndex m_EvalIndex;
@@ -963,7 +962,6 @@ public:
     enum : UINT_PTR { TIMER_STIMULUS_FIRST = 1000 };   // rule n's delay is timer 1000 + n
     std::deque<int> m_EvalOrder;       // item-list indexes, in evaluation order
     int m_bSimPaused = 0;
-    int m_nMarkerScan = 0;             // relay setting: 1-4 scan M markers, 5-8 N markers
     int m_anInputState[12] = {};       // I01-I0C
     int m_anXState[12] = {};           // X01-X0C
     int m_anYState[12] = {};           // Y01-Y0C
@@ -1161,6 +1159,35 @@ public:
     // A stepped day of a two-digit year: mode 1 clamps it to the month,
     // any other mode wraps it around.
     static int WrapDayOfMonth(int year, int month, int day, int mode);
+    // The setup page m_nPanelSetupPage (1-3; any other shows page 3) and
+    // its labels; while a value is edited, the digits being edited.
+    void ShowSetupScreen();
+    void ShowSetupPageText();
+    // OK while a setup value is edited: the page's values are stored and,
+    // linked, the relay's settings read and the changed one written back
+    // with the others as the relay reported them; a failed read or a reply
+    // with a bad field writes nothing.
+    void ConfirmSetupEdit();
+    void StoreSetupEditDigits();
+    void SendSetupSetting(const CRelaySystemFlags& flags, const CRelayExtension& extension,
+                          const CRelaySystemValues& values, const CRelayDisplayValues& display,
+                          bool displayValues);
+    // The analog setting page: the channel pair the page flags select.
+    void ShowAnalogSetScreen();
+    void ShowAnalogPageText();
+    int FirstAnalogSetChannel();
+    // OK while an analog pair is edited: stored, and sent with every
+    // channel to a linked relay.
+    void ConfirmAnalogEdit();
+    // The analog settings to the linked relay, one frame a channel (eight
+    // for firmware above 1.6, else four); FALSE at the first failed one.
+    BOOL SendAnalogSettings();
+    // After Set Analog or Set ID: the panel's analog or setup page, when it
+    // shows, draws the stored values anew under its cursor.
+    void RefreshPanelAnalogPage();
+    void RefreshPanelSetupPage();
+    void RedrawPanelPage(void (CTamblePCView::*show)());
+    int m_nPanelSetupPage = 1;         // the setup page shown, 1-3
     int m_bStatusAnalogScaled = 0;     // status page 7 shows milliamperes (x 4)
     int m_bStatusFahrenheit = 0;       // status page 8 shows degrees Fahrenheit
     // Blanks the fields of HMI screen n whose block is gone.

@@ -3,6 +3,7 @@
 // screen with the LCD and copied to the view once, so it never flickers.
 #include "view/CTamblePCView.h"
 
+#include "diagram/PanelSetupSettings.h"
 #include "document/CTamblePCDoc.h"
 #include "fbd_panel_pictures.h"
 #include "hmi/FixedDigits.h"
@@ -102,7 +103,7 @@ void CTamblePCView::DrawPanel(CDC* pDC)
 void CTamblePCView::DrawPanelTerminals(CDC* pDC, int x, int y)
 {
     CDC& dc = *pDC;
-    const int modules = m_nPanelSetup[kExpansionModulesSetting];
+    const int modules = m_nPanelSetup[SETUP_EXTENSION_UNITS];
     if (modules >= 1 && modules <= 3) {
         DrawImage(dc, m_abmpPanelImage[kExpansionBase1 + modules - 1], x, y);
         for (int m = 0; m < modules; ++m)

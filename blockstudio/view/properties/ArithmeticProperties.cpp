@@ -3,6 +3,7 @@
 #include "view/CTamblePCView.h"
 #include "view/properties/PropertySteps.h"
 
+#include "diagram/PanelSetupSettings.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CAR.h"
 #include "blocks/function/CArithmeticBlock.h"
@@ -58,7 +59,7 @@ End EditRegister(CTamblePCView& view, CDR& reg)
     dialog.m_strValue = DecimalText(reg.m_nPreset);
     dialog.m_bValueLocked = view.HasInputSource(reg.m_strName, 2);
     // The relay's register format decides whether a set value may be negative.
-    dialog.m_bSigned = view.m_nDrFormat;
+    dialog.m_bSigned = view.m_SysSettings.m_nValues[SWM_SIGNED_VALUES];
     if (dialog.DoModal() != IDOK)
         return End::Leave;
     TakeLabelAndValue(dialog, reg, reg.m_nCurrent);

@@ -3,6 +3,7 @@
 #include "view/CTamblePCView.h"
 #include "view/properties/PropertySteps.h"
 
+#include "diagram/PanelSetupSettings.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CAnalogCompare.h"
 #include "blocks/function/CCounter.h"
@@ -160,7 +161,7 @@ void OfferCounterLocks(CTamblePCView& view, CCounterDlg& dialog, const CCounter&
 // count towards the preset (2, 3 and 5) hand their count on as it fits.
 void ResetCountForMode(const CTamblePCView& view, CCounter& counter, int oldMode, int newMode)
 {
-    if (view.m_nPanelSetup[3] != 1 || (oldMode != 2 && oldMode != 3 && oldMode != 5))
+    if (view.m_nPanelSetup[SETUP_COUNTER_RETAIN] != 1 || (oldMode != 2 && oldMode != 3 && oldMode != 5))
         return;
     if (newMode == 0 || newMode == 1 || newMode == 4 || newMode == 6 || newMode == 7)
         counter.m_nCurrent = 0;

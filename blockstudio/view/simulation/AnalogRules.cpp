@@ -5,6 +5,7 @@
 // switching inputs.
 #include "view/simulation/SimulationRules.h"
 
+#include "diagram/PanelSetupSettings.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/CAQ.h"
 #include "blocks/CV.h"
@@ -169,7 +170,7 @@ int DataRegisterRule(CBlockInputs& inputs)
         return 0;
     CTamblePCView& view = inputs.View();
     if (inputs.Read(1, 0).now != 0) {
-        dr->m_nCurrent = LimitToRegisterFormat(dr->m_nPreset, view.m_nDrFormat);
+        dr->m_nCurrent = LimitToRegisterFormat(dr->m_nPreset, view.m_SysSettings.m_nValues[SWM_SIGNED_VALUES]);
         return 1;
     }
     if (RelayRegisters::InTable(dr->m_nNumber))

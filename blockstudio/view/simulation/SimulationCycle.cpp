@@ -1,6 +1,7 @@
 // One simulation cycle, the tick of timer 1.
 #include "view/CTamblePCView.h"
 
+#include "diagram/PanelSetupSettings.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/HexText.h"
 #include "blocks/function/CDR.h"
@@ -46,7 +47,7 @@ void StoreClock(CTamblePCView& view)
 // into the data register block and DR224.
 void ScanMarkers(CTamblePCView& view)
 {
-    const int scan = view.m_nMarkerScan;
+    const int scan = view.m_nPanelSetup[SETUP_MARKER_SCAN];
     const int index = view.m_nSelectorDrIndex;
     if (view.m_bMonitoring || scan < 1 || scan > 8 || index < 0 || index >= view.m_Items.m_nCount)
         return;

@@ -5,6 +5,7 @@
 // and the registers of the relay's table.
 #include "view/CTamblePCView.h"
 
+#include "diagram/PanelSetupSettings.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/CAQ.h"
 #include "blocks/CAT.h"
@@ -70,7 +71,7 @@ void ClearRunValues(const CTamblePCView& view, CItemBase& item)
         timer->m_bRunning1 = timer->m_bRunning2 = 0;
     } else if (auto* counter = dynamic_cast<CCounter*>(&item)) {
         const int mode = counter->m_nMode;
-        if (!(view.m_nCounterRetain == 1 && (mode == 2 || mode == 3 || mode == 5)))
+        if (!(view.m_nPanelSetup[SETUP_COUNTER_RETAIN] == 1 && (mode == 2 || mode == 3 || mode == 5)))
             counter->m_nCurrent = 0;
         counter->m_bFirstScan = 1;
         counter->m_fCurFixedTime = 0.0f;

@@ -7,13 +7,13 @@
 #include "view/upload/UploadRecordFields.h"
 
 #include "blocks/CItemBase.h"
-#include "diagram/PanelSetupSettings.h"
 #include "dialogs/CMessageDlg.h"
 #include "document/CTamblePCDoc.h"
 #include "models/CResourceTable.h"
 #include "protocol/CRelayProtocol.h"
 #include "protocol/RelayCommandTable.h"
 
+#include "diagram/PanelSetupSettings.h"
 #include "core/CRect.h"
 #include "ui/docview/CWinApp.h"
 
@@ -63,6 +63,7 @@ BOOL CUploadSteps::SendBlockRead(int commandIndex)
 BOOL CUploadSteps::Begin(int blockRange)
 {
     g_DecodedCoilNames.clear();
+    m_View.m_nPanelSetupPage = 1;
     m_View.m_bElementUnavailable = 0;
     if (!m_View.GetDocument()->m_pModel)
         return FALSE;
@@ -174,9 +175,10 @@ void CUploadSteps::ReadSystemFlags()
     CRelayProtocol::BuildSystemRead(m_Frame);
     if (!Send(RELAY_CMD_SYSTEM_READ))
         return;
-    for (int k = 0; k < 3; ++k)
-        m_View.m_nPanelSetup[SETUP_FLAG9 + k] = UploadField::Digit(m_Reply, SYSTEM_FLAGS_POS + k);
-    m_View.m_nCounterRetain = UploadField::Digit(m_Reply, SYSTEM_FLAGS_POS + 3);
+    // Bytes 9 to 12 in their order.
+    const PanelSetupSetting fields[] = {SETUP_FLAG9, SETUP_FLAG10, SETUP_FLAG11, SETUP_COUNTER_RETAIN};
+    for (int k = 0; k < 4; ++k)
+        m_View.m_nPanelSetup[fields[k]] = UploadField::Digit(m_Reply, SYSTEM_FLAGS_POS + k);
 }
 
 void CUploadSteps::ReadExtensionSettings()
@@ -186,6 +188,7 @@ void CUploadSteps::ReadExtensionSettings()
         return;
     const int flags = UploadField::Digit(m_Reply, EXTENSION_FLAGS_POS);
     m_View.m_nPanelSetup[SETUP_EXTENSION_UNITS] = UploadField::Digit(m_Reply, EXTENSION_UNITS_POS);
+    m_View.m_nPanelSetup[SETUP_EXTENSION_FLAGS] = flags;
     m_View.m_nPanelSetup[SETUP_EXTENSION_FLAG] = flags % 2;
     m_View.m_nPanelSetup[SETUP_KEYS_AS_INPUTS] = flags / 2;
 }
