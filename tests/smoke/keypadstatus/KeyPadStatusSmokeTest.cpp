@@ -57,10 +57,12 @@ std::string LcdLine(CTamblePCView& view, int line)
     return text;
 }
 
-// H01, always on, shows a message of two lines.
-class CMessageDriver : public CNewProgramDriver {
+// Two programs, one after the other: H01, always on, shows a message of
+// two lines; then I01 drives Q01 and no HMI block is there, so the status
+// page shows.
+class CStatusDriver : public CNewProgramDriver {
 public:
-    CMessageDriver() : CNewProgramDriver("key pad message smoke test") {}
+    CStatusDriver() : CNewProgramDriver("key pad status smoke test") {}
 
 protected:
     BOOL RunProgramStep(int step, CMainFrame& main, CTamblePCView* view) override
@@ -88,44 +90,27 @@ protected:
             SaveScreen("blockstudio-keypad-hmi-message.png", Seen().pictures);
             Click(main, ID_STOP);
             return TRUE;
-        default:
-            return FALSE;
-        }
-    }
-
-    void FinishSteps(CTamblePCView* view) override
-    {
-        if (view && view->m_bSimulating)
-            view->OnSimulator();
-    }
-};
-
-// I01 drives Q01; no HMI block: the status page shows.
-class CStatusDriver : public CNewProgramDriver {
-public:
-    CStatusDriver() : CNewProgramDriver("key pad status smoke test") {}
-
-protected:
-    BOOL RunProgramStep(int step, CMainFrame& main, CTamblePCView* view) override
-    {
-        switch (step) {
-        case 1:
+        case 5:
+            view->GetDocument()->SetModifiedFlag(FALSE);
+            OpenNewProgram();
+            return TRUE;
+        case 6:
             view->GetDocument()->m_nModuleCode = 0x00;
             PlaceBlock(*view, BlockType::Input, "I01", 120, 120);
             PlaceBlock(*view, BlockType::Output, "Q01", 400, 120);
             Join(*view, "I01", "Q01");
             Click(main, ID_KEY_PAD);
             return TRUE;
-        case 2:
+        case 7:
             if (LcdLine(*view, 3).compare(0, 4, "STOP") == 0)
                 ++Seen().statusShown;
             SaveScreen("blockstudio-keypad-status-stopped.png", Seen().pictures);
             Click(main, ID_RUN);
             return TRUE;
-        case 3:
+        case 8:
             view->m_anInputState[0] = 1;   // as a click on the first terminal leaves it
             return TRUE;
-        case 4:
+        case 9:
             if (view->m_bSimulating && LcdLine(*view, 3).compare(0, 3, "RUN") == 0)
                 ++Seen().statusShown;
             SaveScreen("blockstudio-keypad-status-running.png", Seen().pictures);
@@ -147,16 +132,12 @@ protected:
 
 using KeyPadStatusSmokeTest = XvfbSmokeTest;
 
-TEST_F(KeyPadStatusSmokeTest, RunShowsTheActiveHmiMessage)
-{
-    ExpectCleanDrivenRun<CMessageDriver>("blockstudio-keypad-message");
-    ASSERT_TRUE(Seen().clicked) << "input cannot be simulated on this display";
-    EXPECT_EQ(Seen().messageShown, 1);
-}
-
-TEST_F(KeyPadStatusSmokeTest, WithoutAMessageTheStatusPageShowsTheClock)
+TEST_F(KeyPadStatusSmokeTest, RunShowsTheActiveMessageOrTheStatusPageWithItsClock)
 {
     ExpectCleanDrivenRun<CStatusDriver>("blockstudio-keypad-status");
-    ASSERT_TRUE(Seen().clicked) << "input cannot be simulated on this display";
-    EXPECT_EQ(Seen().statusShown, 2);
+    const Observed& seen = Seen();
+    ASSERT_TRUE(seen.clicked) << "input cannot be simulated on this display";
+    EXPECT_EQ(seen.messageShown, 1);
+    EXPECT_EQ(seen.statusShown, 2);
+    EXPECT_EQ(seen.pictures.size(), 3u);
 }
