@@ -2,8 +2,8 @@
 // as the Z inputs, releasing Ctrl lets go of all four at once.
 #include "view/CTamblePCView.h"
 
-#include "diagram/PanelSetupSettings.h"
 #include "blocks/CItemBase.h"
+#include "diagram/PanelSetupSettings.h"
 
 namespace {
 

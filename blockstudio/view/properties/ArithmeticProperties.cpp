@@ -3,7 +3,6 @@
 #include "view/CTamblePCView.h"
 #include "view/properties/PropertySteps.h"
 
-#include "diagram/PanelSetupSettings.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CAR.h"
 #include "blocks/function/CArithmeticBlock.h"
@@ -11,6 +10,7 @@
 #include "blocks/function/CMU.h"
 #include "blocks/function/CMX.h"
 #include "blocks/function/CPID.h"
+#include "diagram/PanelSetupSettings.h"
 #include "dialogs/function/CARDlg.h"
 #include "dialogs/function/CASDlg.h"
 #include "dialogs/function/CDRDlg.h"

@@ -3,12 +3,12 @@
 #include "view/CTamblePCView.h"
 #include "view/properties/PropertySteps.h"
 
-#include "diagram/PanelSetupSettings.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CAnalogCompare.h"
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CRTC.h"
 #include "blocks/function/CTimer.h"
+#include "diagram/PanelSetupSettings.h"
 #include "dialogs/CMessageDlg.h"
 #include "dialogs/function/CAnalogCompareDlg.h"
 #include "dialogs/function/CCounterDlg.h"

@@ -5,7 +5,6 @@
 // switching inputs.
 #include "view/simulation/SimulationRules.h"
 
-#include "diagram/PanelSetupSettings.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/CAQ.h"
 #include "blocks/CV.h"
@@ -16,6 +15,7 @@
 #include "blocks/function/CMU.h"
 #include "blocks/function/CMX.h"
 #include "blocks/function/CPID.h"
+#include "diagram/PanelSetupSettings.h"
 #include "view/CTamblePCView.h"
 #include "view/simulation/CBlockInputs.h"
 #include "view/simulation/RelayRegisters.h"

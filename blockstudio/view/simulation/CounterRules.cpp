@@ -3,9 +3,9 @@
 // a gate time, which each counter measures from the moment its gate opened.
 #include "view/simulation/SimulationRules.h"
 
-#include "diagram/PanelSetupSettings.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CCounter.h"
+#include "diagram/PanelSetupSettings.h"
 #include "view/CTamblePCView.h"
 #include "view/simulation/CBlockInputs.h"
 #include "view/simulation/CWallClock.h"

@@ -1,10 +1,10 @@
 // One simulation cycle, the tick of timer 1.
 #include "view/CTamblePCView.h"
 
-#include "diagram/PanelSetupSettings.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/HexText.h"
 #include "blocks/function/CDR.h"
+#include "diagram/PanelSetupSettings.h"
 #include "view/simulation/CWallClock.h"
 #include "view/simulation/RelayRegisters.h"
 #include "view/simulation/SimulationLookup.h"

@@ -5,7 +5,6 @@
 // and the registers of the relay's table.
 #include "view/CTamblePCView.h"
 
-#include "diagram/PanelSetupSettings.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/CAQ.h"
 #include "blocks/CAT.h"
@@ -18,6 +17,7 @@
 #include "blocks/function/CMX.h"
 #include "blocks/function/CPID.h"
 #include "blocks/function/CTimer.h"
+#include "diagram/PanelSetupSettings.h"
 #include "view/simulation/RelayRegisters.h"
 
 #include "fbd_simulation_ids.h"
