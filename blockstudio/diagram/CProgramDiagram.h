@@ -89,12 +89,9 @@ public:
     int m_bSimulating = 0;
     float m_fAnalogIn[kAnalogChannels] = {};   // analog input values, volts
     BYTE m_bLinked = 0;            // a link to a relay is open
-    // Relay setup values of the front panel's setup pages, saved with the
-    // program: [0] the system choice, [1] to [4] and [6] system flags, [5] the
-    // expansion modules, [8] the system select; [6] = 1 lets panel keys 4 to 7
-    // act as the Z inputs.
+    // The relay's system settings of the front panel's setup pages, saved
+    // with the program; entries named in PanelSetupSettings.h.
     int m_nPanelSetup[9] = {1, 0, 0, 0, 1, 0, 0, 0, 0};
-    static constexpr int kExpansionModulesSetting = 5;   // m_nPanelSetup: expansion modules fitted, 0-3
     // Set Analog per channel: gain, offset magnitude, offset sign (nonzero
     // "+", zero "-"); saved with the program.
     int m_nAnalogGain[kAnalogChannels] = {10, 10, 10, 10, 10, 10, 10, 10};

@@ -30,23 +30,19 @@ const int kTitleFieldBytes = 1000;
 const int kSummerTimeValues = 5;
 // The first four and the last four Set Analog channels are stored apart.
 const int kAnalogGroup = 4;
-// Positions in the view's setup and system values that the file keeps,
-// beside the relay settings of PanelSetupSettings.h.
-enum PanelSetup { SYS_CHOICE = 0, SYS_FLAG4 = 4, SYS_SELECT = 8 };
-enum SystemValue { SYS_COMBO_B = 0, SYS_COMBO_C = 1, SYS_RADIO_D = 5 };
 
 // Rows 2 to 10: the settings and document values before the diagram.
 void ExchangeLeadingRows(CProgramRecordIO& io, CProgramImage& image)
 {
     io.Int(image.m_nProgramPassword);
     io.Int(image.m_nPagesDown);
-    io.Int(image.m_nPanelSetup[SETUP_FLAG11]);
+    io.Int(image.m_nPanelSetup[SETUP_COUNTER_RETAIN]);
     io.Int(image.m_nPanelSetup[SETUP_EXTENSION_UNITS]);
-    io.Int(image.m_nPanelSetup[SYS_FLAG4]);
+    io.Int(image.m_nPanelSetup[SETUP_EXTENSION_FLAG]);
     io.Int(image.m_nModelIndex);
     io.Int(image.m_nStationId);
-    io.Int(image.m_nPanelSetup[SYS_CHOICE]);
     io.Int(image.m_nPanelSetup[SETUP_FLAG10]);
+    io.Int(image.m_nPanelSetup[SETUP_FLAG9]);
 }
 
 void ExchangeAnalogChannels(CProgramRecordIO& io, CProgramImage& image, int first)
@@ -68,7 +64,7 @@ void ExchangeAnalogAndCharacters(CProgramRecordIO& io, CProgramImage& image)
 // Rows 17 to 20, in files above version 1.5.
 void ExchangeTitleRows(CProgramRecordIO& io, CProgramImage& image)
 {
-    io.Int(image.m_nPanelSetup[SETUP_FLAG9]);
+    io.Int(image.m_nPanelSetup[SETUP_FLAG11]);
     for (CString& title : image.m_strTitle)
         io.FixedText(title, kTitleFieldBytes);
     io.Int(image.m_nPanelSetup[SETUP_KEYS_AS_INPUTS]);
@@ -101,16 +97,16 @@ void StoreTrailingRows(CProgramRecordIO& io, CProgramImage& image)
         io.Int(value);
     io.Int(image.m_nPanelLanguage);
     io.Int(image.m_nPanelLanguageExtra);
-    io.Int(image.m_SysSettings.m_nValues[SYS_COMBO_B]);
-    io.Int(image.m_SysSettings.m_nValues[SYS_COMBO_C]);
-    io.Int(image.m_SysSettings.m_nValues[SYS_RADIO_D]);
+    io.Int(image.m_SysSettings.m_nValues[SWM_SETTING_A]);
+    io.Int(image.m_SysSettings.m_nValues[SWM_SETTING_B]);
+    io.Int(image.m_SysSettings.m_nValues[SWM_SIGNED_VALUES]);
     io.Int(image.m_nModelFamily);
     io.Int(image.m_SysSettings.m_nSummerTimeMode);
     int noRule[kSummerTimeValues] = {};
     int* rule = StoredSummerTimeRule(image.m_SysSettings);
     for (int i = 0; i < kSummerTimeValues; ++i)
         io.Int(rule ? rule[i] : noRule[i]);
-    io.Int(image.m_nPanelSetup[SYS_SELECT]);
+    io.Int(image.m_nPanelSetup[SETUP_MARKER_SCAN]);
 }
 
 // Row 23 of a file above version 3.3. A file that ends inside it holds the
@@ -271,9 +267,9 @@ void CTamblePCDoc::ReadTail(CProgramRecordIO& io, CProgramImage& image)
 
     if (!io.HasBytesLeft())
         return;
-    io.Int(image.m_SysSettings.m_nValues[SYS_COMBO_B]);
-    io.Int(image.m_SysSettings.m_nValues[SYS_COMBO_C]);
-    io.Int(image.m_SysSettings.m_nValues[SYS_RADIO_D]);
+    io.Int(image.m_SysSettings.m_nValues[SWM_SETTING_A]);
+    io.Int(image.m_SysSettings.m_nValues[SWM_SETTING_B]);
+    io.Int(image.m_SysSettings.m_nValues[SWM_SIGNED_VALUES]);
 
     if (!io.HasBytesLeft())
         return;
@@ -288,7 +284,7 @@ void CTamblePCDoc::ReadTail(CProgramRecordIO& io, CProgramImage& image)
 
     if (!io.HasBytesLeft())
         return;
-    io.Int(image.m_nPanelSetup[SYS_SELECT]);
+    io.Int(image.m_nPanelSetup[SETUP_MARKER_SCAN]);
 }
 
 // The program read whole goes to the view and the document: the model

@@ -11,6 +11,7 @@
 #include "diagram/CItemList.h"
 #include "diagram/CPinList.h"
 #include "diagram/CSysSettings.h"
+#include "protocol/RelaySettings.h"
 #include "diagram/CTreeTableRecord.h"
 #include "diagram/CWireList.h"
 #include "view/simulation/CEvaluationIndex.h"
@@ -77,6 +78,7 @@ public:
         TIMER_SIM_SCAN = 1,       // simulation scan, 400 ms
         TIMER_SIM_TIMERS = 2,     // timer blocks while simulating, 400 ms
         TIMER_MONITOR_POLL = 6,   // monitor poll, 400 ms
+        TIMER_PANEL_HMI = 7,      // one-shot: the panel's keys pick an HMI message
         TIMER_PANEL_BLINK = 10,   // front panel cursor
         TIMER_MONITOR_PAINT = 100,
         TIMER_MONITOR_SLOW = 101,
@@ -917,8 +919,6 @@ public:
     int m_anQState[8] = {};            // Q01-Q08 as the relay's outputs show them
     int m_nShiftPosition = 0;          // ring position of the shift registers, from 1
     int m_nPulseTrainCount = 0;        // pulses the pulse train has sent in this run
-    int m_nCounterRetain = 0;          // relay setting: counters keep their counts
-    int m_nDrFormat = 0;               // relay setting: 0 unsigned, 1 signed data registers
     int m_anAqRaw[4] = {};             // AQ01-AQ04 as 12-bit converter counts
     int m_nSelectorDrIndex = -1;       // the DR block the last pre-step saw
     CEvaluationIndex m_EvalIndex;
@@ -962,7 +962,6 @@ public:
     enum : UINT_PTR { TIMER_STIMULUS_FIRST = 1000 };   // rule n's delay is timer 1000 + n
     std::deque<int> m_EvalOrder;       // item-list indexes, in evaluation order
     int m_bSimPaused = 0;
-    int m_nMarkerScan = 0;             // relay setting: 1-4 scan M markers, 5-8 N markers
     int m_anInputState[12] = {};       // I01-I0C
     int m_anXState[12] = {};           // X01-X0C
     int m_anYState[12] = {};           // Y01-Y0C
@@ -1124,8 +1123,73 @@ public:
     // The two-glyph word of the week day (0 Sunday) in the panel language,
     // into two cells of the panel state.
     void PutStateGlyphs(int weekday, int firstCell, int secondCell);
+    // The week day's word of the status and clock pages: four cells from
+    // the first in languages 1 and 7, else the two cells of PutStateGlyphs.
+    void PutWeekdayGlyphs(int weekday, int firstCell, int secondCell);
     // Lays HMI screen n (1-31) onto the LCD cells with its values.
     void RenderHmiScreen(int n);
+
+    // ---- Status, clock and HMI message screens (view/panel/screens) ----
+    // Display mode 1: status page m_Panel.StatusPage(), or the HMI message
+    // shown while messages are active; every call rebuilds the whole page.
+    void ShowStatusScreen();
+    // Status page `page` shown, the page kept for the keys unchanged.
+    void ShowStatusPage(int page);
+    // The clock page (its marker 333 in cell 12) and the summer-time page.
+    void ShowClockScreen();
+    void ShowSummerTimeScreen();
+    // Counts the active HMI blocks and picks the message to show: the
+    // highest active one, or while the user browses, the choice kept until
+    // a higher message comes on or one goes off.
+    void CountActiveHmi();
+    // The next selectable HMI message from `number` upward (direction 1) or
+    // downward (0), shown; numbers above 31 show status pages while
+    // messages are active. None found in 32 tries: the HMI display ends.
+    void SelectHmiMessage(int number, int direction);
+    // An HMI block of that number shows on the relay and may be chosen now.
+    bool IsSelectableHmi(int number) const;
+    // The scan's refresh of the status display: the active HMI message, the
+    // held one, or the status page.
+    void RefreshStatusDisplay();
+    // Timer 7: the HMI display starts at the first selectable message.
+    void OnPanelHmiTimer();
+    // The day clamped to the month's length (30 for any long day outside
+    // February), for the four-digit year.
+    static int ClampDayOfMonth(int year, int month, int day);
+    // A stepped day of a two-digit year: mode 1 clamps it to the month,
+    // any other mode wraps it around.
+    static int WrapDayOfMonth(int year, int month, int day, int mode);
+    // The setup page m_nPanelSetupPage (1-3; any other shows page 3) and
+    // its labels; while a value is edited, the digits being edited.
+    void ShowSetupScreen();
+    void ShowSetupPageText();
+    // OK while a setup value is edited: the page's values are stored and,
+    // linked, the relay's settings read and the changed one written back
+    // with the others as the relay reported them; a failed read or a reply
+    // with a bad field writes nothing.
+    void ConfirmSetupEdit();
+    void StoreSetupEditDigits();
+    void SendSetupSetting(const CRelaySystemFlags& flags, const CRelayExtension& extension,
+                          const CRelaySystemValues& values, const CRelayDisplayValues& display,
+                          bool displayValues);
+    // The analog setting page: the channel pair the page flags select.
+    void ShowAnalogSetScreen();
+    void ShowAnalogPageText();
+    int FirstAnalogSetChannel();
+    // OK while an analog pair is edited: stored, and sent with every
+    // channel to a linked relay.
+    void ConfirmAnalogEdit();
+    // The analog settings to the linked relay, one frame a channel (eight
+    // for firmware above 1.6, else four); FALSE at the first failed one.
+    BOOL SendAnalogSettings();
+    // After Set Analog or Set ID: the panel's analog or setup page, when it
+    // shows, draws the stored values anew under its cursor.
+    void RefreshPanelAnalogPage();
+    void RefreshPanelSetupPage();
+    void RedrawPanelPage(void (CTamblePCView::*show)());
+    int m_nPanelSetupPage = 1;         // the setup page shown, 1-3
+    int m_bStatusAnalogScaled = 0;     // status page 7 shows milliamperes (x 4)
+    int m_bStatusFahrenheit = 0;       // status page 8 shows degrees Fahrenheit
     // Blanks the fields of HMI screen n whose block is gone.
     void UpdateHmiTexts(int n);
     void CheckHmiField(CHMI& hmi, const HmiElement& field);
@@ -1156,6 +1220,7 @@ public:
     void DrawPressedKeys(CDC* pDC);
     // The 64 visible cells of the LCD and the cursor.
     void DrawPanelBitmap(CDC* pDC);
+    void RefreshClockPages(bool blink);
     // The four data-register lines shown take the registers' values.
     void UpdateDataRegisterLines();
     // Timer 10: the blink phase turns and the panel is painted again.

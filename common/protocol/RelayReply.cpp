@@ -15,8 +15,27 @@ enum : int {
     MR_PASSWORD_POS = 12,
     IR_STATION_POS = 7,
     SRV_VERSION_POS = 8,
+    SR_LANGUAGE_POS = 7,
+    SR_FLAGS_POS = 9,
+    XR_UNITS_POS = 7,
+    XR_FLAGS_POS = 8,
+    SRM_DIGITS_POS = 8,
+    SRM_TWO_DIGITS_POS = 12,
+    SRM_LAST_POS = 14,
+    SRU_VALUES_POS = 8,
     BRAND_POS = 4,
 };
+
+// Hexadecimal digits at pos; FALSE when any is none.
+bool ReadHexDigits(const BYTE* reply, int pos, int* digits, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        digits[i] = HexDigitValue(char(reply[pos + i]));
+        if (digits[i] < 0)
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -94,4 +113,54 @@ int CRelayReply::TwoDigitValue(const BYTE* reply, int pos)
     const int tens = DecimalDigitValue(reply[pos]);
     const int units = DecimalDigitValue(reply[pos + 1]);
     return tens < 0 || units < 0 ? -1 : tens * 10 + units;
+}
+
+BOOL CRelayReply::DecodeSystemFlags(const BYTE* reply, int length, CRelaySystemFlags& settings)
+{
+    if (!IsAccepted(reply, length, CRelayCommandTable::ReplyLength(RELAY_CMD_SYSTEM_READ), "SR"))
+        return FALSE;
+    CRelaySystemFlags read;
+    if (!ReadHexDigits(reply, SR_LANGUAGE_POS, &read.m_nLanguage, 1)
+        || !ReadHexDigits(reply, SR_FLAGS_POS, read.m_anFlag, 4))
+        return FALSE;
+    settings = read;
+    return TRUE;
+}
+
+BOOL CRelayReply::DecodeExtension(const BYTE* reply, int length, CRelayExtension& settings)
+{
+    if (!IsAccepted(reply, length, CRelayCommandTable::ReplyLength(RELAY_CMD_X_READ), "XR"))
+        return FALSE;
+    CRelayExtension read;
+    if (!ReadHexDigits(reply, XR_UNITS_POS, &read.m_nUnits, 1) || !ReadHexDigits(reply, XR_FLAGS_POS, &read.m_nFlags, 1))
+        return FALSE;
+    settings = read;
+    return TRUE;
+}
+
+BOOL CRelayReply::DecodeSystemValues(const BYTE* reply, int length, CRelaySystemValues& settings)
+{
+    if (!IsAccepted(reply, length, CRelayCommandTable::ReplyLength(RELAY_CMD_SYSTEM_READ_M), "SR"))
+        return FALSE;
+    CRelaySystemValues read;
+    read.m_nTwoDigits = TwoDigitValue(reply, SRM_TWO_DIGITS_POS);
+    if (!ReadHexDigits(reply, SRM_DIGITS_POS, read.m_anDigit, 4) || read.m_nTwoDigits < 0
+        || !ReadHexDigits(reply, SRM_LAST_POS, &read.m_nLast, 1))
+        return FALSE;
+    settings = read;
+    return TRUE;
+}
+
+BOOL CRelayReply::DecodeDisplayValues(const BYTE* reply, int length, CRelayDisplayValues& settings)
+{
+    if (!IsAccepted(reply, length, CRelayCommandTable::ReplyLength(RELAY_CMD_SYSTEM_READ_ARG), "SR"))
+        return FALSE;
+    CRelayDisplayValues read;
+    for (int k = 0; k < 4; ++k) {
+        read.m_anValue[k] = HexPairValue(reinterpret_cast<const char*>(reply) + SRU_VALUES_POS + 2 * k);
+        if (read.m_anValue[k] < 0)
+            return FALSE;
+    }
+    settings = read;
+    return TRUE;
 }

@@ -4,6 +4,7 @@
 // filled a zeroed buffer). A reply is accepted when it is at least as long as
 // the expected layout and holds, at that layout's length, STX, '#', the
 // command letters where given, the right checksum and ETX.
+#include "protocol/RelaySettings.h"
 #include "protocol/RelayStatus.h"
 #include "core/Types.h"
 
@@ -25,6 +26,13 @@ public:
     // bytes 8, 9 and 10.
     static BOOL DecodeFirmwareVersion(const BYTE* reply, int length,
                                       CRelayFirmwareVersion& version);
+
+    // The system settings replies; FALSE, with `settings` untouched, for a
+    // reply not accepted or with any field that is no digit of its kind.
+    static BOOL DecodeSystemFlags(const BYTE* reply, int length, CRelaySystemFlags& settings);
+    static BOOL DecodeExtension(const BYTE* reply, int length, CRelayExtension& settings);
+    static BOOL DecodeSystemValues(const BYTE* reply, int length, CRelaySystemValues& settings);
+    static BOOL DecodeDisplayValues(const BYTE* reply, int length, CRelayDisplayValues& settings);
 
     // Decimal digits of the decoders: -1 for a character that is not one.
     static int DecimalDigitValue(BYTE ch);

@@ -69,6 +69,9 @@ std::vector<TextGlyph> TextGlyphs()
     AddRun(glyphs, 483, "π");
     AddRun(glyphs, 800, "°′″‰¢");
     AddRun(glyphs, 860, "≈");
+    // The status pages' marks: the Z keys act as inputs, an expansion unit.
+    AddRun(glyphs, 482, "√");
+    AddRun(glyphs, 3019, "▪");
     AddRun(glyphs, 3020, "°");
     return glyphs;
 }
@@ -164,6 +167,22 @@ std::vector<Picture> Glyphs(const FontGlyphs& font)
             DrawBar(cr, level);
             return true;
         });
+    // The status pages show an element that is on by its digit or letter
+    // light on dark: the digits at their code + 619, A to F at + 612.
+    auto addHighlighted = [&](int code, char32_t character) {
+        add(code, [&font, character](cairo_t* cr) {
+            if (!DrawCharacter(cr, font, character))
+                return false;
+            cairo_set_operator(cr, CAIRO_OPERATOR_DIFFERENCE);
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_paint(cr);
+            return true;
+        });
+    };
+    for (char32_t digit = '0'; digit <= '9'; ++digit)
+        addHighlighted(int(digit) + 247 + 619, digit);
+    for (char32_t letter = 'A'; letter <= 'F'; ++letter)
+        addHighlighted(int(letter) + 247 + 612, letter);
     for (int code : {496, 497})
         add(code, [code](cairo_t* cr) {
             DrawLimitMark(cr, code == 496);

@@ -10,9 +10,6 @@
 
 namespace {
 
-const int kOldFirmwareChannels = 4;
-// Relays whose firmware text reads above this take all eight channels.
-const double kEightChannelFirmware = 1.6;
 const int kFirstPairedGainID = IDC_ANALOG_GAIN2;
 
 } // namespace
@@ -86,33 +83,15 @@ void CSetAnalogDlg::StoreInProgram()
     }
 }
 
-BOOL CSetAnalogDlg::SendChannel(int index)
-{
-    const int gain = m_pView->m_nAnalogGain[index];
-    const int offset = std::abs(m_pView->m_nAnalogOffset[index]);
-    BYTE frame[RELAY_FRAME_BUFFER_SIZE] = {};
-    CRelayProtocol::BuildAnalogWrite(frame);
-    frame[7] = BYTE(CRelayProtocol::NibbleToHex(index + 1));
-    frame[8] = BYTE(CRelayProtocol::NibbleToHex(gain / 100));
-    frame[9] = BYTE(CRelayProtocol::NibbleToHex(gain / 10 % 10));
-    frame[10] = BYTE(CRelayProtocol::NibbleToHex(gain % 10));
-    frame[11] = m_pView->m_nAnalogSign[index] ? '+' : '-';
-    frame[12] = BYTE(CRelayProtocol::NibbleToHex(offset / 10));
-    frame[13] = BYTE(CRelayProtocol::NibbleToHex(offset % 10));
-    CRelayProtocol::FinishFrame(frame, CRelayCommandTable::RequestLength(RELAY_CMD_ANALOG_WRITE));
-    BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
-    return CRelayProtocol::SendAndCheck(frame, RELAY_CMD_ANALOG_WRITE, reply) != 0;
-}
-
 void CSetAnalogDlg::SendToRelay()
 {
     g_nStationNumber = m_pView->GetDocument()->m_nStationId;
-    const bool eight = std::atof(m_pView->m_strFirmware) > kEightChannelFirmware;
-    const int channels = eight ? kChannels : kOldFirmwareChannels;
-    for (int i = 0; i < channels; ++i) {
-        if (!SendChannel(i))
-            return;
-    }
+    m_pView->SendAnalogSettings();
+}
+
+void CSetAnalogDlg::RefreshPanelAnalogPage()
+{
+    m_pView->RefreshPanelAnalogPage();
 }
 
 void CSetAnalogDlg::OnOK()

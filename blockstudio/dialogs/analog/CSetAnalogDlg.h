@@ -38,17 +38,14 @@ public:
 
 protected:
     // After the values are stored: the emulated front panel, when it shows
-    // its analog setting page, draws it anew from them. The panel hooks in
-    // here; the dialog alone changes no panel.
-    virtual void RefreshPanelAnalogPage() {}
+    // its analog setting page, draws it anew from them.
+    virtual void RefreshPanelAnalogPage();
 
 private:
     void ReadEdits();
     void StoreInProgram();
     // Sends the channels the linked relay has; stops at the first failure.
     void SendToRelay();
-    // One channel's frame; FALSE when the exchange failed.
-    BOOL SendChannel(int index);
 
     CTamblePCView* m_pView;
     std::unique_ptr<CGainEntry> m_gain[kChannels];

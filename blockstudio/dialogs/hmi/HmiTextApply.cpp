@@ -63,6 +63,9 @@ void CHmiTextDlg::OnOK()
         return;
     }
     WriteBack();
+    // The message the panel shows takes the edited screen.
+    if (m_pView && m_pView->m_Panel.DisplayMode() == 1 && m_pView->m_Panel.HmiDisplay())
+        m_pView->RenderHmiScreen(m_pView->m_Panel.HmiMessageNumber());
     CDialog::OnOK();
 }
 

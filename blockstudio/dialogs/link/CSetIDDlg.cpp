@@ -115,7 +115,7 @@ void CSetIDDlg::LoadFromView()
     m_bFlag9Clear = view.m_nPanelSetup[SETUP_FLAG9] == 0;
     m_nFlag10 = view.m_nPanelSetup[SETUP_FLAG10] - 1;
     m_bFlag11 = view.m_nPanelSetup[SETUP_FLAG11];
-    m_bCounterRetain = view.m_nCounterRetain;
+    m_bCounterRetain = view.m_nPanelSetup[SETUP_COUNTER_RETAIN];
     m_nExtensionUnits = view.m_nPanelSetup[SETUP_EXTENSION_UNITS];
     m_bExtensionFlagClear = view.m_nPanelSetup[SETUP_EXTENSION_FLAG] == 0;
     m_bKeysAsInputs = view.m_nPanelSetup[SETUP_KEYS_AS_INPUTS];
@@ -124,7 +124,7 @@ void CSetIDDlg::LoadFromView()
     const int delay = m_anSwm[kScanDelaySetting];
     m_nScanDelayOn = delay >= MIN_SCAN_DELAY && delay <= MAX_SCAN_DELAY;
     m_nScanDelay = m_nScanDelayOn ? delay : MIN_SCAN_DELAY;
-    const int scan = view.m_nMarkerScan;
+    const int scan = view.m_nPanelSetup[SETUP_MARKER_SCAN];
     m_nMarkerRadio = scan == 0 ? 0 : scan < 5 ? 1 : 2;
     m_nMarkerCombo = scan == 0 ? 0 : scan < 5 ? scan - 1 : scan - 5;
 }
@@ -136,14 +136,14 @@ void CSetIDDlg::StoreToView()
     view.m_nPanelSetup[SETUP_FLAG9] = m_bFlag9Clear ? 0 : 1;
     view.m_nPanelSetup[SETUP_FLAG10] = m_nFlag10 + 1;
     view.m_nPanelSetup[SETUP_FLAG11] = m_bFlag11;
-    view.m_nCounterRetain = m_bCounterRetain;
+    view.m_nPanelSetup[SETUP_COUNTER_RETAIN] = m_bCounterRetain;
     view.m_nPanelSetup[SETUP_EXTENSION_UNITS] = m_nExtensionUnits;
     view.m_nPanelSetup[SETUP_EXTENSION_FLAG] = m_bExtensionFlagClear ? 0 : 1;
     view.m_nPanelSetup[SETUP_KEYS_AS_INPUTS] = m_bKeysAsInputs;
     m_anSwm[kScanDelaySetting] = m_nScanDelayOn ? m_nScanDelay : 0;
     for (int n = 0; n < SWM_SETTINGS; ++n)
         view.m_SysSettings.m_nValues[n] = m_anSwm[n];
-    view.m_nMarkerScan = MarkerScanValue(m_nMarkerRadio, m_nMarkerCombo);
+    view.m_nPanelSetup[SETUP_MARKER_SCAN] = MarkerScanValue(m_nMarkerRadio, m_nMarkerCombo);
 }
 
 int CSetIDDlg::MarkerGroup(int radio, int comboIndex)
@@ -222,7 +222,7 @@ BOOL CSetIDDlg::SendToRelay()
     g_nStationNumber = m_nStation;
     CRelayProtocol::BuildSystemWrite(request, language, view.m_nPanelSetup[SETUP_FLAG9],
                                      view.m_nPanelSetup[SETUP_FLAG10], view.m_nPanelSetup[SETUP_FLAG11],
-                                     view.m_nCounterRetain);
+                                     view.m_nPanelSetup[SETUP_COUNTER_RETAIN]);
     if (!CRelayProtocol::Exchange(request, RELAY_CMD_SYSTEM_WRITE, reply))
         return FALSE;
     const int* swm = view.m_SysSettings.m_nValues;
@@ -242,7 +242,7 @@ BOOL CSetIDDlg::SendToRelay()
 
 void CSetIDDlg::ClearCountersUnlessRetained()
 {
-    if (m_pView->m_nCounterRetain)
+    if (m_pView->m_nPanelSetup[SETUP_COUNTER_RETAIN])
         return;
     for (CItemBase* item : m_pView->m_Items.m_items) {
         if (item->m_nType == int(BlockType::Counter))

@@ -16,6 +16,7 @@
 #include "diagram/Globals.h"
 #include "blocks/HexText.h"
 
+#include "diagram/PanelSetupSettings.h"
 #include "ui/CCmdUI.h"
 
 #include <algorithm>
@@ -214,7 +215,7 @@ void CTamblePCView::OnSelectModel()
     std::unique_ptr<CModelType> old(document->SwapModelRecord(chosen));
     document->ApplyModelRecord(old.get());
     if (document->m_pModel->m_nX == 0)
-        m_nPanelSetup[5] = 0;
+        m_nPanelSetup[SETUP_EXTENSION_UNITS] = 0;
     LayoutPanel();
     if (CMainFrame* main = GetMainFrame())
         main->SetStatusText(4, document->m_pModel->m_strName);
@@ -225,7 +226,7 @@ void CTamblePCView::OnSelectModel()
 
 void CTamblePCView::OnUpdateSelectModel(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!m_bLinked && !m_bKeyPadMode);
+    pCmdUI->Enable(!m_bLinked && (!m_bKeyPadMode || m_Panel.DisplayMode() == 1));
 }
 
 BYTE CTamblePCView::GetBrandModelCode(int modelIndex)

@@ -1,5 +1,6 @@
 #include "view/link/CTamblePCDisplayView.h"
 
+#include "diagram/PanelSetupSettings.h"
 #include "view/CTamblePCView.h"
 
 int CTamblePCDisplayView::GetPanelLanguage() const
@@ -36,5 +37,5 @@ CString CTamblePCDisplayView::GetBrandWord() const
 
 int CTamblePCDisplayView::GetMarkerRange() const
 {
-    return m_View.m_nMarkerScan;
+    return m_View.m_nPanelSetup[SETUP_MARKER_SCAN];
 }

@@ -11,6 +11,7 @@ void CTamblePCView::OnSetId()
     if (dialog.DoModal() != IDOK)
         return;
     GetDocument()->SetModifiedFlag();
+    RefreshPanelSetupPage();
     AssignDataLinkStation();
 }
 

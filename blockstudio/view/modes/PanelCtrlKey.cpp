@@ -3,12 +3,12 @@
 #include "view/CTamblePCView.h"
 
 #include "blocks/CItemBase.h"
+#include "diagram/PanelSetupSettings.h"
 
 namespace {
 
 const UINT kCtrlKey = 17;
 const int kZKeys = 4;
-const int kZKeysSetting = 6;
 
 CItemBase* FindBlockNamed(CTamblePCView& view, const CString& name)
 {
@@ -24,7 +24,7 @@ CItemBase* FindBlockNamed(CTamblePCView& view, const CString& name)
 BOOL CTamblePCView::IsZKeyScreen() const
 {
     return m_bKeyPadMode && m_Panel.DisplayMode() == 1 && m_Panel.StatusPage() == 0
-        && m_nPanelSetup[kZKeysSetting] == 1 && !m_bMonitoring;
+        && m_nPanelSetup[SETUP_KEYS_AS_INPUTS] == 1 && !m_bMonitoring;
 }
 
 void CTamblePCView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)

@@ -75,8 +75,8 @@ void CTamblePCView::OnKeyPad()
     if (CMainFrame* main = GetMainFrame())
         main->RecalcLayout();
     LayoutPanel();
-    m_Panel.DisplayMode() = 1;
     m_Panel.StatusPage() = 0;
+    ShowStatusScreen();
     SetTimer(TIMER_PANEL_BLINK, kBlinkPeriod);
     Invalidate(TRUE);
 }

@@ -3,6 +3,7 @@
 // the language, LCD character set and marker scan of "SR" 'U'.
 #include "view/CTamblePCView.h"
 
+#include "diagram/PanelSetupSettings.h"
 #include "protocol/CRelayProtocol.h"
 #include "protocol/HexDigits.h"
 #include "protocol/RelayCommandTable.h"
@@ -22,7 +23,6 @@ enum : int {
 
 // Where the program keeps the system setting of "SR" byte 9 among its
 // panel setup values (the Set ID dialog edits it there).
-constexpr int kSetupFlag9 = 1;
 constexpr double kDisplaySettingsAbove = 3.099;
 
 } // namespace
@@ -40,11 +40,11 @@ BOOL CTamblePCView::ReadDisplaySettings(BYTE* settingsReply)
 void CTamblePCView::TakeDisplaySettings(const BYTE* modeReply, const BYTE* settingsReply)
 {
     m_nPanelLanguage = HexCharValue(char(modeReply[MODE_LANGUAGE_POS]));
-    m_nPanelSetup[kSetupFlag9] = modeReply[MODE_FLAG9_POS] - '0';
+    m_nPanelSetup[SETUP_FLAG9] = modeReply[MODE_FLAG9_POS] - '0';
     if (settingsReply[0] == 0)
         return;
     m_nPanelLanguage = HexCharPairValue(settingsReply + SETTINGS_LANGUAGE_POS);
     m_nPanelLanguageExtra = HexCharPairValue(settingsReply + SETTINGS_CHARSET_POS);
-    m_nMarkerScan = HexCharPairValue(settingsReply + SETTINGS_MARKER_SCAN_POS);
+    m_nPanelSetup[SETUP_MARKER_SCAN] = HexCharPairValue(settingsReply + SETTINGS_MARKER_SCAN_POS);
     BuildGlyphTable();
 }

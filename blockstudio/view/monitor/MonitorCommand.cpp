@@ -162,6 +162,9 @@ void CTamblePCView::EndMonitoringRun()
     CloseMonitoringToolWindows();
     ClearLiveTables();
     ResetToolState();
+    m_Panel.ClearHmiDisplay();
+    if (m_Panel.DisplayMode() == 1)
+        ShowStatusScreen();
     for (CItemBase* item : m_Items.m_items)
         ClearCurrentValues(*item);
     ClearBlockValues();

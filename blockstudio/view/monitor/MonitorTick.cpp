@@ -2,7 +2,7 @@
 // monitoring, the user-interface side of the poll cycle. The worker writes
 // the relay's states into the blocks and tables; this tick spreads them to
 // split points and wires, starts the next worker once the last one has
-// ended, and shows the result.
+// ended, and shows the result. On the panel's clock page the clock runs.
 #include "view/CTamblePCView.h"
 
 #include "view/simulation/SimulationLookup.h"
@@ -12,6 +12,10 @@
 #include "link/CLinkPort.h"
 
 namespace {
+
+const int kClockMenu = 9;
+const int kClockMarkCell = 12;
+const int kClockPageMark = 333;
 
 // The state the relay reported for the wire's source block.
 int MonitoredWireState(CTamblePCView& view, const CWire& wire)
@@ -36,9 +40,21 @@ void CTamblePCView::OnLinkPollTick()
 
 void CTamblePCView::RunLinkPollTick()
 {
-    if (!PollLink() || !m_bMonitoring)
+    const bool linked = m_bLinked != 0;
+    // A relay that stopped answering ends the tick; the link is closed.
+    if (linked && !PollLink())
         return;
-    if (!m_bReading && !RunMonitorTick())
+    const bool monitoring = linked && m_bMonitoring;
+    if (monitoring && !m_bReading && !RunMonitorTick())
+        return;
+    if (m_bKeyPadMode && m_Panel.DisplayMode() == 2 && m_Panel.MenuState() == kClockMenu
+        && m_Panel.LcdCell(kClockMarkCell) == kClockPageMark) {
+        // The clock runs on its page.
+        ShowClockScreen();
+        Invalidate(FALSE);
+        return;
+    }
+    if (!monitoring)
         return;
     RefreshIoStatus();
     Invalidate(FALSE);
@@ -49,6 +65,8 @@ BOOL CTamblePCView::RunMonitorTick()
     CopyConnectorValues();
     for (CWire& wire : m_Wires.m_wires)
         wire.m_bSignal = MonitoredWireState(*this, wire);
+    if (m_bKeyPadMode)
+        RefreshStatusDisplay();
     // No worker on a link that has gone.
     if (IsMonitorWorkerRunning() || !g_LinkPort.IsOpen())
         return FALSE;

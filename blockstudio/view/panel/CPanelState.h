@@ -83,6 +83,7 @@ public:
     int& AnalogSetupPage(int k) { return m_anPanel[4732 + k]; }
     // The user steps through the HMI messages with Up and Down.
     int& HmiBrowsing() { return m_anPanel[4777]; }
+    int HmiBrowsing() const { return m_anPanel[4777]; }
     // No HMI message shown or counted active, no field cursor or edit.
     void ClearHmiDisplay();
 

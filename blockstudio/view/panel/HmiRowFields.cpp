@@ -2,6 +2,7 @@
 // whole row, with its label and, for parameters, the edit flag.
 #include "view/panel/CHmiScreenRenderer.h"
 
+#include "diagram/PanelSetupSettings.h"
 #include "view/CTamblePCView.h"
 
 #include "blocks/BlockTypes.h"
@@ -237,7 +238,7 @@ void CHmiScreenRenderer::RowRegister(const HmiElement& row, const CDR& dr)
         PutDigits(6, digits, kDigitCells);
     }
     if (parameter)
-        Flag(supplied ? 10 : m_view.m_nDrFormat ? 6 : 7);
+        Flag(supplied ? 10 : m_view.m_SysSettings.m_nValues[SWM_SIGNED_VALUES] ? 6 : 7);
 }
 
 void CHmiScreenRenderer::RowAnalogOutput(const HmiElement& row, const CItemBase& output, int n)

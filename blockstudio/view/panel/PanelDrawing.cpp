@@ -3,6 +3,7 @@
 // screen with the LCD and copied to the view once, so it never flickers.
 #include "view/CTamblePCView.h"
 
+#include "diagram/PanelSetupSettings.h"
 #include "document/CTamblePCDoc.h"
 #include "fbd_panel_pictures.h"
 #include "hmi/FixedDigits.h"
@@ -17,6 +18,7 @@ namespace {
 const int kSeparateDisplay = 0x02;
 const int kNoAnalog = 0x08;
 const int kLargeUnit = 0x10;
+const int kLastStatePage = 5;
 const COLORREF kWhite = RGB(255, 255, 255);
 
 // The view's loaded panel images, by their place in m_abmpPanelImage.
@@ -85,6 +87,11 @@ void CTamblePCView::DrawPanel(CDC* pDC)
         DrawHeldAnalogButton(memory);
         if (!(code & kNoAnalog))
             DrawAnalogValues(memory, code & kLargeUnit ? 4 : 2);
+        // The state pages follow the running states.
+        const int page = m_Panel.StatusPage();
+        if (!m_Panel.HmiDisplay() && !m_Panel.ActiveHmiCount() && m_Panel.DisplayMode() == 1 && page >= 0
+            && page <= kLastStatePage)
+            ShowStatusScreen();
     }
     if (m_Panel.KeyShownPressed())
         DrawPressedKeys(&memory);
@@ -96,7 +103,7 @@ void CTamblePCView::DrawPanel(CDC* pDC)
 void CTamblePCView::DrawPanelTerminals(CDC* pDC, int x, int y)
 {
     CDC& dc = *pDC;
-    const int modules = m_nPanelSetup[kExpansionModulesSetting];
+    const int modules = m_nPanelSetup[SETUP_EXTENSION_UNITS];
     if (modules >= 1 && modules <= 3) {
         DrawImage(dc, m_abmpPanelImage[kExpansionBase1 + modules - 1], x, y);
         for (int m = 0; m < modules; ++m)

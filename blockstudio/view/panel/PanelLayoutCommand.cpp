@@ -2,6 +2,7 @@
 // starts or stops running, or the relay model changes.
 #include "view/CTamblePCView.h"
 
+#include "diagram/PanelSetupSettings.h"
 #include "document/CTamblePCDoc.h"
 
 #include "gdi/ScreenCaps.h"
@@ -33,7 +34,7 @@ int CTamblePCView::PanelTerminalHitTest(const std::deque<CRect>& rects, POINT po
 {
     int count = int(rects.size());
     if (kind == kExpansionInputKind) {
-        const int modules = m_nPanelSetup[kExpansionModulesSetting];
+        const int modules = m_nPanelSetup[SETUP_EXTENSION_UNITS];
         count = modules >= 1 && modules <= 3 ? std::min(count, 4 * modules) : 0;
     }
     for (int i = 0; i < count; ++i) {

@@ -26,6 +26,12 @@ const int kDataRegisterMenu = 4;
 const int kLastRegisterLine = 239;     // DR240
 const int kValueEditing = 10;
 const int kRegisterValueEnd = 10;      // the value's last cell on its line
+const int kStatusColonCell = 60;
+const int kClockColonCell = 41;
+const int kClockMarkCell = 12;
+const int kClockPageMark = 333;
+const int kRunClockMenu = 6;           // the clock pages of the run-mode menu
+const int kClockMenu = 9;
 
 bool IsWideGlyph(int glyph)
 {
@@ -51,6 +57,31 @@ int CTamblePCView::PanelFirstVisibleLine()
     return line < 0 ? 0 : line > lastFirstLine ? lastFirstLine : line;
 }
 
+// The clock pages show the running clock with a blinking colon; while the
+// clock is edited the colon stays.
+void CTamblePCView::RefreshClockPages(bool blink)
+{
+    const int menu = m_Panel.MenuState();
+    const bool runClockMenu = menu == kRunClockMenu && m_Panel.RunMode();
+    if (menu != kClockMenu && !runClockMenu)
+        return;
+    const bool clockPage = m_Panel.LcdCell(kClockMarkCell) == kClockPageMark;
+    if (m_nPanelEditState == kValueEditing) {
+        if (clockPage || runClockMenu)
+            m_Panel.LcdCell(kClockColonCell) = LcdGlyph::Colon;
+        return;
+    }
+    if (clockPage) {
+        ShowClockScreen();
+        const int cursor = m_Panel.LcdCursor();
+        if (cursor >= 0 && cursor < CPanelState::kBufferCells)
+            m_Panel.m_nCursorSavedGlyph = m_Panel.LcdCell(cursor);
+        m_Panel.LcdCell(kClockColonCell) = blink ? LcdGlyph::Colon : LcdGlyph::Blank;
+    } else if (runClockMenu) {
+        ShowSummerTimeScreen();
+    }
+}
+
 void CTamblePCView::DrawPanelBitmap(CDC* pDC)
 {
     CDC& dc = *pDC;
@@ -59,11 +90,19 @@ void CTamblePCView::DrawPanelBitmap(CDC* pDC)
     int& cursorCell = m_Panel.LcdCursor();
     const bool cursorInBuffer = cursorCell >= 0 && cursorCell < CPanelState::kBufferCells;
     // Live values first, so that this paint shows them.
-    if (m_Panel.DisplayMode() == 1 && !m_Panel.StatusPasswordPage() && m_Panel.HmiCursorShown()
-        && !m_Panel.HmiValueEditing() && cursorInBuffer)
-        m_Panel.LcdCell(cursorCell) = blink ? LcdGlyph::CursorBar : m_Panel.m_nCursorSavedGlyph;
+    if (m_Panel.DisplayMode() == 1 && !m_Panel.StatusPasswordPage()) {
+        if (!m_Panel.HmiDisplay() && !m_Panel.ActiveHmiCount()) {
+            ShowStatusScreen();
+            if (m_Panel.StatusPage() == 0 && !m_bPanelPasswordPrompt)
+                m_Panel.LcdCell(kStatusColonCell) = blink ? LcdGlyph::Colon : LcdGlyph::Blank;
+        }
+        if (m_Panel.HmiCursorShown() && !m_Panel.HmiValueEditing() && cursorInBuffer)
+            m_Panel.LcdCell(cursorCell) = blink ? LcdGlyph::CursorBar : m_Panel.m_nCursorSavedGlyph;
+    }
     if (m_Panel.DisplayMode() == 2 && m_Panel.MenuState() == kDataRegisterMenu && (m_bSimulating || m_bMonitoring))
         UpdateDataRegisterLines();
+    if (m_Panel.DisplayMode() == 2)
+        RefreshClockPages(blink);
 
     const auto& cells = m_PanelLayout.m_dqLcdCellRect;
     for (int i = 0; i < CPanelState::kVisibleCells && size_t(i) < cells.size(); ++i) {

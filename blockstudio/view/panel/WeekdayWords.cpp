@@ -3,6 +3,7 @@
 
 #include "hmi/LcdGlyphCodes.h"
 #include "hmi/LcdGlyphConversions.h"
+#include "view/panel/texts/PanelTexts.h"
 
 namespace {
 
@@ -22,7 +23,29 @@ const char* const kWeekdayWords[kLanguages] = {
     "SUMOTUWETHFRSA",   // 10 English
 };
 
+const int kEnglish = 1;
+const int kBuiltInGlyphLanguage = 7;
+
+// The long words of the two languages that show four cells, Sunday first.
+const char* const kLongEnglishWords[7] = {"SUN.", "MON.", "TUE.", "WED.", "THU.", "FRI.", "SAT."};
+// The week day's built-in glyph and its number (Sunday the day glyph).
+const char* const kBuiltInWords[7] = {"{48}{56}", "{48}{50}", "{48}{51}", "{48}{52}", "{48}{53}", "{48}{54}",
+                                      "{48}{55}"};
+
 } // namespace
+
+void CTamblePCView::PutWeekdayGlyphs(int weekday, int firstCell, int secondCell)
+{
+    if (weekday >= 0 && weekday <= 6 && m_nPanelLanguage == kEnglish) {
+        PanelTexts::PutRun(m_Panel.Slots(), firstCell, kLongEnglishWords[weekday]);
+        return;
+    }
+    if (weekday >= 0 && weekday <= 6 && m_nPanelLanguage == kBuiltInGlyphLanguage) {
+        PanelTexts::PutRun(m_Panel.Slots(), firstCell, kBuiltInWords[weekday]);
+        return;
+    }
+    PutStateGlyphs(weekday, firstCell, secondCell);
+}
 
 void CTamblePCView::PutStateGlyphs(int weekday, int firstCell, int secondCell)
 {

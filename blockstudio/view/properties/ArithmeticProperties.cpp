@@ -10,6 +10,7 @@
 #include "blocks/function/CMU.h"
 #include "blocks/function/CMX.h"
 #include "blocks/function/CPID.h"
+#include "diagram/PanelSetupSettings.h"
 #include "dialogs/function/CARDlg.h"
 #include "dialogs/function/CASDlg.h"
 #include "dialogs/function/CDRDlg.h"
@@ -58,7 +59,7 @@ End EditRegister(CTamblePCView& view, CDR& reg)
     dialog.m_strValue = DecimalText(reg.m_nPreset);
     dialog.m_bValueLocked = view.HasInputSource(reg.m_strName, 2);
     // The relay's register format decides whether a set value may be negative.
-    dialog.m_bSigned = view.m_nDrFormat;
+    dialog.m_bSigned = view.m_SysSettings.m_nValues[SWM_SIGNED_VALUES];
     if (dialog.DoModal() != IDOK)
         return End::Leave;
     TakeLabelAndValue(dialog, reg, reg.m_nCurrent);

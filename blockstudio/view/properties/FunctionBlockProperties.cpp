@@ -8,6 +8,7 @@
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CRTC.h"
 #include "blocks/function/CTimer.h"
+#include "diagram/PanelSetupSettings.h"
 #include "dialogs/CMessageDlg.h"
 #include "dialogs/function/CAnalogCompareDlg.h"
 #include "dialogs/function/CCounterDlg.h"
@@ -160,7 +161,7 @@ void OfferCounterLocks(CTamblePCView& view, CCounterDlg& dialog, const CCounter&
 // count towards the preset (2, 3 and 5) hand their count on as it fits.
 void ResetCountForMode(const CTamblePCView& view, CCounter& counter, int oldMode, int newMode)
 {
-    if (view.m_nPanelSetup[3] != 1 || (oldMode != 2 && oldMode != 3 && oldMode != 5))
+    if (view.m_nPanelSetup[SETUP_COUNTER_RETAIN] != 1 || (oldMode != 2 && oldMode != 3 && oldMode != 5))
         return;
     if (newMode == 0 || newMode == 1 || newMode == 4 || newMode == 6 || newMode == 7)
         counter.m_nCurrent = 0;

@@ -15,6 +15,7 @@
 #include "blocks/function/CMU.h"
 #include "blocks/function/CMX.h"
 #include "blocks/function/CPID.h"
+#include "diagram/PanelSetupSettings.h"
 #include "view/CTamblePCView.h"
 #include "view/simulation/CBlockInputs.h"
 #include "view/simulation/RelayRegisters.h"
@@ -169,7 +170,7 @@ int DataRegisterRule(CBlockInputs& inputs)
         return 0;
     CTamblePCView& view = inputs.View();
     if (inputs.Read(1, 0).now != 0) {
-        dr->m_nCurrent = LimitToRegisterFormat(dr->m_nPreset, view.m_nDrFormat);
+        dr->m_nCurrent = LimitToRegisterFormat(dr->m_nPreset, view.m_SysSettings.m_nValues[SWM_SIGNED_VALUES]);
         return 1;
     }
     if (RelayRegisters::InTable(dr->m_nNumber))

@@ -5,6 +5,7 @@
 
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CCounter.h"
+#include "diagram/PanelSetupSettings.h"
 #include "view/CTamblePCView.h"
 #include "view/simulation/CBlockInputs.h"
 #include "simulation/CWallClock.h"
@@ -16,7 +17,7 @@ const int kFrequencyMode = 6;
 
 bool KeepsCountAtStart(const CTamblePCView& view, int mode)
 {
-    return view.m_nCounterRetain == 1 && (mode == 2 || mode == 3 || mode == 5);
+    return view.m_nPanelSetup[SETUP_COUNTER_RETAIN] == 1 && (mode == 2 || mode == 3 || mode == 5);
 }
 
 bool StopsAtPreset(int mode)

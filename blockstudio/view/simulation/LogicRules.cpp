@@ -109,8 +109,11 @@ int LogicRule(CBlockInputs& inputs)
     case BlockType::YOutput:
     case BlockType::Marker:
     case BlockType::NMarker:
-    case BlockType::Hmi:
     case BlockType::DataLink:
+        return FollowFirstInput(inputs);
+    case BlockType::Hmi:
+        // The panel sees a message that has just come on or gone off.
+        block.m_nPrevValue = block.m_nValue;
         return FollowFirstInput(inputs);
     case BlockType::High:
         return 1;

@@ -4,6 +4,7 @@
 #include "blocks/BlockTypes.h"
 #include "blocks/HexText.h"
 #include "blocks/function/CDR.h"
+#include "diagram/PanelSetupSettings.h"
 #include "simulation/CWallClock.h"
 #include "view/simulation/RelayRegisters.h"
 #include "view/simulation/SimulationLookup.h"
@@ -46,7 +47,7 @@ void StoreClock(CTamblePCView& view)
 // into the data register block and DR224.
 void ScanMarkers(CTamblePCView& view)
 {
-    const int scan = view.m_nMarkerScan;
+    const int scan = view.m_nPanelSetup[SETUP_MARKER_SCAN];
     const int index = view.m_nSelectorDrIndex;
     if (view.m_bMonitoring || scan < 1 || scan > 8 || index < 0 || index >= view.m_Items.m_nCount)
         return;
@@ -100,6 +101,7 @@ void FillOutputTables(CTamblePCView& view)
 
 void CTamblePCView::RunSimulationCycle()
 {
+    RefreshStatusDisplay();
     int previousQ[8];
     int previousY[12];
     std::copy(std::begin(m_anQState), std::end(m_anQState), previousQ);

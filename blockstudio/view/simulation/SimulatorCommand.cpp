@@ -17,6 +17,7 @@
 #include "blocks/function/CMX.h"
 #include "blocks/function/CPID.h"
 #include "blocks/function/CTimer.h"
+#include "diagram/PanelSetupSettings.h"
 #include "view/simulation/RelayRegisters.h"
 
 #include "fbd_simulation_ids.h"
@@ -70,7 +71,7 @@ void ClearRunValues(const CTamblePCView& view, CItemBase& item)
         timer->m_bRunning1 = timer->m_bRunning2 = 0;
     } else if (auto* counter = dynamic_cast<CCounter*>(&item)) {
         const int mode = counter->m_nMode;
-        if (!(view.m_nCounterRetain == 1 && (mode == 2 || mode == 3 || mode == 5)))
+        if (!(view.m_nPanelSetup[SETUP_COUNTER_RETAIN] == 1 && (mode == 2 || mode == 3 || mode == 5)))
             counter->m_nCurrent = 0;
         counter->m_bFirstScan = 1;
         counter->m_fCurFixedTime = 0.0f;
@@ -150,6 +151,8 @@ void LeaveSimulation(CTamblePCView& view)
     view.ResetToolState();
     view.m_nShiftPosition = 0;
     CTamblePCView::ShowRunState(IDS_SIM_STOP);
+    if (view.m_Panel.DisplayMode() == 1 && !view.m_Panel.StatusPasswordPage())
+        view.ShowStatusScreen();
 }
 
 } // namespace

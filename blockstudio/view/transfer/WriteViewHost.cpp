@@ -1,7 +1,7 @@
 #include "view/transfer/CWriteViewHost.h"
+#include "diagram/PanelSetupSettings.h"
 
 #include "dialogs/link/CPasswordDlg.h"
-#include "diagram/PanelSetupSettings.h"
 #include "document/CTamblePCDoc.h"
 #include "fbd_transfer_ids.h"
 #include "view/CTamblePCView.h"
@@ -31,9 +31,9 @@ CWriteViewHost::CWriteViewHost(CTamblePCView& view) : m_View(view)
     m_Settings.systemFlag9 = view.m_nPanelSetup[SETUP_FLAG9];
     m_Settings.systemFlag10 = view.m_nPanelSetup[SETUP_FLAG10];
     m_Settings.systemFlag11 = view.m_nPanelSetup[SETUP_FLAG11];
-    m_Settings.counterRetain = view.m_nCounterRetain;
+    m_Settings.counterRetain = view.m_nPanelSetup[SETUP_COUNTER_RETAIN];
     m_Settings.lcdCharSet = view.m_nPanelLanguageExtra;
-    m_Settings.markerScan = view.m_nMarkerScan;
+    m_Settings.markerScan = view.m_nPanelSetup[SETUP_MARKER_SCAN];
     std::copy(view.m_SysSettings.m_nValues, view.m_SysSettings.m_nValues + kSwmValues, m_Settings.swm);
     view.m_LinkedView.GetSystemSettings(m_Settings.systemSetting);
     m_Settings.extensionUnits = view.m_nPanelSetup[SETUP_EXTENSION_UNITS];

@@ -13,6 +13,7 @@
 #include "models/CResourceTable.h"
 #include "protocol/CRelayProtocol.h"
 #include "protocol/RelayCommandTable.h"
+#include "protocol/RelayReply.h"
 
 #include "core/CRect.h"
 #include "ui/docview/CWinApp.h"
@@ -31,11 +32,6 @@ enum : int {
     ANALOG_OFFSET_POS = 11,
     // "UR": the character's 64 digits.
     CHARACTER_TEXT_POS = 9,
-    // "SR": flags 9-11 and the counters' retention, one digit each.
-    SYSTEM_FLAGS_POS = 9,
-    // "XR": the extension units, then the flags digit.
-    EXTENSION_UNITS_POS = 7,
-    EXTENSION_FLAGS_POS = 8,
 };
 
 constexpr int kStartInset = 10;
@@ -63,6 +59,7 @@ BOOL CUploadSteps::SendBlockRead(int commandIndex)
 BOOL CUploadSteps::Begin(int blockRange)
 {
     g_DecodedCoilNames.clear();
+    m_View.m_nPanelSetupPage = 1;
     m_View.m_bElementUnavailable = 0;
     if (!m_View.GetDocument()->m_pModel)
         return FALSE;
@@ -169,25 +166,29 @@ BOOL CUploadSteps::ReadCharacters()
     return TRUE;
 }
 
+// A reply with a field that is no digit keeps the settings as they were.
 void CUploadSteps::ReadSystemFlags()
 {
     CRelayProtocol::BuildSystemRead(m_Frame);
-    if (!Send(RELAY_CMD_SYSTEM_READ))
+    CRelaySystemFlags flags;
+    if (!Send(RELAY_CMD_SYSTEM_READ) || !CRelayReply::DecodeSystemFlags(m_Reply, RELAY_FRAME_BUFFER_SIZE, flags))
         return;
-    for (int k = 0; k < 3; ++k)
-        m_View.m_nPanelSetup[SETUP_FLAG9 + k] = UploadField::Digit(m_Reply, SYSTEM_FLAGS_POS + k);
-    m_View.m_nCounterRetain = UploadField::Digit(m_Reply, SYSTEM_FLAGS_POS + 3);
+    // Bytes 9 to 12 in their order.
+    const PanelSetupSetting fields[] = {SETUP_FLAG9, SETUP_FLAG10, SETUP_FLAG11, SETUP_COUNTER_RETAIN};
+    for (int k = 0; k < 4; ++k)
+        m_View.m_nPanelSetup[fields[k]] = flags.m_anFlag[k];
 }
 
 void CUploadSteps::ReadExtensionSettings()
 {
     CRelayProtocol::BuildXRead(m_Frame);
-    if (!Send(RELAY_CMD_X_READ))
+    CRelayExtension extension;
+    if (!Send(RELAY_CMD_X_READ) || !CRelayReply::DecodeExtension(m_Reply, RELAY_FRAME_BUFFER_SIZE, extension))
         return;
-    const int flags = UploadField::Digit(m_Reply, EXTENSION_FLAGS_POS);
-    m_View.m_nPanelSetup[SETUP_EXTENSION_UNITS] = UploadField::Digit(m_Reply, EXTENSION_UNITS_POS);
-    m_View.m_nPanelSetup[SETUP_EXTENSION_FLAG] = flags % 2;
-    m_View.m_nPanelSetup[SETUP_KEYS_AS_INPUTS] = flags / 2;
+    m_View.m_nPanelSetup[SETUP_EXTENSION_UNITS] = extension.m_nUnits;
+    m_View.m_nPanelSetup[SETUP_EXTENSION_FLAGS] = extension.m_nFlags;
+    m_View.m_nPanelSetup[SETUP_EXTENSION_FLAG] = extension.m_nFlags % 2;
+    m_View.m_nPanelSetup[SETUP_KEYS_AS_INPUTS] = extension.m_nFlags / 2;
 }
 
 void CUploadSteps::RemoveWires()

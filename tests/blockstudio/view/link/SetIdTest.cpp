@@ -2,6 +2,7 @@
 // linked relay is sent by its firmware, and the counters and data links
 // that follow the dialog.
 #include "blockstudio/support/AppFixture.h"
+#include "diagram/PanelSetupSettings.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CCounter.h"
@@ -133,14 +134,14 @@ TEST_F(SetIdTest, TheMarkerScanIsStoredByRadioAndGroup)
         static_cast<CSetIDDlg&>(dialog).OnMarkerScanChanged();
         text = dialog.GetDlgItem(IDC_SETID_MARKER_TEXT)->GetWindowText();
     });
-    EXPECT_EQ(m_pView->m_nMarkerScan, 8);
+    EXPECT_EQ(m_pView->m_nPanelSetup[SETUP_MARKER_SCAN], 8);
     EXPECT_NE(text.Find("63"), -1);
 }
 
 TEST_F(SetIdTest, ALinkedRelayIsSentTheFramesItsFirmwareTakes)
 {
-    m_pView->m_nPanelSetup[7] = 1;   // extension flag
-    m_pView->m_nPanelSetup[6] = 1;   // keys as inputs
+    m_pView->m_nPanelSetup[SETUP_EXTENSION_FLAG] = 1;
+    m_pView->m_nPanelSetup[SETUP_KEYS_AS_INPUTS] = 1;
     struct Case {
         float firmware;
         const char* text;
@@ -200,7 +201,7 @@ TEST_F(SetIdTest, AFailedExchangeKeepsTheDialogOpenButXwIsNotLookedAt)
 
 TEST_F(SetIdTest, ClearingCounterRetainZeroesTheCountsAndDataLinksTakeTheStation)
 {
-    m_pView->m_nCounterRetain = 1;
+    m_pView->m_nPanelSetup[SETUP_COUNTER_RETAIN] = 1;
     CCounter* counter = new CCounter;
     counter->m_nType = int(BlockType::Counter);
     counter->m_nCurrent = 42;
@@ -218,7 +219,7 @@ TEST_F(SetIdTest, ClearingCounterRetainZeroesTheCountsAndDataLinksTakeTheStation
         dialog.SetDlgItemText(IDC_SETID_STATION, "13");
     }));
 
-    EXPECT_EQ(m_pView->m_nCounterRetain, 0);
+    EXPECT_EQ(m_pView->m_nPanelSetup[SETUP_COUNTER_RETAIN], 0);
     EXPECT_EQ(counter->m_nCurrent, 0);
     EXPECT_TRUE(m_pView->GetDocument()->IsModified());
     EXPECT_EQ(link->m_nStation, 5);

@@ -1,6 +1,7 @@
 // What an HMI screen looks like on the emulated LCD: value fields of every
 // kind, live and not live, against whole-screen golden cells.
 #include "HmiScreenBench.h"
+#include "diagram/PanelSetupSettings.h"
 
 #include "blocks/CAQ.h"
 #include "blocks/CAT.h"
@@ -107,7 +108,7 @@ const RenderCase kRenderCases[] = {
      {RowField(kParameter, "G01", '3')}, false, {" G01=B002 V"}, {6}, {}},
     {"signed data register", [](Bench& b) {
          auto& dr = b.Add<CDR>(BlockType::DataRegister, "B008", 2);
-         dr.m_nNumber = 1; dr.m_nPreset = -42; b.m_view.m_nDrFormat = 1; },
+         dr.m_nNumber = 1; dr.m_nPreset = -42; b.m_view.m_SysSettings.m_nValues[SWM_SIGNED_VALUES] = 1; },
      {RowField(kParameter, "D01")}, false, {" DR01=-00042"}, {6}, {}},
     {"unsigned data register", [](Bench& b) {
          auto& dr = b.Add<CDR>(BlockType::DataRegister, "B008", 2);

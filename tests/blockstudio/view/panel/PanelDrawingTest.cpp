@@ -4,6 +4,7 @@
 // into headless pictures; the pictures of the resource library lie under
 // the layout the mouse uses.
 #include "blockstudio/support/NewProgramFixture.h"
+#include "diagram/PanelSetupSettings.h"
 #include "blockstudio/support/DiagramBlocks.h"
 
 #include "blocks/BlockTypes.h"
@@ -177,7 +178,7 @@ TEST_F(PanelDrawing, ExpansionModulesAndTheirHitTest)
     const CPoint e = Layout().m_ptExpansion;
     const std::deque<CRect>& inputs = Layout().m_dqExpInputRect;
     for (int modules = 0; modules <= 3; ++modules) {
-        m_view->m_nPanelSetup[CProgramDiagram::kExpansionModulesSetting] = modules;
+        m_view->m_nPanelSetup[SETUP_EXTENSION_UNITS] = modules;
         CImageDC& dc = Paint(modules == 3 ? "panel-code0-three-modules.png" : nullptr);
         for (int m = 0; m < 3; ++m)
             EXPECT_EQ(dc.GetPixel(e.x + 282 + 114 * m + 45, e.y + 5) != kWhite, m < modules) << modules << " " << m;
@@ -191,7 +192,7 @@ TEST_F(PanelDrawing, ExpansionModulesAndTheirHitTest)
     EXPECT_EQ(m_view->PanelTerminalHitTest(inputs, CPoint(last.right - 1, last.bottom - 1), 1), 11);
     EXPECT_EQ(m_view->PanelTerminalHitTest(inputs, CPoint(last.right, last.top), 1), -1);
     EXPECT_EQ(m_view->PanelTerminalHitTest(inputs, CPoint(last.left, last.bottom), 1), -1);
-    m_view->m_nPanelSetup[CProgramDiagram::kExpansionModulesSetting] = 4;
+    m_view->m_nPanelSetup[SETUP_EXTENSION_UNITS] = 4;
     EXPECT_EQ(m_view->PanelTerminalHitTest(inputs, inputs[0].TopLeft(), 1), -1);
     // Other lists answer over their whole length.
     EXPECT_EQ(m_view->PanelTerminalHitTest(inputs, inputs[11].TopLeft(), 0), 11);
@@ -249,6 +250,7 @@ TEST_F(PanelDrawing, WideGlyphsTakeTheirIndexFromTheNextCell)
     Show(0, false);
     CPanelState& panel = Panel();
     panel.DisplayMode() = 1;
+    panel.HmiDisplay() = 1;   // an HMI screen, not the status page the paint refreshes
     std::memset(&m_view->m_CharPoints[3 * 32], 0xFF, 32);   // user glyph 3 all dots
     panel.LcdCell(63) = LcdGlyph::UserWide;
     panel.LcdCell(64) = 3;   // past the visible window
@@ -368,6 +370,12 @@ TEST(PanelPictures, EveryIdThePanelDrawsHasABitmap)
         ids.push_back(PanelPicture::kPressedKey[key]);
     for (int d = 0; d < 10; ++d)
         ids.push_back(LcdGlyph::FirstDigit + d);
+    // The status, clock and setup pages: marks, units, the on and off
+    // signs, and the digits 0-9 and letters A-F of elements that are on.
+    for (int id : {int(LcdGlyph::Degree), int(LcdGlyph::Equals), 482, 860, 3019, 333, 356, 367, 498, 290})
+        ids.push_back(id);
+    for (int id = 914; id <= 929; ++id)
+        ids.push_back(id);
     for (int id : ids) {
         CBitmap bitmap;
         EXPECT_TRUE(bitmap.LoadBitmap(UINT(id))) << id;

@@ -1,6 +1,7 @@
 // The properties of numbered function blocks: the numbers they take and
 // release, the twin timer's second number, the fast counters and the ramp.
 #include "PropertiesFixture.h"
+#include "diagram/PanelSetupSettings.h"
 
 #include "view/properties/PropertySteps.h"
 
@@ -185,7 +186,7 @@ TEST_F(FunctionBlockPropertiesTest, RegisterValuesAreNegativeOnlyOnSignedRelays)
 {
     for (int signedRegisters : {1, 0}) {
         SCOPED_TRACE(signedRegisters);
-        m_view->m_nDrFormat = signedRegisters;
+        m_view->m_SysSettings.m_nValues[SWM_SIGNED_VALUES] = signedRegisters;
         auto* reg = static_cast<CDR*>(AddBlock(BlockType::DataRegister, "B001", {0}, {1, 2}));
         reg->m_nNumber = 1;
         int offered = -1;

@@ -1,6 +1,7 @@
 // Comparators, data registers, arithmetic, multiplexer and AQ outputs in
 // simulation, with their numbers taken from wires.
 #include "SimulationDiagram.h"
+#include "diagram/PanelSetupSettings.h"
 
 #include "blocks/CAQ.h"
 #include "blocks/function/CAS.h"
@@ -106,11 +107,11 @@ TEST_F(NumberBlocks, DataRegisterFormats)
     Number("B090", 70000);
     Link("I01", "B001", 1);
     Link("B090", "B001", 2);
-    m_view.m_nDrFormat = 0;
+    m_view.m_SysSettings.m_nValues[SWM_SIGNED_VALUES] = 0;
     EXPECT_EQ(Evaluate("B001"), 1);
     EXPECT_EQ(dr.m_nCurrent, 65535);
     static_cast<CDR&>(Item("B090")).m_nCurrent = -40000;
-    m_view.m_nDrFormat = 1;
+    m_view.m_SysSettings.m_nValues[SWM_SIGNED_VALUES] = 1;
     Evaluate("B001");
     EXPECT_EQ(dr.m_nCurrent, -32768);
 

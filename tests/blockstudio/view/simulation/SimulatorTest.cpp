@@ -1,5 +1,6 @@
 // The Simulator command, the cycle of timer 1 and the input stimulus rules.
 #include "SimulationDiagram.h"
+#include "diagram/PanelSetupSettings.h"
 
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CDR.h"
@@ -87,7 +88,7 @@ TEST_F(Simulator, ClockRegistersMarkerScanAndWires)
     Add(5, "Q01", 1);
     Link("Ai01", "Q01", 1);
     m_view.m_fAnalogIn[0] = 5.0f;
-    m_view.m_nMarkerScan = 6;   // the first 32 N markers
+    m_view.m_nPanelSetup[SETUP_MARKER_SCAN] = 6;   // the first 32 N markers
     m_view.OnSimulator();
     m_view.m_fAnalogIn[0] = 5.0f;
     Cycle();
@@ -104,7 +105,7 @@ TEST_F(Simulator, ClockRegistersMarkerScanAndWires)
 
 TEST_F(Simulator, LeavingClearsAllButRetainedValues)
 {
-    m_view.m_nCounterRetain = 1;
+    m_view.m_nPanelSetup[SETUP_COUNTER_RETAIN] = 1;
     auto& retained = Add<CCounter>(21, "B001", 4);
     retained.m_nMode = 2;
     retained.m_nCurrent = 4;

@@ -1,6 +1,7 @@
 // Timers, counters and clocks over simulation cycles, with the view's
 // timer ticks between the cycles.
 #include "SimulationDiagram.h"
+#include "diagram/PanelSetupSettings.h"
 
 #include "blocks/CHSInput.h"
 #include "blocks/function/CCounter.h"
@@ -194,7 +195,7 @@ TEST_F(CounterBlocks, RetainKeepsTheCountOfItsModesAtTheStart)
     for (int mode : {0, 2, 3, 4, 5}) {
         CounterBench fresh;
         CCounter& counter = fresh.AddCounter(mode, 50);
-        fresh.m_view.m_nCounterRetain = 1;
+        fresh.m_view.m_nPanelSetup[SETUP_COUNTER_RETAIN] = 1;
         counter.m_nCurrent = 7;
         fresh.Cycle(0);
         EXPECT_EQ(counter.m_nCurrent, mode == 2 || mode == 3 || mode == 5 ? 7 : 0) << mode;

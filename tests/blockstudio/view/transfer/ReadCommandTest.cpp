@@ -2,6 +2,7 @@
 // user, and that a refusal, a failure or a kept program leaves the diagram
 // as it was.
 #include "ReadFixture.h"
+#include "diagram/PanelSetupSettings.h"
 
 #include "dialogs/CConfirmDlg.h"
 #include "dialogs/link/CPasswordDlg.h"
@@ -207,7 +208,7 @@ TEST_F(ReadCommand, DisplaySettingsByTheFirmware)
     EXPECT_EQ(m_relay.RequestCount("SRU"), 1);
     EXPECT_EQ(m_view->m_nPanelLanguage, 5);
     EXPECT_EQ(m_view->m_nPanelLanguageExtra, 2);
-    EXPECT_EQ(m_view->m_nMarkerScan, 3);
+    EXPECT_EQ(m_view->m_nPanelSetup[SETUP_MARKER_SCAN], 3);
 }
 
 TEST_F(ReadCommand, FailedDisplaySettingsLeaveTheProgram)
@@ -245,22 +246,23 @@ TEST_F(ReadCommand, WrittenProgramAndSettingsComeBackThroughTheCommands)
     Feed("M01", 1, "B001");
     CTamblePCView& view = *m_view;
     const int settings[] = { 1, 2, 1, 2, 1, 1 };   // flags 9-11, extension units, keys, extension flag
-    const int at[] = { 1, 2, 3, 5, 6, 7 };
+    const int at[] = { SETUP_FLAG9, SETUP_FLAG10, SETUP_FLAG11, SETUP_EXTENSION_UNITS, SETUP_KEYS_AS_INPUTS,
+                       SETUP_EXTENSION_FLAG };
     for (size_t k = 0; k < std::size(at); ++k)
         view.m_nPanelSetup[at[k]] = settings[k];
-    view.m_nCounterRetain = 1;
+    view.m_nPanelSetup[SETUP_COUNTER_RETAIN] = 1;
     const int swm[] = { 1, 0, 1, 0, 30, 1 };
     std::copy(std::begin(swm), std::end(swm), view.m_SysSettings.m_nValues);
-    view.m_nMarkerScan = 3;
+    view.m_nPanelSetup[SETUP_MARKER_SCAN] = 3;
     const std::map<std::string, int> types = BlockTypes();
     const std::set<WireEnds> wires = Wires();
     Main()->SendMessage(WM_COMMAND, ID_WRITE);
     ASSERT_TRUE(m_backend.FireTimer(m_view, CLinkedView::TIMER_DOWNLOAD_STEP));
     for (const int k : at)
         view.m_nPanelSetup[k] = 0;
-    view.m_nCounterRetain = 0;
+    view.m_nPanelSetup[SETUP_COUNTER_RETAIN] = 0;
     std::fill(view.m_SysSettings.m_nValues, view.m_SysSettings.m_nValues + 6, 0);
-    view.m_nMarkerScan = 0;
+    view.m_nPanelSetup[SETUP_MARKER_SCAN] = 0;
 
     view.OnRead();
     ASSERT_TRUE(m_backend.FireTimer(m_view, kUploadTimer));
@@ -269,10 +271,10 @@ TEST_F(ReadCommand, WrittenProgramAndSettingsComeBackThroughTheCommands)
     EXPECT_EQ(Wires(), wires);
     for (size_t k = 0; k < std::size(at); ++k)
         EXPECT_EQ(view.m_nPanelSetup[at[k]], settings[k]) << "setup value " << at[k];
-    EXPECT_EQ(view.m_nCounterRetain, 1);
+    EXPECT_EQ(view.m_nPanelSetup[SETUP_COUNTER_RETAIN], 1);
     EXPECT_EQ(std::vector<int>(view.m_SysSettings.m_nValues, view.m_SysSettings.m_nValues + 6),
               std::vector<int>(std::begin(swm), std::end(swm)));
-    EXPECT_EQ(view.m_nMarkerScan, 3);
+    EXPECT_EQ(view.m_nPanelSetup[SETUP_MARKER_SCAN], 3);
 }
 
 } // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// The fixed words of the emulated relay's pages in the ten panel languages,
+// as runs of LCD glyphs. A word is written as text: letters, digits, ' ',
+// '-', '.' and ':' as their glyphs, "{n}" as the built-in 16 x 16 glyph n
+// over two cells (the glyph 1216 and n).
+namespace PanelTexts {
+
+const int kLanguages = 10;
+
+enum Text : int {
+    RunWord,             // three glyphs
+    StopWord,            // four glyphs
+    ClockTitle,          // cells 0-6 of the clock page
+    SummerTitle,         // line 0 of the summer-time page
+    SummerMonth,         // the labels before the rule's values
+    SummerBegin,
+    SummerWeek,
+    SummerHour,
+    SummerEnd,
+    SummerRuleNone,      // the rule modes 0-3: two, six, three and five glyphs
+    SummerRuleFirst,
+    SummerRuleSecond,
+    SummerRuleThird,
+    SetupStation,        // setup page 1
+    SetupSettingB,
+    SetupSettingC,
+    SetupSettingA,
+    SetupUnits,          // setup page 2
+    SetupExpansion,
+    SetupCounterRetain,
+    SetupKeysAsInputs,
+    SetupSettings,       // setup page 3
+    SetupValues,
+    SetupMarkerScan,
+    AnalogChannel,       // the analog setting page
+    AnalogGain,
+    AnalogOffset,
+    kTexts
+};
+
+// The text of the word in the language (1-10; any other as 1).
+const char* Words(Text text, int language);
+// Writes `text` (a word of Words or any text in its form) into cells from
+// `first`; returns the cell after it.
+int PutRun(int* cells, int first, const char* text);
+inline int Put(int* cells, int first, Text text, int language)
+{
+    return PutRun(cells, first, Words(text, language));
+}
+
+} // namespace PanelTexts
