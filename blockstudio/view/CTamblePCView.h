@@ -14,6 +14,7 @@
 #include "protocol/RelaySettings.h"
 #include "diagram/CTreeTableRecord.h"
 #include "diagram/CWireList.h"
+#include "view/drawing/CSheetPlace.h"
 #include "view/simulation/CEvaluationIndex.h"
 #include "view/printing/ParamListPaging.h"
 #include "view/printing/PrintLayout.h"
@@ -114,6 +115,16 @@ public:
     // offsets in a client area of the size.
     CSize GetSheetSize() const;
     CPoint GetSheetOffset(const CSize& client) const;
+    // Whether one page cell fits a client area of the size in at least one
+    // direction: then the grey shows around the sheet.
+    bool ShowsSheetMargins(const CSize& client) const;
+    // The scroll sizes in a client area of the size: the sheet's, or the
+    // sheet with its kept offset where that reaches past the area.
+    CSize GetScrollSizeFor(const CSize& client) const;
+    // The frame lays its bars out anew after the view showed or hid some;
+    // the sheet stays where the user last saw it on screen.
+    void RecalcFrameLayout(CMainFrame& frame);
+    void OnSize(UINT nType, int cx, int cy);
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
     BOOL OnEraseBkgnd(CDC* pDC);
     BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
@@ -1322,6 +1333,9 @@ public:
     void ShowMainToolBar();
     // Hides the main tool bar and the palette bars, clearing their flags.
     void HideEditingBars();
+    // Hides the three palette bars, clearing their flags; the sheet stays
+    // where it is on screen.
+    void HidePaletteBars();
     // The front panel shows its status screen with panel keys 4 to 7 as the
     // Z inputs, and no relay is monitored.
     BOOL IsZKeyScreen() const;
@@ -1383,11 +1397,16 @@ public:
 private:
     // Zoom In and Out: the frame and the view are laid out and painted anew.
     void RelayoutAfterZoom();
+    // Where the sheet was last seen on screen, and whether the frame's
+    // layout now running comes from bars the view showed or hid.
+    CSheetPlace m_SheetPlace;
+    bool m_bKeepingSheetPlace = false;
     // The steps of a diagram paint into the off-screen picture. Large: one
     // page cell fits the window in at least one direction.
-    void PaintSheetBackground(CDC* dc, const CSize& client, const CPoint& offset, bool large);
+    // `corner` is the sheet's top-left corner in the window.
+    void PaintSheetBackground(CDC* dc, const CSize& client, const CPoint& corner, bool large);
     void DrawDiagramContent(CDC* dc, const CPoint& offset, const CPoint& scroll, bool large);
-    void PaintMargins(CDC* dc, const CSize& client, const CPoint& offset);
+    void PaintMargins(CDC* dc, const CSize& client, const CPoint& corner);
     // The connection feedback of a paint: the hovered connection point, the
     // refused-link tip, the rubber line and the rubber band.
     void DrawConnectionFeedback(CDC* dc, bool large);

@@ -46,11 +46,30 @@ CSize CTamblePCView::GetSheetSize() const
 
 CPoint CTamblePCView::GetSheetOffset(const CSize& client) const
 {
+    CPoint kept;
+    if (m_SheetPlace.KeptOffset(client, GetSheetSize(), kept))
+        return kept;
     const float sheetWidth = float(m_nPagesAcross * m_nPageCellWidth) * m_fZoom;
     const float sheetHeight = float(m_nPagesDown * m_nPageCellHeight) * m_fZoom;
     const int x = sheetWidth < float(client.cx) ? int((float(client.cx) - sheetWidth) * 0.5f) : 0;
     const int y = sheetHeight < float(client.cy) ? int((float(client.cy) - sheetHeight) * 0.5f) : 0;
     return CPoint(x, y);
+}
+
+bool CTamblePCView::ShowsSheetMargins(const CSize& client) const
+{
+    return float(client.cx) >= float(m_nPageCellWidth) * m_fZoom ||
+           float(client.cy) >= float(m_nPageCellHeight) * m_fZoom;
+}
+
+CSize CTamblePCView::GetScrollSizeFor(const CSize& client) const
+{
+    const CSize sheet = GetSheetSize();
+    const CPoint offset = GetSheetOffset(client);
+    const auto extent = [](int offset, int sheet, int window) {
+        return offset + sheet > window ? offset + sheet : sheet;
+    };
+    return CSize(extent(offset.x, sheet.cx, client.cx), extent(offset.y, sheet.cy, client.cy));
 }
 
 void CTamblePCView::DrawPageBorders(CDC* pDC, int originX, int originY, int scrollX, int scrollY,
@@ -82,15 +101,22 @@ void CTamblePCView::DrawDiagram(CDC* pDC)
     CRect clientRect;
     GetClientRect(&clientRect);
     const CSize client(clientRect.Width(), clientRect.Height());
-    SetScrollSizes(MM_TEXT, GetSheetSize());
+    SetScrollSizes(MM_TEXT, GetScrollSizeFor(client));
     const CPoint scroll = GetScrollPosition();
 
     // While one page cell fits the window in neither direction, the window
     // shows only sheet: no grey around it and no centring.
     const CSize cell(int(float(m_nPageCellWidth) * m_fZoom), int(float(m_nPageCellHeight) * m_fZoom));
-    const bool large = float(client.cx) >= float(m_nPageCellWidth) * m_fZoom ||
-                       float(client.cy) >= float(m_nPageCellHeight) * m_fZoom;
+    const bool large = ShowsSheetMargins(client);
     const CPoint offset = large ? GetSheetOffset(client) : CPoint(0, 0);
+    // The sheet's corner in the window: the offset, less the scroll where
+    // a kept offset and scrolling come together.
+    const CPoint corner = offset - scroll;
+    if (GetSafeHwnd()) {
+        CPoint cornerOnScreen = corner;
+        ClientToScreen(&cornerOnScreen);
+        m_SheetPlace.Seen(cornerOnScreen, GetSheetSize());
+    }
 
     StorePageCellSize();
     CDC& memDC = *m_pMemDC;
@@ -102,13 +128,13 @@ void CTamblePCView::DrawDiagram(CDC* pDC)
         memBitmap.CreateCompatibleBitmap(pDC, client.cx + 1, client.cy + 1);
     CBitmap* previousBitmap = memDC.SelectObject(&memBitmap);
 
-    PaintSheetBackground(&memDC, client, offset, large);
+    PaintSheetBackground(&memDC, client, corner, large);
     DrawPageBorders(&memDC, offset.x, offset.y, scroll.x, scroll.y, m_fZoom);
     DrawDiagramContent(&memDC, offset, scroll, large);
     DrawConnectionFeedback(&memDC, large);
     DrawBranchDots(&memDC, offset.x, offset.y, scroll.x, scroll.y, m_fZoom);
     DrawRubberLine(&memDC, offset, scroll);
-    PaintMargins(&memDC, client, offset);
+    PaintMargins(&memDC, client, corner);
     DrawRubberBand(&memDC, scroll);
 
     pDC->BitBlt(scroll.x, scroll.y, client.cx, client.cy, &memDC, 0, 0, SRCCOPY);
@@ -134,7 +160,7 @@ void CTamblePCView::StorePageCellSize()
     }
 }
 
-void CTamblePCView::PaintSheetBackground(CDC* dc, const CSize& client, const CPoint& offset,
+void CTamblePCView::PaintSheetBackground(CDC* dc, const CSize& client, const CPoint& corner,
                                          bool large)
 {
     if (large) {
@@ -142,7 +168,7 @@ void CTamblePCView::PaintSheetBackground(CDC* dc, const CSize& client, const CPo
         dc->SelectStockObject(GRAY_BRUSH);
         dc->Rectangle(-1, -1, client.cx + 2, client.cy + 2);
         dc->SelectStockObject(WHITE_BRUSH);
-        dc->Rectangle(offset.x - 1, offset.y - 1, sheet.cx + offset.x, sheet.cy + offset.y);
+        dc->Rectangle(corner.x - 1, corner.y - 1, sheet.cx + corner.x, sheet.cy + corner.y);
     } else {
         dc->SelectStockObject(WHITE_BRUSH);
         dc->Rectangle(-1, -1, client.cx + 2, client.cy + 2);
@@ -183,14 +209,16 @@ void CTamblePCView::DrawDiagramContent(CDC* dc, const CPoint& offset, const CPoi
 }
 
 // The grey margins hide whatever was drawn beyond the sheet's edges.
-void CTamblePCView::PaintMargins(CDC* dc, const CSize& client, const CPoint& offset)
+void CTamblePCView::PaintMargins(CDC* dc, const CSize& client, const CPoint& corner)
 {
     const CSize sheet = GetSheetSize();
     dc->SelectStockObject(GRAY_BRUSH);
     dc->SelectStockObject(NULL_PEN);
-    dc->Rectangle(0, 0, offset.x, client.cy);
-    dc->Rectangle(sheet.cx + offset.x, 0, client.cx + 1, client.cy);
-    dc->Rectangle(0, 0, client.cx, offset.y);
-    dc->Rectangle(0, sheet.cy + offset.y, client.cx, client.cy + 1);
+    if (corner.x > 0)
+        dc->Rectangle(0, 0, corner.x, client.cy);
+    dc->Rectangle(sheet.cx + corner.x, 0, client.cx + 1, client.cy);
+    if (corner.y > 0)
+        dc->Rectangle(0, 0, client.cx, corner.y);
+    dc->Rectangle(0, sheet.cy + corner.y, client.cx, client.cy + 1);
     dc->SelectStockObject(NULL_BRUSH);
 }

@@ -1,6 +1,7 @@
 // The view as a window of its frame: its place in the document template,
 // its scroll area and the way the frames and the document leave its run
 // modes.
+#include "app/CMainFrame.h"
 #include "document/CTamblePCDoc.h"
 #include "fbd_app_ids.h"
 #include "view/CTamblePCView.h"
@@ -43,6 +44,7 @@ BEGIN_MESSAGE_MAP(CTamblePCView, CScrollView)
     ON_COMMAND(ID_MONITOR, OnMonitor)
     ON_UPDATE_COMMAND_UI(ID_MONITOR, OnUpdateMonitor)
     ON_WM_MOUSEWHEEL()
+    ON_WM_SIZE()
     ON_COMMAND(ID_ZOOM_IN, OnZoomIn)
     ON_UPDATE_COMMAND_UI(ID_ZOOM_IN, OnUpdateZoomIn)
     ON_COMMAND(ID_ZOOM_OUT, OnZoomOut)
@@ -99,6 +101,30 @@ void CTamblePCView::OnInitialUpdate()
     if (!m_ToolTip.GetSafeHwnd() && m_ToolTip.Create(this)) {
         m_ToolTip.Activate(TRUE);
         m_ToolTip.SetTipBkColor(RGB(255, 255, 0));
+    }
+}
+
+void CTamblePCView::RecalcFrameLayout(CMainFrame& frame)
+{
+    m_bKeepingSheetPlace = true;
+    frame.RecalcLayout();
+    m_bKeepingSheetPlace = false;
+}
+
+void CTamblePCView::OnSize(UINT nType, int cx, int cy)
+{
+    CScrollView::OnSize(nType, cx, cy);
+    const CSize client(cx, cy);
+    if (!m_bKeepingSheetPlace || m_bKeyPadMode || !ShowsSheetMargins(client)) {
+        m_SheetPlace.Forget();
+        return;
+    }
+    CPoint origin(0, 0);
+    ClientToScreen(&origin);
+    CPoint scroll;
+    if (m_SheetPlace.Keep(origin, client, GetSheetSize(), scroll)) {
+        SetScrollSizes(MM_TEXT, GetScrollSizeFor(client));
+        ScrollToPosition(scroll);
     }
 }
 

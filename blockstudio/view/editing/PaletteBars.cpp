@@ -58,7 +58,7 @@ void CTamblePCView::OnPaletteBar(UINT nID)
             other.shown = FALSE;
         }
     }
-    frame->RecalcLayout();
+    RecalcFrameLayout(*frame);
 }
 
 void CTamblePCView::OnUpdatePaletteBar(CCmdUI* pCmdUI)
@@ -90,7 +90,7 @@ void CTamblePCView::OnAllPaletteBars()
         frame->m_wndToolBar137.ShowWindow(SW_HIDE);
         OnSelectTool();
     }
-    frame->RecalcLayout();
+    RecalcFrameLayout(*frame);
 }
 
 void CTamblePCView::OnUpdateAllPaletteBars(CCmdUI* pCmdUI)

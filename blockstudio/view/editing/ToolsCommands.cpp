@@ -19,18 +19,21 @@ bool HasFreeNumber(const CTamblePCDoc* document, int family)
         && document->m_pResourceTable->GetFamily(family).m_nFree > 0;
 }
 
-void HidePaletteBars(CMainFrame* frame)
+} // namespace
+
+void CTamblePCView::HidePaletteBars()
 {
+    CMainFrame* frame = GetMainFrame();
+    if (!frame)
+        return;
     frame->m_bShowBar135 = FALSE;
     frame->m_bShowBar137 = FALSE;
     frame->m_bShowBar139 = FALSE;
     frame->m_wndToolBar135.ShowWindow(SW_HIDE);
     frame->m_wndToolBar137.ShowWindow(SW_HIDE);
     frame->m_wndToolBar139.ShowWindow(SW_HIDE);
-    frame->RecalcLayout();
+    RecalcFrameLayout(*frame);
 }
-
-} // namespace
 
 void CTamblePCView::OnBlockTool(UINT nID)
 {
@@ -59,8 +62,7 @@ void CTamblePCView::OnSelectTool()
 {
     if (m_bSimulating)
         OnSimulator();
-    if (CMainFrame* frame = GetMainFrame())
-        HidePaletteBars(frame);
+    HidePaletteBars();
     m_bAllPaletteBars = 0;
     m_bInsertMode = 0;
     m_bConnecting = 0;
@@ -79,8 +81,7 @@ void CTamblePCView::OnCommentTool()
 {
     if (m_bSimulating)
         OnSimulator();
-    if (CMainFrame* frame = GetMainFrame())
-        HidePaletteBars(frame);
+    HidePaletteBars();
     m_nCurTool = BlockType::CommentTool;
     m_bInsertMode = 1;
 }
@@ -95,8 +96,7 @@ void CTamblePCView::OnConnectTool()
 {
     if (m_bSimulating)
         OnSimulator();
-    if (CMainFrame* frame = GetMainFrame())
-        HidePaletteBars(frame);
+    HidePaletteBars();
     m_nCurTool = BlockType::ConnectTool;
     m_bInsertMode = 1;
     Redraw(TRUE);
@@ -112,8 +112,7 @@ void CTamblePCView::OnUpdateConnectTool(CCmdUI* pCmdUI)
 // and the button stays grey while it does.
 void CTamblePCView::OnCutterTool()
 {
-    if (CMainFrame* frame = GetMainFrame())
-        HidePaletteBars(frame);
+    HidePaletteBars();
     m_bInsertMode = 0;
     m_nCurTool = BlockType::CutterTool;
     Redraw(TRUE);

@@ -116,7 +116,7 @@ void CTamblePCView::ShowMainToolBar()
         return;
     main->m_wndToolBar133.ShowWindow(SW_SHOW);
     main->m_nShowBar133 = SW_SHOW;
-    main->RecalcLayout();
+    RecalcFrameLayout(*main);
 }
 
 void CTamblePCView::OnPauseSimulation()
@@ -153,13 +153,7 @@ void CTamblePCView::OnUpdateEndSimulation(CCmdUI* pCmdUI)
 
 void CTamblePCView::ResetTools()
 {
-    CMainFrame* main = GetMainFrame();
-    if (main) {
-        main->m_bShowBar135 = main->m_bShowBar137 = main->m_bShowBar139 = FALSE;
-        main->m_wndToolBar135.ShowWindow(SW_HIDE);
-        main->m_wndToolBar137.ShowWindow(SW_HIDE);
-        main->m_wndToolBar139.ShowWindow(SW_HIDE);
-    }
+    HidePaletteBars();
     if (m_nCurTool == BlockType::CutterTool || m_bInsertMode) {
         m_bInsertMode = 0;
         if (m_nCurTool == BlockType::ConnectTool) {
@@ -169,6 +163,4 @@ void CTamblePCView::ResetTools()
     }
     m_nCurTool = -1;
     ClearSelection();
-    if (main)
-        main->RecalcLayout();
 }

@@ -10,7 +10,14 @@
 
 #include "fbd_app_ids.h"
 
+#include "gdi/CBitmap.h"
 #include "ui/docview/CMultiDocTemplate.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -47,6 +54,22 @@ protected:
 const char kLeaveSimulation[] = "The program is being simulated.\nStop the simulation and go on?";
 const char kLeaveMonitoring[] = "The relay is being monitored.\nStop monitoring and go on?";
 
+// A button's picture, cut from its bar's strip.
+std::vector<uint32_t> ButtonPicture(const CBitmap& strip, int image, CSize size)
+{
+    cairo_surface_t* surface = strip.GetSurface();
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < size.cy; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = image * size.cx; x < (image + 1) * size.cx; ++x)
+            pixels.push_back(row[x] & 0xFFFFFFu);
+    }
+    return pixels;
+}
+
 } // namespace
 
 TEST_F(FramesTest, ProgramBarsAndMenuShowWhileAProgramIsOpen)
@@ -72,6 +95,41 @@ TEST_F(FramesTest, ProgramBarsAndMenuShowWhileAProgramIsOpen)
     for (CControlBar* bar : programBars)
         EXPECT_FALSE(bar->IsWindowVisible());
     EXPECT_EQ(main->GetMenu()->GetMenuItemCount(), 3u);
+}
+
+// Pictures stand in for words on the buttons: every button of every bar has
+// a picture that is its own (one command may show the same one on two bars)
+// and says what it does in a tip and a status-bar prompt.
+TEST_F(FramesTest, EveryToolBarButtonHasAPictureOfItsOwnATipAndAPrompt)
+{
+    CMainFrame* main = Main();
+    const uint32_t kButtonFace = 0xC0C0C0u;
+    std::map<std::vector<uint32_t>, UINT> commandOfPicture;
+    for (CToolBar* bar : {&main->m_wndToolBar128, &main->m_wndToolBar131, &main->m_wndToolBar634,
+                          &main->m_wndToolBar133, &main->m_wndToolBar135, &main->m_wndToolBar137,
+                          &main->m_wndToolBar139}) {
+        CBitmap strip;
+        ASSERT_TRUE(strip.LoadBitmap(bar->GetBitmapID())) << bar->GetBitmapID();
+        const CSize size = bar->GetImageSize();
+        for (int i = 0; i < bar->GetCount(); ++i) {
+            UINT id = 0, style = 0;
+            int image = -1;
+            bar->GetButtonInfo(i, id, style, image);
+            if (style & TBBS_SEPARATOR)
+                continue;
+            ASSERT_LE((image + 1) * size.cx, strip.GetWidth()) << id;
+            const std::vector<uint32_t> picture = ButtonPicture(strip, image, size);
+            EXPECT_GT(std::count_if(picture.begin(), picture.end(), [&](uint32_t pixel) { return pixel != kButtonFace; }),
+                      40) << id << " shows next to nothing";
+            const auto seen = commandOfPicture.emplace(picture, id);
+            EXPECT_EQ(seen.first->second, id) << id << " looks like " << seen.first->second;
+            CString text;
+            EXPECT_TRUE(text.LoadString(id)) << id;
+            const int tip = text.Find('\n');
+            EXPECT_GT(tip, 0) << id << ": no prompt";
+            EXPECT_LT(tip, text.GetLength() - 1) << id << ": no tip";
+        }
+    }
 }
 
 TEST_F(FramesTest, StatusPanesShowTheirLabelBeforeTheText)

@@ -2,8 +2,9 @@
 // up maximised with its menus and start bar, shows a program window with the
 // program's bars and status bar, opens About centred (twice, leaving one),
 // opens its help book at the contents and at a selected block's page, and
-// ends cleanly when its main window is closed. Pictures of the screen land
-// in the test-picture folder.
+// ends cleanly when its main window is closed. Its bars show pictures, and a
+// button under the pointer says what it does in the status bar. Pictures of
+// the screen land in the test-picture folder.
 #include "blocks/BlockTypes.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/XvfbDisplay.h"
@@ -41,6 +42,7 @@ struct Observed {
     BOOL programBars = FALSE;
     int aboutWindows = 0;
     BOOL aboutCentred = FALSE;
+    std::string readPrompt;
     std::vector<std::string> pictures;
 };
 
@@ -48,6 +50,13 @@ Observed& Seen()
 {
     static Observed observed;
     return observed;
+}
+
+CPoint ButtonCentre(CToolBar& bar, UINT command)
+{
+    CRect button;
+    bar.GetItemRect(bar.CommandToIndex(command), &button);
+    return button.CenterPoint();
 }
 
 // Walks the program through a user's first steps, one step per tick.
@@ -97,11 +106,19 @@ private:
                 && !main->m_wndToolBar128.IsWindowVisible();
             main->SetStatusText(4, "QM5-M1");
             SaveScreen("blockstudio-program.png", Seen().pictures);
+            // Every bar up, and the pointer resting on Read.
+            main->SendMessage(WM_COMMAND, ID_BAR_ALL);
+            WxMoveMouseTo(&main->m_wndToolBar131, ButtonCentre(main->m_wndToolBar131, ID_READ));
+            return TRUE;
+        case 3:
+            SaveScreen("blockstudio-toolbars.png", Seen().pictures);
+            Seen().readPrompt = main->m_wndStatusBar.GetPaneText(0).c_str();
+            main->SendMessage(WM_COMMAND, ID_BAR_ALL);
             main->SendMessage(WM_COMMAND, ID_APP_ABOUT);
             m_firstAbout = g_AboutDlg.m_hWnd;
             main->SendMessage(WM_COMMAND, ID_APP_ABOUT);
             return TRUE;
-        case 3: {
+        case 4: {
             // The first box is gone (its handle may live on in the second).
             Seen().aboutWindows = (IsWindow(m_firstAbout) && m_firstAbout != g_AboutDlg.m_hWnd)
                 + (g_AboutDlg.m_hWnd && g_AboutDlg.IsWindowVisible());
@@ -116,7 +133,7 @@ private:
             main->SendMessage(WM_COMMAND, ID_HELP_TOPICS);
             return TRUE;
         }
-        case 4: {
+        case 5: {
             SaveScreen("blockstudio-help.png", Seen().pictures);
             // F1 on a selected timer opens the timer's page.
             CTamblePCView* view = main->GetActiveProgramView();
@@ -128,7 +145,7 @@ private:
             main->SendMessage(WM_COMMAND, ID_HELP_TOPICS);
             return TRUE;
         }
-        case 5:
+        case 6:
             SaveScreen("blockstudio-help-timer.png", Seen().pictures);
             return TRUE;
         default:
@@ -189,6 +206,7 @@ TEST(BlockStudioSmokeTest, StartsShowsItsFramesAndAboutAndEndsCleanly)
     EXPECT_TRUE(seen.programBars);
     EXPECT_EQ(seen.aboutWindows, 1);
     EXPECT_TRUE(seen.aboutCentred);
-    EXPECT_EQ(seen.pictures.size(), 5u);
+    EXPECT_EQ(seen.readPrompt, "Read");
+    EXPECT_EQ(seen.pictures.size(), 6u);
     std::system(("rm -rf '" + dir + "'").c_str());
 }

@@ -25,6 +25,7 @@ namespace {
 
 struct Observed {
     BOOL clicked = TRUE;
+    BOOL sheetStayed = FALSE;
     std::vector<std::string> names;
     std::vector<std::string> pictures;
 };
@@ -38,6 +39,14 @@ Observed& Seen()
 void ClickButton(CToolBar& bar, UINT command)
 {
     Seen().clicked = Seen().clicked && ClickToolBarButton(bar, command);
+}
+
+// Where the screen shows the diagram point.
+CPoint OnScreen(CTamblePCView& view, CPoint at)
+{
+    CPoint point = ViewClientPoint(view, at);
+    view.ClientToScreen(&point);
+    return point;
 }
 
 void ClickSheet(CTamblePCView* view, int x, int y)
@@ -54,9 +63,13 @@ protected:
     {
         switch (step) {
         case 1:
+            if (view)
+                m_ptBeforeBar = OnScreen(*view, CPoint(100, 100));
             ClickButton(main.m_wndToolBar133, ID_BAR_CONSTANTS);   // arms the input
             return TRUE;
         case 2:
+            // The bar that came up took room from the window, not the sheet's place.
+            Seen().sheetStayed = view && OnScreen(*view, CPoint(100, 100)) == m_ptBeforeBar;
             ClickSheet(view, 100, 100);
             return TRUE;
         case 3:
@@ -85,6 +98,9 @@ protected:
             return FALSE;
         }
     }
+
+private:
+    CPoint m_ptBeforeBar;
 };
 
 }  // namespace
@@ -97,5 +113,6 @@ TEST_F(PlacingSmokeTest, AnInputAnAndAndAnOutputArePlacedByMouseClicks)
     const Observed& seen = Seen();
     ASSERT_TRUE(seen.clicked) << "input cannot be simulated on this display";
     EXPECT_EQ(seen.names, (std::vector<std::string>{"I01", "B001", "Q01"}));
+    EXPECT_TRUE(seen.sheetStayed);
     EXPECT_EQ(seen.pictures.size(), 1u);
 }

@@ -140,4 +140,85 @@ TEST_F(PaletteTest, SelectDisarmsTheToolAndKeepsTheSelection)
     EXPECT_EQ(m_view->m_bHasSelection, 1);
 }
 
+// The diagram point the user sees at the middle of the view.
+class SheetPlaceTest : public PaletteTest {
+protected:
+    CPoint DiagramUnderPointer()
+    {
+        m_backend.Paint(m_view);
+        CPoint point = m_pointer;
+        m_view->ScreenToClient(&point);
+        return m_view->ClientToDiagram(point);
+    }
+    int ClientHeight() const
+    {
+        CRect client;
+        m_view->GetClientRect(&client);
+        return client.Height();
+    }
+    void AimAtTheMiddle()
+    {
+        CRect client;
+        m_view->GetClientRect(&client);
+        m_pointer = client.CenterPoint();
+        m_view->ClientToScreen(&m_pointer);
+    }
+    CPoint m_pointer;
+};
+
+TEST_F(SheetPlaceTest, TheSheetStaysUnderThePointerWhileBarsShowOrHide)
+{
+    AimAtTheMiddle();
+    const CPoint seen = DiagramUnderPointer();
+    const int fullHeight = ClientHeight();
+    const struct {
+        const char* step;
+        std::function<void(CTamblePCView&)> act;
+    } steps[] = {
+        {"show Constants", [](CTamblePCView& v) { v.OnPaletteBar(ID_BAR_CONSTANTS); }},
+        {"swap to Logic", [](CTamblePCView& v) { v.OnPaletteBar(ID_BAR_LOGIC); }},
+        {"show all three", [](CTamblePCView& v) { v.OnAllPaletteBars(); }},
+        {"hide all three", [](CTamblePCView& v) { v.OnAllPaletteBars(); }},
+        {"show Function", [](CTamblePCView& v) { v.OnPaletteBar(ID_BAR_FUNCTION); }},
+        {"Connect hides it", [](CTamblePCView& v) { v.OnConnectTool(); }},
+    };
+    for (const auto& step : steps) {
+        step.act(*m_view);
+        EXPECT_EQ(DiagramUnderPointer(), seen) << step.step;
+    }
+    m_view->OnPaletteBar(ID_BAR_CONSTANTS);
+    EXPECT_LT(ClientHeight(), fullHeight) << "the bar takes room from the view";
+}
+
+// The kept sheet reaches under the bar: scrolling brings its foot back.
+TEST_F(SheetPlaceTest, TheSheetsFootStaysWithinReachUnderABar)
+{
+    DiagramUnderPointer();
+    m_view->OnAllPaletteBars();
+    DiagramUnderPointer();
+    CRect client;
+    m_view->GetClientRect(&client);
+    const CPoint offset = m_view->GetSheetOffset(client.Size());
+    ASSERT_GT(offset.y + m_view->GetSheetSize().cy, client.Height()) << "the bars cover the sheet's foot";
+    m_view->ScrollToPosition(CPoint(0, 10000));
+    const int sheetFoot = m_view->m_nPagesDown * m_view->m_nPageCellHeight;
+    EXPECT_NEAR(m_view->ClientToDiagram(CPoint(client.CenterPoint().x, client.bottom)).y, sheetFoot, 2);
+}
+
+TEST_F(SheetPlaceTest, ResizingTheWindowCentresTheSheetAgain)
+{
+    AimAtTheMiddle();
+    DiagramUnderPointer();
+    m_view->OnPaletteBar(ID_BAR_CONSTANTS);
+    DiagramUnderPointer();
+    CRect frame;
+    Main()->GetWindowRect(&frame);
+    frame.bottom += 100;
+    Main()->MoveWindow(&frame);
+    CRect client;
+    m_view->GetClientRect(&client);
+    const CSize sheet = m_view->GetSheetSize();
+    EXPECT_EQ(m_view->GetSheetOffset(client.Size()).y, (client.Height() - sheet.cy) / 2);
+}
+
 } // namespace
