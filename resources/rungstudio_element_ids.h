@@ -11,6 +11,9 @@
 #define IDD_ELEMENT_Y_PAGE        5765
 #define IDD_ELEMENT_N_PAGE        5779
 #define IDD_ELEMENT_C_PAGE        5772
+#define IDD_ELEMENT_T_PAGE        5771
+#define IDD_ELEMENT_R_PAGE        5773
+#define IDD_ELEMENT_SHIFT_PAGE    5780
 #define IDD_SYMBOL_TABLE          283
 #define IDD_ANALOG_IN_PICKER      279
 #define IDD_ANALOG_REG_PICKER     5783
@@ -59,9 +62,69 @@
 #define IDC_COUNTER_GATE_LABEL    1047
 #define IDC_COUNTER_ELAPSED_LABEL 1041
 #define IDC_COUNTER_NOTE          1211
-#define IDC_COUNTER_PICTURE       1218   /* left and top of the mode picture */
-#define IDC_COUNTER_PICTURE_FRAME 1212   /* its width and bottom */
-#define IDC_COUNTER_PICTURE_TOP   1214   /* its top */
+/* Controls several function element pages share: the mode list with its
+ * description, the note under the picture and the picture's placement (its
+ * top-left corner at 1218, its width from the frame 1212, its height from
+ * the frame's bottom and the top of 1214) */
+#define IDC_PAGE_MODE             1019
+#define IDC_PAGE_MODE_TEXT        1020
+#define IDC_PAGE_NOTE             1211
+#define IDC_PAGE_PICTURE_FRAME    1212
+#define IDC_PAGE_PICTURE_TOP      1214
+#define IDC_PAGE_PICTURE          1218
+
+/* Timer page: T(n) and, for a timer pair, T(n+1); the radios 1015 (single)
+ * and 1018 (pair) are the first and last of the coil radio group */
+#define IDC_TIMER_SINGLE          1015
+#define IDC_TIMER_PAIR            1018
+#define IDC_TIMER_OPERAND         1003
+#define IDC_TIMER_PRESET          1009
+#define IDC_TIMER_BASE            1025
+#define IDC_TIMER_SOURCE          1026
+#define IDC_TIMER_UNIT            1027
+#define IDC_TIMER_VALUE_UNIT      1028
+#define IDC_TIMER_RESET_LETTER    1031
+#define IDC_TIMER_RESET_NUMBER    1032
+#define IDC_TIMER_VALUE           1008
+#define IDC_TIMER_NAME            1038
+#define IDC_PAIR_OPERAND          1007
+#define IDC_PAIR_BASE             1034
+#define IDC_PAIR_VALUE            1035
+#define IDC_PAIR_PRESET           1036
+#define IDC_PAIR_SOURCE           1037
+#define IDC_PAIR_NAME             1039
+#define IDC_PAIR_UNIT             1040
+#define IDC_PAIR_VALUE_UNIT       1041
+#define IDC_TIMER_SPARE           1047   /* always hidden */
+
+/* Shift page */
+#define IDC_SHIFT_FIRST           1003
+#define IDC_SHIFT_OPERAND_NUMBER  1007
+#define IDC_SHIFT_FAMILY          1069
+#define IDC_SHIFT_COUNT           1071
+#define IDC_SHIFT_OPERAND         1277
+
+/* Real-time clock page: the two-digit fields are named for the time modes;
+ * the date mode shows month and day in them */
+#define IDC_RTC_TITLE             1012   /* its text begins with 'R' */
+#define IDC_RTC_NOW               1008
+#define IDC_RTC_HEADING           1021
+#define IDC_RTC_COLUMNS           1217
+#define IDC_RTC_FIRST_DAY         1025
+#define IDC_RTC_LAST_DAY          1034
+#define IDC_RTC_ON_CAPTION        1028
+#define IDC_RTC_OFF_CAPTION       1041
+#define IDC_RTC_OFF_YEAR          1045
+#define IDC_RTC_WINDOW_FRAME      1046   /* frames the on and off rows */
+#define IDC_RTC_ON_HOUR           1048
+#define IDC_RTC_ON_MINUTE         1049
+#define IDC_RTC_OFF_HOUR          1050
+#define IDC_RTC_OFF_MINUTE        1051
+#define IDC_RTC_SECOND            1052
+#define IDC_RTC_ON_SEPARATOR      1053
+#define IDC_RTC_OFF_SEPARATOR     1054
+#define IDC_RTC_SECOND_SEPARATOR  1055
+#define IDC_RTC_ON_YEAR           1056
 
 /* Symbol name dialog */
 #define IDC_SYMBOL_NAME           1169
@@ -77,6 +140,18 @@
  * resources/tools/LadderPagePictures.cpp ------------------------------------ */
 #define IDB_ELEMENT_MODE_PASS     946   /* mode 0 of the timer and counter pages */
 #define IDB_COUNTER_MODE_FIRST    954   /* counter modes 1 to 8: 954 to 961 */
+#define IDB_TIMER_ON_DELAY        947   /* timer modes 1 to 6: 946 + mode */
+#define IDB_TIMER_ACCUMULATING    948
+#define IDB_TIMER_OFF_DELAY       949
+#define IDB_TIMER_PULSE           950
+#define IDB_TIMER_FLASHER         951
+#define IDB_TIMER_FLASHER_RESET   952
+#define IDB_TIMER_PAIR            953
+#define IDB_RTC_UNUSED            962   /* clock modes 0 to 4: 962 + mode */
+#define IDB_RTC_DAILY             963
+#define IDB_RTC_WEEKLY            964
+#define IDB_RTC_DATES             965
+#define IDB_RTC_MOMENT            966
 
 /* ---- Strings --------------------------------------------------------------- */
 #define IDS_ELEMENT_MODE_PASS     61459  /* mode 0 of the timer and counter pages */
@@ -87,5 +162,18 @@
 #define IDS_ELEMENT_DUPLICATE_PAIR 61663  /* first character, letter, two digits */
 #define IDS_COUNTER_CHANNEL_TAKEN  61690  /* the channel */
 #define IDS_COUNTER_OWN_INPUT      61717
+#define IDS_TIMER_MODE_FIRST       IDS_ELEMENT_MODE_PASS  /* + mode 0 to 7 */
+#define IDS_RTC_HEADING_TIMES      61478
+#define IDS_RTC_MODE_FIRST         61479  /* + mode 0 to 4 */
+#define IDS_RTC_HEADING_MOMENT     61484
+#define IDS_RTC_HEADING_DATES      61485
+#define IDS_RTC_DATE_REFUSED       61514
+#define IDS_RTC_TIME_REFUSED       61515
+#define IDS_TIMER_NOTE             61639
+#define IDS_RTC_NOTE               61641
+#define IDS_RTC_COLUMNS_TIMES      61688
+#define IDS_RTC_COLUMNS_DATES      61689
+#define IDS_TIMER_BASE_FIRST       61860  /* + time base - 1, four items */
+#define IDS_WEEKDAY_FIRST          61864  /* Sunday, then Monday to Saturday */
 
 #endif /* RUNGSTUDIO_ELEMENT_IDS_H */

@@ -110,6 +110,9 @@ protected:
 // Control notifications carried by WM_COMMAND: void fn().
 #define ON_CONTROL(code, id, fn) \
     {WM_COMMAND, int(code), UINT(id), UINT(id), SUITE_MSG_THUNK(self->fn())},
+// The same from a range of controls: void fn(UINT id).
+#define ON_CONTROL_RANGE(code, idFirst, idLast, fn) \
+    {WM_COMMAND, int(code), UINT(idFirst), UINT(idLast), SUITE_MSG_THUNK(self->fn(UINT(call.wParam)))},
 #define ON_BN_CLICKED(id, fn) ON_CONTROL(BN_CLICKED, id, fn)
 #define ON_BN_DOUBLECLICKED(id, fn) ON_CONTROL(BN_DOUBLECLICKED, id, fn)
 #define ON_EN_CHANGE(id, fn) ON_CONTROL(EN_CHANGE, id, fn)

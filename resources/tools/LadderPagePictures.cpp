@@ -118,6 +118,127 @@ cairo_surface_t* DrawFrequencyWindow()
                                    {{4}, {34}, {64}, {94}}});
 }
 
+// Timer mode 1: the output comes on once the input has been on for the
+// preset time t.
+cairo_surface_t* DrawTimerOnDelay()
+{
+    return timingchart::Draw(Chart{"Mode 1: on delay",
+                                   {{"Input", {10, 45, 60, 90}}, {"Output", {30, 45, 80, 90}, {}, true}},
+                                   {{0, 18, "t"}, {0, 68, "t"}},
+                                   {{30}, {80}}});
+}
+
+// Timer mode 2: the input's on times add up to t; the reset clears them.
+cairo_surface_t* DrawTimerAccumulating()
+{
+    return timingchart::Draw(Chart{"Mode 2: accumulating on delay",
+                                   {{"Input", {8, 22, 40, 70}},
+                                    {"Reset", {84, 90}},
+                                    {"Output", {52, 84}, {}, true}},
+                                   {{0, 11, "t1"}, {0, 43, "t2"}, {2, 56, "t1+t2 = t"}},
+                                   {{52}}});
+}
+
+// Timer mode 3: the output follows the input on and goes off t after it;
+// the reset ends the delay.
+cairo_surface_t* DrawTimerOffDelay()
+{
+    return timingchart::Draw(Chart{"Mode 3: off delay",
+                                   {{"Input", {8, 28, 62, 70}},
+                                    {"Reset", {82, 88}},
+                                    {"Output", {8, 50, 62, 82}, {}, true}},
+                                   {{2, 36, "t"}},
+                                   {{28}, {50}}});
+}
+
+// Timer mode 4: a pulse of t on each falling edge of the input; the reset
+// ends it.
+cairo_surface_t* DrawTimerPulse()
+{
+    return timingchart::Draw(Chart{"Mode 4: pulse on the input's falling edge",
+                                   {{"Input", {8, 24, 56, 64}},
+                                    {"Reset", {80, 86}},
+                                    {"Output", {24, 46, 64, 80}, {}, true}},
+                                   {{2, 32, "t"}},
+                                   {{24}, {46}}});
+}
+
+// Timer mode 5: while the input is on the output is on and off for t each.
+cairo_surface_t* DrawTimerFlasher()
+{
+    return timingchart::Draw(Chart{"Mode 5: flasher",
+                                   {{"Input", {8, 86}}, {"Output", {8, 24, 40, 56, 72, 86}, {}, true}},
+                                   {{1, 13, "t"}, {1, 29, "t"}}});
+}
+
+// Timer mode 6: a pulse of the input starts the flasher, the reset stops it.
+cairo_surface_t* DrawTimerFlasherWithReset()
+{
+    return timingchart::Draw(Chart{"Mode 6: flasher started by the input",
+                                   {{"Input", {8, 16}},
+                                    {"Reset", {78, 86}},
+                                    {"Output", {8, 24, 40, 56, 72, 78}, {}, true}},
+                                   {{2, 13, "t"}, {2, 29, "t"}}});
+}
+
+// The timer pair (mode 7): on for the first timer's preset, off for the
+// second's, in turn while the input is on.
+cairo_surface_t* DrawTimerPair()
+{
+    return timingchart::Draw(Chart{"Timer pair: on for t1, off for t2",
+                                   {{"Input", {8, 88}}, {"Output", {8, 32, 46, 70, 84, 88}, {}, true}},
+                                   {{1, 16, "t1"}, {1, 36, "t2"}, {1, 54, "t1"}, {1, 74, "t2"}}});
+}
+
+// Clock mode 0: the element is not used.
+cairo_surface_t* DrawClockUnused()
+{
+    return timingchart::Draw(Chart{"Mode 0: not used", {{"Output", {}, {}, true}}});
+}
+
+// Clock mode 1: on every weekday of the range from the on to the off time.
+cairo_surface_t* DrawClockDaily()
+{
+    return timingchart::Draw(Chart{"Mode 1: each day from first to last day",
+                                   {{"First day", {30, 70}, {}, true},
+                                    {"Next days", {30, 70}, {}, true},
+                                    {"Last day", {30, 70}, {}, true},
+                                    {"Other days", {}, {}, true}},
+                                   {{0, 26, "on"}, {0, 66, "off"}},
+                                   {{30}, {70}}});
+}
+
+// Clock mode 2: one window from the first weekday's on time to the last
+// weekday's off time.
+cairo_surface_t* DrawClockWeekly()
+{
+    return timingchart::Draw(Chart{"Mode 2: from first day on to last day off",
+                                   {{"First day", {30}, {}, true},
+                                    {"Next days", {0}, {}, true},
+                                    {"Last day", {0, 70}, {}, true},
+                                    {"Other days", {}, {}, true}},
+                                   {{0, 26, "on"}, {2, 66, "off"}},
+                                   {{30}, {70}}});
+}
+
+// Clock mode 3: from the on date to the off date.
+cairo_surface_t* DrawClockDates()
+{
+    return timingchart::Draw(Chart{"Mode 3: from the on date to the off date",
+                                   {{"Date", {}}, {"Output", {25, 75}, {}, true}},
+                                   {{0, 18, "on date"}, {0, 68, "off date"}},
+                                   {{25}, {75}}});
+}
+
+// Clock mode 4: on for one second at one moment of the week.
+cairo_surface_t* DrawClockMoment()
+{
+    return timingchart::Draw(Chart{"Mode 4: one second at one moment",
+                                   {{"Week", {}}, {"Output", {50, 53}, {}, true}},
+                                   {{0, 38, "day hh:mm:ss"}},
+                                   {{50}}});
+}
+
 Picture Entry(int id, cairo_surface_t* (*draw)())
 {
     return {id, std::to_string(id) + ".bmp", draw, true};
@@ -135,6 +256,18 @@ std::vector<Picture> Pictures()
         Entry(IDB_COUNTER_MODE_FIRST + 5, [] { return DrawCountWhileAbove("Mode 6: on at or above the preset"); }),
         Entry(IDB_COUNTER_MODE_FIRST + 6, DrawHighSpeed),
         Entry(IDB_COUNTER_MODE_FIRST + 7, DrawFrequencyWindow),
+        Entry(IDB_TIMER_ON_DELAY, DrawTimerOnDelay),
+        Entry(IDB_TIMER_ACCUMULATING, DrawTimerAccumulating),
+        Entry(IDB_TIMER_OFF_DELAY, DrawTimerOffDelay),
+        Entry(IDB_TIMER_PULSE, DrawTimerPulse),
+        Entry(IDB_TIMER_FLASHER, DrawTimerFlasher),
+        Entry(IDB_TIMER_FLASHER_RESET, DrawTimerFlasherWithReset),
+        Entry(IDB_TIMER_PAIR, DrawTimerPair),
+        Entry(IDB_RTC_UNUSED, DrawClockUnused),
+        Entry(IDB_RTC_DAILY, DrawClockDaily),
+        Entry(IDB_RTC_WEEKLY, DrawClockWeekly),
+        Entry(IDB_RTC_DATES, DrawClockDates),
+        Entry(IDB_RTC_MOMENT, DrawClockMoment),
     };
 }
 

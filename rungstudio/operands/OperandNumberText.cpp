@@ -125,3 +125,8 @@ BOOL CheckContactNumberText(CString& text, int entry, int caret, bool compact)
     const char letter = entry > 0 ? ContactLetterFromIndex(entry, compact) : ' ';
     return CheckRange(ReadOperandNumberText(text, caret), RangeOfContact(letter, compact));
 }
+
+BOOL CheckNumberTextUpTo(CString& text, int caret, int last)
+{
+    return CheckRange(ReadOperandNumberText(text, caret), last > 0 ? Range{1, last} : Range{0, 0});
+}

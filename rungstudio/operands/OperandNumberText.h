@@ -50,6 +50,10 @@ BOOL ValidateMarkerNumberText(CString& text, int selection, int caret);
 // program), negated contacts as their letters.
 BOOL CheckContactNumberText(CString& text, int entry, int caret, bool compact);
 
+// A number from 1 up to `last` (any two hexadecimal digits when `last` is
+// 0), such as the first coil of a run within its family.
+BOOL CheckNumberTextUpTo(CString& text, int caret, int last);
+
 // What the first steps shared by the checks make of a number text: "0" and
 // an empty text are kept unchecked; "00" and characters that are not
 // hexadecimal digits give no number (-1); a text of three characters is cut

@@ -10,6 +10,9 @@
 #include "dialogs/element/CCounterPageDlg.h"
 #include "dialogs/element/CNCoilPageDlg.h"
 #include "dialogs/element/CQCoilPageDlg.h"
+#include "dialogs/element/CRtcPageDlg.h"
+#include "dialogs/element/CShiftPageDlg.h"
+#include "dialogs/element/CTimerPageDlg.h"
 #include "dialogs/element/CYCoilPageDlg.h"
 
 #include "grid/ElementParamArea.h"
@@ -50,6 +53,9 @@ public:
     CYCoilPageDlg m_pageY;
     CNCoilPageDlg m_pageN;
     CCounterPageDlg m_pageC;
+    CTimerPageDlg m_pageT;
+    CRtcPageDlg m_pageR;
+    CShiftPageDlg m_pageShift;
 
     CTabCtrl m_tabCtrl;
     int m_nTabCount = 0;

@@ -42,6 +42,8 @@ public:
     virtual void OnSelchangeNumber();
     // The control that holds the element's number; OK's refusals focus it.
     virtual int NumberControlId() const;
+    // The control the page's user starts in when the dialog shows the page.
+    virtual int InitialFocusId() const { return NumberControlId(); }
     // The counter page's counting mode; the element dialog checks the
     // high-speed modes at OK. Other pages have none.
     virtual int CounterMode() const { return 0; }

@@ -31,6 +31,9 @@ CCoilParamDlg::CCoilParamDlg(CQM5LADDERView* pView, CWnd* pParent)
     RegisterPage(m_pageY);
     RegisterPage(m_pageN);
     RegisterPage(m_pageC);
+    RegisterPage(m_pageT);
+    RegisterPage(m_pageR);
+    RegisterPage(m_pageShift);
 }
 
 void CCoilParamDlg::RegisterPage(CElementPageDlg& page)
@@ -113,7 +116,8 @@ void CCoilParamDlg::OpenPage(int kind, int index, int coilMode)
     page->m_Block.assign(bytes, bytes + block.nBytes);
     page->m_BlockSaved = page->m_Block;
     page->LoadElement(index);
-    FocusPageNumber();
+    if (CWnd* first = page->GetDlgItem(page->InitialFocusId()))
+        first->SetFocus();
 }
 
 // The pages are the dialog's own children laid over the tab control's

@@ -1,8 +1,10 @@
 // RungStudio's element dialog on the real backend under a private X server:
 // a new program, then the dialog opened for Q01 as the grid's element editor
 // will open it. The toggle radio is clicked, then the "Y" and the "N" tabs,
-// and "1", "2" typed into the N page's number list. Pictures of the screen
-// land in the test-picture folder for a person to look at.
+// and "1", "2" typed into the N page's number list. Then the dialog opens
+// on T03, whose pair radio is clicked, on the shift element and on R01 in
+// its date mode. Pictures of the screen land in the test-picture folder for
+// a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
@@ -11,6 +13,7 @@
 #include "app/CMainFrame.h"
 #include "dialogs/element/CCoilParamDlg.h"
 #include "grid/ElementParamArea.h"
+#include "grid/TimerRecord.h"
 #include "operands/OperandKinds.h"
 #include "view/CQM5LADDERView.h"
 
@@ -36,6 +39,9 @@ struct Observed {
     int kindAfterY = -1;
     int kindAfterN = -1;
     int indexAfterKeys = -1;
+    int timerModeAfterPair = -1;
+    int shiftFamily = 0;
+    BOOL clockYearsShown = FALSE;
     BOOL pageInsideTabs = FALSE;
     std::vector<std::string> pictures;
 };
@@ -102,6 +108,37 @@ protected:
             SaveScreen("element-dialog-n12.png", Seen().pictures);
             WxPressKey(VK_ESCAPE);
             return TRUE;
+        case 8:
+            PostMessage(kOpenElementDialog, kKindTimer, 3);
+            return TRUE;
+        case 9:
+            WxClickAt(m_pDialog->m_pageT.GetDlgItem(IDC_TIMER_PAIR), CPoint(6, 6));
+            return TRUE;
+        case 10:
+            Seen().timerModeAfterPair = TimerMode(TimerRecordOf(m_pDialog->m_pageT.m_Block, 4));
+            SaveScreen("element-dialog-timer-pair.png", Seen().pictures);
+            WxPressKey(VK_ESCAPE);
+            return TRUE;
+        case 11:
+            PostMessage(kOpenElementDialog, kKindShift, 1);
+            return TRUE;
+        case 12:
+            Seen().shiftFamily = m_pDialog->m_pageShift.m_Block[3];
+            SaveScreen("element-dialog-shift.png", Seen().pictures);
+            WxPressKey(VK_ESCAPE);
+            return TRUE;
+        case 13: {
+            // R01 from 3 March to 31 October 2026.
+            const BYTE dates[] = {0x30, 0x26, 0x26, 0x03, 0x01, 0x10, 0x31};
+            std::copy(dates, dates + 7, main->GetActiveLadderView()->m_RtcTable.Record(1) + 1);
+            PostMessage(kOpenElementDialog, kKindClock, 1);
+            return TRUE;
+        }
+        case 14:
+            Seen().clockYearsShown = m_pDialog->m_pageR.GetDlgItem(IDC_RTC_ON_YEAR)->IsWindowVisible();
+            SaveScreen("element-dialog-clock-dates.png", Seen().pictures);
+            WxPressKey(VK_ESCAPE);
+            return TRUE;
         default:
             return Finish(*main);
         }
@@ -123,10 +160,14 @@ private:
         return page.IsWindowVisible() && Contains(tabs, area);
     }
 
-    // The stand-in for the grid's element editor: Q01 of a new cell.
-    LRESULT OnOpenElementDialog(WPARAM, LPARAM)
+    // The stand-in for the grid's element editor: a new cell of the kind and
+    // number (Q01 when none is given).
+    LRESULT OnOpenElementDialog(WPARAM kind, LPARAM number)
     {
-        Seen().result = RunElementDialogOnNewCell(kKindOutput, 1, m_pDialog);
+        const INT_PTR result = RunElementDialogOnNewCell(kind ? int(kind) : kKindOutput, number ? int(number) : 1,
+                                                         m_pDialog);
+        if (!kind)
+            Seen().result = result;
         return 0;
     }
 
@@ -152,7 +193,10 @@ TEST_F(ElementDialogSmokeTest, CoilPagesAndTabsRespondToTheMouseAndKeys)
     EXPECT_EQ(seen.kindAfterY, kKindExtOutput);
     EXPECT_EQ(seen.kindAfterN, kKindMarker2);
     EXPECT_EQ(seen.indexAfterKeys, 0x11);
-    EXPECT_EQ(seen.pictures.size(), 4u);
+    EXPECT_EQ(seen.timerModeAfterPair, kTimerPairMode);
+    EXPECT_EQ(seen.shiftFamily, 'Q');
+    EXPECT_TRUE(seen.clockYearsShown);
+    EXPECT_EQ(seen.pictures.size(), 7u);
 }
 
 } // namespace

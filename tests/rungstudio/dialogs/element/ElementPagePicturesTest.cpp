@@ -16,7 +16,11 @@ namespace {
 
 const int kModePictures[] = {IDB_ELEMENT_MODE_PASS,      IDB_COUNTER_MODE_FIRST,     IDB_COUNTER_MODE_FIRST + 1,
                              IDB_COUNTER_MODE_FIRST + 2, IDB_COUNTER_MODE_FIRST + 3, IDB_COUNTER_MODE_FIRST + 4,
-                             IDB_COUNTER_MODE_FIRST + 5, IDB_COUNTER_MODE_FIRST + 6, IDB_COUNTER_MODE_FIRST + 7};
+                             IDB_COUNTER_MODE_FIRST + 5, IDB_COUNTER_MODE_FIRST + 6, IDB_COUNTER_MODE_FIRST + 7,
+                             IDB_TIMER_ON_DELAY,         IDB_TIMER_ACCUMULATING,     IDB_TIMER_OFF_DELAY,
+                             IDB_TIMER_PULSE,            IDB_TIMER_FLASHER,          IDB_TIMER_FLASHER_RESET,
+                             IDB_TIMER_PAIR,             IDB_RTC_UNUSED,             IDB_RTC_DAILY,
+                             IDB_RTC_WEEKLY,             IDB_RTC_DATES,              IDB_RTC_MOMENT};
 
 class ElementPagePictures : public ::testing::Test {
 protected:
