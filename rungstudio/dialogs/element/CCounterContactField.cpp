@@ -2,7 +2,6 @@
 #include "dialogs/element/CFieldHost.h"
 #include "dialogs/element/COperandField.h"
 
-#include "operands/OperandNumberText.h"
 
 #include "ui/CDialog.h"
 
@@ -24,7 +23,7 @@ void CCounterContactField::ShowHighSpeedInput()
 
 BOOL CCounterContactField::CheckNumber(CString& text, int caret)
 {
-    if (!CheckContactNumberText(text, m_nContact, caret, m_host.IsCompactProgram()))
+    if (!CContactField::CheckNumber(text, caret))
         return FALSE;
     return !m_pHighSpeedInput || PaddedOperandNumber(text) <= kHighSpeedInputs;
 }

@@ -3,11 +3,11 @@
 // number is checked by the range of the chosen contact kind. In the
 // high-speed modes the direction field names the counter's input instead:
 // I01 or I02, kept in the low nibble of the mode byte.
-#include "dialogs/element/CInputContactField.h"
+#include "dialogs/element/CContactField.h"
 
-class CCounterContactField : public CInputContactField {
+class CCounterContactField : public CContactField {
 public:
-    using CInputContactField::CInputContactField;
+    using CContactField::CContactField;
 
     // The mode byte while the counter counts a high-speed input; nullptr
     // otherwise.

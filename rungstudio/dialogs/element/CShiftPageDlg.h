@@ -4,6 +4,7 @@
 // operand (a contact or none) with its number. A program has one shift
 // element, S01. List changes reload the page from the working record, so the
 // lists always show what the record holds.
+#include "dialogs/element/CContactField.h"
 #include "dialogs/element/CElementPageDlg.h"
 
 #include "rungstudio_element_ids.h"
@@ -22,12 +23,11 @@ public:
 
     void OnSelchangeFamily();
     void OnSelchangeCount();
-    void OnSelchangeOperand();
     void OnChangeStart();
-    void OnChangeSecondNumber();
 
     CString m_strStart;
-    CString m_strSecondNumber;
+    // The second operand: "Low" (none) or a contact with its number.
+    CContactField m_fieldOperand;
 
 private:
     BYTE* Record();

@@ -6,6 +6,7 @@
 // Every change goes into the working block at once and the page shows the
 // timer again from it.
 #include "dialogs/element/CAnalogPickCombo.h"
+#include "dialogs/element/CContactField.h"
 #include "dialogs/element/CElementPageDlg.h"
 #include "edits/CPointFillMaskedEdit.h"
 
@@ -30,10 +31,8 @@ public:
     void OnSelchangeMode();
     void OnSelchangeTimeBase();
     void OnSelchangePairTimeBase();
-    void OnSelchangeResetLetter();
     void OnChangePresetOperand();
     void OnChangePairPresetOperand();
-    void OnChangeResetNumber();
     void OnChangePreset();
     void OnChangePairPreset();
     void OnPaint();
@@ -53,7 +52,8 @@ public:
     CPointFillMaskedEdit m_edPairPreset;
     CString m_strPresetOperand;
     CString m_strPairPresetOperand;
-    CString m_strResetNumber;
+    // The reset contact: its own in modes 2, 3, 4 and 6, a pair's partner.
+    CContactField m_fieldReset;
     CString m_strValue;
     CString m_strPairValue;
 
@@ -80,7 +80,7 @@ private:
     CString LoadPreset(const TimerSide& side, CString& operandText);
     void ShowPresetText(const TimerSide& side, const CString& text);
     void SetPresetMask(const TimerSide& side, int timeBase);
-    void LoadResetContact(const BYTE* record);
+    void LoadResetContact(BYTE* record, BYTE* partner);
     void EnableByMode();
     void ShowUnits(const TimerSide& side);
     void ShowRunningValues();

@@ -2,7 +2,6 @@
 #include "dialogs/element/TwoDigitEntry.h"
 
 #include "grid/ShiftRecord.h"
-#include "operands/ContactLetters.h"
 #include "operands/OperandNumberText.h"
 #include "operands/OperandKinds.h"
 #include "view/CQM5LADDERView.h"
@@ -17,8 +16,6 @@ namespace {
 const int kShiftBlockBytes = 20;
 const int kRecordOffset = 1;
 const int kRecordSize = 10;
-const BYTE kNoOperand = 'L';
-const BYTE kNoOperandNumber = 'o';
 const int kFamilyCount = 4;
 
 CString HexNumber(int number)
@@ -50,21 +47,21 @@ int EntryOfFamily(char family)
 BEGIN_MESSAGE_MAP(CShiftPageDlg, CElementPageDlg)
     ON_CBN_SELCHANGE(IDC_SHIFT_FAMILY, OnSelchangeFamily)
     ON_CBN_SELCHANGE(IDC_SHIFT_COUNT, OnSelchangeCount)
-    ON_CBN_SELCHANGE(IDC_SHIFT_OPERAND, OnSelchangeOperand)
     ON_EN_CHANGE(IDC_SHIFT_FIRST, OnChangeStart)
-    ON_EN_CHANGE(IDC_SHIFT_OPERAND_NUMBER, OnChangeSecondNumber)
 END_MESSAGE_MAP()
 
-CShiftPageDlg::CShiftPageDlg() : CElementPageDlg(IDD, kKindShift, kShiftBlockBytes)
+CShiftPageDlg::CShiftPageDlg()
+    : CElementPageDlg(IDD, kKindShift, kShiftBlockBytes),
+      m_fieldOperand(*this, IDC_SHIFT_OPERAND, IDC_SHIFT_OPERAND_NUMBER)
 {
     m_nIndex = 0;
+    AddField(m_fieldOperand);
 }
 
 void CShiftPageDlg::DoDataExchange(CDataExchange* pDX)
 {
     CElementPageDlg::DoDataExchange(pDX);
     DDX_Text(pDX, IDC_SHIFT_FIRST, m_strStart);
-    DDX_Text(pDX, IDC_SHIFT_OPERAND_NUMBER, m_strSecondNumber);
 }
 
 BOOL CShiftPageDlg::OnInitDialog()
@@ -78,11 +75,7 @@ BOOL CShiftPageDlg::OnInitDialog()
     families.ResetContent();
     for (int entry = 0; entry < kFamilyCount; ++entry)
         families.AddString(CString(kShiftFamilies[entry]));
-    CComboBox& operands = List(*this, IDC_SHIFT_OPERAND);
-    operands.ResetContent();
-    operands.AddString("None");
-    for (int entry = 1; entry <= ContactEntryCount(IsCompact()); ++entry)
-        operands.AddString(CString(ContactLetterFromIndex(entry, IsCompact())));
+    m_fieldOperand.FillList();
     return TRUE;
 }
 
@@ -93,7 +86,7 @@ BYTE* CShiftPageDlg::Record()
 
 void CShiftPageDlg::LoadElement(int index)
 {
-    const BYTE* record = Record();
+    BYTE* record = Record();
     if (!record)
         return;
     const Showing showing(*this);
@@ -102,10 +95,8 @@ void CShiftPageDlg::LoadElement(int index)
     const char family = char(record[kShiftFamilyByte]);
     FillCounts(family, record[kShiftFirstByte]);
     List(*this, IDC_SHIFT_COUNT).SetCurSel(record[kShiftCountByte] - 1);
-    const int operand = ContactIndexFromLetter(char(record[kShiftOperandLetterByte]), IsCompact());
-    List(*this, IDC_SHIFT_OPERAND).SetCurSel(operand);
-    GetDlgItem(IDC_SHIFT_OPERAND_NUMBER)->EnableWindow(operand != 0);
-    m_strSecondNumber = operand == 0 ? CString() : HexNumber(record[kShiftOperandNumberByte]);
+    m_fieldOperand.Place(&record[kShiftOperandLetterByte], &record[kShiftOperandNumberByte]);
+    m_fieldOperand.Show();
     DisableWhileRunning({IDC_SHIFT_OPERAND, IDC_SHIFT_OPERAND_NUMBER, IDC_SHIFT_COUNT, IDC_SHIFT_FAMILY, IDC_SHIFT_FIRST});
     m_strComment = m_pView ? m_pView->GetOperandComment(kKindShift, index) : CString();
     UpdateData(FALSE);
@@ -138,22 +129,6 @@ void CShiftPageDlg::OnSelchangeCount()
     LoadElement(0);
 }
 
-// "None" stores no operand; a contact starts at its number 1.
-void CShiftPageDlg::OnSelchangeOperand()
-{
-    BYTE* record = Record();
-    const int entry = List(*this, IDC_SHIFT_OPERAND).GetCurSel();
-    if (entry <= 0) {
-        record[kShiftOperandLetterByte] = kNoOperand;
-        record[kShiftOperandNumberByte] = kNoOperandNumber;
-    } else {
-        record[kShiftOperandLetterByte] = BYTE(ContactLetterFromIndex(entry, IsCompact()));
-        record[kShiftOperandNumberByte] = 1;
-    }
-    LoadElement(m_nIndex);
-    GetDlgItem(IDC_SHIFT_OPERAND)->SetFocus();
-}
-
 // The first coil within the family; a count that no longer fits goes back
 // to 1 (the count list shows it at the next reload).
 void CShiftPageDlg::OnChangeStart()
@@ -167,19 +142,4 @@ void CShiftPageDlg::OnChangeStart()
     });
     if (first > 0)
         SetShiftFirst(record, first);
-}
-
-void CShiftPageDlg::OnChangeSecondNumber()
-{
-    BYTE* record = Record();
-    if (IsShowingData() || !record)
-        return;
-    const int entry = List(*this, IDC_SHIFT_OPERAND).GetCurSel();
-    const bool compact = IsCompact();
-    const int number = EnterTwoDigitNumber(*this, IDC_SHIFT_OPERAND_NUMBER, m_strSecondNumber,
-                                           [entry, compact](CString& text, int caret) {
-                                               return CheckContactNumberText(text, entry, caret, compact);
-                                           });
-    if (number > 0 && record[kShiftOperandLetterByte] != kNoOperand)
-        record[kShiftOperandNumberByte] = BYTE(number);
 }

@@ -5,7 +5,6 @@
 
 #include "document/LadderGlobals.h"
 #include "grid/TimerRecord.h"
-#include "operands/ContactLetters.h"
 #include "operands/OperandKinds.h"
 #include "operands/OperandNumberText.h"
 #include "operands/UnsignedOperand.h"
@@ -25,7 +24,6 @@ const int kTimerEditingControls[] = {IDC_TIMER_SINGLE, IDC_TIMER_PAIR, IDC_TIMER
                                      IDC_TIMER_RESET_LETTER, IDC_TIMER_RESET_NUMBER, IDC_TIMER_SOURCE};
 const int kTimeBaseCount = 4;
 const int kPairKind = 3;
-const BYTE kNoContact = 'L';
 
 CString LoadedText(UINT id)
 {
@@ -74,17 +72,18 @@ BEGIN_MESSAGE_MAP(CTimerPageDlg, CElementPageDlg)
     ON_CBN_SELCHANGE(IDC_PAGE_MODE, OnSelchangeMode)
     ON_CBN_SELCHANGE(IDC_TIMER_BASE, OnSelchangeTimeBase)
     ON_CBN_SELCHANGE(IDC_PAIR_BASE, OnSelchangePairTimeBase)
-    ON_CBN_SELCHANGE(IDC_TIMER_RESET_LETTER, OnSelchangeResetLetter)
     ON_EN_CHANGE(IDC_TIMER_OPERAND, OnChangePresetOperand)
     ON_EN_CHANGE(IDC_PAIR_OPERAND, OnChangePairPresetOperand)
-    ON_EN_CHANGE(IDC_TIMER_RESET_NUMBER, OnChangeResetNumber)
     ON_EN_CHANGE(IDC_TIMER_PRESET, OnChangePreset)
     ON_EN_CHANGE(IDC_PAIR_PRESET, OnChangePairPreset)
     ON_WM_PAINT()
 END_MESSAGE_MAP()
 
-CTimerPageDlg::CTimerPageDlg() : CElementPageDlg(IDD, kKindTimer, 400), m_nTimerKind(m_nCoilMode)
+CTimerPageDlg::CTimerPageDlg()
+    : CElementPageDlg(IDD, kKindTimer, 400), m_nTimerKind(m_nCoilMode),
+      m_fieldReset(*this, IDC_TIMER_RESET_LETTER, IDC_TIMER_RESET_NUMBER)
 {
+    AddField(m_fieldReset);
 }
 
 void CTimerPageDlg::DoDataExchange(CDataExchange* pDX)
@@ -94,7 +93,6 @@ void CTimerPageDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_PAIR_SOURCE, m_cbPairPresetSource);
     DDX_Control(pDX, IDC_PAIR_PRESET, m_edPairPreset);
     DDX_Control(pDX, IDC_TIMER_PRESET, m_edPreset);
-    DDX_Text(pDX, IDC_TIMER_RESET_NUMBER, m_strResetNumber);
     DDX_Text(pDX, IDC_TIMER_OPERAND, m_strPresetOperand);
     DDX_Text(pDX, IDC_PAIR_OPERAND, m_strPairPresetOperand);
     DDX_Text(pDX, IDC_TIMER_VALUE, m_strValue);
@@ -124,11 +122,7 @@ void CTimerPageDlg::FillListsBySeries()
         for (int source = 0; source < sources; ++source)
             list->AddString(g_strOperandPrefix[source]);
     }
-    CComboBox* letters = dynamic_cast<CComboBox*>(GetDlgItem(IDC_TIMER_RESET_LETTER));
-    letters->ResetContent();
-    letters->AddString("Low");
-    for (int entry = 1; entry <= ContactEntryCount(compact); ++entry)
-        letters->AddString(CString(ContactLetterFromIndex(entry, compact)));
+    m_fieldReset.FillList();
     for (int id : {IDC_TIMER_BASE, IDC_PAIR_BASE}) {
         CComboBox* bases = dynamic_cast<CComboBox*>(GetDlgItem(id));
         bases->ResetContent();
@@ -155,16 +149,13 @@ void CTimerPageDlg::LoadElement(int index)
         return;
     const Showing showing(*this);
     CComboBox& modes = *dynamic_cast<CComboBox*>(GetDlgItem(IDC_PAGE_MODE));
-    CComboBox& letters = *dynamic_cast<CComboBox*>(GetDlgItem(IDC_TIMER_RESET_LETTER));
-    m_strResetNumber.Empty();
     m_nTimeBase = TimerTimeBase(record);
-    letters.SetCurSel(-1);
     NumberList()->SetCurSel(index);
     modes.EnableWindow(TRUE);
     m_nTimerMode = TimerMode(record);
     modes.ResetContent();
     m_nTimerKind = m_nTimerMode == kTimerPairMode ? kPairKind : 0;
-    const BYTE* partner = m_nTimerMode == kTimerPairMode ? Record(1) : nullptr;
+    BYTE* partner = m_nTimerMode == kTimerPairMode ? Record(1) : nullptr;
     if (!partner) {
         ShowPairControls(FALSE);
         Fill(&modes, 0, kTimerPairMode, "%X");
@@ -176,7 +167,7 @@ void CTimerPageDlg::LoadElement(int index)
     EnableByMode();
     SetDlgItemText(IDC_PAGE_MODE_TEXT, m_nTimerMode <= kTimerPairMode ? LoadedText(IDS_TIMER_MODE_FIRST + m_nTimerMode)
                                                                       : CString());
-    LoadResetContact(record);
+    LoadResetContact(record, partner);
     dynamic_cast<CComboBox*>(GetDlgItem(kFirst.nBase))->SetCurSel(m_nTimeBase - 1);
     CString pairPreset;
     if (partner) {
@@ -191,9 +182,6 @@ void CTimerPageDlg::LoadElement(int index)
         pairPreset = LoadPreset(kSecond, m_strPairPresetOperand);
         SetPresetMask(kSecond, m_nPairTimeBase);
         ShowUnits(kSecond);
-        letters.SetCurSel(ContactIndexFromLetter(char(partner[kTimerResetLetterByte]), IsCompact()));
-        if (partner[kTimerResetLetterByte] != kNoContact)
-            m_strResetNumber = HexNumber(partner[kTimerResetNumberByte]);
         modes.AddString("7");
         modes.SetCurSel(0);
     }
@@ -257,22 +245,20 @@ void CTimerPageDlg::EnableByMode()
 }
 
 // The reset contact is the mode's own in modes 2, 3, 4 and 6; a pair shows
-// its partner there, disabled.
-void CTimerPageDlg::LoadResetContact(const BYTE* record)
+// its partner there, disabled; the other modes show none.
+void CTimerPageDlg::LoadResetContact(BYTE* record, BYTE* partner)
 {
-    CComboBox& letters = *dynamic_cast<CComboBox*>(GetDlgItem(IDC_TIMER_RESET_LETTER));
-    letters.EnableWindow(FALSE);
-    GetDlgItem(IDC_TIMER_RESET_NUMBER)->EnableWindow(FALSE);
-    letters.SetCurSel(-1);
-    if (!HasResetContact(m_nTimerMode))
-        return;
-    letters.EnableWindow(TRUE);
-    const int entry = ContactIndexFromLetter(char(record[kTimerResetLetterByte]), IsCompact());
-    letters.SetCurSel(entry);
-    if (entry == 0)
-        return;
-    GetDlgItem(IDC_TIMER_RESET_NUMBER)->EnableWindow(TRUE);
-    m_strResetNumber = HexNumber(record[kTimerResetNumberByte]);
+    BYTE* shown = partner ? partner : record;
+    m_fieldReset.Place(&shown[kTimerResetLetterByte], &shown[kTimerResetNumberByte]);
+    m_fieldReset.Show();
+    const BOOL own = HasResetContact(m_nTimerMode);
+    GetDlgItem(IDC_TIMER_RESET_LETTER)->EnableWindow(own);
+    if (!own)
+        GetDlgItem(IDC_TIMER_RESET_NUMBER)->EnableWindow(FALSE);
+    if (!own && !partner) {
+        m_fieldReset.m_nContact = -1;
+        m_fieldReset.m_strNumber.Empty();
+    }
 }
 
 void CTimerPageDlg::ShowUnits(const TimerSide& side)

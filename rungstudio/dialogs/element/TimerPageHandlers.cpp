@@ -8,7 +8,6 @@
 #include "dialogs/element/TwoDigitEntry.h"
 
 #include "grid/TimerRecord.h"
-#include "operands/ContactLetters.h"
 #include "operands/OperandNumberText.h"
 #include "operands/UnsignedOperand.h"
 
@@ -19,8 +18,6 @@
 namespace {
 
 const int kPairKind = 3;
-const BYTE kNoContact = 'L';
-const BYTE kNoContactNumber = 'o';
 const BYTE kConstantCodes = 0xA0;
 
 // What a picker's choice writes into the preset's code, kind and number
@@ -140,21 +137,6 @@ void CTimerPageDlg::OnSelchangePairTimeBase()
     Reload(IDC_PAIR_BASE);
 }
 
-// "Low" is no reset contact; a contact starts at its number 1.
-void CTimerPageDlg::OnSelchangeResetLetter()
-{
-    BYTE* record = Record(0);
-    const int entry = Selection(*this, IDC_TIMER_RESET_LETTER);
-    if (entry <= 0) {
-        record[kTimerResetLetterByte] = kNoContact;
-        record[kTimerResetNumberByte] = kNoContactNumber;
-    } else {
-        record[kTimerResetLetterByte] = BYTE(ContactLetterFromIndex(entry, IsCompact()));
-        record[kTimerResetNumberByte] = 1;
-    }
-    Reload(IDC_TIMER_RESET_LETTER);
-}
-
 // A new source starts at its number 1, the constant at 0000.
 void CTimerPageDlg::ChooseSource(const TimerSide& side)
 {
@@ -188,21 +170,6 @@ void CTimerPageDlg::StorePresetOperand(const TimerSide& side, CString& shown)
     });
     if (number > 0 && source > kListConstant)
         SetTimerPresetField(record, UnsignedReference(source, number, TimerPresetField(record)));
-}
-
-void CTimerPageDlg::OnChangeResetNumber()
-{
-    BYTE* record = Record(0);
-    if (IsShowingData() || !record)
-        return;
-    const int entry = Selection(*this, IDC_TIMER_RESET_LETTER);
-    const bool compact = IsCompact();
-    const int number = EnterTwoDigitNumber(*this, IDC_TIMER_RESET_NUMBER, m_strResetNumber,
-                                           [entry, compact](CString& text, int caret) {
-                                               return CheckContactNumberText(text, entry, caret, compact);
-                                           });
-    if (number > 0 && record[kTimerResetLetterByte] != kNoContact)
-        record[kTimerResetNumberByte] = BYTE(number);
 }
 
 void CTimerPageDlg::OnChangePreset()

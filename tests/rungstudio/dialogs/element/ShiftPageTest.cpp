@@ -106,8 +106,8 @@ TEST_F(ShiftPageTest, TheFirstCoilIsTypedWithinItsFamily)
 TEST_F(ShiftPageTest, TheSecondOperandIsNoneOrAContactFromItsFirstNumber)
 {
     EXPECT_EQ(OpenShift([&](CShiftPageDlg& page) {
-        EXPECT_EQ(Items(page, IDC_SHIFT_OPERAND), "None I X Z Q Y M N T C R G i x z q y m n t c r g");
-        EXPECT_EQ(page.GetDlgItem(IDC_SHIFT_OPERAND)->GetWindowText(), "None");
+        EXPECT_EQ(Items(page, IDC_SHIFT_OPERAND), "Low I X Z Q Y M N T C R G i x z q y m n t c r g");
+        EXPECT_EQ(page.GetDlgItem(IDC_SHIFT_OPERAND)->GetWindowText(), "Low");
         EXPECT_EQ(CWnd::GetFocus(), page.GetDlgItem(IDC_SHIFT_OPERAND));
         Choose(page, IDC_SHIFT_OPERAND, 3);    // Z
         EXPECT_EQ(Record(page)[kShiftOperandLetterByte], 'Z');
