@@ -21,6 +21,7 @@
 #include "ui/controls/CComboBox.h"
 #include "rungstudio_ids.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
