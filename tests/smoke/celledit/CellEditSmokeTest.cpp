@@ -3,6 +3,7 @@
 // editor. Pictures of every stage land in the
 // test-picture folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/LadderGridPoints.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -41,25 +42,6 @@ Observed& Seen()
 {
     static Observed observed;
     return observed;
-}
-
-// The first six rows, cells separated by '|', connectors shown as the
-// link codes' names.
-std::string FirstRows(const CQM5LADDERView* view)
-{
-    std::string text;
-    for (int row = 0; row < 6; ++row) {
-        for (int cell = 0; cell < 4; ++cell) {
-            const char* bytes = view->m_Text + row * 16 + cell * 4;
-            for (int i = 0; i < 4; ++i) {
-                const char c = bytes[i];
-                text += c == 3 ? 'v' : c == 13 ? '^' : c == 5 ? '+' : c == 0 ? '.' : c;
-            }
-            text += '|';
-        }
-        text += '\n';
-    }
-    return text;
 }
 
 void Note(BOOL done)
@@ -157,11 +139,6 @@ protected:
     }
 
 private:
-    static CPoint GridPoint(CQM5LADDERView* view, int column, int line)
-    {
-        const CPoint scroll = view->GetScrollPosition();
-        return CPoint(view->GridOriginX() - 20 + 62 * column + 31 - scroll.x, 20 + 62 * line + 31 - scroll.y);
-    }
     static void Stage(CQM5LADDERView* view, const char* picture)
     {
         WxProcessEventsFor(100);
