@@ -25,26 +25,6 @@ protected:
     {
         Edit({kKindCounter, number}, [&](CCoilParamDlg& dialog) { act(dialog.m_pageC); });
     }
-    void Choose(CCounterPageDlg& page, int listId, int entry)
-    {
-        CComboBox& list = Combo(page, listId);
-        list.SetCurSel(entry);
-        page.SendMessage(WM_COMMAND, MAKEWPARAM(listId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list.m_hWnd));
-        m_backend.PumpMessages();
-    }
-    // Typing over the whole text of an edit.
-    void TypeOver(CCounterPageDlg& page, int editId, const char* text)
-    {
-        CEdit& edit = static_cast<CEdit&>(*page.GetDlgItem(editId));
-        edit.SetFocus();
-        edit.SetSel(0, -1);
-        CHeadlessBackend::TypeText(&edit, text);
-        m_backend.PumpMessages();
-    }
-    static CComboBox& Combo(CWnd& page, int id) { return static_cast<CComboBox&>(*page.GetDlgItem(id)); }
-    static CString Text(CWnd& page, int id) { return page.GetDlgItem(id)->GetWindowText(); }
-    static bool Enabled(CWnd& page, int id) { return page.GetDlgItem(id)->IsWindowEnabled(); }
-    static bool Shown(CWnd& page, int id) { return page.GetDlgItem(id)->IsWindowVisible(); }
     static Record RecordOf(CCounterPageDlg& page, int number)
     {
         Record record{};
@@ -80,7 +60,7 @@ TEST_F(CounterPageTest, ANewCounterCountsUpToZeroWithBothContactsLow)
 TEST_F(CounterPageTest, TheWindowModeTakesThePresetAsOnThresholdAndGivesItBack)
 {
     OnCounter(1, [this](CCounterPageDlg& page) {
-        TypeOver(page, IDC_COUNTER_PRESET, "123");
+        Type(page, IDC_COUNTER_PRESET, "123");
         EXPECT_EQ(RecordOf(page, 1), (Record{0x81, 0x10, 0x00, 0x01, 'L', 'o', 'L', 'o', 0x23, 0x00}));
 
         Choose(page, IDC_COUNTER_MODE, 8);
@@ -96,10 +76,10 @@ TEST_F(CounterPageTest, TheWindowModeTakesThePresetAsOnThresholdAndGivesItBack)
         EXPECT_EQ(Combo(page, IDC_COUNTER_RESET).GetCurSel(), -1);
         EXPECT_EQ(Text(page, IDC_COUNTER_DIRECTION_LABEL), "High-speed input:");
 
-        TypeOver(page, IDC_COUNTER_GATE, "1.5");
+        Type(page, IDC_COUNTER_GATE, "1.5");
         EXPECT_EQ(Byte(page, 1, 8), 0x01);
         EXPECT_EQ(Byte(page, 1, 9), 0x50);
-        TypeOver(page, IDC_COUNTER_OFF, "42");
+        Type(page, IDC_COUNTER_OFF, "42");
         EXPECT_EQ(RecordOf(page, 1)[4], 0x00);
         EXPECT_EQ(RecordOf(page, 1)[5], 0x00);
         EXPECT_EQ(RecordOf(page, 1)[7], 0x42);
@@ -129,9 +109,9 @@ TEST_F(CounterPageTest, AHighSpeedCounterTakesInputOneOrTwo)
         EXPECT_EQ(Combo(page, IDC_COUNTER_DIRECTION).GetCurSel(), 1);
         EXPECT_FALSE(Enabled(page, IDC_COUNTER_DIRECTION));
         EXPECT_EQ(Text(page, IDC_COUNTER_DIRECTION_NUMBER), "01");
-        TypeOver(page, IDC_COUNTER_DIRECTION_NUMBER, "02");
+        Type(page, IDC_COUNTER_DIRECTION_NUMBER, "02");
         EXPECT_EQ(Byte(page, 1, 1), 0x72);
-        TypeOver(page, IDC_COUNTER_DIRECTION_NUMBER, "03");
+        Type(page, IDC_COUNTER_DIRECTION_NUMBER, "03");
         EXPECT_NE(Text(page, IDC_COUNTER_DIRECTION_NUMBER), "03");
         EXPECT_EQ(Byte(page, 1, 1), 0x71) << "the 0 typed first counts as input 1; 03 is refused";
         EXPECT_TRUE(Enabled(page, IDC_COUNTER_RESET)) << "mode 7 keeps its reset contact";
@@ -147,14 +127,14 @@ TEST_F(CounterPageTest, RegisterKindsWriteTheirCodesAndNumbers)
         EXPECT_EQ(Text(page, IDC_COUNTER_PRESET_NUMBER), "01");
         EXPECT_TRUE(Enabled(page, IDC_COUNTER_PRESET_NUMBER));
         EXPECT_FALSE(Enabled(page, IDC_COUNTER_PRESET));
-        TypeOver(page, IDC_COUNTER_PRESET_NUMBER, "1A");
+        Type(page, IDC_COUNTER_PRESET_NUMBER, "1A");
         EXPECT_EQ(Byte(page, 1, 2), 0xEA);
 
         Choose(page, IDC_COUNTER_PRESET_KIND, 7);    // DR
         EXPECT_EQ(Byte(page, 1, 2), 0xA0);
         EXPECT_EQ(Byte(page, 1, 3), 0x03);
         EXPECT_EQ(Byte(page, 1, 8), 0x01);
-        TypeOver(page, IDC_COUNTER_PRESET_NUMBER, "F5");
+        Type(page, IDC_COUNTER_PRESET_NUMBER, "F5");
         EXPECT_EQ(Byte(page, 1, 8), 0xF0);
         EXPECT_EQ(Text(page, IDC_COUNTER_PRESET_NUMBER), "F0");
 
@@ -178,10 +158,10 @@ TEST_F(CounterPageTest, ContactsTakeTheNumbersTheirKindHas)
         Choose(page, IDC_COUNTER_RESET, 6);          // M
         EXPECT_EQ(Byte(page, 1, 6), 'M');
         EXPECT_EQ(Byte(page, 1, 7), 1);
-        TypeOver(page, IDC_COUNTER_RESET_NUMBER, "3F");
+        Type(page, IDC_COUNTER_RESET_NUMBER, "3F");
         EXPECT_EQ(Byte(page, 1, 7), 0x3F);
         Choose(page, IDC_COUNTER_DIRECTION, 4);      // Q: 1 to 8
-        TypeOver(page, IDC_COUNTER_DIRECTION_NUMBER, "09");
+        Type(page, IDC_COUNTER_DIRECTION_NUMBER, "09");
         EXPECT_EQ(Byte(page, 1, 5), 0x01) << "the 0 typed first counts as 1; 09 is refused";
         Choose(page, IDC_COUNTER_DIRECTION, 12);     // i, negated input
         EXPECT_EQ(Byte(page, 1, 4), 'i');
@@ -205,7 +185,7 @@ TEST_F(CounterPageTest, ACompactProgramOffersFewerCountersKindsAndContacts)
         contacts.GetLBText(7, seventh);
         EXPECT_EQ(seventh, "T") << "no N markers";
         Choose(page, IDC_COUNTER_RESET, 6);          // M: 1 to 0F
-        TypeOver(page, IDC_COUNTER_RESET_NUMBER, "10");
+        Type(page, IDC_COUNTER_RESET_NUMBER, "10");
         EXPECT_EQ(Byte(page, 1, 7), 0x01);
         EXPECT_EQ(Text(page, IDC_COUNTER_RESET_NUMBER), "1");
     });
@@ -263,12 +243,12 @@ TEST_F(CounterPageTest, AnotherNumberDropsTheEditAndOkStoresTheShownCounter)
 {
     const INT_PTR result = Edit({kKindCounter, 1}, [this](CCoilParamDlg& dialog) {
         CCounterPageDlg& page = dialog.m_pageC;
-        TypeOver(page, IDC_COUNTER_PRESET, "55");
+        Type(page, IDC_COUNTER_PRESET, "55");
         ChooseNumber(page, 1);
         ChooseNumber(page, 0);
         EXPECT_EQ(Text(page, IDC_COUNTER_PRESET), "000000");
         Choose(page, IDC_COUNTER_MODE, 8);
-        TypeOver(page, IDC_COUNTER_GATE, "2");
+        Type(page, IDC_COUNTER_GATE, "2");
         CHeadlessBackend::ClickButton(&dialog, IDOK);
     });
     EXPECT_EQ(result, IDOK);

@@ -11,11 +11,14 @@
 #include "grid/ElementParamArea.h"
 #include "operands/OperandKinds.h"
 
+#include "backend/headless/CHeadlessBackend.h"
 #include "ui/controls/CComboBox.h"
+#include "ui/controls/CEdit.h"
 
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 // A page with a number list of 31 entries and the kind's block.
@@ -109,6 +112,41 @@ protected:
         list.SetCurSel(index);
         page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_ELEMENT_NUMBER, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list.m_hWnd));
     }
+    // The user's choice in a list of a page (or a picker), and what the
+    // choice posts.
+    void Choose(CWnd& page, int listId, int entry)
+    {
+        CComboBox& list = Combo(page, listId);
+        list.SetCurSel(entry);
+        page.SendMessage(WM_COMMAND, MAKEWPARAM(listId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list.m_hWnd));
+        m_backend.PumpMessages();
+    }
+    // Keys typed into an edit whose whole text is selected.
+    void Type(CWnd& page, int editId, const char* text)
+    {
+        CEdit& edit = static_cast<CEdit&>(*page.GetDlgItem(editId));
+        edit.SetFocus();
+        edit.SetSel(0, -1);
+        CHeadlessBackend::TypeText(&edit, text);
+        m_backend.PumpMessages();
+    }
+    static CComboBox& Combo(CWnd& page, int id) { return static_cast<CComboBox&>(*page.GetDlgItem(id)); }
+    static CString Text(CWnd& page, int id) { return page.GetDlgItem(id)->GetWindowText(); }
+    static bool Enabled(CWnd& page, int id) { return page.GetDlgItem(id)->IsWindowEnabled(); }
+    static bool Shown(CWnd& page, int id) { return page.GetDlgItem(id)->IsWindowVisible(); }
+    // The entries of a list, separated by blanks.
+    static std::string Items(CWnd& page, int listId)
+    {
+        CComboBox& list = Combo(page, listId);
+        std::string items;
+        for (int i = 0; i < list.GetCount(); ++i) {
+            CString item;
+            list.GetLBText(i, item);
+            items += std::string(i ? " " : "") + item.c_str();
+        }
+        return items;
+    }
+
     // The texts of the message boxes shown so far.
     std::vector<CString> Shown() const
     {

@@ -35,39 +35,6 @@ protected:
                 CHeadlessBackend::ClickButton(&dialog, IDOK);
         });
     }
-    static void Choose(CWnd& page, int listId, int entry)
-    {
-        CComboBox& list = static_cast<CComboBox&>(*page.GetDlgItem(listId));
-        list.SetCurSel(entry);
-        page.SendMessage(WM_COMMAND, MAKEWPARAM(listId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list.m_hWnd));
-    }
-    // A preset source chosen in its list reaches the page as a posted message.
-    void ChooseSource(CWnd& page, int listId, int entry)
-    {
-        Choose(page, listId, entry);
-        m_backend.PumpMessages();
-    }
-    // Keys typed into an edit whose whole text is selected.
-    static void Type(CWnd& page, int editId, const char* text)
-    {
-        CEdit& edit = static_cast<CEdit&>(*page.GetDlgItem(editId));
-        edit.SetFocus();
-        edit.SetSel(0, -1);
-        CHeadlessBackend::TypeText(&edit, text);
-    }
-    static CString Text(CWnd& page, int id) { return page.GetDlgItem(id)->GetWindowText(); }
-    static BOOL Enabled(CWnd& page, int id) { return page.GetDlgItem(id)->IsWindowEnabled(); }
-    static std::string Items(CWnd& page, int listId)
-    {
-        CComboBox& list = static_cast<CComboBox&>(*page.GetDlgItem(listId));
-        std::string items;
-        for (int i = 0; i < list.GetCount(); ++i) {
-            CString item;
-            list.GetLBText(i, item);
-            items += std::string(i ? " " : "") + item.c_str();
-        }
-        return items;
-    }
     static BYTE* Timer(CTimerPageDlg& page, int number) { return TimerRecordOf(page.m_Block, number); }
 };
 
@@ -81,9 +48,9 @@ TEST_F(TimerPageTest, EachSourceStartsAtItsFirstNumber)
     };
     OpenTimer(2, [&](CCoilParamDlg&, CTimerPageDlg& page) {
         for (const Case& c : cases) {
-            ChooseSource(page, IDC_TIMER_SOURCE, 7);
+            Choose(page, IDC_TIMER_SOURCE, 7);
             Type(page, IDC_TIMER_OPERAND, "20");
-            ChooseSource(page, IDC_TIMER_SOURCE, c.source);
+            Choose(page, IDC_TIMER_SOURCE, c.source);
             const BYTE* r = Timer(page, 2);
             EXPECT_EQ(r[2], c.code) << c.source;
             EXPECT_EQ(r[3], c.kind) << c.source;
@@ -97,7 +64,7 @@ TEST_F(TimerPageTest, EachSourceStartsAtItsFirstNumber)
 TEST_F(TimerPageTest, OperandNumbersAreTypedAsTwoHexDigits)
 {
     OpenTimer(1, [&](CCoilParamDlg&, CTimerPageDlg& page) {
-        ChooseSource(page, IDC_TIMER_SOURCE, 3);
+        Choose(page, IDC_TIMER_SOURCE, 3);
         EXPECT_EQ(Text(page, IDC_TIMER_OPERAND), "01");
         Type(page, IDC_TIMER_OPERAND, "1A");
         EXPECT_EQ(Timer(page, 1)[2], 0xEA);
@@ -105,7 +72,7 @@ TEST_F(TimerPageTest, OperandNumbersAreTypedAsTwoHexDigits)
         EXPECT_EQ(Text(page, IDC_TIMER_SOURCE), "T");
         EXPECT_EQ(Text(page, IDC_TIMER_OPERAND), "1A");
 
-        ChooseSource(page, IDC_TIMER_SOURCE, 7);
+        Choose(page, IDC_TIMER_SOURCE, 7);
         Type(page, IDC_TIMER_OPERAND, "FF");
         EXPECT_EQ(Text(page, IDC_TIMER_OPERAND), "F0");
         EXPECT_EQ(Timer(page, 1)[6], 0xF0);
@@ -117,7 +84,7 @@ TEST_F(TimerPageTest, OperandNumbersAreTypedAsTwoHexDigits)
         EXPECT_EQ(Text(page, IDC_TIMER_OPERAND), "0");
         EXPECT_EQ(Timer(page, 1)[6], 0x01);
 
-        ChooseSource(page, IDC_TIMER_SOURCE, 5);
+        Choose(page, IDC_TIMER_SOURCE, 5);
         Type(page, IDC_TIMER_OPERAND, "05");
         EXPECT_EQ(Text(page, IDC_TIMER_OPERAND), "0");
         EXPECT_EQ(Timer(page, 1)[6], 0x01);
@@ -272,7 +239,7 @@ TEST_F(TimerPageTest, TheOlderSeriesOffersFifteenTimersAndFiveSources)
         EXPECT_EQ(Items(page, IDC_TIMER_SOURCE), "N V A T C");
         EXPECT_EQ(Items(page, IDC_PAIR_SOURCE), "N V A T C");
         EXPECT_EQ(Items(page, IDC_TIMER_RESET_LETTER), "Low I X Z Q Y M T C R G i x z q y m t c r g");
-        ChooseSource(page, IDC_TIMER_SOURCE, 3);
+        Choose(page, IDC_TIMER_SOURCE, 3);
         Type(page, IDC_TIMER_OPERAND, "10");
         EXPECT_EQ(Timer(page, 2)[2], 0xB1);
         Type(page, IDC_TIMER_OPERAND, "0F");
@@ -341,7 +308,7 @@ TEST_F(TimerPageTest, AnalogPickersNameInputsRegistersAndTheirDataRegisters)
     };
     for (const Case& c : cases) {
         OpenTimer(1, [&](CCoilParamDlg&, CTimerPageDlg& page) {
-            ChooseSource(page, IDC_TIMER_SOURCE, c.source);
+            Choose(page, IDC_TIMER_SOURCE, c.source);
             CAnalogPickCombo& list = page.m_cbPresetSource;
             CDialog& picker = c.source == 2 ? static_cast<CDialog&>(*list.m_pInPicker)
                                             : static_cast<CDialog&>(*list.m_pRegPicker);
