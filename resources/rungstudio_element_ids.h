@@ -126,6 +126,72 @@
 #define IDC_RTC_SECOND_SEPARATOR  1055
 #define IDC_RTC_ON_YEAR           1056
 
+/* PWM page (P01 and P02): list 1232 follows the number list; the channel's
+ * first and second value (T and t in mode 1, PF and PN in mode 2), each a
+ * source list, a constant and a register number; the channel-select
+ * contacts of weight 4, 2 and 1; the running values */
+#define IDD_ELEMENT_P_PAGE        5778
+#define IDC_PWM_NAME_LIST         1232
+#define IDC_PWM_CHANNEL_LABEL     1021
+#define IDC_PWM_CHANNEL           1025
+#define IDC_PWM_CHANNEL_RANGE     1043
+#define IDC_PWM_FIRST_NAME        1038
+#define IDC_PWM_SECOND_NAME       1039
+#define IDC_PWM_ELAPSED_UNIT      1027
+#define IDC_PWM_FIRST_UNIT        1028
+#define IDC_PWM_RUNNING_UNIT      1040
+#define IDC_PWM_SECOND_UNIT       1041
+#define IDC_PWM_FIRST_SOURCE      1026
+#define IDC_PWM_FIRST_VALUE       1009
+#define IDC_PWM_FIRST_NUMBER      1003
+#define IDC_PWM_SECOND_SOURCE     1037
+#define IDC_PWM_SECOND_VALUE      1036
+#define IDC_PWM_SECOND_NUMBER     1007
+#define IDC_PWM_SELECT4           1063
+#define IDC_PWM_SELECT4_NUMBER    1064
+#define IDC_PWM_SELECT2           1065
+#define IDC_PWM_SELECT2_NUMBER    1066
+#define IDC_PWM_SELECT1           1067
+#define IDC_PWM_SELECT1_NUMBER    1068
+#define IDC_PWM_SELECT_LABEL      1062
+#define IDC_PWM_SELECT_NOTE       1215
+#define IDC_PWM_ELAPSED           1008   /* time into the running cycle */
+#define IDC_PWM_RUNNING           1035   /* mode 1: the same; mode 2: pulses output */
+#define IDC_PWM_CHANNEL_NOW       1045   /* channel in effect */
+
+/* PID page (PI01 to PI0F): six values, each a source list, a constant and a
+ * register number (the constant edit and the number edit share a place);
+ * the status coil in the marker coil field's 1233 and 1232; the current
+ * values while the program runs */
+#define IDD_ELEMENT_PI_PAGE       5775
+#define IDC_PID_MODE              1025
+#define IDC_PID_MODE_TEXT         1245
+#define IDC_PID_SET_SOURCE        1026
+#define IDC_PID_SET_VALUE         1009
+#define IDC_PID_SET_NUMBER        1003
+#define IDC_PID_PROCESS_SOURCE    1037
+#define IDC_PID_PROCESS_VALUE     1036
+#define IDC_PID_PROCESS_NUMBER    1007
+#define IDC_PID_SAMPLE_SOURCE     1238
+#define IDC_PID_SAMPLE_VALUE      1230
+#define IDC_PID_SAMPLE_NUMBER     1225
+#define IDC_PID_GAIN_SOURCE       1236
+#define IDC_PID_GAIN_VALUE        1239
+#define IDC_PID_GAIN_NUMBER       1004
+#define IDC_PID_DERIVATIVE_SOURCE 1251
+#define IDC_PID_DERIVATIVE_VALUE  1255
+#define IDC_PID_DERIVATIVE_NUMBER 1254
+#define IDC_PID_INTEGRAL_SOURCE   1252
+#define IDC_PID_INTEGRAL_VALUE    1257
+#define IDC_PID_INTEGRAL_NUMBER   1256
+#define IDC_PID_OUTPUT_NOW        1246
+#define IDC_PID_SET_NOW           1219
+#define IDC_PID_PROCESS_NOW       1220
+#define IDC_PID_SAMPLE_NOW        1221
+#define IDC_PID_GAIN_NOW          1250
+#define IDC_PID_INTEGRAL_NOW      1287
+#define IDC_PID_DERIVATIVE_NOW    1288
+
 /* Symbol name dialog */
 #define IDC_SYMBOL_NAME           1169
 
@@ -173,6 +239,9 @@
 #define IDS_RTC_NOTE               61641
 #define IDS_RTC_COLUMNS_TIMES      61688
 #define IDS_RTC_COLUMNS_DATES      61689
+#define IDS_PWM_NOTE               61649
+#define IDS_PWM_MODE_FIRST         61657  /* + mode - 1, modes 1 and 2 */
+#define IDS_PID_MODE_FIRST         61659  /* + mode 0 to 3 */
 #define IDS_TIMER_BASE_FIRST       61860  /* + time base - 1, four items */
 #define IDS_WEEKDAY_FIRST          61864  /* Sunday, then Monday to Saturday */
 

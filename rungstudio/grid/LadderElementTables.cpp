@@ -1,5 +1,6 @@
 // The parameter tables of the function elements and their default records.
 #include "grid/CLadderGrid.h"
+#include "grid/PwmRecord.h"
 #include "operands/OperandKinds.h"
 
 #include <cstring>
@@ -50,16 +51,14 @@ void CLadderGrid::SetCompareDefaults()
     m_CompareTable.SetDefaults({0x12, 0, 0, first, BYTE(first + 1), 0xF3, 0xF3, 0, 0});
 }
 
-// A PWM block: its mode, eight steps of six bytes, three value sources.
+// A PWM block: its mode, eight channels of two values, the contacts that
+// choose the channel.
 void CLadderGrid::SetPwmDefaults()
 {
-    const std::initializer_list<BYTE> defaults = {
-        0x11,
-        0, 0, 1, 0, 0, 0,  0, 0, 1, 0, 0, 0,  0, 0, 1, 0, 0, 0,  0, 0, 1, 0, 0, 0,
-        0, 0, 1, 0, 0, 0,  0, 0, 1, 0, 0, 0,  0, 0, 1, 0, 0, 0,  0, 0, 1, 0, 0, 0,
-        L, o, L, o, L, o, 1,
-    };
-    m_PwmTable.SetDefaults(defaults);
+    for (int number = 1; number <= m_PwmTable.kRecordCount; ++number) {
+        m_PwmTable.SetRecordDefaults(number, {});
+        ResetPwmRecord(m_PwmTable.Record(number));
+    }
 }
 
 BYTE* CLadderGrid::ElementRecord(int kind, int number)

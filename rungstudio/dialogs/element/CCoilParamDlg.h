@@ -9,6 +9,8 @@
 // Cancel, Escape on a page and closing the dialog write nothing.
 #include "dialogs/element/CCounterPageDlg.h"
 #include "dialogs/element/CNCoilPageDlg.h"
+#include "dialogs/element/CPidPageDlg.h"
+#include "dialogs/element/CPwmPageDlg.h"
 #include "dialogs/element/CQCoilPageDlg.h"
 #include "dialogs/element/CRtcPageDlg.h"
 #include "dialogs/element/CShiftPageDlg.h"
@@ -56,6 +58,8 @@ public:
     CTimerPageDlg m_pageT;
     CRtcPageDlg m_pageR;
     CShiftPageDlg m_pageShift;
+    CPwmPageDlg m_pageP;
+    CPidPageDlg m_pagePI;
 
     CTabCtrl m_tabCtrl;
     int m_nTabCount = 0;

@@ -34,6 +34,8 @@ CCoilParamDlg::CCoilParamDlg(CQM5LADDERView* pView, CWnd* pParent)
     RegisterPage(m_pageT);
     RegisterPage(m_pageR);
     RegisterPage(m_pageShift);
+    RegisterPage(m_pageP);
+    RegisterPage(m_pagePI);
 }
 
 void CCoilParamDlg::RegisterPage(CElementPageDlg& page)
