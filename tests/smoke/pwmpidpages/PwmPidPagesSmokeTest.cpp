@@ -1,0 +1,181 @@
+// RungStudio's PWM and PID pages on the real backend under a private X
+// server: a new program for a model with PWM outputs, the element dialog opened on P01 in mode 1, mode 2
+// chosen in the mode list with the mouse and the keys, then the dialog
+// opened on PI01 and "AT" chosen as the sample time's source, which opens
+// the register picker beside the list. Pictures of the screen land in the
+// test-picture folder for a person to look at.
+#include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/XvfbSmokeTest.h"
+
+#include "app/CMainFrame.h"
+#include "document/CQM5LADDERDoc.h"
+#include "dialogs/element/CAnalogRegPickerDlg.h"
+#include "dialogs/element/CCoilParamDlg.h"
+#include "grid/PwmRecord.h"
+#include "operands/OperandKinds.h"
+#include "view/CQM5LADDERView.h"
+
+#include "backend/wx/WxAutomation.h"
+#include "rungstudio_ids.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const UINT kOpenElementDialog = WM_USER + 200;
+const int kLastModel = 7;
+
+struct Observed {
+    BOOL programOpen = FALSE;
+    int modelCode = 0;
+    INT_PTR results[2] = {0, 0};
+    int modeByte = -1;
+    CString pulseFrequency;
+    BOOL pickerShown = FALSE;
+    BOOL pickerBesideList = FALSE;
+    int pickerFamily = 0;
+    std::vector<std::string> pictures;
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+// Opens a drop-down list with a click on its arrow.
+BOOL ClickArrow(CWnd* list)
+{
+    CRect rect;
+    list->GetClientRect(&rect);
+    return WxClickAt(list, CPoint(rect.right - 8, 8));
+}
+
+BOOL PressDown(int times)
+{
+    BOOL pressed = TRUE;
+    for (int i = 0; i < times; ++i)
+        pressed = WxPressKey(VK_DOWN) && pressed;
+    return WxPressKey(VK_RETURN) && pressed;
+}
+
+class CPwmPidPagesDriver : public CSmokeStepDriver {
+public:
+    CPwmPidPagesDriver() : CSmokeStepDriver("RungStudio PWM and PID pages") {}
+
+protected:
+    BOOL RunStep(int step) override
+    {
+        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        CPwmPageDlg* pwm = m_pDialog ? &m_pDialog->m_pageP : nullptr;
+        CPidPageDlg* pid = m_pDialog ? &m_pDialog->m_pagePI : nullptr;
+        switch (step) {
+        case 0:
+            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
+            return TRUE;
+        case 1:
+            return PressDown(kLastModel);    // the model with PWM outputs and a data link port
+        case 2:
+            Seen().programOpen = main->GetActiveLadderView() != nullptr;
+            if (!Seen().programOpen)
+                return Finish(*main);
+            Seen().modelCode = main->GetActiveLadderView()->GetDocument()->m_nModelCode;
+            PostMessage(kOpenElementDialog, kKindPwm);
+            return TRUE;
+        case 3:
+            if (!pwm || !pwm->m_hWnd)
+                return Finish(*main);
+            SaveScreen("pwm-page-mode1.png", Seen().pictures);
+            return ClickArrow(pwm->GetDlgItem(IDC_PAGE_MODE));
+        case 4:
+            return PressDown(1);      // mode 1 to mode 2
+        case 5:
+            Seen().modeByte = PwmRecordOf(pwm->m_Block, 1)[kPwmModeByte];
+            Seen().pulseFrequency = pwm->GetDlgItem(IDC_PWM_FIRST_VALUE)->GetWindowText();
+            SaveScreen("pwm-page-mode2.png", Seen().pictures);
+            WxPressKey(VK_ESCAPE);
+            return TRUE;
+        case 6:
+            PostMessage(kOpenElementDialog, kKindPid);
+            return TRUE;
+        case 7:
+            if (!pid || !pid->m_hWnd)
+                return Finish(*main);
+            SaveScreen("pid-page.png", Seen().pictures);
+            return ClickArrow(pid->GetDlgItem(IDC_PID_SAMPLE_SOURCE));
+        case 8:
+            return PressDown(5);      // N to AT
+        case 9:
+            NotePicker(*pid);
+            SaveScreen("pid-page-at-picker.png", Seen().pictures);
+            WxPressKey(VK_ESCAPE);
+            return TRUE;
+        case 10:
+            if (m_pDialog)
+                WxPressKey(VK_ESCAPE);
+            return TRUE;
+        default:
+            return Finish(*main);
+        }
+    }
+
+private:
+    BOOL Finish(CMainFrame& main)
+    {
+        DestroyWindow();
+        main.PostMessage(WM_CLOSE);
+        return FALSE;
+    }
+
+    void NotePicker(CPidPageDlg& page)
+    {
+        CAnalogRegPickerDlg& picker = *page.m_fieldSampleTime.m_listKind.m_pRegPicker;
+        Seen().pickerShown = picker.m_hWnd && picker.m_bVisible && picker.IsWindowVisible();
+        Seen().pickerFamily = picker.m_nFamily;
+        if (!Seen().pickerShown)
+            return;
+        CRect list, beside;
+        page.GetDlgItem(IDC_PID_SAMPLE_SOURCE)->GetWindowRect(&list);
+        picker.GetWindowRect(&beside);
+        Seen().pickerBesideList = beside.left > list.left && beside.top == list.top;
+    }
+
+    // The stand-in for the grid's element editor: element 1 of the kind in
+    // a new cell.
+    LRESULT OnOpenElementDialog(WPARAM kind, LPARAM)
+    {
+        Seen().results[kind == WPARAM(kKindPwm) ? 0 : 1] = RunElementDialogOnNewCell(int(kind), 1, m_pDialog);
+        return 0;
+    }
+
+    CCoilParamDlg* m_pDialog = nullptr;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CPwmPidPagesDriver, CSmokeStepDriver)
+    ON_MESSAGE(kOpenElementDialog, OnOpenElementDialog)
+END_MESSAGE_MAP()
+
+using PwmPidPagesSmokeTest = XvfbSmokeTest;
+
+TEST_F(PwmPidPagesSmokeTest, TheMouseChoosesThePulseOutputAndATemperatureSource)
+{
+    ExpectCleanDrivenRungStudioRun<CPwmPidPagesDriver>("pwm-pid-pages-smoke");
+    const Observed& seen = Seen();
+    EXPECT_TRUE(seen.programOpen);
+    EXPECT_EQ(seen.modelCode & 0x04, 0x04) << "a model with PWM outputs";
+    EXPECT_EQ(seen.results[0], IDCANCEL);
+    EXPECT_EQ(seen.results[1], IDCANCEL);
+    EXPECT_EQ(seen.modeByte, 0x21);
+    EXPECT_EQ(seen.pulseFrequency, "00001");
+    EXPECT_TRUE(seen.pickerShown);
+    EXPECT_TRUE(seen.pickerBesideList);
+    EXPECT_EQ(seen.pickerFamily, CAnalogRegPickerDlg::kFamilyAT);
+    EXPECT_EQ(seen.pictures.size(), 4u);
+}
+
+} // namespace
