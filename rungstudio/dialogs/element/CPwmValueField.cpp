@@ -97,9 +97,11 @@ void CPwmValueField::OnChangeValue()
     m_host.ShowData();
 }
 
+// A dialog that closes takes the focus from its edits too: a page no longer
+// shown is left alone.
 void CPwmValueField::OnValueFocusLost()
 {
-    if (!HoldsConstant() || !m_editValue.IsWindowEnabled())
+    if (!HoldsConstant() || !m_editValue.IsWindowVisible() || !m_editValue.IsWindowEnabled())
         return;
     m_host.FieldDialog().UpdateData(TRUE);
     const CString digits = ConstantDigits(m_editValue.GetText());

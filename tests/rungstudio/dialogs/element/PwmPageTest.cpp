@@ -135,6 +135,19 @@ TEST_F(PwmPageTest, AConstantTypedRightBeforeEnterIsWritten)
     EXPECT_EQ(t[2], 0x45);
 }
 
+TEST_F(PwmPageTest, LeavingAConstantShowsItsFiveDigits)
+{
+    OpenPwm(1, [&](CCoilParamDlg& dialog, CPwmPageDlg& page) {
+        Type(page, IDC_PWM_FIRST_VALUE, "12");
+        EXPECT_EQ(Value(page, 1, false), (std::array<int, 3>{0, 0, 0x12}));
+        page.GetDlgItem(IDC_PWM_FIRST_SOURCE)->SetFocus();
+        EXPECT_EQ(Text(page, IDC_PWM_FIRST_VALUE), "00012");
+        Type(page, IDC_PWM_SECOND_VALUE, "7");
+        CHeadlessBackend::ClickButton(&dialog, IDCANCEL);
+    });
+    EXPECT_EQ(PwmValueBytes(m_view->m_PwmTable.Record(1), 1, true)[2], 0);
+}
+
 TEST_F(PwmPageTest, EachSourceStartsAtItsFirstNumber)
 {
     struct Case { int source; std::array<int, 3> first; std::array<int, 3> second; };
