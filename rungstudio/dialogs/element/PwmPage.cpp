@@ -132,8 +132,6 @@ void CPwmPageDlg::LoadElement(int index)
         return;
     const Showing showing(*this);
     ShowNumberAndName(index);
-    m_fieldFirst.m_strNumber.Empty();
-    m_fieldSecond.m_strNumber.Empty();
     ShowModeList(record, index);
     if (CComboBox* names = ListOf(*this, IDC_PWM_NAME_LIST))
         names->SetCurSel(index);
