@@ -1,9 +1,9 @@
 // The HMI screen reader: any 64 bytes of a screen record give elements that
 // cover each cell at most once and never leave their row. The bytes after
-// the record choose the modes of the counters that inline fields name.
+// the record choose the field widths of the counters that inline fields name.
 #include "support/FuzzSupport.h"
 
-#include "blocks/hmi/CHmiScreenReader.h"
+#include "hmi/CHmiScreenReader.h"
 
 #include <cstring>
 #include <vector>
@@ -13,11 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     char text[CHmiScreenReader::kCells] = {};
     const size_t recordSize = std::min(size, sizeof text);
     std::memcpy(text, data, recordSize);
-    const std::vector<uint8_t> modes(data + recordSize, data + size);
-    const CHmiScreenReader reader(text, [&modes](int number) {
-        if (number < 0 || size_t(number) >= modes.size())
+    const std::vector<uint8_t> widths(data + recordSize, data + size);
+    const CHmiScreenReader reader(text, [&widths](int number) {
+        if (number < 0 || size_t(number) >= widths.size())
             return -1;
-        return int(modes[size_t(number)] % 8) - 1;
+        return int(widths[size_t(number)] % 9) - 1;
     });
     std::vector<bool> covered(CHmiScreenReader::kCells, false);
     for (const HmiElement& element : reader.ReadScreen()) {

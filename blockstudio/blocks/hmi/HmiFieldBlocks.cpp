@@ -9,6 +9,11 @@
 #include "blocks/function/CTimer.h"
 #include "protocol/HexDigits.h"
 
+namespace {
+const int kCounterIntervalWidth = 4;
+const int kCounterWidth = 6;
+} // namespace
+
 namespace HmiFieldBlocks {
 
 int FieldNumber(const HmiElement& field)
@@ -77,6 +82,14 @@ int CounterModeOf(const std::deque<CItemBase*>& items, int n)
             mode = counter->m_nMode;
     }
     return mode;
+}
+
+int CounterFieldWidthOf(const std::deque<CItemBase*>& items, int n)
+{
+    const int mode = CounterModeOf(items, n);
+    if (mode < 0)
+        return -1;
+    return mode == CCounter::kIntervalMode ? kCounterIntervalWidth : kCounterWidth;
 }
 
 } // namespace HmiFieldBlocks

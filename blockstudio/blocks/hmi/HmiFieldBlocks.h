@@ -2,7 +2,7 @@
 // Which blocks the value fields of an HMI screen name: by the field's
 // number for the function blocks, by the last character of the name for
 // analog outputs and temperature inputs, by the name for bit operands.
-#include "blocks/hmi/HmiElement.h"
+#include "hmi/HmiElement.h"
 
 #include <deque>
 
@@ -29,5 +29,8 @@ bool NamedByDigit(const CItemBase& block, int n);
 // The mode of the counter an inline counter field with number n shows (the
 // last such counter; counters without preset never match); -1 for none.
 int CounterModeOf(const std::deque<CItemBase*>& items, int n);
+// The cells an inline field of counter n takes: 4 for an interval counter,
+// 6 for the others; -1 when no counter matches.
+int CounterFieldWidthOf(const std::deque<CItemBase*>& items, int n);
 
 } // namespace HmiFieldBlocks

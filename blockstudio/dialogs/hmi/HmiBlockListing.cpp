@@ -9,7 +9,7 @@
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
-#include "blocks/hmi/CHmiScreenReader.h"
+#include "hmi/CHmiScreenReader.h"
 #include "blocks/hmi/HmiFieldBlocks.h"
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CTimer.h"

@@ -8,7 +8,7 @@
 #include "blocks/CAQ.h"
 #include "blocks/CItemBase.h"
 #include "blocks/function/CDR.h"
-#include "blocks/hmi/CHmiScreenReader.h"
+#include "hmi/CHmiScreenReader.h"
 #include "hmi/LcdGlyphConversions.h"
 #include "protocol/CRelayProtocol.h"
 #include "view/CTamblePCView.h"

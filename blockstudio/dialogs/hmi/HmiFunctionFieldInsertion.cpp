@@ -9,7 +9,7 @@
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CRTC.h"
 #include "blocks/function/CTimer.h"
-#include "blocks/hmi/CHmiScreenReader.h"
+#include "hmi/CHmiScreenReader.h"
 #include "hmi/LcdGlyphConversions.h"
 #include "protocol/CRelayProtocol.h"
 #include "view/CTamblePCView.h"

@@ -5,7 +5,7 @@
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CHMI.h"
-#include "blocks/hmi/CHmiScreenReader.h"
+#include "hmi/CHmiScreenReader.h"
 #include "view/CTamblePCView.h"
 
 #include "dialogs/CQueryDlg.h"

@@ -2,10 +2,11 @@
 // keeping 16 x 16 glyph pairs and value fields whole around the write.
 #include "dialogs/hmi/CHmiTextDlg.h"
 
-#include "blocks/hmi/CHmiScreenReader.h"
+#include "hmi/CHmiScreenReader.h"
 #include "blocks/hmi/HmiFieldBlocks.h"
-#include "blocks/function/CCounter.h"
 #include "view/CTamblePCView.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -16,8 +17,6 @@ const BYTE kBuiltInWideByte = CHmiScreenReader::kBuiltInWide;
 const BYTE kUserWideByte = CHmiScreenReader::kUserWide;
 const BYTE kInlineField = CHmiScreenReader::kInlineField;
 const int kUserGlyphByteBase = 5;   // a user glyph k is stored as k + 5
-const int kCounterIntervalWidth = 4;
-const int kCounterWidth = 6;
 
 bool IsWideLead(BYTE text)
 {
@@ -101,10 +100,7 @@ int CHmiTextDlg::InlineFieldWidthAt(int start) const
         return 0;
     const int number = 16 * HexCharToValue(char(record.m_achText[start + 2]))
                        + HexCharToValue(char(record.m_achText[start + 3]));
-    const int mode = HmiFieldBlocks::CounterModeOf(m_pView->m_Items.m_items, number);
-    if (mode < 0)
-        return 0;
-    return mode == CCounter::kIntervalMode ? kCounterIntervalWidth : kCounterWidth;
+    return std::max(HmiFieldBlocks::CounterFieldWidthOf(m_pView->m_Items.m_items, number), 0);
 }
 
 void CHmiTextDlg::EraseField(int start)

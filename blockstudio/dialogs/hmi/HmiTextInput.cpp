@@ -3,7 +3,7 @@
 // typed while the character palette is chosen write their characters.
 #include "dialogs/hmi/CHmiTextDlg.h"
 
-#include "blocks/hmi/CHmiScreenReader.h"
+#include "hmi/CHmiScreenReader.h"
 
 #include "ui/Afx.h"
 #include "ui/KeyState.h"

@@ -5,7 +5,7 @@
 // placeholder and name (not live). It marks the cells whose values the
 // panel's keys may edit and keeps a clock's values for that editing. Every
 // write stays inside the element being rendered.
-#include "blocks/hmi/HmiElement.h"
+#include "hmi/HmiElement.h"
 
 #include "core/CString.h"
 

@@ -9,7 +9,7 @@
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CRTC.h"
 #include "blocks/function/CTimer.h"
-#include "blocks/hmi/CHmiScreenReader.h"
+#include "hmi/CHmiScreenReader.h"
 #include "blocks/hmi/HmiFieldBlocks.h"
 
 #include <algorithm>
@@ -82,7 +82,7 @@ void CTamblePCView::UpdateHmiTexts(int n)
         if (!hmi || item->m_strName != name)
             continue;
         const CHmiScreenReader reader(hmi->m_chText, [this](int number) {
-            return CounterModeOf(m_Items.m_items, number);
+            return CounterFieldWidthOf(m_Items.m_items, number);
         });
         for (int row = 0; row < CHmiScreenReader::kRows; ++row)
             for (const HmiElement& element : reader.ReadRow(row))

@@ -7,7 +7,7 @@
 #include "blocks/BlockTypes.h"
 #include "blocks/CHMI.h"
 #include "blocks/hmi/HmiFieldBlocks.h"
-#include "blocks/hmi/CHmiScreenReader.h"
+#include "hmi/CHmiScreenReader.h"
 #include "hmi/LcdGlyphCodes.h"
 #include "hmi/LcdGlyphConversions.h"
 
@@ -57,7 +57,7 @@ void CHmiScreenRenderer::Render(int screen)
 
 void CHmiScreenRenderer::RenderScreen(const CHMI& hmi)
 {
-    const CHmiScreenReader reader(hmi.m_chText, [this](int n) { return HmiFieldBlocks::CounterModeOf(m_view.m_Items.m_items, n); });
+    const CHmiScreenReader reader(hmi.m_chText, [this](int n) { return HmiFieldBlocks::CounterFieldWidthOf(m_view.m_Items.m_items, n); });
     for (int row = 0; row < CHmiScreenReader::kRows; ++row) {
         const std::vector<HmiElement> elements = reader.ReadRow(row);
         // The rest of a short-text row is the short text itself.

@@ -5,7 +5,7 @@
 // where a field starts and ends. A screen comes from a program file, so a
 // field or a glyph pair never runs past its row, and a record that cannot
 // be read is taken as plain characters.
-#include "blocks/hmi/HmiElement.h"
+#include "hmi/HmiElement.h"
 
 #include <functional>
 #include <vector>
@@ -23,11 +23,12 @@ public:
     static constexpr BYTE kUserWide = 0xFE;
     static constexpr BYTE kBuiltInWide = 0xFF;
 
-    // The mode of the counter that an inline counter field with this number
-    // shows, or -1 when no such counter exists.
-    using CounterModeOf = std::function<int(int number)>;
+    // The cells an inline field of the counter with this number takes, as
+    // the counter's mode makes it in each editor, or -1 when no such
+    // counter exists.
+    using CounterWidthOf = std::function<int(int number)>;
 
-    CHmiScreenReader(const char* text, CounterModeOf counterMode);
+    CHmiScreenReader(const char* text, CounterWidthOf counterWidth);
 
     std::vector<HmiElement> ReadRow(int row) const;
     std::vector<HmiElement> ReadScreen() const;
@@ -48,5 +49,5 @@ private:
     int CounterFieldWidth(int cell, int rowEnd) const;
 
     const char* m_text;
-    CounterModeOf m_counterMode;
+    CounterWidthOf m_counterWidth;
 };

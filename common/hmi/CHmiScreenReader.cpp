@@ -1,4 +1,4 @@
-#include "blocks/hmi/CHmiScreenReader.h"
+#include "hmi/CHmiScreenReader.h"
 
 #include "protocol/HexDigits.h"
 
@@ -10,14 +10,13 @@ namespace {
 // A field's marker, letter and two number characters: a field with fewer
 // bytes left in its row cannot be read.
 const int kFieldHead = 4;
-const int kCounterModeInterval = 7;
 const int kCounterWide = 6;
 const int kCounterNarrow = 4;
 
 } // namespace
 
-CHmiScreenReader::CHmiScreenReader(const char* text, CounterModeOf counterMode)
-    : m_text(text), m_counterMode(std::move(counterMode))
+CHmiScreenReader::CHmiScreenReader(const char* text, CounterWidthOf counterWidth)
+    : m_text(text), m_counterWidth(std::move(counterWidth))
 {
 }
 
@@ -118,9 +117,9 @@ bool CHmiScreenReader::ReadInlineField(int cell, int rowEnd, HmiElement& field) 
 int CHmiScreenReader::CounterFieldWidth(int cell, int rowEnd) const
 {
     const int number = HexCharPairValue(m_text + cell + 2);
-    const int mode = m_counterMode ? m_counterMode(number) : -1;
-    if (mode >= 0)
-        return mode == kCounterModeInterval ? kCounterNarrow : kCounterWide;
+    const int width = m_counterWidth ? m_counterWidth(number) : -1;
+    if (width > 0)
+        return width;
     const bool placeholders = cell + kCounterWide <= rowEnd && m_text[cell + 4] == '#'
                               && m_text[cell + 5] == '#';
     return placeholders ? kCounterWide : kCounterNarrow;

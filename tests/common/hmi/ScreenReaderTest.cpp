@@ -1,6 +1,6 @@
 // Where the screen reader finds each field, glyph pair and character of an
 // HMI screen, and that nothing it reads leaves its row.
-#include "blocks/hmi/CHmiScreenReader.h"
+#include "hmi/CHmiScreenReader.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ struct ElementCase {
     const char* what;
     int cell;
     std::string bytes;
-    std::map<int, int> counterModes;   // counter number -> mode
+    std::map<int, int> counterWidths;   // counter number -> its field's width
     HmiElement::Kind kind;             // of the element that starts at `cell`
     int width;
 };
@@ -42,9 +42,9 @@ const ElementCase kElementCases[] = {
     {"key", 16, F2 + "Z04", {}, HmiElement::InlineField, 4},
     {"timer", 16, F2 + "T01#", {}, HmiElement::InlineField, 5},
     {"counter gone, placeholders", 16, F2 + "C01##", {}, HmiElement::InlineField, 6},
-    {"counter gone, written in mode 7", 16, F2 + "C01AB", {}, HmiElement::InlineField, 4},
-    {"counter in mode 7", 16, F2 + "C01##", {{1, 7}}, HmiElement::InlineField, 4},
-    {"counter in mode 2", 16, F2 + "C01AB", {{1, 2}}, HmiElement::InlineField, 6},
+    {"counter gone, written narrow", 16, F2 + "C01AB", {}, HmiElement::InlineField, 4},
+    {"narrow counter", 16, F2 + "C01##", {{1, 4}}, HmiElement::InlineField, 4},
+    {"wide counter", 16, F2 + "C01AB", {{1, 6}}, HmiElement::InlineField, 6},
     {"data register", 16, F2 + "D01##", {}, HmiElement::InlineField, 6},
     {"analog output", 16, F2 + "O01##", {}, HmiElement::InlineField, 6},
     {"temperature", 16, F2 + "W01##x", {}, HmiElement::InlineField, 7},
@@ -55,18 +55,18 @@ const ElementCase kElementCases[] = {
     {"user glyph pair", 16, "\xFE\x07", {}, HmiElement::UserWide, 2},
     // Records that do not fit their row: cut at its end, or plain bytes.
     {"temperature at column 12", 28, F2 + "W01##x", {}, HmiElement::InlineField, 4},
-    {"counter at column 11", 27, F2 + "C01##", {{1, 2}}, HmiElement::InlineField, 5},
+    {"counter at column 11", 27, F2 + "C01##", {{1, 6}}, HmiElement::InlineField, 5},
     {"timer head past the row", 29, F2 + "T01", {}, HmiElement::Character, 1},
     {"pair marker in column 15", 31, FF + "\x05", {}, HmiElement::Character, 1},
     {"pair marker in cell 63", 63, FF, {}, HmiElement::Character, 1},
     {"field marker in cell 63", 63, F2, {}, HmiElement::Character, 1},
 };
 
-CHmiScreenReader::CounterModeOf Modes(const std::map<int, int>& modes)
+CHmiScreenReader::CounterWidthOf Widths(const std::map<int, int>& widths)
 {
-    return [modes](int number) {
-        const auto found = modes.find(number);
-        return found == modes.end() ? -1 : found->second;
+    return [widths](int number) {
+        const auto found = widths.find(number);
+        return found == widths.end() ? -1 : found->second;
     };
 }
 
@@ -75,7 +75,7 @@ TEST(ScreenReader, FindsEachRecordWithItsWidthAndKeepsItInItsRow)
     for (const ElementCase& c : kElementCases) {
         SCOPED_TRACE(c.what);
         const Screen screen = Screen().Put(c.cell, c.bytes);
-        const std::vector<HmiElement> elements = CHmiScreenReader(screen.text, Modes(c.counterModes)).ReadScreen();
+        const std::vector<HmiElement> elements = CHmiScreenReader(screen.text, Widths(c.counterWidths)).ReadScreen();
         int next = 0;
         const HmiElement* found = nullptr;
         for (const HmiElement& element : elements) {
