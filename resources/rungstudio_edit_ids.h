@@ -41,9 +41,41 @@
 #define ID_TOOL_DR                32880
 #define ID_TOOL_MU                32882
 
+/* View commands: panel and grid, display choices, the row layouts (the
+ * legend's R and G list buttons carry the same two ids), the program's model,
+ * comment lines, the row clipboard, the run and the relay's error state. */
+#define ID_LADDER_PANEL_MODE      32771
+#define ID_LADDER_SHOW_GRID       32772
+#define ID_LADDER_SHOW_LEGEND     32802
+#define ID_LADDER_SHOW_LABELS     32803
+#define ID_LADDER_SHOW_CAPACITY   32804
+#define ID_LADDER_SHOW_TOOLBARS   32810
+#define ID_LADDER_SELECT_MODEL    32812
+#define ID_LADDER_REMOVE_COMMENTS 32813
+#define ID_LADDER_BLOCK_PASTE     32819
+#define ID_LADDER_BLOCK_COPY      32820
+#define ID_LADDER_BLOCK_CUT       32823
+#define ID_LADDER_PAUSE_SIM       32861
+#define ID_LADDER_COMPARE         32871
+#define ID_LADDER_FOUR_CELLS      32877
+#define ID_LADDER_SIX_CELLS       32878
+#define ID_LADDER_READ_ERROR      32885
+#define ID_LADDER_HEX_DISPLAY     32886
+#define ID_LADDER_PRINT           57607
+#define ID_LADDER_PRINT_PREVIEW   57609
+
+/* The grid's context menu; its first pop-up is shown. */
+#define IDR_LADDER_GRID_MENU      216
+
 /* ---- Strings ------------------------------------------------------------------ */
 #define IDS_LADDER_DELETE_LINE    61516   /* takes the display line number */
 #define IDS_LADDER_DELETE_CAPTION 61517
+#define IDS_LADDER_CAPTION        61519
+#define IDS_LADDER_PASTE_NO_ROOM  61545   /* every "300" in it is shown as "200" */
+#define IDS_LADDER_RELAY_ERROR_0  61743   /* 61743 + the relay's error digit 0-9 */
+#define IDS_LADDER_SIX_CELLS_USED 61772   /* display lines 200-299 are in use */
+#define IDS_LADDER_FOUR_CELLS_USED 61773  /* cells 3 or 4 are in use */
+#define IDS_LADDER_RELAY_ERROR_ANY 61774  /* a reply that is no error digit */
 
 /* ---- Pointer shapes ----------------------------------------------------------- */
 #define IDC_LADDER_SELECT         163
@@ -78,5 +110,7 @@
 #define IDC_LADDER_INSERT_ROW     208
 #define IDC_LADDER_NO_INSERT_ROW  209
 #define IDC_LADDER_CONTACT_N      238
+/* The relay panel's second-function (cursor) mode. */
+#define IDC_LADDER_PANEL_SHIFT    222
 
 #endif

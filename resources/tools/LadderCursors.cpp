@@ -10,7 +10,8 @@
 // Shapes are 32 x 32 in black and white with a transparent ground. Where a
 // tool acts it shows a cross hair (hot spot in its middle) with the tool's
 // mark beside it; elsewhere an arrow with a crossed-out circle. The select
-// pointer is a plain arrow with a small cell.
+// pointer is a plain arrow with a small cell; the relay panel's
+// second-function mode an arrow with its mark.
 #include "PictureScript.h"
 #include "rungstudio_edit_ids.h"
 
@@ -26,7 +27,7 @@ namespace {
 
 const int kSize = 32;
 
-enum class Look { Select, Target, Elsewhere };
+enum class Look { Select, Target, Elsewhere, Marked };
 
 struct Shape {
     int id;
@@ -68,6 +69,7 @@ const Shape kShapes[] = {
     {IDC_LADDER_INSERT_ROW, "insert_row.cur", Look::Target, "+R"},
     {IDC_LADDER_NO_INSERT_ROW, "no_insert_row.cur", Look::Elsewhere, ""},
     {IDC_LADDER_CONTACT_N, "contact_n.cur", Look::Target, "N"},
+    {IDC_LADDER_PANEL_SHIFT, "panel_shift.cur", Look::Marked, "2nd"},
 };
 
 // Strokes the current path white and wide, then black and thin, so the
@@ -154,6 +156,10 @@ cairo_surface_t* Draw(const Shape& shape)
     case Look::Elsewhere:
         DrawArrow(cr);
         DrawNoSign(cr);
+        break;
+    case Look::Marked:
+        DrawArrow(cr);
+        DrawMark(cr, shape.mark);
         break;
     }
     cairo_destroy(cr);

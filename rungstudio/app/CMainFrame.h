@@ -5,13 +5,14 @@
 // program; the relay communication ends monitoring through it.
 #include "app/CToolBarEx.h"
 #include "document/CLadderStatusPanes.h"
+#include "view/commands/CLadderFrameBars.h"
 
 #include "ui/docview/CMDIFrameWnd.h"
 #include "ui/docview/CStatusBar.h"
 
 class CQM5LADDERView;
 
-class CMainFrame : public CMDIFrameWnd, public CLadderStatusPanes {
+class CMainFrame : public CMDIFrameWnd, public CLadderStatusPanes, public CLadderFrameBars {
     DECLARE_DYNCREATE(CMainFrame)
 public:
     static constexpr int kStatusPanes = 6;
@@ -19,6 +20,8 @@ public:
     void SetStatusText(int pane, CString value) override;
     void SetPaneTextDirect(int pane, const CString& value) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL LowerBarsWanted() const override { return m_bBottomBarsVisible; }
+    void ShowLowerBars(BOOL show, BOOL remember) override;
 
     // The view of the active program window, or null.
     CQM5LADDERView* GetActiveLadderView() const;

@@ -20,7 +20,6 @@ namespace {
 const int kMonitorCommand = 32775;
 const int kSimulatorCommand = 32777;
 const int kLinkComPortCommand = 32801;
-const int kExpansionSetting = 6;
 const int kFullRowCount = 300;
 const int kSmallRowCount = 200;
 
@@ -175,7 +174,7 @@ void CQM5LADDERApp::NewFirstProgram()
     if (!view)
         return;
     g_pCurrentView = view;
-    view->m_RelaySettings[kExpansionSetting] = m_nExpansionCount;
+    view->m_RelaySettings[CLadderGrid::kExpansionSetting] = m_nExpansionCount;
     view->m_nCapacityMode = dialog.m_nCapacityChoice;
     ApplyCapacity(view);
 }
@@ -206,7 +205,7 @@ void CQM5LADDERApp::NewProgramInPlace(CMDIChildWnd* frame)
         ShowMessage(IDS_LADDER_LINK_CLOSED);
         g_LinkPort.Close();
     }
-    view->m_RelaySettings[kExpansionSetting] = m_nExpansionCount;
+    view->m_RelaySettings[CLadderGrid::kExpansionSetting] = m_nExpansionCount;
     doc->m_nModelIndex = m_nModelIndex;
     doc->m_nModelCode = ModelCodeForEdition(m_nModelIndex);
     view->m_nModelIndex = m_nModelIndex;
@@ -323,6 +322,6 @@ void CQM5LADDERApp::OnFileNewLinked()
     m_nModelIndex = 0;
     const CModelInfo* first = m_pCurrentDoc->ModelAt(0);
     m_strModelName = first ? first->m_strName : CString();
-    view->m_RelaySettings[kExpansionSetting] = 0;
+    view->m_RelaySettings[CLadderGrid::kExpansionSetting] = 0;
     view->SendMessage(WM_COMMAND, kLinkComPortCommand, 0);
 }

@@ -88,6 +88,17 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
+// The tools and run-mode bars; floating ones go with their frames.
+void CMainFrame::ShowLowerBars(BOOL show, BOOL remember)
+{
+    for (CToolBarEx* bar : {&m_wndToolBar2, &m_wndToolBar3, &m_wndToolBar4})
+        if (bar->GetSafeHwnd())
+            ShowControlBar(bar, show, FALSE);
+    if (remember)
+        m_bBottomBarsVisible = show;
+    RecalcLayout();
+}
+
 // Pane 0 takes a sixth of the screen; the others ten pixels for each
 // character of their indicator.
 void CMainFrame::SetPaneWidths()

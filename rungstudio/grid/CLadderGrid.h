@@ -28,6 +28,8 @@ public:
     // Grid model
     void ResetProgramModel();
     BOOL IsLineEmpty(int line) const;
+    // A program row with no element, wire or link (by its row index).
+    BOOL IsRowEmpty(int row) const;
     int ProgramRowOfLine(int line) const;
     // Comment lines among all display lines, by their flags.
     int CountCommentLines() const;
@@ -151,6 +153,8 @@ public:
     BYTE m_byPasswordSet = 0;
     BYTE m_byHeaderSpare = 0;
     int m_RelaySettings[7] = {};
+    // The relay setting that holds the number of expansion modules.
+    static constexpr int kExpansionSetting = 6;
     int m_RelayOptions[6] = {};
     int m_nDstMode = 0;
     int m_DstRules[3][5] = {};

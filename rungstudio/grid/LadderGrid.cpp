@@ -89,10 +89,13 @@ BOOL CLadderGrid::IsLineEmpty(int line) const
 {
     if (line < 0 || line >= kMaxDisplayLines || m_LineFlags[line] == kCommentLineFlag)
         return FALSE;
-    const int row = ProgramRowOfLine(line);
-    if (row >= g_RowCount)
-        return FALSE;
+    return IsRowEmpty(ProgramRowOfLine(line));
+}
 
+BOOL CLadderGrid::IsRowEmpty(int row) const
+{
+    if (row < 0 || row >= g_RowCount)
+        return FALSE;
     const char* text = m_Text + row * g_RowWidth;
     if (!AllBlank(text, kFourCellBlankPlaces, int(std::size(kFourCellBlankPlaces))))
         return FALSE;

@@ -8,6 +8,7 @@
 #include "document/CLadderViewServices.h"
 #include "grid/CLadderGrid.h"
 #include "view/editing/CLadderGridMarks.h"
+#include "view/editing/CLadderRowClipboard.h"
 #include "view/editing/CellDialogs.h"
 #include "view/history/CLadderUndoHistory.h"
 #include "simulation/CLadderRunState.h"
@@ -16,6 +17,7 @@
 #include "view/toolwindows/CLadderToolWindows.h"
 #include "view/link/CLadderLinkState.h"
 #include "view/link/CLinkedLadderView.h"
+#include "protocol/CLadderRelayProtocol.h"
 
 #include "dialogs/CLadderMessageDlg.h"
 #include "toolwindows/CToolWindowView.h"
@@ -31,6 +33,7 @@
 #include <vector>
 
 class CCmdUI;
+class CScrollBar;
 class CLadderLinkComPortDlg;
 class CQM5LADDERDoc;
 struct LadderGridGeometry;
@@ -46,7 +49,8 @@ class CQM5LADDERView : public CScrollView,
                        public CToolWindowView,
                        public CLadderLinkState,
                        public CLadderUndoHistory,
-                       public CLadderGridMarks {
+                       public CLadderGridMarks,
+                       public CLadderRowClipboard {
     DECLARE_DYNCREATE(CQM5LADDERView)
 public:
     CQM5LADDERView();
@@ -247,6 +251,8 @@ public:
     BOOL m_bShiftHeld = FALSE;
     // Deletes the marked block of display lines (delete tool, 32798).
     void DeleteMarkedBlock();
+    // The marked display lines, both ends included; FALSE without marks.
+    BOOL MarkedBlockLines(int& first, int& last) const;
     void OnToolCommand(UINT nID);
     void OnUpdateToolCommand(CCmdUI* pCmdUI);
     void OnToolVerticalLink();
@@ -254,6 +260,59 @@ public:
     void OnUpdateMarkBlock(CCmdUI* pCmdUI);
     // The dialogs the editors open; a test puts its stand-ins in place.
     void SetCellDialogs(std::unique_ptr<CCellDialogs> dialogs) { m_pCellDialogs = std::move(dialogs); }
+
+    // ---- View commands (view/commands) -----------------------------------
+    // The legend's strip buttons open their operand list (view messages
+    // 1054 to 1060) before the command goes its usual way.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // Ctrl+F4 does not close the program's window.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Panel mode in (32771) and out (32772).
+    void OnPanelMode();
+    void OnUpdatePanelMode(CCmdUI* pCmdUI);
+    void OnShowGrid();
+    void OnUpdateShowGrid(CCmdUI* pCmdUI);
+    // The main frame's three lower tool bars (32810).
+    void OnShowToolbars();
+    void OnUpdateShowToolbars(CCmdUI* pCmdUI);
+    // Display toggles 32802, 32803, 32804 and 32886.
+    void OnDisplayToggle(UINT nID);
+    void OnUpdateDisplayToggle(CCmdUI* pCmdUI);
+    void OnPauseSimulation();
+    void OnUpdatePauseSimulation(CCmdUI* pCmdUI);
+    void OnRemoveCommentLines();
+    void OnUpdateRemoveCommentLines(CCmdUI* pCmdUI);
+    void OnSelectModel();
+    void OnUpdateSelectModel(CCmdUI* pCmdUI);
+    // The relay's error state (32885): one "ER" exchange, its digit shown.
+    void OnReadErrorState();
+    void OnUpdateReadErrorState(CCmdUI* pCmdUI);
+    void OnUpdateLinkComPort(CCmdUI* pCmdUI);
+    void OnUpdateCompare(CCmdUI* pCmdUI);
+    // Print and print preview, greyed while the program runs.
+    void OnUpdatePrint(CCmdUI* pCmdUI);
+    void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    // Monitored values in hexadecimal (32886).
+    BOOL m_bHexDisplay = FALSE;
+    // The relay protocol of the view's exchanges.
+    CLadderRelayProtocol m_Protocol;
+
+    // ---- Row layouts (view/editing/RowLayouts.cpp) ------------------------
+    void OnSetFourCellLayout();
+    void OnSetSixCellLayout();
+    void OnUpdateFourCellLayout(CCmdUI* pCmdUI);
+    void OnUpdateSixCellLayout(CCmdUI* pCmdUI);
+
+    // ---- The right button and the grid's context menu ----------------------
+    void OnRButtonDown(UINT nFlags, CPoint point);
+
+    // ---- The row clipboard (view/editing/RowClipboard.cpp) ----------------
+    void OnBlockCopy();
+    void OnBlockCut();
+    void OnBlockPaste();
+    void OnUpdateBlockCopyCut(CCmdUI* pCmdUI);
+    void OnUpdateBlockPaste(CCmdUI* pCmdUI);
 
     // ---- The emulated LCD's characters ------------------------------------
     static constexpr int kGlyphTableSize = 256;
@@ -345,6 +404,22 @@ private:
     BOOL ApplyInsertRow(int line, BOOL below);
     BOOL ApplyCommentLine(int line);
     void ScrollAfterBlockDelete(int removedLines);
+    // Scrolls by whole lines only as far as the target line needs.
+    void ScrollToBlockTarget(int target);
+    // Steps of the view commands.
+    void EnterPanelMode();
+    void ShowBottomBars(BOOL show);
+    void InvalidateScrolledStrips();
+    void MarkHoverUnderPointer(CPoint client);
+    void ShowGridMenu(CPoint point, int line);
+    void PanelRButtonDown();
+    BOOL SixCellRowsFitFourCells() const;
+    void AfterLayoutSwitch();
+    // The block of the marks, taken into the clipboard; first line and the
+    // program rows before it.
+    BOOL TakeBlock();
+    void EmptyProgramRow(char* text, BYTE* link) const;
+    BOOL PasteFits(int line) const;
     // Display lines: the flag, the four texts and the three label flags.
     void InsertDisplayLine(int line);
     void RemoveDisplayLines(int line, int count);

@@ -5,6 +5,7 @@
 #include "document/CQM5LADDERDoc.h"
 #include "view/LadderProgramWide.h"
 #include "view/commands/EditingMessageMap.h"
+#include "view/commands/ViewCommandMessageMap.h"
 #include "view/panel/PanelGlyphs.h"
 
 #include "gdi/ScreenCaps.h"
@@ -24,6 +25,9 @@ BEGIN_MESSAGE_MAP(CQM5LADDERView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_LADDER_MODULE_LANGUAGE, OnUpdateModuleLanguage)
     // The mouse over the grid, the tools, the block marks, undo and redo.
     EDITING_MESSAGE_ENTRIES
+    // Panel and grid, the display choices, the model, the layouts, the row
+    // clipboard, the run's pause and the relay's error state.
+    VIEW_COMMAND_ENTRIES
     ON_COMMAND(ID_LADDER_SIMULATOR, OnSimulator)
     ON_COMMAND(ID_LADDER_SIMULATOR_MENU, OnSimulator)
     ON_COMMAND(ID_LADDER_HIGH_SPEED_TOOL, OnToggleHighSpeedInputWindow)
@@ -120,7 +124,9 @@ void CQM5LADDERView::SetViewDefaults()
     m_bSelectMode = TRUE;
     m_bShowLegend = m_bShowLabels = m_bShowCapacity = TRUE;
     m_bShowOperandText = m_bShowOperandComment = TRUE;
+    m_bHexDisplay = FALSE;
     ResetGridMarks();
+    ResetRowClipboard();
     ClearUndoStore();
     m_nHsInputSetting[0] = m_nHsInputSetting[1] = 1;
     ResetPanelState();

@@ -8,7 +8,9 @@
 
 #include <algorithm>
 
-void CQM5LADDERView::DeleteMarkedBlock()
+// One mark alone marks one line; the marks may come in either order and
+// never reach past the lines in use.
+BOOL CQM5LADDERView::MarkedBlockLines(int& first, int& last) const
 {
     int start = m_bBlockStartSet ? m_nBlockStart : -1;
     int end = m_bBlockEndSet ? m_nBlockEnd : -1;
@@ -16,9 +18,16 @@ void CQM5LADDERView::DeleteMarkedBlock()
         start = end;
     if (end < 0)
         end = start;
-    const int first = std::min(start, end);
-    const int last = std::min(std::max(start, end), m_nLineCount - 1);
-    if (first < 0 || first > last)
+    first = std::min(start, end);
+    last = std::min(std::max(start, end), m_nLineCount - 1);
+    return first >= 0 && first <= last;
+}
+
+void CQM5LADDERView::DeleteMarkedBlock()
+{
+    int first = 0;
+    int last = 0;
+    if (!MarkedBlockLines(first, last))
         return;
     const int lines = last - first + 1;
     int rows = 0;
@@ -51,12 +60,16 @@ void CQM5LADDERView::ScrollAfterBlockDelete(int removedLines)
         for (int line = 0; line < kMaxDisplayLines; ++line)
             if (column[line] == 1)
                 cursorLine = std::max(cursorLine, line);
+    ScrollToBlockTarget(cursorLine + removedLines);
+}
+
+void CQM5LADDERView::ScrollToBlockTarget(int target)
+{
     const CPoint scroll = GetScrollPosition();
     CRect client;
     GetClientRect(&client);
     const int top = scroll.y / kGridPitch;
     const int bottom = top + client.Height() / kGridPitch;
-    const int target = cursorLine + removedLines;
     if (target > bottom - 2)
         ScrollToPosition(CPoint(scroll.x, scroll.y + (target - bottom + 2) * kGridPitch));
     else if (target < top)

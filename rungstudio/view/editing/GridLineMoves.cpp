@@ -74,11 +74,15 @@ void CQM5LADDERView::RemoveRows(int row, int count)
 // Blanks with no connector after the contacts, and no links.
 void CQM5LADDERView::EmptyDeletedRow(int row)
 {
-    char* text = m_Text + row * g_RowWidth;
+    EmptyProgramRow(m_Text + row * g_RowWidth, m_Link + row * g_RowWidth);
+}
+
+void CQM5LADDERView::EmptyProgramRow(char* text, BYTE* link) const
+{
     std::memset(text, ' ', size_t(g_RowWidth));
     for (int connector = 3; connector < g_RowWidth - kCellWidth; connector += kCellWidth)
         text[connector] = kConnectorNone;
-    std::memset(m_Link + row * g_RowWidth, 0, size_t(g_RowWidth));
+    std::memset(link, 0, size_t(g_RowWidth));
 }
 
 // Nothing lies above the first row to link to.

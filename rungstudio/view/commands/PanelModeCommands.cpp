@@ -1,0 +1,124 @@
+// The relay panel in place of the grid (32771) and the grid back (32772):
+// the timers each mode runs, the windows and bars each shows, and the
+// scroll sizes (the panel does not scroll).
+#include "view/CQM5LADDERView.h"
+
+#include "document/CQM5LADDERDoc.h"
+#include "view/LadderViewTimers.h"
+#include "view/commands/CLadderFrameBars.h"
+#include "view/drawing/LadderGridGeometry.h"
+
+#include "ui/Afx.h"
+#include "ui/CCmdUI.h"
+
+namespace {
+
+const int kNarrowestScrollWidth = 1150;
+const CSize kScrollStep(966, kGridPitch);
+// Panel edit states that an open edit leaves through the Escape key.
+const int kPanelEditValue = 1;
+const int kPanelEditField = 2;
+
+} // namespace
+
+void CQM5LADDERView::OnPanelMode()
+{
+    if (m_bPanelMode || !CheckProgram())
+        return;
+    EnterPanelMode();
+}
+
+void CQM5LADDERView::EnterPanelMode()
+{
+    m_bKeyHeld = 0;
+    m_nHotKey = -1;
+    if (m_bMonitoring) {
+        KillTimer(kLadderLinkPollTimer);
+        SetTimer(kLadderMonitorStartTimer, kLadderMonitorStartPeriod, nullptr);
+    }
+    m_bPanelMode = TRUE;
+    if (m_pHsInputDlg && m_pHsInputDlg->GetSafeHwnd()) {
+        m_pHsInputDlg->m_nSetValue1 = m_nHsInputSetting[0];
+        m_pHsInputDlg->m_nSetValue2 = m_nHsInputSetting[1];
+        m_pHsInputDlg->UpdateData(FALSE);
+        m_pHsInputDlg->ShowWindow(SW_SHOW);
+    } else if (m_bSimulating) {
+        OnToggleHighSpeedInputWindow();
+    }
+    HideLegendButtons();
+    SetScrollSizes(MM_TEXT, m_rcWidestClient.Size());
+    ShowBottomBars(FALSE);
+    LayoutPanel(1, 0, 0);
+    ShowStatusScreen();
+    SetTimer(kLadderPanelBlinkTimer, kLadderPanelBlinkPeriod, nullptr);
+    Invalidate();
+}
+
+void CQM5LADDERView::OnUpdatePanelMode(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_bPanelMode);
+}
+
+void CQM5LADDERView::OnShowGrid()
+{
+    if (!m_bPanelMode)
+        return;
+    if (CQM5LADDERDoc* doc = GetDocument())
+        doc->SetModifiedFlag();
+    m_bKeyHeld = 0;
+    KillTimer(kLadderPanelBlinkTimer);
+    KillTimer(kLadderLinkPollTimer);
+    if (m_nPanelEdit == kPanelEditValue || m_nPanelEdit == kPanelEditField)
+        PanelEscapeKey();
+    SetTimer(kLadderLinkPollTimer, kLadderLinkPollPeriod, nullptr);
+    const CLadderPanelState start;
+    m_nPanelMode = start.m_nPanelMode;
+    m_nPanelPage = start.m_nPanelPage;
+    m_nPanelEdit = start.m_nPanelEdit;
+    m_nLcdCursor = start.m_nLcdCursor;
+    m_nCursorGlyph = start.m_nCursorGlyph;
+    if (m_pHsInputDlg && m_pHsInputDlg->GetSafeHwnd())
+        m_pHsInputDlg->ShowWindow(SW_HIDE);
+    if (CLadderFrameBars* bars = GetLadderFrameBars())
+        bars->ShowLowerBars(TRUE, TRUE);
+    CRect client;
+    GetClientRect(&client);
+    if (client.Width() > m_rcWidestClient.Width())
+        m_rcWidestClient = client;
+    const int widest = m_rcWidestClient.Width();
+    const int width = widest >= kNarrowestScrollWidth ? widest - 20 : kNarrowestScrollWidth;
+    SetScrollSizes(MM_TEXT, CSize(width, m_nLineCount * kGridPitch + kGridTop), kScrollStep, kScrollStep);
+    m_bPanelMode = FALSE;
+    Invalidate();
+}
+
+void CQM5LADDERView::OnUpdateShowGrid(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(!m_bPanelMode);
+}
+
+// The panel hides the bars without changing what the user chose for them.
+void CQM5LADDERView::ShowBottomBars(BOOL show)
+{
+    if (CLadderFrameBars* bars = GetLadderFrameBars())
+        bars->ShowLowerBars(show, FALSE);
+}
+
+void CQM5LADDERView::OnShowToolbars()
+{
+    if (CLadderFrameBars* bars = GetLadderFrameBars())
+        bars->ShowLowerBars(!bars->LowerBarsWanted(), TRUE);
+    LayoutPanel(1, 0, 0);
+    Invalidate();
+}
+
+void CQM5LADDERView::OnUpdateShowToolbars(CCmdUI* pCmdUI)
+{
+    const CLadderFrameBars* bars = GetLadderFrameBars();
+    pCmdUI->SetCheck(bars && bars->LowerBarsWanted());
+}
+
+CLadderFrameBars* GetLadderFrameBars()
+{
+    return dynamic_cast<CLadderFrameBars*>(AfxGetMainWnd());
+}
