@@ -342,3 +342,44 @@ TEST_P(LadderLinkCommandTest, ALinkedRelayLostIsSoughtQuietlyOverTheRangeLinkedW
     EXPECT_FALSE(g_LinkPort.IsOpen());
     EXPECT_TRUE(m_messages.empty());
 }
+
+// The relay's error state: its digit picks the text; any other reply byte
+// gives the general text; a relay that stays silent leaves the failure to
+// the exchange; an unlinked program asks nothing.
+TEST_P(LadderLinkCommandTest, TheErrorStateReadShowsTheTextOfTheRelaysDigit)
+{
+    const auto shownStates = [this] {
+        int count = 0;
+        for (const auto& box : m_backend.GetMessageBoxes())
+            for (UINT id : {61743u, 61744u, 61745u, 61746u, 61747u, 61748u, 61749u, 61750u, 61751u, 61752u, 61774u})
+                count += box.text == Text(id);
+        return count;
+    };
+    const auto errorReads = [this] {
+        const std::vector<std::string> letters = Requests();
+        return std::count(letters.begin(), letters.end(), "ER");
+    };
+    m_view->SendMessage(WM_COMMAND, 32885, 0);
+    EXPECT_EQ(errorReads(), 0);
+
+    Link(kStoppedRelay30);
+    ASSERT_TRUE(m_view->m_bLinked);
+    m_memory.m_Ladder.m_nErrorCode = 3;
+    m_relay.UseMemory(m_memory);
+    m_view->SendMessage(WM_COMMAND, 32885, 0);
+    EXPECT_EQ(errorReads(), 1);
+    ASSERT_FALSE(m_backend.GetMessageBoxes().empty());
+    EXPECT_EQ(m_backend.GetMessageBoxes().back().text, Text(61746));
+
+    m_relay.SetReply("ER", "0x");
+    m_view->SendMessage(WM_COMMAND, 32885, 0);
+    EXPECT_EQ(m_backend.GetMessageBoxes().back().text, Text(61774));
+    EXPECT_EQ(shownStates(), 2);
+
+    m_relay.InjectFault("ER", CTestRelay::Fault::Silence, -1);
+    g_LinkPort.SetupReadTimer(19200, kSilenceMs);
+    // Asked whether to take another relay found meanwhile: no.
+    m_backend.OnDialog(IDD_LADDER_CONFIRM, [](CDialog& dialog) { dialog.EndDialog(IDCANCEL); });
+    m_view->SendMessage(WM_COMMAND, 32885, 0);
+    EXPECT_EQ(shownStates(), 2);
+}
