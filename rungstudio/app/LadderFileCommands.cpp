@@ -210,6 +210,8 @@ void CQM5LADDERApp::NewProgramInPlace(CMDIChildWnd* frame)
     doc->m_nModelCode = ModelCodeForEdition(m_nModelIndex);
     view->m_nModelIndex = m_nModelIndex;
     view->ShowModelInStatusBar(m_nModelIndex, doc->m_nStationNo);
+    view->m_bPanelMode = m_bPanelMode;
+    view->ResumePanelMode();
     doc->SetModifiedFlag(FALSE);
     doc->m_bNoFileName = TRUE;
     if (auto* main = dynamic_cast<CMainFrame*>(m_pMainWnd))
@@ -243,8 +245,10 @@ void CQM5LADDERApp::TakeOpenedProgram(CMDIChildWnd* previous, const CString& sho
         previous->MDIDestroy();
     CQM5LADDERView* view = ActiveProgramView();
     g_pCurrentView = view;
-    if (view)
+    if (view) {
         view->m_bPanelMode = m_bPanelMode;
+        view->ResumePanelMode();
+    }
     ShowLinkState(view);
 }
 

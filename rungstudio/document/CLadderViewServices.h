@@ -25,4 +25,6 @@ public:
     // Takes the program as it stands as an undo step (the base of a new or
     // just read program).
     virtual void PushUndoSnapshot() = 0;
+    // Lays the relay panel out for the program's model.
+    virtual void LayoutRelayPanel() = 0;
 };

@@ -104,8 +104,10 @@ BOOL CQM5LADDERDoc::OnNewDocument()
     untitled.LoadString(IDS_LADDER_NO_FILE_NAME);
     SetPane(CLadderStatusPanes::kPaneFile, untitled);
     // The new program is the base the first edit can be undone to.
-    if (CLadderViewServices* view = GetFirstLadderView())
+    if (CLadderViewServices* view = GetFirstLadderView()) {
         view->PushUndoSnapshot();
+        view->LayoutRelayPanel();
+    }
     SetModifiedFlag(FALSE);
     if (app)
         app->m_bProgramCreated = TRUE;

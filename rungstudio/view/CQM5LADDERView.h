@@ -136,6 +136,10 @@ public:
     void RunInitialUpdate() override { OnInitialUpdate(); }
     // Stores the program as the newest undo step; drops every redo step.
     void PushUndoSnapshot() override;
+    void LayoutRelayPanel() override { LayoutPanel(1, 0, 0); }
+    // A program newly in the view shown on the panel: the panel laid out
+    // again and its cursor blinking.
+    void ResumePanelMode();
 
     // ---- What the shared tool windows ask of the view -------------------
     CStatusBits& StatusBits() override { return *m_pStatusBits; }

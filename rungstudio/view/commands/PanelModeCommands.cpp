@@ -54,6 +54,15 @@ void CQM5LADDERView::EnterPanelMode()
     Invalidate();
 }
 
+void CQM5LADDERView::ResumePanelMode()
+{
+    if (!m_bPanelMode)
+        return;
+    LayoutPanel(1, 0, 0);
+    Invalidate();
+    SetTimer(kLadderPanelBlinkTimer, kLadderPanelBlinkPeriod, nullptr);
+}
+
 void CQM5LADDERView::OnUpdatePanelMode(CCmdUI* pCmdUI)
 {
     pCmdUI->SetCheck(m_bPanelMode);

@@ -126,6 +126,19 @@ TEST_F(LadderAppFixture, LaterFileNewAsksToStopAndClosesTheLink)
     EXPECT_FALSE(view->m_bLinked);
 }
 
+// A program made in place of one shown on the relay panel is shown there
+// too, its panel's cursor blinking again.
+TEST_F(LadderAppFixture, LaterFileNewInPanelModeStaysOnThePanel)
+{
+    ASSERT_TRUE(Start());
+    CQM5LADDERView* view = NewProgram();
+    view->m_bPanelMode = TRUE;
+    Command(57600);
+    ASSERT_EQ(Main()->GetActiveLadderView(), view);
+    EXPECT_TRUE(view->m_bPanelMode);
+    EXPECT_EQ(m_backend.GetTimerInterval(view, 10), 400u);
+}
+
 // No keeps the program running and the program; Yes stops the run (its
 // timers and state go) before the new program comes.
 TEST_F(LadderAppFixture, FileNewWhileSimulatingStopsTheRunAfterItsQuestion)
