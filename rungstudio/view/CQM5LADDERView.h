@@ -72,6 +72,9 @@ public:
     void DrawGridScreenWide(CDC* pDC);
     void DrawGridRows(CDC* pDC);
     void DrawGridRowsWide(CDC* pDC);
+    // The element labels of the display lines whose label is shown or
+    // pinned, beside the coil cells of the layout in force.
+    void DrawElementLabels(CDC* pDC);
     // Runs the initial update keeping the vertical scroll position.
     // Virtual, like the other steps that end an edit, so a test can watch
     // their order.

@@ -208,6 +208,8 @@ void CQM5LADDERView::DrawScreen(CDC* pDC, const LadderGridGeometry& g)
     CPen symbolPen(PS_SOLID, 1, kBlue);
     dc->SelectObject(&symbolPen);
     DrawRows(dc, g);
+    if (m_bShowLabels)
+        DrawElementLabels(dc);
     dc->SelectObject(&symbolPen);
     dc->SelectObject(&screenFont);
 
