@@ -4,6 +4,7 @@
 #include "LadderWindowFixture.h"
 
 #include "protocol/CRelayProtocol.h"
+#include "simulation/CWallClock.h"
 #include "support/TestPictures.h"
 
 #include "gdi/CBitmap.h"
@@ -198,6 +199,61 @@ TEST_F(ElementLabels, ValueElementsClocksAndRegisters)
                  {4, " Q01", 759, 32, false}});
     // A PWM step outside 1 to 8 has no values.
     EXPECT_EQ(LabelInk(4, 705, 49, 745, 76), 0);
+}
+
+// The values in force while the program runs come from the run's records;
+// a clock without a link reads the PC's date.
+TEST_F(ElementLabels, WhileRunningTheValuesInForceShow)
+{
+    struct TestClock : CWallClock {
+        CTime Now() const override { return CTime(2026, 3, 4, 9, 5, 0); }
+    } clock;
+    CWallClock::Install(&clock);
+    PutCoil(0, kNormal, "T05");
+    Record(m_view->m_TimerTable.Record(5), {{1, 0x11}});
+    m_view->m_TimerState[4].nPreset = 123;
+    m_view->m_TimerState[4].nValue = 45;
+    PutCoil(1, kNormal, "G02");
+    Record(m_view->m_CompareTable.Record(2), {{1, 0x10}});
+    m_view->m_CompareState[1].nAx = 512;
+    m_view->m_CompareState[1].nAy = 7;
+    m_view->m_CompareState[1].nReference = 250;
+    PutCoil(2, 'M', "U01");
+    m_view->m_ModbusState[0].nAddressValue = 0x1F;
+    m_view->m_ModbusState[0].nValue1 = 0x1234;
+    m_view->m_ModbusState[0].nValue2 = 0xAB;
+    PutCoil(3, 'A', "R01");
+    Record(m_view->m_RampTable.Record(1), {{1, 0x10}});
+    m_view->m_RampState[0].fScale = 12.345f;
+    m_view->m_RampState[0].nResult = 321;
+    PutCoil(4, kNormal, "P01");
+    Record(m_view->m_PwmTable.Record(1), {{1, 0x20}});
+    m_view->m_PwmState[0].nPeriod = 100;
+    m_view->m_PwmState[0].nPulsesCounted = 7;
+    PutCoil(5, kNormal, "R01");
+    Record(m_view->m_RtcTable.Record(1), {{1, 0x30}});
+    PutCoil(6, 'D', "R02");
+    m_view->m_DataRegState[1].nValue = 42;
+    for (int line = 0; line < 7; ++line)
+        Pin(line);
+    m_view->m_bSimulating = TRUE;
+    PaintNow();
+    CWallClock::Install(nullptr);
+    EXPECT_TRUE(m_backend.WritePNG(m_view, TestPicturePath("ladder-labels-running.png")));
+    ExpectTexts({{0, "01.23", 705, 48, false},
+                 {0, "00.45", 705, 35, true},
+                 {1, "05.12V", 710, 35, true},
+                 {1, "00.07V", 710, 49, true},
+                 {1, "02.50V", 710, 61, false},
+                 {2, "1F", 705, 35, false},
+                 {2, "1234", 705, 48, false},
+                 {2, "00AB", 705, 61, false},
+                 {3, " 00321", 705, 22, true},
+                 {3, " 12.34", 816, 48, false},
+                 {4, "00100", 705, 49, false},
+                 {4, "00007", 705, 35, true},
+                 {5, "260304", 705, 35, true},
+                 {6, " 00042", 705, 48, true}});
 }
 
 TEST_F(ElementLabels, NumbersOutsideTheTablesDrawFrameAndNameOnly)
