@@ -14,6 +14,10 @@
 #define IDS_GRID_MODE_MONITORING  61453
 #define IDS_GRID_MODE_SIMULATING  61454
 #define IDS_GRID_LEGEND_RUNNING   61621
+/* Weekday names of the clock elements' labels and the printed listing,
+ * Sunday first: 61486 + day number (0 to 6). */
+#define IDS_LABEL_WEEKDAY_FIRST   61486
+#define IDS_LABEL_WEEKDAY_LAST    61492
 #define IDS_GRID_TEXT_BUTTON      61725
 
 /* The legend's buttons: operand lists by family, and the text button. */

@@ -12,6 +12,8 @@
 #include "view/editing/CellDialogs.h"
 #include "view/history/CLadderUndoHistory.h"
 #include "simulation/CLadderRunState.h"
+#include "view/panel/CLadderBitmapSource.h"
+#include "view/panel/CLadderLcdStandIn.h"
 #include "view/panel/CLadderPanel.h"
 #include "view/panel/CLadderPanelState.h"
 #include "view/toolwindows/CLadderToolWindows.h"
@@ -76,6 +78,9 @@ public:
     void DrawGridScreenWide(CDC* pDC);
     void DrawGridRows(CDC* pDC);
     void DrawGridRowsWide(CDC* pDC);
+    // The element labels of the display lines whose label is shown or
+    // pinned, beside the coil cells of the layout in force.
+    void DrawElementLabels(CDC* pDC);
     // Runs the initial update keeping the vertical scroll position.
     // Virtual, like the other steps that end an edit, so a test can watch
     // their order.
@@ -93,7 +98,16 @@ public:
     // ---- The emulated relay panel, behind its seam (view/panel) --------
     void LayoutPanel(int redraw, int first, int second) { m_pPanel->LayoutPanel(redraw, first, second); }
     void DrawPanel(CDC* dc) { m_pPanel->DrawPanel(dc); }
+    // Panel mode paints the relay's picture in place of the grid
+    // (view/panel/PanelScreen.cpp).
     void DrawPanelScreen(CDC* pDC);
+    void DrawPanelTerminals(int x, int y);
+    // Where the relay's picture lies for the run state in force.
+    CRect PanelPictureRect(CDC* pDC) const;
+    // Every bitmap of the view comes by its id through this one step; a
+    // test gives stand-ins. A bitmap that cannot be had stays empty.
+    BOOL LoadViewBitmap(CBitmap& bitmap, UINT id) const { return m_pBitmapSource->LoadViewBitmap(bitmap, id); }
+    void SetBitmapSource(std::unique_ptr<CLadderBitmapSource> source);
     void ShowStatusScreen() { m_pPanel->ShowStatusScreen(); }
     void PanelRenderScreen(int screen) { m_pPanel->PanelRenderScreen(screen); }
     void BuildBlockParamPage(char prefix, char letter, int number)
@@ -334,9 +348,14 @@ public:
     CBitmap m_PanelBitmaps[kPanelBitmapCount];
     // Hit regions of the panel's eight keys (filled by the panel layout).
     CRgn m_argnKey[8];
-    // Off-screen contexts and bitmaps of the panel painting.
-    std::unique_ptr<CDC> m_pPanelDC[2];
-    std::unique_ptr<CBitmap> m_pPanelBitmap[2];
+    // Off-screen contexts and bitmaps of the panel painting: the panel is
+    // composed in the first context, each part copied from the second.
+    std::unique_ptr<CDC> m_pPanelDC;
+    std::unique_ptr<CDC> m_pSourceDC;
+    std::unique_ptr<CBitmap> m_pPanelBitmap;
+    std::unique_ptr<CBitmap> m_pPictureBitmap;
+    // Expansion modules fitted to the relay (0 to 3).
+    int m_nExpansionModules = 0;
     // The legend's eight buttons, made by the first initial update.
     std::unique_ptr<CButton> m_pTextButton;
     static constexpr int kOperandListButtons = 7;
@@ -446,7 +465,19 @@ private:
     // lines further down.
     void MoveCursorEntry(int columnStep, int lineStep, BOOL toColumnZero);
 
-    std::unique_ptr<CLadderPanel> m_pPanel = std::make_unique<CLadderPanelStandIn>();
+    // Steps of the panel painting (view/panel/PanelScreen.cpp).
+    void DrawPanelPicture(CDC* pDC, const CRect& picture, BOOL running);
+    void RefreshLiveLcd();
+    void RefreshFieldSelection();
+    void DrawPressedKey();
+    void DrawAnalogDisplays();
+    void DrawPanelStatusStrip(CDC* pDC);
+    void CopyPanelPart(CBitmap& bitmap, int x, int y);
+    void DrawCapacityAndMode(CDC* dc, int x0, int y, int modeLabelX, int modeX);
+    CBitmap& PanelPart(UINT id);
+
+    std::unique_ptr<CLadderBitmapSource> m_pBitmapSource = std::make_unique<CLadderBitmapSource>();
+    std::unique_ptr<CLadderPanel> m_pPanel = std::make_unique<CLadderLcdStandIn>(*this);
     std::unique_ptr<CCellDialogs> m_pCellDialogs = std::make_unique<CLadderCellDialogs>();
 };
 

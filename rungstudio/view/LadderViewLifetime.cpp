@@ -130,6 +130,7 @@ void CQM5LADDERView::SetViewDefaults()
     ClearUndoStore();
     m_nHsInputSetting[0] = m_nHsInputSetting[1] = 1;
     ResetPanelState();
+    m_nExpansionModules = 0;
 }
 
 // The panel's words, the LCD character tables and the printed listing's
@@ -153,15 +154,30 @@ void CQM5LADDERView::LoadPanelBitmaps()
 {
     // A bitmap the library lacks stays empty.
     for (int i = 0; i < kPanelBitmapCount; ++i)
-        m_PanelBitmaps[i].LoadBitmap(kPanelBitmapIds[i]);
+        LoadViewBitmap(m_PanelBitmaps[i], kPanelBitmapIds[i]);
+}
+
+void CQM5LADDERView::SetBitmapSource(std::unique_ptr<CLadderBitmapSource> source)
+{
+    m_pBitmapSource = std::move(source);
+    LoadPanelBitmaps();
+}
+
+// One of the thirteen parts loaded with the view, by its id.
+CBitmap& CQM5LADDERView::PanelPart(UINT id)
+{
+    int i = 0;
+    while (i < kPanelBitmapCount - 1 && kPanelBitmapIds[i] != id)
+        ++i;
+    return m_PanelBitmaps[i];
 }
 
 void CQM5LADDERView::CreatePanelDrawingObjects()
 {
-    for (int i = 0; i < 2; ++i) {
-        m_pPanelDC[i] = std::make_unique<CDC>();
-        m_pPanelBitmap[i] = std::make_unique<CBitmap>();
-    }
+    m_pPanelDC = std::make_unique<CDC>();
+    m_pSourceDC = std::make_unique<CDC>();
+    m_pPanelBitmap = std::make_unique<CBitmap>();
+    m_pPictureBitmap = std::make_unique<CBitmap>();
 }
 
 void CQM5LADDERView::CloseLinkOfView()

@@ -114,11 +114,6 @@ BOOL CQM5LADDERView::OnEraseBkgnd(CDC*)
     return TRUE;
 }
 
-void CQM5LADDERView::DrawPanelScreen(CDC* pDC)
-{
-    DrawPanel(pDC);
-}
-
 int CQM5LADDERView::GridOriginX() const
 {
     return GridOriginOf(m_nRowFormat, m_rcWidestClient.Width());
@@ -208,6 +203,8 @@ void CQM5LADDERView::DrawScreen(CDC* pDC, const LadderGridGeometry& g)
     CPen symbolPen(PS_SOLID, 1, kBlue);
     dc->SelectObject(&symbolPen);
     DrawRows(dc, g);
+    if (m_bShowLabels)
+        DrawElementLabels(dc);
     dc->SelectObject(&symbolPen);
     dc->SelectObject(&screenFont);
 
@@ -340,21 +337,28 @@ void CQM5LADDERView::DrawStatusStrip(CDC* dc, const LadderGridGeometry& g, int s
     dc->SelectObject(oldPen);
     dc->SelectObject(oldBrush);
 
+    DrawCapacityAndMode(dc, g.x0, scrollY, 450, 545);
+}
+
+// The free cells when they are shown, and the mode: the grid and the panel
+// place the mode at their own offsets from x0.
+void CQM5LADDERView::DrawCapacityAndMode(CDC* dc, int x0, int y, int modeLabelX, int modeX)
+{
     if (m_bShowCapacity) {
         dc->SetTextColor(kFreeLabelColour);
-        dc->TextOut(g.x0 + 70, scrollY, LoadText(IDS_GRID_FREE_CELLS));
+        dc->TextOut(x0 + 70, y, LoadText(IDS_GRID_FREE_CELLS));
         CString count;
         count.Format("%d", m_nCellCount);
         dc->SetTextColor(kBlue);
-        dc->TextOut(g.x0 + 140, scrollY, count);
+        dc->TextOut(x0 + 140, y, count);
         dc->SetTextColor(kHeaderColour);
-        dc->TextOut(g.x0 + 175, scrollY, LoadText(IDS_GRID_FREE_CELLS_AFTER));
+        dc->TextOut(x0 + 175, y, LoadText(IDS_GRID_FREE_CELLS_AFTER));
     }
     dc->SetTextColor(kBlue);
-    dc->TextOut(g.x0 + 450, scrollY, LoadText(IDS_GRID_MODE_LABEL));
+    dc->TextOut(x0 + modeLabelX, y, LoadText(IDS_GRID_MODE_LABEL));
     const UINT mode = m_bSimulating ? IDS_GRID_MODE_SIMULATING
                       : m_bMonitoring ? IDS_GRID_MODE_MONITORING
                                       : IDS_GRID_MODE_EDITING;
-    dc->TextOut(g.x0 + 545, scrollY, LoadText(mode));
+    dc->TextOut(x0 + modeX, y, LoadText(mode));
     dc->SetTextColor(kBlack);
 }

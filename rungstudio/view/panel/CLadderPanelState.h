@@ -64,6 +64,11 @@ public:
     RECT m_arcAnalogSpin[12] = {};
     int m_nPressedSpin = -1;
     int m_bBlinkPhase = 0;
+    // The Select key picked a field of the element page shown (its Escape
+    // key drops it).
+    int m_bFieldSelect = 0;
+    // The glyphs each analog read-out shows, four per input.
+    int m_anAnalogGlyph[16] = {};
 
     // Simulated inputs and shown states.
     int m_anKeyInput[4] = {};
@@ -76,4 +81,21 @@ public:
     float m_afAnalogInput[kAnalogInputs] = {};
     int m_anAnalogStep[kAnalogInputs] = {};
     int m_abAnalogHigh[kAnalogInputs] = {};
+
+    // A terminal's state by its number across the relay and its expansion
+    // modules (expansion inputs from 12, outputs from 8); 0 past them.
+    int InputStateAt(int i) const
+    {
+        if (i >= 0 && i < 12)
+            return m_anInputState[i];
+        return i >= 12 && i < 24 ? m_anExpInputState[i - 12] : 0;
+    }
+    int OutputStateAt(int i) const
+    {
+        if (i >= 0 && i < 8)
+            return m_anOutputState[i];
+        return i >= 8 && i < 20 ? m_anExpOutputState[i - 8] : 0;
+    }
+    // The key shown pressed: the one under the held left button, -1 none.
+    int PressedKey() const { return m_bKeyHeld && m_nHotKey >= 0 && m_nHotKey < kPanelKeys ? m_nHotKey : -1; }
 };

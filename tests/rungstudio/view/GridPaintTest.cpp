@@ -6,6 +6,7 @@
 // test-picture folder.
 #include "LadderWindowFixture.h"
 
+#include "view/drawing/LadderGridGeometry.h"
 #include "support/TestPictures.h"
 #include "rungstudio_view_ids.h"
 
@@ -29,6 +30,29 @@ protected:
     void SavePicture(const char* name) const
     {
         EXPECT_TRUE(m_backend.WritePNG(m_view, TestPicturePath(name)));
+    }
+    // Pins the label of every rung in the window, the rungs' coils becoming
+    // elements of the kinds with the most to draw (two boxes, live values).
+    void PinLabelsInView(int rows)
+    {
+        static const struct {
+            char function;
+            const char* coil;
+        } kCoils[] = {{kNormal, "T05"}, {'A', "R01"}, {'P', "I02"}, {'A', "S03"}, {kNormal, "C04"}};
+        m_view->m_TimerTable.Record(5)[1] = 0x71;
+        m_view->m_CounterTable.Record(4)[1] = 0x81;
+        m_view->m_RampTable.Record(1)[1] = 0x10;
+        CRect client;
+        m_view->GetClientRect(&client);
+        const int top = m_view->GetScrollPosition().y;
+        for (int line = 0; line < m_view->m_nLineCount; ++line) {
+            const int row = m_view->ProgramRowOfLine(line);
+            if (m_view->m_LineFlags[line] == kCommentLineFlag || row < 0 || row >= rows || LineTop(line + 1) < top
+                || LineTop(line) > top + client.Height())
+                continue;
+            PutCoil(row, kCoils[row % 5].function, kCoils[row % 5].coil);
+            m_view->m_LabelPinned[line] = 1;
+        }
     }
 };
 
@@ -275,15 +299,15 @@ TEST_F(GridPaint, AWiderWindowMovesTheGridAndANarrowerOneKeepsIt)
     EXPECT_EQ(Pixel(400 - 20, 100), kBlack);
 }
 
-// In panel mode the panel paints instead of the grid (here the stand-in,
-// which draws nothing).
+// In panel mode the panel paints instead of the grid: no rails, no rows.
 TEST_F(GridPaint, PanelModeLeavesTheWindowToThePanel)
 {
     OpenWide();
+    PutContact(0, 0, "X01");
     m_view->m_bPanelMode = TRUE;
     PaintNow();
     EXPECT_EQ(Pixel(380, 100), kWhite);
-    EXPECT_EQ(InkIn(CRect(0, 0, 1200, 800)), 0);
+    EXPECT_EQ(InkIn(CRect(400, 38, 420, 64)), 0);
 }
 
 TEST_F(GridPaint, APaintReachesTheWindowInOneTransfer)
@@ -299,7 +323,8 @@ TEST_F(GridPaint, APaintReachesTheWindowInOneTransfer)
 }
 
 // Not a pass/fail check: the time of a full repaint of a full program,
-// printed beside its goal for a person to judge.
+// printed beside its goal for a person to judge; then again with a label
+// pinned on every rung in view.
 TEST_F(GridPaint, DISABLED_FullRepaintTime)
 {
     m_backend.SetScreenSize(1280, 1024);
@@ -332,15 +357,24 @@ TEST_F(GridPaint, DISABLED_FullRepaintTime)
         m_view->OnInitialUpdate();
         for (int scroll : {0, 1 << 20}) {
             m_view->ScrollToPosition(CPoint(0, scroll));
-            PaintNow();
-            const auto start = std::chrono::steady_clock::now();
-            const int rounds = 20;
-            for (int round = 0; round < rounds; ++round)
+            for (bool labels : {false, true}) {
+                if (labels)
+                    PinLabelsInView(rows);
                 PaintNow();
-            const double ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / rounds;
-            std::printf("full repaint, %d-cell, %d display lines, %s: %.2f ms (goal: under 16 ms optimised)\n",
-                        rowFormat ? 6 : 4, m_view->m_nLineCount, scroll ? "bottom" : "top", ms);
+                if (labels && rowFormat == 1 && scroll == 0)
+                    SavePicture("ladder-grid-labels-benchmark.png");
+                const auto start = std::chrono::steady_clock::now();
+                const int rounds = 20;
+                for (int round = 0; round < rounds; ++round)
+                    PaintNow();
+                const double ms =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count()
+                    / rounds;
+                std::printf("full repaint, %d-cell, %d display lines, %s%s: %.2f ms (goal: under 16 ms optimised)\n",
+                            rowFormat ? 6 : 4, m_view->m_nLineCount, scroll ? "bottom" : "top",
+                            labels ? ", labels pinned on every rung in view" : "", ms);
+            }
+            std::memset(m_view->m_LabelPinned, 0, sizeof m_view->m_LabelPinned);
         }
         CloseWindow();
     }

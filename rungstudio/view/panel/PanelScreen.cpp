@@ -1,0 +1,311 @@
+// Panel mode: the relay's picture in place of the grid. The whole panel is
+// composed off-screen (the picture by model and run state, the extension
+// picture, the terminals, the pressed key, the analog read-outs, the status
+// strip and the LCD) and copied to the window once. While the program runs,
+// the LCD's element page and status screen are rebuilt first, so that every
+// repaint shows the values in force.
+#include "view/CQM5LADDERView.h"
+
+#include "document/CQM5LADDERDoc.h"
+#include "view/drawing/LadderGridGeometry.h"
+
+#include "hmi/FixedDigits.h"
+#include "hmi/LcdGlyphCodes.h"
+#include "hmi/LcdGlyphConversions.h"
+#include "protocol/HexDigits.h"
+
+#include "gdi/CFont.h"
+
+#include <algorithm>
+
+namespace {
+
+// Model code bits that shape the picture.
+const int kLargePanelBit = 0x10;
+const int kExtensionBit = 0x02;
+const int kNoAnalogBit = 0x08;
+
+struct PanelPicture {
+    int modelCode;
+    UINT editing;
+    UINT running;
+};
+const PanelPicture kPanelPictures[] = {
+    {0, 139, 841},  {2, 842, 843},  {3, 844, 845},  {4, 846, 847},   {6, 848, 849},  {7, 850, 851},
+    {8, 853, 852},  {10, 854, 855}, {11, 856, 857}, {16, 858, 859},  {18, 860, 861}, {19, 862, 863},
+    {20, 864, 865}, {22, 866, 867}, {23, 868, 869}, {24, 870, 871},  {26, 872, 873}, {27, 874, 875},
+    {48, 876, 877}, {52, 878, 879}, {64, 880, 881}, {66, 882, 883},  {67, 884, 885}, {72, 892, 893},
+    {74, 894, 895}, {80, 886, 887}, {82, 888, 889}, {83, 890, 891},  {88, 896, 897}, {90, 898, 899},
+    {112, 900, 901},
+};
+
+// The picture of the model in the run state; 0 for a model without one.
+UINT PanelPictureId(int modelCode, BOOL running)
+{
+    for (const PanelPicture& picture : kPanelPictures)
+        if (picture.modelCode == modelCode)
+            return running ? picture.running : picture.editing;
+    return 0;
+}
+
+// The parts around the picture, by their ids.
+const UINT kExtensionPicture = 902;
+const UINT kIndicatorOn = 914;
+const UINT kIndicatorOff = 913;
+const UINT kExpansionStrips[3] = {915, 916, 917};
+const UINT kExpansionBlocks[3] = {918, 919, 920};
+const int kExpansionBlockX[3] = {282, 396, 510};
+const UINT kInputOn = 910;
+const UINT kInputOff = 909;
+const UINT kOutputOn = 912;
+const UINT kOutputOff = 911;
+const UINT kPressedKeys[3] = {903, 908, 906};
+const UINT kAnalogUnderline = 514;
+
+// The display the panel is sized for when the screen is 800 pixels wide.
+const int kSmallDisplayWidth = 800;
+// The LCD cells an element page keeps its name in, and the field marks.
+const int kCursorNameCell = 45;
+const int kFieldMarkCell = 63;
+const int kFieldMarkOff = 296;
+const int kFieldMarkOn = 297;
+
+int ModelCodeOf(const CQM5LADDERDoc* doc)
+{
+    return doc ? doc->m_nModelCode : -1;
+}
+
+bool IsSmallDisplay(CDC* pDC)
+{
+    return pDC->GetDeviceCaps(HORZRES) == kSmallDisplayWidth;
+}
+
+} // namespace
+
+CRect CQM5LADDERView::PanelPictureRect(CDC* pDC) const
+{
+    const BOOL running = m_bSimulating || m_bMonitoring;
+    const bool large = (ModelCodeOf(GetDocument()) & kLargePanelBit) != 0;
+    const int cx = m_ScreenSize.cx;
+    const int cy = m_ScreenSize.cy;
+    if (!running) {
+        const int width = large ? 449 : 263;
+        return CRect(CPoint((cx - width) / 2, (cy - 377) / 2), CSize(width, 377));
+    }
+    const CSize size = large ? CSize(590, 400) : CSize(398, 377);
+    int top = (cy - size.cy) / 2;
+    if (IsSmallDisplay(pDC))
+        top -= large ? 15 : 32;
+    return CRect(CPoint((cx - size.cx) / 2 + (large ? 70 : 0), top), size);
+}
+
+void CQM5LADDERView::DrawPanelScreen(CDC* pDC)
+{
+    const int cx = m_ScreenSize.cx;
+    const int cy = m_ScreenSize.cy;
+    m_pPanelBitmap->CreateCompatibleBitmap(pDC, cx + 1, cy + 38);
+    m_pPanelDC->CreateCompatibleDC(pDC);
+    CBitmap* oldBitmap = m_pPanelDC->SelectObject(m_pPanelBitmap.get());
+    m_pPanelDC->SelectStockObject(WHITE_BRUSH);
+    m_pPanelDC->Rectangle(-5, -5, cx + 2, cy + 39);
+    m_pSourceDC->CreateCompatibleDC(m_pPanelDC.get());
+    HideLegendButtons();
+
+    const BOOL running = m_bSimulating || m_bMonitoring;
+    const CRect picture = PanelPictureRect(pDC);
+    DrawPanelPicture(pDC, picture, running);
+    if (running) {
+        RefreshLiveLcd();
+        const bool large = (ModelCodeOf(GetDocument()) & kLargePanelBit) != 0;
+        const int stripY = picture.bottom + 10 - (large && IsSmallDisplay(pDC) ? 33 : 0);
+        DrawPanelTerminals((cx - 583) / 2 - (large ? 80 : 0), stripY);
+        DrawPressedKey();
+        DrawAnalogDisplays();
+        if (m_nPanelMode == 1 && !m_bHmiValueEdit && m_nActiveHmiCount == 0 && m_nStatusPage >= 0
+            && m_nStatusPage <= 8)
+            ShowStatusScreen();
+    }
+    if (m_bKeyHeld)
+        m_pPanel->DrawStateBitmap(m_pPanelDC.get());
+    CRect client;
+    GetClientRect(&client);
+    const bool widened = client.Width() > m_rcWidestClient.Width();
+    if (widened)
+        m_rcWidestClient = client;
+    DrawPanelStatusStrip(pDC);
+    DrawPanel(m_pPanelDC.get());
+
+    pDC->BitBlt(0, 0, cx + 1, cy + 38, m_pPanelDC.get(), 0, 0, SRCCOPY);
+    pDC->SelectStockObject(HOLLOW_BRUSH);
+    m_pPanelDC->SelectObject(oldBitmap);
+    m_pPanelDC->DeleteDC();
+    m_pSourceDC->DeleteDC();
+    m_pPictureBitmap->DeleteObject();
+    m_pPanelBitmap->DeleteObject();
+    if (widened) {
+        Invalidate(TRUE);
+        UpdateWindow();
+    }
+}
+
+// The relay's picture for the model and run state, and the extension
+// picture with its indicator (lit in the blink phase while running).
+void CQM5LADDERView::DrawPanelPicture(CDC*, const CRect& picture, BOOL running)
+{
+    const int modelCode = ModelCodeOf(GetDocument());
+    if (const UINT id = PanelPictureId(modelCode, running); id && LoadViewBitmap(*m_pPictureBitmap, id))
+        CopyPanelPart(*m_pPictureBitmap, picture.left, picture.top);
+    if (!(modelCode & kExtensionBit))
+        return;
+    const int px = picture.left;
+    const int py = picture.top;
+    CopyPanelPart(PanelPart(kExtensionPicture), px - 136, py + (running ? 95 : 86));
+    const UINT indicator = running && m_bBlinkPhase ? kIndicatorOn : kIndicatorOff;
+    CopyPanelPart(PanelPart(indicator), px + 177, py + (running ? 161 : 152));
+}
+
+void CQM5LADDERView::CopyPanelPart(CBitmap& bitmap, int x, int y)
+{
+    if (!bitmap.GetSurface())
+        return;
+    CBitmap* old = m_pSourceDC->SelectObject(&bitmap);
+    m_pPanelDC->BitBlt(x, y, bitmap.GetWidth(), bitmap.GetHeight(), m_pSourceDC.get(), 0, 0, SRCCOPY);
+    m_pSourceDC->SelectObject(old);
+}
+
+void CQM5LADDERView::DrawPanelTerminals(int x, int y)
+{
+    const int modules = m_nExpansionModules >= 1 && m_nExpansionModules <= 3 ? m_nExpansionModules : 0;
+    if (modules > 0) {
+        CopyPanelPart(PanelPart(kExpansionStrips[modules - 1]), x, y);
+        for (int k = 0; k < modules; ++k)
+            CopyPanelPart(PanelPart(kExpansionBlocks[k]), x + kExpansionBlockX[k], y);
+    }
+    const auto drawInput = [this](const RECT& place, int state) {
+        CopyPanelPart(PanelPart(state ? kInputOn : kInputOff), place.left, place.top);
+    };
+    const auto drawOutput = [this](const RECT& place, int state) {
+        CopyPanelPart(PanelPart(state ? kOutputOn : kOutputOff), place.left, place.top);
+    };
+    const int inputs = int(m_InputRects.size());
+    for (int i = 0; i < inputs; ++i)
+        drawInput(m_InputRects[i], InputStateAt(i));
+    // These two models wire inputs 9 and 10 to the seventh and eighth terminals.
+    const int modelCode = ModelCodeOf(GetDocument());
+    if ((modelCode == 72 || modelCode == 74) && inputs > 7) {
+        drawInput(m_InputRects[6], InputStateAt(8));
+        drawInput(m_InputRects[7], InputStateAt(9));
+    }
+    for (int i = 0; i < int(m_OutputRects.size()); ++i)
+        drawOutput(m_OutputRects[i], OutputStateAt(i));
+    for (int i = 0; i < 4 * modules; ++i) {
+        if (i < int(m_ExpInputRects.size()))
+            drawInput(m_ExpInputRects[i], InputStateAt(12 + i));
+        if (i < int(m_ExpOutputRects.size()))
+            drawOutput(m_ExpOutputRects[i], OutputStateAt(8 + i));
+    }
+}
+
+// An element page of the LCD shows its element's values in force: the page
+// is built again before the LCD is drawn.
+void CQM5LADDERView::RefreshLiveLcd()
+{
+    if (m_nPanelMode != 2 || m_nLcdCursor < 0 || m_nLcdCursor >= kLcdCells)
+        return;
+    const bool elementPage = m_nPanelPage == 2;
+    const bool editorPage = m_nPanelPage == 1 && m_nPanelEdit == 3;
+    if (!elementPage && !editorPage)
+        return;
+    if (elementPage && m_nLcdCursor == kCursorNameCell)
+        m_anLcdGlyph[kCursorNameCell] = m_nCursorGlyph;
+    if (m_bFieldSelect) {
+        if (editorPage)
+            m_anLcdGlyph[m_nLcdCursor] = m_nCursorGlyph;
+        RefreshFieldSelection();
+        return;
+    }
+    m_anLcdGlyph[m_nLcdCursor] = m_nCursorGlyph;
+    const auto cellChar = [this](int cell) { return GlyphToChar(m_anLcdGlyph[cell]); };
+    // The page names its element in cells 44 to 47 of its third line; the
+    // editor's data register page only by its number, in cells 34 and 35.
+    const bool registerPage =
+        editorPage && m_anLcdGlyph[44] == LcdGlyph::Blank && m_anLcdGlyph[45] == LcdGlyph::Blank;
+    const int firstDigit = registerPage ? 34 : 46;
+    const int high = HexDigitValue(cellChar(firstDigit));
+    const int low = HexDigitValue(cellChar(firstDigit + 1));
+    if (high >= 0 && low >= 0) {
+        if (registerPage)
+            BuildBlockParamPage('D', 'R', 16 * high + low);
+        else
+            BuildBlockParamPage(cellChar(44), cellChar(45), 16 * high + low);
+    }
+    m_nCursorGlyph = m_anLcdGlyph[m_nLcdCursor];
+}
+
+// While a field is picked its mark blinks, and the ramp's and the PID's
+// pages are shown by their own screens.
+void CQM5LADDERView::RefreshFieldSelection()
+{
+    int& mark = m_anLcdGlyph[kFieldMarkCell];
+    mark = mark == kFieldMarkOff ? kFieldMarkOn : kFieldMarkOff;
+    const char letter = GlyphToChar(m_anLcdGlyph[kCursorNameCell]);
+    if (letter == 'R')
+        PanelRenderScreen(24);
+    else if (letter == 'I')
+        PanelRenderScreen(22);
+}
+
+void CQM5LADDERView::DrawPressedKey()
+{
+    const int key = PressedKey();
+    if (key < 0)
+        return;
+    CBitmap image;
+    if (!LoadViewBitmap(image, kPressedKeys[key % 3]))
+        return;
+    CBitmap* old = m_pSourceDC->SelectObject(&image);
+    m_pPanelDC->BitBlt(m_aptKeyImage[key].x, m_aptKeyImage[key].y, 23, 15, m_pSourceDC.get(), 0, 0, SRCCOPY);
+    m_pSourceDC->SelectObject(old);
+}
+
+// Each analog input's value as four LCD glyphs shrunk into its digit
+// rectangles, with the digit being set underlined.
+void CQM5LADDERView::DrawAnalogDisplays()
+{
+    const int modelCode = ModelCodeOf(GetDocument());
+    if (modelCode & kNoAnalogBit)
+        return;
+    const int channels = (modelCode & kLargePanelBit) ? 4 : 2;
+    for (int i = 0; i < channels; ++i) {
+        const CString text = FormatFixedDigits(m_afAnalogInput[i], 1, 2);
+        for (int j = 0; j < 4 && j < text.GetLength(); ++j) {
+            const int glyph = CharToGlyph(text[j]);
+            m_anAnalogGlyph[4 * i + j] = glyph;
+            CBitmap image;
+            if (!LoadViewBitmap(image, UINT(glyph)))
+                continue;
+            const RECT& place = m_arcAnalogDigits[4 * i + j];
+            CBitmap* old = m_pSourceDC->SelectObject(&image);
+            m_pPanelDC->StretchBlt(place.left, place.top, 10, 10, m_pSourceDC.get(), 0, 0, 10, 16, SRCCOPY);
+            m_pSourceDC->SelectObject(old);
+        }
+        CBitmap underline;
+        if (!LoadViewBitmap(underline, kAnalogUnderline))
+            continue;
+        const RECT& digit = m_arcAnalogDigits[4 * i + std::clamp(m_anAnalogStep[i], 0, 3)];
+        CBitmap* old = m_pSourceDC->SelectObject(&underline);
+        m_pPanelDC->StretchBlt(digit.left, digit.bottom + 1, 10, 2, m_pSourceDC.get(), 0, 0, 8, 2, SRCCOPY);
+        m_pSourceDC->SelectObject(old);
+    }
+}
+
+void CQM5LADDERView::DrawPanelStatusStrip(CDC* pDC)
+{
+    CFont font;
+    font.CreateFont(14, 7, 0, 0, 100, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                    DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, "Courier New");
+    CFont* old = m_pPanelDC->SelectObject(&font);
+    m_pPanelDC->SetBkMode(TRANSPARENT);
+    DrawCapacityAndMode(m_pPanelDC.get(), GridOriginX(), -pDC->GetWindowOrg().y, 550, 605);
+    m_pPanelDC->SelectObject(old);
+}
