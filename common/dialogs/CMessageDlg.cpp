@@ -42,7 +42,7 @@ BOOL CMessageDlg::OnInitDialog()
         window.right = window.left + text.cx + 2 * kTextLeft;
     if (text.cy > room)
         window.bottom += text.cy - room;
-    MoveWindow(&window, TRUE);
+    ResizeGrownDialog(this, window);
 
     GetClientRect(&client);
     m_btnClose.GetWindowRect(&button);

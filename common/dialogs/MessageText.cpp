@@ -82,7 +82,7 @@ CRect FitButtonRowDialog(CWnd* dialog, CWnd* const* buttons, int count, const CS
     }
     if (textSize.cy > room)
         window.bottom += textSize.cy - room;
-    dialog->MoveWindow(&window, TRUE);
+    ResizeGrownDialog(dialog, window);
 
     dialog->GetClientRect(&client);
     for (int i = 0; i < count; ++i) {
@@ -92,4 +92,11 @@ CRect FitButtonRowDialog(CWnd* dialog, CWnd* const* buttons, int count, const CS
                                client.Height() - button.Height() - bottomGap, button.Width(), button.Height(), TRUE);
     }
     return CRect(kTextMargin, kTextMargin, textSize.cx + kTextMargin, textSize.cy + kTextMargin);
+}
+
+void ResizeGrownDialog(CWnd* dialog, const CRect& window)
+{
+    dialog->MoveWindow(&window, TRUE);
+    if (dialog->GetStyle() & DS_CENTER)
+        dialog->CenterWindow();
 }

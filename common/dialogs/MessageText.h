@@ -15,6 +15,10 @@ CSize MeasureMessageText(CWnd* dialog, const CString& text);
 // a WM_PAINT handler).
 void PaintMessageText(CWnd* dialog, const CString& text, const RECT& textRect);
 
+// Gives a dialog the size it grew to; one that opens centred is centred
+// again on its owner at that size, and kept on the screen.
+void ResizeGrownDialog(CWnd* dialog, const CRect& window);
+
 // Grows a dialog with a row of buttons along its lower edge so the text fits
 // above them, and moves the buttons with it: the dialog widens to W + 20
 // (shifting the row right by half the growth) and lowers its bottom edge by

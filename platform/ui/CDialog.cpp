@@ -14,7 +14,6 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
 END_MESSAGE_MAP()
 
 namespace {
-const DWORD kCenterStyle = 0x0800;  // DS_CENTER
 const UINT kStaticId = 0xFFFF;
 }
 
@@ -99,7 +98,7 @@ BOOL CDialog::CreateDialogWindow(const ResDialogTemplate& dialogTemplate, CWnd* 
                   pParentWnd, 0))
         return FALSE;
     m_hWnd->font = m_pFont.get();
-    if (style & kCenterStyle)
+    if (style & DS_CENTER)
         CenterWindow();
     return TRUE;
 }

@@ -5,10 +5,34 @@
 
 #include "dialogs/CMessageDlg.h"
 #include "ui/DDX.h"
+#include "ui/ScreenArea.h"
 
 #include "fbd_app_ids.h"
 
 #include <utility>
+
+namespace {
+const int kNoticeGap = 8;   // pixels between the Find dialog and its notice
+
+// Where a window of `size` sits beside `dialog` without covering it: to its
+// right, else to its left, else below it, else above it; on the screen.
+CRect PlaceBeside(const CRect& dialog, const CSize& size)
+{
+    const CRect places[] = {
+        CRect(CPoint(dialog.right + kNoticeGap, dialog.top), size),
+        CRect(CPoint(dialog.left - kNoticeGap - size.cx, dialog.top), size),
+        CRect(CPoint(dialog.left, dialog.bottom + kNoticeGap), size),
+        CRect(CPoint(dialog.left, dialog.top - kNoticeGap - size.cy), size),
+    };
+    for (const CRect& place : places) {
+        const CRect kept = KeptOnScreen(place);
+        CRect overlap;
+        if (!overlap.IntersectRect(kept, dialog))
+            return kept;
+    }
+    return KeptOnScreen(places[0]);
+}
+} // namespace
 
 BEGIN_MESSAGE_MAP(CFindDlg, CDialog)
     ON_BN_CLICKED(IDC_FIND_BY_NAME, OnSearchByName)
@@ -148,6 +172,11 @@ void CFindDlg::ShowNotice()
     m_pNotice->m_strText.LoadString(IDS_SEARCH_FINISHED);
     m_pNotice->m_strTitle.LoadString(IDS_MESSAGE_CAPTION);
     m_pNotice->Create(CMessageDlg::IDD, this);
+    CRect dialog, notice;
+    GetWindowRect(&dialog);
+    m_pNotice->GetWindowRect(&notice);
+    const CRect place = PlaceBeside(dialog, notice.Size());
+    m_pNotice->MoveWindow(&place, TRUE);
     m_pNotice->ShowWindow(SW_SHOW);
 }
 

@@ -58,7 +58,7 @@ void CTamblePCView::OnKeyPad()
         SetTimer(TIMER_MONITOR_START, kMonitorRestartDelay);
     }
     if (!CheckInputsConnected()) {
-        CMessageDlg message(nullptr);
+        CMessageDlg message(this);   // over the diagram it is about
         message.m_strText.LoadString(IDS_DIAGRAM_INCOMPLETE);
         message.DoModal();
         return;

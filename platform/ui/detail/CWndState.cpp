@@ -1,6 +1,7 @@
 // Window objects: text, style, visibility, family and geometry.
 #include "ui/CWnd.h"
 #include "ui/CUiDataLock.h"
+#include "ui/ScreenArea.h"
 #include "ui/detail/UiBackend.h"
 
 void CWnd::NotifyChanged(UINT changes) const
@@ -122,8 +123,8 @@ BOOL CWnd::ShowWindow(int nCmdShow)
             CRect area;
             if (m_hWnd->parent)
                 FromHandle(m_hWnd->parent)->GetClientRect(&area);
-            else if (CUiBackend* backend = AfxGetBackend())
-                area = CRect(CPoint(0, 0), backend->GetScreenSize());
+            else
+                area = GetScreenArea();
             m_hWnd->rect = area;
         }
         CRect client;
@@ -338,13 +339,14 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
         FromHandle(m_hWnd->parent)->GetClientRect(&area);
     } else if (reference && reference->m_hWnd) {
         reference->GetWindowRect(&area);
-    } else if (CUiBackend* backend = AfxGetBackend()) {
-        area = CRect(CPoint(0, 0), backend->GetScreenSize());
+    } else {
+        area = GetScreenArea();
     }
     const CRect& rect = m_hWnd->rect;
-    const int x = area.left + (area.Width() - rect.Width()) / 2;
-    const int y = area.top + (area.Height() - rect.Height()) / 2;
-    MoveWindow(x, y, rect.Width(), rect.Height(), TRUE);
+    CPoint place(area.left + (area.Width() - rect.Width()) / 2, area.top + (area.Height() - rect.Height()) / 2);
+    if (!m_hWnd->parent)
+        place = KeptOnScreen(CRect(place, rect.Size())).TopLeft();
+    MoveWindow(place.x, place.y, rect.Width(), rect.Height(), TRUE);
 }
 
 const CWnd CWnd::wndTop;

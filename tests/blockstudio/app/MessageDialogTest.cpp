@@ -96,6 +96,35 @@ TEST_F(MessageDialogTest, MessageGrowsToItsTextWithTheButtonCentredAndItsGapKept
     EXPECT_EQ(CRect(dialog.m_rcText), CRect(20, 10, size.cx + 20, size.cy + 10));
 }
 
+// A message grown to a wide text opens centred on the window it is about,
+// as the template asks, and stays whole on the screen next to an edge.
+TEST_F(MessageDialogTest, GrownMessageIsCentredOnItsOwnerAndKeptOnTheScreen)
+{
+    const CSize screen = m_backend.GetScreenSize();
+    const struct {
+        const char* name;
+        CRect owner;
+    } cases[] = {
+        {"owner in the middle", CRect(100, 120, 900, 620)},
+        {"owner at the right edge", CRect(screen.cx - 150, 100, screen.cx, 300)},
+    };
+    for (const auto& place : cases) {
+        SCOPED_TRACE(place.name);
+        CWnd owner;
+        ASSERT_TRUE(owner.CreateEx(0, "STATIC", "", WS_POPUP, place.owner, nullptr, 0));
+        CMessageDlg dialog(&owner);
+        const CRect grown = Open(dialog, kWideText, {IDCANCEL}).second.window;
+        ASSERT_GT(grown.Width(), 300);
+        EXPECT_GE(grown.left, 0);
+        EXPECT_LE(grown.right, screen.cx);
+        if (grown.Width() <= place.owner.Width()) {
+            EXPECT_NEAR(grown.CenterPoint().x, place.owner.CenterPoint().x, 1);
+        }
+        EXPECT_NEAR(grown.CenterPoint().y, place.owner.CenterPoint().y, 1);
+        owner.DestroyWindow();
+    }
+}
+
 TEST_F(MessageDialogTest, MessageTextIsPaintedWhereItWasPlaced)
 {
     CMessageDlg dialog(nullptr);

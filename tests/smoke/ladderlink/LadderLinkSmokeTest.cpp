@@ -5,8 +5,11 @@
 // the station range switched on and typed, OK clicked. The relay answers
 // at station 7 only, so the search dialog probes the range first; then the
 // "linked" message is closed with Return and the status bar shows the
-// firmware, the link and the station. Pictures of the screen land in the
-// test-picture folder for a person to look at.
+// firmware, the link and the station. Then Relay > Display Language is
+// clicked, the ninth language button clicked and OK: the linked relay is
+// read and sent the language and its display values. Pictures of the screen
+// land in the test-picture folder for a person to look at.
+#include "smoke/support/FocusedModalDialog.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -15,6 +18,7 @@
 #include "app/CQM5LADDERApp.h"
 #include "dialogs/link/CLadderCommProgressDlg.h"
 #include "dialogs/link/CLadderLinkComPortDlg.h"
+#include "dialogs/link/CLadderModuleLanguageDlg.h"
 #include "document/CLadderStatusPanes.h"
 #include "document/CQM5LADDERDoc.h"
 #include "view/CQM5LADDERView.h"
@@ -32,6 +36,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -55,6 +60,12 @@ struct Observed {
     CString firmwarePane;
     CString linkPane;
     CString stationPane;
+    BOOL languageDialogSeen = FALSE;
+    BOOL ninthButtonChecked = FALSE;
+    int languageChosen = -1;
+    int systemReads = 0;        // requests the language sent, by kind
+    int systemWrites = 0;
+    int displayValueWrites = 0;
     std::vector<std::string> pictures;
 };
 
@@ -68,6 +79,23 @@ std::string& RelayPort()
 {
     static std::string port;
     return port;
+}
+
+CTestRelay*& Relay()
+{
+    static CTestRelay* relay = nullptr;
+    return relay;
+}
+
+// Requests of the test relay by kind: a system read, a system write (the
+// display values' write "SWU" among them) and the display values' write.
+struct RequestCounts {
+    int reads, writes, displayValues;
+};
+
+RequestCounts CountRequests()
+{
+    return {Relay()->RequestCount("SR"), Relay()->RequestCount("SW"), Relay()->RequestCount("SWU")};
 }
 
 // The modal dialog of the class given that holds the keyboard focus.
@@ -112,10 +140,11 @@ public:
     void OnTimer(UINT_PTR nIDEvent)
     {
         auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-        if (nIDEvent == kMenuItemTimer) {
-            // The Link command runs inside this click, to its end.
-            KillTimer(kMenuItemTimer);
-            Seen().menuClicked = Seen().menuClicked && WxClickMenuItem(main, "Relay", "Link Com Port...");
+        if (nIDEvent == kClickTimer) {
+            // What the click starts runs inside it, to its end.
+            KillTimer(kClickTimer);
+            const std::function<void()> click = std::move(m_click);
+            click();
             return;
         }
         if (!m_bDone && !Act(*main))
@@ -123,11 +152,11 @@ public:
     }
 
 private:
-    // The steps' ticks, and the click on the menu item: a timer's tick
-    // does not come again while it is being handled, so the click that
-    // runs the command has a timer of its own.
+    // The steps' ticks, and a click that runs a command or an exchange: a
+    // timer's tick does not come again while it is being handled, so such a
+    // click has a timer of its own.
     static constexpr UINT_PTR kTickTimer = 1;
-    static constexpr UINT_PTR kMenuItemTimer = 2;
+    static constexpr UINT_PTR kClickTimer = 2;
     static constexpr UINT kTickMs = 500;
 
     void Stop()
@@ -154,7 +183,7 @@ private:
             Seen().menuClicked = WxClickMenuTitle(main, "Relay");
             break;
         case 3:
-            SetTimer(kMenuItemTimer, 1);
+            ClickRelayMenuItem("Link Com Port...");
             break;
         case 4: {
             auto* dialog = FocusedDialog<CLadderLinkComPortDlg>();
@@ -233,10 +262,60 @@ private:
             SaveScreen("ladder-link-status-bar.png", Seen().pictures);
             break;
         }
+        case 12:
+            m_before = CountRequests();
+            Seen().menuClicked = Seen().menuClicked && WxClickMenuTitle(main, "Relay");
+            break;
+        case 13:
+            ClickRelayMenuItem("Display Language...");
+            break;
+        case 14: {
+            auto* dialog = FocusedDialog<CLadderModuleLanguageDlg>();
+            if (!dialog)
+                return Wait();
+            Seen().languageDialogSeen = TRUE;
+            CWnd* ninth = dialog->GetDlgItem(kNinthLanguageButton);
+            WxClickAt(ninth, CPoint(6, Middle(ninth).y));
+            break;
+        }
+        case 15: {
+            auto* dialog = FocusedDialog<CLadderModuleLanguageDlg>();
+            if (!dialog)
+                return Wait();
+            Seen().ninthButtonChecked = dialog->IsDlgButtonChecked(kNinthLanguageButton) == BST_CHECKED;
+            SaveScreen("ladder-link-language.png", Seen().pictures);
+            CWnd* ok = dialog->GetDlgItem(IDOK);
+            ClickOnItsOwnTimer([ok] { WxClickAt(ok, Middle(ok)); });
+            break;
+        }
+        case 16: {
+            // Every dialog closed: the language sent, no message left open.
+            if (FocusedModalDialog())
+                return Wait();
+            const RequestCounts after = CountRequests();
+            Seen().systemReads = after.reads - m_before.reads;
+            Seen().systemWrites = after.writes - m_before.writes;
+            Seen().displayValueWrites = after.displayValues - m_before.displayValues;
+            Seen().languageChosen = main->GetActiveLadderView()->m_nPanelLanguage;
+            break;
+        }
         default:
             return FALSE;
         }
         return TRUE;
+    }
+    void ClickOnItsOwnTimer(std::function<void()> click)
+    {
+        m_click = std::move(click);
+        SetTimer(kClickTimer, 1);
+    }
+    // An item of the Relay menu, whose title was clicked on the step before.
+    void ClickRelayMenuItem(const char* item)
+    {
+        ClickOnItsOwnTimer([item] {
+            auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+            Seen().menuClicked = Seen().menuClicked && WxClickMenuItem(main, "Relay", item);
+        });
     }
     // The step comes again on the next tick; the program not coming to
     // what the step waits for ends the test program.
@@ -252,6 +331,9 @@ private:
 
     // Half a minute of ticks over all the waits.
     static constexpr int kMostWaits = 60;
+    static constexpr int kNinthLanguageButton = CModuleLanguageDlg::FIRST_LANGUAGE_BUTTON + 8;
+    std::function<void()> m_click;
+    RequestCounts m_before{};
     int m_nPhase = 0;
     int m_nWaits = 0;
     BOOL m_bDone = FALSE;
@@ -281,6 +363,9 @@ protected:
         g_LinkPort.Close();
         m_user.DestroyWindow();
         DestroyWindow();
+        // The language chosen changed the program; it is left unsaved.
+        if (CQM5LADDERView* view = main->GetActiveLadderView())
+            view->GetDocument()->SetModifiedFlag(FALSE);
         main->PostMessage(WM_CLOSE);
         return FALSE;
     }
@@ -327,6 +412,7 @@ TEST_F(LadderLinkSmokeTest, TheLinkCommandFindsTheRelayInTheRangeChosenByMouseAn
     memory.m_nModel = 0x00;
     relay.UseMemory(memory);
     relay.SetStation(kRelayStation);
+    Relay() = &relay;
     RelayPort() = relay.StartPty();
     ASSERT_FALSE(RelayPort().empty());
 
@@ -356,7 +442,13 @@ TEST_F(LadderLinkSmokeTest, TheLinkCommandFindsTheRelayInTheRangeChosenByMouseAn
     EXPECT_NE(seen.firmwarePane.Find("3.1"), -1) << seen.firmwarePane;
     EXPECT_NE(seen.stationPane.Find("07"), -1) << seen.stationPane;
     EXPECT_FALSE(seen.linkPane.IsEmpty());
-    EXPECT_EQ(seen.pictures.size(), 5u);
+    EXPECT_TRUE(seen.languageDialogSeen);
+    EXPECT_TRUE(seen.ninthButtonChecked);
+    EXPECT_EQ(seen.languageChosen, CModuleLanguageDlg::FIRST_FURTHER_CODE);
+    EXPECT_EQ(seen.systemReads, 1);
+    EXPECT_EQ(seen.systemWrites, 2);
+    EXPECT_EQ(seen.displayValueWrites, 1);
+    EXPECT_EQ(seen.pictures.size(), 6u);
     std::system(("rm -rf '" + dir + "'").c_str());
 }
 

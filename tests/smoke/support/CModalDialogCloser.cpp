@@ -1,25 +1,14 @@
 #include "CModalDialogCloser.h"
 
+#include "FocusedModalDialog.h"
 #include "ScreenPictures.h"
 
 #include "backend/wx/WxAutomation.h"
-#include "ui/CDialog.h"
 
 namespace {
 
 const UINT_PTR kCloseTimer = 1;
 const UINT kCloseMs = 1500;
-
-// The modal dialog around the focus; a page of a tabbed dialog is a dialog
-// too, but not the modal one.
-CDialog* FocusedModalDialog()
-{
-    for (CWnd* wnd = CWnd::GetFocus(); wnd; wnd = wnd->GetParent()) {
-        if (wnd->IsKindOf(RUNTIME_CLASS(CDialog)) && static_cast<CDialog*>(wnd)->IsModal())
-            return static_cast<CDialog*>(wnd);
-    }
-    return nullptr;
-}
 
 } // namespace
 
