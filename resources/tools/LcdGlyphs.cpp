@@ -51,7 +51,9 @@ std::vector<TextGlyph> TextGlyphs(Library library)
     const bool ladder = library == Library::Ladder;
     std::vector<TextGlyph> glyphs;
     // Device codes 16 to 31: signs of units and comparisons.
-    AddRun(glyphs, 263, "↑↓→←±²³½¼×÷≤≥≠∞√");
+    // The ladder keeps only the two arrows its palette offers; its 277 is a
+    // box side.
+    AddRun(glyphs, 263, ladder ? "↑↓" : "↑↓→←±²³½¼×÷≤≥≠∞√");
     for (int c = 32; c <= 122; ++c)
         glyphs.push_back({c + 247, char32_t(c)});
     AddRun(glyphs, 507, "{|}~⌂");
@@ -166,23 +168,69 @@ void DrawLimitMark(cairo_t* cr, bool upper)
     cairo_fill(cr);
 }
 
-// The pieces of a rung in the ladder panel's program editor: the wire
-// across the middle, a vertical link through the cell, starting there
-// downwards or ending there from above; a conducting piece is drawn bold.
-enum Piece { Wire = 0, Through = 1, Down = 2, Up = 3 };
+// Line pieces of the ladder panel: arms from the cell's middle to its
+// edges. The program editor's wire and vertical links (bold while they
+// conduct) and the sides and corners of an element page's box.
+struct Arms {
+    bool left, right, up, down;
+};
 
-void DrawRungPiece(cairo_t* cr, Piece piece, bool conducting)
+void DrawLinePiece(cairo_t* cr, Arms arms, bool bold)
 {
-    const int thickness = conducting ? 2 : 1;
-    const int middle = kHeight / 2 - thickness / 2;
-    cairo_rectangle(cr, 0, middle, kWidth, thickness);
+    const int thickness = bold ? 2 : 1;
+    const int y = kHeight / 2 - thickness / 2;
     const int x = kWidth / 2 - thickness / 2;
-    if (piece == Through)
-        cairo_rectangle(cr, x, 0, thickness, kHeight);
-    else if (piece == Down)
-        cairo_rectangle(cr, x, middle, thickness, kHeight - middle);
-    else if (piece == Up)
-        cairo_rectangle(cr, x, 0, thickness, middle + thickness);
+    if (arms.left)
+        cairo_rectangle(cr, 0, y, x + thickness, thickness);
+    if (arms.right)
+        cairo_rectangle(cr, x, y, kWidth - x, thickness);
+    if (arms.up)
+        cairo_rectangle(cr, x, 0, thickness, y + thickness);
+    if (arms.down)
+        cairo_rectangle(cr, x, y, thickness, kHeight - y);
+    cairo_fill(cr);
+}
+
+// The ladder's line pieces by glyph code.
+struct LinePiece {
+    int code;
+    Arms arms;
+    bool bold;
+};
+
+const LinePiece kLinePieces[] = {
+    // The wire; a vertical link through the cell, starting there downwards,
+    // ending there from above; the links conducting (the conducting wire
+    // is the '-' glyph).
+    {942, {true, true, false, false}, false},
+    {772, {true, true, true, true}, false},
+    {773, {true, true, false, true}, false},
+    {774, {true, true, true, false}, false},
+    {943, {true, true, true, true}, true},
+    {944, {true, true, false, true}, true},
+    {945, {true, true, true, false}, true},
+    // The box: its sides, an input entering the left side, the output
+    // leaving the right side, the corners, and the corners an input enters.
+    {371, {false, false, true, true}, false},
+    {407, {true, false, true, true}, false},
+    {277, {false, true, true, true}, false},
+    {477, {false, true, false, true}, false},
+    {476, {true, false, false, true}, false},
+    {472, {false, true, true, false}, false},
+    {474, {true, false, true, false}, false},
+    {373, {true, true, false, true}, false},
+    {372, {true, true, true, false}, false},
+};
+
+// The expansion groups of the status page: one the relay reported (full),
+// one only configured (empty).
+void DrawGroupMark(cairo_t* cr, bool reported)
+{
+    cairo_rectangle(cr, 1, 5, 6, 8);
+    if (!reported) {
+        cairo_rectangle(cr, 2, 6, 4, 6);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    }
     cairo_fill(cr);
 }
 
@@ -239,19 +287,16 @@ std::vector<Picture> Glyphs(const FontGlyphs& font, Library library)
             DrawCoil(cr);
             return true;
         });
-        // 942 and 772 to 774 idle; 943 to 945 the links conducting (the
-        // conducting wire is the '-' glyph).
-        for (Piece piece : {Wire, Through, Down, Up}) {
-            add(piece == Wire ? 942 : 771 + piece, [piece](cairo_t* cr) {
-                DrawRungPiece(cr, piece, false);
+        for (const LinePiece& piece : kLinePieces)
+            add(piece.code, [piece](cairo_t* cr) {
+                DrawLinePiece(cr, piece.arms, piece.bold);
                 return true;
             });
-            if (piece != Wire)
-                add(942 + piece, [piece](cairo_t* cr) {
-                    DrawRungPiece(cr, piece, true);
-                    return true;
-                });
-        }
+        for (int code : {968, 969})
+            add(code, [code](cairo_t* cr) {
+                DrawGroupMark(cr, code == 968);
+                return true;
+            });
     }
     for (int code : {496, 497})
         add(code, [code](cairo_t* cr) {
