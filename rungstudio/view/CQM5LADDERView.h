@@ -354,6 +354,7 @@ public:
     void RenderHmiField(char letter, int number, int type, int cell, int screen);
     // The glyphs of the operand's set value into glyphs[0..15]; entries the
     // value does not reach are left as they are. Returns 0.
+    static constexpr int kHmiValueGlyphs = 16;
     int FormatHmiFieldValue(char letter, int number, int type, int* glyphs);
     int LookupGlyph(int code) const { return m_GlyphTable[code & 0xFF]; }
     // One LCD cell at (x, y): a glyph picture laid over the target, or a

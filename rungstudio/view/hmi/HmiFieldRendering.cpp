@@ -6,9 +6,13 @@
 #include "view/hmi/HmiCellWriter.h"
 #include "view/hmi/HmiGlyphCodes.h"
 
+#include "grid/HmiScreenFields.h"
 #include "hmi/CHmiScreenReader.h"
 #include "hmi/LcdGlyphCodes.h"
 #include "protocol/CRelayProtocol.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -17,8 +21,6 @@ const int P = LcdGlyph::Placeholder;
 const int kPoint = LcdGlyph::Point;
 const int kBlank = LcdGlyph::Blank;
 const int kColon = LcdGlyph::Colon;
-const int kGateTimeCounterMode = 8;
-const int kValueGlyphs = 16;
 
 int NameDigitGlyph(int value)
 {
@@ -156,7 +158,7 @@ void CQM5LADDERView::RenderCurrentValueRow(const HmiCellWriter& out, char letter
 
 void CQM5LADDERView::RenderSetValueRow(const HmiCellWriter& out, char letter, int number, int type, int d)
 {
-    int val[kValueGlyphs];
+    int val[kHmiValueGlyphs];
     std::fill(std::begin(val), std::end(val), kBlank);
     FormatHmiFieldValue(letter, number, type, val);
     switch (letter) {
@@ -198,11 +200,11 @@ void CQM5LADDERView::RenderSetValueRow(const HmiCellWriter& out, char letter, in
 
 void CQM5LADDERView::PlaceCounterValue(const HmiCellWriter& out, int mode, int type, int d, const int* val)
 {
-    if (mode < kGateTimeCounterMode) {
+    if (mode < kHmiGateTimeCounterMode) {
         out.PutRun(d + 5, val, 6);
         return;
     }
-    if (mode != kGateTimeCounterMode)
+    if (mode != kHmiGateTimeCounterMode)
         return;
     if (type == 1) {
         out.PutRun(d + 5, val, 2);

@@ -7,14 +7,15 @@
 
 #include "hmi/LcdGlyphCodes.h"
 #include "hmi/LcdGlyphConversions.h"
+#include "grid/HmiScreenFields.h"
 #include "operands/OperandCodes.h"
 
+#include <cstdio>
+#include <initializer_list>
 #include <string>
 
 namespace {
 
-const int kGateTimeCounterMode = 8;
-const int kValueGlyphs = 16;
 const BYTE kFirstReferenceCode = 0xA0;
 // Analog output modes live in data registers D0 to D3, among the system
 // registers that start at CA.
@@ -134,7 +135,7 @@ void ClockValueGlyphs(const BYTE* record, int* glyphs)
 // The text in `width` cells, blanks after it.
 void PutText(int* glyphs, const std::string& text, int width, bool characterRule)
 {
-    for (int i = 0; i < width && i < kValueGlyphs; ++i) {
+    for (int i = 0; i < width && i < CQM5LADDERView::kHmiValueGlyphs; ++i) {
         if (i >= int(text.size()))
             glyphs[i] = LcdGlyph::Blank;
         else if (characterRule)
@@ -159,14 +160,14 @@ int CQM5LADDERView::FormatHmiFieldValue(char letter, int number, int type, int* 
     case 'C': {
         const BYTE* r = m_CounterTable.Record(number);
         const int mode = At(r, 2) >> 4;
-        if (mode < kGateTimeCounterMode)
+        if (mode < kHmiGateTimeCounterMode)
             PutText(glyphs, ParameterText(At(r, 3), At(r, 4), At(r, 9), PackedDigits(r, {3, 4, 9})), 6, false);
-        else if (mode == kGateTimeCounterMode && type == 1)
+        else if (mode == kHmiGateTimeCounterMode && type == 1)
             PutText(glyphs, ParameterText(At(r, 9), At(r, 10), m_CounterExtra[number - 1], PackedDigits(r, {9, 10})),
                     4, false);
-        else if (mode == kGateTimeCounterMode && type == 2)
+        else if (mode == kHmiGateTimeCounterMode && type == 2)
             PutText(glyphs, ParameterText(At(r, 3), At(r, 4), At(r, 7), PackedDigits(r, {3, 4, 7})), 6, false);
-        else if (mode == kGateTimeCounterMode && type == 3)
+        else if (mode == kHmiGateTimeCounterMode && type == 3)
             PutText(glyphs, ParameterText(At(r, 5), At(r, 6), At(r, 8), PackedDigits(r, {5, 6, 8})), 6, false);
         break;
     }

@@ -14,8 +14,6 @@ namespace {
 
 const int kColumns = CHmiScreenReader::kColumns;
 const BYTE kPhoneLine = CHmiScreenReader::kShortText;
-// A counter whose mode nibble is 8 shows its gate time in a narrow field.
-const int kGateTimeCounterMode = 8;
 const int kNarrowCounterField = 4;
 const int kWideCounterField = 6;
 // The phone line while the run menu shows it: the word, then blanks to here.
@@ -87,7 +85,7 @@ void CQM5LADDERView::RenderHmiTextLine(int screen, int line)
         const BYTE* record = m_CounterTable.Record(number);
         if (!record)
             return -1;
-        return record[1] >> 4 == kGateTimeCounterMode ? kNarrowCounterField : kWideCounterField;
+        return record[1] >> 4 == kHmiGateTimeCounterMode ? kNarrowCounterField : kWideCounterField;
     });
     const int first = line * kColumns;
     const HmiCellWriter out(m_HmiGlyphs[screen], first, first + kColumns);
