@@ -12,7 +12,8 @@ function(fbd_picture_tool name script comment)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE PkgConfig::CAIRO m)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/tools)
-  add_custom_command(OUTPUT ${SUITE_RES_GENERATED}/${script}
+  list(TRANSFORM script PREPEND ${SUITE_RES_GENERATED}/ OUTPUT_VARIABLE _scripts)
+  add_custom_command(OUTPUT ${_scripts}
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:${name}> ${SUITE_RES_GENERATED}
     DEPENDS ${name}
     COMMENT "${comment}"
@@ -24,7 +25,8 @@ fbd_picture_tool(fbd_toolbars fbd_toolbars.rc "Drawing the toolbars" FbdToolbars
                  ButtonPainting.cpp)
 fbd_picture_tool(fbd_model_pictures fbd_model_pictures.rc "Drawing the Select Model pictures" ModelPictures.cpp)
 fbd_picture_tool(fbd_pwm_pictures fbd_pwm_pictures.rc "Drawing the PWM dialog's pictures" PwmPictures.cpp)
-fbd_picture_tool(fbd_lcd_glyphs fbd_lcd_glyphs.rc "Drawing the LCD glyphs" LcdGlyphs.cpp)
+# One run draws the LCD glyphs of both editors' libraries.
+fbd_picture_tool(fbd_lcd_glyphs "fbd_lcd_glyphs.rc;ladder_lcd_glyphs.rc" "Drawing the LCD glyphs" LcdGlyphs.cpp)
 # The relay's front panel, drawn under the panel layout the view uses.
 fbd_picture_tool(fbd_panel_pictures fbd_panel_pictures.rc "Drawing the relay's front panel" RelayPictures.cpp)
 target_sources(fbd_panel_pictures PRIVATE ${PROJECT_SOURCE_DIR}/blockstudio/view/panel/PanelLayout.cpp)
@@ -46,7 +48,8 @@ suite_resource_library(FBDsrc FBDsrc.rc DEPENDS
 # The mode pictures of RungStudio's element pages, one timing chart a mode.
 fbd_picture_tool(ladder_page_pictures ladder_page_pictures.rc "Drawing the element pages' mode pictures"
                  LadderPagePictures.cpp TimingChart.cpp)
-suite_resource_library(RungStudiodll RungStudiodll.rc DEPENDS ${SUITE_RES_GENERATED}/ladder_page_pictures.rc)
+suite_resource_library(RungStudiodll RungStudiodll.rc DEPENDS ${SUITE_RES_GENERATED}/ladder_page_pictures.rc
+  ${SUITE_RES_GENERATED}/ladder_lcd_glyphs.rc)
 
 # SuiteLauncher's resource library with its drawn toolbar and icon; the same
 # tool writes, after the script, the window's picture as a source file of the

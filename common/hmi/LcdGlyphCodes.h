@@ -9,6 +9,7 @@ enum : int {
     Blank = 279,          // the glyph of ' '; every code without a glyph shows it
     Placeholder = 282,    // '#', a value that is not shown
     Minus = 292,
+    LadderWire = 942,     // the ladder LCD program editor's wire, read back as '-'
     Point = 293,
     FirstDigit = 295,     // the digit d is FirstDigit + d
     Colon = 305,

@@ -40,7 +40,7 @@ char GlyphToChar(int glyph)
 {
     if (glyph == LcdGlyph::Point)
         return '.';
-    if (glyph == LcdGlyph::Minus)
+    if (glyph == LcdGlyph::Minus || glyph == LcdGlyph::LadderWire)
         return '-';
     if (InRange(glyph, LcdGlyph::FirstDigit, 10) || InRange(glyph, kFirstUpper, 26) ||
         InRange(glyph, kFirstLower, 26))

@@ -8,8 +8,9 @@
 int CharToGlyph(char c);
 // Any byte by the character rule (code + 247), for hexadecimal fields.
 int HexCharToGlyph(char c);
-// The character a glyph shows: digits, letters, '.' and '-'; every other
-// glyph, the colon included, a blank.
+// The character a glyph shows: digits, letters, '.' and '-' (the ladder
+// editor's wire glyph reads as '-' too); every other glyph, the colon
+// included, a blank.
 char GlyphToChar(int glyph);
 // 10-15 as 'A'-'F'; any other value v as the character (v + 48) mod 256, so
 // 0-9 give the digits.

@@ -1,9 +1,12 @@
 // Draws the character set of the relay's LCD: one 8 x 18 bitmap per glyph
-// code, dark dots on white, and the resource script that names them. The
-// printable ASCII characters keep their code + 247; the relay's further
-// characters are drawn as the letters and signs its display languages need.
-// Letters and signs take their dots from GNU Unifont's 8 x 16 glyphs, the
-// font the build makes the LCD font file from (LCD_GLYPH_FONT).
+// code, dark dots on white, and for each editor's resource library the
+// script that names them. The printable ASCII characters keep their code +
+// 247; the relay's further characters are drawn as the letters and signs its
+// display languages need. Both libraries take the same characters from one
+// table; they differ in the codes of the newer firmware's letters and in the
+// marks and pieces each editor's panel draws itself. Letters and signs take
+// their dots from GNU Unifont's 8 x 16 glyphs, the font the build makes the
+// LCD font file from (LCD_GLYPH_FONT).
 #include "PictureScript.h"
 
 #include <cairo.h>
@@ -41,11 +44,16 @@ void AddRun(std::vector<TextGlyph>& glyphs, int first, const std::string& charac
     }
 }
 
-std::vector<TextGlyph> TextGlyphs()
+enum class Library { Blocks, Ladder };
+
+std::vector<TextGlyph> TextGlyphs(Library library)
 {
+    const bool ladder = library == Library::Ladder;
     std::vector<TextGlyph> glyphs;
     // Device codes 16 to 31: signs of units and comparisons.
-    AddRun(glyphs, 263, "↑↓→←±²³½¼×÷≤≥≠∞√");
+    // The ladder keeps only the two arrows its palette offers; its 277 is a
+    // box side.
+    AddRun(glyphs, 263, ladder ? "↑↓" : "↑↓→←±²³½¼×÷≤≥≠∞√");
     for (int c = 32; c <= 122; ++c)
         glyphs.push_back({c + 247, char32_t(c)});
     AddRun(glyphs, 507, "{|}~⌂");
@@ -57,9 +65,11 @@ std::vector<TextGlyph> TextGlyphs()
     AddRun(glyphs, 414, "БГДЁЖЗИЙЛ€УФЦЧШЩЪЫЬЭЮЯбвгдёжзийклмнптфцчшщъыьэюя¡¿«»§¶©®");
     AddRun(glyphs, 413, "€");
     // The same codes, newer firmware: Central and South European letters.
-    AddRun(glyphs, 1413, "ĄĆĘŁŃŚŹŻąćęłńśźżČĎĚŇŘŠŤŮŽčďěňřšťůžŐŰőűĞİŞğışÃÕãõËÏëïŸŒœÝ");
+    // The ladder editor numbers them from 646 (code + 485), BlockStudio
+    // from 1413 (code + 1252).
+    AddRun(glyphs, ladder ? 646 : 1413, "ĄĆĘŁŃŚŹŻąćęłńśźżČĎĚŇŘŠŤŮŽčďěňřšťůžŐŰőűĞİŞğışÃÕãõËÏëïŸŒœÝ");
     // Codes 179 to 216 for the further display language with its own set.
-    AddRun(glyphs, 1469, "ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩαβγδεζηθλμπσφω");
+    AddRun(glyphs, ladder ? 702 : 1469, "ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩαβγδεζηθλμπσφω");
     // Device codes 217 to 225 and 228: pictograms.
     AddRun(glyphs, 487, "◄►▲▼■□●○♪");
     AddRun(glyphs, 498, "♥");
@@ -68,11 +78,21 @@ std::vector<TextGlyph> TextGlyphs()
     AddRun(glyphs, 475, "Δ");
     AddRun(glyphs, 483, "π");
     AddRun(glyphs, 800, "°′″‰¢");
-    AddRun(glyphs, 860, "≈");
-    // The status pages' marks: the Z keys act as inputs, an expansion unit.
+    AddRun(glyphs, ladder ? 937 : 860, "≈");
+    // The panels' marks: a set password or chosen option (the ladder), the Z
+    // keys acting as inputs (BlockStudio).
     AddRun(glyphs, 482, "√");
-    AddRun(glyphs, 3019, "▪");
-    AddRun(glyphs, 3020, "°");
+    if (!ladder) {
+        // BlockStudio's status pages: an expansion unit, the degree sign.
+        AddRun(glyphs, 3019, "▪");
+        AddRun(glyphs, 3020, "°");
+        return glyphs;
+    }
+    // The ladder panel's own signs beyond the printable ones (its masked
+    // digit '*', '+', menu cursor '>' and off mark 'x' are printable): the
+    // minus sign of values, the degree of a temperature.
+    AddRun(glyphs, 523, "−");
+    AddRun(glyphs, 970, "°");
     return glyphs;
 }
 
@@ -148,14 +168,91 @@ void DrawLimitMark(cairo_t* cr, bool upper)
     cairo_fill(cr);
 }
 
+// Line pieces of the ladder panel: arms from the cell's middle to its
+// edges. The program editor's wire and vertical links (bold while they
+// conduct) and the sides and corners of an element page's box.
+struct Arms {
+    bool left, right, up, down;
+};
+
+void DrawLinePiece(cairo_t* cr, Arms arms, bool bold)
+{
+    const int thickness = bold ? 2 : 1;
+    const int y = kHeight / 2 - thickness / 2;
+    const int x = kWidth / 2 - thickness / 2;
+    if (arms.left)
+        cairo_rectangle(cr, 0, y, x + thickness, thickness);
+    if (arms.right)
+        cairo_rectangle(cr, x, y, kWidth - x, thickness);
+    if (arms.up)
+        cairo_rectangle(cr, x, 0, thickness, y + thickness);
+    if (arms.down)
+        cairo_rectangle(cr, x, y, thickness, kHeight - y);
+    cairo_fill(cr);
+}
+
+// The ladder's line pieces by glyph code.
+struct LinePiece {
+    int code;
+    Arms arms;
+    bool bold;
+};
+
+const LinePiece kLinePieces[] = {
+    // The wire; a vertical link through the cell, starting there downwards,
+    // ending there from above; the links conducting (the conducting wire
+    // is the '-' glyph).
+    {942, {true, true, false, false}, false},
+    {772, {true, true, true, true}, false},
+    {773, {true, true, false, true}, false},
+    {774, {true, true, true, false}, false},
+    {943, {true, true, true, true}, true},
+    {944, {true, true, false, true}, true},
+    {945, {true, true, true, false}, true},
+    // The box: its sides, an input entering the left side, the output
+    // leaving the right side, the corners, and the corners an input enters.
+    {371, {false, false, true, true}, false},
+    {407, {true, false, true, true}, false},
+    {277, {false, true, true, true}, false},
+    {477, {false, true, false, true}, false},
+    {476, {true, false, false, true}, false},
+    {472, {false, true, true, false}, false},
+    {474, {true, false, true, false}, false},
+    {373, {true, true, false, true}, false},
+    {372, {true, true, true, false}, false},
+};
+
+// The expansion groups of the status page: one the relay reported (full),
+// one only configured (empty).
+void DrawGroupMark(cairo_t* cr, bool reported)
+{
+    cairo_rectangle(cr, 1, 5, 6, 8);
+    if (!reported) {
+        cairo_rectangle(cr, 2, 6, 4, 6);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    }
+    cairo_fill(cr);
+}
+
+// A coil's cell: the two halves of its round brackets.
+void DrawCoil(cairo_t* cr)
+{
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+    cairo_set_line_width(cr, 1);
+    cairo_arc(cr, 7.5, kHeight / 2.0, 6, 2.5, 3.78);
+    cairo_stroke(cr);
+    cairo_arc(cr, 0.5, kHeight / 2.0, 6, -0.64, 0.64);
+    cairo_stroke(cr);
+}
+
 // Every glyph, in the order the script names them.
-std::vector<Picture> Glyphs(const FontGlyphs& font)
+std::vector<Picture> Glyphs(const FontGlyphs& font, Library library)
 {
     std::vector<Picture> glyphs;
     auto add = [&](int code, std::function<bool(cairo_t*)> draw) {
         glyphs.push_back({code, std::to_string(code) + ".bmp", [draw] { return DrawCell(draw); }});
     };
-    for (const TextGlyph& glyph : TextGlyphs())
+    for (const TextGlyph& glyph : TextGlyphs(library))
         add(glyph.code, [&font, glyph](cairo_t* cr) {
             if (DrawCharacter(cr, font, glyph.character))
                 return true;
@@ -168,7 +265,8 @@ std::vector<Picture> Glyphs(const FontGlyphs& font)
             return true;
         });
     // The status pages show an element that is on by its digit or letter
-    // light on dark: the digits at their code + 619, A to F at + 612.
+    // light on dark: BlockStudio's digits at their code + 619, A to F at
+    // + 612; the ladder's at the glyph of the character - 55.
     auto addHighlighted = [&](int code, char32_t character) {
         add(code, [&font, character](cairo_t* cr) {
             if (!DrawCharacter(cr, font, character))
@@ -179,10 +277,27 @@ std::vector<Picture> Glyphs(const FontGlyphs& font)
             return true;
         });
     };
+    const bool ladder = library == Library::Ladder;
     for (char32_t digit = '0'; digit <= '9'; ++digit)
-        addHighlighted(int(digit) + 247 + 619, digit);
+        addHighlighted(int(digit) + 247 + (ladder ? -55 : 619), digit);
     for (char32_t letter = 'A'; letter <= 'F'; ++letter)
-        addHighlighted(int(letter) + 247 + 612, letter);
+        addHighlighted(int(letter) + 247 + (ladder ? -55 : 612), letter);
+    if (ladder) {
+        add(771, [](cairo_t* cr) {
+            DrawCoil(cr);
+            return true;
+        });
+        for (const LinePiece& piece : kLinePieces)
+            add(piece.code, [piece](cairo_t* cr) {
+                DrawLinePiece(cr, piece.arms, piece.bold);
+                return true;
+            });
+        for (int code : {968, 969})
+            add(code, [code](cairo_t* cr) {
+                DrawGroupMark(cr, code == 968);
+                return true;
+            });
+    }
     for (int code : {496, 497})
         add(code, [code](cairo_t* cr) {
             DrawLimitMark(cr, code == 496);
@@ -203,5 +318,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot read the font %s\n", LCD_GLYPH_FONT);
         return 1;
     }
-    return GeneratePictures(*out, "fbd_lcd_glyphs", "the LCD glyphs by glyph code.", "LCD glyphs", Glyphs(font));
+    const int blocks = GeneratePictures(*out, "fbd_lcd_glyphs", "BlockStudio's LCD glyphs by glyph code.",
+                                        "LCD glyphs", Glyphs(font, Library::Blocks));
+    if (blocks != 0)
+        return blocks;
+    return GeneratePictures(*out, "ladder_lcd_glyphs", "RungStudio's LCD glyphs by glyph code.", "LCD glyphs",
+                            Glyphs(font, Library::Ladder));
 }

@@ -11,6 +11,9 @@ inline constexpr BYTE kHmiLineFieldAlt = 0xF1;
 inline constexpr BYTE kHmiInlineField = 0xF2;
 inline constexpr int kHmiLineLength = 16;
 inline constexpr int kHmiLinesPerScreen = 4;
+// A counter whose mode nibble is 8 measures a gate time: its inline field is
+// 4 cells wide and its whole-line fields have three types.
+inline constexpr int kHmiGateTimeCounterMode = 8;
 
 // The value of a digit of an operand field: 0 to 9 for '0' to '9', 10 to 35
 // for 'A' to 'Z', 0 for any other character.

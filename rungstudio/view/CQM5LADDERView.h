@@ -22,6 +22,7 @@
 #include "protocol/CLadderRelayProtocol.h"
 
 #include "dialogs/CLadderMessageDlg.h"
+#include "dialogs/hmi/CLcdPicturePainter.h"
 #include "toolwindows/CToolWindowView.h"
 #include "gdi/CBitmap.h"
 #include "gdi/CDC.h"
@@ -36,6 +37,7 @@
 
 class CCmdUI;
 class CScrollBar;
+class HmiCellWriter;
 class CLadderLinkComPortDlg;
 class CQM5LADDERDoc;
 struct LadderGridGeometry;
@@ -338,6 +340,29 @@ public:
     int m_GlyphTable[kGlyphTableSize] = {};
     BYTE m_CharCodeList[kCharCodeCount] = {};
 
+    // ---- HMI text screens as LCD glyphs (view/hmi) ------------------------
+    // Rendered screens: screen n at index n - 1, cell i at position i; after
+    // a 16 x 16 glyph code the next cell holds the glyph's number.
+    static constexpr int kHmiCells = 64;
+    int m_HmiGlyphs[kHmiScreenCount][kHmiCells] = {};
+    // Renders every screen, or only the shown one while the program runs.
+    // Cells no element reaches keep what they held.
+    void RenderHmiScreensForPrint();
+    // One field whose marker lies in the cell (0 to 63) of the screen (0 to
+    // 30); the marker byte chooses the form. Writes stay inside the screen,
+    // and an inline field's inside its line.
+    void RenderHmiField(char letter, int number, int type, int cell, int screen);
+    // The glyphs of the operand's set value into glyphs[0..15]; entries the
+    // value does not reach are left as they are. Returns 0.
+    static constexpr int kHmiValueGlyphs = 16;
+    int FormatHmiFieldValue(char letter, int number, int type, int* glyphs);
+    int LookupGlyph(int code) const { return m_GlyphTable[code & 0xFF]; }
+    // One LCD cell at (x, y): a glyph picture laid over the target, or a
+    // 16 x 16 glyph (1216 built-in, 1210 the user's, `number` its entry)
+    // dark on white. What has no picture draws white.
+    void DrawLcdGlyph(CDC* pDC, int x, int y, int glyph, int number, float scale);
+    CLcdPicturePainter m_LcdPictures;
+
     // ---- Owned parts ------------------------------------------------------
     CLadderMessageDlg m_msgDlg;
     // The printed listing's text, one array per listing part.
@@ -393,6 +418,22 @@ private:
     void ChooseHmiMessage();
     void RunStimulusAction(int rule);
     void ArmStimulusTimer(const FiredStimulusRule& rule);
+
+    // Steps of HMI rendering (view/hmi).
+    void RenderHmiScreen(int screen);
+    void RenderHmiTextLine(int screen, int line);
+    void RenderPhoneLine(int screen, int line);
+    void RenderInlinePlaceholders(const HmiCellWriter& out, char letter, int d);
+    void RenderCurrentValueRow(const HmiCellWriter& out, char letter, int number, int d);
+    void RenderSetValueRow(const HmiCellWriter& out, char letter, int number, int type, int d);
+    void PlaceCounterValue(const HmiCellWriter& out, int mode, int type, int d, const int* val);
+    void PlaceTimerValue(const HmiCellWriter& out, int base, int d, const int* val);
+    void PlaceClockValue(const HmiCellWriter& out, int mode, int type, int d, const int* val);
+    // Whether the number names a record of the field's kind; kinds without
+    // records always do.
+    BOOL HmiFieldHasRecord(char letter, int number) const;
+    // The mode (1 to 4) of analog output 1 to 4: 2 and 4 are current outputs.
+    int AnalogOutputMode(int number) const;
 
     void DrawScreen(CDC* pDC, const LadderGridGeometry& geometry);
     void DrawRows(CDC* pDC, const LadderGridGeometry& geometry);

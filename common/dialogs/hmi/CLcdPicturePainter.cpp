@@ -12,10 +12,13 @@ const COLORREF kBlack = RGB(0, 0, 0);
 CLcdPicturePainter::CLcdPicturePainter() = default;
 CLcdPicturePainter::~CLcdPicturePainter() = default;
 
-void CLcdPicturePainter::DrawBitmap(CDC& dc, UINT id, const CRect& target)
+BOOL CLcdPicturePainter::DrawBitmap(CDC& dc, UINT id, const CRect& target, DWORD rop)
 {
-    if (CBitmap* bitmap = Bitmap(id))
-        Stretch(dc, *bitmap, CRect(0, 0, bitmap->GetWidth(), bitmap->GetHeight()), target);
+    CBitmap* bitmap = Bitmap(id);
+    if (!bitmap)
+        return FALSE;
+    Stretch(dc, *bitmap, CRect(0, 0, bitmap->GetWidth(), bitmap->GetHeight()), target, rop);
+    return TRUE;
 }
 
 void CLcdPicturePainter::DrawBitmapPart(CDC& dc, UINT id, const CRect& source, const CRect& target)
@@ -59,12 +62,12 @@ void CLcdPicturePainter::DrawDots(CDC& dc, const BYTE* picture, const CRect& tar
     Stretch(dc, bitmap, CRect(0, 0, size, size), target);
 }
 
-void CLcdPicturePainter::Stretch(CDC& dc, CBitmap& bitmap, const CRect& source, const CRect& target)
+void CLcdPicturePainter::Stretch(CDC& dc, CBitmap& bitmap, const CRect& source, const CRect& target, DWORD rop)
 {
     CDC memory;
     memory.CreateCompatibleDC(&dc);
     CBitmap* previous = memory.SelectObject(&bitmap);
     dc.StretchBlt(target.left, target.top, target.Width(), target.Height(), &memory, source.left, source.top,
-                  source.Width(), source.Height(), SRCCOPY);
+                  source.Width(), source.Height(), rop);
     memory.SelectObject(previous);
 }

@@ -6,6 +6,7 @@
 // Bitmaps are read from the resource library once per painter.
 #include "core/CRect.h"
 #include "core/Types.h"
+#include "gdi/GdiTypes.h"
 
 #include <map>
 #include <memory>
@@ -20,8 +21,9 @@ public:
     CLcdPicturePainter(const CLcdPicturePainter&) = delete;
     CLcdPicturePainter& operator=(const CLcdPicturePainter&) = delete;
 
-    // Nothing is drawn for an id the library lacks.
-    void DrawBitmap(CDC& dc, UINT id, const CRect& target);
+    // Nothing is drawn, and FALSE returned, for an id the library lacks.
+    // rop SRCAND lays the dark dots over what the target shows.
+    BOOL DrawBitmap(CDC& dc, UINT id, const CRect& target, DWORD rop = SRCCOPY);
     // The part `source` of the bitmap (cut to the bitmap) stretched to target.
     void DrawBitmapPart(CDC& dc, UINT id, const CRect& source, const CRect& target);
     // Black dots on white with `inset` white pixels around the 16 x 16 dots,
@@ -30,7 +32,7 @@ public:
 
 private:
     CBitmap* Bitmap(UINT id);
-    static void Stretch(CDC& dc, CBitmap& bitmap, const CRect& source, const CRect& target);
+    static void Stretch(CDC& dc, CBitmap& bitmap, const CRect& source, const CRect& target, DWORD rop = SRCCOPY);
 
     std::map<UINT, std::unique_ptr<CBitmap>> m_bitmaps;
 };

@@ -24,9 +24,10 @@ TEST(LcdGlyphConversions, CharactersToGlyphs)
 
 TEST(LcdGlyphConversions, GlyphsToCharacters)
 {
-    // The colon's glyph reads back as a blank although ':' writes it.
+    // The colon's glyph reads back as a blank although ':' writes it; the
+    // ladder's wire reads as '-'.
     const std::pair<int, char> cases[] = {
-        {305, ' '}, {293, '.'}, {292, '-'}, {312, 'A'}, {337, 'Z'}, {344, 'a'}, {369, 'z'}, {295, '0'},
+        {305, ' '}, {293, '.'}, {292, '-'}, {942, '-'}, {1000, ' '}, {312, 'A'}, {337, 'Z'}, {344, 'a'}, {369, 'z'}, {295, '0'},
         {304, '9'}, {279, ' '}, {282, ' '}, {306, ' '}, {311, ' '}, {338, ' '}, {370, ' '}, {506, ' '}, {-5, ' '},
     };
     for (const auto& c : cases)
