@@ -10,6 +10,7 @@
 
 /* ---- Texts --------------------------------------------------------------- */
 #define IDS_REPLACE_POSITIONS     62116 /* asked when leaving the front panel */
+#define IDS_PANEL_NOT_LINKED      62117 /* the panel's Write or Read without a relay */
 #define IDS_PAGES_HIDE_BLOCKS     62129 /* Page Format would leave blocks outside */
 #define IDS_STATUS_OFFLINE        62239 /* " OFFLINE" */
 

@@ -80,6 +80,7 @@ public:
         TIMER_SIM_TIMERS = 2,     // timer blocks while simulating, 400 ms
         TIMER_MONITOR_POLL = 6,   // monitor poll, 400 ms
         TIMER_PANEL_HMI = 7,      // one-shot: the panel's keys pick an HMI message
+        TIMER_PANEL_NOTICE = 8,   // one-shot: the main menu's password notice ends
         TIMER_PANEL_BLINK = 10,   // front panel cursor
         TIMER_MONITOR_PAINT = 100,
         TIMER_MONITOR_SLOW = 101,
@@ -290,6 +291,9 @@ public:
     // the monitoring timers and tool windows closed, every live value and
     // the running display cleared, the main tool bar and the panel back.
     void EndMonitoringRun();
+    // The panel leaves a shortcut page or a menu page before monitoring
+    // starts or ends.
+    void ShowNeutralPanelPage();
     // Every block and wire shows the relay's values in monitoring colours.
     void ShowMonitoredValues();
     // The panel's live I/O tables, the analog inputs and the temperatures
@@ -1259,6 +1263,99 @@ public:
     CBitmap m_abmpPanelImage[kPanelImages];
     int m_bHmiLive = 0;                // HMI screens show live values
     const CHmiClock* m_pPcClock = nullptr;   // null: the local time
+
+    // ---- The panel's mouse and keys (view/panel/keys) ----
+    // In Key Pad mode the view's mouse handlers come here: a press shows the
+    // key pressed and switches a Z key, a release over the key it was
+    // pressed on acts as that key; while simulating the terminals switch
+    // their inputs and the analog buttons step the analog inputs.
+    void PanelLButtonDown(UINT nFlags, CPoint point);
+    void PanelLButtonUp(UINT nFlags, CPoint point);
+    void PanelMouseMove(UINT nFlags, CPoint point);
+    void PanelRButtonDown(UINT nFlags, CPoint point);
+    // Key 0-7 released: its handler.
+    void DispatchPanelKey(int key, UINT nFlags, CPoint point);
+    // The block of that name (an input, X input or Z key) takes the state,
+    // unless the scan is evaluating it.
+    void WritePanelSwitch(const CString& name, int state);
+    // A release over an input terminal or an analog button while no relay
+    // is monitored.
+    void ClickPanelTerminals(CPoint point);
+    void PressAnalogButton(int channel, int button);
+    // The Select key pressed on the status or HMI display: the field cursor
+    // of the HMI message, then the editing of its field's source.
+    void SelectOnPanelDisplay(UINT nFlags);
+    // The block the HMI field under the cursor shows becomes m_pPanelItem;
+    // false when the field's kind ends the lookup.
+    bool FindHmiFieldBlock();
+    void ReadHmiMarkerField();
+    void ShowHmiFieldSource();
+    void CycleHmiFieldSource();
+    // The names of the blocks that may feed a field (by block number, the
+    // panel block left out) and of the twin timers.
+    void BuildSourceBlockLists();
+    // Steps the source form of the field of `width` cells from firstCell:
+    // constant, V01, A01, AT01, AQ01, the first candidate, its b form.
+    void CyclePanelFieldSource(int firstCell, int width);
+    // The field's zero constant into r by the panel block's type and the
+    // field's line; the width it fills.
+    int ZeroConstant(int* r, int firstCell, int width, bool fromBlockList);
+    // The HMI block whose message the status display shows, or null.
+    CItemBase* ShownHmiBlock() const;
+
+    // ---- The main menu and its small pages (view/panel/screens) ----
+    // Rewrites the menu lines of the variant (run or stop mode); the cursor,
+    // the first visible line and the menu state stay.
+    void BuildMainMenu();
+    // The main menu from its first line, or back at line L from a page.
+    void OpenMainMenu();
+    void ReturnToMainMenu(int line);
+    // The menu lines' phrases, by line and first cell of the line.
+    void WriteProgramEditLine(int line);
+    void WriteParametersLine(int line);
+    void WriteDataRegisterLine(int line);
+    void WriteClearProgramLine(int line, int firstCell);
+    void WriteWriteProgramLine(int line);
+    void WriteReadProgramLine(int line);
+    void WriteSetupLine(int line);
+    void WriteClockLine(int line);
+    void WriteAnalogLine(int line);
+    void WritePasswordLine(int line, int firstCell);
+    void WriteLanguageLine(int line);
+    void WriteDisplayOptionLine(int line);
+    void WriteChoiceLine1();
+    void WriteChoiceLine2();
+    void WriteOptionChoice1();
+    void WriteOptionChoice2();
+    // Escape: backs out of the page or edit level, or from the status
+    // display opens the menu or the password page.
+    void PanelEscapeKey();
+    void EscapeOnStatusDisplay();
+    void EscapeInMenu();
+    void RunStopAction();
+    void ClearProgramAction();
+    void WriteProgramAction();
+    void ReadProgramAction();
+    // The password page: the password masked, or the digits being typed.
+    void ShowPasswordPage();
+    void ConfirmPasswordEdit();
+    void ShowLanguagePage();
+    void ConfirmLanguage();
+    void ShowDisplayOptionPage();
+    void ConfirmDisplayOption();
+    // The one-second notice of a menu line the password protects, and its
+    // end by timer 8 or by any key.
+    void ShowPasswordNotice();
+    void OnPanelNoticeTimer();
+    void EndPasswordNotice();
+    // The menu from its first line, as a run's start or end or a program
+    // read leaves it.
+    void ResetPanelMenu();
+    // Other commands leave a selected field (edit state 1 or 2) first.
+    void LeavePanelField();
+    int m_nPanelNoticeTicks = 0;       // ticks of timer 8 while the notice shows
+    int m_bClockShortcut = 0;          // the clock page was opened from the status display
+    int m_bPanelDisplayOption = 0;     // choice of the two-choice page (1 the first)
 
     // ---- Find (view/find) ----
     // Find (57636) looks for a block by name or label and shows it alone

@@ -13,7 +13,9 @@
 
 void CTamblePCView::OnRButtonDown(UINT nFlags, CPoint point)
 {
-    if (!m_bKeyPadMode)
+    if (m_bKeyPadMode)
+        PanelRButtonDown(nFlags, point);
+    else
         DiagramRButtonDown(nFlags, point);
 }
 

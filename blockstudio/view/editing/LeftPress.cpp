@@ -48,7 +48,9 @@ void ShowCursor(UINT id)
 void CTamblePCView::OnLButtonDown(UINT nFlags, CPoint point)
 {
     // The front panel takes its own presses on the panel picture.
-    if (!m_bKeyPadMode)
+    if (m_bKeyPadMode)
+        PanelLButtonDown(nFlags, point);
+    else
         DiagramLButtonDown(nFlags, point);
 }
 

@@ -9,13 +9,17 @@
 
 void CTamblePCView::OnMouseMove(UINT nFlags, CPoint point)
 {
-    if (!m_bKeyPadMode && !m_bMonitoring)
+    if (m_bKeyPadMode)
+        PanelMouseMove(nFlags, point);
+    else if (!m_bMonitoring)
         DiagramMouseMove(nFlags, point);
 }
 
 void CTamblePCView::OnLButtonUp(UINT nFlags, CPoint point)
 {
-    if (!m_bKeyPadMode)
+    if (m_bKeyPadMode)
+        PanelLButtonUp(nFlags, point);
+    else
         DiagramLButtonUp(nFlags, point);
 }
 

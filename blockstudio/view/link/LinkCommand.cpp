@@ -57,6 +57,7 @@ void CTamblePCView::OnLinkComPort()
 {
     if (m_bSimulating)
         OnSimulator();
+    LeavePanelField();
     if (g_bRelinkPending) {
         LinkSecondPass();
         return;

@@ -2,22 +2,12 @@
 // as the Z inputs, releasing Ctrl lets go of all four at once.
 #include "view/CTamblePCView.h"
 
-#include "blocks/CItemBase.h"
 #include "diagram/PanelSetupSettings.h"
 
 namespace {
 
 const UINT kCtrlKey = 17;
 const int kZKeys = 4;
-
-CItemBase* FindBlockNamed(CTamblePCView& view, const CString& name)
-{
-    for (CItemBase* item : view.m_Items.m_items) {
-        if (item->m_strName == name)
-            return item;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -47,12 +37,7 @@ void CTamblePCView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
         for (int n = 1; n <= kZKeys; ++n) {
             CString name;
             name.Format("Z0%d", n);
-            CItemBase* key = FindBlockNamed(*this, name);
-            if (!key || key->m_bEvaluating)
-                continue;
-            key->m_bEvaluated = 0;
-            key->m_nPrevValue = key->m_nValue;
-            key->m_nValue = m_anZState[n - 1];
+            WritePanelSwitch(name, m_anZState[n - 1]);
         }
         m_bCtrlHeld = 0;
     }

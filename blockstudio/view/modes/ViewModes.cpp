@@ -89,6 +89,8 @@ void CTamblePCView::OnFbdView()
     if (GetDocument())
         GetDocument()->SetModifiedFlag(TRUE);
     KillTimer(TIMER_PANEL_BLINK);
+    LeavePanelField();
+    m_bPanelPasswordPrompt = 0;
     KillTimer(TIMER_MONITOR_POLL);
     RepairLinks();
     // The passes above may have removed selected objects: no later command

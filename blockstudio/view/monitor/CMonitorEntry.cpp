@@ -114,6 +114,11 @@ BOOL CMonitorEntry::StartRelay()
 void CMonitorEntry::StartMonitoring()
 {
     m_View.m_Panel.m_bOnline = 1;
+    m_View.m_Panel.RunMode() = 1;
+    m_View.m_nPanelEditState = 0;
+    m_View.m_Panel.ClearHmiDisplay();
+    if (m_View.m_bKeyPadMode && m_View.m_Panel.DisplayMode() == 2)
+        m_View.ResetPanelMenu();   // the run mode's lines from the first
     if (m_View.m_bShowIoStatus)
         m_View.OnToggleIoStatusWindow();
     if (m_View.m_bKeyPadMode) {

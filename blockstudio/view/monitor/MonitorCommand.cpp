@@ -105,12 +105,32 @@ void CTamblePCView::OnMonitor()
         OnSimulator();
     if (!m_bMonitoring && !RelayKnowsTheDiagram())
         return;
+    ShowNeutralPanelPage();
     if (m_bMonitoring) {
         m_bShowIoStatus = m_pIoStatusDlg->GetSafeHwnd() && m_pIoStatusDlg->IsWindowVisible();
         LeaveMonitoring();
     }
     else
         CMonitorEntry(*this).Run();
+}
+
+// Before monitoring starts or ends the panel leaves the clock shortcut for
+// the status display, and any menu page but a block page being edited for
+// the main menu's first line.
+void CTamblePCView::ShowNeutralPanelPage()
+{
+    if (m_Panel.DisplayMode() != 2)
+        return;
+    if (m_bClockShortcut) {
+        m_bClockShortcut = 0;
+        m_nPanelEditState = -1;
+        ShowStatusScreen();
+        return;
+    }
+    const int state = m_Panel.MenuState();
+    if ((state == 1 || state == 2) && m_nPanelEditState != -1)
+        return;
+    ResetPanelMenu();
 }
 
 void CTamblePCView::ShowMonitoredValues()
@@ -155,6 +175,8 @@ void CTamblePCView::EndMonitoringRun()
     StopMonitorWorker();
     m_bMonitoring = 0;
     m_Panel.m_bOnline = 0;
+    m_nPanelEditState = 0;
+    m_Panel.RunMode() = 0;
     KillTimer(TIMER_MONITOR_START);
     KillTimer(TIMER_MONITOR_PAINT);
     KillTimer(TIMER_MONITOR_SLOW);
@@ -165,6 +187,8 @@ void CTamblePCView::EndMonitoringRun()
     m_Panel.ClearHmiDisplay();
     if (m_Panel.DisplayMode() == 1)
         ShowStatusScreen();
+    else if (m_Panel.MenuState() == 0)
+        BuildMainMenu();   // the stop mode's lines
     for (CItemBase* item : m_Items.m_items)
         ClearCurrentValues(*item);
     ClearBlockValues();

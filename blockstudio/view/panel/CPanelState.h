@@ -69,6 +69,7 @@ public:
     int& HmiCellFlag(int c) { return m_anPanel[4554 + c]; }
     // The HMI message shown: 1-31; 32-40 stand for status pages.
     int& HmiMessageNumber() { return m_anPanel[4618]; }
+    int HmiMessageNumber() const { return m_anPanel[4618]; }
     // The clock values kept for editing: 0 weekday, 1 hour, 2 minute, 3 month,
     // 4 year, 5 day of the first time; 6-11 the same of the second time
     // (weekday, hour, minute, year, month, day).

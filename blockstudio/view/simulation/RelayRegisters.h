@@ -22,5 +22,6 @@ constexpr int kPulseTotal = Entry(201);      // pulses the pulse train is due to
 constexpr int kAqModes = Entry(208);         // DR208-DR211: output modes of AQ01-AQ04
 constexpr int kClock = Entry(217);           // DR217-DR223: year, month, day, hour, minute, second, weekday
 constexpr int kSelected = Entry(224);        // DR224: the scanned marker, or a DR block's input
+constexpr int kAnalogRawCounts = Entry(232); // DR232-DR235: raw counts of analog channels 1-4
 
 } // namespace RelayRegisters

@@ -18,6 +18,7 @@
 #include "blocks/function/CPID.h"
 #include "blocks/function/CTimer.h"
 #include "diagram/PanelSetupSettings.h"
+#include "hmi/LcdGlyphCodes.h"
 #include "view/simulation/RelayRegisters.h"
 
 #include "fbd_simulation_ids.h"
@@ -28,6 +29,7 @@
 namespace {
 
 const UINT kCyclePeriod = 400;
+const int kValueEditing = 10;
 
 void ShowSimulation(CTamblePCView& view, int on)
 {
@@ -111,12 +113,27 @@ void ClearStateTables(CTamblePCView& view)
     }
 }
 
+bool IsLcdCell(int cell)
+{
+    return cell >= 0 && cell < CPanelState::kBufferCells;
+}
+
+void RestoreCursorCell(CTamblePCView& view)
+{
+    const int cursor = view.m_Panel.LcdCursor();
+    if (IsLcdCell(cursor))
+        view.m_Panel.LcdCell(cursor) = view.m_Panel.m_nCursorSavedGlyph;
+}
+
 void EnterSimulation(CTamblePCView& view)
 {
     ShowSimulation(view, 1);
     // A program changed on the front panel has no wires yet.
-    if (view.m_bKeyPadMode)
+    if (view.m_bKeyPadMode) {
+        view.LeavePanelField();
         view.RepairLinks();
+        RestoreCursorCell(view);
+    }
     CTamblePCView::ShowRunState(IDS_SIM_RUN);
     view.ResetTools();
     view.BuildEvaluationIndex();
@@ -153,6 +170,24 @@ void LeaveSimulation(CTamblePCView& view)
     CTamblePCView::ShowRunState(IDS_SIM_STOP);
     if (view.m_Panel.DisplayMode() == 1 && !view.m_Panel.StatusPasswordPage())
         view.ShowStatusScreen();
+    const int cursor = view.m_Panel.LcdCursor();
+    if (IsLcdCell(cursor) && view.m_Panel.LcdCell(cursor) != LcdGlyph::CursorBar && view.m_Panel.MenuState() != 0)
+        view.m_Panel.m_nCursorSavedGlyph = view.m_Panel.LcdCell(cursor);
+}
+
+// The main menu of the other variant, unless a block page is being edited.
+void ResetMenuForRunChange(CTamblePCView& view)
+{
+    CPanelState& panel = view.m_Panel;
+    if (panel.DisplayMode() != 2)
+        return;
+    const int state = panel.MenuState();
+    const bool blockPage = state == 1 || state == 2;
+    if (blockPage && view.m_nPanelEditState != -1)
+        return;
+    if (!blockPage && view.m_nPanelEditState == kValueEditing)
+        view.m_nPanelEditState = 0;
+    view.ResetPanelMenu();
 }
 
 } // namespace
@@ -166,6 +201,7 @@ void CTamblePCView::OnSimulator()
     m_Panel.RunMode() = m_bSimulating;
     m_Panel.HmiBrowsing() = 0;
     m_Panel.ClearHmiDisplay();
+    ResetMenuForRunChange(*this);
     if (m_bSimulating)
         EnterSimulation(*this);
     else

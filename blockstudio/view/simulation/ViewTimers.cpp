@@ -79,6 +79,9 @@ void CTamblePCView::OnTimer(UINT_PTR nIDEvent)
     case TIMER_PANEL_HMI:
         OnPanelHmiTimer();
         break;
+    case TIMER_PANEL_NOTICE:
+        OnPanelNoticeTimer();
+        break;
     case TIMER_MONITOR_PAINT:
     case TIMER_MONITOR_SLOW:
         Invalidate(FALSE);

@@ -19,7 +19,6 @@ const float kMaxVolts = 9.99f;
 const float kPresetOn = 9.8f;
 const float kPresetOff = 4.99f;
 const int kWideModelFlag = 0x10;
-const int kRawCountFirst = RelayRegisters::Entry(232);   // DR232-DR235: the channels' raw counts
 const int kFirstAnalogInput = 8;
 const COLORREF kOffLampColor = RGB(220, 72, 64);                         // channel c is input I09 + c
 
@@ -124,7 +123,7 @@ void CSimAnalogToolDlg::ApplyChannel(int channel, float value)
     name.Format("Ai%02X", channel + 1);
     if (auto* analog = dynamic_cast<CAinput*>(view.m_Items.FindByName(name)))
         analog->m_fValue = value;
-    view.m_nDeviceData[kRawCountFirst + channel] = int(value * 409.6f + 0.5f);
+    view.m_nDeviceData[RelayRegisters::kAnalogRawCounts + channel] = int(value * 409.6f + 0.5f);
     view.Invalidate(FALSE);
 }
 

@@ -83,6 +83,12 @@ void CUploadSteps::End()
     if (m_View.m_bElementUnavailable)
         ShowMessage(IDS_READ_UNAVAILABLE);
     ShowForMonitoring();
+    // The panel's menu starts again over the program read; its block is gone.
+    m_View.m_pPanelItem = nullptr;
+    if (m_View.m_Panel.DisplayMode() == 2) {
+        m_View.m_nPanelEditState = 0;
+        m_View.ResetPanelMenu();
+    }
     m_View.Redraw(TRUE);
 }
 

@@ -60,6 +60,40 @@ const char* const kWords[kTexts][kLanguages] = {
                       "GANHO:", "GAIN:"},
     /* AnalogOffset */ {"OFFSET:", "OFFSET:", "DECAL.:", "DESPLAZ.:", "OFFSET:", "OFFSET:", "{66}{67}:",
                         "PRZESUN.:", "DESVIO:", "OFFSET:"},
+    /* MenuProgramEdit */ {"PROG. EDIT", "PROG. EDIT", "EDIT. PROG", "EDIT. PROG", "EDIT. PROG", "PROG. BEW.",
+                           "PROG. EDIT", "EDYC. PROG", "EDIT. PROG", "PROG. EDIT"},
+    /* MenuParameters */ {"PARAMETER", "PARAMETER", "PARAMETRE", "PARAMETRO", "PARAMETRI", "PARAMETER",
+                          "PARAMETER", "PARAMETRY", "PARAMETRO", "PARAMETER"},
+    /* MenuDataRegisters */ {"DATA REG.", "DATENREG.", "REG. DONN.", "REG. DATOS", "REG. DATI", "DATAREG.",
+                             "DATA REG.", "REJ. DANYCH", "REG. DADOS", "DATA REG."},
+    /* MenuClearProgram */ {"CLEAR PROG.", "PROG. LOESCH", "EFFACER PROG", "BORRAR PROG.", "CANC. PROG.",
+                            "PROG. WISSEN", "CLEAR PROG.", "KASUJ PROG.", "APAGAR PROG.", "CLEAR PROG."},
+    /* MenuWriteProgram */ {"WRITE", "SCHREIBEN", "ECRIRE", "ESCRIBIR", "SCRIVI", "SCHRIJVEN", "WRITE", "ZAPISZ",
+                            "GRAVAR", "WRITE"},
+    /* MenuReadProgram */ {"READ", "LESEN", "LIRE", "LEER", "LEGGI", "LEZEN", "READ", "CZYTAJ", "LER", "READ"},
+    /* MenuSetup */ {"SET", "EINSTELLEN", "REGLAGE", "AJUSTE", "IMPOSTA", "INSTELLEN", "SET", "USTAW", "AJUSTE",
+                     "SET"},
+    /* MenuClock */ {"RTC SET", "UHR EIN", "REGL. HORL.", "AJUSTE RELOJ", "IMPOSTA OROL", "KLOK INST.",
+                     "RTC SET", "ZEGAR", "AJUSTE REL.", "RTC SET"},
+    /* MenuAnalog */ {"ANALOG SET", "ANALOG EIN", "REGL. ANAL.", "AJUSTE ANAL.", "IMP. ANALOG.", "ANALOOG INST",
+                      "ANALOG SET", "USTAW. ANAL.", "AJUSTE ANAL.", "ANALOG SET"},
+    /* MenuPassword */ {"PASSWORD", "PASSWORT", "MOT PASSE", "CONTRASENA", "PASSWORD", "WACHTWOORD", "PASSWORD",
+                        "HASLO", "SENHA", "PASSWORD"},
+    /* MenuLanguage */ {"LANGUAGE", "SPRACHE", "LANGUE", "IDIOMA", "LINGUA", "TAAL", "LANGUAGE", "JEZYK", "IDIOMA",
+                        "LANGUAGE"},
+    /* MenuDisplayOption */ {"DISP. OPTION", "ANZ. OPTION", "OPT. AFFICH.", "OPC. PANT.", "OPZ. DISPL.",
+                             "WEERG. OPTIE", "DISP. OPTION", "OPCJA WYSW.", "OPC. VISOR", "DISP. OPTION"},
+    /* ChoiceFirst */ {"YES", "JA", "OUI", "SI", "SI", "JA", "YES", "TAK", "SIM", "YES"},
+    /* ChoiceSecond */ {"NO", "NEIN", "NON", "NO", "NO", "NEE", "NO", "NIE", "NAO", "NO"},
+    /* OptionFirst */ {"OPTION 1", "OPTION 1", "OPTION 1", "OPCION 1", "OPZIONE 1", "OPTIE 1", "OPTION 1",
+                       "OPCJA 1", "OPCAO 1", "OPTION 1"},
+    /* OptionSecond */ {"OPTION 2", "OPTION 2", "OPTION 2", "OPCION 2", "OPZIONE 2", "OPTIE 2", "OPTION 2",
+                        "OPCJA 2", "OPCAO 2", "OPTION 2"},
+};
+
+const char* const kLanguageNames[kLanguages] = {
+    "ENGLISH", "DEUTSCH", "FRANCAIS", "ESPANOL", "ITALIANO", "NEDERLANDS", "CHINESE", "POLSKI", "PORTUGUES",
+    "ENGLISH 2",
 };
 
 } // namespace
@@ -69,6 +103,13 @@ const char* Words(Text text, int language)
     if (language < 1 || language > kLanguages)
         language = kEnglish;
     return kWords[text][language - 1];
+}
+
+const char* LanguageName(int language)
+{
+    if (language < 1 || language > kLanguages)
+        language = kEnglish;
+    return kLanguageNames[language - 1];
 }
 
 int PutRun(int* cells, int first, const char* text)

@@ -35,9 +35,28 @@ enum Text : int {
     AnalogChannel,       // the analog setting page
     AnalogGain,
     AnalogOffset,
+    MenuProgramEdit,     // the main menu's lines
+    MenuParameters,
+    MenuDataRegisters,
+    MenuClearProgram,
+    MenuWriteProgram,
+    MenuReadProgram,
+    MenuSetup,
+    MenuClock,
+    MenuAnalog,
+    MenuPassword,        // also the password page's title and notice
+    MenuLanguage,
+    MenuDisplayOption,   // also the title of its page
+    ChoiceFirst,         // the confirmation pages' choices: four and five cells
+    ChoiceSecond,
+    OptionFirst,         // the display option page's choices
+    OptionSecond,
     kTexts
 };
 
+// The name of language n (1-10) in that language, as the language page
+// lists it.
+const char* LanguageName(int language);
 // The text of the word in the language (1-10; any other as 1).
 const char* Words(Text text, int language);
 // Writes `text` (a word of Words or any text in its form) into cells from

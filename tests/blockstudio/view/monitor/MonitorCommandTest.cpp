@@ -1,10 +1,13 @@
 // The Monitor command: entering against the test relay's memory, the
 // failures that end the entry, leaving and its "ST", and the update rule.
 #include "MonitorFixture.h"
+#include "blockstudio/support/PanelKeyPoint.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CTimer.h"
 #include "dialogs/CConfirmDlg.h"
+#include "hmi/LcdGlyphConversions.h"
+#include "view/panel/texts/PanelTexts.h"
 
 #include "fbd_app_ids.h"
 
@@ -229,6 +232,42 @@ TEST_F(MonitorCommand, LeavingClearsEveryLiveValueAndStopsTheRelay)
     EXPECT_EQ(m_view->m_anMState[0], 0);
     EXPECT_FALSE(m_relay.Memory().m_bRunning);
     EXPECT_EQ(Payloads().back(), "ST");
+}
+
+// On the relay's panel: the menu turns to the run mode's lines and back,
+// and Select on the status display pauses the poll only until it is
+// released, also when the release comes before the HMI display opens.
+TEST_F(MonitorCommand, PanelMenuFollowsTheRunAndSelectPausesThePollOnlyWhileHeld)
+{
+    m_view->m_nPanelCx = 1020;
+    m_view->m_nPanelCy = 612;
+    m_view->m_bKeyPadMode = 1;
+    m_view->LayoutPanel();
+    m_view->OpenMainMenu();
+    m_view->m_Panel.LcdCursor() = 112;
+    m_view->OnMonitor();
+    ASSERT_TRUE(m_view->m_bMonitoring);
+    EXPECT_EQ(m_view->m_Panel.RunMode(), 1);
+    EXPECT_EQ(m_view->m_Panel.LcdCursor(), 0);
+    const int language = m_view->m_nPanelLanguage;   // as the relay told
+    EXPECT_EQ(GlyphToChar(m_view->m_Panel.LcdCell(33)), PanelTexts::Words(PanelTexts::StopWord, language)[0]);
+    m_backend.FireTimer(m_view, CTamblePCView::TIMER_MONITOR_START);
+    m_view->StopMonitorWorker();
+
+    m_view->m_Panel.DisplayMode() = 1;
+    const CPoint select = PanelKeyPoint(*m_view, 1);
+    m_backend.PressMouse(m_view, select);
+    EXPECT_FALSE(TimerArmed(CTamblePCView::TIMER_MONITOR_POLL));
+    EXPECT_EQ(m_backend.GetTimerInterval(m_view, CTamblePCView::TIMER_PANEL_HMI), 20u);
+    m_backend.ReleaseMouse(m_view, select);
+    EXPECT_EQ(m_backend.GetTimerInterval(m_view, CTamblePCView::TIMER_MONITOR_POLL), 400u);
+    EXPECT_FALSE(TimerArmed(CTamblePCView::TIMER_PANEL_HMI));
+    EXPECT_EQ(m_view->m_nPanelEditState, 0);
+
+    m_view->OpenMainMenu();
+    m_view->OnMonitor();
+    EXPECT_EQ(m_view->m_Panel.RunMode(), 0);
+    EXPECT_EQ(GlyphToChar(m_view->m_Panel.LcdCell(33)), PanelTexts::Words(PanelTexts::RunWord, language)[0]);
 }
 
 // A relay found stopped by the newer cycle has ended monitoring itself;

@@ -1,0 +1,232 @@
+// The Escape key of the emulated relay: it leaves value editing, then the
+// page, back to the main menu on the page's line; from the status display
+// it opens the main menu, or asks for the password first when the program
+// has one that locks the menu (or, while running, shows the password page
+// over the display).
+#include "view/CTamblePCView.h"
+
+#include "hmi/LcdGlyphCodes.h"
+
+namespace {
+
+const int kValueEditing = 10;
+const int kMenuPage = 2;
+const int kMenuLock = 0xA000;        // a password from A000 locks the whole menu
+const int kMaskedDigit = 289;
+const int kPasswordCursor = 39;
+const int kPromptCursor = 31;
+const int kPromptCells = 48;
+const int kEditDigits = 48;
+const int kClockPageMark = 333;
+const int kClockMarkCell = 12;
+const int kOffPageCursor = 64;       // below the four visible lines
+const int kMenuPointer = 309;
+
+} // namespace
+
+void CTamblePCView::PanelEscapeKey()
+{
+    if (m_bPanelCursorMode)
+        return;
+    if (m_bClockShortcut && m_nPanelEditState != kValueEditing) {
+        m_bClockShortcut = 0;
+        m_Panel.DisplayMode() = 1;
+        m_nPanelEditState = -1;
+        ShowStatusScreen();
+        return;
+    }
+    if (m_Panel.DisplayMode() == 1)
+        EscapeOnStatusDisplay();
+    else
+        EscapeInMenu();
+    Invalidate(TRUE);
+}
+
+void CTamblePCView::EscapeOnStatusDisplay()
+{
+    CPanelState& panel = m_Panel;
+    const auto takeSaved = [&panel] { panel.m_nCursorSavedGlyph = panel.LcdCell(panel.LcdCursor()); };
+    const auto savedPasswordGlyph = [this] { return m_nProgramPassword ? kMaskedDigit : LcdGlyph::FirstDigit; };
+    if (panel.HmiDisplay()) {
+        if (panel.HmiValueEditing()) {
+            panel.HmiValueEditing() = 0;
+            RenderHmiScreen(panel.HmiMessageNumber());
+            takeSaved();
+        } else if (panel.HmiCursorShown()) {
+            panel.LcdCell(panel.LcdCursor()) = panel.m_nCursorSavedGlyph;
+            panel.HmiCursorShown() = 0;
+        } else {
+            panel.HmiDisplay() = 0;
+            if (panel.ActiveHmiCount() > 0)
+                OpenMainMenu();
+            else
+                ShowStatusScreen();
+        }
+        return;
+    }
+    if (m_nProgramPassword >= kMenuLock) {
+        if (panel.StatusPasswordPage()) {
+            panel.StatusPasswordPage() = 0;
+            panel.DisplayMode() = 1;
+            panel.MenuState() = 0;
+        } else {
+            panel.StatusPasswordPage() = 1;
+            panel.DisplayMode() = kMenuPage;
+            panel.MenuState() = 11;
+            m_nPanelEditState = 0;
+            ShowPasswordPage();
+            panel.LcdCursor() = kPasswordCursor;
+            panel.m_nCursorSavedGlyph = savedPasswordGlyph();
+        }
+        return;
+    }
+    const bool running = m_bSimulating || m_bMonitoring;
+    if (running) {
+        if (panel.ActiveHmiCount() == 0) {
+            OpenMainMenu();
+        } else if (m_bPanelPasswordPrompt && m_nPanelEditState == kValueEditing) {
+            m_nPanelEditState = -1;
+            ShowPasswordPage();
+            takeSaved();
+        } else if (m_bPanelPasswordPrompt) {
+            m_bPanelPasswordPrompt = 0;
+        } else if (!m_nProgramPassword) {
+            OpenMainMenu();
+        } else {
+            m_bPanelPasswordPrompt = 1;
+            for (int c = 0; c < kPromptCells; ++c)
+                panel.LcdCell(c) = LcdGlyph::Blank;
+            for (int d = 0; d < kEditDigits; ++d)
+                panel.HmiEditDigit(d) = 0;
+            ShowPasswordPage();
+            panel.LcdCursor() = kPromptCursor;
+            panel.m_nCursorSavedGlyph = savedPasswordGlyph();
+        }
+        return;
+    }
+    if (!m_bPanelPasswordPrompt) {
+        OpenMainMenu();
+    } else if (m_nPanelEditState == kValueEditing) {
+        m_nPanelEditState = 0;
+        ShowPasswordPage();
+        takeSaved();
+    } else {
+        m_bPanelPasswordPrompt = 0;
+        ShowStatusScreen();
+    }
+}
+
+void CTamblePCView::EscapeInMenu()
+{
+    CPanelState& panel = m_Panel;
+    const int state = panel.MenuState();
+    const bool editing = m_nPanelEditState == kValueEditing;
+    const auto takeSaved = [&panel] {
+        const int cursor = panel.LcdCursor();
+        if (cursor >= 0 && cursor < CPanelState::kBufferCells)
+            panel.m_nCursorSavedGlyph = panel.LcdCell(cursor);
+    };
+    switch (state) {
+    case 0:
+        panel.DisplayMode() = 1;
+        m_nPanelEditState = -1;
+        if (panel.ActiveHmiCount() == 0)
+            ShowStatusScreen();
+        return;
+    case 1:
+        // A block page of program editing is left by its own rows.
+        if (m_nPanelEditState != 0)
+            return;
+        panel.DisplayMode() = kMenuPage;
+        panel.MenuState() = 0;
+        panel.LcdCursor() = 0;
+        BuildMainMenu();
+        panel.m_nCursorSavedGlyph = kMenuPointer;
+        return;
+    case 2:
+        return;   // the block parameter pages leave by their own rows
+    case 4:
+        if (m_nPanelEditState != 1)
+            ReturnToMainMenu(3);
+        return;
+    case 8:
+        if (editing) {
+            m_nPanelEditState = 0;
+            ShowSetupScreen();
+            takeSaved();
+        } else {
+            ReturnToMainMenu(7);
+            m_nPanelSetupPage = 1;
+        }
+        return;
+    case 9:
+        if (editing) {
+            m_nPanelEditState = 0;
+            if (panel.LcdCell(kClockMarkCell) == kClockPageMark)
+                ShowClockScreen();
+            else
+                ShowSummerTimeScreen();
+            panel.LcdCursor() = kOffPageCursor;
+            takeSaved();
+        } else {
+            ReturnToMainMenu(8);
+        }
+        return;
+    case 10:
+        if (editing) {
+            m_nPanelEditState = 0;
+            ShowAnalogSetScreen();
+            takeSaved();
+        } else {
+            ReturnToMainMenu(9);
+        }
+        return;
+    case 11:
+        if (editing) {
+            m_nPanelEditState = 0;
+            ShowPasswordPage();
+            for (int d = 4; d < 8; ++d)
+                panel.HmiEditDigit(d) = 0;
+            takeSaved();
+            return;
+        }
+        // The lock's password page goes back to the status display.
+        if (panel.StatusPasswordPage()) {
+            panel.StatusPasswordPage() = 0;
+            panel.DisplayMode() = 1;
+        }
+        ReturnToMainMenu(10);
+        if (panel.DisplayMode() == 1)
+            ShowStatusScreen();
+        return;
+    case 12:
+        if (editing) {
+            m_nPanelEditState = 0;
+            ShowLanguagePage();
+            takeSaved();
+        } else {
+            ReturnToMainMenu(11);
+        }
+        return;
+    case 3:
+    case 5:
+    case 6:
+    case 7:
+    case 13:
+        if (editing) {
+            m_nPanelEditState = 0;
+        } else {
+            m_nDataRegFirstLine = 0;
+            ReturnToMainMenu(state - 1);
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void CTamblePCView::LeavePanelField()
+{
+    if (m_bKeyPadMode && (m_nPanelEditState == 1 || m_nPanelEditState == 2))
+        PanelEscapeKey();
+}
