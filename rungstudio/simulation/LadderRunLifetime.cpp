@@ -98,7 +98,6 @@ void CLadderRunState::ClearElementRecords()
         pwm.nSelectedPair = -1;
     Clear(m_LinkEnable);
     m_ShiftState = SShiftState{};
-    m_ShiftState.nPosition = 1;
     Clear(m_AddSubState);
     Clear(m_MulDivState);
     Clear(m_PidState);

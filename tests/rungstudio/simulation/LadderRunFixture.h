@@ -26,9 +26,11 @@ public:
         m_nOperandRefreshes += operandsChanged ? 1 : 0;
     }
     int HighSpeedValue(int input) const override { return m_HighSpeed[input - 1]; }
+    BOOL IsMonitoringRelay() const override { return m_bMonitoring; }
 
     std::map<UINT_PTR, BOOL> m_Timers;
     BOOL m_bLinked = FALSE;
+    BOOL m_bMonitoring = FALSE;
     int m_nStation = 1;
     CStatusBits m_Words;
     int m_nRefreshes = 0;
