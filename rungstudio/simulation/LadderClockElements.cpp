@@ -29,7 +29,7 @@ int Weekday(BYTE code)
 
 int TimeOf(BYTE hour, BYTE minute)
 {
-    return Bcd(hour) * 60 + Bcd(minute);
+    return BcdToBinary(hour) * 60 + BcdToBinary(minute);
 }
 
 bool DayInRange(int day, int from, int to)
@@ -87,10 +87,10 @@ bool WeeklyWindow(const BYTE* r, const ClockNow& now)
 // year's end when the on date comes later in the year.
 bool DateWindow(const BYTE* r, const ClockNow& now)
 {
-    const int onYear = Bcd(r[2]);
-    const int offYear = Bcd(r[3]);
-    const int on = Bcd(r[4]) * 100 + Bcd(r[5]);
-    const int off = Bcd(r[6]) * 100 + Bcd(r[7]);
+    const int onYear = BcdToBinary(r[2]);
+    const int offYear = BcdToBinary(r[3]);
+    const int on = BcdToBinary(r[4]) * 100 + BcdToBinary(r[5]);
+    const int off = BcdToBinary(r[6]) * 100 + BcdToBinary(r[7]);
     const int today = now.month * 100 + now.day;
     if (onYear == 0 && offYear == 0)
         return InWindow(today, on, off);
@@ -99,8 +99,8 @@ bool DateWindow(const BYTE* r, const ClockNow& now)
 
 bool MomentOfWeek(const BYTE* r, const ClockNow& now)
 {
-    return now.weekday == Weekday(r[3]) && now.hour == Bcd(r[4]) && now.minute == Bcd(r[5]) &&
-           now.second == Bcd(r[7]);
+    return now.weekday == Weekday(r[3]) && now.hour == BcdToBinary(r[4]) && now.minute == BcdToBinary(r[5]) &&
+           now.second == BcdToBinary(r[7]);
 }
 
 } // namespace

@@ -146,7 +146,7 @@ void CLadderRunState::LoadElementOperands(int kind, int index)
             SModbusState& modbus = m_ModbusState[index];
             modbus.nValue1 = ParamValueSigned(FieldAt(record, 2));
             modbus.nValue2 = ParamValueSigned(FieldAt(record, 5));
-            modbus.nAddressValue = record[8] * 100 + Bcd(record[9]);
+            modbus.nAddressValue = record[8] * 100 + BcdToBinary(record[9]);
         }
         break;
     }

@@ -49,7 +49,7 @@ void CLadderRunState::ExchangeLinkWords(int number)
     const int count = record[1] >> 4;
     const int first = record[3];
     const bool send = (record[1] & 0x0F) == kSendDirection;
-    const int firstWord = send ? kWordsPerStation * (StationNumber() % kWordsPerStation) : Bcd(record[4]) - 1;
+    const int firstWord = send ? kWordsPerStation * (StationNumber() % kWordsPerStation) : BcdToBinary(record[4]) - 1;
     for (int k = 0; k < count; ++k) {
         const int operand = first + k;
         const int word = firstWord + k;

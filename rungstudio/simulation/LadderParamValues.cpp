@@ -3,6 +3,8 @@
 // elements, and the live values their references name.
 #include "simulation/CLadderRunState.h"
 
+#include "operands/AnalogOperand.h"
+#include "operands/OperandFamilies.h"
 #include "simulation/SimulationLimits.h"
 
 using namespace simlimits;
@@ -37,9 +39,16 @@ enum SignedKind {
 const int kUnsignedAnalogOutput = 2;
 const int kUnsignedToSignedKind = kTemperature - 1;
 
-int FiveDigitConstant(const OperandField& field)
+// The signed kind of a one-letter reference of an unsigned field.
+int SignedKindOfLetter(char letter)
 {
-    return (field.b0 & 0x0F) * 10000 + Bcd(field.b1) * 100 + Bcd(field.b2);
+    switch (letter) {
+    case 'A': return kAnalogInput;
+    case 'T': return kTimerValue;
+    case 'C': return kCounterValue;
+    case 'V': return kScaledInput;
+    }
+    return 0;
 }
 
 } // namespace
@@ -56,8 +65,8 @@ int CLadderRunState::ScaledAnalogInput(int number)
     const BYTE* record = m_Grid.m_AnalogInTable.Record(number);
     if (!record || !InFamily(number, kAnalogInputs))
         return 0;
-    const int gain = (record[1] & 0x0F) * 100 + Bcd(record[2]);
-    const int offset = (record[3] & 0xF0) ? -Bcd(record[4]) : Bcd(record[4]);
+    const int gain = (record[1] & 0x0F) * 100 + BcdToBinary(record[2]);
+    const int offset = (record[3] & 0xF0) ? -BcdToBinary(record[4]) : BcdToBinary(record[4]);
     const double scaled = (double(gain) * m_fAnalogIn[number - 1] + offset) * 100;
     m_ScaledAnalog[number - 1] = Clamp((long long)scaled, -999999, 999999);
     return m_ScaledAnalog[number - 1];
@@ -118,12 +127,11 @@ int CLadderRunState::ReferenceValue(int kind, int number, int depth)
 int CLadderRunState::ParamValue(const OperandField& field, int digits)
 {
     const int limit = digits == 3 ? 999999 : 9999;
-    const int n = field.b0 & 0x0F;
     int value = 0;
     if (field.b0 < 0xA0) {
-        value = Bcd(field.b0) * 100 + Bcd(field.b1);
+        value = BcdToBinary(field.b0) * 100 + BcdToBinary(field.b1);
         if (digits == 3)
-            value = value * 100 + Bcd(field.b2);
+            value = value * 100 + BcdToBinary(field.b2);
     } else if (field.b0 == 0xA0) {
         if (field.b1 == kUnsignedAnalogOutput)
             value = InFamily(field.b2, kAnalogOutputs)
@@ -131,18 +139,9 @@ int CLadderRunState::ParamValue(const OperandField& field, int digits)
                         : 0;
         else if (field.b1 >= 1 && field.b1 <= 8)
             value = ReferenceValue(field.b1 + kUnsignedToSignedKind, field.b2, 0);
-    } else if (field.b0 <= 0xB0) {
-        value = AnalogInputValue(n);
-    } else if (field.b0 <= 0xC0) {
-        value = ReferenceValue(kTimerValue, n, 0);
-    } else if (field.b0 <= 0xD0) {
-        value = ReferenceValue(kCounterValue, n, 0);
-    } else if (field.b0 <= 0xDF) {
-        value = ScaledAnalogInput(n);
-    } else if (field.b0 <= 0xEF) {
-        value = ReferenceValue(kTimerValue, 16 + n, 0);
     } else {
-        value = ReferenceValue(kCounterValue, 16 + n, 0);
+        const ProgramCodeLetter reference = ProgramCodeLetterOf(field.b0);
+        value = ReferenceValue(SignedKindOfLetter(reference.letter), reference.number, 0);
     }
     return Clamp(value, 0, limit);
 }
@@ -157,12 +156,11 @@ int CLadderRunState::SignedValue(const OperandField& field, int depth)
     if (depth > kMaxReferenceDepth)
         return 0;
     if (field.b0 < 0xF0 && field.b2 == 0xFF)
-        return Bcd(field.b0) * 100 + Bcd(field.b1);
+        return BcdToBinary(field.b0) * 100 + BcdToBinary(field.b1);
     const int kind = field.b0 < 0xF0 ? field.b0 >> 4 : field.b0 & 0x0F;
-    if (kind == kPositiveConstant)
-        return FiveDigitConstant(field);
-    if (kind == kNegativeConstant)
-        return -FiveDigitConstant(field);
+    // The compact form names its kind in the low nibble: no ten-thousands.
+    if (kind == kPositiveConstant || kind == kNegativeConstant)
+        return AnalogConstantValue({BYTE(field.b0 < 0xF0 ? field.b0 : kind << 4), field.b1, field.b2});
     return ReferenceValue(kind, field.b1, depth);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// Small helpers the element rules of a run share: limits, packed decimal
-// bytes and the bounds of the operand families a record may name.
+// Small helpers the element rules of a run share: limits and the bounds of
+// the operand families a record may name; packed decimal bytes by
+// BcdToBinary.
+#include "operands/OperandCodes.h"
 #include "core/Types.h"
 
 #include <algorithm>
@@ -13,12 +15,6 @@ inline constexpr int kWordMax = 32767;
 inline int Clamp(long long value, long long low, long long high)
 {
     return int(std::min(std::max(value, low), high));
-}
-
-// Two decimal digits of a packed byte; a nibble above 9 counts as it is.
-inline int Bcd(BYTE b)
-{
-    return (b >> 4) * 10 + (b & 0x0F);
 }
 
 // Whether number (from 1) names one of count operands of its family.

@@ -2,6 +2,7 @@
 // A ladder program and its run state without a window: helpers that fill
 // the grid, and one scan in the order the view's scan timer runs it.
 #include "grid/CLadderGrid.h"
+#include "operands/AnalogOperand.h"
 #include "simulation/CLadderRunState.h"
 #include "simulation/CWallClock.h"
 #include "toolwindows/CStatusBits.h"
@@ -81,10 +82,10 @@ public:
     // A signed field holding a constant or a reference of kind 2 to 13.
     static void PutSignedConstant(BYTE* field, int value)
     {
-        const int magnitude = value < 0 ? -value : value;
-        field[0] = BYTE((value < 0 ? 0x10 : 0) | magnitude / 10000);
-        field[1] = Bcd(magnitude / 100);
-        field[2] = Bcd(magnitude);
+        const OperandField constant = AnalogConstant(value);
+        field[0] = constant.b0;
+        field[1] = constant.b1;
+        field[2] = constant.b2;
     }
     static void PutSignedReference(BYTE* field, int kind, int number)
     {
