@@ -98,6 +98,10 @@ public:
     int SimulateRamp(int index);
 
     // ---- What the run needs of its window (the view overrides) ------------
+    // The window's timers of the elements: the counters' gate (500 ms) and
+    // the two PWM channels (400 ms).
+    static constexpr UINT_PTR kGateTimerId = 5;
+    static constexpr UINT_PTR kPwmTimerIds[2] = {14, 19};
     // Starts (run) or kills an element's timer: 5 the counters' gate, 14
     // and 19 the PWM channels.
     virtual void RunElementTimer(UINT_PTR id, BOOL run) { (void)id, (void)run; }

@@ -10,7 +10,6 @@ using namespace simlimits;
 namespace {
 
 const int kCountMax = 999999;
-const UINT_PTR kCounterGateTimer = 5;
 
 int Step(int count, int step)
 {
@@ -111,7 +110,7 @@ int CLadderRunState::SimulateWindowCounter(int index, const BYTE* record)
     int output = m_COutput[index];
     if (!counter.nCountInput) {
         if (counter.nPreviousInput) {
-            RunElementTimer(kCounterGateTimer, FALSE);
+            RunElementTimer(kGateTimerId, FALSE);
             m_bCounterGateRunning = 0;
             m_fCounterGateTime = 0;
             counter.nCount = 0;
@@ -120,7 +119,7 @@ int CLadderRunState::SimulateWindowCounter(int index, const BYTE* record)
         return 0;
     }
     if (!m_bCounterGateRunning) {
-        RunElementTimer(kCounterGateTimer, TRUE);
+        RunElementTimer(kGateTimerId, TRUE);
         m_bCounterGateRunning = 1;
     }
     const int input = record[counterrecord::kMode] & 0x0F;

@@ -6,7 +6,6 @@
 
 namespace {
 
-const UINT_PTR kChannelTimers[2] = {14, 19};
 const int kPulseTrain = 2;
 
 } // namespace
@@ -21,14 +20,14 @@ int CLadderRunState::SimulatePwm(int index)
     int& q = m_QState[index];
     if (!pwm.bEnable) {
         if (pwm.bPrevEnable)
-            RunElementTimer(kChannelTimers[index], FALSE);
+            RunElementTimer(kPwmTimerIds[index], FALSE);
         pwm.nSelectedPair = 0;
         pwm.nPulsesDue = 0;
         q = 0;
         return 0;
     }
     if (!pwm.bPrevEnable)
-        RunElementTimer(kChannelTimers[index], TRUE);
+        RunElementTimer(kPwmTimerIds[index], TRUE);
     if ((record[1] >> 4) == kPulseTrain) {
         if (!pwm.bPrevEnable) {
             elapsed = 0;

@@ -6,7 +6,6 @@
 
 namespace {
 
-const UINT_PTR kCounterGateTimer = 5;
 const UINT kCounterGatePeriod = 500;
 const UINT kPwmPeriod = 400;
 
@@ -15,7 +14,7 @@ const UINT kPwmPeriod = 400;
 void CQM5LADDERView::RunElementTimer(UINT_PTR id, BOOL run)
 {
     if (run)
-        SetTimer(id, id == kCounterGateTimer ? kCounterGatePeriod : kPwmPeriod, nullptr);
+        SetTimer(id, id == kGateTimerId ? kCounterGatePeriod : kPwmPeriod, nullptr);
     else
         KillTimer(id);
 }
