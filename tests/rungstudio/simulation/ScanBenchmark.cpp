@@ -57,7 +57,7 @@ std::vector<std::string> EveryElementCoil()
     std::vector<std::string> coils;
     const auto add = [&coils](char prefix, const char* letters, int count) {
         for (int n = 1; n <= count; ++n) {
-            char text[5];
+            char text[16];
             std::snprintf(text, sizeof text, "%c%s%.2X", prefix, letters, n);
             coils.push_back(text);
         }
