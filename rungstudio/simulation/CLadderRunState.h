@@ -41,8 +41,8 @@ public:
     // Keeps the outputs for the stimulus rules and moves M31 and M32.
     void BeginScan();
     // Steps from the cell states to the clock: states, power flow, coils,
-    // the shift outputs and the analog outputs,
-    // states again for the display, the clock registers.
+    // the shift and analog outputs, states again for the display, the clock
+    // registers.
     void ScanProgram();
     // The rules that fire after this scan (outputs compared with BeginScan's).
     std::vector<FiredStimulusRule> FindFiredStimulusRules() const;
