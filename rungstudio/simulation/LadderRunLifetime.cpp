@@ -1,14 +1,15 @@
 // Starting and ending a run: what a start clears and what an end resets.
 #include "simulation/CLadderRunState.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace {
 
+// Every entry as a new one: zeros, or a record's own starting values.
 template <class T, size_t N>
 void Clear(T (&array)[N])
 {
-    std::memset(array, 0, sizeof array);
+    std::fill(std::begin(array), std::end(array), T{});
 }
 
 } // namespace
