@@ -4,8 +4,8 @@
 #include "simulation/CLadderRunState.h"
 
 #include "grid/RtcRecord.h"
+#include "protocol/CRelayProtocol.h"
 #include "simulation/CWallClock.h"
-#include "simulation/RelayClockValues.h"
 #include "simulation/SimulationLimits.h"
 
 using namespace simlimits;
@@ -112,8 +112,7 @@ int CLadderRunState::SimulateClock(int index)
         return 0;
     ClockNow now{};
     if (ReadsRelayClock()) {
-        now = ClockNow{g_nClockYear, g_nClockMonth, g_nClockDay, g_nClockWeekday,
-                       g_nClockHour, g_nClockMinute, g_nClockSecond};
+        now = ClockNow{g_nRtcYear, g_nRtcMonth, g_nRtcDay, g_nRtcWeekday, g_nRtcHour, g_nRtcMinute, g_nRtcSecond};
     } else {
         const CTime pc = CWallClock::Get().Now();
         now = ClockNow{pc.GetYear() % 100, pc.GetMonth(), pc.GetDay(), pc.GetDayOfWeek() - 1,

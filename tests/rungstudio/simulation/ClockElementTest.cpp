@@ -2,7 +2,7 @@
 // (12 December 2026 is a Saturday).
 #include "LadderRunFixture.h"
 
-#include "simulation/RelayClockValues.h"
+#include "protocol/CRelayProtocol.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ TEST_F(ClockElementTest, OneSecondOfTheWeekReadsTheSecondFromByteSeven)
 TEST_F(ClockElementTest, LinkedReadsTheRelaysClockDisabledAndUnusedModes)
 {
     SetClock(4, 0, kSaturday, 12, 30, 0, 15, true);
-    g_nClockWeekday = 6, g_nClockHour = 12, g_nClockMinute = 30, g_nClockSecond = 15;
+    g_nRtcWeekday = 6, g_nRtcHour = 12, g_nRtcMinute = 30, g_nRtcSecond = 15;
     m_run.m_bLinked = TRUE;
     EXPECT_EQ(At(2026, 12, 9, 1, 0, 0), 1) << "the relay's Saturday, not the PC's Wednesday";
     m_run.m_bLinked = FALSE;
