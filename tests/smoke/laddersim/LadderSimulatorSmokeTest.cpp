@@ -3,7 +3,8 @@
 // (the status bar says so); two pictures of the screen a scan apart show
 // Q01 and M01 taking turns in the simulation colour (M32 drives Q01, Q01
 // drives M01); a timer that runs, a counter fed by M32 and an add/subtract
-// element summing their values move with the scans and the timer advances;
+// element summing their values move with the scans and the timer advances,
+// their pinned labels showing the values;
 // Relay > Simulator, clicked on the menu bar, stops it. The pictures land
 // in the test-picture folder for a person to look at.
 #include "smoke/support/ScreenPictures.h"
@@ -87,6 +88,9 @@ protected:
         if (step == 2) {
             view->SendMessage(WM_TIMER, kScanTimer, 0);
             TakeScanPicture(view, 1, "rungstudio-sim-scan-2.png");
+            // The labels of the three elements show their values in force.
+            for (int line = 2; line < 5; ++line)
+                view->m_LabelPinned[line] = 1;
             return TRUE;
         }
         if (step == 3) {
