@@ -9,8 +9,11 @@
 #include "grid/CLadderGrid.h"
 #include "simulation/LadderElementStates.h"
 #include "simulation/LadderRegisterValues.h"
+#include "operands/OperandField.h"
 
 #include <vector>
+
+class CStatusBits;
 
 // A stimulus rule whose outputs reached its levels in this scan: its action
 // follows after `delay` milliseconds.
@@ -38,7 +41,8 @@ public:
     // Keeps the outputs for the stimulus rules and moves M31 and M32.
     void BeginScan();
     // Steps from the cell states to the clock: states, power flow, coils,
-    // states again for the display, the clock registers.
+    // the shift and analog outputs, states again for the display, the clock
+    // registers.
     void ScanProgram();
     // The rules that fire after this scan (outputs compared with BeginScan's).
     std::vector<FiredStimulusRule> FindFiredStimulusRules() const;
@@ -63,6 +67,55 @@ public:
     int SimulateElement(char prefix, char letter, int index);
     // 0 when every reference chain of the element ends, else 1.
     virtual int ValidateSimProgram(char prefix, char letter, int number);
+
+    // ---- Parameter values (LadderParamValues.cpp, LadderElementOperands.cpp)
+    // An unsigned field: digits 2 gives a value of four decimal digits, 3 of six.
+    int ParamValue(const OperandField& field, int digits);
+    // A signed field: a constant or a reference by its kind.
+    int ParamValueSigned(const OperandField& field);
+    // Scaled analog input n (1 to 8); also kept in m_ScaledAnalog.
+    int ScaledAnalogInput(int number);
+    // Fills the state record of element index + 1 of the kind (7 T, 8 C,
+    // 10 G, 13 P, 20 AS, 21 MD, 22 PI, 23 MX, 24 AR, 31 DR, 34 MU) with the
+    // present values of its fields.
+    void LoadElementOperands(int kind, int index);
+    // Follows the analog output and data register references of a field
+    // (type 1 unsigned, 2 signed); 1 once the steps of one coil pass six.
+    int CheckChain(const OperandField& field, int type);
+
+    // ---- Timers, counters and switching elements --------------------------
+    // Elapsed tenths of a second in the timer's unit (minutes for unit 4,
+    // 0 for their first 6 s; seconds otherwise).
+    static float ElapsedToUnit(float tenths, int unit);
+    // Switches the shift element's outputs after the coils (step 8).
+    void UpdateShiftOutputs();
+    // The analog outputs from their sources and the scaled inputs.
+    void SimulateAnalogOutputs();
+    // While monitoring: the powered data links exchange their words with the
+    // status panel as in the simulation.
+    void UpdateLinkWordsOnline();
+    // The analog ramp's step.
+    int SimulateRamp(int index);
+
+    // ---- What the run needs of its window (the view overrides) ------------
+    // The window's timers of the elements: the counters' gate (500 ms) and
+    // the two PWM channels (400 ms).
+    static constexpr UINT_PTR kGateTimerId = 5;
+    static constexpr UINT_PTR kPwmTimerIds[2] = {14, 19};
+    // Starts (run) or kills an element's timer: 5 the counters' gate, 14
+    // and 19 the PWM channels.
+    virtual void RunElementTimer(UINT_PTR id, BOOL run) { (void)id, (void)run; }
+    // While linked, the clock elements read the relay's clock.
+    virtual BOOL ReadsRelayClock() const { return FALSE; }
+    // The document's station number: a sending link writes its words.
+    virtual int StationNumber() const { return 0; }
+    // The 64 link words of the status panel, when it has them.
+    virtual CStatusBits* LinkWords() { return nullptr; }
+    // The tool windows that show the link words and, after a receive, the
+    // operands redraw.
+    virtual void RefreshLinkWordTools(BOOL operandsChanged) { (void)operandsChanged; }
+    // What one edge of high-speed input 1 or 2 adds to a counter.
+    virtual int HighSpeedValue(int input) const { return (void)input, 1; }
     // The relay's own states are shown: the highest-marker register is the
     // relay's then.
     virtual BOOL IsMonitoringRelay() const { return FALSE; }
@@ -122,6 +175,9 @@ public:
     int m_anTempRaw[4] = {};         // tenths of a degree
     float m_fTempIn[4] = {};
 
+    // Data register values are read as signed 16-bit values (a relay setting).
+    int m_bSignedValues = 0;
+
     // ---- Run flags -------------------------------------------------------------
     int m_bFirstScan = 0;
     // Reference steps followed since the last reset of the chain check.
@@ -146,6 +202,39 @@ private:
     void RunElementCoil(char prefix, char letter, int index, bool power);
     void SetStimulusInput(int input, int value, int modelCode);
     void SetAnalogInput(int input, int value);
+    // The element kinds (LadderTimers.cpp, LadderCounters.cpp, ...).
+    int SimulateTimer(int index);
+    int SimulateTwoPhaseTimer(int index);
+    int SimulateCounter(int index);
+    int SimulateWindowCounter(int index, const BYTE* record);
+    int SimulateCompare(int index);
+    int SimulateClock(int index);
+    int SimulatePwm(int index);
+    int SimulateDataLink(int index);
+    int SimulateShift();
+    int SimulateAddSub(int index);
+    int SimulateMulDiv(int index);
+    int SimulatePid(int index);
+    int SimulateMux(int index);
+    int SimulateDataRegister(int index);
+    void RampLevelMode(SRampState& ramp, const BYTE* record);
+    void RampTimeMode(SRampState& ramp, const BYTE* record);
+    // One data link record's exchange of operands and link words.
+    void ExchangeLinkWords(int number);
+    // A contact operand of a record (letter, number) as a contact reads it.
+    int RecordOperandBit(const BYTE* letterAndNumber) const;
+    // The state array of a writable operand family (I, X, Q, Y, M, N) and
+    // its size; nullptr for another letter.
+    int* WritableOperands(char letter, int& count);
+    // Sets an element's marker: family 1 M, 2 N, number 1 to 63.
+    void SetElementMarker(int family, int number, int value);
+    int ReferenceValue(int kind, int number, int depth);
+    int SignedValue(const OperandField& field, int depth);
+    int DataRegisterValue(int number) const;
+    int AnalogInputValue(int number) const;
+    // The signed source field of analog output n (1 to 4) or data register n.
+    OperandField AnalogOutputSource(int number) const;
+    OperandField DataRegisterSource(int number) const;
 
     CLadderGrid& m_Grid;
 };

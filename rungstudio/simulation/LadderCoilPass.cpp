@@ -3,6 +3,7 @@
 // input power stored and its new output from its own evaluation.
 #include "simulation/CLadderRunState.h"
 
+#include "operands/OperandKinds.h"
 #include "protocol/HexDigits.h"
 
 namespace {
@@ -177,15 +178,27 @@ void CLadderRunState::RunElementCoil(char prefix, char letter, int index, bool p
     }
 }
 
-// The function elements' own evaluation. Every kind gives 0 until its
-// rules are in place; the coil pass has stored its input already.
-int CLadderRunState::SimulateElement(char /*prefix*/, char /*letter*/, int /*index*/)
+// The function elements' own evaluation, by kind letter (and, for R and S,
+// the prefix); the coil pass has stored the element's input already.
+int CLadderRunState::SimulateElement(char prefix, char letter, int index)
 {
-    return 0;
-}
-
-// Every element's reference chains end until the elements read references.
-int CLadderRunState::ValidateSimProgram(char /*prefix*/, char /*letter*/, int /*number*/)
-{
+    switch (letter) {
+    case 'T': return SimulateTimer(index);
+    case 'C': return SimulateCounter(index);
+    case 'G': return SimulateCompare(index);
+    case 'R':
+        if (prefix == 'A')
+            return SimulateRamp(index);
+        return prefix == 'D' ? SimulateDataRegister(index) : SimulateClock(index);
+    case 'P': return SimulatePwm(index);
+    case 'L': return SimulateDataLink(index);
+    case 'S': return prefix == 'A' ? SimulateAddSub(index) : SimulateShift();
+    case 'D': return SimulateMulDiv(index);
+    case 'I': return SimulatePid(index);
+    case 'X': return SimulateMux(index);
+    case 'U':
+        LoadElementOperands(kKindModbus, index);
+        return m_ModbusState[index].bEnable;
+    }
     return 0;
 }

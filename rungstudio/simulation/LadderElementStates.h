@@ -41,7 +41,7 @@ struct SShiftState {
     int bPrevEnable;
     int bClock;
     int bPrevClock;
-    int nPosition;       // 1 to the number of outputs
+    int nPosition = 1;   // 1 to the number of outputs
 };
 
 struct SAddSubState {

@@ -1,14 +1,15 @@
 // Starting and ending a run: what a start clears and what an end resets.
 #include "simulation/CLadderRunState.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace {
 
+// Every entry as a new one: zeros, or a record's own starting values.
 template <class T, size_t N>
 void Clear(T (&array)[N])
 {
-    std::memset(array, 0, sizeof array);
+    std::fill(std::begin(array), std::end(array), T{});
 }
 
 } // namespace
@@ -98,7 +99,6 @@ void CLadderRunState::ClearElementRecords()
         pwm.nSelectedPair = -1;
     Clear(m_LinkEnable);
     m_ShiftState = SShiftState{};
-    m_ShiftState.nPosition = 1;
     Clear(m_AddSubState);
     Clear(m_MulDivState);
     Clear(m_PidState);

@@ -64,6 +64,8 @@ void CLadderRunState::ScanProgram()
     EvaluateRowStates(1);
     RunPowerFlow();
     RunCoilPass();
+    UpdateShiftOutputs();
+    SimulateAnalogOutputs();
     EvaluateRowStates(2);
     WriteClock();
 }

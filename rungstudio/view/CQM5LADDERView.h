@@ -140,6 +140,13 @@ public:
     int m_nMarkerClear = 0;
     // Stimulus actions armed and not yet run (timer ids).
     std::set<UINT_PTR> m_PendingStimulusTimers;
+    // What the run's elements ask of the window (view/simulation/RunStateHooks.cpp).
+    void RunElementTimer(UINT_PTR id, BOOL run) override;
+    BOOL ReadsRelayClock() const override { return m_bLinked; }
+    int StationNumber() const override;
+    CStatusBits* LinkWords() override { return m_pStatusBits.get(); }
+    void RefreshLinkWordTools(BOOL operandsChanged) override;
+    int HighSpeedValue(int input) const override;
 
     // ---- What the document asks of the view -----------------------------
     // The program check of the document's model; shows a refusal in a

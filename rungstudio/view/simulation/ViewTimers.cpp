@@ -60,6 +60,7 @@ void CQM5LADDERView::OnTimer(UINT_PTR nIDEvent)
         break;
     case CLinkedView::TIMER_LINK_POLL:
         OnLinkPollTick();
+        UpdateLinkWordsOnline();
         break;
     case kPanelKeyTimer:
     case kPanelMenuTimer:

@@ -2,8 +2,11 @@
 // --gtest_also_run_disabled_tests and read the figures in an optimised build).
 #include "LadderRunFixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -47,6 +50,53 @@ protected:
         return std::chrono::duration<double, std::micro>(spent).count() / scans;
     }
 };
+
+// Every function element's coil, every number of each kind.
+std::vector<std::string> EveryElementCoil()
+{
+    std::vector<std::string> coils;
+    const auto add = [&coils](char prefix, const char* letters, int count) {
+        for (int n = 1; n <= count; ++n) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%c%s%.2X", prefix, letters, n);
+            coils.push_back(text);
+        }
+    };
+    const char normal = 7;
+    add(normal, "T", 31);
+    add(normal, "C", 31);
+    add(normal, "R", 31);
+    add(normal, "G", 31);
+    add('A', "S", 31);
+    add('M', "D", 31);
+    add('P', "I", 15);
+    add('M', "X", 15);
+    add('A', "R", 15);
+    add('M', "U", 15);
+    add(normal, "P", 2);
+    add(normal, "L", 8);
+    add(normal, "S", 1);
+    add('D', "R", 240);
+    return coils;
+}
+
+TEST_F(ScanBenchmark, DISABLED_OneScanWithEveryFunctionElement)
+{
+    const std::vector<std::string> coils = EveryElementCoil();
+    size_t next = 0;
+    for (int part = 1; next < coils.size(); ++part) {
+        FillProgram(0, 500);
+        m_grid.InitElementTables();
+        const int rows = int(std::min(coils.size() - next, size_t(g_RowCount)));
+        for (int row = 0; row < rows; ++row) {
+            const std::string& coil = coils[next++];
+            PutCoil(row, coil[0], coil.c_str() + 1);
+        }
+        std::printf("4-cell rows, %d element coils (part %d of every number), 500 comment lines: "
+                    "%.1f us per scan (goal: well under 1000 us)\n",
+                    rows, part, MicrosecondsPerScan(2000));
+    }
+}
 
 TEST_F(ScanBenchmark, DISABLED_OneScanOfAFullProgram)
 {

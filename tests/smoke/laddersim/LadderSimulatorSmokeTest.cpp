@@ -2,8 +2,11 @@
 // Simulator button of the toolbar, clicked through the X server, starts it
 // (the status bar says so); two pictures of the screen a scan apart show
 // Q01 and M01 taking turns in the simulation colour (M32 drives Q01, Q01
-// drives M01); Relay > Simulator, clicked on the menu bar, stops it. The
-// pictures land in the test-picture folder for a person to look at.
+// drives M01); a timer that runs, a counter fed by M32 and an add/subtract
+// element summing their values move with the scans and the timer advances,
+// their pinned labels showing the values;
+// Relay > Simulator, clicked on the menu bar, stops it. The pictures land
+// in the test-picture folder for a person to look at.
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/ToolBarClick.h"
@@ -40,6 +43,9 @@ struct Observed {
     BOOL simulating = FALSE;
     CString runPane;
     ScanPicture scans[2];
+    int timerValue = -1;
+    int count = -1;
+    int sum = -1;
     BOOL menuClicked = FALSE;
     BOOL stopped = FALSE;
     CString stoppedPane;
@@ -53,6 +59,8 @@ Observed& Seen()
 }
 
 const UINT_PTR kScanTimer = 1;
+const UINT_PTR kTimerAdvance = 2;
+const int kElementScans = 8;
 const UINT kScanMs = 400;
 
 class CSimulatorDriver : public CSmokeStepDriver {
@@ -80,6 +88,20 @@ protected:
         if (step == 2) {
             view->SendMessage(WM_TIMER, kScanTimer, 0);
             TakeScanPicture(view, 1, "rungstudio-sim-scan-2.png");
+            // The labels of the three elements show their values in force.
+            for (int line = 2; line < 5; ++line)
+                view->m_LabelPinned[line] = 1;
+            return TRUE;
+        }
+        if (step == 3) {
+            for (int scan = 0; scan < kElementScans; ++scan) {
+                view->SendMessage(WM_TIMER, kTimerAdvance, 0);
+                view->SendMessage(WM_TIMER, kScanTimer, 0);
+            }
+            Seen().timerValue = view->m_TimerState[0].nValue;
+            Seen().count = view->m_CounterState[0].nCount;
+            Seen().sum = view->m_AddSubState[0].nResult;
+            SaveScreen("rungstudio-sim-elements.png", Seen().pictures);
             view->SetTimer(kScanTimer, kScanMs, nullptr);
             return TRUE;
         }
@@ -129,7 +151,9 @@ void PutCell(CQM5LADDERView* view, int row, int cell, const char* bytes)
     std::memcpy(view->m_Text + row * 16 + cell * 4, bytes, 4);
 }
 
-// M32 drives Q01; Q01 drives M01, a scan later.
+// M32 drives Q01; Q01 drives M01, a scan later. T01 (on-delay, 0.1 s
+// steps, 99.9 s) runs from the start; M32 counts C01 up; AS01 adds T01's
+// value and C01's count.
 bool WriteProgram(const std::string& path)
 {
     CResourceLibrary library;
@@ -153,6 +177,19 @@ bool WriteProgram(const std::string& path)
         PutCell(view, 1, 1, "----");
         PutCell(view, 1, 2, "----");
         PutCell(view, 1, 3, "\x07M01");
+        const char* const elements[3][2] = {{"----", "\x07T01"}, {"M32-", "\x07" "C01"}, {"----", "AS01"}};
+        for (int row = 2; row < 5; ++row) {
+            PutCell(view, row, 0, elements[row - 2][0]);
+            PutCell(view, row, 1, "----");
+            PutCell(view, row, 2, "----");
+            PutCell(view, row, 3, elements[row - 2][1]);
+        }
+        const BYTE timer[] = {0x81, 0x12, 0x09, 0x99, 'L', 'o', 0};
+        std::memcpy(view->m_TimerTable.Record(1), timer, sizeof timer);
+        const BYTE counter[] = {0x81, 0x10, 0x00, 0x09, 'L', 'o', 'L', 'o', 0x99};
+        std::memcpy(view->m_CounterTable.Record(1), counter, sizeof counter);
+        const BYTE addSub[] = {0x81, 0x40, 1, 0, 0x50, 1, 0, 0, 0, 0};
+        std::memcpy(view->m_AddSubTable.Record(1), addSub, sizeof addSub);
         view->RebuildAddressUsage();
         view->RebuildUsageTables();
         written = doc.WriteProgramFile(path.c_str());
@@ -194,9 +231,12 @@ TEST(LadderSimulatorSmokeTest, TheSimulatorButtonRunsTheProgramAndTheMenuStopsIt
     for (const ScanPicture& scan : seen.scans)
         EXPECT_NE(scan.q01, scan.m01) << "Q01 and M01 take turns";
     EXPECT_NE(seen.scans[0].q01, seen.scans[1].q01);
+    EXPECT_GE(seen.timerValue, kElementScans * 4) << "the timer ran";
+    EXPECT_GE(seen.count, kElementScans / 2 - 1) << "M32 counted";
+    EXPECT_EQ(seen.sum, seen.timerValue + seen.count);
     EXPECT_TRUE(seen.menuClicked);
     EXPECT_TRUE(seen.stopped);
     EXPECT_NE(seen.stoppedPane.Find("Stopped"), -1) << seen.stoppedPane.c_str();
-    EXPECT_EQ(seen.pictures.size(), 3u);
+    EXPECT_EQ(seen.pictures.size(), 4u);
     std::system(("rm -rf '" + dir + "'").c_str());
 }

@@ -11,6 +11,14 @@ namespace {
 
 const UINT_PTR kRunTimers[] = {1, 2, 5, 14, 19};
 
+// A signed field naming data register `number`.
+void PutSignedRef(BYTE* field, int number)
+{
+    field[0] = 0x80;
+    field[1] = BYTE(number);
+    field[2] = 0;
+}
+
 class Simulator : public LadderWindowFixture {
 protected:
     void SetUp() override
@@ -167,6 +175,49 @@ TEST_F(Simulator, AProgramTheCheckRefusesStaysOff)
     EXPECT_FALSE(m_view->m_bSimulating);
     EXPECT_FALSE(Running(1));
     EXPECT_FALSE(m_backend.GetMessageBoxes().empty());
+}
+
+TEST_F(Simulator, AReferenceLoopOfTheProgramRefusesTheRun)
+{
+    PutSignedRef(m_view->m_AddSubTable.Record(1) + 1, 1);
+    PutSignedRef(m_view->m_DataRegTable.Record(1) + 1, 2);
+    PutSignedRef(m_view->m_DataRegTable.Record(2) + 1, 1);
+    PutCoil(0, 'A', "S01");
+    m_view->RebuildAddressUsage();
+    const size_t shown = m_backend.GetMessageBoxes().size();
+    Toggle();
+    EXPECT_FALSE(m_view->m_bSimulating);
+    ASSERT_EQ(m_backend.GetMessageBoxes().size(), shown + 1);
+    EXPECT_NE(m_backend.GetMessageBoxes().back().text.Find("AS01"), -1);
+    PutSignedRef(m_view->m_DataRegTable.Record(2) + 1, 3);
+    Toggle();
+    EXPECT_TRUE(m_view->m_bSimulating) << "a chain that ends runs";
+}
+
+TEST_F(Simulator, ElementsStartAndStopTheirOwnTimers)
+{
+    for (int row = 0; row < 2; ++row) {
+        PutContact(row, 0, "I01");
+        PutContact(row, 1, "-  ");
+        PutContact(row, 2, "-  ");
+    }
+    PutCoil(0, kNormal, "P02");
+    PutCoil(1, kNormal, "C01");
+    m_view->m_CounterTable.Record(1)[1] = 0x81;
+    m_view->m_nHsInputSetting[1] = 7;
+    m_view->RebuildAddressUsage();
+    Toggle();
+    ASSERT_TRUE(m_view->m_bSimulating);
+    m_view->m_IState[0] = 1;
+    Scan();
+    Scan();
+    EXPECT_EQ(m_backend.GetTimerInterval(m_view, 19), 400u);
+    EXPECT_EQ(m_backend.GetTimerInterval(m_view, 5), 500u);
+    EXPECT_EQ(m_view->HighSpeedValue(2), 7);
+    m_view->m_IState[0] = 0;
+    Scan();
+    EXPECT_FALSE(Running(19));
+    EXPECT_FALSE(Running(5));
 }
 
 // A stand-in for an element whose references never end.

@@ -1,0 +1,39 @@
+// What the run's elements ask of the view: their timers, the document's
+// station, the status panel's link words and the high-speed values.
+#include "view/CQM5LADDERView.h"
+
+#include "document/CQM5LADDERDoc.h"
+
+namespace {
+
+const UINT kCounterGatePeriod = 500;
+const UINT kPwmPeriod = 400;
+
+} // namespace
+
+void CQM5LADDERView::RunElementTimer(UINT_PTR id, BOOL run)
+{
+    if (run)
+        SetTimer(id, id == kGateTimerId ? kCounterGatePeriod : kPwmPeriod, nullptr);
+    else
+        KillTimer(id);
+}
+
+int CQM5LADDERView::StationNumber() const
+{
+    const CQM5LADDERDoc* document = GetDocument();
+    return document ? document->m_nStationNo : 0;
+}
+
+// The status panel shows the words; the operands a receive changed show on
+// the grid with the next repaint.
+void CQM5LADDERView::RefreshLinkWordTools(BOOL /*operandsChanged*/)
+{
+    if (m_pStatusPanelDlg && m_pStatusPanelDlg->GetSafeHwnd())
+        m_pStatusPanelDlg->RefreshBits();
+}
+
+int CQM5LADDERView::HighSpeedValue(int input) const
+{
+    return input == 1 || input == 2 ? m_nHsInputSetting[input - 1] : 0;
+}
