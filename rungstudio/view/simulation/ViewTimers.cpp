@@ -61,6 +61,10 @@ void CQM5LADDERView::OnTimer(UINT_PTR nIDEvent)
     case CLinkedView::TIMER_LINK_POLL:
         OnLinkPollTick();
         break;
+    case CLinkedView::TIMER_UPLOAD_STEP:
+    case CLinkedView::TIMER_DOWNLOAD_STEP:
+        OnProgramTransferTick(nIDEvent);
+        break;
     case kPanelKeyTimer:
     case kPanelMenuTimer:
     case kPanelBlinkTimer:
