@@ -196,11 +196,13 @@ CString NumberedFamilyRule(const char* row)
     return CString();
 }
 
+// A clock coil is kind R under a prefix that makes it neither an AR nor a
+// DR coil; those two are named as pairs below.
 CString CoilRuleBeforeScreens(const char* coil)
 {
     if (coil[0] == 'A')
         return CString();
-    if (coil[1] == 'R' && CellNumber(coil + 2) > 0x0F)
+    if (coil[1] == 'R' && coil[0] != 'D' && CellNumber(coil + 2) > 0x0F)
         return "RTC > 0F";
     if (coil[1] == 'H' && CellNumber(coil + 2) > 0x0F)
         return "H > 0F";

@@ -160,6 +160,7 @@ TEST_F(WriteChecks, OperandRangesOfOlderFirmware)
         { [&] { PutCoil(5, kNormal, "P02"); }, IDS_OPERAND_OUT_OF_RANGE, "P > 01" },
         { [&] { PutCoil(5, kNormal, "S01"); }, IDS_OPERAND_OUT_OF_RANGE, "S" },
         { [&] { PutCoil(5, 'A', "S01"); }, IDS_OPERAND_OUT_OF_RANGE, "AS" },
+        { [&] { PutCoil(5, 'D', "RF0"); }, IDS_OPERAND_OUT_OF_RANGE, "DR" },
         { [&] {
              BYTE* screen = view->m_HmiScreens[1];
              screen[20] = 0xF1; screen[21] = 'M'; screen[22] = '2'; screen[23] = '0';

@@ -48,6 +48,8 @@ TEST_F(WriteReadCommand, WriteByTheRelaysState)
         { "not in ladder mode: sequence A first", false, false, -1, "",
           { "MR", "SRV", "SR", "SW", "SWM", "SWN", "SWU" }, { IDS_LADDER_TO_LADDER_MODE, IDS_LADDER_OVERWRITE }, true },
         { "password refused, dialog cancelled", false, true, 0x1234, "", { "MR", "SRV", "SR", "PA" }, {}, false },
+        { "password refused, the typed one refused too", false, true, 0x1234, "9999",
+          { "MR", "SRV", "SR", "PA", "PA" }, {}, false },
         { "password refused, the typed one taken", false, true, 0x1234, "1234",
           { "MR", "SRV", "SR", "PA", "PA" }, { IDS_LADDER_OVERWRITE }, true },
     };
@@ -75,6 +77,7 @@ TEST_F(WriteReadCommand, WriteByTheRelaysState)
         m_view->m_bWriting = FALSE;
     }
     EXPECT_EQ(m_view->m_nRelayPassword, 0x1234);
+    EXPECT_EQ(m_messages, std::vector<CString>({ Text(IDS_LADDER_PASSWORD_REFUSED).c_str() }));
 }
 
 // Sequence B: the daylight-saving values the relay needs set, the settings
