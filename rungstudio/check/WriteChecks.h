@@ -10,7 +10,7 @@
 class CLadderGrid;
 
 enum : UINT {
-    IDS_WRITE_TOO_MANY_ROWS = 61545,     // holds "300" and a "\r\n"
+    IDS_WRITE_TOO_MANY_ROWS = 61545,     // the paste refusal's text: holds "300" and a "\r\n"
     IDS_OPERAND_TIMERS = 61562,
     IDS_OPERAND_COUNTERS = 61563,
     IDS_ELEMENT_NO_PARAMETERS = 61629,   // letter, number
