@@ -36,7 +36,13 @@
 #define IDD_COMM_PROGRESS         789
 #define IDC_COMM_PROGRESS_BAR     1327
 
+/* ---- The relay's password, asked when it refused the program's -------- */
+#define IDD_PASSWORD              750   /* for Read, Write and Monitor */
+#define IDC_PASSWORD_SKIP         1273  /* write without the relay's password */
+#define IDC_PASSWORD              1274
+
 /* ---- Texts ------------------------------------------------------------- */
+#define IDS_PASSWORD_ERROR        62150 /* the relay refused a password */
 #define IDS_PORT_OPEN_ALREADY     62207 /* "the port opened already!" */
 #define IDS_NO_NETWORK_DEVICE     62448 /* caption of the device button when none answered */
 #define IDS_BAD_IP_ADDRESS        62470 /* an IP address that is not four numbers 0-255 */

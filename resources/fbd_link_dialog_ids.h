@@ -7,11 +7,8 @@
 #include "common_link_dialog_ids.h"
 
 /* ---- Password dialogs -------------------------------------------------- */
-#define IDD_PASSWORD              750   /* the relay's password, for Read, Write and Monitor */
 #define IDD_PASSWORD_CHANGE       751
 #define IDD_NEW_PASSWORD          779
-#define IDC_PASSWORD_SKIP         1273  /* write without the relay's password */
-#define IDC_PASSWORD              1274
 #define IDC_PASSWORD_OLD          1275
 #define IDC_PASSWORD_NEW          1276
 #define IDC_NEW_PASSWORD          1324

@@ -1,6 +1,9 @@
 /* Ids of the strings of the program transfer (Write and the download). */
 #pragma once
 
+/* The password refusal (IDS_PASSWORD_ERROR) is the shared password dialog's. */
+#include "common_link_dialog_ids.h"
+
 #define IDS_WRITE_CHARACTERS        62183 /* progress: editable characters */
 #define IDS_WRITE_Q_COILS           62184 /* progress: Q outputs (and analog outputs) */
 #define IDS_WRITE_Y_COILS           62185
@@ -21,7 +24,6 @@
 
 /* The Write command's messages and questions. */
 #define IDS_DIAGRAM_INCOMPLETE        62133 /* the diagram is not complete */
-#define IDS_PASSWORD_ERROR            62150
 #define IDS_WRITE_WHILE_MONITORING    62151
 #define IDS_MODEL_MISMATCH            62152
 #define IDS_OLD_DATA_LOST             62153

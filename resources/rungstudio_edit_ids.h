@@ -75,7 +75,7 @@
 #define IDS_LADDER_RELAY_ERROR_0  61743   /* 61743 + the relay's error digit 0-9 */
 #define IDS_LADDER_SIX_CELLS_USED 61772   /* display lines 200-299 are in use */
 #define IDS_LADDER_FOUR_CELLS_USED 61773  /* cells 3 or 4 are in use */
-#define IDS_LADDER_RELAY_ERROR_ANY 61774  /* a reply that is no error digit */
+#define IDS_LADDER_RELAY_ERROR_ANY 61957  /* a reply that is no error digit (61774 is the Write command's 6-cell question) */
 
 /* ---- Pointer shapes ----------------------------------------------------------- */
 #define IDC_LADDER_SELECT         163

@@ -14,8 +14,8 @@
 /* Error code 'A' and the station number read's refusals. */
 #define IDS_LADDER_ID_ERROR         61584
 #define IDS_LADDER_REPLACE_STATION  61585
-/* The seven entries of the display language dialog's list (61590-61596). */
-#define IDS_LADDER_CHARACTER_SET_1  61590
+/* The seven entries of the display language dialog's list (61950-61956). */
+#define IDS_LADDER_CHARACTER_SET_1  61950
 /* IDS_LADDER_MONITOR_ERROR (61586, rungstudio_ids.h): the relay does not answer. */
 
 /* The Link command (ID_LADDER_LINK_COM_PORT, rungstudio_ids.h) and its dialogs (templates in common_link_dialogs.rc). */

@@ -136,8 +136,6 @@ public:
     // Set while the element dialog is open; the timer handler then ignores
     // every tick.
     BOOL m_bElementDialogOpen = FALSE;
-    // The relay setting that clears the M markers when a run starts.
-    int m_nMarkerClear = 0;
     // Stimulus actions armed and not yet run (timer ids).
     std::set<UINT_PTR> m_PendingStimulusTimers;
     // What the run's elements ask of the window (view/simulation/RunStateHooks.cpp).
@@ -209,6 +207,37 @@ public:
     void OnOptionMask();
     void OnModuleLanguage();
     void OnUpdateModuleLanguage(CCmdUI* pCmdUI);
+
+    // ---- Write and Read (view/transfer) -----------------------------------
+    // Write (32787): the program checked against the relay's firmware and
+    // model, the relay stopped, its password and settings brought in line,
+    // its program cleared; timer 12 then writes the program.
+    void OnWrite();
+    // Read (32785): the relay's status, password and settings read; timer
+    // 11 then reads its program.
+    void OnRead();
+    // Both only while linked and neither monitoring, reading nor writing.
+    void OnUpdateTransfer(CCmdUI* pCmdUI);
+    // kFeature bits the relay's firmware text cannot run (check/WriteChecks.h).
+    int CheckFirmwareFeatures();
+    // FALSE after showing why an element in use cannot be written.
+    BOOL CheckElementParameters();
+    // 1 when the program fits a relay of older firmware; report shows the
+    // first operand or parameter that does not.
+    int CheckOperandRanges(BOOL report);
+    BOOL FitsOlderRowLimit();
+    // The write on timer 12 for firmware above 2.5.
+    void WriteProgramNew();
+    // Above 3.0 the relay's "SRV" reply gives its version to the hundredth
+    // and the program the full capacity; up to 3.0 the program has the
+    // compact capacity. FALSE when the relay did not tell it.
+    BOOL ReadFirmwareRefinement();
+    // The Write command stopped a running relay: the write offers to run it.
+    BOOL m_bSkipReadOffer = FALSE;
+    // The password the relay took when it refused the program's.
+    int m_nRelayPassword = 0;
+    // "XW" digit 2 as last sent: the option bits the firmware knows.
+    int m_nXwDigit2 = 0;
 
 
     // ---- Display choices of the grid --------------------------------------
@@ -402,8 +431,9 @@ private:
     void LinkRelay(const CLadderLinkComPortDlg& dialog);
     void RelinkRun();
     BOOL FindRelayStation(BYTE* reply, const CLadderLinkComPortDlg& dialog);
+    // The relay's firmware and brand, and its model code, from its "MR" reply.
     void TakeRelayStatus(const BYTE* reply);
-    BOOL ReadFirmwareRefinement();
+    static int ModelCodeOfStatus(const BYTE* reply);
     void StartLinkPoll();
     void SetViewDefaults();
     void LoadProgramDefaults();
@@ -414,6 +444,13 @@ private:
     void CreateLegendButtons();
     void HideLegendButtons();
     void CloseLinkOfView();
+    // Steps of Write and Read (view/transfer).
+    BOOL WriteChecksPass();
+    BOOL PresentPassword(BOOL readMode);
+    BOOL WriteSystemSettings(BOOL checkAll);
+    void StopRelayForWrite();
+    BOOL PrepareRelayForWrite(const BYTE* status);
+    void OnProgramTransferTick(UINT_PTR nIDEvent);
 
     // Steps of the run on the PC (view/simulation).
     void EnterSimulation();

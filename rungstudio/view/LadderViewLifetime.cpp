@@ -12,6 +12,7 @@
 #include "link/CLinkPort.h"
 #include "rungstudio_ids.h"
 #include "rungstudio_link_ids.h"
+#include "rungstudio_transfer_ids.h"
 
 #include <cstring>
 
@@ -23,6 +24,10 @@ BEGIN_MESSAGE_MAP(CQM5LADDERView, CScrollView)
     ON_COMMAND(ID_LADDER_OPTION_MASK, OnOptionMask)
     ON_COMMAND(ID_LADDER_MODULE_LANGUAGE, OnModuleLanguage)
     ON_UPDATE_COMMAND_UI(ID_LADDER_MODULE_LANGUAGE, OnUpdateModuleLanguage)
+    ON_COMMAND(ID_LADDER_WRITE, OnWrite)
+    ON_COMMAND(ID_LADDER_READ, OnRead)
+    ON_UPDATE_COMMAND_UI(ID_LADDER_WRITE, OnUpdateTransfer)
+    ON_UPDATE_COMMAND_UI(ID_LADDER_READ, OnUpdateTransfer)
     // The mouse over the grid, the tools, the block marks, undo and redo.
     EDITING_MESSAGE_ENTRIES
     // Panel and grid, the display choices, the model, the layouts, the row

@@ -1,14 +1,26 @@
 #pragma once
 // What a relay in ladder edit mode keeps beside the status and settings it
 // shares with the block diagram mode: its own station number ("IR", "IW"),
-// the code of its last error ("ER") and its clock ("BRR01", "BWR010"),
-// answered at the ladder's reply lengths.
+// the code of its last error ("ER"), its clock ("BRR01", "BWR010"), and the
+// program a write sends, as the relay keeps it: row blocks by number ("LW01",
+// "lW01"), element records by kind and number ("FWT05", "GWAS01", "GWDR01"),
+// register values by their first register ("HWDRD0"), the analog outputs
+// ("PWAQ"), user characters by block ("UW05"), analog input settings by
+// channel ("AW1"), the end marks, and the password and station number the
+// write ends with ("PA", "IW"). Answered at the ladder's reply lengths.
+#include <map>
 #include <string>
 
 class CTestLadderMemory {
 public:
     // The data of the accepted reply; false for a request it does not know.
     bool Answer(const std::string& payload, std::string& data);
+    // "CL": the program is gone.
+    void ClearProgram();
+
+    // The payload of each program frame by its key, as the header says.
+    std::map<std::string, std::string> m_Program;
+    int m_nEndWrites = 0;
 
     int m_nStation = 1;
     int m_nErrorCode = 0;

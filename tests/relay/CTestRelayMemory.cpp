@@ -40,6 +40,7 @@ bool CTestRelayMemory::AnswerInLadderMode(const std::string& payload, std::strin
 {
     if (Begins(payload, "CL")) {
         Clear();
+        m_Ladder.ClearProgram();
         return true;
     }
     return m_Ladder.Answer(payload, data) || AnswerSettingsRead(payload, data) || AnswerStatus(payload, data)

@@ -2,19 +2,19 @@
 
 #include "fbd_transfer_ids.h"
 #include "view/CTamblePCView.h"
-#include "view/transfer/TransferProgress.h"
+#include "toolwindows/TransferProgress.h"
 #include "view/transfer/WriteDialogs.h"
 
 #include "ui/Afx.h"
 
-void CDownloadViewHost::BeginProgress(BOOL show) { BeginTransferProgress(m_View, show); }
+void CDownloadViewHost::BeginProgress(BOOL show) { BeginTransferProgress(m_View, *m_View.m_pProgressDlg, show); }
 
 void CDownloadViewHost::SetProgressStep(UINT textId, int range)
 {
-    SetTransferProgressStep(m_View, textId, range);
+    SetTransferProgressStep(*m_View.m_pProgressDlg, textId, range);
 }
 
-void CDownloadViewHost::SetProgressPosition(int position) { SetTransferProgressPosition(m_View, position); }
+void CDownloadViewHost::SetProgressPosition(int position) { SetTransferProgressPosition(*m_View.m_pProgressDlg, position); }
 
 void CDownloadViewHost::HideProgress() { m_View.m_LinkedView.HideProgress(); }
 

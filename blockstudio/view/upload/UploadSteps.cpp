@@ -2,7 +2,7 @@
 #include "view/upload/CUploadSteps.h"
 
 #include "view/CTamblePCView.h"
-#include "view/transfer/TransferProgress.h"
+#include "toolwindows/TransferProgress.h"
 #include "view/upload/UploadDecoders.h"
 #include "view/upload/UploadRecordFields.h"
 
@@ -66,7 +66,7 @@ BOOL CUploadSteps::Begin(int blockRange)
     CRelayProtocol::BuildReadMode(m_Frame);
     if (!Send(RELAY_CMD_READ_MODE))
         return FALSE;
-    BeginTransferProgress(m_View, TRUE);
+    BeginTransferProgress(m_View, *m_View.m_pProgressDlg, TRUE);
     SetStep(IDS_READ_BLOCKS, blockRange);
     EmptyDiagram();
     return TRUE;
@@ -94,12 +94,12 @@ void CUploadSteps::End()
 
 void CUploadSteps::SetStep(UINT textId, int range)
 {
-    SetTransferProgressStep(m_View, textId, range);
+    SetTransferProgressStep(*m_View.m_pProgressDlg, textId, range);
 }
 
 void CUploadSteps::SetPosition(int position)
 {
-    SetTransferProgressPosition(m_View, position);
+    SetTransferProgressPosition(*m_View.m_pProgressDlg, position);
 }
 
 void CUploadSteps::EmptyDiagram()

@@ -7,7 +7,7 @@
 class CLadderModuleLanguageDlg : public CModuleLanguageDlg {
 public:
     static constexpr int CHARACTER_SET_LIST = 1307;
-    static constexpr UINT FIRST_ENTRY_TEXT = 61590;
+    static constexpr UINT FIRST_ENTRY_TEXT = 61950;
     static constexpr int ENTRY_COUNT = 7;
 
     explicit CLadderModuleLanguageDlg(CRelayDisplayView& view, CWnd* pParent = nullptr)

@@ -1,6 +1,7 @@
 #include "view/link/CLadderDisplayView.h"
 
 #include "view/CQM5LADDERView.h"
+#include "grid/LadderRelaySettings.h"
 
 int CLadderDisplayView::GetPanelLanguage() const
 {
@@ -41,5 +42,5 @@ int CLadderDisplayView::GetEditionValue() const
 
 int CLadderDisplayView::GetMarkerRange() const
 {
-    return m_View.m_nMarkerRange;
+    return CLadderRelaySettings(m_View).MarkerRange();
 }

@@ -18,8 +18,6 @@ public:
     int m_nOptionMask = 0;
     // 1 for the editions whose relays take the edition flag, else 0.
     int m_nEditionFlag = 0;
-    // The relay's marker range, sent back with the display settings.
-    int m_nMarkerRange = 0;
     // The linked relay's firmware as the status bar shows it ("3.1").
     CString m_strFirmware;
     BYTE m_bLinkTcp = 0;       // the link runs over TCP/IP

@@ -2,17 +2,11 @@
 
 #include "document/CLadderStatusPanes.h"
 #include "document/CQM5LADDERDoc.h"
+#include "grid/LadderRelaySettings.h"
 #include "view/CQM5LADDERView.h"
 #include "view/link/CLadderLinkPrompts.h"
 
 #include "protocol/CRelayProtocol.h"
-
-namespace {
-
-constexpr int kDstRuleCount = 3;
-constexpr int kDstRuleValues = 5;
-
-} // namespace
 
 float CLinkedLadderView::GetFirmwareVersion() const
 {
@@ -114,16 +108,10 @@ BOOL CLinkedLadderView::SearchStation(int& station)
 
 void CLinkedLadderView::GetSystemSettings(int settings[SYSTEM_SETTING_COUNT]) const
 {
-    settings[0] = m_View.m_nDstMode;
-    for (int rule = 0; rule < kDstRuleCount; ++rule)
-        for (int value = 0; value < kDstRuleValues; ++value)
-            settings[1 + rule * kDstRuleValues + value] = m_View.m_DstRules[rule][value];
+    CLadderRelaySettings(m_View).GetDaylightSaving(settings);
 }
 
 void CLinkedLadderView::SetSystemSettings(const int settings[SYSTEM_SETTING_COUNT])
 {
-    m_View.m_nDstMode = settings[0];
-    for (int rule = 0; rule < kDstRuleCount; ++rule)
-        for (int value = 0; value < kDstRuleValues; ++value)
-            m_View.m_DstRules[rule][value] = settings[1 + rule * kDstRuleValues + value];
+    CLadderRelaySettings(m_View).SetDaylightSaving(settings);
 }

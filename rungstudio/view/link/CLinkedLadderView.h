@@ -3,6 +3,9 @@
 // changes on it (flags, the link poll and transfer timers, the progress
 // window, the document's station number, the daylight-saving settings).
 #include "link/CLinkedView.h"
+#include "grid/LadderRelaySettings.h"
+
+static_assert(CLinkedView::SYSTEM_SETTING_COUNT == CLadderRelaySettings::kDaylightSavingValues);
 
 class CQM5LADDERView;
 

@@ -143,7 +143,7 @@ void CQM5LADDERView::LinkRelay(const CLadderLinkComPortDlg& dialog)
         return;
     }
     TakeRelayStatus(reply);
-    const int code = HexCharValue(char(reply[kModelCodePos])) * 16 + HexCharValue(char(reply[kModelCodePos + 1]));
+    const int code = ModelCodeOfStatus(reply);
     if (SetModelFromCode(code, FALSE) != -1) {
         // The program now has the relay's model; the link is made by a
         // second run, as for a program of that model.
@@ -210,6 +210,11 @@ BOOL CQM5LADDERView::RunStationSearch(BOOL quiet, int& station)
         return FALSE;
     station = search.m_nFoundStation;
     return TRUE;
+}
+
+int CQM5LADDERView::ModelCodeOfStatus(const BYTE* reply)
+{
+    return HexCharValue(char(reply[kModelCodePos])) * 16 + HexCharValue(char(reply[kModelCodePos + 1]));
 }
 
 void CQM5LADDERView::TakeRelayStatus(const BYTE* reply)

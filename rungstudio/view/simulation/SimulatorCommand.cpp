@@ -5,6 +5,7 @@
 #include "document/CLadderStatusPanes.h"
 #include "document/CQM5LADDERDoc.h"
 #include "grid/LadderCoilRows.h"
+#include "grid/LadderRelaySettings.h"
 #include "protocol/HexDigits.h"
 
 #include "rungstudio_ids.h"
@@ -54,7 +55,7 @@ void CQM5LADDERView::EnterSimulation()
     m_bFirstScan = 1;
     if (m_nPanelMode == kPanelMenu)
         m_pPanel->RefreshLcdPage();
-    ClearForEntering(m_nMarkerClear != 0);
+    ClearForEntering(CLadderRelaySettings(*this).MarkerClear() != 0);
     if (m_bPanelMode) {
         if (m_nPanelEdit == 1 || m_nPanelEdit == 2)
             PanelEscapeKey();

@@ -62,6 +62,10 @@ void CQM5LADDERView::OnTimer(UINT_PTR nIDEvent)
         OnLinkPollTick();
         UpdateLinkWordsOnline();
         break;
+    case CLinkedView::TIMER_UPLOAD_STEP:
+    case CLinkedView::TIMER_DOWNLOAD_STEP:
+        OnProgramTransferTick(nIDEvent);
+        break;
     case kPanelKeyTimer:
     case kPanelMenuTimer:
     case kPanelBlinkTimer:

@@ -90,7 +90,7 @@ TEST_F(LadderDeviceDialogs, LanguageOpensOnTheViewsCodeAndKeepsTheChoiceUnlinked
 TEST_F(LadderDeviceDialogs, LinkedRelayIsSentWhatItsFirmwareKnows)
 {
     m_view->m_nEditionFlag = 1;
-    m_view->m_nMarkerRange = 5;
+    m_view->m_nSettingChoice = 5;
     const struct {
         float firmware;
         const char* brand;

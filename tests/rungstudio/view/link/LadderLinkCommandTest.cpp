@@ -22,6 +22,7 @@
 #include "ui/controls/CComboBox.h"
 
 #include "common_link_dialog_ids.h"
+#include "rungstudio_edit_ids.h"
 #include "rungstudio_ids.h"
 #include "rungstudio_link_ids.h"
 
@@ -351,7 +352,7 @@ TEST_P(LadderLinkCommandTest, TheErrorStateReadShowsTheTextOfTheRelaysDigit)
     const auto shownStates = [this] {
         int count = 0;
         for (const auto& box : m_backend.GetMessageBoxes())
-            for (UINT id : {61743u, 61744u, 61745u, 61746u, 61747u, 61748u, 61749u, 61750u, 61751u, 61752u, 61774u})
+            for (UINT id : {61743u, 61744u, 61745u, 61746u, 61747u, 61748u, 61749u, 61750u, 61751u, 61752u, UINT(IDS_LADDER_RELAY_ERROR_ANY)})
                 count += box.text == Text(id);
         return count;
     };
@@ -373,7 +374,7 @@ TEST_P(LadderLinkCommandTest, TheErrorStateReadShowsTheTextOfTheRelaysDigit)
 
     m_relay.SetReply("ER", "0x");
     m_view->SendMessage(WM_COMMAND, 32885, 0);
-    EXPECT_EQ(m_backend.GetMessageBoxes().back().text, Text(61774));
+    EXPECT_EQ(m_backend.GetMessageBoxes().back().text, Text(IDS_LADDER_RELAY_ERROR_ANY));
     EXPECT_EQ(shownStates(), 2);
 
     m_relay.InjectFault("ER", CTestRelay::Fault::Silence, -1);

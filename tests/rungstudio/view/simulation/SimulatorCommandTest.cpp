@@ -4,6 +4,7 @@
 // frozen timers while an element is edited, the refusals, and the run's
 // tool window coming back with the next run.
 #include "rungstudio/view/LadderWindowFixture.h"
+#include "grid/LadderRelaySettings.h"
 
 #include "rungstudio_ids.h"
 
@@ -84,7 +85,7 @@ TEST_F(Simulator, StartScansEveryTickAndStopResetsEverything)
 TEST_F(Simulator, MarkersClearedOnStartOnlyByTheSetting)
 {
     for (int clear : {0, 1}) {
-        m_view->m_nMarkerClear = clear;
+        CLadderRelaySettings(*m_view).MarkerClear() = clear;
         m_view->m_MState[4] = 1;
         m_view->m_NState[4] = 1;
         Toggle();

@@ -2,7 +2,7 @@
 
 #include "ui/DDX.h"
 
-#include "fbd_link_dialog_ids.h"
+#include "common_link_dialog_ids.h"
 
 BEGIN_MESSAGE_MAP(CPasswordDlg, CDialog)
     ON_BN_CLICKED(IDC_PASSWORD_SKIP, OnSkipCheck)

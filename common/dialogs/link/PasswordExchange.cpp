@@ -7,7 +7,7 @@
 #include "dialogs/CMessageDlg.h"
 #include "edits/CHexMaskedEdit.h"
 
-#include "fbd_transfer_ids.h"
+#include "common_link_dialog_ids.h"
 
 namespace {
 const int kVerdictPos = 7;

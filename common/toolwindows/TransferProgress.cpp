@@ -1,15 +1,14 @@
-#include "view/transfer/TransferProgress.h"
+#include "toolwindows/TransferProgress.h"
 
-#include "view/CTamblePCView.h"
+#include "ui/CWnd.h"
 
 namespace {
 
 constexpr int kAcrossPart = 3;
 constexpr int kAbovePart = 5;
 
-CProgressDlg& ProgressWindow(CTamblePCView& view)
+CProgressDlg& ProgressWindow(CProgressDlg& progress)
 {
-    CProgressDlg& progress = *view.m_pProgressDlg;
     if (!progress.GetSafeHwnd())
         progress.Create(CProgressDlg::IDD, nullptr);
     return progress;
@@ -17,9 +16,9 @@ CProgressDlg& ProgressWindow(CTamblePCView& view)
 
 } // namespace
 
-void BeginTransferProgress(CTamblePCView& view, BOOL show)
+void BeginTransferProgress(CWnd& view, CProgressDlg& window, BOOL show)
 {
-    CProgressDlg& progress = ProgressWindow(view);
+    CProgressDlg& progress = ProgressWindow(window);
     if (progress.IsWindowVisible()) {
         progress.SetFocus();
         return;
@@ -33,17 +32,17 @@ void BeginTransferProgress(CTamblePCView& view, BOOL show)
         progress.ShowWindow(SW_SHOW);
 }
 
-void SetTransferProgressStep(CTamblePCView& view, UINT textId, int range)
+void SetTransferProgressStep(CProgressDlg& window, UINT textId, int range)
 {
-    CProgressDlg& progress = ProgressWindow(view);
+    CProgressDlg& progress = ProgressWindow(window);
     progress.m_strText.LoadString(textId);
     progress.UpdateData(FALSE);
     progress.m_Progress.SetRange32(0, range);
 }
 
-void SetTransferProgressPosition(CTamblePCView& view, int position)
+void SetTransferProgressPosition(CProgressDlg& window, int position)
 {
-    CProgressDlg& progress = ProgressWindow(view);
+    CProgressDlg& progress = ProgressWindow(window);
     progress.m_Progress.SetPos(position);
     progress.UpdateWindow();
 }

@@ -1,0 +1,49 @@
+/* Resource ids of RungStudio's Write and Read commands: the commands, their
+ * questions and messages, and the captions the progress window shows while
+ * a program is written. Plain numbers shared by the resource scripts and the
+ * C++ code; keep this file to #define lines and comments. The checks before
+ * a write keep their texts' ids in rungstudio/check/WriteChecks.h. */
+#ifndef RUNGSTUDIO_TRANSFER_IDS_H
+#define RUNGSTUDIO_TRANSFER_IDS_H
+
+#define ID_LADDER_READ               32785
+#define ID_LADDER_WRITE              32787
+
+/* The Write command's refusals and questions. */
+#define IDS_LADDER_ROW_LAYOUT        61582 /* also relay error 8 */
+#define IDS_LADDER_WRITE_MONITORING  61589
+#define IDS_LADDER_MODEL_MISMATCH    61590
+#define IDS_LADDER_TO_LADDER_MODE    61591
+#define IDS_LADDER_PASSWORD_REFUSED  61592
+#define IDS_LADDER_OVERWRITE         61593
+#define IDS_LADDER_STOP_TO_WRITE     61706
+#define IDS_LADDER_SIX_CELL_ROWS     61774
+/* The Read command's. */
+#define IDS_LADDER_NOT_LADDER_MODE   61603
+#define IDS_LADDER_SAVE_BEFORE_READ  61604
+/* The end of a write. */
+#define IDS_LADDER_RUN_AFTER_WRITE   61707
+#define IDS_LADDER_WRITE_DONE        61708
+
+/* Progress captions of the write, one per step. */
+#define IDS_WRITING_ROWS             61594
+#define IDS_WRITING_TIMERS           61595
+#define IDS_WRITING_COUNTERS         61596
+#define IDS_WRITING_COMPARATORS      61597
+#define IDS_WRITING_CLOCKS           61598
+#define IDS_WRITING_SCREENS          61599
+#define IDS_WRITING_ANALOG_INPUTS    61600
+#define IDS_WRITING_PWM              61601
+#define IDS_WRITING_DATA_LINKS       61602
+#define IDS_WRITING_GLYPHS           61605
+#define IDS_WRITING_SHIFT            61672
+#define IDS_WRITING_ADD_SUB          61673
+#define IDS_WRITING_MUL_DIV          61674
+#define IDS_WRITING_MUX              61675
+#define IDS_WRITING_PID              61676
+#define IDS_WRITING_RAMPS            61677
+#define IDS_WRITING_REGISTERS        61678
+#define IDS_WRITING_ANALOG_OUTPUTS   61680
+#define IDS_WRITING_MODBUS           61703
+
+#endif

@@ -1,0 +1,99 @@
+// The Read command: the relay's mode, status and password checked, a
+// running relay monitored instead, the program here saved first when the
+// user wants, the relay's display settings taken; timer 11 then reads the
+// relay's program.
+#include "view/CQM5LADDERView.h"
+
+#include "document/CQM5LADDERDoc.h"
+#include "grid/LadderRelaySettings.h"
+#include "view/transfer/OnlineDialogs.h"
+
+#include "link/CLinkedView.h"
+#include "protocol/CRelayProtocol.h"
+#include "protocol/HexDigits.h"
+#include "protocol/LadderCommandTable.h"
+#include "protocol/RelayFrame.h"
+
+#include "rungstudio_ids.h"
+#include "rungstudio_transfer_ids.h"
+
+namespace {
+
+// "SR": display language (one hex digit), edit mode, marker clear.
+const int kLanguagePos = 7;
+const int kEditModePos = 8;
+const int kMarkerClearPos = 9;
+// "SRU": language, character set and marker range, two hex digits each.
+const int kValueLanguagePos = 8;
+const int kValueCharacterSetPos = 10;
+const int kValueMarkerRangePos = 14;
+// "MR": run state and password.
+const int kRunStatePos = 7;
+const int kPasswordSetPos = 12;
+
+const float kValueSettingsAbove = 3.099f;
+const UINT kReadStartDelay = 200;
+
+int HexPair(const BYTE* at)
+{
+    return HexCharValue(char(at[0])) * 16 + HexCharValue(char(at[1]));
+}
+
+} // namespace
+
+void CQM5LADDERView::OnRead()
+{
+    if (m_bSimulating)
+        SendMessage(WM_COMMAND, ID_LADDER_SIMULATOR, 0);
+    g_nStationNumber = GetDocument()->m_nStationNo;
+    BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
+    BYTE system[RELAY_FRAME_BUFFER_SIZE] = {};
+    CRelayProtocol::BuildSystemRead(request);
+    if (!CRelayProtocol::Exchange(request, LADDER_CMD_SYSTEM_READ, system))
+        return;
+    if (system[kEditModePos] != '0') {
+        ShowOnlineMessage(IDS_LADDER_NOT_LADDER_MODE);
+        return;
+    }
+    BYTE status[RELAY_FRAME_BUFFER_SIZE] = {};
+    CRelayProtocol::BuildReadMode(request);
+    if (!CRelayProtocol::Exchange(request, LADDER_CMD_READ_MODE, status))
+        return;
+    TakeRelayStatus(status);
+    if (status[kPasswordSetPos] == '1' && !PresentPassword(TRUE))
+        return;
+    if (status[kRunStatePos] == '1') {
+        SendMessage(WM_COMMAND, ID_LADDER_MONITOR, 0);
+        return;
+    }
+    if (!ReadFirmwareRefinement())
+        return;
+    KillTimer(CLinkedView::TIMER_LINK_POLL);
+    CQM5LADDERDoc* document = GetDocument();
+    if (document->IsModified()) {
+        CLadderConfirmDlg ask(this);
+        ask.m_strText.LoadString(IDS_LADDER_SAVE_BEFORE_READ);
+        if (ask.DoModal() == IDOK)
+            document->SaveProgramAs();
+    }
+    SetModelFromCode(ModelCodeOfStatus(status), TRUE);
+    ShowModelInStatusBar(m_nModelIndex, document->m_nStationNo);
+    Invalidate();
+    CLadderRelaySettings settings(*this);
+    m_nPanelLanguage = HexCharValue(char(system[kLanguagePos]));
+    settings.MarkerClear() = system[kMarkerClearPos] - '0';
+    if (m_fFirmwareVersion > kValueSettingsAbove) {
+        BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
+        CRelayProtocol::BuildSystemReadArg(request, 'U');
+        if (!CRelayProtocol::Exchange(request, LADDER_CMD_SYSTEM_READ_U, reply))
+            return;
+        m_nPanelLanguage = HexPair(reply + kValueLanguagePos);
+        settings.CharacterSet() = HexPair(reply + kValueCharacterSetPos);
+        settings.MarkerRange() = HexPair(reply + kValueMarkerRangePos);
+        BuildGlyphTable();
+    }
+    SetTimer(CLinkedView::TIMER_LINK_POLL, CLinkedView::LINK_POLL_PERIOD, nullptr);
+    document->m_bNoFileName = TRUE;
+    m_bReading = TRUE;
+    SetTimer(CLinkedView::TIMER_UPLOAD_STEP, kReadStartDelay, nullptr);
+}
