@@ -218,6 +218,7 @@
 #define IDB_RTC_WEEKLY            964
 #define IDB_RTC_DATES             965
 #define IDB_RTC_MOMENT            966
+#define IDB_COMPARE_SCREEN        967   /* the comparator and text screen pages, any mode */
 
 /* ---- Strings --------------------------------------------------------------- */
 #define IDS_ELEMENT_MODE_PASS     61459  /* mode 0 of the timer and counter pages */
