@@ -36,6 +36,8 @@ CCoilParamDlg::CCoilParamDlg(CQM5LADDERView* pView, CWnd* pParent)
     RegisterPage(m_pageShift);
     RegisterPage(m_pageP);
     RegisterPage(m_pagePI);
+    RegisterPage(m_pageAS);
+    RegisterPage(m_pageMD);
 }
 
 void CCoilParamDlg::RegisterPage(CElementPageDlg& page)
