@@ -8,6 +8,7 @@
 // the view and hands back kind, number and function character for the cell.
 // Cancel, Escape on a page and closing the dialog write nothing.
 #include "dialogs/element/CAddSubPageDlg.h"
+#include "dialogs/element/CAnalogCompPageDlg.h"
 #include "dialogs/element/CCounterPageDlg.h"
 #include "dialogs/element/CMulDivPageDlg.h"
 #include "dialogs/element/CNCoilPageDlg.h"
@@ -64,6 +65,7 @@ public:
     CPidPageDlg m_pagePI;
     CAddSubPageDlg m_pageAS;
     CMulDivPageDlg m_pageMD;
+    CAnalogCompPageDlg m_pageG;
 
     CTabCtrl m_tabCtrl;
     int m_nTabCount = 0;

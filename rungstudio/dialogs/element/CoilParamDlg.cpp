@@ -38,6 +38,7 @@ CCoilParamDlg::CCoilParamDlg(CQM5LADDERView* pView, CWnd* pParent)
     RegisterPage(m_pagePI);
     RegisterPage(m_pageAS);
     RegisterPage(m_pageMD);
+    RegisterPage(m_pageG);
 }
 
 void CCoilParamDlg::RegisterPage(CElementPageDlg& page)

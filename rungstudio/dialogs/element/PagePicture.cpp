@@ -35,9 +35,10 @@ CRect PagePictureRect(const CWnd& page)
                  corner.top + frame.bottom - top.top - kFrameBottomMargin);
 }
 
-void PaintPagePicture(const CWnd& page, CDC& dc, UINT bitmapId)
+namespace {
+
+void PaintPicture(CDC& dc, const CRect& area, UINT bitmapId)
 {
-    const CRect area = PagePictureRect(page);
     CBitmap picture;
     if (area.IsRectEmpty() || !picture.LoadBitmap(bitmapId))
         return;
@@ -47,4 +48,24 @@ void PaintPagePicture(const CWnd& page, CDC& dc, UINT bitmapId)
     dc.StretchBlt(area.left, area.top, area.Width(), area.Height(), &memory, 0, 0, kPagePictureWidth,
                   kPagePictureHeight, SRCAND);
     memory.SelectObject(previous);
+}
+
+} // namespace
+
+void PaintPagePicture(const CWnd& page, CDC& dc, UINT bitmapId)
+{
+    PaintPicture(dc, PagePictureRect(page), bitmapId);
+}
+
+CRect PagePictureAtCorner(const CWnd& page)
+{
+    if (!page.GetDlgItem(IDC_PAGE_PICTURE))
+        return CRect();
+    const CRect corner = ClientRectOf(page, IDC_PAGE_PICTURE);
+    return CRect(corner.left, corner.top, corner.left + kPagePictureWidth, corner.top + kPagePictureHeight);
+}
+
+void PaintPagePictureAtCorner(const CWnd& page, CDC& dc, UINT bitmapId)
+{
+    PaintPicture(dc, PagePictureAtCorner(page), bitmapId);
 }
