@@ -21,22 +21,6 @@ CRect ClientRectOf(const CWnd& page, int id)
     return rect;
 }
 
-} // namespace
-
-CRect PagePictureRect(const CWnd& page)
-{
-    if (!page.GetDlgItem(IDC_PAGE_PICTURE) || !page.GetDlgItem(IDC_PAGE_PICTURE_FRAME)
-        || !page.GetDlgItem(IDC_PAGE_PICTURE_TOP))
-        return CRect();
-    const CRect corner = ClientRectOf(page, IDC_PAGE_PICTURE);
-    const CRect frame = ClientRectOf(page, IDC_PAGE_PICTURE_FRAME);
-    const CRect top = ClientRectOf(page, IDC_PAGE_PICTURE_TOP);
-    return CRect(corner.left, corner.top, corner.left + frame.Width() - kFrameWidthMargin,
-                 corner.top + frame.bottom - top.top - kFrameBottomMargin);
-}
-
-namespace {
-
 void PaintPicture(CDC& dc, const CRect& area, UINT bitmapId)
 {
     CBitmap picture;
@@ -51,6 +35,18 @@ void PaintPicture(CDC& dc, const CRect& area, UINT bitmapId)
 }
 
 } // namespace
+
+CRect PagePictureRect(const CWnd& page)
+{
+    if (!page.GetDlgItem(IDC_PAGE_PICTURE) || !page.GetDlgItem(IDC_PAGE_PICTURE_FRAME)
+        || !page.GetDlgItem(IDC_PAGE_PICTURE_TOP))
+        return CRect();
+    const CRect corner = ClientRectOf(page, IDC_PAGE_PICTURE);
+    const CRect frame = ClientRectOf(page, IDC_PAGE_PICTURE_FRAME);
+    const CRect top = ClientRectOf(page, IDC_PAGE_PICTURE_TOP);
+    return CRect(corner.left, corner.top, corner.left + frame.Width() - kFrameWidthMargin,
+                 corner.top + frame.bottom - top.top - kFrameBottomMargin);
+}
 
 void PaintPagePicture(const CWnd& page, CDC& dc, UINT bitmapId)
 {
