@@ -218,6 +218,7 @@
 #define IDB_RTC_WEEKLY            964
 #define IDB_RTC_DATES             965
 #define IDB_RTC_MOMENT            966
+#define IDB_COMPARE_SCREEN        967   /* the comparator and text screen pages, any mode */
 
 /* ---- Strings --------------------------------------------------------------- */
 #define IDS_ELEMENT_MODE_PASS     61459  /* mode 0 of the timer and counter pages */
@@ -244,5 +245,68 @@
 #define IDS_PID_MODE_FIRST         61659  /* + mode 0 to 3 */
 #define IDS_TIMER_BASE_FIRST       61860  /* + time base - 1, four items */
 #define IDS_WEEKDAY_FIRST          61864  /* Sunday, then Monday to Saturday */
+
+/* ---- Contact operand dialog, comparator, add/subtract and multiply/divide
+ * pages ----------------------------------------------------------------- */
+#define IDD_CONTACT_OPERAND       159
+#define IDC_CONTACT_TABS          1000
+#define IDC_CONTACT_NUMBER        1002
+#define IDC_CONTACT_NORMAL        1004   /* normal, or the rising edge of D */
+#define IDC_CONTACT_NEGATED       1005
+#define IDC_CONTACT_LETTER        1006
+#define IDC_CONTACT_RANGE         1007
+#define IDC_CONTACT_Z_OPTION      1298   /* Z contacts: the keys act as inputs */
+#define IDC_CONTACT_NOTE          1211
+#define IDC_CONTACT_Z_LABEL       1322   /* shown in place of 1007 for Z */
+#define IDS_CONTACT_NOTE_I        61634
+#define IDS_CONTACT_NOTE_X        61635
+#define IDS_CONTACT_NOTE_Q        61636
+#define IDS_CONTACT_NOTE_Y        61637
+#define IDS_CONTACT_NOTE_M        61638  /* M and N */
+#define IDS_CONTACT_NOTE_T        IDS_TIMER_NOTE
+#define IDS_CONTACT_NOTE_C        IDS_COUNTER_NOTE
+#define IDS_CONTACT_NOTE_R        IDS_RTC_NOTE
+#define IDS_CONTACT_NOTE_G        61642  /* also the comparator page's note */
+#define IDS_CONTACT_NOTE_D        61643
+#define IDS_CONTACT_NOTE_Z        61644
+#define IDS_CONTACT_NOTE_WIRE     61645
+#define IDS_CONTACT_NOTE_EMPTY    61646
+
+#define IDD_ELEMENT_G_PAGE        5767
+#define IDC_PAGE_MODE_RANGE       1043
+#define IDC_COMPARE_AX_KIND       1025   /* slot 1 */
+#define IDC_COMPARE_AX_NUMBER     1010
+#define IDC_COMPARE_AX            1003
+#define IDC_COMPARE_AY_KIND       1034   /* slot 2 */
+#define IDC_COMPARE_AY_NUMBER     1007
+#define IDC_COMPARE_AY            1230
+#define IDC_COMPARE_REF_KIND      1026   /* slot 3 */
+#define IDC_COMPARE_REF_NUMBER    1004
+#define IDC_COMPARE_REF           1009
+#define IDC_COMPARE_OPTION        1275   /* the record's option nibble */
+#define IDC_COMPARE_OPTION_LABEL  1024
+#define IDC_COMPARE_AX_LIVE       1008
+#define IDC_COMPARE_AY_LIVE       1035
+#define IDC_COMPARE_LIVE_LABEL    1040
+#define IDC_COMPARE_CAPTION       1028
+#define IDS_COMPARE_MODE_FIRST    61493  /* modes 0 to 5: 61493 to 61498 */
+#define IDS_COMPARE_MODE_6        61685
+#define IDS_COMPARE_MODE_7        61686
+#define IDS_COMPARE_CAPTION       61650
+
+#define IDD_ELEMENT_AS_PAGE       235
+#define IDD_ELEMENT_MD_PAGE       5774
+#define IDC_ARITH_KIND_1          1222   /* values 1 to 3: slots 1 to 3 */
+#define IDC_ARITH_KIND_2          1223
+#define IDC_ARITH_KIND_3          1224
+#define IDC_ARITH_NUMBER_1        1003
+#define IDC_ARITH_NUMBER_2        1007
+#define IDC_ARITH_NUMBER_3        1225
+#define IDC_ARITH_VALUE_1         1226
+#define IDC_ARITH_VALUE_2         1227
+#define IDC_ARITH_VALUE_3         1228
+#define IDC_ARITH_MARKER_LIST     1229   /* a second marker list (M, N), hidden */
+#define IDC_ARITH_MARKER_ENTRY    1230   /* a second marker number entry, hidden */
+#define IDC_ARITH_RESULT          1246
 
 #endif /* RUNGSTUDIO_ELEMENT_IDS_H */

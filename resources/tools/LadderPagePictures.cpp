@@ -239,6 +239,139 @@ cairo_surface_t* DrawClockMoment()
                                    {{50}}});
 }
 
+// Plain drawing for the pictures that are not timing charts: flat colours
+// without antialiasing, so that they keep a colour table.
+namespace plain {
+
+struct Colour {
+    double r, g, b;
+};
+const Colour kInk{0, 0, 0};
+const Colour kOutput{0.0, 0.25, 0.75};
+const Colour kGrid{0.6, 0.6, 0.6};
+const Colour kLcd{0.75, 0.85, 0.55};
+
+void Use(cairo_t* cr, Colour c)
+{
+    cairo_set_source_rgb(cr, c.r, c.g, c.b);
+}
+
+void Text(cairo_t* cr, double x, double y, double size, const char* text, bool bold = false,
+          const char* face = "sans-serif")
+{
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+    cairo_select_font_face(cr, face, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, text);
+}
+
+void Line(cairo_t* cr, double x0, double y0, double x1, double y1)
+{
+    cairo_move_to(cr, x0 + 0.5, y0 + 0.5);
+    cairo_line_to(cr, x1 + 0.5, y1 + 0.5);
+    cairo_stroke(cr);
+}
+
+void DashedLine(cairo_t* cr, double x0, double y, double x1)
+{
+    const double dash[] = {3, 2};
+    cairo_set_dash(cr, dash, 2, 0);
+    Line(cr, x0, y, x1, y);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+} // namespace plain
+
+// Left half of picture 967: Ax crosses the window Ay - ref to Ay + ref, and
+// the output (mode 1) is on while Ax is inside it.
+void DrawComparatorHalf(cairo_t* cr)
+{
+    using namespace plain;
+    Use(cr, kInk);
+    Text(cr, 4, 12, 11, "Comparator G", true);
+    const double left = 40, right = 146;
+    cairo_set_line_width(cr, 1);
+    Line(cr, left, 18, left, 78);
+    Line(cr, left, 78, right, 78);
+    Use(cr, kGrid);
+    DashedLine(cr, left, 34, right);
+    DashedLine(cr, left, 62, right);
+    Use(cr, kInk);
+    Line(cr, left, 48, right, 48);
+    Text(cr, 2, 37, 9, "Ay+ref");
+    Text(cr, 2, 51, 9, "Ay");
+    Text(cr, 2, 65, 9, "Ay-ref");
+    // Ax rises through the window and falls back: in it from x 70 to 96 and
+    // again from 118 to 140.
+    Use(cr, kInk);
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, left + 2, 74);
+    cairo_line_to(cr, 70, 62);
+    cairo_line_to(cr, 96, 34);
+    cairo_line_to(cr, 104, 24);
+    cairo_line_to(cr, 118, 34);
+    cairo_line_to(cr, 140, 62);
+    cairo_line_to(cr, right, 70);
+    cairo_stroke(cr);
+    Text(cr, 76, 30, 9, "Ax");
+    // The output below, in the output colour.
+    Text(cr, 2, 104, 9, "Output");
+    Use(cr, kOutput);
+    cairo_move_to(cr, left, 104.5);
+    const double edges[] = {70, 96, 118, 140};
+    bool high = false;
+    for (double x : edges) {
+        cairo_line_to(cr, x, high ? 92.5 : 104.5);
+        high = !high;
+        cairo_line_to(cr, x, high ? 92.5 : 104.5);
+    }
+    cairo_line_to(cr, right, 104.5);
+    cairo_stroke(cr);
+}
+
+// Right half of picture 967: an H coil that is on shows its text screen on
+// the relay's four-line display.
+void DrawTextScreenHalf(cairo_t* cr)
+{
+    using namespace plain;
+    const double left = 158;
+    Use(cr, kInk);
+    Text(cr, left, 12, 11, "Text screen H", true);
+    Use(cr, kLcd);
+    cairo_rectangle(cr, left + 6, 22, 124, 62);
+    cairo_fill(cr);
+    Use(cr, kInk);
+    cairo_set_line_width(cr, 1);
+    cairo_rectangle(cr, left + 6.5, 22.5, 123, 61);
+    cairo_stroke(cr);
+    const char* lines[] = {"H01  LINE 1", "Ax   12.34", "Ay   56.78", "ON"};
+    for (int i = 0; i < 4; ++i)
+        Text(cr, left + 12, 36 + 14 * i, 10, lines[i], false, "monospace");
+    Text(cr, left, 104, 9, "Coil on: the screen is shown");
+}
+
+// Picture 967, shared by the comparator and text screen pages whatever the
+// mode: what each element does, side by side.
+cairo_surface_t* DrawComparatorAndScreen()
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, timingchart::kWidth,
+                                                          timingchart::kHeight);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    DrawComparatorHalf(cr);
+    plain::Use(cr, plain::kGrid);
+    plain::Line(cr, 152, 4, 152, 110);
+    DrawTextScreenHalf(cr);
+    cairo_destroy(cr);
+    return surface;
+}
+
 Picture Entry(int id, cairo_surface_t* (*draw)())
 {
     return {id, std::to_string(id) + ".bmp", draw, true};
@@ -268,6 +401,7 @@ std::vector<Picture> Pictures()
         Entry(IDB_RTC_WEEKLY, DrawClockWeekly),
         Entry(IDB_RTC_DATES, DrawClockDates),
         Entry(IDB_RTC_MOMENT, DrawClockMoment),
+        Entry(IDB_COMPARE_SCREEN, DrawComparatorAndScreen),
     };
 }
 

@@ -8,8 +8,6 @@
 
 namespace {
 
-const char kNoConstant[] = "00000";
-
 CString HexNumberText(int number)
 {
     CString text;
@@ -24,12 +22,19 @@ void CAnalogOperandFieldBase::Show()
     const OperandField field = Bytes();
     const bool constant = IsAnalogConstant(field);
     m_nKindIndex = AnalogKindListIndex(field);
-    m_strValue = constant ? AnalogConstantText(field) : CString(kNoConstant);
+    m_strValue = constant ? AnalogConstantText(field) : NeutralText();
     if (!constant)
         m_strNumber = HexNumberText(field.b1);
     OfferValue(constant);
     if (m_host.IsProgramRunning())
         DisableAll();
+}
+
+CString CAnalogOperandFieldBase::NeutralText() const
+{
+    CString text;
+    text.Format("%.5d", m_nNeutral);
+    return text;
 }
 
 CString LiveValueText(int value, bool alignSign)
@@ -53,7 +58,7 @@ void CAnalogOperandFieldBase::OnSelchangeKind()
     m_host.FieldDialog().UpdateData(TRUE);
     if (m_nKindIndex == previous)
         return;
-    Write(m_nKindIndex <= 0 ? AnalogConstant(0) : AnalogReference(m_nKindIndex, 1));
+    Write(m_nKindIndex <= 0 ? AnalogConstant(m_nNeutral) : AnalogReference(m_nKindIndex, 1));
     m_host.ReloadFields();
 }
 

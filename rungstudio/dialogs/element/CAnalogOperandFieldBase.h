@@ -20,11 +20,21 @@ public:
     // (LiveValueText), every control disabled.
     void ShowLive(int value, bool alignSign);
 
-    // A new kind starts at its number 1, the constant at 0.
+    // A new kind starts at its number 1, the constant at the neutral
+    // constant.
     void OnSelchangeKind() override;
+
+    // The constant the kind list's constant entry gives, and the constant
+    // edit shows while the field names a register (0 unless set).
+    void SetNeutralConstant(int value) { m_nNeutral = value; }
 
 protected:
     BOOL ValidateNumber(CString& text, int caret) override;
     void WriteNumber(int number) override;
     void WritePicked(const PickedOperand& picked) override;
+
+private:
+    CString NeutralText() const;
+
+    int m_nNeutral = 0;
 };

@@ -7,7 +7,10 @@
 // the number, writes the shown kind's parameter block and symbol name into
 // the view and hands back kind, number and function character for the cell.
 // Cancel, Escape on a page and closing the dialog write nothing.
+#include "dialogs/element/CAddSubPageDlg.h"
+#include "dialogs/element/CAnalogCompPageDlg.h"
 #include "dialogs/element/CCounterPageDlg.h"
+#include "dialogs/element/CMulDivPageDlg.h"
 #include "dialogs/element/CNCoilPageDlg.h"
 #include "dialogs/element/CPidPageDlg.h"
 #include "dialogs/element/CPwmPageDlg.h"
@@ -60,6 +63,9 @@ public:
     CShiftPageDlg m_pageShift;
     CPwmPageDlg m_pageP;
     CPidPageDlg m_pagePI;
+    CAddSubPageDlg m_pageAS;
+    CMulDivPageDlg m_pageMD;
+    CAnalogCompPageDlg m_pageG;
 
     CTabCtrl m_tabCtrl;
     int m_nTabCount = 0;

@@ -2,39 +2,14 @@
 #include "dialogs/element/AnalogPickerMessages.h"
 #include "dialogs/element/CPageField.h"
 #include "dialogs/element/CSymbolTableDlg.h"
+#include "dialogs/element/NumberTypeAhead.h"
 
 #include "view/CQM5LADDERView.h"
 
-#include "protocol/HexDigits.h"
 #include "ui/controls/CComboBox.h"
 #include "ui/controls/CEdit.h"
 
 #include "rungstudio_element_ids.h"
-
-namespace {
-
-// The list entry a lone digit chooses: entry digit - 1, or the first entry
-// when the list has no such entry.
-int EntryOfDigit(int digit, int entries)
-{
-    return digit >= 1 && digit <= entries ? digit - 1 : 0;
-}
-
-// The entry two keys choose: the two-digit number's entry when the list has
-// it, the first entry for 00, else what the second key alone chooses.
-int EntryOfTwoDigits(int first, int second, int entries)
-{
-    const int value = 16 * first + second;
-    if (value >= 1 && value <= entries)
-        return value - 1;
-    if (value == 0)
-        return 0;
-    return EntryOfDigit(second, entries);
-}
-
-const UINT kMainRowZero = '0';
-
-} // namespace
 
 void NoOpHandler()
 {
@@ -223,28 +198,15 @@ CComboBox* CElementPageDlg::NumberList() const
     return dynamic_cast<CComboBox*>(GetDlgItem(IDC_ELEMENT_NUMBER));
 }
 
-// The first key (but the main row's 0) chooses its digit's entry and opens
-// the list; the second key makes a two-digit number with the first and
-// closes it. Either way the page then shows the chosen element.
+// Two keys typed into list 1013 choose a number; the page then shows the
+// chosen element.
 BOOL CElementPageDlg::TypeNumberKey(MSG* pMsg)
 {
     if (pMsg->message != WM_KEYDOWN)
         return FALSE;
     CComboBox* list = NumberList();
-    const int digit = KeyToHexDigit(UINT(pMsg->wParam));
-    if (!list || digit < 0 || CWnd::GetFocus() != list)
+    if (!list || CWnd::GetFocus() != list || !TypeAheadNumberKey(*list, UINT(pMsg->wParam), m_nTypeAheadKey))
         return FALSE;
-    const int entries = list->GetCount();
-    if (!list->GetDroppedState()) {
-        m_nTypeAheadKey = int(pMsg->wParam);
-        if (pMsg->wParam == kMainRowZero)
-            return FALSE;
-        list->SetCurSel(EntryOfDigit(digit, entries));
-        list->ShowDropDown(TRUE);
-    } else {
-        list->ShowDropDown(FALSE);
-        list->SetCurSel(EntryOfTwoDigits(KeyToHexDigit(UINT(m_nTypeAheadKey)), digit, entries));
-    }
     OnSelchangeNumber();
     return TRUE;
 }

@@ -14,6 +14,7 @@ namespace {
 const char kSixDigits[] = "######";
 const char kGateTime[] = "##.##";
 const char kNoConstant[] = "000000";
+const char kNoHundredths[] = "00.00";
 const int kKinds = 13;
 const int kCompactKinds = 5;
 const BYTE kRegisterMark = 0xA0;
@@ -22,8 +23,8 @@ const BYTE kRegisterMark = 0xA0;
 
 CUnsignedOperandField::CUnsignedOperandField(CFieldHost& host, int slot, Ids ids, Constant constant)
     : COperandField(host, slot, ids, Offer::EnableOne),
-      m_editValue(constant == Constant::GateTime ? kGateTime : kSixDigits,
-                  constant == Constant::GateTime ? CLadderMaskRule::MakePointFill : CLadderMaskRule::Make),
+      m_editValue(constant == Constant::SixDigits ? kSixDigits : kGateTime,
+                  constant == Constant::SixDigits ? CLadderMaskRule::Make : CLadderMaskRule::MakePointFill),
       m_constant(constant)
 {
 }
@@ -41,19 +42,25 @@ void CUnsignedOperandField::Show()
     const UnsignedOperand operand = ReadUnsignedOperand(Bytes());
     m_nKindIndex = operand.listKind;
     const bool constant = operand.listKind == kListConstant;
+    const bool hundredths = m_constant != Constant::SixDigits;
     if (constant) {
-        m_strValue = operand.digits;
+        m_strValue = hundredths ? operand.digits.Left(2) + "." + operand.digits.Mid(2, 2) : operand.digits;
         m_strNumber.Empty();
     } else {
-        m_strValue = kNoConstant;
+        m_strValue = hundredths ? kNoHundredths : kNoConstant;
         m_strNumber.Format("%.2X", operand.number);
     }
     OfferValue(constant);
 }
 
+OperandField CUnsignedOperandField::KeptBytes() const
+{
+    return m_constant == Constant::Hundredths ? OperandField{} : Bytes();
+}
+
 void CUnsignedOperandField::OnSelchangeKind()
 {
-    Write(UnsignedKindChoice(m_listKind.GetCurSel(), Bytes()));
+    Write(UnsignedKindChoice(m_listKind.GetCurSel(), KeptBytes()));
     m_host.ReloadFields();
     m_listKind.SetFocus();
 }
@@ -66,7 +73,7 @@ void CUnsignedOperandField::OnChangeValue()
     if (constant && m_constant == Constant::SixDigits)
         Write(UnsignedConstant(m_strValue));
     else if (constant && Bytes().b0 < kRegisterMark)
-        Write(GateTimeField(m_strValue, Bytes()));
+        Write(GateTimeField(m_strValue, KeptBytes()));
     m_host.ShowData();
 }
 

@@ -2,16 +2,19 @@
 // An unsigned operand field (UnsignedOperand.h) on its page: the kind list
 // (N, V, A, T, C, AT, AQ, DR, AS, MD, PI, MX, AR; the first five in a
 // compact program), the register number edit and the constant edit, which
-// shows six digits ("######") or a time in hundredths ("##.##", where the
+// shows six digits ("######") or a value in hundredths ("##.##", where the
 // point typed early fills zeros: "1.5" is 01.5). The counter
 // and comparator pages hold one per operand. The unused edit is disabled.
+// The counter's gate time keeps its third byte (it belongs to the counter's
+// extra bytes) where a value in hundredths leaves it unused; the
+// comparator's reference clears it.
 #include "dialogs/element/COperandField.h"
 
 #include "edits/CMaskedEdit.h"
 
 class CUnsignedOperandField : public COperandField {
 public:
-    enum class Constant { SixDigits, GateTime };
+    enum class Constant { SixDigits, GateTime, Hundredths };
 
     CUnsignedOperandField(CFieldHost& host, int slot, Ids ids, Constant constant);
 
@@ -34,5 +37,8 @@ protected:
     CEdit& ValueEdit() override { return m_editValue; }
 
 private:
+    // The bytes a new value keeps where its kind leaves them unused.
+    OperandField KeptBytes() const;
+
     const Constant m_constant;
 };

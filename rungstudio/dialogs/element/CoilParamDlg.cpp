@@ -36,6 +36,9 @@ CCoilParamDlg::CCoilParamDlg(CQM5LADDERView* pView, CWnd* pParent)
     RegisterPage(m_pageShift);
     RegisterPage(m_pageP);
     RegisterPage(m_pagePI);
+    RegisterPage(m_pageAS);
+    RegisterPage(m_pageMD);
+    RegisterPage(m_pageG);
 }
 
 void CCoilParamDlg::RegisterPage(CElementPageDlg& page)

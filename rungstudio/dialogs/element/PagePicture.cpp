@@ -21,6 +21,19 @@ CRect ClientRectOf(const CWnd& page, int id)
     return rect;
 }
 
+void PaintPicture(CDC& dc, const CRect& area, UINT bitmapId)
+{
+    CBitmap picture;
+    if (area.IsRectEmpty() || !picture.LoadBitmap(bitmapId))
+        return;
+    CDC memory;
+    memory.CreateCompatibleDC(&dc);
+    CBitmap* previous = memory.SelectObject(&picture);
+    dc.StretchBlt(area.left, area.top, area.Width(), area.Height(), &memory, 0, 0, kPagePictureWidth,
+                  kPagePictureHeight, SRCAND);
+    memory.SelectObject(previous);
+}
+
 } // namespace
 
 CRect PagePictureRect(const CWnd& page)
@@ -37,14 +50,18 @@ CRect PagePictureRect(const CWnd& page)
 
 void PaintPagePicture(const CWnd& page, CDC& dc, UINT bitmapId)
 {
-    const CRect area = PagePictureRect(page);
-    CBitmap picture;
-    if (area.IsRectEmpty() || !picture.LoadBitmap(bitmapId))
-        return;
-    CDC memory;
-    memory.CreateCompatibleDC(&dc);
-    CBitmap* previous = memory.SelectObject(&picture);
-    dc.StretchBlt(area.left, area.top, area.Width(), area.Height(), &memory, 0, 0, kPagePictureWidth,
-                  kPagePictureHeight, SRCAND);
-    memory.SelectObject(previous);
+    PaintPicture(dc, PagePictureRect(page), bitmapId);
+}
+
+CRect PagePictureAtCorner(const CWnd& page)
+{
+    if (!page.GetDlgItem(IDC_PAGE_PICTURE))
+        return CRect();
+    const CRect corner = ClientRectOf(page, IDC_PAGE_PICTURE);
+    return CRect(corner.left, corner.top, corner.left + kPagePictureWidth, corner.top + kPagePictureHeight);
+}
+
+void PaintPagePictureAtCorner(const CWnd& page, CDC& dc, UINT bitmapId)
+{
+    PaintPicture(dc, PagePictureAtCorner(page), bitmapId);
 }

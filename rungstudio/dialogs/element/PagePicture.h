@@ -20,3 +20,9 @@ CRect PagePictureRect(const CWnd& page);
 
 // Draws bitmap `bitmapId` there; nothing when the library lacks it.
 void PaintPagePicture(const CWnd& page, CDC& dc, UINT bitmapId);
+
+// The rectangle of a picture drawn at its own size from the top-left corner
+// of 1218, in the page's client coordinates; empty without 1218.
+CRect PagePictureAtCorner(const CWnd& page);
+// Draws bitmap `bitmapId` there, with AND, at its own size.
+void PaintPagePictureAtCorner(const CWnd& page, CDC& dc, UINT bitmapId);

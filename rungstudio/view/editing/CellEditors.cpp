@@ -10,6 +10,7 @@
 #include "rungstudio_edit_ids.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace {
@@ -143,7 +144,9 @@ void CQM5LADDERView::EditContact(int pos)
     const char letter = contact.cell[0];
     if (letter == 'Z' || letter == 'z')
         m_bKeysAsInputs = contact.nZSetting;
-    const char key[] = {letter, letter, contact.cell[1], contact.cell[2], '\0'};
+    // A negated contact names the same operand as a normal one.
+    const char named = char(std::toupper(static_cast<unsigned char>(letter)));
+    const char key[] = {named, named, contact.cell[1], contact.cell[2], '\0'};
     SetOperandComment(CString(key), contact.comment);
     RebuildAddressUsage();
     int column = 0;

@@ -2,6 +2,7 @@
 #include "view/editing/CellDialogs.h"
 
 #include "dialogs/element/CCoilParamDlg.h"
+#include "dialogs/element/CContactOperandDlg.h"
 #include "view/CQM5LADDERView.h"
 
 #include <cstring>
@@ -23,5 +24,18 @@ BOOL CLadderCellDialogs::EditElement(CWnd* parent, ElementExchange& element)
     element.nKind = dialog.m_nKind;
     element.nFunctionChar = dialog.m_nFunctionChar;
     element.nNumber = dialog.m_nNumber;
+    return TRUE;
+}
+
+BOOL CLadderCellDialogs::EditContactOperand(CWnd* parent, ContactExchange& contact)
+{
+    CContactOperandDlg dialog(dynamic_cast<CQM5LADDERView*>(parent), parent);
+    std::memcpy(dialog.m_szCell, contact.cell, sizeof dialog.m_szCell);
+    dialog.m_bZOption = contact.nZSetting;
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    std::memcpy(contact.cell, dialog.m_szCell, sizeof contact.cell);
+    contact.nZSetting = dialog.m_bZOption;
+    contact.comment = dialog.m_strComment;
     return TRUE;
 }

@@ -1,6 +1,6 @@
 // RungStudio under a private X server: a double click on a coil opens the
-// element dialog, closed by Escape, and one on a contact the contact
-// editor. Pictures of every stage land in the
+// element dialog and one on a contact the contact dialog, each closed by
+// Escape. Pictures of every stage land in the
 // test-picture folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderGridPoints.h"
@@ -30,7 +30,7 @@ struct Observed {
     BOOL input = TRUE;
     BOOL newProgram = FALSE;
     std::vector<std::string> rows;   // the first rows' cells after each stage
-    int lineQuestions = 0;
+    int lineQuestions = 0;   // the dialogs answered
     BOOL elementDialogSeen = FALSE;
     BOOL elementFlagAfter = TRUE;
     CPoint cursorAfterClick{-1, -1};
@@ -113,9 +113,11 @@ protected:
             Stage(view, "celledit-after-element.png");
             return TRUE;
         case 4:
-            // A double click on a contact: its editor answers Cancel until
-            // the contact dialog is in place.
+            // A double click on a contact opens the contact dialog; Escape
+            // closes it.
+            m_answer.Arm(VK_ESCAPE, "celledit-contact-dialog.png");
             Note(WxDoubleClickAt(view, GridPoint(view, 2, 0)));
+            WxProcessEventsFor(100);
             Stage(view, "celledit-after-contact.png");
             return TRUE;
         case 5:
@@ -163,6 +165,7 @@ TEST_F(CellEditSmokeTest, CellsAreOpenedByADoubleClick)
     // Both dialogs cancelled: the program is as new.
     EXPECT_EQ(seen.rows[0], seen.rows[1]);
     EXPECT_TRUE(seen.elementDialogSeen);
+    EXPECT_EQ(seen.lineQuestions, 2) << "both dialogs came up";
     EXPECT_FALSE(seen.elementFlagAfter);
     EXPECT_EQ(seen.cursorAfterRight.x, seen.cursorAfterClick.x + 1) << "the keys reach the grid";
     EXPECT_EQ(seen.cursorAfterRight.y, seen.cursorAfterClick.y);

@@ -1,0 +1,215 @@
+// RungStudio's contact operand dialog under a private X server: the letter
+// I typed on a contact cell opens the dialog on I01, where the mouse
+// chooses I03 and the negated contact and Enter writes the cell; a double
+// click on the cell opens it again as written, closed by Escape; Shift+I on
+// the next cell opens it negated. Pictures of the screen land in the
+// test-picture folder for a person to look at.
+#include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/LadderGridPoints.h"
+#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/XvfbSmokeTest.h"
+
+#include "app/CMainFrame.h"
+#include "dialogs/element/CContactOperandDlg.h"
+#include "document/CQM5LADDERDoc.h"
+#include "view/CQM5LADDERView.h"
+
+#include "backend/wx/WxAutomation.h"
+#include "rungstudio_ids.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const UINT_PTR kActTimer = 1;
+// Long enough for the dialog to come up.
+const UINT kActMs = 1500;
+
+struct Seen {
+    BOOL input = TRUE;
+    BOOL newProgram = FALSE;
+    int dialogsSeen = 0;
+    std::string letterTyped;          // letter and number the dialog opened on
+    std::string reopened;
+    BOOL reopenedNegated = FALSE;
+    BOOL shiftNegated = FALSE;
+    std::vector<std::string> rows;
+    std::vector<std::string> pictures;
+};
+
+Seen& Observed()
+{
+    static Seen seen;
+    return seen;
+}
+
+void Note(BOOL done)
+{
+    Observed().input = Observed().input && done;
+}
+
+// The contact dialog that has the keyboard.
+CContactOperandDlg* ShownDialog()
+{
+    for (CWnd* window = CWnd::GetFocus(); window; window = window->GetParent())
+        if (auto* dialog = dynamic_cast<CContactOperandDlg*>(window))
+            return dialog;
+    return nullptr;
+}
+
+std::string Shown(CContactOperandDlg& dialog)
+{
+    CString letter;
+    dialog.GetDlgItemText(IDC_CONTACT_LETTER, letter);
+    CString number;
+    dialog.GetDlgItem(IDC_CONTACT_NUMBER)->GetWindowText(number);
+    return std::string(letter.c_str()) + number.c_str();
+}
+
+bool Negated(CContactOperandDlg& dialog)
+{
+    return dialog.IsDlgButtonChecked(IDC_CONTACT_NEGATED) == BST_CHECKED;
+}
+
+// Acts on the dialog from inside its modal loop once it is up.
+class CDialogActor : public CWnd {
+public:
+    void Arm(std::function<void(CContactOperandDlg&)> act)
+    {
+        m_act = std::move(act);
+        if (!m_hWnd)
+            CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
+        SetTimer(kActTimer, kActMs);
+    }
+    void OnTimer(UINT_PTR)
+    {
+        KillTimer(kActTimer);
+        CContactOperandDlg* dialog = ShownDialog();
+        if (!dialog) {
+            Note(WxPressKey(VK_ESCAPE));
+            return;
+        }
+        ++Observed().dialogsSeen;
+        m_act(*dialog);
+    }
+
+private:
+    std::function<void(CContactOperandDlg&)> m_act;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CDialogActor, CWnd)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+// Opens a drop-down list with a click on its arrow.
+BOOL ClickArrow(CWnd* list)
+{
+    CRect rect;
+    list->GetClientRect(&rect);
+    return WxClickAt(list, CPoint(rect.right - 8, 8));
+}
+
+class CContactDialogDriver : public CSmokeStepDriver {
+public:
+    CContactDialogDriver() : CSmokeStepDriver("RungStudio contact dialog") {}
+
+protected:
+    BOOL RunStep(int step) override
+    {
+        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        CQM5LADDERView* view = main->GetActiveLadderView();
+        switch (step) {
+        case 0:
+            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
+            return TRUE;
+        case 1:
+            WxPressKey(VK_RETURN);   // the Select Model dialog's first model
+            return TRUE;
+        case 2:
+            Observed().newProgram = view != nullptr;
+            return view != nullptr;
+        case 3:
+            m_actor.Arm([](CContactOperandDlg& dialog) {
+                Observed().letterTyped = Shown(dialog);
+                SaveScreen("contact-dialog-typed.png", Observed().pictures);
+                Note(ClickArrow(dialog.GetDlgItem(IDC_CONTACT_NUMBER)));
+                WxProcessEventsFor(200);
+                Note(WxPressKey(VK_DOWN) && WxPressKey(VK_DOWN) && WxPressKey(VK_RETURN));
+                WxProcessEventsFor(200);
+                Note(WxClickAt(dialog.GetDlgItem(IDC_CONTACT_NEGATED), CPoint(6, 6)));
+                WxProcessEventsFor(200);
+                SaveScreen("contact-dialog-chosen.png", Observed().pictures);
+                Note(WxPressKey(VK_RETURN));
+            });
+            Note(WxClickAt(view, GridPoint(view, 0, 0)));
+            WxProcessEventsFor(100);
+            Note(WxPressKey('I'));
+            Stage(view);
+            return TRUE;
+        case 4:
+            m_actor.Arm([](CContactOperandDlg& dialog) {
+                Observed().reopened = Shown(dialog);
+                Observed().reopenedNegated = Negated(dialog);
+                SaveScreen("contact-dialog-reopened.png", Observed().pictures);
+                Note(WxPressKey(VK_ESCAPE));
+            });
+            Note(WxDoubleClickAt(view, GridPoint(view, 0, 0)));
+            Stage(view);
+            return TRUE;
+        case 5:
+            m_actor.Arm([](CContactOperandDlg& dialog) {
+                Observed().shiftNegated = Negated(dialog);
+                SaveScreen("contact-dialog-shift.png", Observed().pictures);
+                Note(WxPressKey(VK_RETURN));
+            });
+            Note(WxClickAt(view, GridPoint(view, 2, 0)));
+            WxProcessEventsFor(100);
+            Note(WxPressKey('I', WX_KEY_SHIFT));
+            Stage(view);
+            return TRUE;
+        default:
+            m_actor.DestroyWindow();
+            DestroyWindow();
+            if (view)
+                view->GetDocument()->SetModifiedFlag(FALSE);
+            main->PostMessage(WM_CLOSE);
+            return FALSE;
+        }
+    }
+
+private:
+    static void Stage(CQM5LADDERView* view)
+    {
+        WxProcessEventsFor(100);
+        Observed().rows.push_back(FirstRows(view));
+    }
+
+    CDialogActor m_actor;
+};
+
+} // namespace
+
+using ContactDialogSmokeTest = XvfbSmokeTest;
+
+TEST_F(ContactDialogSmokeTest, TheContactDialogWritesTheCellAndOpensOnIt)
+{
+    ExpectCleanDrivenRungStudioRun<CContactDialogDriver>("contact-dialog-smoke");
+    const Seen& seen = Observed();
+    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.newProgram);
+    EXPECT_EQ(seen.dialogsSeen, 3);
+    EXPECT_EQ(seen.letterTyped, "I01");
+    EXPECT_EQ(seen.reopened, "I03");
+    EXPECT_TRUE(seen.reopenedNegated);
+    EXPECT_TRUE(seen.shiftNegated) << "Shift held as the dialog opened";
+    ASSERT_EQ(seen.rows.size(), 3u);
+    EXPECT_EQ(seen.rows[0].substr(0, 4), "i03-");
+    EXPECT_EQ(seen.rows[1].substr(0, 4), "i03-") << "Escape changed nothing";
+    EXPECT_EQ(seen.rows[2].substr(5, 4), "i01-");
+    EXPECT_EQ(seen.pictures.size(), 4u);
+}
