@@ -8,6 +8,10 @@
 // the view and hands back kind, number and function character for the cell.
 // Cancel, Escape on a page and closing the dialog write nothing.
 #include "dialogs/element/CCounterPageDlg.h"
+#include "dialogs/element/CDataLinkPageDlg.h"
+#include "dialogs/element/CDataRegPageDlg.h"
+#include "dialogs/element/CHmiPageDlg.h"
+#include "dialogs/element/CModbusPageDlg.h"
 #include "dialogs/element/CNCoilPageDlg.h"
 #include "dialogs/element/CPidPageDlg.h"
 #include "dialogs/element/CPwmPageDlg.h"
@@ -60,6 +64,10 @@ public:
     CShiftPageDlg m_pageShift;
     CPwmPageDlg m_pageP;
     CPidPageDlg m_pagePI;
+    CHmiPageDlg m_pageH;
+    CDataLinkPageDlg m_pageL;
+    CDataRegPageDlg m_pageDR;
+    CModbusPageDlg m_pageMU;
 
     CTabCtrl m_tabCtrl;
     int m_nTabCount = 0;

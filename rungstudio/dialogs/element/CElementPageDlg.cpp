@@ -10,6 +10,7 @@
 #include "ui/controls/CEdit.h"
 
 #include "rungstudio_element_ids.h"
+#include "rungstudio_ids.h"
 
 namespace {
 
@@ -33,6 +34,14 @@ int EntryOfTwoDigits(int first, int second, int entries)
 }
 
 const UINT kMainRowZero = '0';
+const char kEditionWithOwnNotes[] = "Hultor";
+
+CString LoadedText(UINT id)
+{
+    CString text;
+    text.LoadString(id);
+    return text;
+}
 
 } // namespace
 
@@ -66,7 +75,7 @@ BOOL CElementPageDlg::OnInitDialog()
 BOOL CElementPageDlg::PreTranslateMessage(MSG* pMsg)
 {
     RelayToolTip(pMsg);
-    if (TypeNumberKey(pMsg))
+    if (TypeListKey(pMsg, NumberList(), [this] { OnSelchangeNumber(); }))
         return TRUE;
     if (RouteFieldMessage(pMsg->message))
         return TRUE;
@@ -218,6 +227,17 @@ void CElementPageDlg::ShowNumberAndName(int index)
     m_strComment = m_pView ? m_pView->GetOperandComment(m_nKind, index) : CString();
 }
 
+bool CElementPageDlg::IsEdition(const char* word)
+{
+    return LoadedText(IDS_LADDER_EDITION) == word;
+}
+
+void CElementPageDlg::ShowEditionNote(int id, UINT stringId)
+{
+    if (!IsEdition(kEditionWithOwnNotes))
+        SetDlgItemText(id, LoadedText(stringId));
+}
+
 CComboBox* CElementPageDlg::NumberList() const
 {
     return dynamic_cast<CComboBox*>(GetDlgItem(IDC_ELEMENT_NUMBER));
@@ -225,12 +245,11 @@ CComboBox* CElementPageDlg::NumberList() const
 
 // The first key (but the main row's 0) chooses its digit's entry and opens
 // the list; the second key makes a two-digit number with the first and
-// closes it. Either way the page then shows the chosen element.
-BOOL CElementPageDlg::TypeNumberKey(MSG* pMsg)
+// closes it. Either way the page then acts on the chosen entry.
+BOOL CElementPageDlg::TypeListKey(MSG* pMsg, CComboBox* list, const std::function<void()>& chosen)
 {
     if (pMsg->message != WM_KEYDOWN)
         return FALSE;
-    CComboBox* list = NumberList();
     const int digit = KeyToHexDigit(UINT(pMsg->wParam));
     if (!list || digit < 0 || CWnd::GetFocus() != list)
         return FALSE;
@@ -245,6 +264,6 @@ BOOL CElementPageDlg::TypeNumberKey(MSG* pMsg)
         list->ShowDropDown(FALSE);
         list->SetCurSel(EntryOfTwoDigits(KeyToHexDigit(UINT(m_nTypeAheadKey)), digit, entries));
     }
-    OnSelchangeNumber();
+    chosen();
     return TRUE;
 }

@@ -36,6 +36,10 @@ CCoilParamDlg::CCoilParamDlg(CQM5LADDERView* pView, CWnd* pParent)
     RegisterPage(m_pageShift);
     RegisterPage(m_pageP);
     RegisterPage(m_pagePI);
+    RegisterPage(m_pageH);
+    RegisterPage(m_pageL);
+    RegisterPage(m_pageDR);
+    RegisterPage(m_pageMU);
 }
 
 void CCoilParamDlg::RegisterPage(CElementPageDlg& page)

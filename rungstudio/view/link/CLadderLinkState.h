@@ -20,6 +20,8 @@ public:
     int m_nEditionFlag = 0;
     // The relay's marker range, sent back with the display settings.
     int m_nMarkerRange = 0;
+    // 1: data registers hold -32768 to 32767; 0: 0 to 65535.
+    int m_bSignedValues = 0;
     // The linked relay's firmware as the status bar shows it ("3.1").
     CString m_strFirmware;
     BYTE m_bLinkTcp = 0;       // the link runs over TCP/IP
