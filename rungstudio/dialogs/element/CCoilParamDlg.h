@@ -49,6 +49,9 @@ public:
     void OnSelchangeTab(NMHDR* pNMHDR, LRESULT* pResult);
     // Focuses the number control of the page of m_nKind.
     void FocusPageNumber();
+    // Takes a kind's block anew from the view's table, after something
+    // other than the pages (the HMI text editor) stored into that table.
+    void RefreshParamBlock(int kind);
 
     // The page that edits a kind; a kind without one shows no page under its
     // tab. Pages register here from the constructor.

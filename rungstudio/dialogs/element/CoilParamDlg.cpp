@@ -126,6 +126,13 @@ void CCoilParamDlg::OpenPage(int kind, int index, int coilMode)
         first->SetFocus();
 }
 
+void CCoilParamDlg::RefreshParamBlock(int kind)
+{
+    const ElementParamBlock block = ElementParamBlockOf(kind);
+    if (m_pView && block.nBytes)
+        ReadElementParamBlock(*m_pView, kind, m_abParamArea + block.nOffset);
+}
+
 // The pages are the dialog's own children laid over the tab control's
 // client area, so that every backend shows them above the tabs.
 void CCoilParamDlg::PlacePage(CElementPageDlg& page)

@@ -1,4 +1,5 @@
 #include "dialogs/element/CHmiPageDlg.h"
+#include "dialogs/element/CCoilParamDlg.h"
 #include "dialogs/element/HmiTextEditor.h"
 #include "dialogs/element/PagePicture.h"
 
@@ -98,9 +99,9 @@ void CHmiPageDlg::OnSelchangeMode()
 }
 
 // The editor starts with the modes as the page has them. Once it stored
-// the modes of every screen, the page takes them back from the view: the
-// element dialog's OK writes the page's block over the view's table, which
-// would otherwise put the old modes back.
+// the modes of every screen, the page and the element dialog take them back
+// from the view: the dialog's OK writes the page's block over the view's
+// table, which would otherwise put the old modes back.
 void CHmiPageDlg::OnEditScreens()
 {
     if (!m_pView)
@@ -116,6 +117,8 @@ void CHmiPageDlg::OnEditScreens()
         return;
     ReadElementParamBlock(*m_pView, kKindHmi, m_Block.data());
     m_BlockSaved = m_Block;
+    if (auto* dialog = dynamic_cast<CCoilParamDlg*>(ElementDialog()))
+        dialog->RefreshParamBlock(kKindHmi);
     LoadElement(m_nIndex);
 }
 

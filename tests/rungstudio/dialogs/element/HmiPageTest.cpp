@@ -82,6 +82,24 @@ TEST_F(HmiPageTest, TheEditorStartsOnTheScreenWithThePagesModesAndItsModesSurviv
     EXPECT_EQ(m_view->m_HmiTable.Record(5)[1], 0x10) << "OK keeps the mode the editor stored";
 }
 
+TEST_F(HmiPageTest, TheEditorsModesSurviveATripToAnotherTab)
+{
+    SetHmiTextEditorRunner([](CQM5LADDERView& view, const HmiTextEditorStart&) {
+        view.m_HmiTable.Record(5)[1] = 0x10;
+        return INT_PTR(IDOK);
+    });
+    EXPECT_EQ(OnHmi(1, [](CHmiPageDlg& page) {
+        CHeadlessBackend::ClickButton(&page, IDC_HMI_EDIT_SCREENS);
+        auto& dialog = static_cast<CCoilParamDlg&>(*page.GetParent());
+        dialog.m_tabCtrl.SelectTabByUser(4);    // T
+        dialog.m_tabCtrl.SelectTabByUser(8);    // H again, from the dialog's copy
+        ASSERT_EQ(dialog.m_nKind, kKindHmi);
+        ChooseNumber(page, 4);
+        EXPECT_EQ(Text(page, IDC_PAGE_MODE), "1");
+    }, true), IDOK);
+    EXPECT_EQ(m_view->m_HmiTable.Record(5)[1], 0x10);
+}
+
 TEST_F(HmiPageTest, ACancelledEditorLeavesThePageAsItWas)
 {
     SetHmiTextEditorRunner([](CQM5LADDERView& view, const HmiTextEditorStart&) {
