@@ -2,8 +2,8 @@
 // real backend under a private X server: a new program, the element dialog
 // opened on MU01, a constant typed, a station chosen in its list with the
 // mouse and the keys and the data register radio clicked; then on L01, the
-// receiving direction and a word block chosen the same way; then the data
-// register list, a value cell clicked, a value typed into the editor over
+// receiving direction and a word block chosen the same way; then on DR01
+// with a constant typed, and on H01; then the data register list, a value cell clicked, a value typed into the editor over
 // it and the list ended with OK. Pictures of the screen land in the
 // test-picture folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
@@ -41,6 +41,7 @@ struct Observed {
     int direction = -1;
     BYTE wordByte = 0;
     int blockShown = -1;
+    std::string registerHex;
     INT_PTR listResult = 0;
     BOOL editorOpened = FALSE;
     BYTE storedValue[3] = {};
@@ -150,24 +151,44 @@ protected:
             WxPressKey(VK_ESCAPE);
             return TRUE;
         case 14:
-            PostMessage(kOpenRegisterList);
+            PostMessage(kOpenElementDialog, kKindDataReg);
             return TRUE;
         case 15:
+            if (!dialog || !dialog->m_pageDR.m_hWnd)
+                return Finish(*main);
+            return TypeOver(dialog->m_pageDR.GetDlgItem(IDC_DR_VALUE), "12345");
+        case 16:
+            Seen().registerHex = dialog->m_pageDR.GetDlgItem(IDC_DR_HEX)->GetWindowText().c_str();
+            SaveScreen("register-pages-data-register.png", Seen().pictures);
+            WxPressKey(VK_ESCAPE);
+            return TRUE;
+        case 17:
+            PostMessage(kOpenElementDialog, kKindHmi);
+            return TRUE;
+        case 18:
+            if (dialog && dialog->m_pageH.m_hWnd)
+                SaveScreen("register-pages-hmi.png", Seen().pictures);
+            WxPressKey(VK_ESCAPE);
+            return TRUE;
+        case 19:
+            PostMessage(kOpenRegisterList);
+            return TRUE;
+        case 20:
             m_pList = FindRegisterList();
             if (!m_pList)
                 return Finish(*main);
             return ClickValueCell(2);
-        case 16:
+        case 21:
             Seen().editorOpened = CWnd::GetFocus() && CWnd::GetFocus()->GetParent() == &m_pList->m_listRegisters;
             WxPressKey('A', WX_KEY_CONTROL);
             return WxTypeText("4321");
-        case 17:
+        case 22:
             SaveScreen("register-pages-register-list-edit.png", Seen().pictures);
             return WxPressKey(VK_RETURN);
-        case 18:
+        case 23:
             SaveScreen("register-pages-register-list.png", Seen().pictures);
             return WxClickAt(m_pList->GetDlgItem(IDOK), CPoint(10, 6));
-        case 19: {
+        case 24: {
             const BYTE* record = main->GetActiveLadderView()->m_DataRegTable.Record(3);
             std::copy(record + 1, record + 4, Seen().storedValue);
             return TRUE;
@@ -247,7 +268,8 @@ TEST_F(RegisterPagesSmokeTest, PagesAndTheRegisterListTakeClicksAndTypedValues)
     EXPECT_EQ(seen.storedValue[0], 0x00);
     EXPECT_EQ(seen.storedValue[1], 0x43);
     EXPECT_EQ(seen.storedValue[2], 0x21);
-    EXPECT_EQ(seen.pictures.size(), 5u);
+    EXPECT_EQ(seen.registerHex, "3039");
+    EXPECT_EQ(seen.pictures.size(), 7u);
 }
 
 } // namespace
