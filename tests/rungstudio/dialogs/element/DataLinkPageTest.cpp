@@ -3,14 +3,12 @@
 // family, first operand and count lists bound by the family's size, and
 // the read-only state while the program runs.
 #include "ElementDialogCaller.h"
-#include "PageInput.h"
 
 #include "dialogs/element/CDataLinkPageDlg.h"
 #include "document/CQM5LADDERDoc.h"
 
 namespace {
 
-using namespace page_input;
 
 class DataLinkPageTest : public ElementDialogTest {
 protected:
@@ -37,7 +35,7 @@ TEST_F(DataLinkPageTest, ASendingLinkUsesItsStationsOwnWords)
 {
     m_doc->m_nStationNo = 13;
     SetRecord(2, 0x41, 'X', 3, 0x01);
-    EXPECT_EQ(OnLink(2, [](CDataLinkPageDlg& page) {
+    EXPECT_EQ(OnLink(2, [&](CDataLinkPageDlg& page) {
         EXPECT_EQ(Items(page, IDC_LINK_SECOND_LIST), "W41-44");
         EXPECT_EQ(Text(page, IDC_LINK_SECOND_LIST), "W41-44");
         EXPECT_FALSE(Enabled(page, IDC_LINK_SECOND_LIST));
@@ -52,7 +50,7 @@ TEST_F(DataLinkPageTest, ASendingLinkUsesItsStationsOwnWords)
 TEST_F(DataLinkPageTest, AReceivingLinkChoosesOneOfTheEightWordBlocks)
 {
     SetRecord(1, 0x32, 'M', 1, 0x01);
-    OnLink(1, [](CDataLinkPageDlg& page) {
+    OnLink(1, [&](CDataLinkPageDlg& page) {
         EXPECT_EQ(Items(page, IDC_LINK_FIRST_LIST), "W01-03 W09-11 W17-19 W25-27 W33-35 W41-43 W49-51 W57-59");
         EXPECT_TRUE(Enabled(page, IDC_LINK_SECOND_LIST));
         EXPECT_EQ(Text(page, IDC_LINK_SECOND_LIST), "M01-03");
@@ -68,7 +66,7 @@ TEST_F(DataLinkPageTest, AReceivingLinkChoosesOneOfTheEightWordBlocks)
 TEST_F(DataLinkPageTest, TheFamilysSizeBoundsTheCountAndTheFirstOperand)
 {
     SetRecord(1, 0x11, 'Q', 6, 0x01);
-    OnLink(1, [](CDataLinkPageDlg& page) {
+    OnLink(1, [&](CDataLinkPageDlg& page) {
         EXPECT_EQ(Items(page, IDC_LINK_COUNT), "1 2 3");
         Choose(page, IDC_LINK_COUNT, 2);
         EXPECT_EQ(Record(page)[1], 0x31);
@@ -84,7 +82,7 @@ TEST_F(DataLinkPageTest, TheFamilysSizeBoundsTheCountAndTheFirstOperand)
 TEST_F(DataLinkPageTest, ANewFamilyStartsAtOneAndKeepsTheCount)
 {
     SetRecord(1, 0x51, 'I', 4, 0x01);
-    OnLink(1, [](CDataLinkPageDlg& page) {
+    OnLink(1, [&](CDataLinkPageDlg& page) {
         Choose(page, IDC_LINK_FIRST_LIST, 4);
         EXPECT_EQ(Record(page)[2], 'M');
         EXPECT_EQ(Record(page)[3], 1);
@@ -100,7 +98,7 @@ TEST_F(DataLinkPageTest, ACompactProgramHasNoNAndMarkersToOF)
 {
     m_view->m_nCapacityMode = 1;
     SetRecord(1, 0x11, 'M', 1, 0x01);
-    OnLink(1, [](CDataLinkPageDlg& page) {
+    OnLink(1, [&](CDataLinkPageDlg& page) {
         EXPECT_EQ(Items(page, IDC_LINK_FIRST_LIST), "I01-01 X01-01 Q01-01 Y01-01 M01-01");
         EXPECT_EQ(Combo(page, IDC_LINK_START).GetCount(), 15);
         EXPECT_EQ(Text(page, IDC_ELEMENT_NUMBER), "01");
@@ -111,7 +109,7 @@ TEST_F(DataLinkPageTest, WhileTheProgramRunsEveryListIsDisabled)
 {
     m_view->m_bMonitoring = TRUE;
     SetRecord(1, 0x12, 'I', 1, 0x09);
-    OnLink(1, [](CDataLinkPageDlg& page) {
+    OnLink(1, [&](CDataLinkPageDlg& page) {
         for (int id : {IDC_ELEMENT_NUMBER, IDC_PAGE_MODE, IDC_LINK_START, IDC_LINK_COUNT, IDC_LINK_FIRST_LIST,
                        IDC_LINK_SECOND_LIST})
             EXPECT_FALSE(Enabled(page, id)) << id;

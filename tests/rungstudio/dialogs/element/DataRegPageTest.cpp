@@ -2,7 +2,6 @@
 // decimal or hexadecimal within the registers' range, the source kinds,
 // the referenced number, the pickers' choices and the live value.
 #include "ElementDialogCaller.h"
-#include "PageInput.h"
 
 #include "dialogs/element/CAnalogInPickerDlg.h"
 #include "dialogs/element/CAnalogRegPickerDlg.h"
@@ -12,7 +11,6 @@
 
 namespace {
 
-using namespace page_input;
 using Bytes = std::array<int, 3>;
 
 class DataRegPageTest : public ElementDialogTest {
@@ -47,14 +45,14 @@ protected:
 
 TEST_F(DataRegPageTest, UnsignedConstantsRunTo65535)
 {
-    EXPECT_EQ(OnRegister(1, [](CDataRegPageDlg& page) {
-        TypeOver(page, IDC_DR_VALUE, "65535");
+    EXPECT_EQ(OnRegister(1, [&](CDataRegPageDlg& page) {
+        Type(page, IDC_DR_VALUE, "65535");
         EXPECT_EQ(Value(page), (Bytes{6, 0x55, 0x35}));
         EXPECT_EQ(Text(page, IDC_DR_HEX), "FFFF");
-        TypeOver(page, IDC_DR_VALUE, "65536");
+        Type(page, IDC_DR_VALUE, "65536");
         EXPECT_EQ(Text(page, IDC_DR_VALUE), "06553") << "6553 was taken; 65536 puts it back";
         EXPECT_EQ(Value(page), (Bytes{0, 0x65, 0x53}));
-        TypeOver(page, IDC_DR_HEX, "8000");
+        Type(page, IDC_DR_HEX, "8000");
         EXPECT_EQ(Text(page, IDC_DR_VALUE), "32768") << "unsigned registers keep 8000 positive";
     }, true), IDOK);
     EXPECT_EQ((Bytes{m_view->m_DataRegTable.Record(1)[1], m_view->m_DataRegTable.Record(1)[2],
@@ -65,18 +63,18 @@ TEST_F(DataRegPageTest, UnsignedConstantsRunTo65535)
 TEST_F(DataRegPageTest, SignedConstantsRunFromMinus32768To32767)
 {
     m_view->m_bSignedValues = 1;
-    OnRegister(2, [](CDataRegPageDlg& page) {
-        TypeOver(page, IDC_DR_VALUE, "-32768");
+    OnRegister(2, [&](CDataRegPageDlg& page) {
+        Type(page, IDC_DR_VALUE, "-32768");
         EXPECT_EQ(Value(page), (Bytes{0x13, 0x27, 0x68}));
         EXPECT_EQ(Text(page, IDC_DR_HEX), "8000");
-        TypeOver(page, IDC_DR_HEX, "FFFF");
+        Type(page, IDC_DR_HEX, "FFFF");
         EXPECT_EQ(Value(page), (Bytes{0x10, 0x00, 0x01}));
         EXPECT_EQ(Text(page, IDC_DR_VALUE), "-00001");
-        TypeOver(page, IDC_DR_VALUE, "0");
-        TypeOver(page, IDC_DR_VALUE, "-32769");
+        Type(page, IDC_DR_VALUE, "0");
+        Type(page, IDC_DR_VALUE, "-32769");
         EXPECT_EQ(Value(page), (Bytes{0x10, 0x32, 0x76})) << "-3276 was taken; -32769 is refused";
         EXPECT_EQ(Text(page, IDC_DR_VALUE), "-03276");
-        TypeOver(page, IDC_DR_VALUE, "40000");
+        Type(page, IDC_DR_VALUE, "40000");
         EXPECT_EQ(Value(page), (Bytes{0x00, 0x40, 0x00})) << "4000 was taken; 40000 is refused";
     });
 }
@@ -84,11 +82,10 @@ TEST_F(DataRegPageTest, SignedConstantsRunFromMinus32768To32767)
 TEST_F(DataRegPageTest, AKindStartsAtItsFirstOperandAndTheConstantAtZero)
 {
     SetValue(3, {0x01, 0x23, 0x45});
-    OnRegister(3, [this](CDataRegPageDlg& page) {
+    OnRegister(3, [&](CDataRegPageDlg& page) {
         EXPECT_EQ(Text(page, IDC_DR_VALUE), "12345");
         EXPECT_EQ(Text(page, IDC_DR_HEX), "3039");
         Choose(page, IDC_DR_SOURCE, 7);    // DR
-        Pump();
         EXPECT_EQ(Value(page), (Bytes{0x80, 0x01, 0x00}));
         EXPECT_EQ(Text(page, IDC_DR_REF_NUMBER), "01");
         EXPECT_EQ(Text(page, IDC_DR_VALUE), "00000");
@@ -96,7 +93,6 @@ TEST_F(DataRegPageTest, AKindStartsAtItsFirstOperandAndTheConstantAtZero)
         EXPECT_FALSE(Enabled(page, IDC_DR_HEX));
         EXPECT_TRUE(Enabled(page, IDC_DR_REF_NUMBER));
         Choose(page, IDC_DR_SOURCE, 0);
-        Pump();
         EXPECT_EQ(Value(page), (Bytes{0, 0, 0}));
         EXPECT_TRUE(Enabled(page, IDC_DR_HEX));
         EXPECT_FALSE(Enabled(page, IDC_DR_REF_NUMBER));
@@ -121,7 +117,7 @@ TEST_F(DataRegPageTest, ReferencedNumbersAreCheckedByKindInEitherCapacity)
         m_view->m_nCapacityMode = c.capacity;
         SetValue(4, {c.kindByte, 1, 0});
         OnRegister(4, [&](CDataRegPageDlg& page) {
-            TypeOver(page, IDC_DR_REF_NUMBER, c.typed);
+            Type(page, IDC_DR_REF_NUMBER, c.typed);
             EXPECT_EQ(Value(page)[1], c.stored);
             EXPECT_EQ(Text(page, IDC_DR_REF_NUMBER), c.shown);
         });
@@ -130,10 +126,9 @@ TEST_F(DataRegPageTest, ReferencedNumbersAreCheckedByKindInEitherCapacity)
 
 TEST_F(DataRegPageTest, PickerChoicesStoreTheirOperands)
 {
-    OnRegister(1, [this](CDataRegPageDlg& page) {
+    OnRegister(1, [&](CDataRegPageDlg& page) {
         CAnalogPickCombo& kinds = page.m_fieldValue.m_listKind;
         Choose(page, IDC_DR_SOURCE, 6);    // AQ: the register picker
-        Pump();
         CAnalogRegPickerDlg& reg = *kinds.m_pRegPicker;
         ASSERT_TRUE(reg.m_bVisible);
         CHeadlessBackend::ClickButton(&reg, IDC_PICKER_FIRST);
@@ -141,7 +136,6 @@ TEST_F(DataRegPageTest, PickerChoicesStoreTheirOperands)
         PickCode(reg, 1);
         EXPECT_EQ(Value(page), (Bytes{0x70, 0x02, 0x00}));
         Choose(page, IDC_DR_SOURCE, 2);    // A: the analog input picker
-        Pump();
         CAnalogInPickerDlg& in = *kinds.m_pInPicker;
         ASSERT_TRUE(in.m_bVisible);
         CHeadlessBackend::ClickButton(&in, IDC_PICKER_THIRD);
@@ -157,7 +151,7 @@ TEST_F(DataRegPageTest, WhileTheProgramRunsThePageShowsTheLiveValueAndOnlyTheNam
     m_view->m_bSimulating = TRUE;
     m_view->m_DRValues[9][0] = 4321;
     SetValue(10, {0, 0x00, 0x07});
-    EXPECT_EQ(OnRegister(10, [](CDataRegPageDlg& page) {
+    EXPECT_EQ(OnRegister(10, [&](CDataRegPageDlg& page) {
         EXPECT_EQ(Text(page, IDC_DR_VALUE), "04321");
         for (int id : {IDC_DR_SOURCE, IDC_DR_REF_NUMBER, IDC_DR_VALUE, IDC_DR_HEX, IDC_ELEMENT_NUMBER})
             EXPECT_FALSE(Enabled(page, id)) << id;

@@ -2,7 +2,6 @@
 // display mode in the high nibble, the HMI text editor reached from the
 // page (a stand-in here) and the read-only state while the program runs.
 #include "ElementDialogCaller.h"
-#include "PageInput.h"
 
 #include "dialogs/element/CHmiPageDlg.h"
 #include "dialogs/element/HmiTextEditor.h"
@@ -11,7 +10,6 @@
 
 namespace {
 
-using namespace page_input;
 
 class HmiPageTest : public ElementDialogTest {
 protected:
@@ -47,7 +45,7 @@ TEST_F(HmiPageTest, AProgramOffersItsScreens)
 TEST_F(HmiPageTest, TheModeIsTheHighNibbleAndTheLowOneStays)
 {
     m_view->m_HmiTable.Record(3)[1] = 0x27;
-    EXPECT_EQ(OnHmi(3, [](CHmiPageDlg& page) {
+    EXPECT_EQ(OnHmi(3, [&](CHmiPageDlg& page) {
         const CString modeTwo = Text(page, IDC_PAGE_MODE_TEXT);
         Choose(page, IDC_PAGE_MODE, 0);
         EXPECT_EQ(Record(page, 3)[1], 0x17);
@@ -68,7 +66,7 @@ TEST_F(HmiPageTest, TheEditorStartsOnTheScreenWithThePagesModesAndItsModesSurviv
         view.m_HmiTable.Record(5)[1] = 0x10;
         return INT_PTR(IDOK);
     });
-    EXPECT_EQ(OnHmi(4, [](CHmiPageDlg& page) {
+    EXPECT_EQ(OnHmi(4, [&](CHmiPageDlg& page) {
         Choose(page, IDC_PAGE_MODE, 0);    // H04 in mode 1, on the page only
         CHeadlessBackend::ClickButton(&page, IDC_HMI_EDIT_SCREENS);
         EXPECT_EQ(Record(page, 5)[1], 0x10) << "the page took the editor's modes";
@@ -84,11 +82,11 @@ TEST_F(HmiPageTest, TheEditorStartsOnTheScreenWithThePagesModesAndItsModesSurviv
 
 TEST_F(HmiPageTest, TheEditorsModesSurviveATripToAnotherTab)
 {
-    SetHmiTextEditorRunner([](CQM5LADDERView& view, const HmiTextEditorStart&) {
+    SetHmiTextEditorRunner([&](CQM5LADDERView& view, const HmiTextEditorStart&) {
         view.m_HmiTable.Record(5)[1] = 0x10;
         return INT_PTR(IDOK);
     });
-    EXPECT_EQ(OnHmi(1, [](CHmiPageDlg& page) {
+    EXPECT_EQ(OnHmi(1, [&](CHmiPageDlg& page) {
         CHeadlessBackend::ClickButton(&page, IDC_HMI_EDIT_SCREENS);
         auto& dialog = static_cast<CCoilParamDlg&>(*page.GetParent());
         dialog.m_tabCtrl.SelectTabByUser(4);    // T
@@ -102,11 +100,11 @@ TEST_F(HmiPageTest, TheEditorsModesSurviveATripToAnotherTab)
 
 TEST_F(HmiPageTest, ACancelledEditorLeavesThePageAsItWas)
 {
-    SetHmiTextEditorRunner([](CQM5LADDERView& view, const HmiTextEditorStart&) {
+    SetHmiTextEditorRunner([&](CQM5LADDERView& view, const HmiTextEditorStart&) {
         view.m_HmiTable.Record(1)[1] = 0x10;
         return INT_PTR(IDCANCEL);
     });
-    OnHmi(1, [](CHmiPageDlg& page) {
+    OnHmi(1, [&](CHmiPageDlg& page) {
         Choose(page, IDC_PAGE_MODE, 0);
         CHeadlessBackend::ClickButton(&page, IDC_HMI_EDIT_SCREENS);
         EXPECT_EQ(Record(page, 1)[1], 0x10);
@@ -122,7 +120,7 @@ TEST_F(HmiPageTest, WhileTheProgramRunsTheListsAreDisabledAndTheButtonsWork)
         ++runs;
         return INT_PTR(IDCANCEL);
     });
-    OnHmi(1, [](CHmiPageDlg& page) {
+    OnHmi(1, [&](CHmiPageDlg& page) {
         EXPECT_FALSE(Enabled(page, IDC_ELEMENT_NUMBER));
         EXPECT_FALSE(Enabled(page, IDC_PAGE_MODE));
         EXPECT_TRUE(Enabled(page, IDC_ELEMENT_SYMBOL));

@@ -2,7 +2,6 @@
 // address typed in hexadecimal, the data source, the station and register
 // lists with their type-ahead, the captions and the live values.
 #include "ElementDialogCaller.h"
-#include "PageInput.h"
 
 #include "dialogs/element/CModbusPageDlg.h"
 #include "grid/ModbusRecord.h"
@@ -11,7 +10,6 @@
 
 namespace {
 
-using namespace page_input;
 using Bytes = std::array<int, 10>;
 
 class ModbusPageTest : public ElementDialogTest {
@@ -31,6 +29,13 @@ protected:
         for (int b : bytes)
             m_view->m_ModbusTable.Record(number)[k++] = BYTE(b);
     }
+    // A key pressed while the control has the focus.
+    static void PressKey(CWnd& page, int id, UINT key)
+    {
+        CWnd* control = page.GetDlgItem(id);
+        control->SetFocus();
+        CHeadlessBackend::PressKey(control, key);
+    }
     static CString Loaded(UINT id)
     {
         CString text;
@@ -41,11 +46,11 @@ protected:
 
 TEST_F(ModbusPageTest, TheConstantIsTypedInFourHexadecimalDigits)
 {
-    EXPECT_EQ(OnModbus(2, [](CModbusPageDlg& page) {
+    EXPECT_EQ(OnModbus(2, [&](CModbusPageDlg& page) {
         EXPECT_EQ(Text(page, IDC_MU_VALUE), "0001");
         EXPECT_TRUE(Enabled(page, IDC_MU_VALUE));
         EXPECT_FALSE(Enabled(page, IDC_MU_REGISTER));
-        TypeOver(page, IDC_MU_VALUE, "FFFF");
+        Type(page, IDC_MU_VALUE, "FFFF");
         const BYTE* r = Record(page);
         EXPECT_EQ((Bytes{r[2], r[3], r[4]}), (Bytes{0x06, 0x55, 0x35}));
         EXPECT_EQ(ModbusConstant(r), 65535);
@@ -55,11 +60,11 @@ TEST_F(ModbusPageTest, TheConstantIsTypedInFourHexadecimalDigits)
 
 TEST_F(ModbusPageTest, TheAddressStaysWithin7F)
 {
-    OnModbus(1, [](CModbusPageDlg& page) {
-        TypeOver(page, IDC_MU_ADDRESS, "7F");
+    OnModbus(1, [&](CModbusPageDlg& page) {
+        Type(page, IDC_MU_ADDRESS, "7F");
         EXPECT_EQ(Record(page)[8], 0x01);
         EXPECT_EQ(Record(page)[9], 0x27);
-        TypeOver(page, IDC_MU_ADDRESS, "80");
+        Type(page, IDC_MU_ADDRESS, "80");
         EXPECT_EQ(Text(page, IDC_MU_ADDRESS), "08") << "8 is taken, then 80 (128) is refused and 08 comes back";
         EXPECT_EQ(ModbusAddress(Record(page)), 8);
     });
@@ -67,8 +72,8 @@ TEST_F(ModbusPageTest, TheAddressStaysWithin7F)
 
 TEST_F(ModbusPageTest, TheSourceRadiosStartAtDr01AndAtTheConstant0001)
 {
-    OnModbus(1, [](CModbusPageDlg& page) {
-        TypeOver(page, IDC_MU_VALUE, "1234");
+    OnModbus(1, [&](CModbusPageDlg& page) {
+        Type(page, IDC_MU_VALUE, "1234");
         CHeadlessBackend::ClickButton(&page, IDC_MU_REGISTER_RADIO);
         const BYTE* r = Record(page);
         EXPECT_EQ((Bytes{r[2], r[3], r[4]}), (Bytes{0x80, 0x01, 0x00}));
@@ -86,7 +91,7 @@ TEST_F(ModbusPageTest, TheSourceRadiosStartAtDr01AndAtTheConstant0001)
 
 TEST_F(ModbusPageTest, TheStationAndRegisterListsTakeTwoHexadecimalKeys)
 {
-    OnModbus(1, [](CModbusPageDlg& page) {
+    OnModbus(1, [&](CModbusPageDlg& page) {
         EXPECT_EQ(Combo(page, IDC_MU_STATION).GetCount(), 240);
         EXPECT_EQ(Combo(page, IDC_MU_REGISTER).GetCount(), 239);
         PressKey(page, IDC_MU_STATION, 'F');
@@ -149,7 +154,7 @@ TEST_F(ModbusPageTest, TheCaptionsFollowTheFunctionAndTheSource)
 TEST_F(ModbusPageTest, TheFunctionListSetsTheHighNibbleOnly)
 {
     SetRecord(1, {0x1A});
-    OnModbus(1, [](CModbusPageDlg& page) {
+    OnModbus(1, [&](CModbusPageDlg& page) {
         Choose(page, IDC_PAGE_MODE, 4);
         EXPECT_EQ(Record(page)[1], 0x5A);
         EXPECT_EQ(Text(page, IDC_PAGE_MODE_TEXT), Loaded(61702));
@@ -161,7 +166,7 @@ TEST_F(ModbusPageTest, WhileTheProgramRunsThePageShowsTheLiveAddressAndValue)
     m_view->m_bSimulating = TRUE;
     m_view->m_ModbusState[4].nAddressValue = 0x7E;
     m_view->m_ModbusState[4].nValue1 = 0xBEEF;
-    OnModbus(5, [](CModbusPageDlg& page) {
+    OnModbus(5, [&](CModbusPageDlg& page) {
         EXPECT_EQ(Text(page, IDC_MU_VALUE), "BEEF");
         EXPECT_EQ(Text(page, IDC_MU_ADDRESS), "007E");
         for (int id : {IDC_ELEMENT_NUMBER, IDC_PAGE_MODE, IDC_MU_ADDRESS, IDC_MU_VALUE, IDC_MU_REGISTER, IDC_MU_STATION,
