@@ -4,6 +4,8 @@
 #include "rungstudio/support/LadderDocFixture.h"
 
 #include "dialogs/CDataRegListDlg.h"
+#include "document/CQM5LADDERDoc.h"
+#include "view/CQM5LADDERView.h"
 #include "edits/CCellComboBox.h"
 #include "edits/CListCellEdit.h"
 
@@ -135,6 +137,26 @@ TEST_F(DataRegListTest, OkHandsTheEditedValuesBack)
     EXPECT_EQ(first[2], 0x12);
     EXPECT_EQ(first[3], 0x34);
     EXPECT_EQ(m_view->m_DataRegTable.Record(2)[2], 0x07);
+}
+
+TEST_F(DataRegListTest, TheViewsCommandTakesTheListsOkAsAnEdit)
+{
+    m_doc->SetModifiedFlag(FALSE);
+    m_backend.OnDialog(CDataRegListDlg::IDD, [](CDialog& shown) { CHeadlessBackend::ClickButton(&shown, IDCANCEL); });
+    m_view->OnDataRegList();
+    EXPECT_FALSE(m_doc->IsModified());
+    m_view->m_bSignedValues = 1;
+    m_backend.OnDialog(CDataRegListDlg::IDD, [](CDialog& shown) {
+        auto& dialog = static_cast<CDataRegListDlg&>(shown);
+        EXPECT_TRUE(dialog.m_listRegisters.m_bSignedDataRegs);
+        dialog.m_listRegisters.Record(4)[1] = 0x20;
+        CHeadlessBackend::ClickButton(&shown, IDOK);
+    });
+    m_view->OnDataRegList();
+    EXPECT_EQ(m_view->m_DataRegTable.Record(5)[1], 0x20);
+    EXPECT_TRUE(m_doc->IsModified());
+    m_view->OnEditUndo();
+    EXPECT_EQ(m_view->m_DataRegTable.Record(5)[1], 0x00) << "one undo step takes the list's edit back";
 }
 
 } // namespace
