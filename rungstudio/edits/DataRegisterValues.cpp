@@ -1,4 +1,6 @@
 #include "edits/DataRegisterValues.h"
+#include "operands/AnalogOperand.h"
+#include "operands/DataRegRecord.h"
 #include "protocol/HexDigits.h"
 
 #include <algorithm>
@@ -8,7 +10,6 @@ const char* const kDataRegKindNames[kDataRegKindCount] = {"N",  "V",  "A",  "T",
 
 namespace {
 const int kConstantDigits = 5;
-const BYTE kNegativeTag = 0x10;
 const long kLargestUnsigned = 65535;
 const long kSmallestSigned = -32768;
 const long kLargestSigned = 32767;
@@ -90,17 +91,12 @@ CString PadWithZeros(const CString& text, int count)
     return padded.Right(count);
 }
 
-int DigitAt(const CString& digits, int i)
+// The last five digits of a text of digits as the register's constant.
+void StoreConstant(BYTE* pRecord, bool negative, const CString& digits)
 {
-    return IsDecimalDigit(digits[i]) ? digits[i] - '0' : 0;
-}
-
-void StoreConstant(BYTE* pRecord, BYTE tag, const CString& digits)
-{
-    const CString d = PadWithZeros(digits, kConstantDigits);
-    pRecord[1] = BYTE(tag + DigitAt(d, 0));
-    pRecord[2] = BYTE(DigitAt(d, 1) * 16 + DigitAt(d, 2));
-    pRecord[3] = BYTE(DigitAt(d, 3) * 16 + DigitAt(d, 4));
+    long magnitude = 0;
+    ReadDigits(PadWithZeros(digits, kConstantDigits), 10, magnitude);
+    SetDataRegValueField(pRecord, AnalogConstant(int(negative ? -magnitude : magnitude)));
 }
 }  // namespace
 
@@ -163,8 +159,8 @@ void StoreDataRegValue(BYTE* pRecord, BOOL bSignedRegs, CString& text)
         }
         pRecord[2] = BYTE(std::min(number, 0xFFL));
     } else if (bSignedRegs && value[0] == '-') {
-        StoreConstant(pRecord, kNegativeTag, value.Mid(1));
+        StoreConstant(pRecord, true, value.Mid(1));
     } else {
-        StoreConstant(pRecord, 0, value);
+        StoreConstant(pRecord, false, value);
     }
 }

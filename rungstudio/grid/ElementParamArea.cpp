@@ -84,6 +84,15 @@ void PackElementParamArea(CLadderGrid& grid, BYTE* area)
                 sizeof grid.m_CounterExtra);
 }
 
+void ReadElementParamBlock(CLadderGrid& grid, int kind, BYTE* block)
+{
+    const AreaSlot* slot = kind == kCarriedOnly ? nullptr : SlotOf(kind);
+    if (!slot)
+        return;
+    const TableBytes table = slot->table(grid);
+    std::memcpy(block + 1, table.pBytes, size_t(RecordBytesIn(*slot, table)));
+}
+
 void WriteElementParamBlock(CLadderGrid& grid, int kind, const BYTE* block)
 {
     const AreaSlot* slot = kind == kCarriedOnly ? nullptr : SlotOf(kind);

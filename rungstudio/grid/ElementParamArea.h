@@ -25,3 +25,8 @@ void PackElementParamArea(CLadderGrid& grid, BYTE* area);
 // Writes a kind's block (as ElementParamBlockOf gives its size) back over
 // the program's table of that kind; a kind without a block changes nothing.
 void WriteElementParamBlock(CLadderGrid& grid, int kind, const BYTE* block);
+
+// Reads a kind's block (as ElementParamBlockOf gives its size) from the
+// program's table of that kind: the records after the spare byte; a kind
+// without a block changes nothing.
+void ReadElementParamBlock(CLadderGrid& grid, int kind, BYTE* block);

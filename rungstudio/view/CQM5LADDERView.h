@@ -343,6 +343,8 @@ public:
     // The relay's error state (32885): one "ER" exchange, its digit shown.
     void OnReadErrorState();
     void OnUpdateReadErrorState(CCmdUI* pCmdUI);
+    // The data register list (32870) over the program's register table.
+    void OnDataRegList();
     void OnUpdateLinkComPort(CCmdUI* pCmdUI);
     void OnUpdateCompare(CCmdUI* pCmdUI);
     // Print and print preview, greyed while the program runs.

@@ -11,6 +11,10 @@
 #include "dialogs/element/CAnalogCompPageDlg.h"
 #include "dialogs/element/CCounterPageDlg.h"
 #include "dialogs/element/CMulDivPageDlg.h"
+#include "dialogs/element/CDataLinkPageDlg.h"
+#include "dialogs/element/CDataRegPageDlg.h"
+#include "dialogs/element/CHmiPageDlg.h"
+#include "dialogs/element/CModbusPageDlg.h"
 #include "dialogs/element/CNCoilPageDlg.h"
 #include "dialogs/element/CPidPageDlg.h"
 #include "dialogs/element/CPwmPageDlg.h"
@@ -48,6 +52,9 @@ public:
     void OnSelchangeTab(NMHDR* pNMHDR, LRESULT* pResult);
     // Focuses the number control of the page of m_nKind.
     void FocusPageNumber();
+    // Takes a kind's block anew from the view's table, after something
+    // other than the pages (the HMI text editor) stored into that table.
+    void RefreshParamBlock(int kind);
 
     // The page that edits a kind; a kind without one shows no page under its
     // tab. Pages register here from the constructor.
@@ -66,6 +73,10 @@ public:
     CAddSubPageDlg m_pageAS;
     CMulDivPageDlg m_pageMD;
     CAnalogCompPageDlg m_pageG;
+    CHmiPageDlg m_pageH;
+    CDataLinkPageDlg m_pageL;
+    CDataRegPageDlg m_pageDR;
+    CModbusPageDlg m_pageMU;
 
     CTabCtrl m_tabCtrl;
     int m_nTabCount = 0;

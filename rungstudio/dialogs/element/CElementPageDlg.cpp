@@ -10,6 +10,20 @@
 #include "ui/controls/CEdit.h"
 
 #include "rungstudio_element_ids.h"
+#include "rungstudio_ids.h"
+
+namespace {
+
+const char kEditionWithOwnNotes[] = "Hultor";
+
+CString LoadedText(UINT id)
+{
+    CString text;
+    text.LoadString(id);
+    return text;
+}
+
+} // namespace
 
 void NoOpHandler()
 {
@@ -41,7 +55,7 @@ BOOL CElementPageDlg::OnInitDialog()
 BOOL CElementPageDlg::PreTranslateMessage(MSG* pMsg)
 {
     RelayToolTip(pMsg);
-    if (TypeNumberKey(pMsg))
+    if (TypeListKey(pMsg, NumberList(), [this] { OnSelchangeNumber(); }))
         return TRUE;
     if (RouteFieldMessage(pMsg->message))
         return TRUE;
@@ -193,20 +207,30 @@ void CElementPageDlg::ShowNumberAndName(int index)
     m_strComment = m_pView ? m_pView->GetOperandComment(m_nKind, index) : CString();
 }
 
+bool CElementPageDlg::IsEdition(const char* word)
+{
+    return LoadedText(IDS_LADDER_EDITION) == word;
+}
+
+void CElementPageDlg::ShowEditionNote(int id, UINT stringId)
+{
+    if (!IsEdition(kEditionWithOwnNotes))
+        SetDlgItemText(id, LoadedText(stringId));
+}
+
 CComboBox* CElementPageDlg::NumberList() const
 {
     return dynamic_cast<CComboBox*>(GetDlgItem(IDC_ELEMENT_NUMBER));
 }
 
-// Two keys typed into list 1013 choose a number; the page then shows the
-// chosen element.
-BOOL CElementPageDlg::TypeNumberKey(MSG* pMsg)
+// Two keys typed into a list choose an entry as in the number lists; the
+// page then acts on the chosen entry.
+BOOL CElementPageDlg::TypeListKey(MSG* pMsg, CComboBox* list, const std::function<void()>& chosen)
 {
     if (pMsg->message != WM_KEYDOWN)
         return FALSE;
-    CComboBox* list = NumberList();
     if (!list || CWnd::GetFocus() != list || !TypeAheadNumberKey(*list, UINT(pMsg->wParam), m_nTypeAheadKey))
         return FALSE;
-    OnSelchangeNumber();
+    chosen();
     return TRUE;
 }

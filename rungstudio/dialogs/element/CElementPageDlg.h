@@ -15,6 +15,7 @@
 #include "ui/CDialog.h"
 #include "ui/controls/CToolTipCtrl.h"
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -87,6 +88,11 @@ protected:
     int CaretOf(int editId) const;
     // The selection of a list; -1 without the list.
     int SelectionOf(int listId) const;
+    // Whether the resource library's edition word is `word`.
+    static bool IsEdition(const char* word);
+    // Static `id` gets string `stringId`, unless the edition is the one
+    // whose templates carry their own notes.
+    void ShowEditionNote(int id, UINT stringId);
     // Selects the element in list 1013 and takes its symbol name.
     void ShowNumberAndName(int index);
     CComboBox* NumberList() const;
@@ -94,9 +100,12 @@ protected:
     CWnd* ElementDialog() const { return GetParent(); }
     // A field of the page, from its constructor.
     void AddField(CPageField& field);
+    // Two hexadecimal keys typed in a row into `list` (while it has the
+    // focus) choose its entry, then `chosen` runs as if the user had picked
+    // it; TRUE when the key was taken.
+    BOOL TypeListKey(MSG* pMsg, CComboBox* list, const std::function<void()>& chosen);
 
 private:
-    BOOL TypeNumberKey(MSG* pMsg);
     void RelayToolTip(MSG* pMsg);
     BOOL RouteFieldMessage(UINT message);
 

@@ -39,6 +39,10 @@ CCoilParamDlg::CCoilParamDlg(CQM5LADDERView* pView, CWnd* pParent)
     RegisterPage(m_pageAS);
     RegisterPage(m_pageMD);
     RegisterPage(m_pageG);
+    RegisterPage(m_pageH);
+    RegisterPage(m_pageL);
+    RegisterPage(m_pageDR);
+    RegisterPage(m_pageMU);
 }
 
 void CCoilParamDlg::RegisterPage(CElementPageDlg& page)
@@ -123,6 +127,13 @@ void CCoilParamDlg::OpenPage(int kind, int index, int coilMode)
     page->LoadElement(index);
     if (CWnd* first = page->GetDlgItem(page->InitialFocusId()))
         first->SetFocus();
+}
+
+void CCoilParamDlg::RefreshParamBlock(int kind)
+{
+    const ElementParamBlock block = ElementParamBlockOf(kind);
+    if (m_pView && block.nBytes)
+        ReadElementParamBlock(*m_pView, kind, m_abParamArea + block.nOffset);
 }
 
 // The pages are the dialog's own children laid over the tab control's

@@ -23,7 +23,6 @@ const int kCompactCounters = 0x0F;
 const int kModes = 9;
 // The counters' extra bytes (the gate time's third) follow the records.
 const int kExtraBytes = 349;
-const char kEditionWithOwnNote[] = "Hultor";
 
 // The controls of the frequency window, shown in mode 8 only.
 const int kWindowControls[] = {IDC_COUNTER_WINDOW_GROUP, IDC_COUNTER_GATE_NUMBER, IDC_COUNTER_OFF_LABEL,
@@ -220,8 +219,7 @@ void CCounterPageDlg::ShowHighSpeedInput(int mode)
 
 void CCounterPageDlg::ShowNote()
 {
-    if (LoadedText(IDS_LADDER_EDITION) != kEditionWithOwnNote)
-        SetDlgItemText(IDC_COUNTER_NOTE, LoadedText(IDS_COUNTER_NOTE));
+    ShowEditionNote(IDC_COUNTER_NOTE, IDS_COUNTER_NOTE);
 }
 
 // While the program runs the page only shows: the count, and in mode 8 the

@@ -1,0 +1,275 @@
+// RungStudio's MODBUS and data link pages and the data register list on the
+// real backend under a private X server: a new program, the element dialog
+// opened on MU01, a constant typed, a station chosen in its list with the
+// mouse and the keys and the data register radio clicked; then on L01, the
+// receiving direction and a word block chosen the same way; then on DR01
+// with a constant typed, and on H01; then the data register list, a value cell clicked, a value typed into the editor over
+// it and the list ended with OK. Pictures of the screen land in the
+// test-picture folder for a person to look at.
+#include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/XvfbSmokeTest.h"
+
+#include "app/CMainFrame.h"
+#include "dialogs/CDataRegListDlg.h"
+#include "dialogs/element/CCoilParamDlg.h"
+#include "grid/ModbusRecord.h"
+#include "operands/OperandKinds.h"
+#include "view/CQM5LADDERView.h"
+
+#include "backend/wx/WxAutomation.h"
+#include "ui/controls/CComboBox.h"
+#include "ui/controls/CEdit.h"
+#include "rungstudio_ids.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const UINT kOpenElementDialog = WM_USER + 200;
+const UINT kOpenRegisterList = WM_USER + 201;
+
+struct Observed {
+    BOOL programOpen = FALSE;
+    int constant = -1;
+    int station = -1;
+    int stationShown = -2;
+    int source = -1;
+    BYTE dataByte = 0;
+    int direction = -1;
+    BYTE wordByte = 0;
+    int blockShown = -1;
+    std::string registerHex;
+    INT_PTR listResult = 0;
+    BOOL editorOpened = FALSE;
+    BYTE storedValue[3] = {};
+    std::vector<std::string> pictures;
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+// Opens a drop-down list with a click on its arrow.
+BOOL ClickArrow(CWnd* list)
+{
+    CRect rect;
+    list->GetClientRect(&rect);
+    return WxClickAt(list, CPoint(rect.right - 8, 8));
+}
+
+BOOL PressDown(int times)
+{
+    BOOL pressed = TRUE;
+    for (int i = 0; i < times; ++i)
+        pressed = WxPressKey(VK_DOWN) && pressed;
+    return WxPressKey(VK_RETURN) && pressed;
+}
+
+// Types over the whole text of an edit.
+BOOL TypeOver(CWnd* edit, const char* text)
+{
+    edit->SetFocus();
+    static_cast<CEdit*>(edit)->SetSel(0, -1);
+    return WxTypeText(text);
+}
+
+int SelectionOf(CWnd& page, int listId)
+{
+    return static_cast<CComboBox*>(page.GetDlgItem(listId))->GetCurSel();
+}
+
+const BYTE* ModbusRecordOf(CCoilParamDlg& dialog)
+{
+    return &dialog.m_pageMU.m_Block[1];
+}
+
+class CRegisterPagesDriver : public CSmokeStepDriver {
+public:
+    CRegisterPagesDriver() : CSmokeStepDriver("RungStudio register pages") {}
+
+protected:
+    BOOL RunStep(int step) override
+    {
+        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        CCoilParamDlg* dialog = m_pDialog;
+        switch (step) {
+        case 0:
+            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
+            return TRUE;
+        case 1:
+            WxPressKey(VK_RETURN);    // the model offered
+            return TRUE;
+        case 2:
+            Seen().programOpen = main->GetActiveLadderView() != nullptr;
+            if (!Seen().programOpen)
+                return Finish(*main);
+            PostMessage(kOpenElementDialog, kKindModbus);
+            return TRUE;
+        case 3:
+            if (!dialog || !dialog->m_pageMU.m_hWnd)
+                return Finish(*main);
+            return TypeOver(dialog->m_pageMU.GetDlgItem(IDC_MU_VALUE), "FFFF");
+        case 4:
+            Seen().constant = ModbusConstant(ModbusRecordOf(*dialog));
+            return ClickArrow(dialog->m_pageMU.GetDlgItem(IDC_MU_STATION));
+        case 5:
+            return PressDown(4);      // a station further down
+        case 6:
+            Seen().station = ModbusRecordOf(*dialog)[kModbusStationByte];
+            Seen().stationShown = SelectionOf(dialog->m_pageMU, IDC_MU_STATION);
+            SaveScreen("register-pages-modbus.png", Seen().pictures);
+            return WxClickAt(dialog->m_pageMU.GetDlgItem(IDC_MU_REGISTER_RADIO), CPoint(6, 6));
+        case 7:
+            Seen().source = dialog->m_pageMU.m_nSource;
+            Seen().dataByte = ModbusRecordOf(*dialog)[kModbusDataByte];
+            SaveScreen("register-pages-modbus-register.png", Seen().pictures);
+            WxPressKey(VK_ESCAPE);
+            return TRUE;
+        case 8:
+            PostMessage(kOpenElementDialog, kKindDataLink);
+            return TRUE;
+        case 9:
+            if (!dialog || !dialog->m_pageL.m_hWnd)
+                return Finish(*main);
+            return ClickArrow(dialog->m_pageL.GetDlgItem(IDC_PAGE_MODE));
+        case 10:
+            return PressDown(1);      // direction 2
+        case 11:
+            Seen().direction = dialog->m_pageL.m_nDirection;
+            return ClickArrow(dialog->m_pageL.GetDlgItem(IDC_LINK_FIRST_LIST));
+        case 12:
+            return PressDown(4);      // a block further down
+        case 13:
+            Seen().wordByte = dialog->m_pageL.m_Block[1 + 4];
+            Seen().blockShown = SelectionOf(dialog->m_pageL, IDC_LINK_FIRST_LIST);
+            SaveScreen("register-pages-data-link.png", Seen().pictures);
+            WxPressKey(VK_ESCAPE);
+            return TRUE;
+        case 14:
+            PostMessage(kOpenElementDialog, kKindDataReg);
+            return TRUE;
+        case 15:
+            if (!dialog || !dialog->m_pageDR.m_hWnd)
+                return Finish(*main);
+            return TypeOver(dialog->m_pageDR.GetDlgItem(IDC_DR_VALUE), "12345");
+        case 16:
+            Seen().registerHex = dialog->m_pageDR.GetDlgItem(IDC_DR_HEX)->GetWindowText().c_str();
+            SaveScreen("register-pages-data-register.png", Seen().pictures);
+            WxPressKey(VK_ESCAPE);
+            return TRUE;
+        case 17:
+            PostMessage(kOpenElementDialog, kKindHmi);
+            return TRUE;
+        case 18:
+            if (dialog && dialog->m_pageH.m_hWnd)
+                SaveScreen("register-pages-hmi.png", Seen().pictures);
+            WxPressKey(VK_ESCAPE);
+            return TRUE;
+        case 19:
+            PostMessage(kOpenRegisterList);
+            return TRUE;
+        case 20:
+            m_pList = FindRegisterList();
+            if (!m_pList)
+                return Finish(*main);
+            return ClickValueCell(2);
+        case 21:
+            Seen().editorOpened = CWnd::GetFocus() && CWnd::GetFocus()->GetParent() == &m_pList->m_listRegisters;
+            WxPressKey('A', WX_KEY_CONTROL);
+            return WxTypeText("4321");
+        case 22:
+            SaveScreen("register-pages-register-list-edit.png", Seen().pictures);
+            return WxPressKey(VK_RETURN);
+        case 23:
+            SaveScreen("register-pages-register-list.png", Seen().pictures);
+            return WxClickAt(m_pList->GetDlgItem(IDOK), CPoint(10, 6));
+        case 24: {
+            const BYTE* record = main->GetActiveLadderView()->m_DataRegTable.Record(3);
+            std::copy(record + 1, record + 4, Seen().storedValue);
+            return TRUE;
+        }
+        default:
+            return Finish(*main);
+        }
+    }
+
+private:
+    BOOL Finish(CMainFrame& main)
+    {
+        DestroyWindow();
+        main.PostMessage(WM_CLOSE);
+        return FALSE;
+    }
+
+    static CDataRegListDlg* FindRegisterList()
+    {
+        for (CWnd* wnd = CWnd::GetFocus(); wnd; wnd = wnd->GetParent())
+            if (auto* list = dynamic_cast<CDataRegListDlg*>(wnd))
+                return list;
+        return nullptr;
+    }
+
+    BOOL ClickValueCell(int row)
+    {
+        CRect cell;
+        m_pList->m_listRegisters.GetSubItemRect(row, 3, LVIR_BOUNDS, cell);
+        return WxClickAt(&m_pList->m_listRegisters, cell.CenterPoint());
+    }
+
+    LRESULT OnOpenElementDialog(WPARAM kind, LPARAM)
+    {
+        RunElementDialogOnNewCell(int(kind), 1, m_pDialog);
+        return 0;
+    }
+
+    LRESULT OnOpenRegisterList(WPARAM, LPARAM)
+    {
+        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        Seen().listResult = EditDataRegisterTable(*main->GetActiveLadderView(), FALSE, main);
+        m_pList = nullptr;
+        return 0;
+    }
+
+    CCoilParamDlg* m_pDialog = nullptr;
+    CDataRegListDlg* m_pList = nullptr;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CRegisterPagesDriver, CSmokeStepDriver)
+    ON_MESSAGE(kOpenElementDialog, OnOpenElementDialog)
+    ON_MESSAGE(kOpenRegisterList, OnOpenRegisterList)
+END_MESSAGE_MAP()
+
+using RegisterPagesSmokeTest = XvfbSmokeTest;
+
+TEST_F(RegisterPagesSmokeTest, PagesAndTheRegisterListTakeClicksAndTypedValues)
+{
+    ExpectCleanDrivenRungStudioRun<CRegisterPagesDriver>("register-pages-smoke");
+    const Observed& seen = Seen();
+    EXPECT_TRUE(seen.programOpen);
+    EXPECT_EQ(seen.constant, 0xFFFF);
+    // Where a long list's pop-up starts is the toolkit's: what counts is
+    // that the record took the entry the list shows.
+    EXPECT_GT(seen.station, 1);
+    EXPECT_EQ(seen.station, seen.stationShown + 1);
+    EXPECT_EQ(seen.source, 1);
+    EXPECT_EQ(seen.dataByte, 0x80);
+    EXPECT_EQ(seen.direction, 2);
+    EXPECT_GT(seen.blockShown, 0);
+    EXPECT_EQ(seen.wordByte, ((8 * seen.blockShown + 1) / 10) << 4 | (8 * seen.blockShown + 1) % 10);
+    EXPECT_TRUE(seen.editorOpened);
+    EXPECT_EQ(seen.listResult, IDOK);
+    EXPECT_EQ(seen.storedValue[0], 0x00);
+    EXPECT_EQ(seen.storedValue[1], 0x43);
+    EXPECT_EQ(seen.storedValue[2], 0x21);
+    EXPECT_EQ(seen.registerHex, "3039");
+    EXPECT_EQ(seen.pictures.size(), 7u);
+}
+
+} // namespace
