@@ -6,6 +6,7 @@
 #include "view/LadderProgramWide.h"
 #include "view/commands/EditingMessageMap.h"
 #include "view/commands/ViewCommandMessageMap.h"
+#include "view/find/FindMessageMap.h"
 #include "view/panel/PanelGlyphs.h"
 
 #include "gdi/ScreenCaps.h"
@@ -31,6 +32,7 @@ BEGIN_MESSAGE_MAP(CQM5LADDERView, CScrollView)
     ON_COMMAND(ID_LADDER_SIMULATOR, OnSimulator)
     ON_COMMAND(ID_LADDER_SIMULATOR_MENU, OnSimulator)
     ON_COMMAND(ID_LADDER_HIGH_SPEED_TOOL, OnToggleHighSpeedInputWindow)
+    FIND_MESSAGE_ENTRIES
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
@@ -88,6 +90,7 @@ CQM5LADDERView::CQM5LADDERView() : CLadderRunState(static_cast<CLadderGrid&>(*th
 
 CQM5LADDERView::~CQM5LADDERView()
 {
+    DestroyFindWindows();
     DestroyToolWindows();
     CloseLinkOfView();
     if (g_pCurrentView == this)

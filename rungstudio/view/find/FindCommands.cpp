@@ -1,0 +1,41 @@
+#include "view/CQM5LADDERView.h"
+
+#include "dialogs/find/CHitListDlg.h"
+#include "dialogs/find/CLadderFindDlg.h"
+
+#include "ui/Afx.h"
+#include "ui/CCmdUI.h"
+
+namespace {
+
+// Makes the window on first use with the view as parent, then centres it
+// on the main window and shows it.
+void ShowModeless(CDialog& dialog, UINT templateId, CWnd* view)
+{
+    if (!dialog.GetSafeHwnd() && !dialog.Create(templateId, view))
+        return;
+    dialog.CenterWindow(AfxGetMainWnd());
+    dialog.ShowWindow(SW_SHOWNORMAL);
+}
+
+} // namespace
+
+void CQM5LADDERView::OnFind()
+{
+    m_pFindDlg->m_pView = this;
+    ShowModeless(*m_pFindDlg, CLadderFindDlg::IDD, this);
+}
+
+void CQM5LADDERView::OnUpdateFindReplace(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(!m_bPanelMode && !m_bSimulating && !m_bMonitoring);
+}
+
+void CQM5LADDERView::ShowHitList(const std::deque<CHitRecord>& hits)
+{
+    m_pHitListDlg->m_pView = this;
+    ShowModeless(*m_pHitListDlg, CHitListDlg::IDD, this);
+    m_pHitListDlg->m_Hits = hits;
+    if (m_pHitListDlg->GetSafeHwnd())
+        m_pHitListDlg->OnInitDialog();
+}
