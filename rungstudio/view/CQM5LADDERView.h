@@ -322,6 +322,7 @@ public:
 
     // ---- Find, Replace and the hit list (view/find) ------------------------
     void OnFind();
+    void OnReplace();
     // Find and Replace are greyed in panel mode, while running and while
     // monitoring.
     void OnUpdateFindReplace(CCmdUI* pCmdUI);

@@ -6,6 +6,7 @@
 
 class CHitListDlg;
 class CLadderFindDlg;
+class CLadderReplaceDlg;
 
 class CLadderFindWindows {
 public:
@@ -16,8 +17,9 @@ public:
 
     std::unique_ptr<CLadderFindDlg> m_pFindDlg;
     std::unique_ptr<CHitListDlg> m_pHitListDlg;
+    std::unique_ptr<CLadderReplaceDlg> m_pReplaceDlg;
 
-    // Hides the Find window, as the file commands do.
+    // Hides the Find and Replace windows, as the file commands do.
     void HideFindWindows();
 
 protected:

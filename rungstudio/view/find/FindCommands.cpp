@@ -2,6 +2,7 @@
 
 #include "dialogs/find/CHitListDlg.h"
 #include "dialogs/find/CLadderFindDlg.h"
+#include "dialogs/find/CLadderReplaceDlg.h"
 
 #include "ui/Afx.h"
 #include "ui/CCmdUI.h"
@@ -24,6 +25,12 @@ void CQM5LADDERView::OnFind()
 {
     m_pFindDlg->m_pView = this;
     ShowModeless(*m_pFindDlg, CLadderFindDlg::IDD, this);
+}
+
+void CQM5LADDERView::OnReplace()
+{
+    m_pReplaceDlg->m_pView = this;
+    ShowModeless(*m_pReplaceDlg, CLadderReplaceDlg::IDD, this);
 }
 
 void CQM5LADDERView::OnUpdateFindReplace(CCmdUI* pCmdUI)
