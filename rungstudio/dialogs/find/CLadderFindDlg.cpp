@@ -38,10 +38,6 @@ BOOL CLadderFindDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     GetWindowRect(&m_rcFull);
-    CRect upper;
-    GetDlgItem(IDC_FIND_UPPER_PART)->GetWindowRect(&upper);
-    m_rcUpperPart = CRect(m_rcFull.left, m_rcFull.top, m_rcFull.right, upper.bottom);
-    MoveWindow(&m_rcFull);
     SetUpResultList();
     GetDlgItem(IDC_FIND_COMMENT)->EnableWindow(FALSE);
     GetDlgItem(IDC_FIND_OPERAND)->EnableWindow(TRUE);
@@ -162,7 +158,10 @@ void CLadderFindDlg::OnFindAll()
 {
     if (!m_pView)
         return;
-    MoveWindow(&m_rcFull);
+    // Full size where the user left it.
+    CRect now;
+    GetWindowRect(&now);
+    MoveWindow(now.left, now.top, m_rcFull.Width(), m_rcFull.Height());
     UpdateData(TRUE);
     if (m_nMode == 0 && !ValidateOperand())
         return;

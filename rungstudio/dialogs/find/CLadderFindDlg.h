@@ -66,8 +66,8 @@ private:
     void PutCursorAt(const GridCellPlace& place);
     void SetUpResultList();
 
+    // The window's full size, taken when it opened; Find All restores it.
     CRect m_rcFull;
-    CRect m_rcUpperPart;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -9,11 +9,12 @@
 
 namespace {
 
-// Makes the window on first use with the view as parent, then centres it
-// on the main window and shows it.
-void ShowModeless(CDialog& dialog, UINT templateId, CWnd* view)
+// Makes the window on first use, then centres it on the main window and
+// shows it. Like the other tool windows it floats above the main window
+// rather than inside the view; the view destroys it.
+void ShowModeless(CDialog& dialog, UINT templateId)
 {
-    if (!dialog.GetSafeHwnd() && !dialog.Create(templateId, view))
+    if (!dialog.GetSafeHwnd() && !dialog.Create(templateId, nullptr))
         return;
     dialog.CenterWindow(AfxGetMainWnd());
     dialog.ShowWindow(SW_SHOWNORMAL);
@@ -24,13 +25,13 @@ void ShowModeless(CDialog& dialog, UINT templateId, CWnd* view)
 void CQM5LADDERView::OnFind()
 {
     m_pFindDlg->m_pView = this;
-    ShowModeless(*m_pFindDlg, CLadderFindDlg::IDD, this);
+    ShowModeless(*m_pFindDlg, CLadderFindDlg::IDD);
 }
 
 void CQM5LADDERView::OnReplace()
 {
     m_pReplaceDlg->m_pView = this;
-    ShowModeless(*m_pReplaceDlg, CLadderReplaceDlg::IDD, this);
+    ShowModeless(*m_pReplaceDlg, CLadderReplaceDlg::IDD);
 }
 
 void CQM5LADDERView::OnUpdateFindReplace(CCmdUI* pCmdUI)
@@ -41,7 +42,7 @@ void CQM5LADDERView::OnUpdateFindReplace(CCmdUI* pCmdUI)
 void CQM5LADDERView::ShowHitList(const std::deque<CHitRecord>& hits)
 {
     m_pHitListDlg->m_pView = this;
-    ShowModeless(*m_pHitListDlg, CHitListDlg::IDD, this);
+    ShowModeless(*m_pHitListDlg, CHitListDlg::IDD);
     m_pHitListDlg->m_Hits = hits;
     if (m_pHitListDlg->GetSafeHwnd())
         m_pHitListDlg->OnInitDialog();
