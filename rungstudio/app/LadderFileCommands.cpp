@@ -119,6 +119,7 @@ BOOL CQM5LADDERApp::PrepareFileCommand(BOOL bAskSave)
         return TRUE;
     g_pCurrentView = view;
     m_bPanelMode = view->m_bPanelMode;
+    view->HideFindWindows();
     if (view->m_bMonitoring) {
         if (!StopRunMode(view, IDS_LADDER_STOP_MONITOR, kMonitorCommand))
             return FALSE;

@@ -17,6 +17,8 @@
 #include "view/panel/CLadderPanel.h"
 #include "view/panel/CLadderPanelState.h"
 #include "view/toolwindows/CLadderToolWindows.h"
+#include "view/find/CLadderFindWindows.h"
+#include "dialogs/find/CHitRecord.h"
 #include "view/link/CLadderLinkState.h"
 #include "view/link/CLinkedLadderView.h"
 #include "protocol/CLadderRelayProtocol.h"
@@ -31,6 +33,7 @@
 #include "ui/controls/CButton.h"
 #include "ui/docview/CScrollView.h"
 
+#include <deque>
 #include <memory>
 #include <set>
 #include <vector>
@@ -49,6 +52,7 @@ class CQM5LADDERView : public CScrollView,
                        public CLadderRunState,
                        public CLadderPanelState,
                        public CLadderToolWindows,
+                       public CLadderFindWindows,
                        public CLadderViewServices,
                        public CToolWindowView,
                        public CLadderLinkState,
@@ -355,6 +359,15 @@ public:
     BOOL m_bHexDisplay = FALSE;
     // The relay protocol of the view's exchanges.
     CLadderRelayProtocol m_Protocol;
+
+    // ---- Find, Replace and the hit list (view/find) ------------------------
+    void OnFind();
+    void OnReplace();
+    // Find and Replace are greyed in panel mode, while running and while
+    // monitoring.
+    void OnUpdateFindReplace(CCmdUI* pCmdUI);
+    // The hit list's filler: the window shown with these places listed.
+    void ShowHitList(const std::deque<CHitRecord>& hits);
 
     // ---- Row layouts (view/editing/RowLayouts.cpp) ------------------------
     void OnSetFourCellLayout();

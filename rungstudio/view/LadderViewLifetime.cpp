@@ -6,6 +6,7 @@
 #include "view/LadderProgramWide.h"
 #include "view/commands/EditingMessageMap.h"
 #include "view/commands/ViewCommandMessageMap.h"
+#include "view/find/FindMessageMap.h"
 #include "view/panel/PanelGlyphs.h"
 
 #include "gdi/ScreenCaps.h"
@@ -38,6 +39,7 @@ BEGIN_MESSAGE_MAP(CQM5LADDERView, CScrollView)
     ON_COMMAND(ID_LADDER_HIGH_SPEED_TOOL, OnToggleHighSpeedInputWindow)
     ON_COMMAND(ID_LADDER_DATA_REG_LIST, OnDataRegList)
     ON_UPDATE_COMMAND_UI(ID_LADDER_DATA_REG_LIST, OnUpdateMonitorLocked)
+    FIND_MESSAGE_ENTRIES
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
@@ -95,6 +97,7 @@ CQM5LADDERView::CQM5LADDERView() : CLadderRunState(static_cast<CLadderGrid&>(*th
 
 CQM5LADDERView::~CQM5LADDERView()
 {
+    DestroyFindWindows();
     DestroyToolWindows();
     CloseLinkOfView();
     if (g_pCurrentView == this)

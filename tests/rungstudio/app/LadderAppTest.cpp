@@ -2,6 +2,8 @@
 #include "LadderAppFixture.h"
 
 #include "app/LadderHelpTopics.h"
+#include "dialogs/find/CLadderFindDlg.h"
+#include "dialogs/find/CLadderReplaceDlg.h"
 #include "startup/HandOverFile.h"
 #include "ui/CFileDialog.h"
 
@@ -137,6 +139,19 @@ TEST_F(LadderAppFixture, LaterFileNewInPanelModeStaysOnThePanel)
     ASSERT_EQ(Main()->GetActiveLadderView(), view);
     EXPECT_TRUE(view->m_bPanelMode);
     EXPECT_EQ(m_backend.GetTimerInterval(view, 10), 400u);
+}
+
+TEST_F(LadderAppFixture, LaterFileNewHidesFindAndReplace)
+{
+    ASSERT_TRUE(Start());
+    CQM5LADDERView* view = NewProgram();
+    view->OnFind();
+    view->OnReplace();
+    ASSERT_TRUE(view->m_pFindDlg->IsWindowVisible());
+    Command(57600);
+    ASSERT_EQ(Main()->GetActiveLadderView(), view);
+    EXPECT_FALSE(view->m_pFindDlg->IsWindowVisible());
+    EXPECT_FALSE(view->m_pReplaceDlg->IsWindowVisible());
 }
 
 // No keeps the program running and the program; Yes stops the run (its
