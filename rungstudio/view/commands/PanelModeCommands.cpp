@@ -37,6 +37,8 @@ void CQM5LADDERView::EnterPanelMode()
         SetTimer(kLadderMonitorStartTimer, kLadderMonitorStartPeriod, nullptr);
     }
     m_bPanelMode = TRUE;
+    if (m_bSimulating && m_pStatusPanelDlg && m_pStatusPanelDlg->GetSafeHwnd())
+        m_pStatusPanelDlg->ShowWindow(SW_HIDE);
     if (m_pHsInputDlg && m_pHsInputDlg->GetSafeHwnd()) {
         m_pHsInputDlg->m_nSetValue1 = m_nHsInputSetting[0];
         m_pHsInputDlg->m_nSetValue2 = m_nHsInputSetting[1];
@@ -86,6 +88,11 @@ void CQM5LADDERView::OnShowGrid()
     m_nPanelEdit = start.m_nPanelEdit;
     m_nLcdCursor = start.m_nLcdCursor;
     m_nCursorGlyph = start.m_nCursorGlyph;
+    m_bPasswordPrompt = 0;
+    m_nStatusPage = 0;
+    ClearPanelHmiState();
+    if (m_pStatusPanelDlg && m_pStatusPanelDlg->GetSafeHwnd())
+        m_pStatusPanelDlg->ShowWindow(SW_SHOW);
     if (m_pHsInputDlg && m_pHsInputDlg->GetSafeHwnd())
         m_pHsInputDlg->ShowWindow(SW_HIDE);
     if (CLadderFrameBars* bars = GetLadderFrameBars())

@@ -38,6 +38,9 @@ public:
     int m_nNoticeTicks = 0;
     int m_bPasswordPrompt = 0;
     int m_bPasswordFromStatus = 0;
+    // The four glyphs of a coil the editor refused as a duplicate, put back
+    // once its notice goes.
+    int m_anDupCoil[4] = {};
 
     // HMI message display.
     int m_nHmiScreen = 0;
