@@ -11,6 +11,8 @@
 #include "ui/Afx.h"
 #include "ui/CCmdUI.h"
 
+#include <algorithm>
+
 namespace {
 
 const int kNarrowestScrollWidth = 1150;
@@ -48,6 +50,7 @@ void CQM5LADDERView::EnterPanelMode()
         OnToggleHighSpeedInputWindow();
     }
     HideLegendButtons();
+    m_ptGridScroll = GetScrollPosition();
     SetScrollSizes(MM_TEXT, m_rcWidestClient.Size());
     ShowBottomBars(FALSE);
     LayoutPanel(1, 0, 0);
@@ -101,9 +104,9 @@ void CQM5LADDERView::OnShowGrid()
     GetClientRect(&client);
     if (client.Width() > m_rcWidestClient.Width())
         m_rcWidestClient = client;
-    const int widest = m_rcWidestClient.Width();
-    const int width = widest >= kNarrowestScrollWidth ? widest - 20 : kNarrowestScrollWidth;
+    const int width = std::max(m_rcWidestClient.Width() - 20, kNarrowestScrollWidth);
     SetScrollSizes(MM_TEXT, CSize(width, m_nLineCount * kGridPitch + kGridTop), kScrollStep, kScrollStep);
+    ScrollToPosition(m_ptGridScroll);
     m_bPanelMode = FALSE;
     Invalidate();
 }

@@ -66,6 +66,8 @@ public:
     RECT m_arcAnalogDigits[16] = {};
     RECT m_arcAnalogSpin[12] = {};
     int m_nPressedSpin = -1;
+    // Where the grid was scrolled to when the panel took its place.
+    POINT m_ptGridScroll = {};
     int m_bBlinkPhase = 0;
     // The Select key picked a field of the element page shown (its Escape
     // key drops it).

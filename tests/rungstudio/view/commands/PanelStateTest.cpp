@@ -241,6 +241,18 @@ TEST_F(PanelState, LeavingThePanelEndsAnEditAndForgetsTheHmiAndPrompt)
         EXPECT_EQ(value, 0);
 }
 
+TEST_F(PanelState, TheGridsScrollWidthIsTheWindowsLessTwentyAtLeast1150)
+{
+    const int widths[][2] = {{900, 1150}, {1160, 1150}, {1400, 1380}};
+    for (const auto& width : widths) {
+        Resize(width[0], 600);
+        m_view->m_rcWidestClient = CRect(0, 0, width[0], 600);
+        Command(ID_LADDER_PANEL_MODE);
+        Command(ID_LADDER_SHOW_GRID);
+        EXPECT_EQ(m_view->GetTotalSize(), CSize(width[1], m_view->m_nLineCount * 62 + 20)) << width[0];
+    }
+}
+
 // The strips after an edit, by window width, row layout and horizontal
 // scroll: rung strip x ranges from just left of the grid's edge, clipped
 // to the window.
@@ -278,11 +290,13 @@ TEST_F(PanelState, TheGridStripsFollowTheGridsEdge)
         const std::vector<CRect> lcd = strips([](CQM5LADDERView* v) { v->InvalidateLcd(); });
         ASSERT_EQ(lcd.size(), 3u);
         EXPECT_EQ(lcd[0], CRect(c.lcdLeft, 20, c.lcdRight, 600));
-        EXPECT_EQ(lcd[1], CRect(0, 0, c.width, 15));
-        EXPECT_EQ(lcd[2], CRect(0, 16, c.width, 35));
+        EXPECT_EQ(lcd[1], CRect(50, 0, 250, 15));
+        EXPECT_EQ(lcd[2], CRect(std::max(50 - c.scrollX, 0), 16, 250, 35));
         const std::vector<CRect> strip = strips([](CQM5LADDERView* v) { v->InvalidatePanelStrip(); });
         ASSERT_EQ(strip.size(), 3u);
         EXPECT_EQ(strip[0], CRect(c.stripLeft, 20, c.stripRight, 600));
+        EXPECT_EQ(strip[1], lcd[1]);
+        EXPECT_EQ(strip[2], lcd[2]);
         const std::vector<CRect> rowEnd = strips([](CQM5LADDERView* v) { v->InvalidateRowEndArea(); });
         if (c.rowEndLeft < c.rowEndRight) {
             ASSERT_EQ(rowEnd.size(), 1u);
