@@ -241,6 +241,33 @@ TEST_F(PanelState, LeavingThePanelEndsAnEditAndForgetsTheHmiAndPrompt)
         EXPECT_EQ(value, 0);
 }
 
+// File New: the panel as a new view has it, whatever the old program left.
+TEST_F(PanelState, FileNewPutsThePanelBackAsANewViewHasIt)
+{
+    Command(ID_LADDER_PANEL_MODE);
+    m_view->m_nPanelMode = 2;
+    m_view->m_nPanelEdit = 3;
+    m_view->m_nHotKey = 4;
+    m_view->m_nPressedSpin = 2;
+    m_view->m_anLcdGlyph[9999] = 506;
+    m_view->m_anDupCoil[3] = 300;
+    m_view->m_bRunMenu = m_view->m_bHmiShown = m_view->m_bLcdShadow = 1;
+    m_view->m_ptGridScroll = {0, 620};
+    m_view->m_afAnalogInput[2] = 4.5f;
+
+    m_view->ResetForNewDocument();
+
+    EXPECT_FALSE(m_view->m_bPanelMode);
+    EXPECT_EQ(m_view->m_nPanelMode, 1);
+    EXPECT_EQ(m_view->m_nPanelEdit, -1);
+    EXPECT_EQ(m_view->m_nHotKey, -1);
+    EXPECT_EQ(m_view->m_nPressedSpin, -1);
+    for (int value : {m_view->m_anLcdGlyph[9999], m_view->m_anDupCoil[3], m_view->m_bRunMenu, m_view->m_bHmiShown,
+                      m_view->m_bLcdShadow, int(m_view->m_ptGridScroll.y)})
+        EXPECT_EQ(value, 0);
+    EXPECT_EQ(m_view->m_afAnalogInput[2], 0.0f);
+}
+
 TEST_F(PanelState, TheGridsScrollWidthIsTheWindowsLessTwentyAtLeast1150)
 {
     const int widths[][2] = {{900, 1150}, {1160, 1150}, {1400, 1380}};
