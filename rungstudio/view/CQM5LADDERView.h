@@ -102,6 +102,10 @@ public:
     // (view/panel/PanelScreen.cpp).
     void DrawPanelScreen(CDC* pDC);
     void DrawPanelTerminals(int x, int y);
+    // A terminal's state by its number across the relay and its expansion
+    // modules (expansion inputs from 12, outputs from 8); 0 past them.
+    int InputStateAt(int i) const;
+    int OutputStateAt(int i) const;
     // Where the relay's picture lies for the run state in force.
     CRect PanelPictureRect(CDC* pDC) const;
     // Every bitmap of the view comes by its id through this one step; a
