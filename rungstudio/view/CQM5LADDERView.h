@@ -108,6 +108,10 @@ public:
     // (view/panel/PanelScreen.cpp).
     void DrawPanelScreen(CDC* pDC);
     void DrawPanelTerminals(int x, int y);
+    // A terminal's state by its number across the relay and its expansion
+    // modules (expansion inputs from 12, outputs from 8); 0 past them.
+    int InputStateAt(int i) const;
+    int OutputStateAt(int i) const;
     // Where the relay's picture lies for the run state in force.
     CRect PanelPictureRect(CDC* pDC) const;
     // Every bitmap of the view comes by its id through this one step; a
@@ -125,6 +129,18 @@ public:
     void PanelMouseMove(UINT flags, CPoint point) { m_pPanel->PanelMouseMove(flags, point); }
     void PanelLButtonDown(UINT flags, CPoint point) { m_pPanel->PanelLButtonDown(flags, point); }
     void PanelLButtonUp(UINT flags, CPoint point) { m_pPanel->PanelLButtonUp(flags, point); }
+    void ShowLcdModeMessage(int mode) { m_pPanel->ShowLcdModeMessage(mode); }
+    // The panel's own timers (view/panel/PanelTimers.cpp): the key press
+    // that shows the HMI screens, the notices' ends, the blink. FALSE for
+    // a timer that is not the panel's.
+    BOOL PanelOnTimer(UINT_PTR id);
+    // The program started or stopped running on the PC or on a monitored
+    // relay: the panel leaves the menu pages the run changes
+    // (view/panel/PanelLifecycle.cpp).
+    void PanelRunStateChanged(BOOL running, BOOL monitoring = FALSE);
+    // Repaint the wide rung strip (fits 6-cell rows in either layout) with
+    // the header texts.
+    void InvalidateLcd();
     // Puts the panel the view talks to in place of the present one.
     void SetPanel(std::unique_ptr<CLadderPanel> panel) { m_pPanel = std::move(panel); }
 
@@ -533,6 +549,7 @@ private:
     void EnterPanelMode();
     void ShowBottomBars(BOOL show);
     void InvalidateScrolledStrips();
+    void InvalidateRungStrip(int right);
     void MarkHoverUnderPointer(CPoint client);
     void ShowGridMenu(CPoint point, int line);
     void PanelRButtonDown();
@@ -565,6 +582,10 @@ private:
     // lines further down.
     void MoveCursorEntry(int columnStep, int lineStep, BOOL toColumnZero);
 
+    // Steps of the panel's timers and run changes (view/panel).
+    void RestoreLcdShadow();
+    void ReturnPanelToMainMenu();
+    void ClearPanelHmiState();
     // Steps of the panel painting (view/panel/PanelScreen.cpp).
     void DrawPanelPicture(CDC* pDC, const CRect& picture, BOOL running);
     void RefreshLiveLcd();

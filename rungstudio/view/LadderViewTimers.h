@@ -7,11 +7,18 @@ enum LadderViewTimer : UINT_PTR {
     kLadderScanTimer = 1,
     kLadderTimerAdvanceTimer = 2,
     kLadderLinkPollTimer = 6,
+    kLadderPanelKeyTimer = 7,
+    kLadderPanelNoticeTimer = 8,
     kLadderPanelBlinkTimer = 10,
     kLadderMonitorStartTimer = 15,
+    kLadderPanelEditorNoticeTimer = 16,
+    kLadderPanelDuplicateTimer = 17,
+    kLadderPanelRestoreTimer = 18,
 };
 
 inline constexpr UINT kLadderRunTimerPeriod = 400;
 inline constexpr UINT kLadderPanelBlinkPeriod = 400;
+// The slower blink of a panel that a run has just sent back to its menu.
+inline constexpr UINT kLadderPanelRunBlinkPeriod = 700;
 inline constexpr UINT kLadderLinkPollPeriod = 400;
 inline constexpr UINT kLadderMonitorStartPeriod = 1000;

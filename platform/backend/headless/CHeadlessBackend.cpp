@@ -124,6 +124,7 @@ void CHeadlessBackend::Paint(CWnd* wnd)
         wnd->m_hWnd->updateRect = client;
     const CRect& update = wnd->m_hWnd->updateRect;
     m_paintedPixels[wnd->m_hWnd] += (long long)update.Width() * update.Height();
+    m_invalidatedRects.erase(wnd->m_hWnd);
     if (m_pendingErase.erase(wnd->m_hWnd))
         EraseUpdateArea(wnd);
     // Only what the window's own paint draws is counted, not the erasing.
@@ -141,6 +142,12 @@ void CHeadlessBackend::EraseUpdateArea(CWnd* wnd)
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_fill(cr);
     EndDrawing(wnd, cr);
+}
+
+std::vector<CRect> CHeadlessBackend::GetInvalidatedRects(CWnd* wnd) const
+{
+    const auto found = m_invalidatedRects.find(wnd ? wnd->m_hWnd : nullptr);
+    return found == m_invalidatedRects.end() ? std::vector<CRect>() : found->second;
 }
 
 long long CHeadlessBackend::GetPaintedPixels(CWnd* wnd) const
@@ -298,6 +305,7 @@ void CHeadlessBackend::WindowDestroyed(CWnd* wnd)
 void CHeadlessBackend::DropSurface(HWND hWnd)
 {
     m_pendingErase.erase(hWnd);
+    m_invalidatedRects.erase(hWnd);
     const auto found = m_surfaces.find(hWnd);
     if (found != m_surfaces.end()) {
         cairo_surface_destroy(found->second);
@@ -309,8 +317,9 @@ void CHeadlessBackend::WindowChanged(CWnd*, UINT)
 {
 }
 
-void CHeadlessBackend::Invalidate(CWnd* wnd, const CRect&, BOOL erase)
+void CHeadlessBackend::Invalidate(CWnd* wnd, const CRect& rect, BOOL erase)
 {
+    m_invalidatedRects[wnd->m_hWnd].push_back(rect);
     if (erase)
         m_pendingErase.insert(wnd->m_hWnd);
 }

@@ -121,6 +121,9 @@ public:
     const CursorShape* GetShownCursor() const { return m_pCursor; }
     // Client area painted by the layer so far, in pixels, for each window.
     long long GetPaintedPixels(CWnd* wnd) const;
+    // The rectangles (clipped to the client area) the window was told to
+    // repaint since its last paint, in order.
+    std::vector<CRect> GetInvalidatedRects(CWnd* wnd) const;
     // What the window's last paint drew on its picture (erasing aside), by
     // kind of drawing operation, once CountDrawing was asked for that window.
     // A paint drawn off-screen and copied in one transfer shows as a single
@@ -192,6 +195,7 @@ private:
     std::map<HWND, cairo_surface_t*> m_surfaces;
     std::set<HWND> m_pendingErase;
     std::map<HWND, long long> m_paintedPixels;
+    std::map<HWND, std::vector<CRect>> m_invalidatedRects;
     std::map<HWND, DrawingCounts> m_drawingCounts;
     const CursorShape* m_pCursor = nullptr;
     BOOL m_bLeftButtonDown = FALSE;

@@ -11,6 +11,8 @@
 #include "ui/Afx.h"
 #include "ui/CCmdUI.h"
 
+#include <algorithm>
+
 namespace {
 
 const int kNarrowestScrollWidth = 1150;
@@ -37,6 +39,8 @@ void CQM5LADDERView::EnterPanelMode()
         SetTimer(kLadderMonitorStartTimer, kLadderMonitorStartPeriod, nullptr);
     }
     m_bPanelMode = TRUE;
+    if (m_bSimulating && m_pStatusPanelDlg && m_pStatusPanelDlg->GetSafeHwnd())
+        m_pStatusPanelDlg->ShowWindow(SW_HIDE);
     if (m_pHsInputDlg && m_pHsInputDlg->GetSafeHwnd()) {
         m_pHsInputDlg->m_nSetValue1 = m_nHsInputSetting[0];
         m_pHsInputDlg->m_nSetValue2 = m_nHsInputSetting[1];
@@ -46,6 +50,7 @@ void CQM5LADDERView::EnterPanelMode()
         OnToggleHighSpeedInputWindow();
     }
     HideLegendButtons();
+    m_ptGridScroll = GetScrollPosition();
     SetScrollSizes(MM_TEXT, m_rcWidestClient.Size());
     ShowBottomBars(FALSE);
     LayoutPanel(1, 0, 0);
@@ -86,6 +91,11 @@ void CQM5LADDERView::OnShowGrid()
     m_nPanelEdit = start.m_nPanelEdit;
     m_nLcdCursor = start.m_nLcdCursor;
     m_nCursorGlyph = start.m_nCursorGlyph;
+    m_bPasswordPrompt = 0;
+    m_nStatusPage = 0;
+    ClearPanelHmiState();
+    if (m_pStatusPanelDlg && m_pStatusPanelDlg->GetSafeHwnd())
+        m_pStatusPanelDlg->ShowWindow(SW_SHOW);
     if (m_pHsInputDlg && m_pHsInputDlg->GetSafeHwnd())
         m_pHsInputDlg->ShowWindow(SW_HIDE);
     if (CLadderFrameBars* bars = GetLadderFrameBars())
@@ -94,9 +104,9 @@ void CQM5LADDERView::OnShowGrid()
     GetClientRect(&client);
     if (client.Width() > m_rcWidestClient.Width())
         m_rcWidestClient = client;
-    const int widest = m_rcWidestClient.Width();
-    const int width = widest >= kNarrowestScrollWidth ? widest - 20 : kNarrowestScrollWidth;
+    const int width = std::max(m_rcWidestClient.Width() - 20, kNarrowestScrollWidth);
     SetScrollSizes(MM_TEXT, CSize(width, m_nLineCount * kGridPitch + kGridTop), kScrollStep, kScrollStep);
+    ScrollToPosition(m_ptGridScroll);
     m_bPanelMode = FALSE;
     Invalidate();
 }

@@ -98,7 +98,7 @@ void CQM5LADDERView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
     m_bShiftHeld = FALSE;
     if (m_bPanelMode && nChar == VK_CONTROL && PanelTakesCtrl()) {
         if (m_bCtrlLatch)
-            std::fill(std::begin(m_anKeyInput), std::end(m_anKeyInput), 0);
+            std::fill(std::begin(m_ZState), std::end(m_ZState), 0);
         m_bCtrlLatch = 0;
     }
 }
@@ -116,7 +116,7 @@ void CQM5LADDERView::PanelKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         PanelKeyFromKeyDown(nChar, nRepCnt, nFlags);
         return;
     }
-    const bool keysOff = std::all_of(std::begin(m_anKeyInput), std::end(m_anKeyInput), [](int z) { return z == 0; });
+    const bool keysOff = std::all_of(std::begin(m_ZState), std::end(m_ZState), [](int z) { return z == 0; });
     if (nChar == VK_CONTROL && PanelTakesCtrl() && keysOff)
         m_bCtrlLatch = 1;
 }

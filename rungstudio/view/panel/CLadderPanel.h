@@ -30,10 +30,9 @@ public:
     virtual void RefreshLcdPage() = 0;
     // Swaps the blinking glyphs of the shown page.
     virtual void BlinkLcdGlyphs() = 0;
-    // The program started or stopped running on the PC.
-    virtual void PanelRunStateChanged(BOOL running) = 0;
-    // The panel's own view timers (key, blink and LCD steps).
-    virtual void PanelOnTimer(UINT_PTR id) = 0;
+    // Opens the LCD program editor in the given mode; mode 2 writes the
+    // editor's lines again from the program.
+    virtual void ShowLcdModeMessage(int mode) = 0;
     // A key of the numeric pad shows the matching panel key pressed.
     virtual void PanelKeyFromKeyDown(UINT key, UINT repeat, UINT flags) = 0;
     virtual void PanelMouseMove(UINT flags, CPoint point) = 0;
@@ -53,8 +52,7 @@ public:
     void SelectHmiMessage(int, int) override {}
     void RefreshLcdPage() override {}
     void BlinkLcdGlyphs() override {}
-    void PanelRunStateChanged(BOOL) override {}
-    void PanelOnTimer(UINT_PTR) override {}
+    void ShowLcdModeMessage(int) override {}
     void PanelKeyFromKeyDown(UINT, UINT, UINT) override {}
     void PanelMouseMove(UINT, CPoint) override {}
     void PanelLButtonDown(UINT, CPoint) override {}

@@ -1,7 +1,7 @@
 #pragma once
 // The emulated relay panel's state, held by the ladder view: the LCD
 // buffers, the panel's modes and pages, the HMI message display, the keys
-// and the panel's geometry, and the simulated inputs it shows. The panel's
+// and the panel's geometry, and the simulated inputs it sets. The panel's
 // routines (behind CLadderPanel) read and write it; the grid's painting,
 // keys and commands read it. A new view and File New start from the values
 // given here.
@@ -38,6 +38,9 @@ public:
     int m_nNoticeTicks = 0;
     int m_bPasswordPrompt = 0;
     int m_bPasswordFromStatus = 0;
+    // The four glyphs of a coil the editor refused as a duplicate, put back
+    // once its notice goes.
+    int m_anDupCoil[4] = {};
 
     // HMI message display.
     int m_nHmiScreen = 0;
@@ -48,7 +51,6 @@ public:
     int m_nHmiHighest = 0;
     int m_nHmiLowest = 0;
     int m_nHmiHighestPlain = 0;
-    int m_abHmiActive[31] = {};
 
     // Keys, pointer and geometry (filled by the panel's layout).
     int m_bKeyHeld = 0;
@@ -63,6 +65,8 @@ public:
     RECT m_arcAnalogDigits[16] = {};
     RECT m_arcAnalogSpin[12] = {};
     int m_nPressedSpin = -1;
+    // Where the grid was scrolled to when the panel took its place.
+    POINT m_ptGridScroll = {};
     int m_bBlinkPhase = 0;
     // The Select key picked a field of the element page shown (its Escape
     // key drops it).
@@ -70,32 +74,14 @@ public:
     // The glyphs each analog read-out shows, four per input.
     int m_anAnalogGlyph[16] = {};
 
-    // Simulated inputs and shown states.
-    int m_anKeyInput[4] = {};
+    // Simulated inputs. The terminals' and key inputs' states are the run
+    // state's (m_IState, m_XState, m_ZState, m_QState, m_YState).
     BYTE m_bCtrlLatch = 0;
     int m_bKeysAsInputs = 0;
-    int m_anInputState[12] = {};
-    int m_anExpInputState[12] = {};
-    int m_anOutputState[8] = {};
-    int m_anExpOutputState[12] = {};
     float m_afAnalogInput[kAnalogInputs] = {};
     int m_anAnalogStep[kAnalogInputs] = {};
     int m_abAnalogHigh[kAnalogInputs] = {};
 
-    // A terminal's state by its number across the relay and its expansion
-    // modules (expansion inputs from 12, outputs from 8); 0 past them.
-    int InputStateAt(int i) const
-    {
-        if (i >= 0 && i < 12)
-            return m_anInputState[i];
-        return i >= 12 && i < 24 ? m_anExpInputState[i - 12] : 0;
-    }
-    int OutputStateAt(int i) const
-    {
-        if (i >= 0 && i < 8)
-            return m_anOutputState[i];
-        return i >= 8 && i < 20 ? m_anExpOutputState[i - 8] : 0;
-    }
     // The key shown pressed: the one under the held left button, -1 none.
     int PressedKey() const { return m_bKeyHeld && m_nHotKey >= 0 && m_nHotKey < kPanelKeys ? m_nHotKey : -1; }
 };

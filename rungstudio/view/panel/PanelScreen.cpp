@@ -173,6 +173,20 @@ void CQM5LADDERView::CopyPanelPart(CBitmap& bitmap, int x, int y)
     m_pSourceDC->SelectObject(old);
 }
 
+int CQM5LADDERView::InputStateAt(int i) const
+{
+    if (i >= 0 && i < 12)
+        return m_IState[i];
+    return i >= 12 && i < 24 ? m_XState[i - 12] : 0;
+}
+
+int CQM5LADDERView::OutputStateAt(int i) const
+{
+    if (i >= 0 && i < 8)
+        return m_QState[i];
+    return i >= 8 && i < 20 ? m_YState[i - 8] : 0;
+}
+
 void CQM5LADDERView::DrawPanelTerminals(int x, int y)
 {
     const int modules = m_nExpansionModules >= 1 && m_nExpansionModules <= 3 ? m_nExpansionModules : 0;

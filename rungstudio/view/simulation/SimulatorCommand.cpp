@@ -51,17 +51,15 @@ void CQM5LADDERView::EnterSimulation()
         return;
     m_bSimulating = TRUE;
     LayoutPanel(1, 0, 0);
-    m_pPanel->PanelRunStateChanged(TRUE);
+    PanelRunStateChanged(TRUE);
     m_bFirstScan = 1;
-    if (m_nPanelMode == kPanelMenu)
-        m_pPanel->RefreshLcdPage();
     ClearForEntering(CLadderRelaySettings(*this).MarkerClear() != 0);
     if (m_bPanelMode) {
         if (m_nPanelEdit == 1 || m_nPanelEdit == 2)
             PanelEscapeKey();
         if (m_nLcdCursor >= 0 && m_nLcdCursor < kLcdCells)
             m_anLcdGlyph[m_nLcdCursor] = m_nCursorGlyph;
-        if (m_nPanelMode != kPanelMenu) {
+        if (m_nPanelMode != kPanelMenu && !m_bNoticeShown) {
             ShowStatusScreen();
             m_nHmiScreen = kStatusScreensOnStart - m_nStatusPage;
         }
@@ -104,10 +102,8 @@ void CQM5LADDERView::LeaveSimulation()
     RememberShownToolWindows();
     m_bSimulating = FALSE;
     LayoutPanel(1, 0, 0);
-    m_pPanel->PanelRunStateChanged(FALSE);
+    PanelRunStateChanged(FALSE);
     m_bFirstScan = 1;
-    if (m_nPanelMode == kPanelMenu)
-        m_pPanel->RefreshLcdPage();
     m_bSimPaused = FALSE;
     m_bCounterGateRunning = 0;
     for (UINT id : {kCounterGateTimer, kPwmTimers[0], kPwmTimers[1], kScanTimer, kTimerAdvanceTimer})
@@ -118,8 +114,6 @@ void CQM5LADDERView::LeaveSimulation()
     m_PendingStimulusTimers.clear();
     CloseRunToolWindows();
     ResetAfterLeaving();
-    m_nActiveHmiCount = m_nHmiHighest = m_nHmiLowest = m_nHmiHighestPlain = 0;
-    m_bHmiCursor = 0;
     if (m_bPanelMode && m_nPanelMode != kPanelMenu) {
         ShowStatusScreen();
         m_nHmiScreen = kStatusScreensOnStop - m_nStatusPage;

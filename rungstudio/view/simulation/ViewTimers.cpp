@@ -12,13 +12,7 @@ enum ViewTimer : UINT_PTR {
     kScanTimer = 1,
     kTimerAdvanceTimer = 2,
     kCounterGateTimer = 5,
-    kPanelKeyTimer = 7,
-    kPanelMenuTimer = 8,
-    kPanelBlinkTimer = 10,
     kPwmTimer1 = 14,
-    kPanelLcdTimer1 = 16,
-    kPanelLcdTimer2 = 17,
-    kPanelLcdTimer3 = 18,
     kPwmTimer2 = 19,
     kFirstStimulusTimer = 1000,
 };
@@ -35,7 +29,7 @@ const int kStatusScreenBase = 45;
 void CQM5LADDERView::OnTimer(UINT_PTR nIDEvent)
 {
     // Editing an element freezes the run, every timer alike.
-    if (m_bElementDialogOpen)
+    if (m_bElementDialogOpen || PanelOnTimer(nIDEvent))
         return;
     if (nIDEvent >= kFirstStimulusTimer) {
         RunStimulusAction(int(nIDEvent - kFirstStimulusTimer));
@@ -65,14 +59,6 @@ void CQM5LADDERView::OnTimer(UINT_PTR nIDEvent)
     case CLinkedView::TIMER_UPLOAD_STEP:
     case CLinkedView::TIMER_DOWNLOAD_STEP:
         OnProgramTransferTick(nIDEvent);
-        break;
-    case kPanelKeyTimer:
-    case kPanelMenuTimer:
-    case kPanelBlinkTimer:
-    case kPanelLcdTimer1:
-    case kPanelLcdTimer2:
-    case kPanelLcdTimer3:
-        m_pPanel->PanelOnTimer(nIDEvent);
         break;
     }
 }

@@ -159,18 +159,18 @@ TEST_F(PanelScreen, TerminalsShowTheirStatesWhileRunning)
     const int y = 117 + 377 + 10;
     for (int i = 0; i < 8; ++i) {
         m_view->m_InputRects.push_back(RECT{20 + 20 * i, 20, 36 + 20 * i, 51});
-        m_view->m_anInputState[i] = i % 2;
+        m_view->m_IState[i] = i % 2;
     }
-    m_view->m_anInputState[8] = 1;
-    m_view->m_anInputState[9] = 0;
+    m_view->m_IState[8] = 1;
+    m_view->m_IState[9] = 0;
     m_view->m_OutputRects.push_back(RECT{20, 60, 39, 79});
-    m_view->m_anOutputState[0] = 1;
+    m_view->m_QState[0] = 1;
     for (int i = 0; i < 12; ++i) {
         m_view->m_ExpInputRects.push_back(RECT{20 + 20 * i, 100, 36 + 20 * i, 131});
         m_view->m_ExpOutputRects.push_back(RECT{20 + 20 * i, 140, 39 + 20 * i, 159});
     }
-    m_view->m_anExpInputState[1] = 1;
-    m_view->m_anExpOutputState[0] = 1;
+    m_view->m_XState[1] = 1;
+    m_view->m_YState[0] = 1;
     m_view->m_nExpansionModules = 2;
     Show(7, TRUE);
     ExpectPart(916, x, y, {158, 55});

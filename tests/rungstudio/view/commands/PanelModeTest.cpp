@@ -84,7 +84,9 @@ TEST_F(PanelMode, AProgramThatFailsItsCheckKeepsTheGrid)
 
 TEST_F(PanelMode, TheGridComesBackWithItsPollBarsAndLines)
 {
+    m_view->ScrollToPosition(CPoint(0, 62 * 7));
     Command(ID_LADDER_PANEL_MODE);
+    EXPECT_EQ(m_view->GetScrollPosition(), CPoint(0, 0));
     m_view->m_nPanelPage = 5;
     m_view->m_nPanelMode = 2;
     m_bars.wanted = FALSE;
@@ -101,6 +103,7 @@ TEST_F(PanelMode, TheGridComesBackWithItsPollBarsAndLines)
     EXPECT_EQ(m_view->m_nPanelPage, 0);
     EXPECT_EQ(m_view->m_nPanelMode, 1);
     EXPECT_EQ(m_view->GetTotalSize().cy, 301 * 62 + 20);
+    EXPECT_EQ(m_view->GetScrollPosition(), CPoint(0, 62 * 7));
     EXPECT_TRUE(m_doc->IsModified());
     PaintNow();
     EXPECT_TRUE(AnyStripButtonShown());

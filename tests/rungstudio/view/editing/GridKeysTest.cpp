@@ -263,19 +263,19 @@ TEST_F(GridKeys, CtrlLatchesThePanelKeyInputsUntilItIsReleased)
         SCOPED_TRACE(c.what);
         m_view->m_bKeysAsInputs = c.keysAsInputs;
         m_view->m_bMonitoring = c.monitoring;
-        m_view->m_anKeyInput[2] = c.keyInput;
+        m_view->m_ZState[2] = c.keyInput;
         m_view->m_bCtrlLatch = 0;
         Key(VK_CONTROL);
         EXPECT_EQ(m_view->m_bCtrlLatch, c.latched);
     }
     m_view->m_bMonitoring = FALSE;
     m_view->m_bKeysAsInputs = 1;
-    m_view->m_anKeyInput[2] = 0;
+    m_view->m_ZState[2] = 0;
     Key(VK_CONTROL);
-    m_view->m_anKeyInput[1] = 1;
+    m_view->m_ZState[1] = 1;
     KeyUp(VK_CONTROL);
     EXPECT_EQ(m_view->m_bCtrlLatch, 0);
-    EXPECT_EQ(m_view->m_anKeyInput[1], 0);
+    EXPECT_EQ(m_view->m_ZState[1], 0);
 }
 
 } // namespace

@@ -311,8 +311,6 @@ struct RecordingPanel : CLadderPanelStandIn {
     {
         calls.push_back("hmi " + std::to_string(n) + " " + std::to_string(direction));
     }
-    void PanelRunStateChanged(BOOL running) override { calls.push_back(running ? "running" : "stopped"); }
-    void PanelOnTimer(UINT_PTR id) override { calls.push_back("tick " + std::to_string(id)); }
 };
 
 class SimulatorPanel : public Simulator {
@@ -336,13 +334,13 @@ protected:
     RecordingPanel* m_panel = nullptr;
 };
 
-TEST_F(SimulatorPanel, StartAndStopTellThePanelAndPickTheStatusScreen)
+TEST_F(SimulatorPanel, StartAndStopRewriteTheStatusScreen)
 {
     Toggle();
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"running", "status"}));
+    EXPECT_EQ(Calls(), std::vector<std::string>{"status"});
     EXPECT_EQ(m_view->m_nHmiScreen, 45 - 3);
     Toggle();
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"stopped", "status"}));
+    EXPECT_EQ(Calls(), std::vector<std::string>{"status"});
     EXPECT_EQ(m_view->m_nHmiScreen, 46 - 3);
 }
 
@@ -379,15 +377,6 @@ TEST_F(SimulatorPanel, TheHighestActiveHmiScreenShows)
     EXPECT_EQ(Calls(), (std::vector<std::string>{"hmi 2 1", "status"}));
     EXPECT_EQ(m_view->m_nHmiScreen, 32);
     EXPECT_EQ(m_view->m_nStatusPage, 13);
-}
-
-TEST_F(SimulatorPanel, ThePanelsOwnTimersGoToThePanel)
-{
-    for (UINT_PTR id : {7, 8, 10, 16, 17, 18}) {
-        m_view->SetTimer(id, 100, nullptr);
-        m_backend.FireTimer(m_view, id);
-    }
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"tick 7", "tick 8", "tick 10", "tick 16", "tick 17", "tick 18"}));
 }
 
 } // namespace
