@@ -2,6 +2,7 @@
 #include "dialogs/element/CCoilParamDlg.h"
 #include "dialogs/element/HmiTextEditor.h"
 #include "dialogs/element/PagePicture.h"
+#include "dialogs/element/LoadedText.h"
 
 #include "grid/ElementParamArea.h"
 #include "operands/OperandKinds.h"
@@ -19,15 +20,6 @@ const int kFullScreens = 31;
 const int kCompactScreens = 15;
 const int kModeCount = 2;
 const BYTE kDisplayMode1 = 0x10;
-// The screen picture of the page (the comparator page shows it too).
-const UINT kScreenPicture = 967;
-
-CString LoadedText(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
 
 CString Number(const char* format, int value)
 {
@@ -51,7 +43,7 @@ CHmiPageDlg::CHmiPageDlg() : CElementPageDlg(IDD, kKindHmi, kHmiBlockBytes)
 BOOL CHmiPageDlg::OnInitDialog()
 {
     CElementPageDlg::OnInitDialog();
-    m_rcPicture = PagePictureRect(*this);
+    m_rcPicture = PagePictureAtCorner(*this);
     const int screens = IsCompact() ? kCompactScreens : kFullScreens;
     CComboBox& numbers = *NumberList();
     numbers.ResetContent();
@@ -125,5 +117,5 @@ void CHmiPageDlg::OnEditScreens()
 void CHmiPageDlg::OnPaint()
 {
     CPaintDC dc(this);
-    PaintPagePicture(*this, dc, kScreenPicture);
+    PaintPagePictureAtCorner(*this, dc, IDB_COMPARE_SCREEN);   // the comparator's screen picture
 }

@@ -359,7 +359,7 @@ TEST(RungStudioSmokeTest, OpensAProgramShowsItsWindowsAndEndsCleanly)
         EXPECT_TRUE(saveAs.seen.saved) << saveAs.name;
         EXPECT_EQ(saveAs.seen.fileName, saveAs.name);
     }
-    EXPECT_EQ(seen.scrolledTo, 3 * 3 * 62);   // three lines a notch
+    EXPECT_EQ(seen.scrolledTo, 3 * 62);   // the ladder view scrolls one line a notch
     EXPECT_EQ(seen.sixCellFormat, 1);
     EXPECT_EQ(seen.pictures.size(), 9u);
     std::system(("rm -rf '" + dir + "'").c_str());
