@@ -2,6 +2,7 @@
 // its live values and its picture.
 #include "dialogs/element/CAnalogCompPageDlg.h"
 #include "dialogs/element/PagePicture.h"
+#include "dialogs/element/LoadedText.h"
 
 #include "operands/OperandKinds.h"
 #include "view/CQM5LADDERView.h"
@@ -32,13 +33,6 @@ const int kAyNumber = 5;
 const int kAxKind = 6;
 const int kAyKind = 7;
 const int kReferenceB2 = 8;
-
-CString LoadedText(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
 
 UINT ModeTextId(int mode)
 {

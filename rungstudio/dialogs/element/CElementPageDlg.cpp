@@ -3,6 +3,7 @@
 #include "dialogs/element/CPageField.h"
 #include "dialogs/element/CSymbolTableDlg.h"
 #include "dialogs/element/NumberTypeAhead.h"
+#include "dialogs/element/LoadedText.h"
 
 #include "view/CQM5LADDERView.h"
 
@@ -15,13 +16,6 @@
 namespace {
 
 const char kEditionWithOwnNotes[] = "Hultor";
-
-CString LoadedText(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // own; only then the shown page's block and symbol name reach the program.
 #include "dialogs/element/CCoilParamDlg.h"
 #include "dialogs/element/ElementTabs.h"
+#include "dialogs/element/LoadedText.h"
 
 #include "check/LadderProgramCheck.h"
 #include "grid/LadderGridLayout.h"
@@ -48,13 +49,6 @@ bool IsTwoLetterCell(char first, char letter)
         if (pair[0] == first && pair[1] == letter)
             return true;
     return false;
-}
-
-CString LoadedText(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
 }
 
 const int kTogglingTimer = 3;

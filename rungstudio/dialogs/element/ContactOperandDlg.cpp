@@ -3,6 +3,7 @@
 #include "dialogs/element/CContactOperandDlg.h"
 #include "dialogs/element/CSymbolTableDlg.h"
 #include "dialogs/element/NumberTypeAhead.h"
+#include "dialogs/element/LoadedText.h"
 
 #include "operands/OperandKinds.h"
 #include "view/CQM5LADDERView.h"
@@ -67,13 +68,6 @@ bool HasNumbers(const ContactKind& kind)
 bool HasPolarity(const ContactKind& kind)
 {
     return kind.letter != kWire && kind.letter != ' ';
-}
-
-CString LoadedText(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
 }
 
 } // namespace

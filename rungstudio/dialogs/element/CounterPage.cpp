@@ -1,6 +1,7 @@
 // The counter page: its lists, loading a counter by mode and switching
 // modes.
 #include "dialogs/element/CCounterPageDlg.h"
+#include "dialogs/element/LoadedText.h"
 
 #include "grid/CounterRecord.h"
 #include "operands/OperandKinds.h"
@@ -34,13 +35,6 @@ const int kWindowControls[] = {IDC_COUNTER_WINDOW_GROUP, IDC_COUNTER_GATE_NUMBER
 const int kCountingControls[] = {IDC_COUNTER_PRESET,        IDC_COUNTER_PRESET_KIND,      IDC_COUNTER_PRESET_NUMBER,
                                  IDC_COUNTER_DIRECTION,     IDC_COUNTER_DIRECTION_NUMBER, IDC_COUNTER_RESET,
                                  IDC_COUNTER_RESET_NUMBER};
-
-CString LoadedText(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "dialogs/element/CDataLinkPageDlg.h"
+#include "dialogs/element/LoadedText.h"
 
 #include "document/CQM5LADDERDoc.h"
 #include "grid/LinkRecord.h"
@@ -23,13 +24,6 @@ CString Number(const char* format, int value)
 {
     CString text;
     text.Format(format, value);
-    return text;
-}
-
-CString LoadedText(UINT id)
-{
-    CString text;
-    text.LoadString(id);
     return text;
 }
 

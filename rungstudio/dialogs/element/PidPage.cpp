@@ -1,6 +1,7 @@
 // The PID page: its lists, how it shows an element and its current values,
 // and the mode choice.
 #include "dialogs/element/CPidPageDlg.h"
+#include "dialogs/element/LoadedText.h"
 
 #include "document/LadderGlobals.h"
 #include "grid/PidRecord.h"
@@ -23,13 +24,6 @@ const char* const kStatusFamilies[] = {"None", "M", "N"};
 // The texts of the current values, in the order of CPidPageDlg::m_astrNow.
 const int kNowIds[] = {IDC_PID_OUTPUT_NOW, IDC_PID_SET_NOW,      IDC_PID_PROCESS_NOW, IDC_PID_SAMPLE_NOW,
                        IDC_PID_GAIN_NOW,   IDC_PID_INTEGRAL_NOW, IDC_PID_DERIVATIVE_NOW};
-
-CString LoadedText(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
 
 CComboBox* ListOf(CWnd& page, int id)
 {

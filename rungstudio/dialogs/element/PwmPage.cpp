@@ -1,6 +1,7 @@
 // The PWM page: its lists by relay series, how it shows an element in
 // either mode, and the mode and channel choices.
 #include "dialogs/element/CPwmPageDlg.h"
+#include "dialogs/element/LoadedText.h"
 
 #include "grid/PwmRecord.h"
 #include "operands/OperandKinds.h"
@@ -20,13 +21,6 @@ const int kSourceKinds = 13;
 const int kSelectControls[] = {IDC_PWM_SELECT4,       IDC_PWM_SELECT4_NUMBER, IDC_PWM_SELECT2,
                                IDC_PWM_SELECT2_NUMBER, IDC_PWM_SELECT1,        IDC_PWM_SELECT1_NUMBER,
                                IDC_PWM_SELECT_LABEL,   IDC_PWM_SELECT_NOTE};
-
-CString LoadedText(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
 
 CComboBox* ListOf(CWnd& page, int id)
 {

@@ -2,6 +2,7 @@
 // and the check of OK.
 #include "dialogs/element/CRtcPageDlg.h"
 #include "dialogs/element/PagePicture.h"
+#include "dialogs/element/LoadedText.h"
 
 #include "grid/RtcRecord.h"
 #include "operands/OperandCodes.h"
@@ -74,13 +75,6 @@ CString TwoDigits(BYTE bcd)
 {
     CString text;
     text.Format("%.2d", BcdToBinary(bcd));
-    return text;
-}
-
-CString LoadedText(UINT id)
-{
-    CString text;
-    text.LoadString(id);
     return text;
 }
 

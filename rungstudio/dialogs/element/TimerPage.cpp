@@ -2,6 +2,7 @@
 // its partner in a pair) from the working block.
 #include "dialogs/element/CTimerPageDlg.h"
 #include "dialogs/element/PagePicture.h"
+#include "dialogs/element/LoadedText.h"
 
 #include "document/LadderGlobals.h"
 #include "grid/TimerRecord.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-
 const int kPairControls[] = {IDC_PAIR_BASE, IDC_PAIR_VALUE, IDC_PAIR_PRESET, IDC_PAIR_SOURCE,
                              IDC_PAIR_OPERAND, IDC_TIMER_NAME, IDC_PAIR_NAME, IDC_PAIR_UNIT,
                              IDC_PAIR_VALUE_UNIT, IDC_TIMER_SPARE};
@@ -24,13 +24,6 @@ const int kTimerEditingControls[] = {IDC_TIMER_SINGLE, IDC_TIMER_PAIR, IDC_TIMER
                                      IDC_TIMER_RESET_LETTER, IDC_TIMER_RESET_NUMBER, IDC_TIMER_SOURCE};
 const int kTimeBaseCount = 4;
 const int kPairKind = 3;
-
-CString LoadedText(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
 
 CString HexNumber(int number)
 {

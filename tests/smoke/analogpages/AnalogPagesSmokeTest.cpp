@@ -5,6 +5,7 @@
 // outputs and its entry D6. Then the dialog on MD01, where DR is chosen
 // for value 2. Pictures of the screen land in the test-picture folder for
 // a person to look at (picture 967 beside the values, nothing clipped).
+#include "smoke/support/DropDownKeys.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
@@ -48,22 +49,6 @@ Observed& Seen()
 {
     static Observed observed;
     return observed;
-}
-
-// Opens a drop-down list with a click on its arrow.
-BOOL ClickArrow(CWnd* list)
-{
-    CRect rect;
-    list->GetClientRect(&rect);
-    return WxClickAt(list, CPoint(rect.right - 8, 8));
-}
-
-BOOL PressDown(int times)
-{
-    BOOL pressed = TRUE;
-    for (int i = 0; i < times; ++i)
-        pressed = WxPressKey(VK_DOWN) && pressed;
-    return WxPressKey(VK_RETURN) && pressed;
 }
 
 class CAnalogPagesDriver : public CSmokeStepDriver {

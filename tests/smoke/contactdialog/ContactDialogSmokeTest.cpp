@@ -4,6 +4,7 @@
 // click on the cell opens it again as written, closed by Escape; Shift+I on
 // the next cell opens it negated. Pictures of the screen land in the
 // test-picture folder for a person to look at.
+#include "smoke/support/DropDownKeys.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderGridPoints.h"
 #include "smoke/support/ScreenPictures.h"
@@ -105,14 +106,6 @@ private:
 BEGIN_MESSAGE_MAP(CDialogActor, CWnd)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
-
-// Opens a drop-down list with a click on its arrow.
-BOOL ClickArrow(CWnd* list)
-{
-    CRect rect;
-    list->GetClientRect(&rect);
-    return WxClickAt(list, CPoint(rect.right - 8, 8));
-}
 
 class CContactDialogDriver : public CSmokeStepDriver {
 public:

@@ -5,6 +5,7 @@
 // input picker beside it, on top of the dialog: the mouse chooses its
 // registers and then the input itself. Pictures of the screen land in the test-picture
 // folder for a person to look at.
+#include "smoke/support/DropDownKeys.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
@@ -43,22 +44,6 @@ Observed& Seen()
 {
     static Observed observed;
     return observed;
-}
-
-// Opens a drop-down list with a click on its arrow.
-BOOL ClickArrow(CWnd* list)
-{
-    CRect rect;
-    list->GetClientRect(&rect);
-    return WxClickAt(list, CPoint(rect.right - 8, 8));
-}
-
-BOOL PressDown(int times)
-{
-    BOOL pressed = TRUE;
-    for (int i = 0; i < times; ++i)
-        pressed = WxPressKey(VK_DOWN) && pressed;
-    return WxPressKey(VK_RETURN) && pressed;
 }
 
 class CCounterPageDriver : public CSmokeStepDriver {

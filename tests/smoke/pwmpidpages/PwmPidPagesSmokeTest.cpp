@@ -4,6 +4,7 @@
 // opened on PI01 and "AT" chosen as the sample time's source, which opens
 // the register picker beside the list. Pictures of the screen land in the
 // test-picture folder for a person to look at.
+#include "smoke/support/DropDownKeys.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
@@ -44,22 +45,6 @@ Observed& Seen()
 {
     static Observed observed;
     return observed;
-}
-
-// Opens a drop-down list with a click on its arrow.
-BOOL ClickArrow(CWnd* list)
-{
-    CRect rect;
-    list->GetClientRect(&rect);
-    return WxClickAt(list, CPoint(rect.right - 8, 8));
-}
-
-BOOL PressDown(int times)
-{
-    BOOL pressed = TRUE;
-    for (int i = 0; i < times; ++i)
-        pressed = WxPressKey(VK_DOWN) && pressed;
-    return WxPressKey(VK_RETURN) && pressed;
 }
 
 class CPwmPidPagesDriver : public CSmokeStepDriver {

@@ -6,6 +6,7 @@
 // with a constant typed, and on H01; then the data register list, a value cell clicked, a value typed into the editor over
 // it and the list ended with OK. Pictures of the screen land in the
 // test-picture folder for a person to look at.
+#include "smoke/support/DropDownKeys.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
@@ -52,22 +53,6 @@ Observed& Seen()
 {
     static Observed observed;
     return observed;
-}
-
-// Opens a drop-down list with a click on its arrow.
-BOOL ClickArrow(CWnd* list)
-{
-    CRect rect;
-    list->GetClientRect(&rect);
-    return WxClickAt(list, CPoint(rect.right - 8, 8));
-}
-
-BOOL PressDown(int times)
-{
-    BOOL pressed = TRUE;
-    for (int i = 0; i < times; ++i)
-        pressed = WxPressKey(VK_DOWN) && pressed;
-    return WxPressKey(VK_RETURN) && pressed;
 }
 
 // Types over the whole text of an edit.

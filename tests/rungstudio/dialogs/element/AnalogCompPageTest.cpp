@@ -21,25 +21,6 @@ protected:
     {
         Edit({kKindCompare, number}, [&](CCoilParamDlg& dialog) { act(dialog.m_pageG); });
     }
-    void Choose(CWnd& page, int listId, int entry)
-    {
-        CComboBox& list = Combo(page, listId);
-        list.SetCurSel(entry);
-        page.SendMessage(WM_COMMAND, MAKEWPARAM(listId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list.m_hWnd));
-        m_backend.PumpMessages();
-    }
-    void TypeOver(CWnd& page, int editId, const char* text)
-    {
-        CEdit& edit = static_cast<CEdit&>(*page.GetDlgItem(editId));
-        edit.SetFocus();
-        edit.SetSel(0, -1);
-        CHeadlessBackend::TypeText(&edit, text);
-        m_backend.PumpMessages();
-    }
-    static CComboBox& Combo(CWnd& page, int id) { return static_cast<CComboBox&>(*page.GetDlgItem(id)); }
-    static CString Text(CWnd& page, int id) { return page.GetDlgItem(id)->GetWindowText(); }
-    static bool Enabled(CWnd& page, int id) { return page.GetDlgItem(id)->IsWindowEnabled(); }
-    static bool Shown(CWnd& page, int id) { return page.GetDlgItem(id)->IsWindowVisible(); }
     static BYTE* Record(CAnalogCompPageDlg& page, int number) { return &page.m_Block[size_t(10 * number - 9)]; }
 };
 
@@ -74,7 +55,7 @@ TEST_F(AnalogCompPageTest, AConstantAxIsStoredAsDigitPairsAndShownAgain)
         EXPECT_EQ(Record(page, 2)[6], 0x00);
         EXPECT_TRUE(Shown(page, IDC_COMPARE_AX));
         EXPECT_FALSE(Shown(page, IDC_COMPARE_AX_NUMBER));
-        TypeOver(page, IDC_COMPARE_AX, "75.50");
+        Type(page, IDC_COMPARE_AX, "75.50");
         EXPECT_EQ(Record(page, 2)[6], 0x75);
         EXPECT_EQ(Record(page, 2)[4], 0x50);
         CHeadlessBackend::ClickButton(page.GetParent(), IDOK);
@@ -91,9 +72,9 @@ TEST_F(AnalogCompPageTest, AnAnalogOutputTakesNumbersOneToFour)
         Choose(page, IDC_COMPARE_AX_KIND, 6);
         EXPECT_EQ(Record(page, 1)[6], 0xF7);
         EXPECT_EQ(Record(page, 1)[4], 1);
-        TypeOver(page, IDC_COMPARE_AX_NUMBER, "04");
+        Type(page, IDC_COMPARE_AX_NUMBER, "04");
         EXPECT_EQ(Record(page, 1)[4], 4);
-        TypeOver(page, IDC_COMPARE_AX_NUMBER, "05");
+        Type(page, IDC_COMPARE_AX_NUMBER, "05");
         EXPECT_EQ(Record(page, 1)[4], 1) << "the 0 alone counts as AQ01; the 5 after it is refused";
         EXPECT_EQ(Text(page, IDC_COMPARE_AX_NUMBER), "0");
     });
@@ -117,14 +98,14 @@ TEST_F(AnalogCompPageTest, TheReferenceIsAConstantInHundredthsOrAnUnsignedRefere
 {
     OnComparator(1, [this](CAnalogCompPageDlg& page) {
         Record(page, 1)[8] = 0x77;
-        TypeOver(page, IDC_COMPARE_REF, "1.5");
+        Type(page, IDC_COMPARE_REF, "1.5");
         EXPECT_EQ(Record(page, 1)[2], 0x01);
         EXPECT_EQ(Record(page, 1)[3], 0x50);
         EXPECT_EQ(Record(page, 1)[8], 0x00);
         Choose(page, IDC_COMPARE_REF_KIND, 3);
         EXPECT_EQ(Record(page, 1)[2], 0xB1);
         EXPECT_EQ(Text(page, IDC_COMPARE_REF), "00.00");
-        TypeOver(page, IDC_COMPARE_REF_NUMBER, "12");
+        Type(page, IDC_COMPARE_REF_NUMBER, "12");
         EXPECT_EQ(Record(page, 1)[2], 0xE2) << "T12 and up take the high nibble E";
         Choose(page, IDC_COMPARE_REF_KIND, 7);
         EXPECT_EQ(Record(page, 1)[2], 0xA0);

@@ -23,26 +23,6 @@ protected:
                                     : static_cast<CArithmeticPageDlg&>(dialog.m_pageMD));
         });
     }
-    // A choice in a list; the kind lists' choices reach the page as posted
-    // messages.
-    void Choose(CWnd& page, int listId, int entry)
-    {
-        CComboBox& list = Combo(page, listId);
-        list.SetCurSel(entry);
-        page.SendMessage(WM_COMMAND, MAKEWPARAM(listId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list.m_hWnd));
-        m_backend.PumpMessages();
-    }
-    void TypeOver(CWnd& page, int editId, const char* text)
-    {
-        CEdit& edit = static_cast<CEdit&>(*page.GetDlgItem(editId));
-        edit.SetFocus();
-        edit.SetSel(0, -1);
-        CHeadlessBackend::TypeText(&edit, text);
-        m_backend.PumpMessages();
-    }
-    static CComboBox& Combo(CWnd& page, int id) { return static_cast<CComboBox&>(*page.GetDlgItem(id)); }
-    static CString Text(CWnd& page, int id) { return page.GetDlgItem(id)->GetWindowText(); }
-    static bool Enabled(CWnd& page, int id) { return page.GetDlgItem(id)->IsWindowEnabled(); }
     static BYTE* Record(CArithmeticPageDlg& page, int number) { return &page.m_Block[size_t(20 * number - 19)]; }
     static Bytes3 Value(CArithmeticPageDlg& page, int number, int value)
     {
@@ -109,7 +89,7 @@ TEST_F(ArithmeticPagesTest, ConstantsOutsideTheSixteenBitRangeFallBack)
     };
     for (const Case& c : cases)
         OnElement(c.kind, 1, [&](CArithmeticPageDlg& page) {
-            TypeOver(page, c.edit, c.typed);
+            Type(page, c.edit, c.typed);
             EXPECT_EQ(Value(page, 1, c.value), c.stored) << c.typed;
             EXPECT_EQ(Text(page, c.edit), c.shown) << c.typed;
         });
@@ -153,10 +133,10 @@ TEST_F(ArithmeticPagesTest, TheMarkerIsAnMOrNUpTo3F)
         EXPECT_EQ(Record(page, 1)[10], 1);
         EXPECT_EQ(Record(page, 1)[11], 1);
         EXPECT_EQ(Text(page, IDC_MARKER_NUMBER), "01");
-        TypeOver(page, IDC_MARKER_NUMBER, "40");
+        Type(page, IDC_MARKER_NUMBER, "40");
         EXPECT_EQ(Record(page, 1)[11], 4) << "the 4 alone is M04; the 0 after it is refused";
         EXPECT_EQ(Text(page, IDC_MARKER_NUMBER), "4");
-        TypeOver(page, IDC_MARKER_NUMBER, "3F");
+        Type(page, IDC_MARKER_NUMBER, "3F");
         EXPECT_EQ(Record(page, 1)[11], 0x3F);
         Choose(page, IDC_MARKER_FAMILY, 0);
         EXPECT_EQ(Record(page, 1)[10], 0);
@@ -175,15 +155,15 @@ TEST_F(ArithmeticPagesTest, TheSecondMarkerEntryWritesTheMarkerBytes)
         EXPECT_EQ(Record(page, 1)[11], 1);
         EXPECT_EQ(Combo(page, IDC_MARKER_FAMILY).GetCurSel(), 2);
         Combo(page, IDC_ARITH_MARKER_LIST).SetCurSel(0);
-        TypeOver(page, IDC_ARITH_MARKER_ENTRY, "09");
+        Type(page, IDC_ARITH_MARKER_ENTRY, "09");
         EXPECT_EQ(Record(page, 1)[11], 1);
-        TypeOver(page, IDC_ARITH_MARKER_ENTRY, "08");
+        Type(page, IDC_ARITH_MARKER_ENTRY, "08");
         EXPECT_EQ(Record(page, 1)[11], 8);
     });
     OnElement(kKindAddSub, 1, [this](CArithmeticPageDlg& page) {
         Choose(page, IDC_ARITH_MARKER_LIST, 1);
         EXPECT_EQ(Record(page, 1)[10], 0);
-        TypeOver(page, IDC_ARITH_MARKER_ENTRY, "05");
+        Type(page, IDC_ARITH_MARKER_ENTRY, "05");
         EXPECT_EQ(Record(page, 1)[11], 5);
     });
 }
@@ -232,7 +212,7 @@ TEST_F(ArithmeticPagesTest, WhileSimulatingThePageShowsTheLiveValuesAndOnlyTheSy
 TEST_F(ArithmeticPagesTest, OkStoresTheRecord)
 {
     OnElement(kKindMulDiv, 4, [this](CArithmeticPageDlg& page) {
-        TypeOver(page, IDC_ARITH_VALUE_1, "250");
+        Type(page, IDC_ARITH_VALUE_1, "250");
         CHeadlessBackend::ClickButton(page.GetParent(), IDOK);
     });
     const BYTE* record = m_view->m_MulDivTable.Record(4);
