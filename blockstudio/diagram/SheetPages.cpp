@@ -4,6 +4,7 @@
 #include "diagram/CProgramDiagram.h"
 
 #include <algorithm>
+#include <climits>
 
 void SettleSheetPages(CProgramDiagram& diagram)
 {
@@ -23,10 +24,13 @@ int SheetPagesDown(const CProgramDiagram& diagram)
     return std::max(diagram.m_nPagesDown, 1);
 }
 
+// A damaged file can give any number of pages down; the page number is
+// worked out wide and kept within an int rather than overflowing.
 int SheetPageAt(const CProgramDiagram& diagram, int x, int y)
 {
-    return (x / diagram.m_nPageCellWidth) * SheetPagesDown(diagram)
+    const long long page = static_cast<long long>(x / diagram.m_nPageCellWidth) * SheetPagesDown(diagram)
         + y / diagram.m_nPageCellHeight + 1;
+    return int(std::clamp<long long>(page, INT_MIN, INT_MAX));
 }
 
 CDiagramMapping MappingOnPageCell(const CDiagramMapping& map, int row, int column,

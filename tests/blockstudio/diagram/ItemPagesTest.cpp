@@ -3,9 +3,13 @@
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "diagram/CItemList.h"
+#include "diagram/CProgramDiagram.h"
+#include "diagram/SheetPages.h"
 #include "view/CTamblePCView.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 namespace {
 
@@ -198,4 +202,15 @@ TEST_F(ItemPages, PrintAllPrintsOnlyTheBlocksOfThePage)
     // Unused page fields hold 0, which is no page.
     list.PrintAll(nullptr, 0, 0, 0, 0, 0, 1.0f, m_view);
     EXPECT_EQ(third.m_nPrints, 0);
+}
+
+// A damaged file's page count cannot make the page number overflow: far
+// off the sheet with a huge count of pages down, the number stays an int.
+TEST(SheetPages, AHugePageCountGivesTheLargestPageNumberNotAnOverflow)
+{
+    CProgramDiagram diagram;
+    diagram.m_nPagesDown = 1919243808;
+    EXPECT_EQ(SheetPageAt(diagram, 2000 * diagram.m_nPageCellWidth, 0), INT_MAX);
+    EXPECT_EQ(SheetPageAt(diagram, 0, 0), 1);
+    EXPECT_EQ(SheetPageAt(diagram, -2000 * diagram.m_nPageCellWidth, 0), INT_MIN);
 }
