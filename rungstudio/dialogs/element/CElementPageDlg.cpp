@@ -1,8 +1,8 @@
 #include "dialogs/element/CElementPageDlg.h"
-#include "dialogs/element/AnalogPickerMessages.h"
-#include "dialogs/element/CPageField.h"
+#include "dialogs/element/pickers/AnalogPickerMessages.h"
+#include "dialogs/element/fields/CPageField.h"
 #include "dialogs/element/CSymbolTableDlg.h"
-#include "dialogs/element/NumberTypeAhead.h"
+#include "dialogs/element/fields/NumberTypeAhead.h"
 #include "dialogs/element/LoadedText.h"
 
 #include "view/CQM5LADDERView.h"

@@ -9,7 +9,7 @@
 // its own. Two hexadecimal keys typed in a row into list 1013 choose a
 // number. Fields of several controls (operands, contacts, markers) register
 // with the page, which hands them their controls' notices and messages.
-#include "dialogs/element/CFieldHost.h"
+#include "dialogs/element/fields/CFieldHost.h"
 
 #include "operands/OperandNumberText.h"
 #include "ui/CDialog.h"

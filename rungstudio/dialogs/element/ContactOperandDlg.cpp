@@ -2,7 +2,7 @@
 // the cell it hands back.
 #include "dialogs/element/CContactOperandDlg.h"
 #include "dialogs/element/CSymbolTableDlg.h"
-#include "dialogs/element/NumberTypeAhead.h"
+#include "dialogs/element/fields/NumberTypeAhead.h"
 #include "dialogs/element/LoadedText.h"
 
 #include "operands/OperandKinds.h"

@@ -12,7 +12,7 @@
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
-#include "dialogs/element/CAnalogRegPickerDlg.h"
+#include "dialogs/element/pickers/CAnalogRegPickerDlg.h"
 #include "dialogs/element/CCoilParamDlg.h"
 #include "operands/OperandKinds.h"
 #include "view/CQM5LADDERView.h"

@@ -12,7 +12,7 @@
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
-#include "dialogs/element/CAnalogInPickerDlg.h"
+#include "dialogs/element/pickers/CAnalogInPickerDlg.h"
 #include "dialogs/element/CCoilParamDlg.h"
 #include "grid/ElementParamArea.h"
 #include "operands/OperandKinds.h"

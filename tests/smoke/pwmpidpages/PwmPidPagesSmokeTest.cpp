@@ -12,7 +12,7 @@
 
 #include "app/CMainFrame.h"
 #include "document/CQM5LADDERDoc.h"
-#include "dialogs/element/CAnalogRegPickerDlg.h"
+#include "dialogs/element/pickers/CAnalogRegPickerDlg.h"
 #include "dialogs/element/CCoilParamDlg.h"
 #include "grid/PwmRecord.h"
 #include "operands/OperandKinds.h"

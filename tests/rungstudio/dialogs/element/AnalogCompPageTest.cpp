@@ -4,7 +4,7 @@
 // the program runs and the picture.
 #include "ElementDialogCaller.h"
 
-#include "dialogs/element/CAnalogRegPickerDlg.h"
+#include "dialogs/element/pickers/CAnalogRegPickerDlg.h"
 #include "dialogs/element/PagePicture.h"
 
 #include "backend/headless/CHeadlessBackend.h"

@@ -3,12 +3,12 @@
 // and what the fields show.
 #include "rungstudio/support/LadderDocFixture.h"
 
-#include "dialogs/element/CAnalogInPickerDlg.h"
-#include "dialogs/element/CAnalogOperandField.h"
-#include "dialogs/element/CAnalogRegPickerDlg.h"
+#include "dialogs/element/pickers/CAnalogInPickerDlg.h"
+#include "dialogs/element/fields/CAnalogOperandField.h"
+#include "dialogs/element/pickers/CAnalogRegPickerDlg.h"
 #include "dialogs/element/CElementPageDlg.h"
-#include "dialogs/element/CInputContactField.h"
-#include "dialogs/element/CMarkerCoilField.h"
+#include "dialogs/element/fields/CInputContactField.h"
+#include "dialogs/element/fields/CMarkerCoilField.h"
 #include "document/LadderGlobals.h"
 #include "operands/OperandKinds.h"
 

@@ -3,10 +3,10 @@
 // the picker stands and when it hides.
 #include "rungstudio/support/LadderDocFixture.h"
 
-#include "dialogs/element/AnalogPickerMessages.h"
-#include "dialogs/element/CAnalogInPickerDlg.h"
-#include "dialogs/element/CAnalogPickCombo.h"
-#include "dialogs/element/CAnalogRegPickerDlg.h"
+#include "dialogs/element/pickers/AnalogPickerMessages.h"
+#include "dialogs/element/pickers/CAnalogInPickerDlg.h"
+#include "dialogs/element/pickers/CAnalogPickCombo.h"
+#include "dialogs/element/pickers/CAnalogRegPickerDlg.h"
 #include "dialogs/element/CSymbolTableDlg.h"
 
 #include "backend/headless/CHeadlessBackend.h"

@@ -3,7 +3,7 @@
 // record, the marker fields and the live values while the program runs.
 #include "ElementDialogCaller.h"
 
-#include "dialogs/element/CAnalogRegPickerDlg.h"
+#include "dialogs/element/pickers/CAnalogRegPickerDlg.h"
 
 #include "backend/headless/CHeadlessBackend.h"
 #include "ui/controls/CEdit.h"

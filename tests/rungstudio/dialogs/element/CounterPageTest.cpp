@@ -3,8 +3,8 @@
 // while the program runs and the mode picture.
 #include "ElementDialogCaller.h"
 
-#include "dialogs/element/CAnalogInPickerDlg.h"
-#include "dialogs/element/CCounterPageDlg.h"
+#include "dialogs/element/pickers/CAnalogInPickerDlg.h"
+#include "dialogs/element/pages/CCounterPageDlg.h"
 
 #include "backend/headless/CHeadlessBackend.h"
 #include "support/TestPictures.h"

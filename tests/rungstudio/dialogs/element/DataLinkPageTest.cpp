@@ -4,7 +4,7 @@
 // the read-only state while the program runs.
 #include "ElementDialogCaller.h"
 
-#include "dialogs/element/CDataLinkPageDlg.h"
+#include "dialogs/element/pages/CDataLinkPageDlg.h"
 #include "document/CQM5LADDERDoc.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // the referenced number, the pickers' choices and the live value.
 #include "ElementDialogCaller.h"
 
-#include "dialogs/element/CAnalogInPickerDlg.h"
-#include "dialogs/element/CAnalogRegPickerDlg.h"
-#include "dialogs/element/CDataRegPageDlg.h"
+#include "dialogs/element/pickers/CAnalogInPickerDlg.h"
+#include "dialogs/element/pickers/CAnalogRegPickerDlg.h"
+#include "dialogs/element/pages/CDataRegPageDlg.h"
 
 #include <array>
 

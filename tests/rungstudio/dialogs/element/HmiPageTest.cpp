@@ -3,8 +3,8 @@
 // page (a stand-in here) and the read-only state while the program runs.
 #include "ElementDialogCaller.h"
 
-#include "dialogs/element/CHmiPageDlg.h"
-#include "dialogs/element/HmiTextEditor.h"
+#include "dialogs/element/pages/CHmiPageDlg.h"
+#include "dialogs/element/pages/HmiTextEditor.h"
 
 #include <vector>
 

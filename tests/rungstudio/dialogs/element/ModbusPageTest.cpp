@@ -3,7 +3,7 @@
 // lists with their type-ahead, the captions and the live values.
 #include "ElementDialogCaller.h"
 
-#include "dialogs/element/CModbusPageDlg.h"
+#include "dialogs/element/pages/CModbusPageDlg.h"
 #include "grid/ModbusRecord.h"
 
 #include <array>

@@ -4,8 +4,8 @@
 // type-ahead and the current values while the program runs.
 #include "ElementDialogCaller.h"
 
-#include "dialogs/element/CAnalogInPickerDlg.h"
-#include "dialogs/element/CAnalogRegPickerDlg.h"
+#include "dialogs/element/pickers/CAnalogInPickerDlg.h"
+#include "dialogs/element/pickers/CAnalogRegPickerDlg.h"
 #include "grid/PidRecord.h"
 
 #include <array>

@@ -4,8 +4,8 @@
 // contacts, and the values in effect while the program runs.
 #include "ElementDialogCaller.h"
 
-#include "dialogs/element/CAnalogInPickerDlg.h"
-#include "dialogs/element/CAnalogRegPickerDlg.h"
+#include "dialogs/element/pickers/CAnalogInPickerDlg.h"
+#include "dialogs/element/pickers/CAnalogRegPickerDlg.h"
 #include "grid/PwmRecord.h"
 
 #include <array>

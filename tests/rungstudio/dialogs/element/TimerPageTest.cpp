@@ -4,8 +4,8 @@
 // values while the program runs and the chart the page shows.
 #include "ElementDialogCaller.h"
 
-#include "dialogs/element/CAnalogInPickerDlg.h"
-#include "dialogs/element/CAnalogRegPickerDlg.h"
+#include "dialogs/element/pickers/CAnalogInPickerDlg.h"
+#include "dialogs/element/pickers/CAnalogRegPickerDlg.h"
 #include "grid/TimerRecord.h"
 
 #include "dialogs/element/PagePicture.h"

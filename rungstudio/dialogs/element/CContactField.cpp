@@ -1,9 +1,0 @@
-#include "dialogs/element/CContactField.h"
-#include "dialogs/element/CFieldHost.h"
-
-#include "operands/OperandNumberText.h"
-
-BOOL CContactField::CheckNumber(CString& text, int caret)
-{
-    return CheckContactNumberText(text, m_nContact, caret, m_host.IsCompactProgram());
-}
