@@ -29,8 +29,8 @@ fbd_picture_tool(fbd_pwm_pictures fbd_pwm_pictures.rc "Drawing the PWM dialog's 
 fbd_picture_tool(fbd_lcd_glyphs "fbd_lcd_glyphs.rc;ladder_lcd_glyphs.rc" "Drawing the LCD glyphs" LcdGlyphs.cpp)
 # The relay's front panel, drawn under the panel layout the view uses.
 fbd_picture_tool(fbd_panel_pictures fbd_panel_pictures.rc "Drawing the relay's front panel" RelayPictures.cpp)
-target_sources(fbd_panel_pictures PRIVATE ${PROJECT_SOURCE_DIR}/blockstudio/view/panel/PanelLayout.cpp)
-target_include_directories(fbd_panel_pictures PRIVATE ${PROJECT_SOURCE_DIR}/blockstudio)
+target_sources(fbd_panel_pictures PRIVATE ${PROJECT_SOURCE_DIR}/common/panel/PanelLayout.cpp)
+target_include_directories(fbd_panel_pictures PRIVATE ${PROJECT_SOURCE_DIR}/common)
 target_link_libraries(fbd_panel_pictures PRIVATE platform_gdi)
 # The block lists' row icons are made from the block symbols' pictures.
 fbd_picture_tool(fbd_list_icons fbd_list_icons.rc "Drawing the block list icons" BlockListIcons.cpp)

@@ -27,7 +27,7 @@
 #include "view/link/CLinkedProgramView.h"
 #include "view/monitor/CMyThread.h"
 #include "view/monitor/MonitorCycleInputs.h"
-#include "view/panel/CPanelLayout.h"
+#include "panel/CPanelLayout.h"
 #include "view/panel/CPanelState.h"
 #include "dialogs/hmi/CLcdPicturePainter.h"
 #include "view/modes/CPageFormatDlg.h"

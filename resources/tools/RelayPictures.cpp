@@ -7,7 +7,7 @@
 #include "PictureScript.h"
 #include "fbd_panel_pictures.h"
 
-#include "view/panel/CPanelLayout.h"
+#include "panel/CPanelLayout.h"
 
 #include <cairo.h>
 

@@ -1,6 +1,6 @@
 // Where the front panel's parts lie on the canvas for the relay model, the
 // run state and the screen.
-#include "view/panel/CPanelLayout.h"
+#include "panel/CPanelLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "view/panel/CPanelLayout.h"
+#include "panel/CPanelLayout.h"
 
 #include <algorithm>
 #include <iterator>
