@@ -36,7 +36,7 @@
 #include "toolwindows/CStatusBits.h"
 #include "toolwindows/CStatusPanelDlg.h"
 #include "toolwindows/CToolWindowView.h"
-#include "view/toolwindows/CToolWindowRects.h"
+#include "toolwindows/CToolWindowRects.h"
 #include "view/toolwindows/CAnalogInputToolDlg.h"
 #include "view/toolwindows/CAnalogTempToolDlg.h"
 #include "view/toolwindows/CIOStatusDlg.h"

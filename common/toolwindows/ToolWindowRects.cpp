@@ -1,4 +1,4 @@
-#include "view/toolwindows/CToolWindowRects.h"
+#include "toolwindows/CToolWindowRects.h"
 
 #include "ui/CWnd.h"
 
