@@ -4,7 +4,7 @@
 // each paper size.
 #include "core/CPoint.h"
 #include "core/CRect.h"
-#include "view/printing/PrintPagePlace.h"
+#include "printing/PrintPagePlace.h"
 
 // The page cell a diagram page shows: x the column, y the row (from 0).
 // Pages run down each column of the sheet, then on to the next column.

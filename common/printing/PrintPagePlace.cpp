@@ -1,4 +1,4 @@
-#include "view/printing/PrintPagePlace.h"
+#include "printing/PrintPagePlace.h"
 
 PrintPagePlace PlacePrintPage(const PrintPageCounts& counts, int page)
 {

@@ -1,7 +1,7 @@
 #pragma once
-// Where the pages of a print job come from: a job prints its kinds of pages
-// one kind after the other (the drawing, the listed parameters, the HMI
-// screens), and a job page is a page of one kind.
+// Where the pages of a print job come from, in both editors: a job prints
+// its kinds of pages one kind after the other (the drawing, the listed
+// parameters, the HMI screens), and a job page is a page of one kind.
 
 // Pages of each kind in one print job, in job order.
 struct PrintPageCounts {

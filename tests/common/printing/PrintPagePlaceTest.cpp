@@ -1,5 +1,5 @@
 // The print job's page numbering: each kind of page in turn.
-#include "view/printing/PrintPagePlace.h"
+#include "printing/PrintPagePlace.h"
 
 #include <gtest/gtest.h>
 
