@@ -1,27 +1,10 @@
 #pragma once
-// Where the pages of a print job come from and how a page is laid out:
-// the job's page numbering, the sheet's page cell a diagram page shows,
-// the margins, the scale and the grid units of each paper size.
+// How a page of the diagram's print job is laid out: the sheet's page
+// cell a diagram page shows, the margins, the scale and the grid units of
+// each paper size.
 #include "core/CPoint.h"
 #include "core/CRect.h"
-
-// Pages of each kind in one print job, in job order.
-struct PrintPageCounts {
-    int diagram = 0;
-    int paramList = 0;
-    int hmi = 0;
-    int Total() const { return diagram + paramList + hmi; }
-};
-
-enum class PrintPageKind { Diagram, ParamList, Hmi, Outside };
-
-// A job page (from 1) as the kind of page and its number within that kind
-// (from 1).
-struct PrintPagePlace {
-    PrintPageKind kind;
-    int number;
-};
-PrintPagePlace PlacePrintPage(const PrintPageCounts& counts, int page);
+#include "printing/PrintPagePlace.h"
 
 // The page cell a diagram page shows: x the column, y the row (from 0).
 // Pages run down each column of the sheet, then on to the next column.

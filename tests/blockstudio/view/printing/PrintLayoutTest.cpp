@@ -1,6 +1,5 @@
-// The print job's page numbering, the sheet cell of a diagram page, the
-// margins and scale of each paper, and how parameter-list lines fall on
-// pages.
+// The sheet cell of a diagram page, the margins and scale of each paper,
+// and how parameter-list lines fall on pages.
 #include "view/printing/ParamListPaging.h"
 #include "view/printing/PrintLayout.h"
 
@@ -9,30 +8,6 @@
 #include <vector>
 
 namespace {
-
-TEST(PrintLayoutTest, JobPagesAreDiagramThenParameterListThenHmi)
-{
-    const PrintPageCounts counts{6, 2, 2};
-    EXPECT_EQ(counts.Total(), 10);
-    struct Case {
-        int page;
-        PrintPageKind kind;
-        int number;
-    };
-    const Case cases[] = {
-        {1, PrintPageKind::Diagram, 1},   {6, PrintPageKind::Diagram, 6},
-        {7, PrintPageKind::ParamList, 1}, {8, PrintPageKind::ParamList, 2},
-        {9, PrintPageKind::Hmi, 1},       {10, PrintPageKind::Hmi, 2},
-        {11, PrintPageKind::Outside, 0},  {0, PrintPageKind::Outside, 0},
-    };
-    for (const Case& c : cases) {
-        const PrintPagePlace place = PlacePrintPage(counts, c.page);
-        EXPECT_EQ(place.kind, c.kind) << c.page;
-        EXPECT_EQ(place.number, c.number) << c.page;
-    }
-    EXPECT_EQ(PrintPageCounts{}.Total(), 0);
-    EXPECT_EQ(PlacePrintPage(PrintPageCounts{0, 1, 0}, 1).kind, PrintPageKind::ParamList);
-}
 
 TEST(PrintLayoutTest, DiagramPagesRunDownEachColumnFirst)
 {
