@@ -14,7 +14,6 @@ constexpr double kNewerCycleAbove = 2.5;
 
 CMyThread::CMyThread(CTamblePCView& view) : m_View(view)
 {
-    m_bAutoDelete = FALSE;
 }
 
 // The cycle holds the window thread's data while it stores what the relay
@@ -27,9 +26,4 @@ BOOL CMyThread::InitInstance()
     else
         m_View.PollMonitorOld();
     return TRUE;
-}
-
-int CMyThread::Run()
-{
-    return 0;
 }

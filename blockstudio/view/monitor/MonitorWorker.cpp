@@ -5,13 +5,11 @@
 #include "document/CTamblePCDoc.h"
 #include "models/CModelType.h"
 
-#include "ui/CUiDataLock.h"
-
 #include <cstdlib>
 
 BOOL CTamblePCView::IsMonitorWorkerRunning() const
 {
-    return m_pMonitorThread && m_pMonitorThread->GetExitCode() == STILL_ACTIVE;
+    return CMonitorThread::IsActive(m_pMonitorThread.get());
 }
 
 void CTamblePCView::TakeMonitorCycleInputs()
@@ -34,14 +32,10 @@ void CTamblePCView::StartMonitorWorker()
         m_pMonitorThread = std::move(worker);
 }
 
-// The wait holds no lock: the worker takes the link's lock only inside each
-// exchange and the window thread's data between them, so it always gets to
-// the end of its cycle.
 void CTamblePCView::StopMonitorWorker()
 {
     if (!m_pMonitorThread)
         return;
-    const CUiDataLock::Suspend suspend;
-    m_pMonitorThread->Wait(INFINITE);
+    m_pMonitorThread->WaitForEnd();
     m_pMonitorThread.reset();
 }
