@@ -6,19 +6,13 @@
 // settings. The read and the compare then read it back.
 #include "TransferFixture.h"
 
-#include "frames/ElementFrames.h"
-#include "frames/LadderRequest.h"
-#include "frames/RegisterFrames.h"
-#include "frames/RowBlockFrames.h"
-#include "grid/LadderRelaySettings.h"
-#include "operands/OperandKinds.h"
+#include "rungstudio/support/LadderRelayFrames.h"
 
-#include "protocol/LadderCommandTable.h"
+#include "grid/LadderRelaySettings.h"
 
 #include "rungstudio_transfer_ids.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -55,53 +49,13 @@ protected:
         m_relay.UseMemory(m_memory);
     }
 
-    // The frames of a cleared relay of the model, keyed as the relay keys
-    // the frames written.
+    // The frames of a cleared relay of the model.
     static std::map<std::string, std::string> ClearedFrames(int modelCode, float firmware)
     {
         auto defaults = std::make_unique<CLadderGrid>();
         defaults->m_byModelCode = BYTE(modelCode);
         defaults->InitElementTables();
-        std::map<std::string, std::string> frames;
-        BYTE frame[RELAY_FRAME_BUFFER_SIZE] = {};
-        const auto keep = [&](int index, size_t keyLength) {
-            const int length = LadderRequestLength(index);
-            const std::string payload(reinterpret_cast<const char*>(frame) + 5, size_t(length - 8));
-            frames[payload.substr(0, keyLength)] = payload;
-        };
-        for (int format = 0; format <= 1; ++format) {
-            const RowBlockLayout& layout = RowBlockLayoutOf(format);
-            for (int block = 1; block <= layout.nBlockCount; ++block) {
-                std::memset(frame, ' ', sizeof frame);
-                const int at = StartLadderRequest(frame, layout.pszWriteLetters);
-                PutDecimalNumber(frame, at, block);
-                keep(layout.nWriteIndex, 4);
-            }
-        }
-        const struct {
-            int kind;
-            int count;
-            size_t keyLength;
-        } kinds[] = {
-            { kKindTimer, 31, 5 }, { kKindCounter, 31, 5 }, { kKindCompare, 31, 5 }, { kKindClock, 31, 5 },
-            { kKindHmi, 31, 5 },   { kKindPwm, 2, 5 },      { kKindDataLink, 8, 5 }, { kKindShift, 1, 5 },
-            { kKindAddSub, 31, 6 }, { kKindMulDiv, 31, 6 }, { kKindPid, 15, 6 },     { kKindMux, 15, 6 },
-            { kKindRamp, 15, 6 },  { kKindModbus, 15, 6 },
-        };
-        for (const auto& kind : kinds)
-            for (int n = 1; n <= kind.count; ++n)
-                keep(BuildElementWrite(frame, *defaults, kind.kind, n, firmware), kind.keyLength);
-        for (int n = 1; n <= 240; ++n)
-            keep(BuildDataRegisterWrite(frame, *defaults, n), 6);
-        for (int channel = 1; channel <= kAnalogInputChannels; ++channel)
-            keep(BuildAnalogInputWrite(frame, *defaults, channel), 3);
-        keep(BuildAnalogOutputsWrite(frame, *defaults), 4);
-        const int zeros[kRegisterValuesPerFrame] = {};
-        for (int start = 0xD0; start <= 0xE0; start += kRegisterValuesPerFrame)
-            keep(BuildRegisterValuesWrite(frame, start, zeros), 6);
-        for (int glyph = 0; glyph < CLadderGrid::kUserGlyphCount; ++glyph)
-            keep(BuildUserGlyphWrite(frame, *defaults, glyph), 4);
-        return frames;
+        return LadderRelayFrames(*defaults, firmware);
     }
 
     void PutCell(CLadderGrid& grid, int row, int cell, const char* text) const
