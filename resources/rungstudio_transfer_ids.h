@@ -46,4 +46,29 @@
 #define IDS_WRITING_ANALOG_OUTPUTS   61680
 #define IDS_WRITING_MODBUS           61703
 
+/* Progress captions of the read and of the compare's read. The register
+ * values share their caption with the write's. */
+#define IDS_READING_ROWS             61606
+#define IDS_READING_TIMERS           61607
+#define IDS_READING_COUNTERS         61608
+#define IDS_READING_COMPARATORS      61609
+#define IDS_READING_CLOCKS           61610
+#define IDS_READING_SCREENS          61611
+#define IDS_READING_ANALOG_INPUTS    61612
+#define IDS_READING_PWM              61613
+#define IDS_READING_DATA_LINKS       61614
+#define IDS_READING_GLYPHS           61615
+#define IDS_READING_SHIFT            61664
+#define IDS_READING_ADD_SUB          61665
+#define IDS_READING_MUL_DIV          61666
+#define IDS_READING_RAMPS            61667
+#define IDS_READING_PID              61668
+#define IDS_READING_MUX              61669
+#define IDS_READING_REGISTER_VALUES  61678
+#define IDS_READING_REGISTERS        61679
+#define IDS_READING_ANALOG_OUTPUTS   61681
+#define IDS_READING_MODBUS           61704
+/* The compare could not read the relay's whole program. */
+#define IDS_COMPARE_INCOMPLETE       61716
+
 #endif

@@ -42,6 +42,7 @@ class CCmdUI;
 class CScrollBar;
 class HmiCellWriter;
 class CLadderLinkComPortDlg;
+class CLadderRelayImage;
 class CQM5LADDERDoc;
 struct LadderGridGeometry;
 struct LadderSymbolPens;
@@ -248,6 +249,13 @@ public:
     BOOL FitsOlderRowLimit();
     // The write on timer 12 for firmware above 2.5.
     void WriteProgramNew();
+    // The read on timer 11 for firmware above 2.5: the relay's program in
+    // place of this one once it was read whole; 0 when an exchange failed.
+    BOOL ReadProgramNew();
+    // Compare with relay (32871): the differences in the hit list window.
+    void CompareWithRelay();
+    // The relay's error digit as the last read found it.
+    int m_nRelayError = 0;
     // Above 3.0 the relay's "SRV" reply gives its version to the hundredth
     // and the program the full capacity; up to 3.0 the program has the
     // compact capacity. FALSE when the relay did not tell it.
@@ -482,6 +490,8 @@ private:
     void StopRelayForWrite();
     BOOL PrepareRelayForWrite(const BYTE* status);
     void OnProgramTransferTick(UINT_PTR nIDEvent);
+    void CommitRelayImage(CLadderRelayImage& image);
+    BOOL CheckRelayForCompare();
 
     // Steps of the run on the PC (view/simulation).
     void EnterSimulation();

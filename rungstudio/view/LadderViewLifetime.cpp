@@ -29,6 +29,7 @@ BEGIN_MESSAGE_MAP(CQM5LADDERView, CScrollView)
     ON_COMMAND(ID_LADDER_READ, OnRead)
     ON_UPDATE_COMMAND_UI(ID_LADDER_WRITE, OnUpdateTransfer)
     ON_UPDATE_COMMAND_UI(ID_LADDER_READ, OnUpdateTransfer)
+    ON_COMMAND(ID_LADDER_COMPARE, CompareWithRelay)
     // The mouse over the grid, the tools, the block marks, undo and redo.
     EDITING_MESSAGE_ENTRIES
     // Panel and grid, the display choices, the model, the layouts, the row

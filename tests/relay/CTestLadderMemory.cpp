@@ -32,7 +32,62 @@ const ProgramFrame kProgramFrames[] = {
     { "PWAQ", 0, 6 }, { "UW", 2, 2 }, { "AW", 1, 0 },
 };
 
+// A read and the write whose frame it answers from: the write's key is its
+// letters and keyLength characters of the read after the read's letters;
+// the reply's data are the write's payload from dataFrom.
+struct ReadFrame {
+    const char* letters;
+    const char* writeLetters;
+    size_t keyLength;
+    size_t dataFrom;
+};
+const ReadFrame kReadFrames[] = {
+    { "LR", "LW", 2, 2 },     { "lR", "lW", 2, 2 }, { "FR", "FW", 3, 2 },   { "GR", "GW", 4, 2 },
+    { "HRDR", "HWDR", 2, 2 }, { "PRAQ", "PWAQ", 0, 2 }, { "UR", "UW", 2, 2 }, { "AR", "AW", 1, 3 },
+};
+
+// "PRDR": sixteen registers from the start, each the operand field of its
+// "GWDR" write (seven characters after the letters and number).
+constexpr size_t kRegisterFieldAt = 6;
+constexpr size_t kRegisterFieldLength = 7;
+constexpr int kRegistersPerRead = 16;
+
 } // namespace
+
+bool CTestLadderMemory::AnswerRead(const std::string& payload, std::string& data) const
+{
+    const auto written = [this](const std::string& key) -> const std::string* {
+        auto found = m_Program.find(key);
+        if (found != m_Program.end())
+            return &found->second;
+        found = m_Cleared.find(key);
+        return found != m_Cleared.end() ? &found->second : nullptr;
+    };
+    if (Begins(payload, "PRDR") && payload.size() >= 8) {
+        const int start = std::strtol(payload.substr(4, 2).c_str(), nullptr, 16);
+        data = payload.substr(2);
+        for (int k = 0; k < kRegistersPerRead; ++k) {
+            char key[8];
+            std::snprintf(key, sizeof key, "GWDR%02X", (start + k) & 0xFF);
+            const std::string* frame = written(key);
+            if (!frame || frame->size() < kRegisterFieldAt + kRegisterFieldLength)
+                return false;
+            data += frame->substr(kRegisterFieldAt, kRegisterFieldLength);
+        }
+        return true;
+    }
+    for (const ReadFrame& frame : kReadFrames) {
+        const size_t letters = std::char_traits<char>::length(frame.letters);
+        if (!Begins(payload, frame.letters) || payload.size() < letters + frame.keyLength)
+            continue;
+        const std::string* found = written(frame.writeLetters + payload.substr(letters, frame.keyLength));
+        if (!found || found->size() < frame.dataFrom)
+            return false;
+        data = found->substr(frame.dataFrom);
+        return true;
+    }
+    return false;
+}
 
 void CTestLadderMemory::ClearProgram()
 {
@@ -42,6 +97,8 @@ void CTestLadderMemory::ClearProgram()
 
 bool CTestLadderMemory::Answer(const std::string& payload, std::string& data)
 {
+    if (AnswerRead(payload, data))
+        return true;
     for (const ProgramFrame& frame : kProgramFrames) {
         const size_t letters = std::char_traits<char>::length(frame.letters);
         if (!Begins(payload, frame.letters) || payload.size() < std::max(letters + frame.keyLength, 2 + frame.echoLength))

@@ -8,6 +8,12 @@
 // ("PWAQ"), user characters by block ("UW05"), analog input settings by
 // channel ("AW1"), the end marks, and the password and station number the
 // write ends with ("PA", "IW"). Answered at the ladder's reply lengths.
+//
+// The reads of a program ("LR01", "FRT05", "GRAS01", "PRDR0110", "HRDRD004",
+// "PRAQ0104", "UR05", "AR1") are answered from the frames written, whose
+// data lie where the read's reply carries them; a frame no write sent is
+// answered as a cleared relay holds it (m_Cleared), and refused when that
+// is not known either.
 #include <map>
 #include <string>
 
@@ -17,10 +23,15 @@ public:
     bool Answer(const std::string& payload, std::string& data);
     // "CL": the program is gone.
     void ClearProgram();
+    // The data of a read's reply; false for a request that is no read.
+    bool AnswerRead(const std::string& payload, std::string& data) const;
 
     // The payload of each program frame by its key, as the header says.
     std::map<std::string, std::string> m_Program;
     int m_nEndWrites = 0;
+    // The write frames, by the same keys, of what a cleared relay holds:
+    // blank row blocks and default records. "CL" keeps them.
+    std::map<std::string, std::string> m_Cleared;
 
     int m_nStation = 1;
     int m_nErrorCode = 0;

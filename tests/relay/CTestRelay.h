@@ -41,6 +41,9 @@ public:
     void SetReply(const std::string& command, const std::string& data);
     void SetRawReply(const std::string& command, const std::string& frame);
     void InjectFault(const std::string& command, Fault fault, int times = 1, char errorCode = '7');
+    // The same fault once the first `passing` matching requests were
+    // answered as usual.
+    void InjectFaultAfter(const std::string& command, int passing, Fault fault, int times = 1, char errorCode = '7');
     // The relay's own station number: it then answers only requests for it
     // ("IR", which reads the number, excepted). Unset, it answers every
     // station with the request's number.
@@ -88,6 +91,7 @@ private:
         Fault fault;
         int times;
         char code;
+        int passing = 0;
     };
     struct Answer {
         std::string reply;

@@ -61,6 +61,12 @@ void CTestRelay::InjectFault(const std::string& command, Fault fault, int times,
     m_faults.push_back(PendingFault { command, fault, times, errorCode });
 }
 
+void CTestRelay::InjectFaultAfter(const std::string& command, int passing, Fault fault, int times, char errorCode)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_faults.push_back(PendingFault { command, fault, times, errorCode, passing });
+}
+
 void CTestRelay::SetStation(int station)
 {
     std::lock_guard<std::mutex> hold(m_lock);
@@ -131,6 +137,10 @@ bool CTestRelay::TakeFault(const std::string& payload, PendingFault& fault)
     for (PendingFault& pending : m_faults) {
         if (pending.times == 0 || !Begins(payload, pending.command))
             continue;
+        if (pending.passing > 0) {
+            --pending.passing;
+            continue;
+        }
         if (pending.times > 0)
             --pending.times;
         fault = pending;

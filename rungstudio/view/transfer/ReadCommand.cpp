@@ -1,7 +1,7 @@
 // The Read command: the relay's mode, status and password checked, a
 // running relay monitored instead, the program here saved first when the
 // user wants, the relay's display settings taken; timer 11 then reads the
-// relay's program.
+// relay's program, which makes the program untitled once it is read whole.
 #include "view/CQM5LADDERView.h"
 
 #include "document/CQM5LADDERDoc.h"
@@ -93,7 +93,6 @@ void CQM5LADDERView::OnRead()
         BuildGlyphTable();
     }
     SetTimer(CLinkedView::TIMER_LINK_POLL, CLinkedView::LINK_POLL_PERIOD, nullptr);
-    document->m_bNoFileName = TRUE;
     m_bReading = TRUE;
     SetTimer(CLinkedView::TIMER_UPLOAD_STEP, kReadStartDelay, nullptr);
 }

@@ -13,7 +13,7 @@
 #include "rungstudio_transfer_ids.h"
 
 namespace {
-const float kNewerWriteAbove = 2.5f;
+const float kNewerTransferAbove = 2.5f;
 } // namespace
 
 void CQM5LADDERView::OnProgramTransferTick(UINT_PTR nIDEvent)
@@ -21,11 +21,13 @@ void CQM5LADDERView::OnProgramTransferTick(UINT_PTR nIDEvent)
     KillTimer(nIDEvent);
     if (nIDEvent == CLinkedView::TIMER_DOWNLOAD_STEP) {
         // Relays of 2.5 or lower take the older write, which is still to come.
-        if (m_fFirmwareVersion > kNewerWriteAbove)
+        if (m_fFirmwareVersion > kNewerTransferAbove)
             WriteProgramNew();
         m_bWriting = FALSE;
     } else {
-        // The program read is still to come: the read armed ends here.
+        // Relays of 2.5 or lower take the older read, which is still to come.
+        if (m_fFirmwareVersion > kNewerTransferAbove)
+            ReadProgramNew();
         m_bReading = FALSE;
     }
     Invalidate();

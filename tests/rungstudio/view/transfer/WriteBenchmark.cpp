@@ -1,14 +1,19 @@
-// How long the write of a full program takes against a relay paced as a
-// 19200 baud wire, beside the wire time of the bytes exchanged (disabled:
-// run it by name with --gtest_also_run_disabled_tests). Goal: within 10% of
-// the wire time.
-#include "TransferFixture.h"
+// How long the write, the read and the compare's read of a full program
+// take against a relay paced as a 19200 baud wire, beside the wire time of
+// the bytes exchanged (disabled: run them by name with
+// --gtest_also_run_disabled_tests). Goal: within 10% of the wire time.
+#include "RelayProgramFixture.h"
 
+#include "dialogs/find/CHitListDlg.h"
 #include "operands/OperandKinds.h"
+
+#include "rungstudio_edit_ids.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -22,49 +27,75 @@ void Touch(BYTE* record)
 
 } // namespace
 
-class WriteBenchmark : public TransferFixture {
+class WriteBenchmark : public RelayProgramFixture {
 protected:
-    // 75 blocks of rows, every element of every kind used and set, every
-    // data register, every screen and user character.
+    // 75 blocks of rows whose coils use every element of every kind, each
+    // set (the odd counters in mode 8; the PWM outputs in a plain mode, so
+    // they travel in the short form), every data register, every screen
+    // and user character.
     void FillProgram()
     {
         CQM5LADDERView& view = *m_view;
         m_doc->m_nModelCode = kModel;
         view.m_byModelCode = kModel;
         view.InitElementTables();
-        for (int row = 0; row < 300; ++row) {
-            std::memcpy(view.m_Text + row * 16, "I01-", 4);
-            std::memcpy(view.m_Text + row * 16 + 12, "\x07Q01", 4);
+        const struct {
+            const char* coil;
+            int kind;
+            int count;
+        } kinds[] = {
+            { "\x07" "T", kKindTimer, 31 }, { "\x07" "C", kKindCounter, 31 }, { "\x07" "G", kKindCompare, 31 },
+            { "\x07" "R", kKindClock, 31 }, { "AS", kKindAddSub, 31 },     { "MD", kKindMulDiv, 31 },
+            { "PI", kKindPid, 15 },      { "MX", kKindMux, 15 },         { "AR", kKindRamp, 15 },
+            { "MU", kKindModbus, 15 },   { "\x07" "L", kKindDataLink, 8 }, { "\x07" "P", kKindPwm, 2 },
+            { "\x07" "S", kKindShift, 1 },  { "DR", kKindDataReg, 240 },
+        };
+        int row = 0;
+        for (const auto& kind : kinds) {
+            for (int n = 1; n <= kind.count; ++n) {
+                Touch(view.ElementRecord(kind.kind, n));
+                if (row >= 300)
+                    continue;
+                char coil[8];
+                std::snprintf(coil, sizeof coil, "%s%02X", kind.coil, n);
+                std::memcpy(view.m_Text + row * 16, "I01-", 4);
+                std::memcpy(view.m_Text + row * 16 + 12, coil, 4);
+                ++row;
+            }
         }
-        for (int n = 1; n <= 31; ++n) {
-            for (auto* used : { &view.m_UsedT, &view.m_UsedC, &view.m_UsedG, &view.m_UsedR, &view.m_UsedAS, &view.m_UsedMD })
-                used->Mark(n);
-            for (int kind : { kKindTimer, kKindCounter, kKindCompare, kKindClock, kKindAddSub, kKindMulDiv })
-                Touch(view.ElementRecord(kind, n));
+        for (int n = 1; n <= 31; n += 2)
+            view.m_CounterTable.Record(n)[1] = 0x80;
+        for (int n = 1; n <= 31; ++n)
             std::memset(view.m_HmiScreens[n - 1], 'A', CLadderGrid::kHmiScreenTextSize);
-        }
-        for (int n = 1; n <= 15; ++n) {
-            for (auto* used : { &view.m_UsedPI, &view.m_UsedMX, &view.m_UsedAR, &view.m_UsedMU })
-                used->Mark(n);
-            for (int kind : { kKindPid, kKindMux, kKindRamp, kKindModbus })
-                Touch(view.ElementRecord(kind, n));
-        }
-        for (int n = 1; n <= 8; ++n) {
-            view.m_UsedL.Mark(n);
-            Touch(view.m_LinkTable.Record(n));
-            view.m_AnalogInTable.Record(n)[3] = 5;
-        }
-        for (int n = 1; n <= 2; ++n) {
-            view.m_UsedP.Mark(n);
-            Touch(view.m_PwmTable.Record(n));
-        }
-        view.m_bUsedS = TRUE;
-        Touch(view.m_ShiftRecord.Record(1));
-        for (int n = 1; n <= 240; ++n) {
-            view.m_UsedDR.Mark(n);
-            view.m_DataRegTable.Record(n)[3] = 0x12;
-        }
+        for (int n = 1; n <= 8; ++n)
+            view.m_AnalogInTable.Record(n)[4] = 5;
         view.m_AnalogOutTable.Record(1)[1] = 1;
+        view.RebuildUsageTables();
+        for (int n = 1; n <= 240; ++n)
+            view.m_UsedDR.Mark(n);
+    }
+    void WriteProgram()
+    {
+        m_view->m_bWriting = TRUE;
+        m_view->SetTimer(CLinkedView::TIMER_DOWNLOAD_STEP, 400, nullptr);
+        m_backend.FireTimer(m_view, CLinkedView::TIMER_DOWNLOAD_STEP);
+    }
+    // Runs the step against the relay paced as the wire and prints its
+    // figures beside the wire time.
+    void Measure(const char* what, const std::function<void()>& step)
+    {
+        m_relay.SetWirePace(kBaud);
+        const int framesBefore = m_relay.RequestCount();
+        const long bytesBefore = m_relay.BytesExchanged();
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        m_relay.SetWirePace(0);
+        const long bytes = m_relay.BytesExchanged() - bytesBefore;
+        const double wireSeconds = double(bytes) * 10.0 / kBaud;
+        std::printf("%s: %d frames, %ld bytes, %.2f s; wire time %.2f s; %.1f%% over (goal: within 10%%)\n", what,
+                    m_relay.RequestCount() - framesBefore, bytes, seconds, wireSeconds,
+                    (seconds / wireSeconds - 1.0) * 100.0);
     }
 };
 
@@ -72,16 +103,24 @@ TEST_F(WriteBenchmark, DISABLED_FullProgramAtWireSpeed)
 {
     RelayIs(false, true, "32", "320");
     FillProgram();
-    m_relay.SetWirePace(kBaud);
-    const long bytesBefore = m_relay.BytesExchanged();
-    m_view->m_bWriting = TRUE;
-    m_view->SetTimer(CLinkedView::TIMER_DOWNLOAD_STEP, 400, nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    m_backend.FireTimer(m_view, CLinkedView::TIMER_DOWNLOAD_STEP);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const long bytes = m_relay.BytesExchanged() - bytesBefore;
-    const double wireSeconds = double(bytes) * 10.0 / kBaud;
-    std::printf("full program write: %d frames, %ld bytes, %.2f s; wire time %.2f s; %.1f%% over (goal: within 10%%)\n",
-                m_relay.RequestCount(), bytes, seconds, wireSeconds, (seconds / wireSeconds - 1.0) * 100.0);
+    Measure("full program write", [this] { WriteProgram(); });
     EXPECT_EQ(m_relay.Memory().m_Ladder.m_nEndWrites, 1);
+}
+
+TEST_F(WriteBenchmark, DISABLED_FullProgramReadAndCompareAtWireSpeed)
+{
+    ClearedRelay("32", "320");
+    FillProgram();
+    WriteProgram();
+    const std::string rows(m_view->m_Text, 16 * 300);
+    std::memset(m_view->m_Text, ' ', 16 * 300);
+    Measure("full program read", [this] {
+        m_view->m_bReading = TRUE;
+        m_view->SetTimer(CLinkedView::TIMER_UPLOAD_STEP, 200, nullptr);
+        m_backend.FireTimer(m_view, CLinkedView::TIMER_UPLOAD_STEP);
+    });
+    EXPECT_EQ(std::string(m_view->m_Text, 16 * 300), rows);
+    EXPECT_EQ(m_relay.RequestCount("FRC"), 31);
+    Measure("compare's read", [this] { m_view->SendMessage(WM_COMMAND, ID_LADDER_COMPARE, 0); });
+    EXPECT_TRUE(m_view->m_pHitListDlg->m_Hits.empty());
 }

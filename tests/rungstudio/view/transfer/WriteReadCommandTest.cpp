@@ -174,6 +174,7 @@ TEST_F(WriteReadCommand, ReadTakesTheRelaysSettings)
     m_relay.UseMemory(m_memory);
     m_relay.SetReply("SRU", "U0C0200070000");
     m_doc->SetModifiedFlag(TRUE);
+    m_doc->m_bNoFileName = FALSE;
     Read();
     EXPECT_EQ(Commands(), (std::vector<std::string>{ "SR", "MR", "SRV", "SRU" }));
     EXPECT_EQ(m_asked, std::vector<std::string>({ Text(IDS_LADDER_SAVE_BEFORE_READ) }));
@@ -185,9 +186,11 @@ TEST_F(WriteReadCommand, ReadTakesTheRelaysSettings)
     EXPECT_EQ(Timer(kReadTimer), 200u);
     EXPECT_EQ(Timer(kPollTimer), 400u);
     EXPECT_TRUE(m_view->m_bReading);
-    EXPECT_TRUE(m_doc->m_bNoFileName);
+    // The program becomes untitled only once the relay's is read whole.
+    EXPECT_FALSE(m_doc->m_bNoFileName);
 
-    // The tick of timer 11 ends the read that is still to come.
+    // The tick of timer 11 reads the program (this relay holds none it
+    // can give) and ends the read.
     m_backend.FireTimer(m_view, kReadTimer);
     EXPECT_FALSE(m_view->m_bReading);
     EXPECT_EQ(Timer(kReadTimer), 0u);
