@@ -4,7 +4,7 @@ namespace {
 
 // The glyph of device code c, ranges in code order; codes outside every
 // range show the blank.
-int GlyphOf(int c, bool newerSet, int languageListIndex)
+int GlyphOf(int c, bool newerSet, int languageListIndex, const LcdGlyphLibrary& library)
 {
     if (c >= 16 && c <= 122)
         return c + LcdGlyph::AsciiOffset;
@@ -17,7 +17,7 @@ int GlyphOf(int c, bool newerSet, int languageListIndex)
     if (c >= 161 && c <= 216) {
         if (!newerSet)
             return c + 253;
-        return c >= 179 && languageListIndex == 1 ? c + 1290 : c + 1252;
+        return c >= 179 && languageListIndex == 1 ? c + library.nAlternateSetOffset : c + library.nNewerSetOffset;
     }
     if (c >= 217 && c <= 228)
         return c + 270;
@@ -26,7 +26,7 @@ int GlyphOf(int c, bool newerSet, int languageListIndex)
     if (c >= 248 && c <= 252)
         return c + 552;
     switch (c) {
-    case 241: return 860;
+    case 241: return library.nCode241Glyph;
     case 244: return 471;
     case 245: return 470;
     case 246: return 475;
@@ -38,10 +38,11 @@ int GlyphOf(int c, bool newerSet, int languageListIndex)
 
 } // namespace
 
-void FillLcdGlyphTable(int table[kGlyphTableSize], bool newerSet, int languageListIndex)
+void FillLcdGlyphTable(int table[kGlyphTableSize], bool newerSet, int languageListIndex,
+                       const LcdGlyphLibrary& library)
 {
     for (int c = 0; c < kGlyphTableSize; ++c)
-        table[c] = GlyphOf(c, newerSet, languageListIndex);
+        table[c] = GlyphOf(c, newerSet, languageListIndex, library);
 }
 
 bool UsesNewerGlyphSet(bool linked, float firmwareVersion, double formatVersion)

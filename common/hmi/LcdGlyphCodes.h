@@ -28,11 +28,23 @@ enum : int {
 // Entries of a glyph table: one per device character code.
 constexpr int kGlyphTableSize = 256;
 
+// Where a resource library keeps the glyphs that differ between the editors'
+// libraries: the newer set of the codes 161 to 216, the alternate language's
+// glyphs of the codes 179 to 216, and the glyph of code 241.
+struct LcdGlyphLibrary {
+    int nNewerSetOffset;
+    int nAlternateSetOffset;
+    int nCode241Glyph;
+};
+constexpr LcdGlyphLibrary kBlockGlyphLibrary{1252, 1290, 860};
+constexpr LcdGlyphLibrary kLadderGlyphLibrary{485, 523, 937};
+
 // Fills the table from device character code to glyph code. newerSet: the
 // relay or the program brings the newer glyphs for the codes 161 to 216;
 // languageListIndex is the index chosen among the further display languages,
 // of which index 1 has its own glyphs for the codes 179 to 216.
-void FillLcdGlyphTable(int table[kGlyphTableSize], bool newerSet, int languageListIndex);
+void FillLcdGlyphTable(int table[kGlyphTableSize], bool newerSet, int languageListIndex,
+                       const LcdGlyphLibrary& library);
 
 // The newer glyph set applies: while linked, for firmware above 3.099;
 // offline, for a program format version above 3.4.

@@ -11,5 +11,5 @@ void CTamblePCView::BuildGlyphTable()
     const CTamblePCDoc* doc = GetDocument();
     const CProgramFileVersion format(doc ? doc->m_strHeader : CString());
     const bool newerSet = UsesNewerGlyphSet(m_bLinked != 0, m_fFirmwareVersion, format.m_dValue);
-    FillLcdGlyphTable(m_GlyphMap, newerSet, m_nPanelLanguageExtra);
+    FillLcdGlyphTable(m_GlyphMap, newerSet, m_nPanelLanguageExtra, kBlockGlyphLibrary);
 }

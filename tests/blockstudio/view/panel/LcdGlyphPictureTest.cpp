@@ -34,7 +34,7 @@ std::set<int> EveryCellGlyph()
     int table[kGlyphTableSize];
     for (bool newer : {false, true}) {
         for (int language : {0, 1}) {
-            FillLcdGlyphTable(table, newer, language);
+            FillLcdGlyphTable(table, newer, language, kBlockGlyphLibrary);
             codes.insert(std::begin(table), std::end(table));
         }
     }
