@@ -260,4 +260,29 @@ TEST_F(BlockParamPage, StartingAndEndingTheRunShowsTheRunningValues)
     EXPECT_EQ(m_backend.GetTimerInterval(m_view, CTamblePCView::TIMER_MONITOR_POLL), 400u);
 }
 
+TEST_F(BlockParamPage, EscapeDropsAPendingValueThenLeavesForTheMenu)
+{
+    CTimer& timer = Timer(0);
+    m_view->m_bKeyPadMode = 1;
+    Show(timer);
+    Panel().LcdCursor() = 41;
+    m_view->m_nPanelEditState = 10;
+    m_view->m_nPanelCellValue = 3;
+    m_view->ShowPanelBlockPage(41, 3);
+    ExpectCells({{36, "1234 Min"}});
+    m_view->PanelEscapeKey();
+    EXPECT_EQ(m_view->m_nPanelEditState, 0);
+    ExpectCells({{36, "12.34Sec"}});
+    EXPECT_EQ(Panel().MenuState(), 2);
+    EXPECT_EQ(Panel().m_nCursorSavedGlyph, CharToGlyph('S'));
+
+    m_view->KillTimer(CTamblePCView::TIMER_MONITOR_POLL);
+    m_view->PanelEscapeKey();
+    EXPECT_EQ(Panel().MenuState(), 0);
+    EXPECT_EQ(Panel().LcdCursor(), 16);
+    EXPECT_EQ(Panel().LcdCell(16), 309);
+    EXPECT_EQ(Panel().m_nCursorSavedGlyph, 309);
+    EXPECT_EQ(m_backend.GetTimerInterval(m_view, CTamblePCView::TIMER_MONITOR_POLL), 400u);
+}
+
 } // namespace
