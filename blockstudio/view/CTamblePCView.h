@@ -65,6 +65,7 @@ struct HmiElement;
 class CDC;
 class CMainFrame;
 class CItemBase;
+class CLink;
 class CSplitBlock;
 class CTamblePCDoc;
 class CTitleBlockDlg;
@@ -1303,6 +1304,32 @@ public:
     // The HMI block whose message the status display shows, or null.
     CItemBase* ShownHmiBlock() const;
 
+    // ---- Block parameter pages (view/panel/blockpages) ----
+    // The page of a timer, counter, clock, comparator, DR, AS, MD, PID, MX,
+    // AR or MU block in cells 0-63, with running values while the program
+    // runs. (cursorCell, editValue): a timer's pending time base at the
+    // cursor's unit word, else (-1, -1). PID, MX and AR keep their page
+    // number in cell 63; a null block leaves the page blank.
+    void BuildBlockParamPage(CItemBase* block, int cursorCell, int editValue);
+    // The page of an HMI, PWM, shift or data-link block, with the pending
+    // value of the field at cursorCell (editValue -1 none).
+    void GetBlockLcdText(CItemBase* block, int cursorCell, int editValue);
+    // A data link of the own station's group takes the station's group.
+    void ApplyStationRule(CLink& link);
+    // The value of the page field of the block that ends at the cell, read
+    // back from its glyphs.
+    int GetPanelFieldValue(CItemBase* block, int cell);
+    // The cursor moves along its line onto a cell the keys may change; on a
+    // line without one it stays.
+    void SnapPanelCursor();
+    // The panel block's page by its type.
+    void ShowPanelBlockPage(int cursorCell, int editValue);
+    bool ShowsPanelBlockPage();
+    // As a run starts or ends: the block page shown again with or without
+    // its running values, the poll timer restarted, the cursor's glyph kept.
+    void RefreshPanelBlockPage();
+    int m_nPanelCellValue = -1;        // the value the Up and Down keys step, -1 none
+
     // ---- The main menu and its small pages (view/panel/screens) ----
     // Rewrites the menu lines of the variant (run or stop mode); the cursor,
     // the first visible line and the menu state stay.
@@ -1332,6 +1359,7 @@ public:
     void PanelEscapeKey();
     void EscapeOnStatusDisplay();
     void EscapeInMenu();
+    void EscapeBlockParamPage();
     void RunStopAction();
     void ClearProgramAction();
     void WriteProgramAction();

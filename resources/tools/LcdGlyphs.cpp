@@ -53,10 +53,20 @@ std::vector<TextGlyph> TextGlyphs(Library library)
     // Device codes 16 to 31: signs of units and comparisons.
     // The ladder keeps only the two arrows its palette offers; its 277 is a
     // box side.
-    AddRun(glyphs, 263, ladder ? "↑↓" : "↑↓→←±²³½¼×÷≤≥≠∞√");
+    // BlockStudio's codes 19 to 22 are the pulse edges its block pages also
+    // write (DotGlyphs).
+    AddRun(glyphs, 263, ladder ? "↑↓" : "↑↓→");
+    if (!ladder)
+        AddRun(glyphs, 270, "½¼×÷≤≥≠∞√");
     for (int c = 32; c <= 122; ++c)
         glyphs.push_back({c + 247, char32_t(c)});
-    AddRun(glyphs, 507, "{|}~⌂");
+    // BlockStudio draws the braces itself (DotGlyphs).
+    if (ladder) {
+        AddRun(glyphs, 507, "{|}~⌂");
+    } else {
+        AddRun(glyphs, 508, "|");
+        AddRun(glyphs, 510, "~⌂");
+    }
     // Device codes 128 to 159: the accented Latin letters.
     AddRun(glyphs, 375, "ÄÖÜäöüßÉéèêàáâçÇñÑóòôúùûíìîåÅøØæ");
     // Device codes 161 to 216, older firmware: Cyrillic and punctuation.
@@ -86,6 +96,8 @@ std::vector<TextGlyph> TextGlyphs(Library library)
         // BlockStudio's status pages: an expansion unit, the degree sign.
         AddRun(glyphs, 3019, "▪");
         AddRun(glyphs, 3020, "°");
+        // The shift page's mark between the first and the last operand.
+        AddRun(glyphs, 480, "→");
         return glyphs;
     }
     // The ladder panel's own signs beyond the printable ones (its masked
@@ -245,6 +257,45 @@ void DrawCoil(cairo_t* cr)
     cairo_stroke(cr);
 }
 
+// Glyphs drawn dot by dot: 'X' a dark dot, rows from the cell's top.
+struct DotGlyph {
+    int code;
+    const char* rows[kHeight];
+};
+
+// BlockStudio's glyphs of two uses. Device codes 19 to 22 are pulse edges,
+// which a twin timer's page puts in pairs as the labels of its times: the
+// rise and the high level ending in a fall (269 267) are the on time, the
+// fall and the low level ending in a rise (268 266) the off time. Device
+// codes 123 and 125, the braces, have a pointed middle long enough to read
+// as the data link's direction: '}' the local operands go to the link
+// words, '{' they come from them.
+const DotGlyph kDotGlyphs[] = {
+    {266, {"", "", "", "", "....XXXX", "....X", "....X", "....X", "....X", "....X", "....X", "....X",
+           "....X", "XXXXX"}},
+    {267, {"", "", "", "", "XXXXX", "....X", "....X", "....X", "....X", "....X", "....X", "....X",
+           "....X", "....XXXX"}},
+    {268, {"", "", "", "", "XXXX", "...X", "...X", "...X", "...X", "...X", "...X", "...X", "...X",
+           "...XXXXX"}},
+    {269, {"", "", "", "", "...XXXXX", "...X", "...X", "...X", "...X", "...X", "...X", "...X",
+           "...X", "XXXX"}},
+    {507, {"", "", ".....XX", "....X", "....X", "....X", "....X", "....X", "...X", "XXX", "...X",
+           "....X", "....X", "....X", "....X", "....X", ".....XX"}},
+    {509, {"", "", ".XX", "...X", "...X", "...X", "...X", "...X", "....X", ".....XXX", "....X",
+           "...X", "...X", "...X", "...X", "...X", ".XX"}},
+};
+
+void DrawDots(cairo_t* cr, const DotGlyph& glyph)
+{
+    for (int row = 0; row < kHeight; ++row) {
+        const char* dots = glyph.rows[row];
+        for (int column = 0; dots && dots[column] && column < kWidth; ++column)
+            if (dots[column] == 'X')
+                cairo_rectangle(cr, column, row, 1, 1);
+    }
+    cairo_fill(cr);
+}
+
 // Every glyph, in the order the script names them.
 std::vector<Picture> Glyphs(const FontGlyphs& font, Library library)
 {
@@ -295,6 +346,13 @@ std::vector<Picture> Glyphs(const FontGlyphs& font, Library library)
         for (int code : {968, 969})
             add(code, [code](cairo_t* cr) {
                 DrawGroupMark(cr, code == 968);
+                return true;
+            });
+    }
+    if (!ladder) {
+        for (const DotGlyph& glyph : kDotGlyphs)
+            add(glyph.code, [&glyph](cairo_t* cr) {
+                DrawDots(cr, glyph);
                 return true;
             });
     }

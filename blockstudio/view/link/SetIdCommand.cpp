@@ -1,5 +1,7 @@
 #include "view/CTamblePCView.h"
 
+#include "blocks/BlockTypes.h"
+#include "blocks/CItemBase.h"
 #include "dialogs/link/CSetIDDlg.h"
 #include "document/CTamblePCDoc.h"
 
@@ -12,6 +14,9 @@ void CTamblePCView::OnSetId()
         return;
     GetDocument()->SetModifiedFlag();
     RefreshPanelSetupPage();
+    // A data link's page shows its station group anew.
+    if (ShowsPanelBlockPage() && m_pPanelItem->m_nType == BlockType::DataLink)
+        GetBlockLcdText(m_pPanelItem, m_Panel.LcdCursor(), -1);
     AssignDataLinkStation();
 }
 

@@ -192,6 +192,7 @@ void CTamblePCView::EndMonitoringRun()
     for (CItemBase* item : m_Items.m_items)
         ClearCurrentValues(*item);
     ClearBlockValues();
+    RefreshPanelBlockPage();
     if (!m_bKeyPadMode)
         ShowMainToolBar();
     LayoutPanel();

@@ -8,6 +8,7 @@ struct LcdClockTime {
     int weekday = 0;   // 0 Sunday to 6
     int hour = 0;
     int minute = 0;
+    int second = 0;
 };
 
 class CHmiClock {
@@ -15,3 +16,6 @@ public:
     virtual ~CHmiClock() = default;
     virtual LcdClockTime Now() const;   // the local time
 };
+
+// The relay's clock as the link last read it.
+LcdClockTime RelayClockTime();

@@ -1,5 +1,7 @@
 #include "view/panel/CHmiClock.h"
 
+#include "protocol/CRelayProtocol.h"
+
 #include <ctime>
 
 LcdClockTime CHmiClock::Now() const
@@ -14,5 +16,19 @@ LcdClockTime CHmiClock::Now() const
     time.weekday = local.tm_wday;
     time.hour = local.tm_hour;
     time.minute = local.tm_min;
+    time.second = local.tm_sec;
+    return time;
+}
+
+LcdClockTime RelayClockTime()
+{
+    LcdClockTime time;
+    time.year = g_nRtcYear;
+    time.month = g_nRtcMonth;
+    time.day = g_nRtcDay;
+    time.weekday = g_nRtcWeekday;
+    time.hour = g_nRtcHour;
+    time.minute = g_nRtcMinute;
+    time.second = g_nRtcSecond;
     return time;
 }

@@ -7,7 +7,6 @@
 
 #include "blocks/function/CRTC.h"
 #include "hmi/LcdGlyphCodes.h"
-#include "protocol/CRelayProtocol.h"
 
 #include <cstdlib>
 
@@ -18,18 +17,6 @@ enum Register {
     OnWeekday = 0, OnHour = 1, OnMinute = 2, OnMonth = 3, OnDay = 5,
     OffWeekday = 6, OffHour = 7, OffMinute = 8, OffMonth = 10, OffDay = 11,
 };
-
-LcdClockTime RelayClock()
-{
-    LcdClockTime time;
-    time.year = g_nRtcYear;
-    time.month = g_nRtcMonth;
-    time.day = g_nRtcDay;
-    time.weekday = g_nRtcWeekday;
-    time.hour = g_nRtcHour;
-    time.minute = g_nRtcMinute;
-    return time;
-}
 
 } // namespace
 
@@ -133,7 +120,7 @@ void CHmiScreenRenderer::ClockCurrent(const CRTC& clock)
     if (m_view.m_bSimulating)
         time = m_view.PcClock().Now();
     else if (m_view.m_bMonitoring)
-        time = RelayClock();
+        time = RelayClockTime();
     if (dates) {
         PutTwoDigits(5, time.year);
         Put(7, LcdGlyph::Point);

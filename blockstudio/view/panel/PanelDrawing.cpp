@@ -83,6 +83,14 @@ void CTamblePCView::DrawPanel(CDC* pDC)
         DrawImage(memory, m_abmpPanelImage[ledOn ? kLedOn : kLedOff], p.x + 177, p.y + 152 + drop);
     }
     if (running) {
+        // The block page follows the running values; a value being stepped
+        // stays until OK or Escape.
+        if (ShowsPanelBlockPage()) {
+            if (m_nPanelEditState != 0)
+                ShowPanelBlockPage(m_Panel.LcdCursor(), m_nPanelCellValue);
+            else
+                ShowPanelBlockPage(-1, -1);
+        }
         DrawPanelTerminals(&memory, m_PanelLayout.m_ptExpansion.x, m_PanelLayout.m_ptExpansion.y);
         DrawHeldAnalogButton(memory);
         if (!(code & kNoAnalog))

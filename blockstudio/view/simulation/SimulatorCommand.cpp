@@ -143,6 +143,7 @@ void EnterSimulation(CTamblePCView& view)
     view.SetTimer(CTamblePCView::TIMER_SIM_SCAN, kCyclePeriod);
     view.SetTimer(CTamblePCView::TIMER_SIM_TIMERS, kCyclePeriod);
     view.RestoreSimulationToolWindows();
+    view.RefreshPanelBlockPage();
 }
 
 void LeaveSimulation(CTamblePCView& view)
@@ -170,6 +171,7 @@ void LeaveSimulation(CTamblePCView& view)
     CTamblePCView::ShowRunState(IDS_SIM_STOP);
     if (view.m_Panel.DisplayMode() == 1 && !view.m_Panel.StatusPasswordPage())
         view.ShowStatusScreen();
+    view.RefreshPanelBlockPage();
     const int cursor = view.m_Panel.LcdCursor();
     if (IsLcdCell(cursor) && view.m_Panel.LcdCell(cursor) != LcdGlyph::CursorBar && view.m_Panel.MenuState() != 0)
         view.m_Panel.m_nCursorSavedGlyph = view.m_Panel.LcdCell(cursor);

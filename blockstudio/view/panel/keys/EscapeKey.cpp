@@ -6,6 +6,7 @@
 #include "view/CTamblePCView.h"
 
 #include "hmi/LcdGlyphCodes.h"
+#include "link/CLinkedView.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ const int kClockPageMark = 333;
 const int kClockMarkCell = 12;
 const int kOffPageCursor = 64;       // below the four visible lines
 const int kMenuPointer = 309;
+const int kParametersLine = 16;     // the main menu's line 1
 
 } // namespace
 
@@ -144,7 +146,8 @@ void CTamblePCView::EscapeInMenu()
         panel.m_nCursorSavedGlyph = kMenuPointer;
         return;
     case 2:
-        return;   // the block parameter pages leave by their own rows
+        EscapeBlockParamPage();
+        return;
     case 4:
         if (m_nPanelEditState != 1)
             ReturnToMainMenu(3);
@@ -223,6 +226,28 @@ void CTamblePCView::EscapeInMenu()
     default:
         return;
     }
+}
+
+// Escape drops a value being changed and shows the block's stored page;
+// with nothing changed it goes back to the menu's parameters line.
+void CTamblePCView::EscapeBlockParamPage()
+{
+    CPanelState& panel = m_Panel;
+    if (m_nPanelEditState != 0) {
+        m_nPanelEditState = 0;
+        m_nPanelCellValue = -1;
+        ShowPanelBlockPage(-1, -1);
+    } else {
+        BuildMainMenu();
+        panel.MenuState() = 0;
+        panel.LcdCursor() = kParametersLine;
+        panel.LcdCell(kParametersLine) = kMenuPointer;
+        KillTimer(TIMER_MONITOR_POLL);
+        SetTimer(TIMER_MONITOR_POLL, CLinkedView::LINK_POLL_PERIOD);
+    }
+    const int cursor = panel.LcdCursor();
+    if (cursor >= 0 && cursor < CPanelState::kBufferCells)
+        panel.m_nCursorSavedGlyph = panel.LcdCell(cursor);
 }
 
 void CTamblePCView::LeavePanelField()

@@ -3,6 +3,7 @@
 // library; the whole character set is left as a picture for a person to
 // look at.
 #include "hmi/LcdGlyphCodes.h"
+#include "view/panel/blockpages/BlockPageMarks.h"
 
 #include "core/CResourceLibrary.h"
 #include "gdi/CBitmap.h"
@@ -24,7 +25,12 @@ const int kGlyphHeight = 18;
 const int kDirectCodes[] = {LcdGlyph::Blank, LcdGlyph::Placeholder, LcdGlyph::Minus,
                             LcdGlyph::Point, LcdGlyph::Colon, LcdGlyph::Equals,
                             LcdGlyph::Degree, LcdGlyph::UpperLimit, LcdGlyph::LowerLimit,
-                            263, 264, 413};
+                            263, 264, 413,
+                            // the block pages' marks
+                            BlockPageMark::OnTimeLead, BlockPageMark::OnTimeTail,
+                            BlockPageMark::OffTimeLead, BlockPageMark::OffTimeTail,
+                            BlockPageMark::Slash, BlockPageMark::Range,
+                            BlockPageMark::LinkToLocal, BlockPageMark::LinkToWords};
 
 std::set<int> EveryCellGlyph()
 {
