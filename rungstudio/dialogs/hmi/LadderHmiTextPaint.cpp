@@ -10,6 +10,7 @@
 #include "hmi/LcdGlyphCodes.h"
 
 #include "gdi/CDC.h"
+#include "gdi/SysColors.h"
 #include "ui/Afx.h"
 #include "ui/CPaintDC.h"
 #include "ui/MouseCapture.h"
@@ -112,6 +113,8 @@ void CLadderHmiTextDlg::PaintLcd(CDC& dc)
 {
     const EditorLayout& layout = LayoutOf(m_bLargeFonts);
     const int* glyphs = m_anCellGlyph[m_nScreen];
+    // The gaps between cells too: a 16 x 16 glyph of another screen covered them.
+    dc.FillSolidRect(&m_rcLcd, ::GetSysColor(COLOR_BTNFACE));
     for (int cell = 0; cell < kCells; ++cell) {
         const int glyph = glyphs[cell];
         const CRect& place = m_LcdRects[size_t(cell)];
