@@ -18,6 +18,8 @@
 #include "common_hmi_dialog_ids.h"
 #include "rungstudio_edit_ids.h"
 
+#include <algorithm>
+
 namespace {
 
 // Where the pieces lie, in the dialog's client area, for one layout.
@@ -59,6 +61,8 @@ const int kCharsPerRow = 36;
 const int kGlyphsPerRow = 20;
 const int kGlyphPlaces = 100;
 const CRect kCharGlyphTop(0, 0, 10, 16);   // the palette shows a glyph's top
+const COLORREF kCellWhite = RGB(255, 255, 255);
+const int kLcdMargin = 5;
 
 const EditorLayout& LayoutOf(int large)
 {
@@ -95,7 +99,10 @@ void CLadderHmiTextDlg::BuildHitRects()
         m_CharRects.push_back(Place(layout.charOrigin, layout.charStep, layout.charSize, entry, kCharsPerRow));
     for (int place = 0; place < kGlyphPlaces; ++place)
         m_GlyphRects.push_back(Place(layout.glyphOrigin, layout.glyphStep, layout.glyphHit, place, kGlyphsPerRow));
+    // The LCD's repaint area reaches past the last column, whose cells and
+    // glyph halves would otherwise keep what another screen showed there.
     m_rcLcd = layout.lcdArea;
+    m_rcLcd.right = std::max(m_rcLcd.right, m_LcdRects.back().right + kLcdMargin);
     m_rcPalette = layout.paletteArea;
 }
 
@@ -125,10 +132,11 @@ void CLadderHmiTextDlg::PaintLcd(CDC& dc)
             ++cell;
             continue;
         }
-        if (!m_bLargeFonts)
-            m_painter.DrawBitmap(dc, LcdGlyph::Blank, place);
-        if (wide || !m_painter.DrawBitmap(dc, UINT(glyph), place, m_bLargeFonts ? SRCCOPY : SRCAND))
-            m_painter.DrawBitmap(dc, LcdGlyph::Blank, place);
+        // A blank cell first, the glyph's dots over it; a glyph without a
+        // picture leaves the cell blank.
+        dc.FillSolidRect(&place, kCellWhite);
+        if (!wide)
+            m_painter.DrawBitmap(dc, UINT(glyph), place, SRCAND);
     }
 }
 
@@ -143,13 +151,10 @@ const BYTE* CLadderHmiTextDlg::WideGlyphDots(int glyph, int number) const
 void CLadderHmiTextDlg::PaintWideGlyph(CDC& dc, int glyph, int number, const CRect& target, int inset)
 {
     const BYTE* dots = m_bFontOpen ? WideGlyphDots(glyph, number) : nullptr;
-    if (dots) {
+    if (dots)
         CLcdPicturePainter::DrawDots(dc, dots, target, inset);
-        return;
-    }
-    const int half = target.Width() / 2;
-    m_painter.DrawBitmap(dc, LcdGlyph::Blank, CRect(target.left, target.top, target.left + half, target.bottom));
-    m_painter.DrawBitmap(dc, LcdGlyph::Blank, CRect(target.left + half, target.top, target.right, target.bottom));
+    else
+        dc.FillSolidRect(&target, kCellWhite);
 }
 
 void CLadderHmiTextDlg::PaintPalette(CDC& dc)
