@@ -1,14 +1,15 @@
-/* Ids of BlockStudio's HMI/Text editor, the user glyph dialog and the short
- * text dialog: templates, controls, pictures, the pointer and texts. Plain
- * #define lines and comments, read by the resource scripts and by C++ code
- * alike. */
+/* Ids of BlockStudio's HMI/Text editor and the user glyph dialog: templates,
+ * controls, the pointer and texts (the short text dialog's and the cursor
+ * bars' in common_hmi_dialog_ids.h). Plain #define lines and comments, read
+ * by the resource scripts and by C++ code alike. */
 #ifndef FBD_HMI_DIALOG_IDS_H
 #define FBD_HMI_DIALOG_IDS_H
+
+#include "common_hmi_dialog_ids.h"
 
 /* ---- Templates ------------------------------------------------------------ */
 #define IDD_HMI_TEXT_EDITOR       550
 #define IDD_LCD_TEXT              777
-#define IDD_SHORT_TEXT            273
 
 /* ---- HMI/Text editor ------------------------------------------------------ */
 #define IDC_HMI_SCREEN            1000
@@ -32,14 +33,7 @@
 #define IDC_LCD_TEXT_CLEAR        1319
 #define IDC_LCD_TEXT_TAKE         1320
 
-/* ---- Short text dialog ---------------------------------------------------- */
-#define IDC_SHORT_TEXT_EDIT       1341
-
-/* ---- Pictures and the pointer --------------------------------------------- */
-#define IDB_HMI_CURSOR_ON         513
-#define IDB_HMI_CURSOR_OFF        514
-#define IDB_GLYPH_SLOT_CURSOR_ON  768
-#define IDB_GLYPH_SLOT_CURSOR_OFF 769
+/* ---- The pointer ---------------------------------------------------------- */
 #define IDCUR_HMI_HAND            552
 
 /* ---- Texts ---------------------------------------------------------------- */

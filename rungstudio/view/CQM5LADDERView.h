@@ -423,6 +423,11 @@ public:
     // Renders every screen, or only the shown one while the program runs.
     // Cells no element reaches keep what they held.
     void RenderHmiScreensForPrint();
+    // Every screen as the program holds it into `glyphs`, cells no field
+    // reaches blank; what the view itself shows stays as it is.
+    void RenderHmiScreensInto(int (*glyphs)[kHmiCells]);
+    // The HMI text screen editor (32773), run modally over the program.
+    void OnHmiTextEditor();
     // One field whose marker lies in the cell (0 to 63) of the screen (0 to
     // 30); the marker byte chooses the form. Writes stay inside the screen,
     // and an inline field's inside its line.

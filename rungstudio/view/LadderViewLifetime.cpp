@@ -11,6 +11,7 @@
 
 #include "gdi/ScreenCaps.h"
 #include "link/CLinkPort.h"
+#include "rungstudio_hmi_ids.h"
 #include "rungstudio_ids.h"
 #include "rungstudio_link_ids.h"
 #include "rungstudio_transfer_ids.h"
@@ -40,6 +41,7 @@ BEGIN_MESSAGE_MAP(CQM5LADDERView, CScrollView)
     ON_COMMAND(ID_LADDER_HIGH_SPEED_TOOL, OnToggleHighSpeedInputWindow)
     ON_COMMAND(ID_LADDER_DATA_REG_LIST, OnDataRegList)
     ON_UPDATE_COMMAND_UI(ID_LADDER_DATA_REG_LIST, OnUpdateMonitorLocked)
+    ON_COMMAND(ID_LADDER_HMI_TEXT, OnHmiTextEditor)
     FIND_MESSAGE_ENTRIES
     ON_WM_TIMER()
 END_MESSAGE_MAP()

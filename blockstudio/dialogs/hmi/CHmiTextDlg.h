@@ -26,6 +26,7 @@
 class CItemBase;
 class CModelType;
 class CTamblePCView;
+struct LcdTextDlgIds;
 
 class CHmiTextDlg : public CDialog {
 public:
@@ -35,6 +36,8 @@ public:
     static constexpr UINT_PTR kBlinkTimer = 1;
     static constexpr UINT kBlinkMs = 400;
     static constexpr int kUserGlyphBytes = CProgramDiagram::kCharPointBytes;
+    // How this editor shows the shared user glyph dialog.
+    static const LcdTextDlgIds kUserGlyphDialog;
 
     explicit CHmiTextDlg(CWnd* pParent = nullptr);
 

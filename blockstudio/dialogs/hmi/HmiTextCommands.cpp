@@ -5,11 +5,15 @@
 #include "dialogs/hmi/CLcdTextDlg.h"
 #include "dialogs/hmi/CShortTextDlg.h"
 #include "dialogs/analog/CSetAnalogDlg.h"
+#include "app/AppGlobals.h"
+#include "diagram/Globals.h"
 #include "document/CTamblePCDoc.h"
 #include "view/CTamblePCView.h"
 
 #include "dialogs/CConfirmDlg.h"
+#include "dialogs/CMessageDlg.h"
 
+#include "fbd_app_ids.h"
 #include "fbd_hmi_dialog_ids.h"
 
 #include <algorithm>
@@ -18,6 +22,11 @@
 namespace {
 const int kShortTextScreens = 20;   // only the first screens can show a short text
 } // namespace
+
+const LcdTextDlgIds CHmiTextDlg::kUserGlyphDialog = {
+    IDD_LCD_TEXT,      IDC_LCD_TEXT_EDIT, IDC_LCD_TEXT_TAKE, IDC_LCD_TEXT_CLEAR,        IDCUR_HMI_HAND,
+    CMessageDlg::IDD, IDS_CANNOT_OPEN_KIND, false, HmiPalettes::kUserEntries,
+};
 
 void CHmiTextDlg::OnSelchangeScreenCombo()
 {
@@ -56,11 +65,17 @@ void CHmiTextDlg::OnPaletteUserGlyphs()
 
 void CHmiTextDlg::OnUserGlyphs()
 {
-    CLcdTextDlg glyphs(this);
-    glyphs.m_pOwner = this;
-    std::memcpy(glyphs.m_abGlyph, m_abUserGlyph, CLcdTextDlg::kGlyphBufferBytes);
-    if (glyphs.DoModal() == IDOK)
-        std::memcpy(m_abUserGlyph, glyphs.m_abGlyph, CLcdTextDlg::kGlyphBufferBytes);
+    CLcdTextDlg glyphs(kUserGlyphDialog, this);
+    glyphs.m_bLarge = m_bLarge;
+    glyphs.m_pFontFile = g_pFontFile;
+    glyphs.m_strTablePath = g_strProgramDir + "/b2g.dat";
+    static_assert(kUserGlyphBytes <= CLcdTextDlg::kGlyphBufferBytes, "the dialog holds every user glyph");
+    std::memcpy(glyphs.m_abGlyph, m_abUserGlyph, kUserGlyphBytes);
+    if (glyphs.DoModal() == IDOK) {
+        std::memcpy(m_abUserGlyph, glyphs.m_abGlyph, kUserGlyphBytes);
+        if (glyphs.m_bModified)
+            m_bModified = 1;
+    }
     Invalidate(FALSE);
 }
 

@@ -170,7 +170,7 @@ private:
     }
     void ShowUserGlyphs()
     {
-        CLcdTextDlg dialog;
+        CLcdTextDlg dialog(CHmiTextDlg::kUserGlyphDialog, nullptr);
         for (int k = 0; k < 64; ++k)
             dialog.m_abGlyph[k] = BYTE(k % 2 ? 0x81 : 0x7E);
         Seen().results.push_back(m_driver.Show(dialog, "hmi-user-glyphs.png"));

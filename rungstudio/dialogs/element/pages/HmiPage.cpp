@@ -1,6 +1,6 @@
 #include "dialogs/element/pages/CHmiPageDlg.h"
 #include "dialogs/element/CCoilParamDlg.h"
-#include "dialogs/element/pages/HmiTextEditor.h"
+#include "dialogs/hmi/CLadderHmiTextDlg.h"
 #include "dialogs/element/PagePicture.h"
 #include "dialogs/element/LoadedText.h"
 
@@ -90,22 +90,21 @@ void CHmiPageDlg::OnSelchangeMode()
     GetDlgItem(IDC_PAGE_MODE)->SetFocus();
 }
 
-// The editor starts with the modes as the page has them. Once it stored
-// the modes of every screen, the page and the element dialog take them back
-// from the view: the dialog's OK writes the page's block over the view's
-// table, which would otherwise put the old modes back.
+// The editor starts with the options as the page has them. Once it stored
+// the options of every screen, the page and the element dialog take them
+// back from the view: the dialog's OK writes the page's block over the
+// view's table, which would otherwise put the old modes back.
 void CHmiPageDlg::OnEditScreens()
 {
     if (!m_pView)
         return;
-    HmiTextEditorStart start = HmiTextEditorStartOf(*m_pView);
-    for (int screen = 0; screen < kHmiEditorScreens; ++screen) {
+    CLadderHmiTextDlg editor(m_pView, this);
+    for (int screen = 0; screen < CLadderHmiTextDlg::kScreens; ++screen) {
         const BYTE* record = Record(screen);
         if (record && record[kModeByte] == kDisplayMode1)
-            start.bMode1[screen] = 1;
+            editor.m_anScreenOption[screen] = 1;
     }
-    start.nScreen = m_nIndex;
-    if (RunHmiTextEditor(*m_pView, start) != IDOK)
+    if (editor.DoModal() != IDOK)
         return;
     ReadElementParamBlock(*m_pView, kKindHmi, m_Block.data());
     m_BlockSaved = m_Block;

@@ -61,8 +61,10 @@ protected:
     // Runs the glyph dialog from slot `slot` with the steps.
     int RunGlyphs(CLcdTextDlg& dialog, const std::function<void(CLcdTextDlg&)>& steps)
     {
-        m_bench.m_backend.OnDialog(CLcdTextDlg::IDD,
+        m_bench.m_backend.OnDialog(IDD_LCD_TEXT,
                                    [&steps](CDialog& shown) { steps(static_cast<CLcdTextDlg&>(shown)); });
+        dialog.m_pFontFile = &m_fixtureFont;
+        dialog.m_strTablePath = (m_strDir + "/b2g.dat").c_str();
         return int(dialog.DoModal());
     }
     static void TakeText(CLcdTextDlg& dialog, const char* text)
@@ -80,7 +82,7 @@ protected:
 TEST_F(UserGlyphTest, TypedTextFillsSlotsFromTheFontInItsOrder)
 {
     UseLanguage("en_US.UTF-8");
-    CLcdTextDlg dialog;
+    CLcdTextDlg dialog(CHmiTextDlg::kUserGlyphDialog, nullptr);
     RunGlyphs(dialog, [&](CLcdTextDlg& shown) {
         // "A" and one character: the letter is skipped. The character is
         // GB2312 0xB0A1 (row 16, cell 1): glyph (0xB0 - 0xA1) x 94 = 1410.
@@ -101,7 +103,7 @@ TEST_F(UserGlyphTest, TypedTextFillsSlotsFromTheFontInItsOrder)
 TEST_F(UserGlyphTest, SlotsWrapAfterTheLastOnFillAndClear)
 {
     UseLanguage("zh_CN.UTF-8");
-    CLcdTextDlg dialog;
+    CLcdTextDlg dialog(CHmiTextDlg::kUserGlyphDialog, nullptr);
     RunGlyphs(dialog, [&](CLcdTextDlg& shown) {
         shown.m_nSlot = 39;
         TakeText(shown, "\xE3\x80\x80\xE3\x80\x81");   // 0xA1A1 0xA1A2
@@ -123,7 +125,7 @@ TEST_F(UserGlyphTest, TaiwanTextGoesThroughTheBig5Table)
     table[0xA1 * 512 + 0x40 * 2] = char(0xA1);
     table[0xA1 * 512 + 0x40 * 2 + 1] = char(0xA2);
     std::ofstream(m_strDir + "/b2g.dat", std::ios::binary).write(table.data(), std::streamsize(table.size()));
-    CLcdTextDlg dialog;
+    CLcdTextDlg dialog(CHmiTextDlg::kUserGlyphDialog, nullptr);
     RunGlyphs(dialog, [&](CLcdTextDlg& shown) {
         TakeText(shown, "x\xE3\x80\x80y");
         EXPECT_EQ(shown.m_nSlot, 1);
@@ -141,7 +143,7 @@ TEST_F(UserGlyphTest, AShortTableIsReportedAndAMissingOneIsNot)
     for (bool present : {false, true}) {
         if (present)
             std::ofstream(m_strDir + "/b2g.dat", std::ios::binary) << std::string(100, '\0');
-        CLcdTextDlg dialog;
+        CLcdTextDlg dialog(CHmiTextDlg::kUserGlyphDialog, nullptr);
         RunGlyphs(dialog, [&](CLcdTextDlg& shown) { TakeText(shown, "\xE3\x80\x80"); });
     }
     ASSERT_EQ(messages.size(), 1u);
@@ -164,7 +166,7 @@ TEST_F(UserGlyphTest, CancelKeepsTheEditorsGlyphs)
     m_bench.Screen(1, {});
     for (int button : {IDCANCEL, IDOK}) {
         SCOPED_TRACE(button);
-        m_bench.m_backend.OnDialog(CLcdTextDlg::IDD, [button](CDialog& shown) {
+        m_bench.m_backend.OnDialog(IDD_LCD_TEXT, [button](CDialog& shown) {
             shown.GetDlgItem(IDC_LCD_TEXT_EDIT)->SetWindowText("\xE3\x80\x80");
             CHeadlessBackend::ClickButton(&shown, IDC_LCD_TEXT_TAKE);
             CHeadlessBackend::ClickButton(&shown, button);

@@ -1,10 +1,10 @@
 // The HMI page in the element dialog: the screens a program offers, the
 // display mode in the high nibble, the HMI text editor reached from the
-// page (a stand-in here) and the read-only state while the program runs.
+// page and the read-only state while the program runs.
 #include "ElementDialogCaller.h"
 
 #include "dialogs/element/pages/CHmiPageDlg.h"
-#include "dialogs/element/pages/HmiTextEditor.h"
+#include "dialogs/hmi/CLadderHmiTextDlg.h"
 
 #include <vector>
 
@@ -13,10 +13,17 @@ namespace {
 
 class HmiPageTest : public ElementDialogTest {
 protected:
-    void TearDown() override
+    // Answers the HMI text editor the page opens.
+    void OnEditor(const std::function<INT_PTR(CLadderHmiTextDlg& editor)>& answer)
     {
-        SetHmiTextEditorRunner(nullptr);
-        ElementDialogTest::TearDown();
+        m_backend.OnDialog(CLadderHmiTextDlg::IDD, [answer](CDialog& shown) {
+            auto& editor = static_cast<CLadderHmiTextDlg&>(shown);
+            const INT_PTR result = answer(editor);
+            if (result == IDOK)
+                CHeadlessBackend::ClickButton(&editor, IDOK);
+            else
+                editor.EndDialog(int(result));
+        });
     }
     INT_PTR OnHmi(int number, const std::function<void(CHmiPageDlg& page)>& act, bool ok = false)
     {
@@ -56,14 +63,14 @@ TEST_F(HmiPageTest, TheModeIsTheHighNibbleAndTheLowOneStays)
     EXPECT_EQ(m_view->m_HmiTable.Record(3)[1], 0x17);
 }
 
-TEST_F(HmiPageTest, TheEditorStartsOnTheScreenWithThePagesModesAndItsModesSurviveOk)
+TEST_F(HmiPageTest, TheEditorStartsWithThePagesModesAndItsModesSurviveOk)
 {
     m_view->m_HmiTable.Record(2)[1] = 0x10;
-    std::vector<HmiTextEditorStart> starts;
-    // Stands in for the editor: it stores mode 1 for H05 as its OK does.
-    SetHmiTextEditorRunner([&](CQM5LADDERView& view, const HmiTextEditorStart& start) {
-        starts.push_back(start);
-        view.m_HmiTable.Record(5)[1] = 0x10;
+    std::vector<std::vector<int>> starts;
+    // The editor's option of H05 set, and OK.
+    OnEditor([&](CLadderHmiTextDlg& editor) {
+        starts.emplace_back(editor.m_anScreenOption, editor.m_anScreenOption + CLadderHmiTextDlg::kScreens);
+        editor.m_anScreenOption[4] = 1;
         return INT_PTR(IDOK);
     });
     EXPECT_EQ(OnHmi(4, [&](CHmiPageDlg& page) {
@@ -73,17 +80,16 @@ TEST_F(HmiPageTest, TheEditorStartsOnTheScreenWithThePagesModesAndItsModesSurviv
         EXPECT_EQ(page.m_BlockSaved, page.m_Block);
     }, true), IDOK);
     ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0].nScreen, 3);
-    EXPECT_EQ(starts[0].bMode1[1], 1) << "H02 from the view's table";
-    EXPECT_EQ(starts[0].bMode1[3], 1) << "H04 from the page";
-    EXPECT_EQ(starts[0].bMode1[4], 0);
+    EXPECT_EQ(starts[0][1], 1) << "H02 from the view's table";
+    EXPECT_EQ(starts[0][3], 1) << "H04 from the page";
+    EXPECT_EQ(starts[0][4], 0);
     EXPECT_EQ(m_view->m_HmiTable.Record(5)[1], 0x10) << "OK keeps the mode the editor stored";
 }
 
 TEST_F(HmiPageTest, TheEditorsModesSurviveATripToAnotherTab)
 {
-    SetHmiTextEditorRunner([&](CQM5LADDERView& view, const HmiTextEditorStart&) {
-        view.m_HmiTable.Record(5)[1] = 0x10;
+    OnEditor([](CLadderHmiTextDlg& editor) {
+        editor.m_anScreenOption[4] = 1;
         return INT_PTR(IDOK);
     });
     EXPECT_EQ(OnHmi(1, [&](CHmiPageDlg& page) {
@@ -100,8 +106,8 @@ TEST_F(HmiPageTest, TheEditorsModesSurviveATripToAnotherTab)
 
 TEST_F(HmiPageTest, ACancelledEditorLeavesThePageAsItWas)
 {
-    SetHmiTextEditorRunner([&](CQM5LADDERView& view, const HmiTextEditorStart&) {
-        view.m_HmiTable.Record(1)[1] = 0x10;
+    OnEditor([](CLadderHmiTextDlg& editor) {
+        editor.m_anScreenOption[0] = 0;
         return INT_PTR(IDCANCEL);
     });
     OnHmi(1, [&](CHmiPageDlg& page) {
@@ -116,7 +122,7 @@ TEST_F(HmiPageTest, WhileTheProgramRunsTheListsAreDisabledAndTheButtonsWork)
 {
     m_view->m_bSimulating = TRUE;
     int runs = 0;
-    SetHmiTextEditorRunner([&](CQM5LADDERView&, const HmiTextEditorStart&) {
+    OnEditor([&runs](CLadderHmiTextDlg&) {
         ++runs;
         return INT_PTR(IDCANCEL);
     });

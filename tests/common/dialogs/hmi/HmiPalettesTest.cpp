@@ -57,6 +57,28 @@ TEST(HmiPalettes, CharacterEntriesPairCodesWithTheGlyphsOfEachSet)
     }
 }
 
+// The ladder editor's library keeps the newer letters right after the older
+// glyphs.
+TEST(HmiPalettes, TheLadderLibraryHasItsOwnNewerLetters)
+{
+    struct Case {
+        int entry;
+        int newerGlyph;
+        int newerLanguageGlyph;
+    };
+    int newer[HmiPalettes::kCharacterEntries];
+    int newerLanguage[HmiPalettes::kCharacterEntries];
+    BYTE codes[HmiPalettes::kCharacterEntries];
+    HmiPalettes::FillCharacterPalette(newer, codes, true, 0, HmiPalettes::kLadderNewerLetters);
+    HmiPalettes::FillCharacterPalette(newerLanguage, codes, true, 1, HmiPalettes::kLadderNewerLetters);
+    for (const Case& c : {Case{128, 413, 413}, Case{129, 646, 646}, Case{146, 663, 663}, Case{147, 664, 702},
+                          Case{184, 701, 739}, Case{185, 487, 487}}) {
+        SCOPED_TRACE(c.entry);
+        EXPECT_EQ(newer[c.entry], c.newerGlyph);
+        EXPECT_EQ(newerLanguage[c.entry], c.newerLanguageGlyph);
+    }
+}
+
 TEST(HmiPalettes, BuiltInEntriesStoreTheirPictureAndTheAlternateEditionItsLetters)
 {
     BYTE plain[HmiPalettes::kBuiltInEntries];

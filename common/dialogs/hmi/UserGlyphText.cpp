@@ -79,7 +79,7 @@ std::string Big5ToGb2312(const std::string& big5, const std::vector<BYTE>& table
     return gb;
 }
 
-int StoreGlyphs(const std::string& gb2312, CFile& font, BYTE* glyphs, int& slot)
+int StoreGlyphs(const std::string& gb2312, CFile& font, BYTE* glyphs, int slots, int& slot)
 {
     int stored = 0;
     for (size_t i = 0; i < gb2312.size(); ++i) {
@@ -96,7 +96,7 @@ int StoreGlyphs(const std::string& gb2312, CFile& font, BYTE* glyphs, int& slot)
         std::memset(picture, 0, kGlyphBytes);
         if (font.Seek(offset, CFile::begin) == offset)
             font.Read(picture, kGlyphBytes);
-        slot = (slot + 1) % kSlots;
+        slot = (slot + 1) % slots;
         ++stored;
     }
     return stored;

@@ -2,7 +2,7 @@
 
 #include "ui/DDX.h"
 
-#include "fbd_hmi_dialog_ids.h"
+#include "common_hmi_dialog_ids.h"
 
 BEGIN_MESSAGE_MAP(CShortTextDlg, CDialog)
     ON_EN_CHANGE(IDC_SHORT_TEXT_EDIT, OnChangeText)

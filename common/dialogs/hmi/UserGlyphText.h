@@ -14,9 +14,6 @@ class CFile;
 namespace UserGlyphText {
 
 constexpr int kGlyphBytes = 32;
-// The program file keeps 40 user glyphs: the editor offers no more, so none
-// is lost on save (the relay's further entries go out blank).
-constexpr int kSlots = 40;
 constexpr size_t kBig5TableBytes = 131072;
 
 // The text in Big5 (language 1028) or GB2312; characters the code lacks are
@@ -33,11 +30,11 @@ TableState ReadBig5Table(const CString& path, std::vector<BYTE>& table);
 std::string Big5ToGb2312(const std::string& big5, const std::vector<BYTE>& table);
 
 // Stores the picture of each GB2312 character of the text into the next
-// slot of `glyphs` (kSlots x 32 bytes) from `slot` on, wrapping after the
+// slot of `glyphs` (`slots` x 32 bytes) from `slot` on, wrapping after the
 // last slot;
 // other bytes are skipped, and so is a pair outside the font's order. A
 // picture the font file is too short for is stored blank. Returns the
 // number of glyphs stored.
-int StoreGlyphs(const std::string& gb2312, CFile& font, BYTE* glyphs, int& slot);
+int StoreGlyphs(const std::string& gb2312, CFile& font, BYTE* glyphs, int slots, int& slot);
 
 } // namespace UserGlyphText

@@ -6,7 +6,7 @@
 
 class CShortTextDlg : public CDialog {
 public:
-    enum { IDD = 273 };
+    enum { IDD = 273 };   // the same template in both editors' libraries
     static constexpr int kMaxLength = 15;
 
     explicit CShortTextDlg(CWnd* pParent = nullptr);

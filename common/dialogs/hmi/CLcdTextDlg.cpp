@@ -1,9 +1,5 @@
 #include "dialogs/hmi/CLcdTextDlg.h"
 
-#include "app/AppGlobals.h"
-#include "dialogs/hmi/CHmiTextDlg.h"
-#include "diagram/Globals.h"
-
 #include "dialogs/CMessageDlg.h"
 
 #include "core/SystemLanguage.h"
@@ -13,8 +9,7 @@
 #include "ui/DDX.h"
 #include "ui/MouseCapture.h"
 
-#include "fbd_app_ids.h"
-#include "fbd_hmi_dialog_ids.h"
+#include "common_hmi_dialog_ids.h"
 
 #include <cstring>
 
@@ -38,31 +33,43 @@ BEGIN_MESSAGE_MAP(CLcdTextDlg, CDialog)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEMOVE()
-    ON_BN_CLICKED(IDC_LCD_TEXT_CLEAR, OnClearSlot)
-    ON_BN_CLICKED(IDC_LCD_TEXT_TAKE, OnTakeText)
 END_MESSAGE_MAP()
 
-CLcdTextDlg::CLcdTextDlg(CWnd* pParent) : CDialog(IDD, pParent)
+CLcdTextDlg::CLcdTextDlg(const LcdTextDlgIds& ids, CWnd* pParent) : CDialog(ids.nTemplate, pParent), m_ids(ids)
 {
+}
+
+// The buttons' ids are the editor's, so they are told apart here rather
+// than in the message map.
+BOOL CLcdTextDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (HIWORD(wParam) == BN_CLICKED && int(LOWORD(wParam)) == m_ids.nClearButton) {
+        OnClearSlot();
+        return TRUE;
+    }
+    if (HIWORD(wParam) == BN_CLICKED && int(LOWORD(wParam)) == m_ids.nConvertButton) {
+        OnTakeText();
+        return TRUE;
+    }
+    return CDialog::OnCommand(wParam, lParam);
 }
 
 void CLcdTextDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_LCD_TEXT_EDIT, m_strText);
+    DDX_Text(pDX, m_ids.nTextEdit, m_strText);
     DDV_MaxChars(pDX, m_strText, kMaxTextLength);
 }
 
 BOOL CLcdTextDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_bLarge = m_pOwner && m_pOwner->m_bLarge;
     m_bBlinkPhase = 0;
     SetTimer(kBlinkTimer, kBlinkMs);
     const CPoint origin = m_bLarge ? kLargeOrigin : kSmallOrigin;
     const int step = m_bLarge ? kLargeStep : kSmallStep;
     m_SlotRects.clear();
-    for (int slot = 0; slot < UserGlyphText::kSlots; ++slot) {
+    for (int slot = 0; slot < m_ids.nCells; ++slot) {
         const int left = origin.x + step * (slot % kSlotColumns);
         const int top = origin.y + step * (slot / kSlotColumns);
         m_SlotRects.push_back(CRect(left, top, left + kSlotSize, top + kSlotSize));
@@ -77,7 +84,7 @@ void CLcdTextDlg::OnPaint()
     CPaintDC dc(this);
     if (!dc.GetSafeHdc())
         return;
-    for (int slot = 0; slot < UserGlyphText::kSlots; ++slot)
+    for (int slot = 0; slot < m_ids.nCells; ++slot)
         CLcdPicturePainter::DrawDots(dc, &m_abGlyph[slot * UserGlyphText::kGlyphBytes], m_SlotRects[size_t(slot)],
                                      kSlotDotInset);
     const CRect& current = m_SlotRects[size_t(m_nSlot)];
@@ -110,7 +117,7 @@ int CLcdTextDlg::SlotAt(CPoint point) const
 
 void CLcdTextDlg::ShowHandOver(CPoint point)
 {
-    ::SetCursor(SlotAt(point) >= 0 ? ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(IDCUR_HMI_HAND))
+    ::SetCursor(SlotAt(point) >= 0 ? ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(m_ids.nHandCursor))
                                    : ::LoadCursor(nullptr, IDC_ARROW));
 }
 
@@ -137,8 +144,15 @@ void CLcdTextDlg::OnClearSlot()
 {
     m_bModified = 1;
     std::memset(&m_abGlyph[m_nSlot * UserGlyphText::kGlyphBytes], 0, UserGlyphText::kGlyphBytes);
-    m_nSlot = (m_nSlot + 1) % UserGlyphText::kSlots;
+    m_nSlot = (m_nSlot + 1) % m_ids.nCells;
     RepaintSlots();
+}
+
+void CLcdTextDlg::ReportShortTable()
+{
+    CMessageDlg message(this, m_ids.nMessageTemplate);
+    message.m_strText.LoadString(m_ids.nShortTableString);
+    message.DoModal();
 }
 
 std::string CLcdTextDlg::TypedGb2312Text()
@@ -148,16 +162,15 @@ std::string CLcdTextDlg::TypedGb2312Text()
     if (language != LANG_ID_CHINESE_TAIWAN)
         return typed;
     std::vector<BYTE> table;
-    switch (UserGlyphText::ReadBig5Table(g_strProgramDir + "/b2g.dat", table)) {
+    switch (UserGlyphText::ReadBig5Table(m_strTablePath, table)) {
     case UserGlyphText::TableState::Loaded:
         return UserGlyphText::Big5ToGb2312(typed, table);
-    case UserGlyphText::TableState::Short: {
-        CMessageDlg message(this);
-        message.m_strText.LoadString(IDS_CANNOT_OPEN_KIND);
-        message.DoModal();
+    case UserGlyphText::TableState::Short:
+        ReportShortTable();
         return typed;
-    }
     case UserGlyphText::TableState::Missing:
+        if (m_ids.bReportMissingTable)
+            ReportShortTable();
         break;
     }
     return typed;
@@ -168,16 +181,9 @@ void CLcdTextDlg::OnTakeText()
     if (!UpdateData(TRUE))
         return;
     const std::string text = TypedGb2312Text();
-    if (g_pFontFile && UserGlyphText::StoreGlyphs(text, *g_pFontFile, m_abGlyph, m_nSlot) > 0)
+    if (m_pFontFile && UserGlyphText::StoreGlyphs(text, *m_pFontFile, m_abGlyph, m_ids.nCells, m_nSlot) > 0)
         m_bModified = 1;
     m_strText.Empty();
     UpdateData(FALSE);
     RepaintSlots();
-}
-
-void CLcdTextDlg::OnOK()
-{
-    if (m_pOwner)
-        m_pOwner->m_bModified = m_bModified;
-    CDialog::OnOK();
 }

@@ -20,7 +20,7 @@ void FillCharacterCodes(BYTE codes[kCharacterEntries])
         codes[entry++] = BYTE(code);
 }
 
-int CharacterGlyph(int entry, int code, bool newerSet, int languageListIndex)
+int CharacterGlyph(int entry, int code, bool newerSet, int languageListIndex, const NewerLetterGlyphs& newer)
 {
     static const int kTailGlyphs[] = {263, 264, 800, 801, 802, 803, 804, 471, 470, 473, 475};
     if (entry >= 91 && entry <= 95)
@@ -28,7 +28,7 @@ int CharacterGlyph(int entry, int code, bool newerSet, int languageListIndex)
     if (entry >= 128 && entry <= 184) {
         if (!newerSet || entry == 128)
             return code + 253;
-        return entry >= 147 && languageListIndex == 1 ? code + 1290 : code + 1252;
+        return entry >= 147 && languageListIndex == 1 ? code + newer.nLanguageOffset : code + newer.nOffset;
     }
     if (entry >= 185 && entry <= 196)
         return code + 270;
@@ -42,11 +42,11 @@ int CharacterGlyph(int entry, int code, bool newerSet, int languageListIndex)
 } // namespace
 
 void FillCharacterPalette(int glyphs[kCharacterEntries], BYTE codes[kCharacterEntries], bool newerSet,
-                          int languageListIndex)
+                          int languageListIndex, const NewerLetterGlyphs& newer)
 {
     FillCharacterCodes(codes);
     for (int entry = 0; entry < kCharacterEntries; ++entry)
-        glyphs[entry] = CharacterGlyph(entry, codes[entry], newerSet, languageListIndex);
+        glyphs[entry] = CharacterGlyph(entry, codes[entry], newerSet, languageListIndex, newer);
 }
 
 int BuiltInPicture(int entry)

@@ -16,10 +16,19 @@ constexpr int kLastShortTextEntry = 90;
 constexpr int kFirstDigitEntry = 16;
 constexpr int kLastDigitEntry = 25;
 
+// Where a library keeps the newer firmware's letters (codes 161 to 216):
+// glyph = code + offset, the further display language's from code 179 on.
+struct NewerLetterGlyphs {
+    int nOffset;
+    int nLanguageOffset;
+};
+constexpr NewerLetterGlyphs kBlockNewerLetters = {1252, 1290};
+constexpr NewerLetterGlyphs kLadderNewerLetters = {485, 523};
+
 // newerSet: the relay or the program brings the newer glyphs;
 // languageListIndex: the chosen further display language.
 void FillCharacterPalette(int glyphs[kCharacterEntries], BYTE codes[kCharacterEntries], bool newerSet,
-                          int languageListIndex);
+                          int languageListIndex, const NewerLetterGlyphs& newer = kBlockNewerLetters);
 
 // The picture of the built-in 16 x 16 table that entry k shows.
 int BuiltInPicture(int entry);

@@ -1,0 +1,266 @@
+// RungStudio's HMI text screen editor under a private X server, used as a
+// user does: opened from the Operation menu, a cell of the LCD clicked,
+// "Ab1" typed, a character and a fixed glyph clicked in the palettes, a
+// phone number entered, the user glyph dialog opened with a cell clicked
+// and cleared, screen H05 chosen, OK. Pictures of every stage land in the
+// test-picture folder for a person to look at.
+#include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/FocusedModalDialog.h"
+#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/XvfbSmokeTest.h"
+
+#include "app/CMainFrame.h"
+#include "dialogs/hmi/CLadderHmiTextDlg.h"
+#include "dialogs/hmi/CLadderLcdTextDlg.h"
+#include "document/CQM5LADDERDoc.h"
+#include "view/CQM5LADDERView.h"
+
+#include "backend/wx/WxAutomation.h"
+#include "common_hmi_dialog_ids.h"
+#include "rungstudio_hmi_ids.h"
+#include "rungstudio_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Observed {
+    BOOL input = TRUE;
+    BOOL editorShown = FALSE;
+    std::string typedLine;
+    int fixedGlyph = -1;
+    BOOL glyphDialogShown = FALSE;
+    int glyphCell = -1;
+    int shownScreen = -1;
+    std::string storedLine1;
+    std::string storedPhone;
+    BOOL modified = FALSE;
+    std::vector<std::string> pictures;
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+void Note(BOOL done)
+{
+    Seen().input = Seen().input && done;
+}
+
+CPoint CentreOf(CWnd* control)
+{
+    CRect rect;
+    control->GetClientRect(&rect);
+    return rect.CenterPoint();
+}
+
+void ClickControl(CWnd* dialog, int id)
+{
+    CWnd* control = dialog->GetDlgItem(id);
+    Note(control && WxClickAt(control, CentreOf(control)));
+}
+
+CPoint LcdPoint(int cell)
+{
+    return CPoint(30 + 12 * (cell % 16), 62 + 20 * (cell / 16));
+}
+
+CPoint CharPoint(int entry)
+{
+    return CPoint(35 + 12 * (entry % 36), 318 + 19 * (entry / 36));
+}
+
+CPoint GlyphPoint(int entry)
+{
+    return CPoint(40 + 22 * (entry % 20), 319 + 22 * (entry / 20));
+}
+
+const UINT_PTR kLaterTimer = 1;
+const UINT kLaterMs = 100;
+
+// Does an action a moment later from a timer of its own: a click that opens
+// a modal dialog returns only when the dialog ends, so the step that
+// arranges it returns first and the next steps run inside the dialog.
+class CLaterAction : public CWnd {
+public:
+    void Arm(std::function<void()> action)
+    {
+        m_action = std::move(action);
+        if (!m_hWnd)
+            CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
+        SetTimer(kLaterTimer, kLaterMs);
+    }
+    void OnTimer(UINT_PTR)
+    {
+        KillTimer(kLaterTimer);
+        const std::function<void()> action = std::move(m_action);
+        if (action)
+            action();
+    }
+
+private:
+    std::function<void()> m_action;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CLaterAction, CWnd)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+class CHmiDriver : public CSmokeStepDriver {
+public:
+    CHmiDriver() : CSmokeStepDriver("RungStudio HMI text editor") {}
+
+protected:
+    BOOL RunStep(int step) override
+    {
+        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        CQM5LADDERView* view = main->GetActiveLadderView();
+        // The editor is looked for once it came up; it stays until OK.
+        if (!m_pEditor && step == 4)
+            m_pEditor = dynamic_cast<CLadderHmiTextDlg*>(FocusedModalDialog());
+        CLadderHmiTextDlg* editor = m_pEditor;
+        switch (step) {
+        case 0:
+            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
+            return TRUE;
+        case 1:
+            WxPressKey(VK_RETURN);   // the Select Model dialog's first model
+            return TRUE;
+        case 2:
+            if (!view)
+                return FALSE;
+            Note(WxClickMenuTitle(main, "Operation"));
+            return TRUE;
+        case 3:
+            m_later.Arm([main] { Note(WxClickMenuItem(main, "Operation", "HMI Text Screens...")); });
+            return TRUE;
+        case 4:
+            Seen().editorShown = editor != nullptr;
+            if (!editor)
+                return FALSE;
+            Stage("ladderhmi-opened.png");
+            Note(WxClickAt(editor, LcdPoint(0)));
+            return TRUE;
+        case 5:
+            Note(WxTypeText("Ab1"));
+            return TRUE;
+        case 6:
+            Note(WxClickAt(editor, CharPoint('x' - 32)));
+            return TRUE;
+        case 7:
+            Seen().typedLine = std::string(reinterpret_cast<const char*>(editor->m_abText[0]), 4);
+            Stage("ladderhmi-typed.png");
+            ClickControl(editor, IDC_HMI_PALETTE_FIXED);
+            return TRUE;
+        case 8:
+            Note(WxClickAt(editor, LcdPoint(30)));
+            Note(WxClickAt(editor, GlyphPoint(3)));
+            return TRUE;
+        case 9:
+            Seen().fixedGlyph = editor->m_anCellGlyph[0][31];
+            Stage("ladderhmi-fixed-glyph.png");
+            ClickControl(editor, IDC_HMI_PALETTE_OWN);
+            return TRUE;
+        case 10:
+            Stage("ladderhmi-user-palette.png");
+            m_later.Arm([editor] { ClickControl(editor, IDC_HMI_OWN_GLYPHS); });
+            return TRUE;
+        case 11:
+            return TRUE;   // the dialog comes up
+        case 12: {
+            auto* glyphs = dynamic_cast<CLadderLcdTextDlg*>(FocusedModalDialog());
+            Seen().glyphDialogShown = glyphs != nullptr;
+            if (!glyphs)
+                return FALSE;
+            Note(WxClickAt(glyphs, CPoint(15 + 22 * 3 + 10, 30)));
+            Seen().glyphCell = glyphs->m_nSlot;
+            ClickControl(glyphs, IDC_LADDER_GLYPH_CLEAR);
+            Stage("ladderhmi-user-glyphs.png");
+            ClickControl(glyphs, IDOK);
+            return TRUE;
+        }
+        case 13:
+            if (!editor)
+                return FALSE;
+            ClickControl(editor, IDC_HMI_PALETTE_CHAR);
+            editor->m_ScreenTabs.SelectTabByUser(2);
+            m_later.Arm([editor] { ClickControl(editor, IDC_HMI_PHONE_BUTTON); });
+            return TRUE;
+        case 14:
+            return TRUE;   // the dialog comes up
+        case 15:
+            Note(WxTypeText("5551234"));
+            Stage("ladderhmi-phone-number.png");
+            Note(WxPressKey(VK_RETURN));
+            return TRUE;
+        case 16:
+            Stage("ladderhmi-phone-screen.png");
+            editor->m_ScreenTabs.SelectTabByUser(4);
+            return TRUE;
+        case 17:
+            Seen().shownScreen = editor->m_nScreen;
+            Stage("ladderhmi-h05.png");
+            ClickControl(editor, IDOK);
+            m_pEditor = nullptr;
+            return TRUE;
+        case 18:
+            Seen().storedLine1 = std::string(reinterpret_cast<const char*>(view->m_HmiScreens[0]), 4);
+            Seen().storedPhone = std::string(reinterpret_cast<const char*>(view->m_HmiScreens[2]), 8);
+            Seen().modified = view->GetDocument()->IsModified();
+            Stage("ladderhmi-stored.png");
+            return TRUE;
+        default:
+            m_later.DestroyWindow();
+            DestroyWindow();
+            // Nothing to save: the program is the test's own.
+            if (view)
+                view->GetDocument()->SetModifiedFlag(FALSE);
+            main->PostMessage(WM_CLOSE);
+            return FALSE;
+        }
+    }
+
+private:
+    static void Stage(const char* picture)
+    {
+        WxProcessEventsFor(100);
+        SaveScreen(picture, Seen().pictures);
+    }
+
+    CLaterAction m_later;
+    CLadderHmiTextDlg* m_pEditor = nullptr;
+};
+
+} // namespace
+
+using LadderHmiSmokeTest = XvfbSmokeTest;
+
+TEST_F(LadderHmiSmokeTest, TheEditorWritesScreensWithRealInput)
+{
+    // The user glyph palette is offered on Chinese systems.
+    setenv("LC_MESSAGES", "zh_CN.UTF-8", 1);
+    ExpectCleanDrivenRungStudioRun<CHmiDriver>("ladderhmi-smoke");
+    unsetenv("LC_MESSAGES");
+    const Observed& seen = Seen();
+    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.editorShown);
+    EXPECT_EQ(seen.typedLine, "Ab1x");
+    EXPECT_EQ(seen.fixedGlyph, 5);
+    EXPECT_TRUE(seen.glyphDialogShown);
+    EXPECT_EQ(seen.glyphCell, 3);
+    EXPECT_EQ(seen.shownScreen, 4);
+    EXPECT_EQ(seen.storedLine1, "Ab1x");
+    EXPECT_EQ(seen.storedPhone, "\xF3" "5551234");
+    EXPECT_TRUE(seen.modified);
+    EXPECT_EQ(seen.pictures.size(), 9u);
+}
