@@ -18,11 +18,13 @@
 #include "dialogs/analog/CAnalogOutputDlg.h"
 #include "dialogs/element/CCoilParamDlg.h"
 #include "document/CQM5LADDERDoc.h"
+#include "operands/OperandKinds.h"
 #include "view/CQM5LADDERView.h"
 
 #include "backend/wx/WxAutomation.h"
 #include "rungstudio_ids.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 

@@ -178,7 +178,7 @@ void CAnalogRampPageDlg::ShowRunningValues(int index, int mode)
     if (!m_pView)
         return;
     const SRampState& state = m_pView->m_RampState[index];
-    ShowRunning(state.nResult, {state.nP1, state.nP2, state.nP3, state.nP4, state.nP5, 0, state.nP7}, {});
+    ShowRunning(state.nResult, {state.nP1, state.nP2, state.nP3, state.nP4, state.nP5, 0, state.nP7});
     m_astrNow[kScaleField] = RampTimeLiveText(state.fScale, mode);
 }
 

@@ -36,9 +36,9 @@ protected:
     // Shows the number, the setting and the symbol name; the selectors on
     // record bytes `selector1` and `selector1` + 2.
     void ShowCommon(int index, BYTE* record, int selector1);
-    // While the program runs: the result and the values in effect, and
-    // the page's `ids` disabled.
-    void ShowRunning(int result, const std::vector<int>& values, std::initializer_list<int> ids);
+    // While the program runs: the result and the values in effect; the
+    // number, setting and selectors disabled.
+    void ShowRunning(int result, const std::vector<int>& values);
 
 private:
     const int m_nRecordSize;

@@ -55,7 +55,7 @@ void CMuxPageDlg::LoadElement(int index)
     }
     if (IsViewRunning() && m_pView) {
         const SMuxState& state = m_pView->m_MuxState[index];
-        ShowRunning(state.nResult, {state.nValues, state.nValues + 4}, {});
+        ShowRunning(state.nResult, {state.nValues, state.nValues + 4});
     }
     ShowData();
 }

@@ -101,9 +101,8 @@ void CSelectorPageDlg::ShowCommon(int index, BYTE* record, int selector1)
         text.Empty();
 }
 
-void CSelectorPageDlg::ShowRunning(int result, const std::vector<int>& values, std::initializer_list<int> ids)
+void CSelectorPageDlg::ShowRunning(int result, const std::vector<int>& values)
 {
-    DisableWhileRunning(ids);
     DisableWhileRunning({IDC_ELEMENT_NUMBER, IDC_SELECT_SETTING, IDC_SELECT_1, IDC_SELECT_1_NUMBER, IDC_SELECT_2,
                          IDC_SELECT_2_NUMBER});
     m_strResult = LiveValueText(result, true);
