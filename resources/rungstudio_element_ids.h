@@ -309,4 +309,84 @@
 #define IDC_ARITH_MARKER_ENTRY    1230   /* a second marker number entry, hidden */
 #define IDC_ARITH_RESULT          1246
 
+/* ---- Marker coil M, multiplexer and analog ramp pages ------------------------
+ * The multiplexer's four values and the ramp's seven fields share their rows:
+ * kind list, constant and register number of field n; the setting list with
+ * its description; the two selector contacts; the live values. */
+#define IDD_ELEMENT_M_PAGE        5766
+#define IDD_ELEMENT_MX_PAGE       5776
+#define IDD_ELEMENT_AR_PAGE       5777
+#define IDC_SELECT_SETTING        1025
+#define IDC_SELECT_SETTING_TEXT   1245
+#define IDC_ANALOG_KIND_1         1026
+#define IDC_ANALOG_KIND_2         1037
+#define IDC_ANALOG_KIND_3         1238
+#define IDC_ANALOG_KIND_4         1236
+#define IDC_ANALOG_KIND_5         1251
+#define IDC_ANALOG_KIND_6         1252
+#define IDC_ANALOG_KIND_7         1253
+#define IDC_ANALOG_VALUE_1        1009
+#define IDC_ANALOG_VALUE_2        1036
+#define IDC_ANALOG_VALUE_3        1230
+#define IDC_ANALOG_VALUE_4        1239
+#define IDC_ANALOG_VALUE_5        1255
+#define IDC_ANALOG_VALUE_6        1257   /* the ramp's scale "##.##" (mode 1) */
+#define IDC_ANALOG_VALUE_7        1259
+#define IDC_RAMP_TIME             1299   /* the ramp's time "####.#" (mode 2) */
+#define IDC_ANALOG_NUMBER_1       1003
+#define IDC_ANALOG_NUMBER_2       1007
+#define IDC_ANALOG_NUMBER_3       1225
+#define IDC_ANALOG_NUMBER_4       1004
+#define IDC_ANALOG_NUMBER_5       1254
+#define IDC_ANALOG_NUMBER_6       1256
+#define IDC_ANALOG_NUMBER_7       1258
+#define IDC_SELECT_1              1241
+#define IDC_SELECT_1_NUMBER       1242
+#define IDC_SELECT_2              1243
+#define IDC_SELECT_2_NUMBER       1244
+#define IDC_SELECT_1_NAME         1058
+#define IDC_SELECT_2_NAME         1059
+#define IDC_SELECT_RESULT         1246
+#define IDC_ANALOG_NOW_1          1219
+#define IDC_ANALOG_NOW_2          1220
+#define IDC_ANALOG_NOW_3          1221
+#define IDC_ANALOG_NOW_4          1250
+#define IDC_ANALOG_NOW_5          1287
+#define IDC_ANALOG_NOW_6          1288
+#define IDC_ANALOG_NOW_7          1266
+#define IDC_RAMP_LABEL_1          1291   /* labels of fields 1 to 6: 1291 to 1296 */
+#define IDC_RAMP_LABEL_7          1297
+#define IDC_RAMP_RANGE_1          1399
+#define IDC_RAMP_RANGE_2          1397
+#define IDC_RAMP_RANGE_3          1401
+#define IDC_RAMP_RANGE_4          1402
+#define IDC_RAMP_RANGE_5          1403
+#define IDC_RAMP_RANGE_6          1404
+#define IDC_RAMP_RANGE_7          1405
+#define IDS_SELECT_SETTING_FIRST  IDS_PID_MODE_FIRST  /* + setting 0 to 3 */
+#define IDS_RAMP_MAXIMUM          61730
+#define IDS_RAMP_START_LEVEL      61731
+#define IDS_RAMP_RATE             61732
+#define IDS_RAMP_SCALE            61733
+#define IDS_RAMP_TIME             61735
+#define IDS_RAMP_MODE_1           61738
+#define IDS_RAMP_MODE_2           61739
+#define IDS_RAMP_LEVEL            61777
+
+/* ---- Analog output dialog: per output k (1 to 4) a source list, a value
+ * edit, a register edit, a mode list and an information text; label 1043
+ * repeats the text of the output in focus. */
+#define IDD_ANALOG_OUTPUT         269
+#define IDC_AQ_SOURCE_1           1282   /* 1282 to 1285 */
+#define IDC_AQ_VALUE_1            1003
+#define IDC_AQ_VALUE_2            1007
+#define IDC_AQ_VALUE_3            1230
+#define IDC_AQ_VALUE_4            1286
+#define IDC_AQ_REGISTER_1         1246   /* 1246 to 1249 */
+#define IDC_AQ_MODE_1             1292   /* 1292 to 1295 */
+#define IDC_AQ_INFO_1             1311   /* 1311 to 1314 */
+#define IDC_AQ_FOCUS_INFO         1043
+#define IDS_AQ_MODE_FIRST         61694  /* + mode 0 to 3 */
+#define IDS_AQ_LEVEL              61722  /* holds one ':' */
+
 #endif /* RUNGSTUDIO_ELEMENT_IDS_H */

@@ -148,6 +148,8 @@ enum : UINT {
     EN_UPDATE = 0x0400,
     CBN_SELCHANGE = 1,
     CBN_DBLCLK = 2,
+    CBN_SETFOCUS = 3,
+    CBN_KILLFOCUS = 4,
     CBN_EDITCHANGE = 5,
     CBN_DROPDOWN = 7,
     CBN_CLOSEUP = 8,

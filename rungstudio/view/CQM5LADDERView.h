@@ -373,6 +373,9 @@ public:
     void OnUpdateReadErrorState(CCmdUI* pCmdUI);
     // The data register list (32870) over the program's register table.
     void OnDataRegList();
+    // The analog output dialog (32872) over the analog output block and
+    // data registers D0 to D7.
+    void OnAnalogOutput();
     void OnUpdateLinkComPort(CCmdUI* pCmdUI);
     void OnUpdateCompare(CCmdUI* pCmdUI);
     // Print and print preview, greyed while the program runs.

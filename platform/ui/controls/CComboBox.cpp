@@ -44,3 +44,17 @@ BOOL CComboBox::LimitText(int nMaxChars)
     m_hWnd->edit.limit = nMaxChars;
     return TRUE;
 }
+
+LRESULT CComboBox::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_SETFOCUS:
+        NotifyParent(CBN_SETFOCUS);
+        return 0;
+    case WM_KILLFOCUS:
+        NotifyParent(CBN_KILLFOCUS);
+        return 0;
+    default:
+        return CStringListCtrl::DefWindowProc(message, wParam, lParam);
+    }
+}

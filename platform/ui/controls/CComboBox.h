@@ -20,6 +20,9 @@ public:
     BOOL LimitText(int nMaxChars);
 
 protected:
+    // Gaining and losing the focus is told to the parent (CBN_SETFOCUS,
+    // CBN_KILLFOCUS).
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL IsSorted() const override { return (GetStyle() & CBS_SORT) != 0; }
 
 private:

@@ -13,6 +13,9 @@
 #include "dialogs/element/pages/CMulDivPageDlg.h"
 #include "dialogs/element/pages/CDataLinkPageDlg.h"
 #include "dialogs/element/pages/CDataRegPageDlg.h"
+#include "dialogs/element/pages/CAnalogRampPageDlg.h"
+#include "dialogs/element/pages/CMCoilPageDlg.h"
+#include "dialogs/element/pages/CMuxPageDlg.h"
 #include "dialogs/element/pages/CHmiPageDlg.h"
 #include "dialogs/element/pages/CModbusPageDlg.h"
 #include "dialogs/element/pages/CNCoilPageDlg.h"
@@ -77,6 +80,9 @@ public:
     CDataLinkPageDlg m_pageL;
     CDataRegPageDlg m_pageDR;
     CModbusPageDlg m_pageMU;
+    CMCoilPageDlg m_pageM;
+    CMuxPageDlg m_pageMX;
+    CAnalogRampPageDlg m_pageAR;
 
     CTabCtrl m_tabCtrl;
     int m_nTabCount = 0;

@@ -43,6 +43,9 @@ CCoilParamDlg::CCoilParamDlg(CQM5LADDERView* pView, CWnd* pParent)
     RegisterPage(m_pageL);
     RegisterPage(m_pageDR);
     RegisterPage(m_pageMU);
+    RegisterPage(m_pageM);
+    RegisterPage(m_pageMX);
+    RegisterPage(m_pageAR);
 }
 
 void CCoilParamDlg::RegisterPage(CElementPageDlg& page)

@@ -1,5 +1,6 @@
 // Controls made in code: report lists with cells edited in place, lists of
-// texts, spin buttons with buddies, and edits with the clipboard.
+// texts, spin buttons with buddies, edits with the clipboard, and the focus
+// notices of lists and edits.
 #include "UiTestFixture.h"
 
 #include "ui/controls/CButton.h"
@@ -8,6 +9,9 @@
 #include "ui/controls/CListBox.h"
 #include "ui/controls/CListCtrl.h"
 #include "ui/controls/CSpinButtonCtrl.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -224,4 +228,37 @@ TEST_F(ControlsTest, AnEditorThatDeletesItselfGoesWhenTheFocusMoves)
     EXPECT_EQ(CCellEditor::s_nAlive, 0);
     EXPECT_EQ(m_host.GetDlgItem(1001), nullptr);
     EXPECT_EQ(CWnd::GetFocus(), &other);
+}
+
+namespace {
+
+// Counts the focus notices of its edit (id 6) and its list (id 7).
+class CFocusHost : public CWnd {
+public:
+    std::vector<std::string> m_notices;
+    void OnEditFocus() { m_notices.push_back("edit in"); }
+    void OnListFocus() { m_notices.push_back("list in"); }
+    void OnListBlur() { m_notices.push_back("list out"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CFocusHost, CWnd)
+    ON_EN_SETFOCUS(6, OnEditFocus)
+    ON_CBN_SETFOCUS(7, OnListFocus)
+    ON_CBN_KILLFOCUS(7, OnListBlur)
+END_MESSAGE_MAP()
+
+} // namespace
+
+TEST_F(ControlsTest, ListsAndEditsTellTheirParentOfTheFocus)
+{
+    CFocusHost host;
+    ASSERT_TRUE(host.Create("HOST", "", WS_POPUP, CRect(0, 0, 100, 40), nullptr, 0));
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 12), &host, 6));
+    CComboBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(50, 0, 90, 60), &host, 7));
+    list.SetFocus();
+    edit.SetFocus();
+    EXPECT_EQ(host.m_notices, (std::vector<std::string>{"list in", "list out", "edit in"}));
 }

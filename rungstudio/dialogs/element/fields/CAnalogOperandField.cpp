@@ -28,8 +28,14 @@ void CAnalogOperandField::OnChangeValue()
     m_host.FieldDialog().UpdateData(TRUE);
     const int value = m_editValue.GetValue();
     if (value >= m_nLo && value <= m_nHi)
-        Write(AnalogConstant(value));
+        Write(AnalogConstant(value == 0 && m_bZeroAsOne ? 1 : value));
     else
         m_strValue = AnalogConstantText(Bytes());
     m_host.ShowData();
+}
+
+void CAnalogOperandField::SetRange(int lo, int hi)
+{
+    m_nLo = lo;
+    m_nHi = hi;
 }

@@ -19,6 +19,11 @@ public:
 
     // A constant outside the range shows the stored one again.
     void OnChangeValue() override;
+    // Fields whose range follows the element's mode take it anew.
+    void SetRange(int lo, int hi);
+    // A constant 0 taken is stored as 1 (a rate or a maximum that may not
+    // be 0).
+    void StoreZeroAsOne() { m_bZeroAsOne = true; }
 
     CIntegerEdit m_editValue;
 
@@ -26,6 +31,7 @@ protected:
     CEdit& ValueEdit() override { return m_editValue; }
 
 private:
-    const int m_nLo;
-    const int m_nHi;
+    int m_nLo;
+    int m_nHi;
+    bool m_bZeroAsOne = false;
 };

@@ -1,5 +1,6 @@
-// The three plain coil pages: what sets them apart is their kind, their
-// template and the numbers their list offers.
+// The plain coil pages: what sets them apart is their kind, their template
+// and the numbers their list offers.
+#include "dialogs/element/pages/CMCoilPageDlg.h"
 #include "dialogs/element/pages/CNCoilPageDlg.h"
 #include "dialogs/element/pages/CQCoilPageDlg.h"
 #include "dialogs/element/pages/CYCoilPageDlg.h"
@@ -31,20 +32,28 @@ CYCoilPageDlg::CYCoilPageDlg() : CCoilPageDlg(IDD, kKindExtOutput)
 {
 }
 
-CNCoilPageDlg::CNCoilPageDlg() : CCoilPageDlg(IDD, kKindMarker2)
+CMarkerPageDlg::CMarkerPageDlg(UINT nIDTemplate, int kind) : CCoilPageDlg(nIDTemplate, kind)
 {
 }
 
-int CNCoilPageDlg::NumberCount() const
+int CMarkerPageDlg::NumberCount() const
 {
     return IsCompact() ? kCompactMarkerCount : kMarkerCount;
 }
 
-BOOL CNCoilPageDlg::OnInitDialog()
+BOOL CMarkerPageDlg::OnInitDialog()
 {
     const BOOL result = CCoilPageDlg::OnInitDialog();
     CString range;
     range.Format("(01-%.2X)", NumberCount());
     SetDlgItemText(IDC_ELEMENT_RANGE, range);
     return result;
+}
+
+CMCoilPageDlg::CMCoilPageDlg() : CMarkerPageDlg(IDD, kKindMarker)
+{
+}
+
+CNCoilPageDlg::CNCoilPageDlg() : CMarkerPageDlg(IDD, kKindMarker2)
+{
 }

@@ -74,19 +74,21 @@ TEST_F(ElementDialogTest, TheSymbolNameTakesTwelveCharactersAndShowsAsTheButtons
     EXPECT_EQ(refusals, 1);
 }
 
-TEST_F(ElementDialogTest, TheNPageListsFifteenOrSixtyThreeNumbers)
+TEST_F(ElementDialogTest, TheMarkerPagesListFifteenOrSixtyThreeNumbers)
 {
-    struct Case { int compact; int entries; const char* range; const char* last; };
-    const Case cases[] = {{0, 63, "(01-3F)", "3F"}, {1, 15, "(01-0F)", "0F"}};
+    struct Case { int kind; int compact; int entries; const char* range; const char* last; };
+    const Case cases[] = {{kKindMarker2, 0, 63, "(01-3F)", "3F"}, {kKindMarker2, 1, 15, "(01-0F)", "0F"},
+                          {kKindMarker, 0, 63, "(01-3F)", "3F"}, {kKindMarker, 1, 15, "(01-0F)", "0F"}};
     for (const Case& c : cases) {
         m_view->m_nCapacityMode = c.compact;
-        Edit({kKindMarker2, 1}, [&c](CCoilParamDlg& dialog) {
-            CComboBox& list = List(dialog.m_pageN);
+        Edit({c.kind, 1}, [&c](CCoilParamDlg& dialog) {
+            CElementPageDlg& page = *dialog.PageOfKind(c.kind);
+            CComboBox& list = List(page);
             ASSERT_EQ(list.GetCount(), c.entries);
             CString last;
             list.GetLBText(c.entries - 1, last);
             EXPECT_EQ(last, c.last);
-            EXPECT_EQ(dialog.m_pageN.GetDlgItem(IDC_ELEMENT_RANGE)->GetWindowText(), c.range);
+            EXPECT_EQ(page.GetDlgItem(IDC_ELEMENT_RANGE)->GetWindowText(), c.range);
         });
     }
     Edit({kKindOutput}, [](CCoilParamDlg& dialog) {
@@ -114,6 +116,9 @@ TEST_F(ElementDialogTest, TwoKeysInARowChooseANumber)
         {kKindMarker2, 0, {'3', 'F'}, 0x3E, false},        // N3F
         {kKindMarker2, 0, {'4', '0'}, 0, false},           // 64 > 63, second key 0: N01
         {kKindMarker2, 1, {'2', '3'}, 2, false},           // compact: N03
+        {kKindMarker, 0, {'1', 'F'}, 0x1E, false},         // M1F
+        {kKindMarker, 0, {'4', '5'}, 4, false},            // 69 > 63: M05
+        {kKindMarker, 1, {'2', kNumpad0}, 0, false},       // compact, 0x20 > 15, second key 0: M01
         {kKindOutput, 0, {'5'}, 4, true},                  // one key opens the list on Q05
         {kKindOutput, 0, {'F'}, 0, true},                  // beyond the list: its first entry
         {kKindOutput, 0, {kNumpad0}, 0, true},             // number pad 0: Q01, list open
@@ -139,6 +144,33 @@ TEST_F(ElementDialogTest, TwoKeysInARowChooseANumber)
             EXPECT_EQ(bool(list.GetDroppedState()), c.open) << c.kind << " " << c.keys[0];
         });
     }
+}
+
+// The M page: a radio sets the function, another number keeps it, OK
+// writes the function character; while the program runs only the symbol
+// button works.
+TEST_F(ElementDialogTest, TheMCoilPageKeepsItsFunctionAcrossNumbers)
+{
+    struct Case { int radio; int functionChar; };
+    const Case cases[] = {{IDC_COIL_SET, 0xE2}, {IDC_COIL_RESET, 0xE3}, {IDC_COIL_TOGGLE, 'P'}, {IDC_COIL_NORMAL, 7}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Edit({kKindMarker, 2, 'P'}, [&c](CCoilParamDlg& dialog) {
+            CMCoilPageDlg& page = dialog.m_pageM;
+            EXPECT_EQ(page.m_nCoilMode, 3);
+            CHeadlessBackend::ClickButton(&page, c.radio);
+            ChooseNumber(page, 0x10);
+            EXPECT_EQ(static_cast<CButton*>(page.GetDlgItem(c.radio))->GetCheck(), BST_CHECKED);
+            CHeadlessBackend::ClickButton(&dialog, IDOK);
+        }), IDOK);
+        EXPECT_EQ(m_nFunctionChar, c.functionChar);
+        EXPECT_EQ(m_nNumber, 0x11);
+    }
+    m_view->m_bMonitoring = TRUE;
+    Edit({kKindMarker, 4}, [](CCoilParamDlg& dialog) {
+        for (int id : {IDC_ELEMENT_NUMBER, IDC_COIL_NORMAL, IDC_COIL_SET, IDC_COIL_RESET, IDC_COIL_TOGGLE})
+            EXPECT_FALSE(Enabled(dialog.m_pageM, id)) << id;
+        EXPECT_TRUE(Enabled(dialog.m_pageM, IDC_ELEMENT_SYMBOL));
+    });
 }
 
 TEST_F(ElementDialogTest, KeysReachTheListOnlyWhileItHasTheFocus)

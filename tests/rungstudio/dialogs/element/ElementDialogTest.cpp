@@ -236,12 +236,13 @@ TEST_F(ElementDialogTest, TheBlankTabAndCancelStoreNothing)
         CHeadlessBackend::ClickButton(&dialog, IDCANCEL);
     }), IDCANCEL);
     EXPECT_EQ(m_view->GetOperandComment(kKindOutput, 0), "old");
-    // A tab whose page is not there yet sets nothing: the cell stays.
+    // OK on another tab stores that tab's element; the Q page's name stays.
     EXPECT_EQ(Edit({kKindOutput}, [](CCoilParamDlg& dialog) {
         dialog.m_pageQ.m_strComment = "new";
         dialog.m_tabCtrl.SelectTabByUser(2);    // M
         CHeadlessBackend::ClickButton(&dialog, IDOK);
-    }), IDCANCEL);
+    }), IDOK);
+    EXPECT_EQ(m_nKind, kKindMarker);
     EXPECT_EQ(m_view->GetOperandComment(kKindOutput, 0), "old");
 }
 

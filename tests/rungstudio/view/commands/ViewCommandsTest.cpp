@@ -85,6 +85,9 @@ TEST_F(ViewCommands, EachCommandIsGreyedAndCheckedByTheViewsState)
          -1},
         {"mark while simulating", ID_LADDER_MARK_BLOCK_START, [](CQM5LADDERView& v) { v.m_bSimulating = TRUE; },
          FALSE, -1},
+        {"analog outputs", ID_LADDER_ANALOG_OUTPUT, none, TRUE, -1},
+        {"analog outputs while monitoring", ID_LADDER_ANALOG_OUTPUT,
+         [](CQM5LADDERView& v) { v.m_bMonitoring = TRUE; }, FALSE, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
