@@ -179,6 +179,25 @@ BOOL WxRightClickAt(CWnd* target, CPoint point)
     return clicked;
 }
 
+BOOL WxPressAt(CWnd* target, CPoint point)
+{
+    if (!MovePointerTo(target, point))
+        return FALSE;
+    wxUIActionSimulator simulator;
+    WxProcessEventsFor(50);
+    const bool pressed = simulator.MouseDown();
+    WxProcessEventsFor(50);
+    return pressed;
+}
+
+BOOL WxReleaseButton()
+{
+    wxUIActionSimulator simulator;
+    const bool released = simulator.MouseUp();
+    WxProcessEventsFor(50);
+    return released;
+}
+
 BOOL WxDoubleClickAt(CWnd* target, CPoint point)
 {
     if (!MovePointerTo(target, point))
@@ -224,6 +243,24 @@ BOOL WxPressKey(UINT virtualKey, UINT modifiers)
     const bool pressed = simulator.Char(key, wxModifiers);
     WxProcessEventsFor(50);
     return pressed;
+}
+
+BOOL WxKeyDown(UINT virtualKey)
+{
+    const int key = WxKeyFromVirtualKey(virtualKey);
+    wxUIActionSimulator simulator;
+    const bool pressed = key != 0 && simulator.KeyDown(key);
+    WxProcessEventsFor(50);
+    return pressed;
+}
+
+BOOL WxKeyUp(UINT virtualKey)
+{
+    const int key = WxKeyFromVirtualKey(virtualKey);
+    wxUIActionSimulator simulator;
+    const bool released = key != 0 && simulator.KeyUp(key);
+    WxProcessEventsFor(50);
+    return released;
 }
 
 void WxProcessEventsFor(int ms)

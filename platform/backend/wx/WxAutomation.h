@@ -12,6 +12,11 @@ BOOL WxClickAt(CWnd* target, CPoint point);
 // Clicks the right button at a point of the window's client area; FALSE
 // when input cannot be simulated on this display.
 BOOL WxRightClickAt(CWnd* target, CPoint point);
+// Presses the left button at a point of the window's client area and keeps
+// it held; WxReleaseButton lets it go where the pointer is then. FALSE when
+// input cannot be simulated on this display.
+BOOL WxPressAt(CWnd* target, CPoint point);
+BOOL WxReleaseButton();
 // Double-clicks at a point of the window's client area; FALSE when input
 // cannot be simulated on this display.
 BOOL WxDoubleClickAt(CWnd* target, CPoint point);
@@ -40,6 +45,11 @@ enum : UINT {
 // the modifiers held, where the keyboard focus is; FALSE when input cannot
 // be simulated on this display.
 BOOL WxPressKey(UINT virtualKey, UINT modifiers = WX_KEY_PLAIN);
+// Presses a key and keeps it held, and lets it go (a virtual-key code, as
+// for WxPressKey; the numeric pad's digits are VK_NUMPAD0 to VK_NUMPAD9);
+// FALSE when input cannot be simulated on this display.
+BOOL WxKeyDown(UINT virtualKey);
+BOOL WxKeyUp(UINT virtualKey);
 // Types the text as key presses where the keyboard focus is; FALSE when
 // input cannot be simulated on this display.
 BOOL WxTypeText(const char* text);
