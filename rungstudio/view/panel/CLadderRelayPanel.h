@@ -67,4 +67,8 @@ private:
 
     CQM5LADDERView& m_view;
     CPanelLayout m_Layout;
+    // Where the numeric pad last put the pointer: the move the window
+    // reports for it is no move of the user's, and leaves the key pressed.
+    CPoint m_ptPointerSent;
+    bool m_bPointerSent = false;
 };

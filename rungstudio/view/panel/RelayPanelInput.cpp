@@ -105,6 +105,10 @@ void CLadderRelayPanel::ShowCursor(UINT id) const
 
 void CLadderRelayPanel::PanelMouseMove(UINT flags, CPoint point)
 {
+    const bool echo = m_bPointerSent && point == m_ptPointerSent;
+    m_bPointerSent = false;
+    if (echo)
+        return;
     CQM5LADDERView& v = m_view;
     const int wasHeld = v.m_bKeyHeld;
     v.m_bKeyHeld = 0;
@@ -307,6 +311,8 @@ int CLadderRelayPanel::PointAtKey(int key)
     CPoint screen(target);
     m_view.ClientToScreen(&screen);
     ::SetCursorPos(screen.x, screen.y);
+    m_ptPointerSent = target;
+    m_bPointerSent = true;
     return PanelKeyHitTest(target.x, target.y);
 }
 

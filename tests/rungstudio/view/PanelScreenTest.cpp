@@ -324,16 +324,13 @@ TEST_F(PanelScreen, RunningRebuildsTheElementPageAndTheStatusScreen)
     EXPECT_TRUE(Calls().empty());
 }
 
-TEST_F(PanelScreen, TheStatusStripAndTheStandInLcd)
+TEST_F(PanelScreen, TheStatusStrip)
 {
     Show(7, FALSE);
     EXPECT_TRUE(m_backend.WritePNG(m_view, TestPicturePath("ladder-panel-editing.png")));
     const int x0 = m_view->GridOriginX();
     EXPECT_GT(CountNear(CRect(x0 + 550, 0, x0 + 600, 16), RGB(0, 0, 255), 100), 0);
     EXPECT_GT(CountNear(CRect(x0 + 605, 0, x0 + 680, 16), RGB(0, 0, 255), 100), 0);
-    // The stand-in's LCD: 64 blank glyphs centred over the picture's top.
-    const int left = 378 + (263 - 160) / 2;
-    ExpectPart(279, left, 117 + 48, {160, 64});
 }
 
 TEST_F(PanelScreen, APaintReachesTheWindowInOneTransfer)

@@ -105,7 +105,6 @@ protected:
         case 9:
             Seen().analog = view->m_afAnalogInput[0];
             Stage("ladderrelay-model16-analog-up.png");
-            Note(WxMoveMouseTo(view, CPoint(view->m_aptKeyPoint[4])));
             return TRUE;
         case 10:
             Note(WxKeyDown(VK_NUMPAD8));

@@ -115,9 +115,16 @@ TEST_F(RelayPanelInput, NumericPadPressesTheKeyItNames)
         CPoint screen = KeyPoint(c.key);
         m_view->ClientToScreen(&screen);
         EXPECT_EQ(CPoint(m_backend.GetPointerPosition()), screen) << c.handler;
+        // The window reports the pointer's move; the key stays shown pressed
+        // until the user moves the mouse.
+        m_view->PanelMouseMove(0, KeyPoint(c.key));
+        EXPECT_EQ(m_view->m_bKeyHeld, 1) << c.handler;
         m_view->OnKeyUp(c.code, 1, 0);
         EXPECT_EQ(m_panel->m_Calls, Calls{c.handler});
     }
+    m_view->OnKeyDown(VK_NUMPAD8, 1, 0);
+    m_view->PanelMouseMove(0, KeyPoint(4) + CPoint(1, 0));
+    EXPECT_EQ(m_view->m_bKeyHeld, 0);
     // Numeric 5 and other keys only repaint.
     m_panel->m_Calls.clear();
     for (UINT other : {UINT(VK_NUMPAD5), UINT(VK_NUMPAD0), UINT('A')})
