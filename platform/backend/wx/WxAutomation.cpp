@@ -245,24 +245,6 @@ BOOL WxPressKey(UINT virtualKey, UINT modifiers)
     return pressed;
 }
 
-BOOL WxKeyDown(UINT virtualKey)
-{
-    const int key = WxKeyFromVirtualKey(virtualKey);
-    wxUIActionSimulator simulator;
-    const bool pressed = key != 0 && simulator.KeyDown(key);
-    WxProcessEventsFor(50);
-    return pressed;
-}
-
-BOOL WxKeyUp(UINT virtualKey)
-{
-    const int key = WxKeyFromVirtualKey(virtualKey);
-    wxUIActionSimulator simulator;
-    const bool released = key != 0 && simulator.KeyUp(key);
-    WxProcessEventsFor(50);
-    return released;
-}
-
 void WxProcessEventsFor(int ms)
 {
     wxStopWatch watch;

@@ -45,11 +45,6 @@ enum : UINT {
 // the modifiers held, where the keyboard focus is; FALSE when input cannot
 // be simulated on this display.
 BOOL WxPressKey(UINT virtualKey, UINT modifiers = WX_KEY_PLAIN);
-// Presses a key and keeps it held, and lets it go (a virtual-key code, as
-// for WxPressKey; the numeric pad's digits are VK_NUMPAD0 to VK_NUMPAD9);
-// FALSE when input cannot be simulated on this display.
-BOOL WxKeyDown(UINT virtualKey);
-BOOL WxKeyUp(UINT virtualKey);
 // Types the text as key presses where the keyboard focus is; FALSE when
 // input cannot be simulated on this display.
 BOOL WxTypeText(const char* text);

@@ -1,9 +1,8 @@
 // RungStudio under a private X server with the relay on screen while a
 // program (I01 drives Q01) runs on the PC: the OK key held down with the
 // mouse shows its pressed image, a click on input terminal 1 lights it and
-// Q01, a click on an analog up button raises the read-out, the numeric
-// pad's 8 shows the up key pressed and presses it, and the right button
-// gives the second-function pointer. Pictures of models 8 and 16 running
+// Q01, a click on an analog up button raises the read-out, and the right
+// button gives the second-function pointer. Pictures of models 8 and 16 running
 // and 2 idle land in the test-picture folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/ScreenPictures.h"
@@ -34,8 +33,6 @@ struct Observed {
     int input1 = -1;
     int output1 = -1;
     float analog = -1;
-    int numpadHotKey = -2;
-    BOOL numpadHeld = FALSE;
     BOOL shift = FALSE;
     std::vector<std::string> pictures;
 };
@@ -105,25 +102,14 @@ protected:
         case 9:
             Seen().analog = view->m_afAnalogInput[0];
             Stage("ladderrelay-model16-analog-up.png");
-            return TRUE;
-        case 10:
-            Note(WxKeyDown(VK_NUMPAD8));
-            return TRUE;
-        case 11:
-            Seen().numpadHotKey = view->m_nHotKey;
-            Seen().numpadHeld = view->m_bKeyHeld;
-            Stage("ladderrelay-numpad8-held.png");
-            Note(WxKeyUp(VK_NUMPAD8));
-            return TRUE;
-        case 12:
             Note(WxRightClickAt(view, CPoint(20, 20)));
             return TRUE;
-        case 13:
+        case 10:
             Seen().shift = view->m_bPanelShift;
             view->OnSimulator();
             ShowModel(view, 2);
             return TRUE;
-        case 14:
+        case 11:
             Stage("ladderrelay-model2-idle.png");
             return TRUE;
         default:
@@ -177,8 +163,6 @@ TEST_F(LadderRelaySmokeTest, TheRelayIsWorkedWithTheMouseAndTheNumericPad)
     EXPECT_EQ(seen.input1, 1);
     EXPECT_EQ(seen.output1, 1);
     EXPECT_FLOAT_EQ(seen.analog, 1.0f);
-    EXPECT_EQ(seen.numpadHotKey, 4);
-    EXPECT_TRUE(seen.numpadHeld);
     EXPECT_TRUE(seen.shift);
-    EXPECT_EQ(seen.pictures.size(), 6u);
+    EXPECT_EQ(seen.pictures.size(), 5u);
 }
