@@ -27,8 +27,10 @@ fbd_picture_tool(fbd_model_pictures fbd_model_pictures.rc "Drawing the Select Mo
 fbd_picture_tool(fbd_pwm_pictures fbd_pwm_pictures.rc "Drawing the PWM dialog's pictures" PwmPictures.cpp)
 # One run draws the LCD glyphs of both editors' libraries.
 fbd_picture_tool(fbd_lcd_glyphs "fbd_lcd_glyphs.rc;ladder_lcd_glyphs.rc" "Drawing the LCD glyphs" LcdGlyphs.cpp)
-# The relay's front panel, drawn under the panel layout the view uses.
-fbd_picture_tool(fbd_panel_pictures fbd_panel_pictures.rc "Drawing the relay's front panel" RelayPictures.cpp)
+# The relay's front panel of both editors' libraries, drawn under the panel
+# layout the views use.
+fbd_picture_tool(fbd_panel_pictures "fbd_panel_pictures.rc;ladder_panel_pictures.rc" "Drawing the relay's front panel"
+                 RelayPictures.cpp)
 target_sources(fbd_panel_pictures PRIVATE ${PROJECT_SOURCE_DIR}/common/panel/PanelLayout.cpp)
 target_include_directories(fbd_panel_pictures PRIVATE ${PROJECT_SOURCE_DIR}/common)
 target_link_libraries(fbd_panel_pictures PRIVATE platform_gdi)
@@ -49,7 +51,7 @@ suite_resource_library(FBDsrc FBDsrc.rc DEPENDS
 fbd_picture_tool(ladder_page_pictures ladder_page_pictures.rc "Drawing the element pages' mode pictures"
                  LadderPagePictures.cpp TimingChart.cpp)
 suite_resource_library(RungStudiodll RungStudiodll.rc DEPENDS ${SUITE_RES_GENERATED}/ladder_page_pictures.rc
-  ${SUITE_RES_GENERATED}/ladder_lcd_glyphs.rc)
+  ${SUITE_RES_GENERATED}/ladder_lcd_glyphs.rc ${SUITE_RES_GENERATED}/ladder_panel_pictures.rc)
 
 # SuiteLauncher's resource library with its drawn toolbar and icon; the same
 # tool writes, after the script, the window's picture as a source file of the

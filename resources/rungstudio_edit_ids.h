@@ -114,5 +114,7 @@
 #define IDC_LADDER_CONTACT_N      238
 /* The relay panel's second-function (cursor) mode. */
 #define IDC_LADDER_PANEL_SHIFT    222
+/* Over the relay panel's keys, terminals and analog buttons. */
+#define IDC_LADDER_PANEL_PRESS    221
 
 #endif

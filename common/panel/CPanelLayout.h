@@ -25,6 +25,9 @@ public:
         int screenWidth;         // horizontal resolution of the view's screen
         int modelCode;           // the relay model's code byte
         bool running;            // simulating or monitoring
+        // The ladder editor draws its LCD cells one pixel right of
+        // BlockStudio's; 0 for BlockStudio.
+        int lcdOffsetX = 0;
     };
 
     void Layout(const Setting& setting);
@@ -37,6 +40,7 @@ public:
     std::deque<CRect> m_dqLcdCellRect;      // 7 rows of 16 cells, row by row
     CRgn m_rgnPanelKey[kKeys];
     CPoint m_aptPanelKeyImage[kKeys];       // where a pressed key's image goes
+    CPoint m_aptKeyPoint[kKeys];            // a point inside each key, where the keyboard presses it
     // Terminals and analog parts exist only while running.
     std::deque<CRect> m_dqMainInputRect;
     std::deque<CRect> m_dqMainOutputRect;
@@ -47,7 +51,7 @@ public:
 
 private:
     void PlacePicture(const Setting& setting);
-    void PlaceLcdCells(int variant);
+    void PlaceLcdCells(int variant, int offsetX);
     void PlaceKeys(int variant);
     void PlaceTerminals(int modelCode);
     void PlaceAnalogParts(int modelCode);

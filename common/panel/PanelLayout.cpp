@@ -69,6 +69,13 @@ const CPoint kKeyImage[4][CPanelLayout::kKeys] = {
     {{18, 123}, {78, 123}, {18, 188}, {78, 188}, {43, 128}, {43, 180}, {21, 150}, {73, 150}},
 };
 
+const CPoint kKeyPoint[4][CPanelLayout::kKeys] = {
+    {{170, 143}, {230, 149}, {170, 213}, {230, 211}, {196, 158}, {200, 204}, {176, 180}, {224, 180}},
+    {{170, 150}, {230, 152}, {170, 221}, {230, 221}, {201, 166}, {202, 210}, {178, 188}, {225, 188}},
+    {{32, 126}, {92, 126}, {33, 195}, {92, 195}, {62, 138}, {62, 186}, {38, 162}, {86, 162}},
+    {{33, 134}, {91, 134}, {30, 203}, {92, 203}, {62, 146}, {62, 195}, {38, 171}, {86, 170}},
+};
+
 const int kLargeInputX[] = {107, 125, 143, 161, 197, 215, 233, 251, 287, 305, 323, 341};
 const int kExpInputX[] = {0, 18, 36, 54, 88, 106, 124, 142, 176, 194, 212, 230};
 const int kExpOutputX[] = {283, 306, 329, 352, 397, 420, 443, 466, 511, 534, 557, 580};
@@ -93,7 +100,7 @@ void CPanelLayout::Layout(const Setting& setting)
     PlacePicture(setting);
     const bool separate = (setting.modelCode & kSeparateDisplay) != 0;
     const int variant = (separate ? kEditingSeparate : kEditing) + (setting.running ? 1 : 0);
-    PlaceLcdCells(variant);
+    PlaceLcdCells(variant, setting.lcdOffsetX);
     PlaceKeys(variant);
     m_dqMainInputRect.clear();
     m_dqMainOutputRect.clear();
@@ -131,10 +138,10 @@ void CPanelLayout::PlacePicture(const Setting& setting)
     m_ptExpansion.y = m_ptPicture.y + m_sizePicture.cy + 10 - (smallScreen && large ? 33 : 0);
 }
 
-void CPanelLayout::PlaceLcdCells(int variant)
+void CPanelLayout::PlaceLcdCells(int variant, int offsetX)
 {
     m_dqLcdCellRect.clear();
-    const CPoint origin = m_ptPicture + kLcdOrigin[variant];
+    const CPoint origin = m_ptPicture + kLcdOrigin[variant] + CPoint(offsetX, 0);
     for (int row = 0; row < kLcdRows; ++row) {
         for (int column = 0; column < kLcdColumns; ++column)
             m_dqLcdCellRect.push_back(
@@ -151,6 +158,7 @@ void CPanelLayout::PlaceKeys(int variant)
             points[i] = {m_ptPicture.x + shape.points[i].x, m_ptPicture.y + shape.points[i].y};
         m_rgnPanelKey[key].CreatePolygonRgn(points, shape.count, WINDING);
         m_aptPanelKeyImage[key] = m_ptPicture + kKeyImage[variant][key];
+        m_aptKeyPoint[key] = m_ptPicture + kKeyPoint[variant][key];
     }
 }
 

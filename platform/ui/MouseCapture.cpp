@@ -158,6 +158,15 @@ BOOL GetClipCursor(RECT* lpRect)
     return TRUE;
 }
 
+BOOL SetCursorPos(int x, int y)
+{
+    CUiBackend* backend = AfxGetBackend();
+    if (!backend)
+        return FALSE;
+    backend->MovePointer(ConfinedScreenPoint(POINT{x, y}));
+    return TRUE;
+}
+
 POINT ConfinedScreenPoint(POINT point)
 {
     if (!g_clipRect || g_clipRect->IsRectEmpty())

@@ -16,6 +16,9 @@ BOOL ReleaseCapture();
 BOOL ClipCursor(const RECT* lpRect);
 // The rectangle the pointer is confined to; FALSE when it is free.
 BOOL GetClipCursor(RECT* lpRect);
+// Moves the pointer to the screen point, as if the user had; FALSE when
+// there is no screen to move it on.
+BOOL SetCursorPos(int x, int y);
 // The screen point nearest to `point` that the confinement allows.
 POINT ConfinedScreenPoint(POINT point);
 

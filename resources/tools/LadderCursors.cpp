@@ -11,7 +11,8 @@
 // tool acts it shows a cross hair (hot spot in its middle) with the tool's
 // mark beside it; elsewhere an arrow with a crossed-out circle. The select
 // pointer is a plain arrow with a small cell; the relay panel's
-// second-function mode an arrow with its mark.
+// second-function mode an arrow with its mark, and its press pointer over
+// keys, terminals and buttons an arrow with a filled round.
 #include "PictureScript.h"
 #include "rungstudio_edit_ids.h"
 
@@ -27,7 +28,7 @@ namespace {
 
 const int kSize = 32;
 
-enum class Look { Select, Target, Elsewhere, Marked };
+enum class Look { Select, Target, Elsewhere, Marked, Press };
 
 struct Shape {
     int id;
@@ -70,6 +71,7 @@ const Shape kShapes[] = {
     {IDC_LADDER_NO_INSERT_ROW, "no_insert_row.cur", Look::Elsewhere, ""},
     {IDC_LADDER_CONTACT_N, "contact_n.cur", Look::Target, "N"},
     {IDC_LADDER_PANEL_SHIFT, "panel_shift.cur", Look::Marked, "2nd"},
+    {IDC_LADDER_PANEL_PRESS, "panel_press.cur", Look::Press, ""},
 };
 
 // Strokes the current path white and wide, then black and thin, so the
@@ -133,6 +135,15 @@ void DrawNoSign(cairo_t* cr)
     OutlinedStroke(cr, 1.5);
 }
 
+// A finger's tip pressing a key: a filled round under the arrow.
+void DrawPressDot(cairo_t* cr)
+{
+    cairo_arc(cr, 20.5, 20.5, 5, 0, 6.2832);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_fill_preserve(cr);
+    OutlinedStroke(cr, 1);
+}
+
 void DrawSelectCell(cairo_t* cr)
 {
     cairo_rectangle(cr, 14.5, 18.5, 12, 9);
@@ -160,6 +171,10 @@ cairo_surface_t* Draw(const Shape& shape)
     case Look::Marked:
         DrawArrow(cr);
         DrawMark(cr, shape.mark);
+        break;
+    case Look::Press:
+        DrawArrow(cr);
+        DrawPressDot(cr);
         break;
     }
     cairo_destroy(cr);

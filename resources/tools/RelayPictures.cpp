@@ -1,11 +1,13 @@
-// Draws the pictures of the relay's front panel: the relay by model code,
-// editing and running, the separate display unit, the terminal, LED and
-// expansion images and the keys and analog buttons held down. Every key,
-// the LCD window and every terminal is drawn exactly under the panel
-// layout's regions and rectangles, which this tool takes from the layout
-// itself, so the picture and the mouse never disagree.
+// Draws the pictures of the relay's front panel for both editors'
+// libraries: the relay by model code, editing and running, the separate
+// display unit, the terminal, LED and expansion images and the keys and
+// analog buttons held down (and RungStudio's underline). Every key, the
+// LCD window and every terminal is drawn exactly under the panel layout's
+// regions and rectangles, which this tool takes from the layout itself, so
+// the picture and the mouse never disagree.
 #include "PictureScript.h"
 #include "fbd_panel_pictures.h"
+#include "ladder_panel_pictures.h"
 
 #include "panel/CPanelLayout.h"
 
@@ -94,9 +96,44 @@ void Label(cairo_t* cr, double x, double y, double size, const std::string& text
     cairo_show_text(cr, text.c_str());
 }
 
+// What differs between the two libraries: the ids, and where the LCD
+// cells lie.
+struct Library {
+    std::vector<ModelPictures> models;
+    int display;
+    const int* pressedKeys;
+    int inputOn, inputOff, outputOn, outputOff, ledOn, ledOff;
+    int expansionBases[3];
+    int modules[3];
+    int analogPressed[3];   // step, down, up
+    int lcdOffsetX;
+};
+
+Library BlockStudioLibrary()
+{
+    return {std::vector<ModelPictures>(std::begin(kModelPictures), std::end(kModelPictures)),
+            Display, kPressedKey, InputOn, InputOff, OutputOn, OutputOff, LedOn, LedOff,
+            {ExpansionBase1, ExpansionBase2, ExpansionBase3}, {Module1, Module2, Module3},
+            {AnalogStepPressed, AnalogDownPressed, AnalogUpPressed}, 0};
+}
+
+Library LadderLibrary()
+{
+    namespace L = LadderPanelPicture;
+    std::vector<ModelPictures> models;
+    for (const L::ModelPictures& model : L::kModelPictures)
+        models.push_back({model.code, model.idle, model.running});
+    return {models, L::Display, L::kPressedKey, L::InputOn, L::InputOff, L::OutputOn, L::OutputOff, L::LedOn,
+            L::LedOff, {L::ExpansionBase1, L::ExpansionBase2, L::ExpansionBase3}, {L::Module1, L::Module2, L::Module3},
+            {L::AnalogStepPressed, L::AnalogDownPressed, L::AnalogUpPressed}, 1};
+}
+
 // The layout of a model, editing or running, on a canvas the picture fits.
 struct LayoutOf : CPanelLayout {
-    LayoutOf(int code, bool running) { Layout({CSize(1020, 612), 1024, code, running}); }
+    LayoutOf(int code, bool running, int lcdOffsetX)
+    {
+        Layout({CSize(1020, 612), 1024, code, running, lcdOffsetX});
+    }
 };
 
 // Every pixel of the picture whose point on the canvas (origin + pixel)
@@ -154,9 +191,9 @@ void AnalogParts(cairo_t* cr, const CPanelLayout& layout, CPoint origin)
     }
 }
 
-cairo_surface_t* RelayPicture(int code, bool running)
+cairo_surface_t* RelayPicture(int code, bool running, int lcdOffsetX)
 {
-    const LayoutOf layout(code, running);
+    const LayoutOf layout(code, running, lcdOffsetX);
     const CPoint origin = layout.m_ptPicture;
     const int width = layout.m_sizePicture.cx;
     const int height = layout.m_sizePicture.cy;
@@ -183,9 +220,9 @@ cairo_surface_t* RelayPicture(int code, bool running)
 
 // The display unit: its LCD and keys where the editing layout of a model
 // with a separate display puts them relative to the unit.
-cairo_surface_t* DisplayPicture()
+cairo_surface_t* DisplayPicture(int lcdOffsetX)
 {
-    const LayoutOf layout(kSeparateDisplay, false);
+    const LayoutOf layout(kSeparateDisplay, false, lcdOffsetX);
     const CPoint origin = layout.m_ptPicture + CPoint(-136, 86);
     cairo_t* cr = NewPicture(kDisplaySize.cx, kDisplaySize.cy, kBody);
     Frame(cr, 0, 0, kDisplaySize.cx, kDisplaySize.cy, kEdge);
@@ -198,7 +235,7 @@ cairo_surface_t* DisplayPicture()
 // pressed image's point, darker.
 cairo_surface_t* PressedKeyPicture(int key)
 {
-    const LayoutOf layout(0, false);
+    const LayoutOf layout(0, false, 0);
     const CPoint at = layout.m_aptPanelKeyImage[key];
     const Size size = kPressedKeySize[key];
     cairo_t* cr = NewPicture(size.cx, size.cy, kBody);
@@ -230,7 +267,7 @@ cairo_surface_t* LedPicture(bool on)
 // The base under the expansion modules holds their input rows.
 cairo_surface_t* ExpansionBasePicture(int modules)
 {
-    const LayoutOf layout(0, true);
+    const LayoutOf layout(0, true, 0);
     const CPoint origin = layout.m_ptExpansion;
     const int width = kExpansionBaseWidth[modules - 1];
     cairo_t* cr = NewPicture(width, kExpansionHeight, kBody);
@@ -245,7 +282,7 @@ cairo_surface_t* ExpansionBasePicture(int modules)
 // Module m (1-3) holds its four output terminals.
 cairo_surface_t* ModulePicture(int module)
 {
-    const LayoutOf layout(0, true);
+    const LayoutOf layout(0, true, 0);
     const int left = layout.m_ptExpansion.x + 282 + 114 * (module - 1);
     const int top = layout.m_ptExpansion.y;
     cairo_t* cr = NewPicture(kModuleSize.cx, kModuleSize.cy, kBody);
@@ -273,35 +310,39 @@ cairo_surface_t* AnalogPressedPicture(int button)
     return Finish(cr);
 }
 
-std::vector<Picture> Pictures()
+// The white underline shows on the LCD's green below a glyph.
+cairo_surface_t* UnderlinePicture()
+{
+    return Finish(NewPicture(10, 2, Colour{1, 1, 1}));
+}
+
+std::vector<Picture> Pictures(const Library& library)
 {
     std::vector<Picture> list;
     auto add = [&list](int id, std::function<cairo_surface_t*()> draw) {
         list.push_back({id, std::to_string(id) + ".bmp", std::move(draw), true});
     };
-    for (const ModelPictures& model : kModelPictures) {
+    const int offset = library.lcdOffsetX;
+    for (const ModelPictures& model : library.models) {
         const int code = model.code;
-        add(model.editing, [code] { return RelayPicture(code, false); });
-        add(model.running, [code] { return RelayPicture(code, true); });
+        add(model.editing, [code, offset] { return RelayPicture(code, false, offset); });
+        add(model.running, [code, offset] { return RelayPicture(code, true, offset); });
     }
-    add(Display, DisplayPicture);
+    add(library.display, [offset] { return DisplayPicture(offset); });
     for (int key = 0; key < 8; ++key)
-        add(kPressedKey[key], [key] { return PressedKeyPicture(key); });
-    add(InputOn, [] { return TerminalPicture(kInputSize, true, true); });
-    add(InputOff, [] { return TerminalPicture(kInputSize, false, true); });
-    add(OutputOn, [] { return TerminalPicture(kOutputSize, true, false); });
-    add(OutputOff, [] { return TerminalPicture(kOutputSize, false, false); });
-    add(LedOn, [] { return LedPicture(true); });
-    add(LedOff, [] { return LedPicture(false); });
-    add(ExpansionBase1, [] { return ExpansionBasePicture(1); });
-    add(ExpansionBase2, [] { return ExpansionBasePicture(2); });
-    add(ExpansionBase3, [] { return ExpansionBasePicture(3); });
-    add(Module1, [] { return ModulePicture(1); });
-    add(Module2, [] { return ModulePicture(2); });
-    add(Module3, [] { return ModulePicture(3); });
-    add(AnalogStepPressed, [] { return AnalogPressedPicture(0); });
-    add(AnalogDownPressed, [] { return AnalogPressedPicture(1); });
-    add(AnalogUpPressed, [] { return AnalogPressedPicture(2); });
+        add(library.pressedKeys[key], [key] { return PressedKeyPicture(key); });
+    add(library.inputOn, [] { return TerminalPicture(kInputSize, true, true); });
+    add(library.inputOff, [] { return TerminalPicture(kInputSize, false, true); });
+    add(library.outputOn, [] { return TerminalPicture(kOutputSize, true, false); });
+    add(library.outputOff, [] { return TerminalPicture(kOutputSize, false, false); });
+    add(library.ledOn, [] { return LedPicture(true); });
+    add(library.ledOff, [] { return LedPicture(false); });
+    for (int modules = 1; modules <= 3; ++modules) {
+        add(library.expansionBases[modules - 1], [modules] { return ExpansionBasePicture(modules); });
+        add(library.modules[modules - 1], [modules] { return ModulePicture(modules); });
+    }
+    for (int button = 0; button < 3; ++button)
+        add(library.analogPressed[button], [button] { return AnalogPressedPicture(button); });
     return list;
 }
 
@@ -309,6 +350,15 @@ std::vector<Picture> Pictures()
 
 int main(int argc, char** argv)
 {
-    return GeneratePictures(argc, argv, "fbd_panel_pictures", "the relay's front panel pictures.",
-                            "panel pictures", Pictures());
+    const auto out = OutputDirectory(argc, argv);
+    if (!out)
+        return 2;
+    const int blocks = GeneratePictures(*out, "fbd_panel_pictures", "BlockStudio's relay front panel pictures.",
+                                        "panel pictures", Pictures(BlockStudioLibrary()));
+    if (blocks != 0)
+        return blocks;
+    std::vector<Picture> ladder = Pictures(LadderLibrary());
+    ladder.push_back({LadderPanelPicture::Underline, "underline.bmp", UnderlinePicture, true});
+    return GeneratePictures(*out, "ladder_panel_pictures", "RungStudio's relay front panel pictures.",
+                            "panel pictures", ladder);
 }

@@ -13,9 +13,9 @@
 #include "view/history/CLadderUndoHistory.h"
 #include "simulation/CLadderRunState.h"
 #include "view/panel/CLadderBitmapSource.h"
-#include "view/panel/CLadderLcdStandIn.h"
 #include "view/panel/CLadderPanel.h"
 #include "view/panel/CLadderPanelState.h"
+#include "view/panel/CLadderRelayPanel.h"
 #include "view/toolwindows/CLadderToolWindows.h"
 #include "view/find/CLadderFindWindows.h"
 #include "dialogs/find/CHitRecord.h"
@@ -127,6 +127,7 @@ public:
     }
     void PanelEscapeKey() { m_pPanel->PanelEscapeKey(); }
     void PanelKeyFromKeyDown(UINT key, UINT repeat, UINT flags) { m_pPanel->PanelKeyFromKeyDown(key, repeat, flags); }
+    void PanelKeyFromNumpad(UINT key, UINT repeat, UINT flags) { m_pPanel->PanelKeyFromNumpad(key, repeat, flags); }
     void PanelMouseMove(UINT flags, CPoint point) { m_pPanel->PanelMouseMove(flags, point); }
     void PanelLButtonDown(UINT flags, CPoint point) { m_pPanel->PanelLButtonDown(flags, point); }
     void PanelLButtonUp(UINT flags, CPoint point) { m_pPanel->PanelLButtonUp(flags, point); }
@@ -454,8 +455,6 @@ public:
     // The relay picture and its parts, in the panel's member order.
     static constexpr int kPanelBitmapCount = 13;
     CBitmap m_PanelBitmaps[kPanelBitmapCount];
-    // Hit regions of the panel's eight keys (filled by the panel layout).
-    CRgn m_argnKey[8];
     // Off-screen contexts and bitmaps of the panel painting: the panel is
     // composed in the first context, each part copied from the second.
     std::unique_ptr<CDC> m_pPanelDC;
@@ -474,6 +473,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The relay panel works the view's cursor and document as its own.
+    friend class CLadderRelayPanel;
     // Steps of the Link command.
     void LinkRelay(const CLadderLinkComPortDlg& dialog);
     void RelinkRun();
@@ -608,7 +609,7 @@ private:
     void DrawPanelPicture(CDC* pDC, const CRect& picture, BOOL running);
     void RefreshLiveLcd();
     void RefreshFieldSelection();
-    void DrawPressedKey();
+    void DrawPressedSpin();
     void DrawAnalogDisplays();
     void DrawPanelStatusStrip(CDC* pDC);
     void CopyPanelPart(CBitmap& bitmap, int x, int y);
@@ -616,7 +617,7 @@ private:
     CBitmap& PanelPart(UINT id);
 
     std::unique_ptr<CLadderBitmapSource> m_pBitmapSource = std::make_unique<CLadderBitmapSource>();
-    std::unique_ptr<CLadderPanel> m_pPanel = std::make_unique<CLadderLcdStandIn>(*this);
+    std::unique_ptr<CLadderPanel> m_pPanel = std::make_unique<CLadderRelayPanel>(*this);
     std::unique_ptr<CCellDialogs> m_pCellDialogs = std::make_unique<CLadderCellDialogs>();
 };
 

@@ -119,6 +119,8 @@ public:
     UINT GetTimerInterval(CWnd* wnd, UINT_PTR id) const;
     // The pointer shape SetCursor showed last (nullptr: the window's own).
     const CursorShape* GetShownCursor() const { return m_pCursor; }
+    // Where SetCursorPos put the pointer last.
+    POINT GetPointerPosition() const { return m_ptPointer; }
     // Client area painted by the layer so far, in pixels, for each window.
     long long GetPaintedPixels(CWnd* wnd) const;
     // The rectangles (clipped to the client area) the window was told to
@@ -158,6 +160,7 @@ public:
     void SetCapture(CWnd* wnd) override;
     void ReleaseCapture() override;
     void SetCursor(const CursorShape* cursor) override;
+    void MovePointer(POINT screen) override { m_ptPointer = screen; }
     int MessageBox(CWnd* owner, const CString& text, const CString& caption, UINT type) override;
     UINT TrackPopupMenu(CMenu* menu, UINT flags, CPoint screenPoint, CWnd* owner) override;
     BOOL RunFileDialog(CFileDialog& dialog) override;
@@ -198,6 +201,7 @@ private:
     std::map<HWND, std::vector<CRect>> m_invalidatedRects;
     std::map<HWND, DrawingCounts> m_drawingCounts;
     const CursorShape* m_pCursor = nullptr;
+    POINT m_ptPointer = {};
     BOOL m_bLeftButtonDown = FALSE;
     CString m_strClipboard;
     CSize m_screenSize{1024, 768};

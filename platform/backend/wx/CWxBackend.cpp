@@ -597,6 +597,17 @@ void CWxBackend::SetCursor(const CursorShape* cursor)
         m_pPointerCanvas->ShowLayerCursor(cursor);
 }
 
+// The pointer moves over the program's main window, whose client point
+// the screen point is.
+void CWxBackend::MovePointer(POINT screen)
+{
+    wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    if (!top)
+        return;
+    const wxPoint client = top->ScreenToClient(wxPoint(screen.x, screen.y));
+    top->WarpPointer(client.x, client.y);
+}
+
 // The shape set for one window does not follow the pointer into another.
 void CWxBackend::PointerOver(WxCanvas* canvas)
 {

@@ -91,6 +91,7 @@ public:
     void SetCapture(CWnd* wnd) override;
     void ReleaseCapture() override;
     void SetCursor(const CursorShape* cursor) override;
+    void MovePointer(POINT screen) override;
     UINT TrackPopupMenu(CMenu* menu, UINT flags, CPoint screenPoint, CWnd* owner) override;
     int MessageBox(CWnd* owner, const CString& text, const CString& caption, UINT type) override;
     BOOL RunFileDialog(CFileDialog& dialog) override;

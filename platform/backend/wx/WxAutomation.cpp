@@ -179,6 +179,25 @@ BOOL WxRightClickAt(CWnd* target, CPoint point)
     return clicked;
 }
 
+BOOL WxPressAt(CWnd* target, CPoint point)
+{
+    if (!MovePointerTo(target, point))
+        return FALSE;
+    wxUIActionSimulator simulator;
+    WxProcessEventsFor(50);
+    const bool pressed = simulator.MouseDown();
+    WxProcessEventsFor(50);
+    return pressed;
+}
+
+BOOL WxReleaseButton()
+{
+    wxUIActionSimulator simulator;
+    const bool released = simulator.MouseUp();
+    WxProcessEventsFor(50);
+    return released;
+}
+
 BOOL WxDoubleClickAt(CWnd* target, CPoint point)
 {
     if (!MovePointerTo(target, point))

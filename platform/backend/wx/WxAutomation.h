@@ -12,6 +12,11 @@ BOOL WxClickAt(CWnd* target, CPoint point);
 // Clicks the right button at a point of the window's client area; FALSE
 // when input cannot be simulated on this display.
 BOOL WxRightClickAt(CWnd* target, CPoint point);
+// Presses the left button at a point of the window's client area and keeps
+// it held; WxReleaseButton lets it go where the pointer is then. FALSE when
+// input cannot be simulated on this display.
+BOOL WxPressAt(CWnd* target, CPoint point);
+BOOL WxReleaseButton();
 // Double-clicks at a point of the window's client area; FALSE when input
 // cannot be simulated on this display.
 BOOL WxDoubleClickAt(CWnd* target, CPoint point);

@@ -42,7 +42,7 @@ UINT VirtualKeyFromWx(const wxKeyEvent& event)
     if (code >= WXK_F1 && code <= WXK_F12)
         return VK_F1 + UINT(code - WXK_F1);
     if (code >= WXK_NUMPAD0 && code <= WXK_NUMPAD9)
-        return 0x60 + UINT(code - WXK_NUMPAD0);
+        return VK_NUMPAD0 + UINT(code - WXK_NUMPAD0);
     const auto found = SpecialKeys().find(code);
     return found == SpecialKeys().end() ? 0 : found->second;
 }
@@ -53,6 +53,8 @@ int WxKeyFromVirtualKey(UINT virtualKey)
         return int(virtualKey);
     if (virtualKey >= VK_F1 && virtualKey <= VK_F12)
         return WXK_F1 + int(virtualKey - VK_F1);
+    if (virtualKey >= VK_NUMPAD0 && virtualKey <= VK_NUMPAD9)
+        return WXK_NUMPAD0 + int(virtualKey - VK_NUMPAD0);
     for (const auto& [wxKey, key] : SpecialKeys()) {
         if (key == virtualKey)
             return wxKey;

@@ -117,6 +117,8 @@ public:
     // Shows the pointer shape over the window that last had mouse input;
     // nullptr gives back the window's own pointer.
     virtual void SetCursor(const CursorShape* cursor) = 0;
+    // Moves the pointer to a screen point.
+    virtual void MovePointer(POINT screen) = 0;
 
     // --- timers ----------------------------------------------------------------
     virtual void StartTimer(CWnd* wnd, UINT_PTR id, UINT elapseMs) = 0;

@@ -14,9 +14,6 @@
 
 namespace {
 
-const UINT kNumpadFirst = 0x60;
-const UINT kNumpadFive = 0x65;
-const UINT kNumpadLast = 0x69;
 
 // Where a letter key places: its tool on a contact and on the coil cell,
 // and whether capacity mode 1 refuses it there.
@@ -57,6 +54,12 @@ bool IsArrowOrSpace(UINT key)
     return key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN || key == VK_SPACE;
 }
 
+// The numeric pad's 1 to 9 but 5 work the panel's keys.
+bool IsPanelNumpadKey(UINT nChar)
+{
+    return nChar >= VK_NUMPAD1 && nChar <= VK_NUMPAD9 && nChar != VK_NUMPAD5;
+}
+
 bool IsControlDown()
 {
     return GetKeyState(VK_CONTROL) < 0;
@@ -91,11 +94,14 @@ void CQM5LADDERView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         GridKeyDown(nChar);
 }
 
+// The numeric pad's release presses the panel's key.
 void CQM5LADDERView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    (void)nRepCnt;
-    (void)nFlags;
     m_bShiftHeld = FALSE;
+    if (m_bPanelMode && IsPanelNumpadKey(nChar)) {
+        PanelKeyFromNumpad(nChar, nRepCnt, nFlags);
+        return;
+    }
     if (m_bPanelMode && nChar == VK_CONTROL && PanelTakesCtrl()) {
         if (m_bCtrlLatch)
             std::fill(std::begin(m_ZState), std::end(m_ZState), 0);
@@ -112,7 +118,7 @@ BOOL CQM5LADDERView::PanelTakesCtrl() const
 
 void CQM5LADDERView::PanelKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (nChar >= kNumpadFirst + 1 && nChar <= kNumpadLast && nChar != kNumpadFive) {
+    if (IsPanelNumpadKey(nChar)) {
         PanelKeyFromKeyDown(nChar, nRepCnt, nFlags);
         return;
     }

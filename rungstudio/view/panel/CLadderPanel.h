@@ -21,7 +21,15 @@ public:
     virtual void PanelRenderScreen(int screen) = 0;
     // The parameter page of element prefix + letter + number into the LCD.
     virtual void BuildBlockParamPage(char prefix, char letter, int number) = 0;
+    // The handlers of the relay's eight keys, by the key they serve.
+    virtual void PanelKeyDelete() = 0;
+    virtual void PanelKeySelect() = 0;
     virtual void PanelEscapeKey() = 0;
+    virtual void PanelKeyOk() = 0;
+    virtual void PanelKeyUp() = 0;
+    virtual void PanelKeyDown() = 0;
+    virtual void PanelKeyLeft() = 0;
+    virtual void PanelKeyRight() = 0;
     // Shows HMI screen n (or the next active one in the direction) and
     // makes it the shown screen.
     virtual void SelectHmiMessage(int n, int direction) = 0;
@@ -35,6 +43,8 @@ public:
     virtual void ShowLcdModeMessage(int mode) = 0;
     // A key of the numeric pad shows the matching panel key pressed.
     virtual void PanelKeyFromKeyDown(UINT key, UINT repeat, UINT flags) = 0;
+    // Its release presses the matching panel key.
+    virtual void PanelKeyFromNumpad(UINT key, UINT repeat, UINT flags) = 0;
     virtual void PanelMouseMove(UINT flags, CPoint point) = 0;
     virtual void PanelLButtonDown(UINT flags, CPoint point) = 0;
     virtual void PanelLButtonUp(UINT flags, CPoint point) = 0;
@@ -48,12 +58,20 @@ public:
     void ShowStatusScreen() override {}
     void PanelRenderScreen(int) override {}
     void BuildBlockParamPage(char, char, int) override {}
+    void PanelKeyDelete() override {}
+    void PanelKeySelect() override {}
     void PanelEscapeKey() override {}
+    void PanelKeyOk() override {}
+    void PanelKeyUp() override {}
+    void PanelKeyDown() override {}
+    void PanelKeyLeft() override {}
+    void PanelKeyRight() override {}
     void SelectHmiMessage(int, int) override {}
     void RefreshLcdPage() override {}
     void BlinkLcdGlyphs() override {}
     void ShowLcdModeMessage(int) override {}
     void PanelKeyFromKeyDown(UINT, UINT, UINT) override {}
+    void PanelKeyFromNumpad(UINT, UINT, UINT) override {}
     void PanelMouseMove(UINT, CPoint) override {}
     void PanelLButtonDown(UINT, CPoint) override {}
     void PanelLButtonUp(UINT, CPoint) override {}

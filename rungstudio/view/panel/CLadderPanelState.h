@@ -81,7 +81,4 @@ public:
     float m_afAnalogInput[kAnalogInputs] = {};
     int m_anAnalogStep[kAnalogInputs] = {};
     int m_abAnalogHigh[kAnalogInputs] = {};
-
-    // The key shown pressed: the one under the held left button, -1 none.
-    int PressedKey() const { return m_bKeyHeld && m_nHotKey >= 0 && m_nHotKey < kPanelKeys ? m_nHotKey : -1; }
 };

@@ -9,6 +9,8 @@
 #include "document/CQM5LADDERDoc.h"
 #include "view/drawing/LadderGridGeometry.h"
 
+#include "ladder_panel_pictures.h"
+
 #include "hmi/FixedDigits.h"
 #include "hmi/LcdGlyphCodes.h"
 #include "hmi/LcdGlyphConversions.h"
@@ -17,6 +19,7 @@
 #include "gdi/CFont.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -25,42 +28,22 @@ const int kLargePanelBit = 0x10;
 const int kExtensionBit = 0x02;
 const int kNoAnalogBit = 0x08;
 
-struct PanelPicture {
-    int modelCode;
-    UINT editing;
-    UINT running;
-};
-const PanelPicture kPanelPictures[] = {
-    {0, 139, 841},  {2, 842, 843},  {3, 844, 845},  {4, 846, 847},   {6, 848, 849},  {7, 850, 851},
-    {8, 853, 852},  {10, 854, 855}, {11, 856, 857}, {16, 858, 859},  {18, 860, 861}, {19, 862, 863},
-    {20, 864, 865}, {22, 866, 867}, {23, 868, 869}, {24, 870, 871},  {26, 872, 873}, {27, 874, 875},
-    {48, 876, 877}, {52, 878, 879}, {64, 880, 881}, {66, 882, 883},  {67, 884, 885}, {72, 892, 893},
-    {74, 894, 895}, {80, 886, 887}, {82, 888, 889}, {83, 890, 891},  {88, 896, 897}, {90, 898, 899},
-    {112, 900, 901},
-};
-
-// The picture of the model in the run state; 0 for a model without one.
-UINT PanelPictureId(int modelCode, BOOL running)
-{
-    for (const PanelPicture& picture : kPanelPictures)
-        if (picture.modelCode == modelCode)
-            return running ? picture.running : picture.editing;
-    return 0;
-}
-
 // The parts around the picture, by their ids.
-const UINT kExtensionPicture = 902;
-const UINT kIndicatorOn = 914;
-const UINT kIndicatorOff = 913;
-const UINT kExpansionStrips[3] = {915, 916, 917};
-const UINT kExpansionBlocks[3] = {918, 919, 920};
+using namespace LadderPanelPicture;
+const UINT kExtensionPicture = Display;
+const UINT kIndicatorOn = LedOn;
+const UINT kIndicatorOff = LedOff;
+const UINT kExpansionStrips[3] = {ExpansionBase1, ExpansionBase2, ExpansionBase3};
+const UINT kExpansionBlocks[3] = {Module1, Module2, Module3};
 const int kExpansionBlockX[3] = {282, 396, 510};
-const UINT kInputOn = 910;
-const UINT kInputOff = 909;
-const UINT kOutputOn = 912;
-const UINT kOutputOff = 911;
-const UINT kPressedKeys[3] = {903, 908, 906};
-const UINT kAnalogUnderline = 514;
+const UINT kInputOn = InputOn;
+const UINT kInputOff = InputOff;
+const UINT kOutputOn = OutputOn;
+const UINT kOutputOff = OutputOff;
+// An analog button held down: step, down, up.
+const UINT kPressedSpins[3] = {AnalogStepPressed, AnalogDownPressed, AnalogUpPressed};
+const CSize kPressedSpinSize(23, 15);
+const UINT kAnalogUnderline = Underline;
 
 // The display the panel is sized for when the screen is 800 pixels wide.
 const int kSmallDisplayWidth = 800;
@@ -119,7 +102,7 @@ void CQM5LADDERView::DrawPanelScreen(CDC* pDC)
         const bool large = (ModelCodeOf(GetDocument()) & kLargePanelBit) != 0;
         const int stripY = picture.bottom + 10 - (large && IsSmallDisplay(pDC) ? 33 : 0);
         DrawPanelTerminals((cx - 583) / 2 - (large ? 80 : 0), stripY);
-        DrawPressedKey();
+        DrawPressedSpin();
         DrawAnalogDisplays();
         if (m_nPanelMode == 1 && !m_bHmiValueEdit && m_nActiveHmiCount == 0 && m_nStatusPage >= 0
             && m_nStatusPage <= 8)
@@ -153,7 +136,7 @@ void CQM5LADDERView::DrawPanelScreen(CDC* pDC)
 void CQM5LADDERView::DrawPanelPicture(CDC*, const CRect& picture, BOOL running)
 {
     const int modelCode = ModelCodeOf(GetDocument());
-    if (const UINT id = PanelPictureId(modelCode, running); id && LoadViewBitmap(*m_pPictureBitmap, id))
+    if (const UINT id = UINT(LadderPanelPicture::PictureOf(modelCode, running)); id && LoadViewBitmap(*m_pPictureBitmap, id))
         CopyPanelPart(*m_pPictureBitmap, picture.left, picture.top);
     if (!(modelCode & kExtensionBit))
         return;
@@ -269,16 +252,18 @@ void CQM5LADDERView::RefreshFieldSelection()
         PanelRenderScreen(22);
 }
 
-void CQM5LADDERView::DrawPressedKey()
+void CQM5LADDERView::DrawPressedSpin()
 {
-    const int key = PressedKey();
-    if (key < 0)
+    const int spin = m_nPressedSpin;
+    if (spin < 0 || spin >= int(std::size(m_arcAnalogSpin)))
         return;
     CBitmap image;
-    if (!LoadViewBitmap(image, kPressedKeys[key % 3]))
+    if (!LoadViewBitmap(image, kPressedSpins[spin % 3]))
         return;
+    const RECT& place = m_arcAnalogSpin[spin];
     CBitmap* old = m_pSourceDC->SelectObject(&image);
-    m_pPanelDC->BitBlt(m_aptKeyImage[key].x, m_aptKeyImage[key].y, 23, 15, m_pSourceDC.get(), 0, 0, SRCCOPY);
+    m_pPanelDC->BitBlt(place.left, place.top, kPressedSpinSize.cx, kPressedSpinSize.cy, m_pSourceDC.get(), 0, 0,
+                       SRCCOPY);
     m_pSourceDC->SelectObject(old);
 }
 

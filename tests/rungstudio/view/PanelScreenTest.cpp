@@ -4,7 +4,6 @@
 // the analog read-outs, the live LCD pages and the one copy to the window.
 #include "LadderWindowFixture.h"
 
-#include "view/panel/CLadderLcdStandIn.h"
 
 #include "support/TestPictures.h"
 
@@ -66,6 +65,24 @@ private:
     std::map<UINT, CSize> m_sizes;
 };
 
+// Keeps the calls of the page builders, in order ("PanelRenderScreen 24").
+struct RecordingPanel : CLadderPanelStandIn {
+    void ShowStatusScreen() override { m_Calls.push_back("ShowStatusScreen"); }
+    void PanelRenderScreen(int screen) override
+    {
+        CString call;
+        call.Format("PanelRenderScreen %d", screen);
+        m_Calls.push_back(call);
+    }
+    void BuildBlockParamPage(char prefix, char letter, int number) override
+    {
+        CString call;
+        call.Format("BuildBlockParamPage %c%c %d", prefix, letter, number);
+        m_Calls.push_back(call);
+    }
+    std::vector<CString> m_Calls;
+};
+
 class PanelScreen : public LadderWindowFixture {
 protected:
     void SetUp() override
@@ -74,7 +91,7 @@ protected:
         m_backend.SetScreenSize(1024, 768);
         OpenWindow(1024, 700);
         m_view->SetBitmapSource(std::make_unique<StandInBitmaps>());
-        auto panel = std::make_unique<CLadderLcdStandIn>(*m_view);
+        auto panel = std::make_unique<RecordingPanel>();
         m_panel = panel.get();
         m_view->SetPanel(std::move(panel));
         m_view->m_ScreenSize = CSize(1020, 612);
@@ -101,7 +118,7 @@ protected:
     }
     std::vector<CString> Calls() const { return m_panel->m_Calls; }
 
-    CLadderLcdStandIn* m_panel = nullptr;
+    RecordingPanel* m_panel = nullptr;
 };
 
 TEST_F(PanelScreen, ThePictureFollowsTheModelAndTheRunState)
@@ -202,16 +219,15 @@ TEST_F(PanelScreen, TerminalsShowTheirStatesWhileRunning)
     EXPECT_EQ(Pixel(20, 20), kWhite);
 }
 
-TEST_F(PanelScreen, ThePressedKeyTakesItsImageByItsNumber)
+TEST_F(PanelScreen, TheHeldAnalogButtonTakesItsImageByItsKind)
 {
-    m_view->m_bKeyHeld = 1;
-    for (auto [key, image] : {std::pair{0, 903u}, {1, 908u}, {2, 906u}, {5, 906u}}) {
-        m_view->m_nHotKey = key;
-        m_view->m_aptKeyImage[key] = POINT{40 + 30 * key, 30};
+    for (auto [spin, image] : {std::pair{0, 903u}, {1, 908u}, {2, 906u}, {5, 906u}}) {
+        m_view->m_nPressedSpin = spin;
+        m_view->m_arcAnalogSpin[spin] = RECT{40 + 30 * spin, 30, 62 + 30 * spin, 44};
         Show(7, TRUE);
-        ExpectPart(image, 40 + 30 * key, 30, {23, 15});
+        ExpectPart(image, 40 + 30 * spin, 30, {23, 15});
     }
-    // Editing shows no pressed key.
+    // Editing shows no held button.
     Show(7, FALSE);
     EXPECT_EQ(Pixel(40 + 30 * 5, 30), kWhite);
 }
@@ -308,16 +324,13 @@ TEST_F(PanelScreen, RunningRebuildsTheElementPageAndTheStatusScreen)
     EXPECT_TRUE(Calls().empty());
 }
 
-TEST_F(PanelScreen, TheStatusStripAndTheStandInLcd)
+TEST_F(PanelScreen, TheStatusStrip)
 {
     Show(7, FALSE);
     EXPECT_TRUE(m_backend.WritePNG(m_view, TestPicturePath("ladder-panel-editing.png")));
     const int x0 = m_view->GridOriginX();
     EXPECT_GT(CountNear(CRect(x0 + 550, 0, x0 + 600, 16), RGB(0, 0, 255), 100), 0);
     EXPECT_GT(CountNear(CRect(x0 + 605, 0, x0 + 680, 16), RGB(0, 0, 255), 100), 0);
-    // The stand-in's LCD: 64 blank glyphs centred over the picture's top.
-    const int left = 378 + (263 - 160) / 2;
-    ExpectPart(279, left, 117 + 48, {160, 64});
 }
 
 TEST_F(PanelScreen, APaintReachesTheWindowInOneTransfer)

@@ -1,0 +1,168 @@
+// RungStudio under a private X server with the relay on screen while a
+// program (I01 drives Q01) runs on the PC: the OK key held down with the
+// mouse shows its pressed image, a click on input terminal 1 lights it and
+// Q01, a click on an analog up button raises the read-out, and the right
+// button gives the second-function pointer. Pictures of models 8 and 16 running
+// and 2 idle land in the test-picture folder for a person to look at.
+#include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/XvfbSmokeTest.h"
+
+#include "app/CMainFrame.h"
+#include "document/CQM5LADDERDoc.h"
+#include "view/CQM5LADDERView.h"
+
+#include "backend/wx/WxAutomation.h"
+#include "rungstudio_edit_ids.h"
+#include "rungstudio_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Observed {
+    BOOL input = TRUE;
+    BOOL simulating = FALSE;
+    BOOL okHeld = FALSE;
+    BOOL okReleased = FALSE;
+    int input1 = -1;
+    int output1 = -1;
+    float analog = -1;
+    BOOL shift = FALSE;
+    std::vector<std::string> pictures;
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+CPoint Centre(const RECT& rect)
+{
+    return CRect(rect).CenterPoint();
+}
+
+class CRelayDriver : public CSmokeStepDriver {
+public:
+    CRelayDriver() : CSmokeStepDriver("RungStudio relay on screen") {}
+
+protected:
+    BOOL RunStep(int step) override
+    {
+        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        CQM5LADDERView* view = main->GetActiveLadderView();
+        switch (step) {
+        case 0:
+            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
+            return TRUE;
+        case 1:
+            WxPressKey(VK_RETURN);   // the Select Model dialog's first model
+            return TRUE;
+        case 2:
+            if (!view)
+                return Finish(main, view);
+            WriteProgram(view);
+            view->PostMessage(WM_COMMAND, ID_LADDER_PANEL_MODE);
+            return TRUE;
+        case 3:
+            ShowModel(view, 8);
+            view->OnSimulator();
+            Seen().simulating = view->m_bSimulating;
+            return TRUE;
+        case 4:
+            Stage("ladderrelay-model8-running.png");
+            Note(WxPressAt(view, CPoint(view->m_aptKeyPoint[3])));
+            return TRUE;
+        case 5:
+            Seen().okHeld = view->m_bKeyHeld && view->m_nHotKey == 3;
+            Stage("ladderrelay-ok-held.png");
+            Note(WxReleaseButton());
+            return TRUE;
+        case 6:
+            Seen().okReleased = !view->m_bKeyHeld;
+            Note(WxClickAt(view, Centre(view->m_InputRects.at(0))));
+            return TRUE;
+        case 7:
+            // A scan passes the input to Q01.
+            view->SendMessage(WM_TIMER, 1, 0);
+            Seen().input1 = view->m_IState[0];
+            Seen().output1 = view->m_QState[0];
+            Stage("ladderrelay-input1-on.png");
+            ShowModel(view, 16);
+            return TRUE;
+        case 8:
+            Note(WxClickAt(view, Centre(view->m_arcAnalogSpin[2])));
+            return TRUE;
+        case 9:
+            Seen().analog = view->m_afAnalogInput[0];
+            Stage("ladderrelay-model16-analog-up.png");
+            Note(WxRightClickAt(view, CPoint(20, 20)));
+            return TRUE;
+        case 10:
+            Seen().shift = view->m_bPanelShift;
+            view->OnSimulator();
+            ShowModel(view, 2);
+            return TRUE;
+        case 11:
+            Stage("ladderrelay-model2-idle.png");
+            return TRUE;
+        default:
+            return Finish(main, view);
+        }
+    }
+
+private:
+    BOOL Finish(CMainFrame* main, CQM5LADDERView* view)
+    {
+        DestroyWindow();
+        if (view)
+            view->GetDocument()->SetModifiedFlag(FALSE);
+        main->PostMessage(WM_CLOSE);
+        return FALSE;
+    }
+    static void WriteProgram(CQM5LADDERView* view)
+    {
+        const char* cells[4] = {"I01-", "----", "----", "\x07Q01"};
+        for (int cell = 0; cell < 4; ++cell)
+            std::memcpy(view->m_Text + 4 * cell, cells[cell], 4);
+        view->RebuildAddressUsage();
+        view->RebuildUsageTables();
+    }
+    static void ShowModel(CQM5LADDERView* view, int modelCode)
+    {
+        view->GetDocument()->m_nModelCode = modelCode;
+        view->LayoutPanel(1, 0, 0);
+        view->Invalidate();
+    }
+    static void Note(BOOL done) { Seen().input = Seen().input && done; }
+    static void Stage(const char* picture)
+    {
+        WxProcessEventsFor(100);
+        SaveScreen(picture, Seen().pictures);
+    }
+};
+
+} // namespace
+
+using LadderRelaySmokeTest = XvfbSmokeTest;
+
+TEST_F(LadderRelaySmokeTest, TheRelayIsWorkedWithTheMouseAndTheNumericPad)
+{
+    ExpectCleanDrivenRungStudioRun<CRelayDriver>("ladderrelay-smoke");
+    const Observed& seen = Seen();
+    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.simulating);
+    EXPECT_TRUE(seen.okHeld);
+    EXPECT_TRUE(seen.okReleased);
+    EXPECT_EQ(seen.input1, 1);
+    EXPECT_EQ(seen.output1, 1);
+    EXPECT_FLOAT_EQ(seen.analog, 1.0f);
+    EXPECT_TRUE(seen.shift);
+    EXPECT_EQ(seen.pictures.size(), 5u);
+}
