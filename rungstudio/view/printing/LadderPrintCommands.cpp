@@ -5,6 +5,7 @@
 
 #include "dialogs/print/CPrintOptionsDlg.h"
 #include "dialogs/print/CProgramInfoDlg.h"
+#include "view/printing/LadderPrintTools.h"
 
 #include "rungstudio_print_ids.h"
 #include "ui/Afx.h"
@@ -57,7 +58,8 @@ void CQM5LADDERView::OnFilePrintPreview()
         m_msgDlg.DoModal();
         return;
     }
-    CView::OnFilePrintPreview();
+    if (!DoPrintPreview())
+        AfxMessageBox(PrintString(IDS_PRINT_PREVIEW_FAILED), MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CQM5LADDERView::OnProgramInfo()

@@ -138,6 +138,18 @@ TEST_F(PrintOptionsTest, PreviewWithoutAPrinterSaysSo)
     EXPECT_EQ(m_backend.GetPrintJobCount(), 0);
 }
 
+TEST_F(PrintOptionsTest, APreviewThatCannotStartSaysSo)
+{
+    m_backend.SetPrinterState(PrinterState::NoDevice);
+    std::vector<CString> boxes;
+    m_backend.SetMessageBoxAnswer([&](const CString& text, UINT) {
+        boxes.push_back(text);
+        return IDOK;
+    });
+    m_view->SendMessage(WM_COMMAND, ID_LADDER_PRINT_PREVIEW, 0);
+    EXPECT_EQ(boxes, std::vector<CString>{Text(IDS_PRINT_PREVIEW_FAILED)});
+}
+
 TEST_F(PrintOptionsTest, ProgramInformationKeepsEachTextWithinItsLimit)
 {
     std::strcpy(m_view->m_ProgramInfo[1], "Ann");
