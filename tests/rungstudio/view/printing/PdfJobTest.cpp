@@ -63,6 +63,19 @@ TEST_F(PdfJobTest, AProgramOfTwoLadderPagesWithListingAndHmiScreens)
         ASSERT_TRUE(pdf.Close());
     }
     EXPECT_EQ(CountPdfPages(path), 7);
+    // The same pages at the PDF's resolution (72 units an inch), pictured.
+    const char* const pictures[] = {"ladder-print-job-1.png", "ladder-print-job-3.png", "ladder-print-job-4.png"};
+    const UINT pages[] = {1, 3, 4};
+    for (int i = 0; i < 3; ++i) {
+        CImageDC picture(a4Width, a4Height);
+        picture.SetPrinting(TRUE);
+        picture.SetDeviceCaps(HORZRES, a4Width);
+        picture.SetDeviceCaps(VERTRES, a4Height);
+        picture.SetDeviceCaps(HORZSIZE, 210);
+        picture.SetDeviceCaps(VERTSIZE, 297);
+        m_view->PrintPage(&picture, &info, pages[i]);
+        SaveTestPicture(picture, pictures[i]);
+    }
 }
 
 } // namespace
