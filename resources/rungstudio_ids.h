@@ -45,8 +45,9 @@
 #define IDS_LADDER_LINK_CLOSED    61632
 #define IDS_LADDER_SAVE_MODIFIED  61699
 #define IDS_LADDER_BRAND          61737
-#define IDS_LADDER_CAPACITY_FULL  61740
-#define IDS_LADDER_CAPACITY_SMALL 61741
+/* Select Model's capacity entries; 61740 and 61741 are the listing's labels. */
+#define IDS_LADDER_CAPACITY_FULL  61782
+#define IDS_LADDER_CAPACITY_SMALL 61783
 
 /* ---- Application and frames ---------------------------------------------- */
 #define IDR_LADDER_MAINFRAME      128   /* main frame: title, menu, accelerators, toolbar */

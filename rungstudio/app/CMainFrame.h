@@ -6,13 +6,17 @@
 #include "app/CToolBarEx.h"
 #include "document/CLadderStatusPanes.h"
 #include "view/commands/CLadderFrameBars.h"
+#include "view/printing/CLadderPrintingFrame.h"
 
 #include "ui/docview/CMDIFrameWnd.h"
 #include "ui/docview/CStatusBar.h"
 
 class CQM5LADDERView;
 
-class CMainFrame : public CMDIFrameWnd, public CLadderStatusPanes, public CLadderFrameBars {
+class CMainFrame : public CMDIFrameWnd,
+                   public CLadderStatusPanes,
+                   public CLadderFrameBars,
+                   public CLadderPrintingFrame {
     DECLARE_DYNCREATE(CMainFrame)
 public:
     static constexpr int kStatusPanes = 6;
@@ -40,6 +44,7 @@ public:
     CToolBarEx m_wndToolBar3;
     CToolBarEx m_wndToolBar4;
     BOOL m_bPrinting = FALSE;
+    void SetPrinting(BOOL printing) override { m_bPrinting = printing; }
     BOOL m_bBottomBarsVisible = TRUE;
 
 private:

@@ -17,6 +17,7 @@
 #include "view/panel/CLadderPanelState.h"
 #include "view/panel/CLadderRelayPanel.h"
 #include "view/toolwindows/CLadderToolWindows.h"
+#include "view/printing/CLadderPrintState.h"
 #include "view/find/CLadderFindWindows.h"
 #include "dialogs/find/CHitRecord.h"
 #include "view/link/CLadderLinkState.h"
@@ -44,6 +45,8 @@ class HmiCellWriter;
 class CLadderLinkComPortDlg;
 class CLadderRelayImage;
 class CQM5LADDERDoc;
+class LadderPageUnits;
+struct LadderPrintTools;
 struct LadderGridGeometry;
 struct LadderSymbolPens;
 struct VisibleLines;
@@ -59,7 +62,8 @@ class CQM5LADDERView : public CScrollView,
                        public CLadderLinkState,
                        public CLadderUndoHistory,
                        public CLadderGridMarks,
-                       public CLadderRowClipboard {
+                       public CLadderRowClipboard,
+                       public CLadderPrintState {
     DECLARE_DYNCREATE(CQM5LADDERView)
 public:
     CQM5LADDERView();
@@ -413,6 +417,43 @@ public:
     void OnUpdateBlockCopyCut(CCmdUI* pCmdUI);
     void OnUpdateBlockPaste(CCmdUI* pCmdUI);
 
+    // ---- Printing (view/printing) -------------------------------------------
+    // The job's preparation: the range, the listing, the link marks, the
+    // rendered HMI screens and the page count, on portrait paper of the
+    // chosen size. No job without a printer that can be opened.
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    // The main frame knows a job or preview runs between these two.
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    // One page of the job: ladder, listing or HMI page, with the title
+    // block when it is chosen; the 6-cell layout's ladder pages come from
+    // OnPrintSixCell.
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrintSixCell(CDC* pDC, CPrintInfo* pInfo);
+    void PrintListingPage(CDC* pDC, int page, int startRow, int x0, int yc);
+    // The lines of one kind from the index on, from the row on, under the
+    // kind's heading; returns the row after the last line printed.
+    int PrintListingGroup(CDC* pDC, int kind, int first, int x0, int yc, int row);
+    // Index of the last line of the kind's listing not above the number.
+    int FindListingPosition(int kind, int number) const;
+    // The listing of every listed coil of the grid, into m_PrintLines;
+    // returns the lines listed.
+    int BuildPrintListing();
+    // The last display line the range ends at when it is not set: the last
+    // program line that is not empty, or a comment line below it when
+    // comment lines are printed.
+    int DefaultPrintLastLine() const;
+    // The job's pages by kind for the range and options in force.
+    PageCounts CountPrintPages(int listingLines) const;
+    int CountLadderPages() const;
+    void MarkPrintedLinks();
+    // File commands: the print options, then the job (57607); the preview
+    // (57609); the program information texts (32824).
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnProgramInfo();
+    void OnUpdateProgramInfo(CCmdUI* pCmdUI);
+
     // ---- The emulated LCD's characters ------------------------------------
     static constexpr int kGlyphTableSize = 256;
     static constexpr int kCharCodeCount = 215;
@@ -512,6 +553,17 @@ private:
     void ChooseHmiMessage();
     void RunStimulusAction(int rule);
     void ArmStimulusTimer(const FiredStimulusRule& rule);
+
+    // Steps of printing (view/printing).
+    void PrintJobPage(CDC* pDC, CPrintInfo* pInfo);
+    void PrintTitleBlock(CDC* pDC, const LadderPageUnits& u, LadderPrintTools& tools, int page, int lastPage);
+    void PrintLadderPage(CDC* pDC, const LadderPageUnits& u, LadderPrintTools& tools, int page, int ladderPages);
+    void PrintCommentLine(CDC* pDC, const LadderPageUnits& u, LadderPrintTools& tools, int line, double a);
+    void PrintProgramRow(CDC* pDC, const LadderPageUnits& u, LadderPrintTools& tools, int row, double a);
+    void PrintLineLinks(CDC* pDC, const LadderPageUnits& u, LadderPrintTools& tools, int markIndex,
+                        bool firstOnPage, bool continues, double a);
+    void PrintListingFrame(CDC* pDC, const LadderPageUnits& u, LadderPrintTools& tools, int page);
+    void PrintHmiPage(CDC* pDC, const LadderPageUnits& u, LadderPrintTools& tools, int page);
 
     // Steps of HMI rendering (view/hmi).
     void RenderHmiScreen(int screen);

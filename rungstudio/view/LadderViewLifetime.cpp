@@ -8,6 +8,7 @@
 #include "view/commands/ViewCommandMessageMap.h"
 #include "view/find/FindMessageMap.h"
 #include "view/panel/PanelGlyphs.h"
+#include "view/printing/PrintMessageMap.h"
 
 #include "gdi/ScreenCaps.h"
 #include "link/CLinkPort.h"
@@ -45,6 +46,7 @@ BEGIN_MESSAGE_MAP(CQM5LADDERView, CScrollView)
     ON_COMMAND(ID_LADDER_ANALOG_OUTPUT, OnAnalogOutput)
     ON_UPDATE_COMMAND_UI(ID_LADDER_ANALOG_OUTPUT, OnUpdateMonitorLocked)
     FIND_MESSAGE_ENTRIES
+    PRINT_MESSAGE_ENTRIES
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
@@ -120,6 +122,10 @@ void CQM5LADDERView::ResetForNewDocument()
     DestroyToolWindows();
     ResetProgramModel();
     SetViewDefaults();
+    // The print options stay; the range follows the new program.
+    m_bPrintRangeSet = 0;
+    m_nPrintFirstLine = 1;
+    m_nPrintLastLine = g_RowCount;
     g_pMonitorView = this;
     CreateToolWindows();
     CreatePanelDrawingObjects();

@@ -454,12 +454,18 @@ BOOL CHeadlessBackend::ShowHelp(const CString& helpFile, const CString& topic)
 }
 
 namespace {
-// The page picture of the paper the job asks for (A4 unless A3 or A5), at
-// 96 dots per inch, turned when it asks for landscape.
+const int kPageDpi = 96;
+const int kLetterWidth = 816;
+const int kLetterHeight = 1056;
+
+// The page picture of the paper the job asks for (A4 unless Letter, A3 or
+// A5), at 96 dots per inch, turned when it asks for landscape.
 CSize HeadlessPageSize(const CPrintInfo& info)
 {
     CSize size(kPageWidth, kPageHeight);
-    if (info.m_nPaperSize == DMPAPER_A3)
+    if (info.m_nPaperSize == DMPAPER_LETTER)
+        size = CSize(kLetterWidth, kLetterHeight);
+    else if (info.m_nPaperSize == DMPAPER_A3)
         size = CSize(kPageHeight, kPageWidth * 2);
     else if (info.m_nPaperSize == DMPAPER_A5)
         size = CSize(kPageHeight / 2, kPageWidth);
@@ -479,6 +485,13 @@ BOOL CHeadlessBackend::RunPrintJob(CView* view, CPrintInfo& info)
     const CSize size = HeadlessPageSize(info);
     CImageDC page(size.cx, size.cy);
     page.SetPrinting(TRUE);
+    // The page tells its size in millimetres, as a printer does.
+    page.SetDeviceCaps(HORZRES, size.cx);
+    page.SetDeviceCaps(VERTRES, size.cy);
+    page.SetDeviceCaps(LOGPIXELSX, kPageDpi);
+    page.SetDeviceCaps(LOGPIXELSY, kPageDpi);
+    page.SetDeviceCaps(HORZSIZE, int(size.cx * 254 / (10 * kPageDpi)));
+    page.SetDeviceCaps(VERTSIZE, int(size.cy * 254 / (10 * kPageDpi)));
     info.m_rectDraw = CRect(0, 0, size.cx, size.cy);
     view->BeginPrintJob(&page, &info);
     int printed = 0;

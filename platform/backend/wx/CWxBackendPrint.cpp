@@ -25,7 +25,8 @@ wxPrintDialogData PrintDataFor(const CPrintInfo& info)
     wxPrintData data;
     if (info.m_nOrientation)
         data.SetOrientation(info.m_nOrientation == DMORIENT_LANDSCAPE ? wxLANDSCAPE : wxPORTRAIT);
-    const wxPaperSize paper = info.m_nPaperSize == DMPAPER_A3   ? wxPAPER_A3
+    const wxPaperSize paper = info.m_nPaperSize == DMPAPER_LETTER ? wxPAPER_LETTER
+                              : info.m_nPaperSize == DMPAPER_A3 ? wxPAPER_A3
                               : info.m_nPaperSize == DMPAPER_A5 ? wxPAPER_A5
                               : info.m_nPaperSize == DMPAPER_A4 ? wxPAPER_A4
                                                                 : wxPAPER_NONE;

@@ -13,7 +13,7 @@ enum class PrinterState {
 
 // Paper and orientation a view asks of the job (the printer's own when 0).
 enum : int { DMORIENT_PORTRAIT = 1, DMORIENT_LANDSCAPE = 2 };
-enum : int { DMPAPER_A3 = 8, DMPAPER_A4 = 9, DMPAPER_A5 = 11 };
+enum : int { DMPAPER_LETTER = 1, DMPAPER_A3 = 8, DMPAPER_A4 = 9, DMPAPER_A5 = 11 };
 
 class CPrintInfo {
 public:

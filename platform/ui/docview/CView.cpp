@@ -141,14 +141,14 @@ void CView::EndPrintJob(CDC* pDC, CPrintInfo* pInfo)
     OnEndPrinting(pDC, pInfo);
 }
 
-void CView::RunPrintJob(BOOL bPreview)
+BOOL CView::RunPrintJob(BOOL bPreview)
 {
     CPrintInfo info;
     info.m_bPreview = bPreview;
     if (!OnPreparePrinting(&info))
-        return;
-    if (CUiBackend* backend = AfxGetBackend())
-        backend->RunPrintJob(this, info);
+        return FALSE;
+    CUiBackend* backend = AfxGetBackend();
+    return backend && backend->RunPrintJob(this, info);
 }
 
 void CView::OnFilePrint()
@@ -158,5 +158,10 @@ void CView::OnFilePrint()
 
 void CView::OnFilePrintPreview()
 {
-    RunPrintJob(TRUE);
+    DoPrintPreview();
+}
+
+BOOL CView::DoPrintPreview()
+{
+    return RunPrintJob(TRUE);
 }

@@ -44,6 +44,8 @@ public:
 
     void OnFilePrint();
     void OnFilePrintPreview();
+    // Starts the preview; FALSE when it could not start.
+    BOOL DoPrintPreview();
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, void* pHandlerInfo) override;
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -58,7 +60,7 @@ protected:
     CDocument* m_pDocument = nullptr;
 
 private:
-    void RunPrintJob(BOOL bPreview);
+    BOOL RunPrintJob(BOOL bPreview);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -1,0 +1,350 @@
+#include "view/printing/LadderListing.h"
+
+#include "view/printing/LadderPrintTools.h"
+
+#include "grid/CLadderGrid.h"
+#include "operands/OperandCodes.h"
+#include "operands/OperandKinds.h"
+#include "protocol/HexDigits.h"
+#include "rungstudio_print_ids.h"
+#include "rungstudio_register_page_ids.h"
+
+#include <initializer_list>
+
+const int kListingKinds[kListingKindCount] = {kKindTimer, kKindCounter, kKindCompare, kKindClock, kKindHmi,
+                                              kKindAddSub, kKindMulDiv,  kKindShift,   kKindPid,   kKindMux,
+                                              kKindRamp,   kKindDataReg, kKindModbus};
+
+namespace {
+const int kModeNameEnd = 0;
+
+// Mode names by mode; a mode past the table lists its number alone.
+const UINT kTimerModes[] = {IDS_LISTING_NO_MODE, 61460, 61461, 61462, 61463, 61464, 61465, 61466, kModeNameEnd};
+const UINT kCounterModes[] = {IDS_LISTING_NO_MODE, 61468, 61469, 61470, 61471, 61472, 61473, 61474, 61475,
+                              kModeNameEnd};
+const UINT kClockModes[] = {IDS_LISTING_NO_MODE, 61480, 61481, 61482, 61483, kModeNameEnd};
+const UINT kCompareModes[] = {61493, 61494, 61495, 61496, 61497, 61498, 61685, 61686, kModeNameEnd};
+const UINT kHmiModes[] = {61493, 61499, 61500, 61657, 61658, 61509, 61510, kModeNameEnd};
+const UINT kModbusModes[] = {IDS_LADDER_MU_FUNCTION_1, IDS_LADDER_MU_FUNCTION_2, IDS_LADDER_MU_FUNCTION_3,
+                             IDS_LADDER_MU_FUNCTION_4, IDS_LADDER_MU_FUNCTION_5, IDS_LADDER_MU_FUNCTION_6,
+                             kModeNameEnd};
+const UINT kWeekdayFirst = 61486;
+const int kDaysInWeek = 7;
+
+CString ModeName(const UINT* names, int mode)
+{
+    for (int i = 0; names[i] != kModeNameEnd; ++i) {
+        if (i == mode)
+            return PrintString(names[i]);
+    }
+    return CString();
+}
+
+template <typename... Args>
+CString Format(const char* format, Args... args)
+{
+    CString text;
+    text.Format(format, args...);
+    return text;
+}
+
+// An operand field of three record bytes that need not lie together.
+CString Op(const BYTE* record, int a, int b, int c, int width, int form)
+{
+    const BYTE field[3] = {record[a], record[b], record[c]};
+    return FormatProgramOperand(field, width, form);
+}
+CString Value(const BYTE* record, int first)
+{
+    return Op(record, first, first + 1, first + 2, 5, 2);
+}
+
+// A contact operand of two record bytes, "Low" for the constant low input.
+CString Contact(BYTE letter, BYTE number)
+{
+    return letter == 'L' ? CString("Low") : Format("%c%.2X", letter, number);
+}
+CString ContactLower(BYTE letter, BYTE number)
+{
+    return letter == 'L' ? CString("Low") : Format("%c%.2x", letter, number);
+}
+CString ContactSpaced(BYTE letter, BYTE number)
+{
+    return ContactLower(letter, number) + " ";
+}
+
+CString Head(const char* letters, int n, int mode, const UINT* names)
+{
+    return Format("%s%.2X;", letters, n) + Format("%d:", mode) + ModeName(names, mode) + ";";
+}
+
+int Mode(const BYTE* record)
+{
+    return record[1] >> 4;
+}
+
+// A value with a decimal point after `digits` characters.
+CString WithPoint(CString text, int digits)
+{
+    return text.Left(digits) + "." + text.Mid(digits);
+}
+
+CString TimerLine(const BYTE* record, int n)
+{
+    const int mode = Mode(record);
+    const int unit = record[1] & 0x0F;
+    CString preset = Op(record, 2, 3, 6, 4, 1);
+    if ((unit == 1 || unit == 2) && !preset.IsEmpty() && preset[0] >= '0' && preset[0] <= '9')
+        preset = WithPoint(preset, unit + 1);
+    CString line = Head("T", n, mode, kTimerModes) + preset + (unit == 4 ? " min" : " sec");
+    if (mode == 2 || mode == 3 || mode == 4 || mode == 6 || mode == 7)
+        line += " " + PrintString(IDS_LISTING_RESET_IN) + Contact(record[4], record[5]);
+    return line;
+}
+
+CString HighSpeedInput(const BYTE* record)
+{
+    return Format("I0%c", '0' + (record[1] & 0x0F));
+}
+
+CString CounterLine(const BYTE* record, BYTE extra, int n)
+{
+    const int mode = Mode(record);
+    CString line = Head("C", n, mode, kCounterModes);
+    if (mode <= 7)
+        line += Op(record, 2, 3, 8, 6, 1);
+    if (mode <= 6) {
+        line += " " + PrintString(IDS_LISTING_DIRECTION) + Contact(record[4], record[5]) + "," + PrintString(IDS_LISTING_RESET_IN) +
+                Contact(record[6], record[7]);
+    } else if (mode == 7) {
+        const CString reset = record[6] == 'L' ? CString("Low") : Format("%c%c", record[6], record[7]);
+        line += " " + PrintString(IDS_LISTING_RESET_IN) + reset + "," + PrintString(IDS_LISTING_INPUT) + HighSpeedInput(record);
+    } else if (mode == 8) {
+        const BYTE gateField[3] = {record[8], record[9], extra};
+        CString gate = FormatProgramOperand(gateField, 4, 1);
+        if (gate.GetLength() == 4)
+            gate = WithPoint(gate, 2);
+        line += gate + " " + Op(record, 2, 3, 6, 6, 1) + " " + Op(record, 4, 5, 7, 6, 1) + ",I:" +
+                HighSpeedInput(record);
+    }
+    return line;
+}
+
+CString CompareOperand(BYTE registerClass, BYTE number)
+{
+    const CString name = OperandTypeName(registerClass & 0x0F);
+    return (registerClass & 0xF0) >= 0xA0 ? name + Format("%.2X", number)
+                                          : name + Format("%.2X.%.2X", registerClass, number);
+}
+
+CString CompareLine(const BYTE* record, int n)
+{
+    const int mode = Mode(record);
+    CString line = Head("G", n, mode, kCompareModes);
+    if (mode == 0)
+        return line + " ;";
+    const CString reference = Op(record, 2, 3, 8, 4, 1);
+    line += reference.GetLength() < 4 ? reference + "  V " : WithPoint(reference, 2) + "V ";
+    line += "Ax:" + CompareOperand(record[6], record[4]) + " Ay:";
+    if (mode <= 3)
+        line += CompareOperand(record[7], record[5]);
+    return line;
+}
+
+CString Weekday(int day)
+{
+    return PrintString(kWeekdayFirst + UINT(day % kDaysInWeek));
+}
+
+CString ClockLine(const BYTE* record, int n)
+{
+    const int mode = Mode(record);
+    CString line = Head("R", n, mode, kClockModes);
+    auto pair = [&](const char* format, int a, int b) {
+        return Format(format, BcdToBinary(record[a]), BcdToBinary(record[b]));
+    };
+    const BYTE kind = record[1];
+    if (kind < 0x10)
+        line += " ;";
+    else if (kind < 0x30)
+        line += Weekday(record[2]) + "-" + Weekday(record[3]) + " " + pair("%.2d:%.2d", 4, 5) + " " +
+                pair("%.2d:%.2d", 6, 7);
+    else if (kind < 0x40)
+        line += pair("%.2d-%.2d", 2, 3) + " " + pair("%.2d.%.2d", 4, 5) + " " + pair("%.2d.%.2d", 6, 7);
+    else if (kind < 0x50)
+        line += Weekday(record[3]) + " " +
+                Format("%.2d:%.2d:%.2d", BcdToBinary(record[4]), BcdToBinary(record[5]), BcdToBinary(record[7]));
+    return line;
+}
+
+CString ArithmeticLine(const char* letters, const BYTE* record, int n)
+{
+    CString line = Format("%s%.2X;", letters, n) + PrintString(IDS_LISTING_FLAG);
+    if (record[10] == 0)
+        line += "Nop;";
+    else
+        line += CString(record[10] == 1 ? "M" : "N") + Format("%.2X;", record[11]);
+    return line + "V1:" + Value(record, 1) + " V2:" + Value(record, 4) + " V3:" + Value(record, 7) + " ";
+}
+
+CString ShiftLine(const BYTE* record, int n)
+{
+    return Format("S%.2X;", n) + PrintString(IDS_LISTING_SHIFT_BITS) + Format("%d;", record[1]) +
+           PrintString(IDS_LISTING_SHIFT_PULSE) + ContactSpaced(record[4], record[5]) + PrintString(IDS_LISTING_SHIFT_OUTPUT) +
+           Format("%c%.2x", record[2], record[3]);
+}
+
+CString PidLine(const BYTE* record, int n)
+{
+    return Format("PI%.2X;", n) + "SV:" + Value(record, 2) + " PV:" + Value(record, 5) + " Ts:" + Value(record, 8) +
+           ";Kp:" + Value(record, 11) + " Ti:" + Value(record, 14) + " Td:" + Value(record, 17);
+}
+
+CString MuxLine(const BYTE* record, int n)
+{
+    CString line = Format("MX%.2X;", n) + "S1:" + ContactSpaced(record[14], record[15]) + "S2:" +
+                   ContactLower(record[16], record[17]) + ";";
+    for (int i = 0; i < 4; ++i)
+        line += Format("V%d:", i) + Value(record, 2 + 3 * i) + " ";
+    return line;
+}
+
+std::vector<CString> RampLines(const BYTE* record, int n)
+{
+    const int mode = Mode(record);
+    const bool first = mode == 1;
+    const CString level = PrintString(IDS_LISTING_RAMP_LEVEL);
+    CString flag;
+    if (record[27] == 0)
+        flag = "Nop ";
+    else if (record[27] == 1)
+        flag = Format("M%.2X ", record[28]);
+    else if (record[27] == 2)
+        flag = Format("N%.2X ", record[28]);
+    const CString one = Format("AR%.2X;", n) + Format("%d:", mode) +
+                        PrintString(first ? IDS_LISTING_RAMP_MODE_1 : IDS_LISTING_RAMP_MODE_2) + ";" +
+                        PrintString(IDS_LISTING_FLAG) + flag + (first ? "Sel" : "Sel1") + ":" +
+                        ContactSpaced(record[23], record[24]) + (first ? "St" : "Sel2") + ":" +
+                        ContactLower(record[25], record[26]);
+    const CString two = Format("AR%.2X;", n) + level + (first ? "1:" : "0:") + Value(record, 2) + " " + level +
+                        (first ? "2:" : "1:") + Value(record, 5) + ";" +
+                        (first ? PrintString(IDS_LISTING_RAMP_MAXIMUM) : level + "2") + ":" + Value(record, 8) + " " +
+                        (first ? PrintString(IDS_LISTING_RAMP_START) : level + "3") + ":" + Value(record, 11);
+    CString three = Format("AR%.2X; ;", n) + PrintString(first ? IDS_LISTING_RAMP_RATE : IDS_LISTING_RAMP_MAXIMUM) + ":" +
+                    Value(record, 14) + " " + PrintString(first ? IDS_LISTING_RAMP_SCALE : IDS_LISTING_RAMP_TIME) + ":" +
+                    Value(record, 17);
+    if (first)
+        three += " " + PrintString(IDS_LISTING_RAMP_OFFSET) + ":" + Value(record, 20);
+    return {one, two, three};
+}
+
+CString ModbusLine(const BYTE* record, int n)
+{
+    const int mode = Mode(record);
+    const int station = (record[9] & 0x0F) + (record[9] >> 4) * 10 + record[8] * 100;
+    CString line = Head("MU", n, mode, kModbusModes) + "ID:" + Format("%.2X,", station) + "Add.:";
+    if (record[2] == 0x80)
+        line += Value(record, 2);
+    else
+        line += Format("%.4X", BcdToBinary(record[4]) + BcdToBinary(record[3]) * 100 + record[2] * 10000);
+    return line + ",Data:" + Format("DR%.2X", record[6]);
+}
+
+bool IsTwoLetterKind(int kind)
+{
+    return kind == kKindAddSub || kind == kKindMulDiv || kind == kKindPid || kind == kKindMux ||
+           kind == kKindRamp || kind == kKindDataReg || kind == kKindModbus;
+}
+} // namespace
+
+int ListingOrderOfKind(int kind)
+{
+    for (int i = 0; i < kListingKindCount; ++i) {
+        if (kListingKinds[i] == kind)
+            return i;
+    }
+    return -1;
+}
+
+int ListingKindOfCoil(const char* coil)
+{
+    const char before = coil[0];
+    switch (coil[1]) {
+    case 'T': return kKindTimer;
+    case 'C': return kKindCounter;
+    case 'G': return kKindCompare;
+    case 'H': return kKindHmi;
+    case 'D': return kKindMulDiv;
+    case 'I': return kKindPid;
+    case 'X': return kKindMux;
+    case 'U': return kKindModbus;
+    case 'S': return before == 'A' ? kKindAddSub : kKindShift;
+    case 'R': return before == 'A' ? kKindRamp : before == 'D' ? kKindDataReg : kKindClock;
+    default: return 0;
+    }
+}
+
+int ListingLineNumber(const CString& line, int kind)
+{
+    const int first = IsTwoLetterKind(kind) ? 2 : 1;
+    if (line.GetLength() < first + 2)
+        return 0;
+    return HexCharValue(line[first]) * 16 + HexCharValue(line[first + 1]);
+}
+
+int FindListingPosition(const std::vector<CString>& lines, int kind, int number)
+{
+    int found = -1;
+    for (int i = 0; i < int(lines.size()); ++i) {
+        if (ListingLineNumber(lines[size_t(i)], kind) <= number)
+            found = i;
+    }
+    return found;
+}
+
+std::vector<CString> ListingLinesOf(const CLadderGrid& grid, int kind, int n)
+{
+    auto one = [](const BYTE* record, auto line) {
+        return record ? std::vector<CString>{line(record)} : std::vector<CString>{};
+    };
+    switch (kind) {
+    case kKindTimer: {
+        const BYTE* record = grid.m_TimerTable.Record(n);
+        if (!record)
+            return {};
+        std::vector<CString> lines{TimerLine(record, n)};
+        // A mode-7 timer runs as a pair with the next one.
+        const BYTE* next = grid.m_TimerTable.Record(n + 1);
+        if (Mode(record) == 7 && next)
+            lines.push_back(TimerLine(next, n + 1));
+        return lines;
+    }
+    case kKindCounter: {
+        const BYTE* record = grid.m_CounterTable.Record(n);
+        return record ? std::vector<CString>{CounterLine(record, grid.m_CounterExtra[n - 1], n)}
+                      : std::vector<CString>{};
+    }
+    case kKindCompare: return one(grid.m_CompareTable.Record(n), [n](const BYTE* r) { return CompareLine(r, n); });
+    case kKindClock: return one(grid.m_RtcTable.Record(n), [n](const BYTE* r) { return ClockLine(r, n); });
+    case kKindHmi:
+        return one(grid.m_HmiTable.Record(n), [n](const BYTE* r) {
+            return Format("H%.2X;", n) + Format("%d:", Mode(r)) + ModeName(kHmiModes, Mode(r)) + "; ";
+        });
+    case kKindAddSub:
+        return one(grid.m_AddSubTable.Record(n), [n](const BYTE* r) { return ArithmeticLine("AS", r, n); });
+    case kKindMulDiv:
+        return one(grid.m_MulDivTable.Record(n), [n](const BYTE* r) { return ArithmeticLine("MD", r, n); });
+    case kKindShift: return one(grid.m_ShiftRecord.Record(1), [n](const BYTE* r) { return ShiftLine(r, n); });
+    case kKindPid: return one(grid.m_PidTable.Record(n), [n](const BYTE* r) { return PidLine(r, n); });
+    case kKindMux: return one(grid.m_MuxTable.Record(n), [n](const BYTE* r) { return MuxLine(r, n); });
+    case kKindRamp: {
+        const BYTE* record = grid.m_RampTable.Record(n);
+        return record ? RampLines(record, n) : std::vector<CString>{};
+    }
+    case kKindDataReg:
+        return one(grid.m_DataRegTable.Record(n),
+                   [n](const BYTE* r) { return Format("DR%.2X; ;", n) + Value(r, 1); });
+    case kKindModbus: return one(grid.m_ModbusTable.Record(n), [n](const BYTE* r) { return ModbusLine(r, n); });
+    default: return {};
+    }
+}

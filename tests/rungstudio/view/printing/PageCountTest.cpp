@@ -1,0 +1,117 @@
+// How many pages a prepared job has: ladder pages by the range and the
+// title block, listing pages as pages hold them, HMI pages by capacity; and
+// where the range ends when the user has not set it.
+#include "PrintFixture.h"
+
+#include "view/printing/CLadderPrintingFrame.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using PageCountTest = PrintFixture;
+
+TEST_F(PageCountTest, AnEmptyGridPrintsNothing)
+{
+    OnlyLadder();
+    EXPECT_EQ(PreparedPages(), 0);
+    EXPECT_EQ(m_view->m_nPrintLastLine, 0);
+}
+
+TEST_F(PageCountTest, LadderPagesHoldTwelveLinesWithTheTitleBlockAndSixteenWithout)
+{
+    OnlyLadder();
+    SetRange(1, 25);
+    EXPECT_EQ(PreparedPages(), 3);
+    EXPECT_EQ(m_view->m_nPrintLinesPerPage, 12);
+    m_view->m_bPrintTitleBlock = 0;
+    EXPECT_EQ(PreparedPages(), 2);
+    EXPECT_EQ(m_view->m_nPrintLinesPerPage, 16);
+    // A first line after the last still gives one page.
+    SetRange(10, 5);
+    EXPECT_EQ(PreparedPages(), 1);
+}
+
+TEST_F(PageCountTest, ListingPagesAreCountedAsPagesHoldThem)
+{
+    m_view->m_bPrintHmiScreens = 0;
+    const struct {
+        int lines;
+        int pages;
+    } cases[] = {{0, 0}, {46, 1}, {47, 2}, {93, 2}, {94, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        ListDataRegisters(c.lines);
+        m_view->m_nPrintLastLine = 0;
+        SetRange(0, 0);
+        EXPECT_EQ(PreparedPages(), c.pages);
+    }
+}
+
+TEST_F(PageCountTest, HmiScreensTakeFourPagesOrTwoWithTheCompactCapacity)
+{
+    m_view->m_bPrintParameters = 0;
+    EXPECT_EQ(PreparedPages(), 4);
+    m_view->m_nCapacityMode = 1;
+    EXPECT_EQ(PreparedPages(), 2);
+}
+
+TEST_F(PageCountTest, TheRangeEndsAtTheLastProgramLineOrACommentLineBelowIt)
+{
+    OnlyLadder();
+    PutContact(2, 0, "I01");
+    PutCommentLine(6, "below the program");
+    EXPECT_EQ(m_view->DefaultPrintLastLine(), 7);
+    PreparedPages();
+    EXPECT_EQ(m_view->m_nPrintLastLine, 7);
+    m_view->m_bPrintCommentLines = 0;
+    EXPECT_EQ(m_view->DefaultPrintLastLine(), 3);
+    // Once the options were confirmed the range stays as it was set.
+    SetRange(1, 40);
+    PreparedPages();
+    EXPECT_EQ(m_view->m_nPrintLastLine, 40);
+}
+
+TEST_F(PageCountTest, LinkMarksFollowProgramRowsOrDisplayLines)
+{
+    OnlyLadder();
+    m_view->m_Link[2 * 16 + 1 * kCellWidth + 2] = kLinkToRowAbove;  // row 2, boundary 1
+    PutCommentLine(2, "between");
+    PutCommentLine(2, "two of them");
+    PreparedPages();
+    // Display lines 2 and 3 are comment lines right above row 2 (line 4).
+    for (int line : {2, 3, 4})
+        EXPECT_EQ(m_view->m_PrintLinkMarks[line][1], 1) << line;
+    EXPECT_EQ(m_view->m_PrintLinkMarks[5][1], 0);
+    EXPECT_EQ(m_view->m_PrintLinkMarks[1][1], 0);
+    m_view->m_bPrintCommentLines = 0;
+    PreparedPages();
+    EXPECT_EQ(m_view->m_PrintLinkMarks[2][1], 1);
+    EXPECT_EQ(m_view->m_PrintLinkMarks[4][1], 0);
+}
+
+TEST_F(PageCountTest, TheJobAsksForPortraitPaperOfTheChosenSizeAndTellsTheMainFrame)
+{
+    struct Frame : CWnd, CLadderPrintingFrame {
+        void SetPrinting(BOOL printing) override { states.push_back(printing); }
+        std::vector<BOOL> states;
+    } frame;
+    m_app.m_pMainWnd = &frame;
+    m_view->m_nPaperSize = 8;
+    PreparedPages();
+    EXPECT_EQ(m_info.m_nOrientation, DMORIENT_PORTRAIT);
+    EXPECT_EQ(m_info.m_nPaperSize, DMPAPER_A3);
+    m_view->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+    EXPECT_EQ(frame.states, (std::vector<BOOL>{TRUE, FALSE}));
+    m_app.m_pMainWnd = &m_frame;
+}
+
+TEST_F(PageCountTest, APrinterThatCannotBeOpenedStartsNoJob)
+{
+    m_backend.SetPrinterState(PrinterState::NoDevice);
+    CPrintInfo info;
+    EXPECT_FALSE(m_view->OnPreparePrinting(&info));
+}
+
+} // namespace

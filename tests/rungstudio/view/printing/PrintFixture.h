@@ -1,0 +1,122 @@
+#pragma once
+// A ladder view in a window, with helpers for its print job: element
+// records, a prepared job's page count, and pages drawn on an A4 page
+// picture of a printer's resolution whose pixels are read at millimetre
+// positions.
+#include "rungstudio/view/LadderWindowFixture.h"
+
+#include "view/printing/LadderPageUnits.h"
+
+#include "gdi/CImageDC.h"
+#include "operands/OperandKinds.h"
+
+#include <cstdio>
+#include <memory>
+
+class PrintFixture : public LadderWindowFixture {
+protected:
+    static constexpr int kDpi = 300;
+    static constexpr int kA4Width = 2480;
+    static constexpr int kA4Height = 3508;
+
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(LadderWindowFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(OpenWindow(1000, 700));
+    }
+
+    static CString Text(UINT id)
+    {
+        CString text;
+        text.LoadString(id);
+        return text;
+    }
+    // Fills record n of a table from byte 1 on.
+    template <typename Table>
+    static void SetRecord(Table& table, int n, std::initializer_list<int> bytes)
+    {
+        BYTE* record = table.Record(n);
+        int i = 1;
+        for (int b : bytes)
+            record[i++] = BYTE(b);
+    }
+    // Data register coils DR01 onwards on the first rows: a listing line each.
+    void ListDataRegisters(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            char name[8];
+            std::snprintf(name, sizeof name, "R%.2X", (i + 1) & 0xFF);
+            PutCoil(i, 'D', name);
+        }
+    }
+    // Prints nothing but what the test chooses.
+    void OnlyLadder()
+    {
+        m_view->m_bPrintParameters = 0;
+        m_view->m_bPrintHmiScreens = 0;
+    }
+    void SetRange(int first, int last)
+    {
+        m_view->m_nPrintFirstLine = first;
+        m_view->m_nPrintLastLine = last;
+        m_view->m_bPrintRangeSet = 1;
+    }
+    // The page count a prepared job sets.
+    int PreparedPages()
+    {
+        m_info = CPrintInfo();
+        EXPECT_TRUE(m_view->OnPreparePrinting(&m_info));
+        return int(m_info.GetMaxPage());
+    }
+    // An A4 page of 300 dots per inch that tells its size as a printer does.
+    static std::unique_ptr<CImageDC> A4Page()
+    {
+        auto dc = std::make_unique<CImageDC>(kA4Width, kA4Height);
+        dc->SetPrinting(TRUE);
+        dc->SetDeviceCaps(HORZRES, kA4Width);
+        dc->SetDeviceCaps(VERTRES, kA4Height);
+        dc->SetDeviceCaps(HORZSIZE, 210);
+        dc->SetDeviceCaps(VERTSIZE, 297);
+        dc->SetDeviceCaps(LOGPIXELSX, kDpi);
+        dc->SetDeviceCaps(LOGPIXELSY, kDpi);
+        return dc;
+    }
+    // Prepares the job and draws its page `page`.
+    std::unique_ptr<CImageDC> DrawPage(int page)
+    {
+        PreparedPages();
+        auto dc = A4Page();
+        m_info.m_rectDraw = CRect(0, 0, kA4Width, kA4Height);
+        m_view->BeginPrintJob(dc.get(), &m_info);
+        m_view->PrintPage(dc.get(), &m_info, UINT(page));
+        m_view->EndPrintJob(dc.get(), &m_info);
+        return dc;
+    }
+    LadderPageUnits Units(CImageDC& dc) const
+    {
+        return LadderPageUnits(&dc, CRect(0, 0, kA4Width, kA4Height), m_view->m_bPrintTitleBlock);
+    }
+    // Dark pixels in a square of 2r + 1 around the point.
+    static int DarkAround(const CImageDC& dc, int x, int y, int r = 3)
+    {
+        int dark = 0;
+        for (int yy = y - r; yy <= y + r; ++yy)
+            for (int xx = x - r; xx <= x + r; ++xx) {
+                if (xx < 0 || yy < 0 || xx >= dc.GetWidth() || yy >= dc.GetHeight())
+                    continue;
+                const COLORREF c = dc.GetPixel(xx, yy);
+                dark += GetRValue(c) + GetGValue(c) + GetBValue(c) < 384;
+            }
+        return dark;
+    }
+    static int InkInRect(const CImageDC& dc, const CRect& rect)
+    {
+        int ink = 0;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                ink += dc.GetPixel(x, y) != RGB(255, 255, 255);
+        return ink;
+    }
+
+    CPrintInfo m_info;
+};
