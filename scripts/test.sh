@@ -16,11 +16,13 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # building and every input that once failed stays mended.
 bash scripts/fuzz.sh --replay
 
-# The monitor worker shares the diagram with the window thread: its tests run
+# The monitor workers share the program with the window thread: their tests run
 # once more under the thread sanitizer, which the build above cannot combine
 # with the address sanitizer.
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DSUITE_TESTS=ON -DSUITE_SANITIZE_THREAD=ON >/dev/null
 export TSAN_OPTIONS="suppressions=$PWD/tests/thread-sanitizer.supp halt_on_error=1"
-cmake --build build-tsan -j"$(nproc)" --target test_blockstudio_view_monitor
-(cd build-tsan/bin && XDG_CONFIG_HOME=../../build-tests/test-home/config \
-    XDG_RUNTIME_DIR=../../build-tests/test-home/run ./test_blockstudio_view_monitor)
+cmake --build build-tsan -j"$(nproc)" --target test_blockstudio_view_monitor test_rungstudio_view_monitor
+for monitorTests in test_blockstudio_view_monitor test_rungstudio_view_monitor; do
+    (cd build-tsan/bin && XDG_CONFIG_HOME=../../build-tests/test-home/config \
+        XDG_RUNTIME_DIR=../../build-tests/test-home/run ./$monitorTests)
+done

@@ -62,6 +62,9 @@ public:
 
     // ---- Power flow and coils (LadderPowerFlow.cpp, LadderCoilPass.cpp) -----
     void RunPowerFlow();
+    // While monitoring: the power at each cell and the edge contacts' states
+    // from the cell states of the last poll cycle (LadderMonitorEdges.cpp).
+    void RunMonitorEdgeFlow();
     void RunCoilPass();
     // One function element's new output bit after its input was stored.
     int SimulateElement(char prefix, char letter, int index);
@@ -197,6 +200,9 @@ private:
     int GroupEnd(int row, int cell) const;
     void SetCellPower(int row, int cell, bool on);
     void DetectEdge(int row, int cell, bool unpoweredAlone);
+    int MonitorGroupEnd(int row, int cell) const;
+    void PassMonitorPower(int first, int last, int cell);
+    void DetectMonitorEdge(int row, int cell);
     void RunCoil(int row);
     void RunOperandCoil(char prefix, int* state, bool power, bool prevPower) const;
     void RunElementCoil(char prefix, char letter, int index, bool power);

@@ -22,6 +22,8 @@
 #include "dialogs/find/CHitRecord.h"
 #include "view/link/CLadderLinkState.h"
 #include "view/link/CLinkedLadderView.h"
+#include "view/monitor/CLadderMonitorReplies.h"
+#include "view/monitor/CMyThread.h"
 #include "protocol/CLadderRelayProtocol.h"
 
 #include "dialogs/CLadderMessageDlg.h"
@@ -60,6 +62,7 @@ class CQM5LADDERView : public CScrollView,
                        public CLadderViewServices,
                        public CToolWindowView,
                        public CLadderLinkState,
+                       public CLadderMonitorReplies,
                        public CLadderUndoHistory,
                        public CLadderGridMarks,
                        public CLadderRowClipboard,
@@ -233,6 +236,32 @@ public:
     void OnOptionMask();
     void OnModuleLanguage();
     void OnUpdateModuleLanguage(CCmdUI* pCmdUI);
+
+    // ---- Monitoring the linked relay (view/monitor) ---------------------------
+    // Monitor (32775): starts monitoring when it is off, stops it when on.
+    void OnMonitor();
+    // Only while linked and neither reading nor writing; checked while on.
+    void OnUpdateMonitor(CCmdUI* pCmdUI);
+    // The state part of one poll cycle, on the worker: the relay's run state
+    // (a stopped relay ends monitoring), every family's states, the edge
+    // contacts and the cell states. Ends at the first failed exchange, the
+    // states as they were.
+    void PollMonitor();
+    // "CW": forces the operand (its letter and two hexadecimal digits, as
+    // "Q01") on or off; the reply is not examined. A caller that guards the
+    // states with g_IoStateLock lets go of it for the call: the exchange
+    // lets go of the window thread's data, which the worker holds while it
+    // waits for that lock.
+    void ForceOutputCoil(CString operand, int on);
+    // Monitoring's timers (15, 13, 100, 101); FALSE for another.
+    BOOL OnMonitorTimer(UINT_PTR id);
+    // Waits for the last poll cycle's end and frees its worker.
+    void StopMonitorWorker();
+    // The worker of the last poll cycle; the next starts once it has ended.
+    std::unique_ptr<CMyThread> m_pMonitorThread;
+    // The run of a monitoring start waits for timer 13 (after the read the
+    // start offered); no cycle starts meanwhile.
+    BOOL m_bRunPending = FALSE;
 
     // ---- Write and Read (view/transfer) -----------------------------------
     // Write (32787): the program checked against the relay's firmware and
@@ -533,6 +562,19 @@ private:
     void CreateLegendButtons();
     void HideLegendButtons();
     void CloseLinkOfView();
+    // Steps of monitoring (view/monitor).
+    void StartMonitoring();
+    void StopMonitoring();
+    BOOL ArmReadBeforeMonitoring(const BYTE* status);
+    BOOL SendRunToRelay();
+    BOOL StopRelay();
+    void StartMonitorWorker();
+    BOOL ReadStateFamilies();
+    void DecodeMonitorReplies();
+    // The relay's display language, marker clear and, above firmware 3.099,
+    // its character set and marker range from its system reads, and the
+    // glyph table for them; FALSE when the second read failed.
+    BOOL TakeRelayPanelSettings(const BYTE* system);
     // Steps of Write and Read (view/transfer).
     BOOL WriteChecksPass();
     BOOL PresentPassword(BOOL readMode);

@@ -32,6 +32,8 @@ BEGIN_MESSAGE_MAP(CQM5LADDERView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_LADDER_WRITE, OnUpdateTransfer)
     ON_UPDATE_COMMAND_UI(ID_LADDER_READ, OnUpdateTransfer)
     ON_COMMAND(ID_LADDER_COMPARE, CompareWithRelay)
+    ON_COMMAND(ID_LADDER_MONITOR, OnMonitor)
+    ON_UPDATE_COMMAND_UI(ID_LADDER_MONITOR, OnUpdateMonitor)
     // The mouse over the grid, the tools, the block marks, undo and redo.
     EDITING_MESSAGE_ENTRIES
     // Panel and grid, the display choices, the model, the layouts, the row
@@ -104,6 +106,8 @@ CQM5LADDERView::CQM5LADDERView() : CLadderRunState(static_cast<CLadderGrid&>(*th
 
 CQM5LADDERView::~CQM5LADDERView()
 {
+    // A poll cycle still running uses the view to its end.
+    StopMonitorWorker();
     DestroyFindWindows();
     DestroyToolWindows();
     CloseLinkOfView();

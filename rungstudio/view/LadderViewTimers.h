@@ -10,10 +10,13 @@ enum LadderViewTimer : UINT_PTR {
     kLadderPanelKeyTimer = 7,
     kLadderPanelNoticeTimer = 8,
     kLadderPanelBlinkTimer = 10,
+    kLadderRunAfterReadTimer = 13,
     kLadderMonitorStartTimer = 15,
     kLadderPanelEditorNoticeTimer = 16,
     kLadderPanelDuplicateTimer = 17,
     kLadderPanelRestoreTimer = 18,
+    kLadderMonitorRefreshTimer = 100,
+    kLadderMonitorValuesTimer = 101,
 };
 
 inline constexpr UINT kLadderRunTimerPeriod = 400;
@@ -22,3 +25,7 @@ inline constexpr UINT kLadderPanelBlinkPeriod = 400;
 inline constexpr UINT kLadderPanelRunBlinkPeriod = 700;
 inline constexpr UINT kLadderLinkPollPeriod = 400;
 inline constexpr UINT kLadderMonitorStartPeriod = 1000;
+// While monitoring: the tick that starts the next poll cycle once the last
+// has ended, and the repaint of the live values.
+inline constexpr UINT kLadderMonitorPollPeriod = 100;
+inline constexpr UINT kLadderMonitorRefreshPeriod = 800;

@@ -35,7 +35,7 @@ int FamilySize(char family, bool older)
     case 'I': case 'X': case 'Y': return 12;
     case 'Q': case 'L': return 8;
     case 'M': case 'N': return older ? 15 : 63;
-    case 'H': return older ? 15 : 31;
+    case 'H': case 'T': case 'C': case 'G': case 'R': return older ? 15 : 31;
     case 'Z': return 4;
     case 'S': return 1;
     case 'P': return older ? 1 : 2;

@@ -44,7 +44,20 @@ bool CTestRelayMemory::AnswerInLadderMode(const std::string& payload, std::strin
         return true;
     }
     return m_Ladder.Answer(payload, data) || AnswerSettingsRead(payload, data) || AnswerStatus(payload, data)
-        || AnswerSettings(payload, data);
+        || AnswerSettings(payload, data) || AnswerLadderLive(payload, data);
+}
+
+// A running ladder relay's states for monitoring: the family reads, the
+// forcing of an operand and, on older firmware, P01's current step.
+bool CTestRelayMemory::AnswerLadderLive(const std::string& payload, std::string& data)
+{
+    constexpr size_t kOlderStepFill = 13;
+    if (payload == "BRP01" && OlderLayouts()) {
+        data = m_Live.m_Pulses[0].setting + std::string(kOlderStepFill, '0');
+        return true;
+    }
+    const bool familyRead = payload.size() == 5 && Begins(payload, "CR") && payload.substr(3) == "FF";
+    return (familyRead && m_Live.Answer(payload, OlderLayouts(), data)) || m_Live.Force(payload, data);
 }
 
 bool CTestRelayMemory::OlderLayouts() const

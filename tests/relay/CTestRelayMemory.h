@@ -40,14 +40,16 @@ public:
     // firmware (older up to 2.5).
     CTestRelayLive m_Live;
     // In ladder edit mode (m_bFbdMode clear) the relay answers the status
-    // and settings requests, "CL", and its ladder memory's requests; the
-    // block diagram's program frames are refused.
+    // and settings requests, "CL", its ladder memory's requests and, from
+    // m_Live, monitoring's family reads, forcing and (older firmware) P01's
+    // step; the block diagram's program frames are refused.
     CTestLadderMemory m_Ladder;
 
 private:
     // Firmware 2.5 or lower: the older record layouts and replies.
     bool OlderLayouts() const;
     bool AnswerInLadderMode(const std::string& payload, std::string& data);
+    bool AnswerLadderLive(const std::string& payload, std::string& data);
     bool AnswerStatus(const std::string& payload, std::string& data);
     bool AnswerProgram(const std::string& payload, std::string& data);
     bool AnswerSettings(const std::string& payload, std::string& data);

@@ -29,7 +29,7 @@ const int kStatusScreenBase = 45;
 void CQM5LADDERView::OnTimer(UINT_PTR nIDEvent)
 {
     // Editing an element freezes the run, every timer alike.
-    if (m_bElementDialogOpen || PanelOnTimer(nIDEvent))
+    if (m_bElementDialogOpen || PanelOnTimer(nIDEvent) || OnMonitorTimer(nIDEvent))
         return;
     if (nIDEvent >= kFirstStimulusTimer) {
         RunStimulusAction(int(nIDEvent - kFirstStimulusTimer));

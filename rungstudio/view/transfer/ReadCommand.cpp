@@ -79,20 +79,29 @@ void CQM5LADDERView::OnRead()
     SetModelFromCode(ModelCodeOfStatus(status), TRUE);
     ShowModelInStatusBar(m_nModelIndex, document->m_nStationNo);
     Invalidate();
-    CLadderRelaySettings settings(*this);
-    m_nPanelLanguage = HexCharValue(char(system[kLanguagePos]));
-    settings.MarkerClear() = system[kMarkerClearPos] - '0';
-    if (m_fFirmwareVersion > kValueSettingsAbove) {
-        BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
-        CRelayProtocol::BuildSystemReadArg(request, 'U');
-        if (!CRelayProtocol::Exchange(request, LADDER_CMD_SYSTEM_READ_U, reply))
-            return;
-        m_nPanelLanguage = HexPair(reply + kValueLanguagePos);
-        settings.CharacterSet() = HexPair(reply + kValueCharacterSetPos);
-        settings.MarkerRange() = HexPair(reply + kValueMarkerRangePos);
-        BuildGlyphTable();
-    }
+    if (!TakeRelayPanelSettings(system))
+        return;
     SetTimer(CLinkedView::TIMER_LINK_POLL, CLinkedView::LINK_POLL_PERIOD, nullptr);
     m_bReading = TRUE;
     SetTimer(CLinkedView::TIMER_UPLOAD_STEP, kReadStartDelay, nullptr);
+}
+
+// Monitoring takes them too, when it starts.
+BOOL CQM5LADDERView::TakeRelayPanelSettings(const BYTE* system)
+{
+    CLadderRelaySettings settings(*this);
+    m_nPanelLanguage = HexCharValue(char(system[kLanguagePos]));
+    settings.MarkerClear() = system[kMarkerClearPos] - '0';
+    if (m_fFirmwareVersion <= kValueSettingsAbove)
+        return TRUE;
+    BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
+    BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
+    CRelayProtocol::BuildSystemReadArg(request, 'U');
+    if (!CRelayProtocol::Exchange(request, LADDER_CMD_SYSTEM_READ_U, reply))
+        return FALSE;
+    m_nPanelLanguage = HexPair(reply + kValueLanguagePos);
+    settings.CharacterSet() = HexPair(reply + kValueCharacterSetPos);
+    settings.MarkerRange() = HexPair(reply + kValueMarkerRangePos);
+    BuildGlyphTable();
+    return TRUE;
 }

@@ -209,10 +209,19 @@ TEST_P(LadderLinkCommandTest, AStoppedRelayLinksWithItsFirmwareStationAndPoll)
 
 TEST_P(LadderLinkCommandTest, ARunningRelayGoesToMonitoringInsteadOfThePoll)
 {
+    int offers = 0;
+    m_backend.OnDialog(IDD_LADDER_CONFIRM, [&offers](CDialog& dialog) {
+        ++offers;
+        CHeadlessBackend::ClickButton(&dialog, IDCANCEL);
+    });
     Link("130000");
 
     EXPECT_TRUE(m_view->m_bLinked);
+    EXPECT_EQ(offers, 1);   // to read the relay's program first
+    EXPECT_TRUE(m_view->m_bMonitoring);
+    EXPECT_EQ(Requests().back(), "RU");
     EXPECT_EQ(LinkPoll(), 0u);
+    m_view->SendMessage(WM_COMMAND, ID_LADDER_MONITOR, 0);
 }
 
 // The relay's AC model (0x08) cannot run a program of the DC model (0x00):

@@ -203,12 +203,15 @@ TEST_F(WriteReadCommand, ReadRefusedOrMonitored)
     EXPECT_EQ(m_messages, std::vector<CString>({ Text(IDS_LADDER_NOT_LADDER_MODE).c_str() }));
     EXPECT_EQ(Commands(), (std::vector<std::string>{ "SR" }));
 
+    // A running relay is monitored; the monitoring's offer to read first,
+    // taken, reads its program.
     RelayIs(true, true, "31", "310");
     const size_t before = m_relay.Requests().size();
     Read();
-    EXPECT_EQ(Commands(before), (std::vector<std::string>{ "SR", "MR" }));
-    EXPECT_FALSE(m_view->m_bReading);
-    EXPECT_EQ(Timer(kReadTimer), 0u);
+    EXPECT_EQ(Commands(before), (std::vector<std::string>{ "SR", "MR", "SR", "MR", "SRU" }));
+    EXPECT_TRUE(m_view->m_bMonitoring);
+    EXPECT_TRUE(m_view->m_bReading);
+    EXPECT_EQ(Timer(kReadTimer), 200u);
 }
 
 TEST_F(WriteReadCommand, EnabledOnlyWhenLinkedAndIdle)

@@ -1,0 +1,54 @@
+// The monitor worker's life against a relay that keeps its replies back:
+// one worker at a time, and the stop waits for the running cycle.
+#include "MonitorFixture.h"
+
+class MonitorWorker : public MonitorFixture {
+protected:
+    void SetUp() override
+    {
+        MonitorFixture::SetUp();
+        RelayReports({"I01", "Q01"});
+        StartMonitoring();
+        m_before = m_relay.Requests().size();
+    }
+    size_t m_before = 0;
+};
+
+TEST_F(MonitorWorker, TicksWhileACycleRunsStartNoSecondWorker)
+{
+    m_relay.HoldReplies();
+    m_backend.FireTimer(m_view, kPollTimer);
+    const CMyThread* worker = m_view->m_pMonitorThread.get();
+    ASSERT_NE(worker, nullptr);
+    ASSERT_TRUE(WaitForRelayRequests(m_before + 1));
+    for (int tick = 0; tick < 3; ++tick) {
+        m_backend.FireTimer(m_view, kPollTimer);
+        EXPECT_EQ(m_view->m_pMonitorThread.get(), worker);
+    }
+    EXPECT_EQ(m_relay.Requests().size(), m_before + 1);   // still the cycle's first exchange
+    m_relay.ReleaseReplies();
+    WaitForWorker();
+    EXPECT_EQ(m_view->m_IState[0], 1);
+    EXPECT_EQ(Count("MR"), 2);   // the start's and the one cycle's
+
+    m_backend.FireTimer(m_view, kPollTimer);
+    EXPECT_NE(m_view->m_pMonitorThread.get(), nullptr);
+    WaitForWorker();
+    EXPECT_EQ(Count("MR"), 3);
+}
+
+// The stop waits for the cycle to end before it clears the states and
+// stops the relay: no state of the cycle survives, and "ST" comes last.
+TEST_F(MonitorWorker, StopWaitsForTheRunningCycle)
+{
+    m_relay.HoldReplies();
+    m_backend.FireTimer(m_view, kPollTimer);
+    ASSERT_TRUE(WaitForRelayRequests(m_before + 1));
+    m_relay.ReleaseReplies();
+    Monitor();
+    EXPECT_EQ(m_view->m_pMonitorThread, nullptr);
+    EXPECT_EQ(Count("CRYFF"), 1);
+    EXPECT_EQ(Payloads().back(), "ST");
+    EXPECT_EQ(m_view->m_IState[0], 0);
+    EXPECT_EQ(m_view->m_QState[0], 0);
+}
