@@ -7,6 +7,7 @@
 #include "view/commands/EditingMessageMap.h"
 #include "view/commands/ViewCommandMessageMap.h"
 #include "view/find/FindMessageMap.h"
+#include "view/toolwindows/OperandListMessageMap.h"
 #include "view/panel/PanelGlyphs.h"
 
 #include "gdi/ScreenCaps.h"
@@ -45,6 +46,7 @@ BEGIN_MESSAGE_MAP(CQM5LADDERView, CScrollView)
     ON_COMMAND(ID_LADDER_ANALOG_OUTPUT, OnAnalogOutput)
     ON_UPDATE_COMMAND_UI(ID_LADDER_ANALOG_OUTPUT, OnUpdateMonitorLocked)
     FIND_MESSAGE_ENTRIES
+    OPERAND_LIST_ENTRIES
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
