@@ -18,7 +18,7 @@
 /* ---- Column headings of the operand list ---------------------------------------- */
 #define IDS_OPERAND_COMMENT       61447
 #define IDS_OPERAND_USED          61448
-#define IDS_OPERAND_NAME          61655
+#define IDS_OPERAND_NAME          61655   /* shared with the Find list */
 #define IDS_OPERAND_STATE         61683
 
 #endif /* RUNGSTUDIO_TOOLS_IDS_H */
