@@ -162,6 +162,18 @@ public:
     void OnTimer(UINT_PTR nIDEvent);
     // The fast-input window (command 32809); not for models without it.
     void OnToggleHighSpeedInputWindow();
+    // The operand list window (view/toolwindows/OperandListToggle.cpp):
+    // asked for while shown it hides, whatever category was asked for;
+    // otherwise it shows the category, made on first use.
+    void ToggleOperandList(int category);
+    void OnOperandList() { ToggleOperandList(1); }
+    // The strip buttons' messages 1054 to 1060, one per category.
+    template <int Category>
+    LRESULT OnOperandListRequest(WPARAM, LPARAM)
+    {
+        ToggleOperandList(Category);
+        return 0;
+    }
     // Set while the element dialog is open; the timer handler then ignores
     // every tick.
     BOOL m_bElementDialogOpen = FALSE;

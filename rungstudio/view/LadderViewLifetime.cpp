@@ -7,6 +7,7 @@
 #include "view/commands/EditingMessageMap.h"
 #include "view/commands/ViewCommandMessageMap.h"
 #include "view/find/FindMessageMap.h"
+#include "view/toolwindows/OperandListMessageMap.h"
 #include "view/panel/PanelGlyphs.h"
 #include "view/printing/PrintMessageMap.h"
 
@@ -49,6 +50,7 @@ BEGIN_MESSAGE_MAP(CQM5LADDERView, CScrollView)
     ON_UPDATE_COMMAND_UI(ID_LADDER_ANALOG_OUTPUT, OnUpdateMonitorLocked)
     FIND_MESSAGE_ENTRIES
     PRINT_MESSAGE_ENTRIES
+    OPERAND_LIST_ENTRIES
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 

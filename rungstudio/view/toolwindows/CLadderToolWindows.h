@@ -9,6 +9,8 @@
 #include "toolwindows/CStatusBits.h"
 #include "toolwindows/CStatusPanelDlg.h"
 
+#include "dialogs/operands/COperandListDlg.h"
+
 #include "core/CRect.h"
 
 #include <memory>
@@ -26,6 +28,7 @@ public:
     std::unique_ptr<CHSInputSetDlg> m_pHsInputDlg;
     std::unique_ptr<CStatusBits> m_pStatusBits;
     std::unique_ptr<CProgressDlg> m_pProgressDlg;
+    std::unique_ptr<COperandListDlg> m_pOperandListDlg;
 
     // Whether the fast-input window was shown when the last run ended (the
     // next run shows it again), and where the windows were last.

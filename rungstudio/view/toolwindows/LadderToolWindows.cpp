@@ -16,6 +16,7 @@ void CLadderToolWindows::CreateToolWindows()
     m_pHsInputDlg = std::make_unique<CHSInputSetDlg>();
     m_pStatusBits = std::make_unique<CStatusBits>();
     m_pProgressDlg = std::make_unique<CProgressDlg>();
+    m_pOperandListDlg = std::make_unique<COperandListDlg>();
     if (m_pProgressDlg->Create(CProgressDlg::IDD, nullptr))
         m_pProgressDlg->ShowWindow(SW_HIDE);
 }
@@ -27,10 +28,12 @@ void CLadderToolWindows::DestroyToolWindows()
     DestroyWindowOf(m_pStatusPanelDlg.get());
     DestroyWindowOf(m_pHsInputDlg.get());
     DestroyWindowOf(m_pProgressDlg.get());
+    DestroyWindowOf(m_pOperandListDlg.get());
     m_pStatusPanelDlg.reset();
     m_pHsInputDlg.reset();
     m_pStatusBits.reset();
     m_pProgressDlg.reset();
+    m_pOperandListDlg.reset();
 }
 
 namespace {
