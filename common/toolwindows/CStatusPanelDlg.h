@@ -14,6 +14,8 @@ class CStatusPanelDlg : public CDialog {
 public:
     enum { IDD = IDD_STATUS_PANEL };
 
+    // Only some relay models have the status values the panel shows.
+    static BOOL IsForModel(int modelCode);
     // Shows the view's values on the buttons.
     void RefreshBits();
     // Inverts entry i in the panel and in the view.

@@ -8,7 +8,7 @@ class CWnd;
 
 class CToolWindowRects {
 public:
-    enum Window { StatusPanel, VSlider, IoStatus, HsSettings, SimAnalogTool, AnalogTool, kWindows };
+    enum Window { StatusPanel, VSlider, IoStatus, HsSettings, SimAnalogTool, AnalogTool, TempTool, kWindows };
 
     // Remembers the window's screen rectangle and destroys the window.
     void CloseWindow(Window which, CWnd& wnd);
@@ -18,8 +18,21 @@ public:
     // keeping its size, with its top-left corner at `first`; the place is
     // then remembered.
     void PlaceWindow(Window which, CWnd& wnd, CPoint first);
+    // The same move, remembering nothing: a window made hidden has its
+    // place only once it is shown.
+    void MoveToPlace(Window which, CWnd& wnd, CPoint first) const;
+    // Remembers where the window is now as its place.
+    void MarkPlaced(Window which, const CWnd& wnd);
     BOOL IsRemembered(Window which) const { return m_bRemembered[which]; }
     const CRect& GetRect(Window which) const { return m_rect[which]; }
+
+    // First places of the simulation's analog tools beside the view's
+    // window rectangle (screen coordinates): the channels tool at the
+    // view's right edge, vertically centred; the analog input tool left of
+    // the channels tool when that was made once, else towards the view's
+    // lower right corner.
+    CPoint SimAnalogFirstPlace(const CRect& view, CSize tool) const;
+    CPoint AnalogToolFirstPlace(const CRect& view, CSize tool) const;
 
     int m_nSimAnalogCreated = 0;   // how often the simulation analog tool was made
 

@@ -2,6 +2,11 @@
 
 #include "toolwindows/CToolWindowView.h"
 
+BOOL CStatusPanelDlg::IsForModel(int modelCode)
+{
+    return modelCode == 0x30 || modelCode == 0x34 || modelCode == 0x70 || modelCode == 0x74;
+}
+
 void CStatusPanelDlg::RefreshBits()
 {
     for (int i = 0; i < CStatusBits::kCount; ++i) {

@@ -2,6 +2,12 @@
 
 #include "ui/CWnd.h"
 
+namespace {
+
+const int kAnalogToolGap = 20;
+
+} // namespace
+
 void CToolWindowRects::CloseWindow(Window which, CWnd& wnd)
 {
     wnd.GetWindowRect(&m_rect[which]);
@@ -16,6 +22,12 @@ void CToolWindowRects::HideWindow(Window which, CWnd& wnd)
 
 void CToolWindowRects::PlaceWindow(Window which, CWnd& wnd, CPoint first)
 {
+    MoveToPlace(which, wnd, first);
+    MarkPlaced(which, wnd);
+}
+
+void CToolWindowRects::MoveToPlace(Window which, CWnd& wnd, CPoint first) const
+{
     if (m_bRemembered[which]) {
         wnd.MoveWindow(&m_rect[which]);
         return;
@@ -23,6 +35,24 @@ void CToolWindowRects::PlaceWindow(Window which, CWnd& wnd, CPoint first)
     CRect rect;
     wnd.GetWindowRect(&rect);
     wnd.MoveWindow(first.x, first.y, rect.Width(), rect.Height());
+}
+
+void CToolWindowRects::MarkPlaced(Window which, const CWnd& wnd)
+{
     wnd.GetWindowRect(&m_rect[which]);
     m_bRemembered[which] = 1;
+}
+
+CPoint CToolWindowRects::SimAnalogFirstPlace(const CRect& view, CSize tool) const
+{
+    return CPoint(view.right - tool.cx, view.top + (view.Height() - tool.cy) / 2);
+}
+
+CPoint CToolWindowRects::AnalogToolFirstPlace(const CRect& view, CSize tool) const
+{
+    if (m_nSimAnalogCreated != 1)
+        return CPoint(view.right - 2 * tool.cx - kAnalogToolGap, view.bottom - tool.cy);
+    // Left of the channels tool, level with it.
+    const CSize channels = m_rect[SimAnalogTool].Size();
+    return CPoint(view.right - channels.cx - tool.cx, view.top + (view.Height() - channels.cy) / 2);
 }

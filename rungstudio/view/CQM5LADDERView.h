@@ -160,8 +160,6 @@ public:
     // the link poll, the panel's timers and the stimulus actions. Nothing
     // moves while the element dialog is open.
     void OnTimer(UINT_PTR nIDEvent);
-    // The fast-input window (command 32809); not for models without it.
-    void OnToggleHighSpeedInputWindow();
     // The operand list window (view/toolwindows/OperandListToggle.cpp):
     // asked for while shown it hides, whatever category was asked for;
     // otherwise it shows the category, made on first use.
@@ -186,6 +184,25 @@ public:
     CStatusBits* LinkWords() override { return m_pStatusBits.get(); }
     void RefreshLinkWordTools(BOOL operandsChanged) override;
     int HighSpeedValue(int input) const override;
+
+    // ---- The tool windows' commands (view/toolwindows) ----------------------
+    // Each shows its window, made on first use, or destroys it keeping its
+    // place; the operand list is not among them.
+    void OnToggleIoStatusWindow();
+    void OnToggleStatusPanel();
+    void OnToggleSimAnalogTool();
+    void OnToggleAnalogInputWindow();
+    // The fast-input window (command 32809); not for models without it.
+    void OnToggleHighSpeedInputWindow();
+    void OnToggleTemperatureWindow();
+    void OnUpdateIoStatusWindow(CCmdUI* pCmdUI);
+    void OnUpdateStatusPanel(CCmdUI* pCmdUI);
+    void OnUpdateSimAnalogTool(CCmdUI* pCmdUI);
+    void OnUpdateAnalogInputWindow(CCmdUI* pCmdUI);
+    void OnUpdateHighSpeedInputWindow(CCmdUI* pCmdUI);
+    void OnUpdateTemperatureWindow(CCmdUI* pCmdUI);
+    // The view's client area in screen coordinates, where the tool windows go.
+    CRect ClientRectOnScreen() const;
 
     // ---- What the document asks of the view -----------------------------
     // The program check of the document's model; shows a refusal in a

@@ -8,6 +8,7 @@
 #include "view/commands/ViewCommandMessageMap.h"
 #include "view/find/FindMessageMap.h"
 #include "view/toolwindows/OperandListMessageMap.h"
+#include "view/toolwindows/ToolWindowMessageMap.h"
 #include "view/panel/PanelGlyphs.h"
 #include "view/printing/PrintMessageMap.h"
 
@@ -42,7 +43,7 @@ BEGIN_MESSAGE_MAP(CQM5LADDERView, CScrollView)
     VIEW_COMMAND_ENTRIES
     ON_COMMAND(ID_LADDER_SIMULATOR, OnSimulator)
     ON_COMMAND(ID_LADDER_SIMULATOR_MENU, OnSimulator)
-    ON_COMMAND(ID_LADDER_HIGH_SPEED_TOOL, OnToggleHighSpeedInputWindow)
+    TOOL_WINDOW_ENTRIES
     ON_COMMAND(ID_LADDER_DATA_REG_LIST, OnDataRegList)
     ON_UPDATE_COMMAND_UI(ID_LADDER_DATA_REG_LIST, OnUpdateMonitorLocked)
     ON_COMMAND(ID_LADDER_HMI_TEXT, OnHmiTextEditor)

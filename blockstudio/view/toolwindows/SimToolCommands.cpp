@@ -11,7 +11,6 @@ namespace {
 const int kNoAnalogToolsFlag = 8;
 const int kIoStatusTop = 200;
 const int kIoStatusLeft = 2;
-const int kToolGap = 20;
 
 int ModelFlags(const CTamblePCView& view)
 {
@@ -58,8 +57,7 @@ void CTamblePCView::OnToggleSimAnalogTool()
         GetWindowRect(&view);
         tool.GetWindowRect(&window);
         m_rcToolWindow.PlaceWindow(CToolWindowRects::SimAnalogTool, tool,
-                                   CPoint(view.right - window.Width(),
-                                          view.top + (view.Height() - window.Height()) / 2));
+                                   m_rcToolWindow.SimAnalogFirstPlace(view, window.Size()));
     }
     tool.ShowWindow(SW_SHOW);
 }
@@ -91,14 +89,8 @@ void CTamblePCView::OnToggleAnalogTool()
     CRect view, window;
     GetWindowRect(&view);
     tool.GetWindowRect(&window);
-    CPoint first(view.right - 2 * window.Width() - kToolGap, view.bottom - window.Height());
-    if (m_rcToolWindow.m_nSimAnalogCreated == 1) {
-        // Left of the analog channels tool, level with it.
-        const CRect& channels = m_rcToolWindow.GetRect(CToolWindowRects::SimAnalogTool);
-        first = CPoint(view.right - channels.Width() - window.Width(),
-                       view.top + (view.Height() - channels.Height()) / 2);
-    }
-    m_rcToolWindow.PlaceWindow(CToolWindowRects::AnalogTool, tool, first);
+    m_rcToolWindow.PlaceWindow(CToolWindowRects::AnalogTool, tool,
+                               m_rcToolWindow.AnalogToolFirstPlace(view, window.Size()));
     tool.ShowWindow(SW_SHOW);
     m_bShowAnalogTool = 1;
 }

@@ -11,10 +11,7 @@ const int kFirstTop = 200;
 
 bool ModelHasStatusPanel(const CTamblePCDoc* document)
 {
-    if (!document)
-        return false;
-    const int flags = document->m_nModelFlags;
-    return flags == 0x30 || flags == 0x34 || flags == 0x70 || flags == 0x74;
+    return document && CStatusPanelDlg::IsForModel(document->m_nModelFlags);
 }
 
 } // namespace

@@ -39,8 +39,8 @@ void CQM5LADDERView::EnterPanelMode()
         SetTimer(kLadderMonitorStartTimer, kLadderMonitorStartPeriod, nullptr);
     }
     m_bPanelMode = TRUE;
-    if (m_bSimulating && m_pStatusPanelDlg && m_pStatusPanelDlg->GetSafeHwnd())
-        m_pStatusPanelDlg->ShowWindow(SW_HIDE);
+    if (m_bSimulating && m_pIoStatusDlg && m_pIoStatusDlg->GetSafeHwnd())
+        m_pIoStatusDlg->ShowWindow(SW_HIDE);
     if (m_pHsInputDlg && m_pHsInputDlg->GetSafeHwnd()) {
         m_pHsInputDlg->m_nSetValue1 = m_nHsInputSetting[0];
         m_pHsInputDlg->m_nSetValue2 = m_nHsInputSetting[1];
@@ -49,6 +49,8 @@ void CQM5LADDERView::EnterPanelMode()
     } else if (m_bSimulating) {
         OnToggleHighSpeedInputWindow();
     }
+    if (m_pSimAnalogDlg && m_pSimAnalogDlg->GetSafeHwnd())
+        m_pSimAnalogDlg->ShowWindow(SW_HIDE);
     HideLegendButtons();
     m_ptGridScroll = GetScrollPosition();
     SetScrollSizes(MM_TEXT, m_rcWidestClient.Size());
@@ -94,8 +96,13 @@ void CQM5LADDERView::OnShowGrid()
     m_bPasswordPrompt = 0;
     m_nStatusPage = 0;
     ClearPanelHmiState();
-    if (m_pStatusPanelDlg && m_pStatusPanelDlg->GetSafeHwnd())
-        m_pStatusPanelDlg->ShowWindow(SW_SHOW);
+    // The run's tool windows come back with fresh values.
+    for (CLadderToolDlg* tool : {m_bSimulating ? m_pSimAnalogDlg.get() : nullptr, m_pIoStatusDlg.get()}) {
+        if (tool && tool->GetSafeHwnd()) {
+            tool->RefreshFromView();
+            tool->ShowWindow(SW_SHOW);
+        }
+    }
     if (m_pHsInputDlg && m_pHsInputDlg->GetSafeHwnd())
         m_pHsInputDlg->ShowWindow(SW_HIDE);
     if (CLadderFrameBars* bars = GetLadderFrameBars())

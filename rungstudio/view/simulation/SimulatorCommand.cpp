@@ -19,7 +19,6 @@ const UINT kCounterGateTimer = 5;
 const UINT kPwmTimers[2] = {14, 19};
 const UINT kRunTimerPeriod = 400;
 const int kPanelMenu = 2;
-const int kNoAnalogToolsFlag = 0x08;
 // The status pages count down from these screen numbers.
 const int kStatusScreensOnStart = 45;
 const int kStatusScreensOnStop = 46;
@@ -136,12 +135,4 @@ void CQM5LADDERView::ReopenRunToolWindows()
 {
     if (m_bPanelMode || m_bShowHighSpeedDlg)
         OnToggleHighSpeedInputWindow();
-}
-
-void CQM5LADDERView::OnToggleHighSpeedInputWindow()
-{
-    const CQM5LADDERDoc* document = GetDocument();
-    if (document && (document->m_nModelCode & kNoAnalogToolsFlag))
-        return;
-    ToggleHighSpeedWindow(this, m_nHsInputSetting[0], m_nHsInputSetting[1]);
 }

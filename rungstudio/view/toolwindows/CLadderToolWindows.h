@@ -4,10 +4,13 @@
 // replaces them, and the view's end destroys them. Each window is destroyed
 // before its object is freed, and every window is gone before the objects
 // it shows (the status values, the comment store) go.
+#include "view/toolwindows/CLadderToolDlg.h"
+
 #include "toolwindows/CHSInputSetDlg.h"
 #include "toolwindows/CProgressDlg.h"
 #include "toolwindows/CStatusBits.h"
 #include "toolwindows/CStatusPanelDlg.h"
+#include "toolwindows/CToolWindowRects.h"
 
 #include "dialogs/operands/COperandListDlg.h"
 
@@ -29,20 +32,25 @@ public:
     std::unique_ptr<CStatusBits> m_pStatusBits;
     std::unique_ptr<CProgressDlg> m_pProgressDlg;
     std::unique_ptr<COperandListDlg> m_pOperandListDlg;
+    // The run's tool windows, empty until their classes are given.
+    std::unique_ptr<CLadderToolDlg> m_pIoStatusDlg;
+    std::unique_ptr<CLadderToolDlg> m_pSimAnalogDlg;
+    std::unique_ptr<CLadderToolDlg> m_pAnalogInputDlg;
+    std::unique_ptr<CLadderToolDlg> m_pTempToolDlg;
 
-    // Whether the fast-input window was shown when the last run ended (the
-    // next run shows it again), and where the windows were last.
+    // Where each window was last left, and which windows the toggles left
+    // shown: the Simulator and Monitor commands bring those back.
+    CToolWindowRects m_rcToolWindow;
     BOOL m_bShowHighSpeedDlg = FALSE;
-    CRect m_rcHighSpeedDlg;
-    BOOL m_bHighSpeedDlgPlaced = FALSE;
-    CRect m_rcStatusPanelDlg;
+    BOOL m_bShowSimAnalogDlg = FALSE;
+    BOOL m_bShowAnalogInputDlg = FALSE;
 
     // Notes which windows a run leaves shown.
     void RememberShownToolWindows();
     // Destroys the run's windows, keeping their places.
     void CloseRunToolWindows();
     // The fast-input window: made and shown on first use (at its last
-    // place, or at 2, 200), then hidden and shown in turn.
+    // place, or at 2, 200), destroyed by the next toggle.
     void ToggleHighSpeedWindow(CToolWindowView* view, int first, int second);
 
 protected:
@@ -50,4 +58,16 @@ protected:
     void CreateToolWindows();
     // Destroys every window, then frees the objects, in the view's order.
     void DestroyToolWindows();
+
+    // Every toggle but the operand list's starts here: a shown window is
+    // destroyed keeping its place (its shown flag, if any, cleared), a
+    // hidden one is shown (the flag set). FALSE when there is no window yet.
+    BOOL ToggleMadeWindow(CWnd& window, CToolWindowRects::Window which, BOOL* shown);
+    // Where a window just made goes before it is shown.
+    enum ReopenPlace { AtLastPlace, AtTemplatePlace };
+    // A window just made goes where it was last left (or where its template
+    // puts it), the first time to `first`; it is shown when `show`, and
+    // from its first showing on its place is remembered.
+    void ShowNewWindow(CWnd& window, CToolWindowRects::Window which, CPoint first, BOOL show, BOOL* shown,
+                       ReopenPlace reopen = AtLastPlace);
 };

@@ -2,10 +2,22 @@
 
 namespace {
 
+const POINT kHighSpeedFirstPlace = {2, 200};
+
+BOOL HasWindow(const CWnd* window)
+{
+    return window && window->GetSafeHwnd();
+}
+
 void DestroyWindowOf(CWnd* window)
 {
-    if (window && window->GetSafeHwnd())
+    if (HasWindow(window))
         window->DestroyWindow();
+}
+
+bool IsShown(const CWnd* window)
+{
+    return HasWindow(window) && window->IsWindowVisible();
 }
 
 } // namespace
@@ -25,36 +37,21 @@ void CLadderToolWindows::DestroyToolWindows()
 {
     // Parentless windows outlive the view's window: each goes here, before
     // the object it belongs to.
-    DestroyWindowOf(m_pStatusPanelDlg.get());
-    DestroyWindowOf(m_pHsInputDlg.get());
-    DestroyWindowOf(m_pProgressDlg.get());
-    DestroyWindowOf(m_pOperandListDlg.get());
+    for (CWnd* window : {static_cast<CWnd*>(m_pStatusPanelDlg.get()), static_cast<CWnd*>(m_pHsInputDlg.get()),
+                         static_cast<CWnd*>(m_pProgressDlg.get()), static_cast<CWnd*>(m_pIoStatusDlg.get()),
+                         static_cast<CWnd*>(m_pSimAnalogDlg.get()), static_cast<CWnd*>(m_pAnalogInputDlg.get()),
+                         static_cast<CWnd*>(m_pTempToolDlg.get()), static_cast<CWnd*>(m_pOperandListDlg.get())})
+        DestroyWindowOf(window);
     m_pStatusPanelDlg.reset();
     m_pHsInputDlg.reset();
     m_pStatusBits.reset();
     m_pProgressDlg.reset();
     m_pOperandListDlg.reset();
+    m_pIoStatusDlg.reset();
+    m_pSimAnalogDlg.reset();
+    m_pAnalogInputDlg.reset();
+    m_pTempToolDlg.reset();
 }
-
-namespace {
-
-const POINT kHighSpeedFirstPlace = {2, 200};
-
-bool IsShown(const CWnd* window)
-{
-    return window && window->GetSafeHwnd() && window->IsWindowVisible();
-}
-
-// Keeps the window's place, then destroys it.
-void CloseKeepingPlace(CWnd* window, CRect& place)
-{
-    if (!window || !window->GetSafeHwnd())
-        return;
-    window->GetWindowRect(&place);
-    window->DestroyWindow();
-}
-
-} // namespace
 
 void CLadderToolWindows::RememberShownToolWindows()
 {
@@ -63,33 +60,53 @@ void CLadderToolWindows::RememberShownToolWindows()
 
 void CLadderToolWindows::CloseRunToolWindows()
 {
-    CloseKeepingPlace(m_pStatusPanelDlg.get(), m_rcStatusPanelDlg);
-    if (m_pHsInputDlg && m_pHsInputDlg->GetSafeHwnd())
-        m_bHighSpeedDlgPlaced = TRUE;
-    CloseKeepingPlace(m_pHsInputDlg.get(), m_rcHighSpeedDlg);
+    if (HasWindow(m_pStatusPanelDlg.get()))
+        m_rcToolWindow.CloseWindow(CToolWindowRects::StatusPanel, *m_pStatusPanelDlg);
+    if (HasWindow(m_pHsInputDlg.get()))
+        m_rcToolWindow.CloseWindow(CToolWindowRects::HsSettings, *m_pHsInputDlg);
+}
+
+BOOL CLadderToolWindows::ToggleMadeWindow(CWnd& window, CToolWindowRects::Window which, BOOL* shown)
+{
+    if (!window.GetSafeHwnd())
+        return FALSE;
+    const BOOL show = !window.IsWindowVisible();
+    if (show) {
+        window.ShowWindow(SW_SHOW);
+        // A window made hidden is placed once it is first shown.
+        m_rcToolWindow.MarkPlaced(which, window);
+    } else {
+        m_rcToolWindow.CloseWindow(which, window);
+    }
+    if (shown)
+        *shown = show;
+    return TRUE;
+}
+
+void CLadderToolWindows::ShowNewWindow(CWnd& window, CToolWindowRects::Window which, CPoint first, BOOL show,
+                                       BOOL* shown, ReopenPlace reopen)
+{
+    if (reopen == AtLastPlace || !m_rcToolWindow.IsRemembered(which))
+        m_rcToolWindow.MoveToPlace(which, window, first);
+    if (!show)
+        return;
+    window.ShowWindow(SW_SHOW);
+    m_rcToolWindow.MarkPlaced(which, window);
+    if (shown)
+        *shown = TRUE;
 }
 
 void CLadderToolWindows::ToggleHighSpeedWindow(CToolWindowView* view, int first, int second)
 {
-    CHSInputSetDlg& window = *m_pHsInputDlg;
-    if (window.GetSafeHwnd()) {
-        if (window.IsWindowVisible()) {
-            window.GetWindowRect(&m_rcHighSpeedDlg);
-            m_bHighSpeedDlgPlaced = TRUE;
-            window.ShowWindow(SW_HIDE);
-        } else {
-            window.ShowWindow(SW_SHOW);
-        }
+    if (!m_pHsInputDlg)
         return;
-    }
+    CHSInputSetDlg& window = *m_pHsInputDlg;
+    if (ToggleMadeWindow(window, CToolWindowRects::HsSettings, &m_bShowHighSpeedDlg))
+        return;
     window.m_pView = view;
     window.m_nSetValue1 = first;
     window.m_nSetValue2 = second;
     if (!window.Create(CHSInputSetDlg::IDD, nullptr))
         return;
-    CRect rect;
-    window.GetWindowRect(&rect);
-    const CPoint place = m_bHighSpeedDlgPlaced ? m_rcHighSpeedDlg.TopLeft() : CPoint(kHighSpeedFirstPlace);
-    window.SetWindowPos(nullptr, place.x, place.y, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOSIZE);
-    window.ShowWindow(SW_SHOW);
+    ShowNewWindow(window, CToolWindowRects::HsSettings, CPoint(kHighSpeedFirstPlace), TRUE, &m_bShowHighSpeedDlg);
 }

@@ -1,0 +1,195 @@
+// The commands that show and hide the view's tool windows, and when each is
+// offered: the windows of a run while simulating or monitoring, the status
+// panel only for the models that have one, the analog tools and the
+// fast-input window not for models without them.
+#include "view/CQM5LADDERView.h"
+
+#include "document/CQM5LADDERDoc.h"
+
+#include "ui/CCmdUI.h"
+
+namespace {
+
+const int kNoAnalogToolsFlag = 0x08;
+const int kIoStatusLeft = 2;
+const int kIoStatusTop = 200;
+const int kStatusPanelTop = 200;
+const int kTempToolLeft = 2;
+const int kTempToolTop = 300;
+
+int ModelCode(const CQM5LADDERView& view)
+{
+    const CQM5LADDERDoc* document = view.GetDocument();
+    return document ? document->m_nModelCode : 0;
+}
+
+BOOL HasAnalogTools(const CQM5LADDERView& view)
+{
+    return !(ModelCode(view) & kNoAnalogToolsFlag);
+}
+
+BOOL IsShown(const CWnd* window)
+{
+    return window && window->GetSafeHwnd() && window->IsWindowVisible();
+}
+
+// A window without an object cannot be shown: its command is grey. The
+// check mark says the window is on the screen.
+void UpdateToolCommand(CCmdUI* pCmdUI, const CWnd* window, BOOL offered)
+{
+    pCmdUI->Enable(window && offered);
+    pCmdUI->SetCheck(IsShown(window));
+}
+
+CSize WindowSize(const CWnd& window)
+{
+    CRect rect;
+    window.GetWindowRect(&rect);
+    return rect.Size();
+}
+
+} // namespace
+
+CRect CQM5LADDERView::ClientRectOnScreen() const
+{
+    CRect client;
+    GetClientRect(&client);
+    ClientToScreen(&client);
+    return client;
+}
+
+// ---- The I/O status tool -----------------------------------------------------
+
+void CQM5LADDERView::OnToggleIoStatusWindow()
+{
+    if (!m_pIoStatusDlg)
+        return;
+    CLadderToolDlg& window = *m_pIoStatusDlg;
+    if (ToggleMadeWindow(window, CToolWindowRects::IoStatus, nullptr))
+        return;
+    window.m_pView = this;
+    if (!window.Create(window.GetTemplateID(), this))
+        return;
+    window.RefreshFromView();
+    const CRect client = ClientRectOnScreen();
+    // The panel shows the inputs itself, unless a relay is monitored.
+    ShowNewWindow(window, CToolWindowRects::IoStatus, CPoint(kIoStatusLeft, client.top + kIoStatusTop),
+                  !m_bPanelMode || m_bMonitoring, nullptr);
+}
+
+void CQM5LADDERView::OnUpdateIoStatusWindow(CCmdUI* pCmdUI)
+{
+    UpdateToolCommand(pCmdUI, m_pIoStatusDlg.get(), m_bSimulating || m_bMonitoring);
+}
+
+// ---- The status panel ----------------------------------------------------------
+
+void CQM5LADDERView::OnToggleStatusPanel()
+{
+    if (!m_pStatusPanelDlg)
+        return;
+    CStatusPanelDlg& panel = *m_pStatusPanelDlg;
+    if (ToggleMadeWindow(panel, CToolWindowRects::StatusPanel, nullptr))
+        return;
+    panel.view = this;
+    if (!panel.Create(CStatusPanelDlg::IDD, nullptr))
+        return;
+    panel.RefreshBits();
+    const CRect client = ClientRectOnScreen();
+    ShowNewWindow(panel, CToolWindowRects::StatusPanel,
+                  CPoint(client.right - WindowSize(panel).cx, client.top + kStatusPanelTop), TRUE, nullptr);
+}
+
+void CQM5LADDERView::OnUpdateStatusPanel(CCmdUI* pCmdUI)
+{
+    UpdateToolCommand(pCmdUI, m_pStatusPanelDlg.get(),
+                         CStatusPanelDlg::IsForModel(ModelCode(*this)) && (m_bSimulating || m_bMonitoring));
+}
+
+// ---- The simulation analog tool --------------------------------------------------
+
+void CQM5LADDERView::OnToggleSimAnalogTool()
+{
+    if (!m_pSimAnalogDlg || !HasAnalogTools(*this))
+        return;
+    CLadderToolDlg& tool = *m_pSimAnalogDlg;
+    if (ToggleMadeWindow(tool, CToolWindowRects::SimAnalogTool, &m_bShowSimAnalogDlg))
+        return;
+    tool.m_pView = this;
+    ++m_rcToolWindow.m_nSimAnalogCreated;
+    if (!tool.Create(tool.GetTemplateID(), nullptr))
+        return;
+    tool.RefreshFromView();
+    CRect view;
+    GetWindowRect(&view);
+    // Made again, it opens where its template puts it.
+    ShowNewWindow(tool, CToolWindowRects::SimAnalogTool,
+                  m_rcToolWindow.SimAnalogFirstPlace(view, WindowSize(tool)), TRUE, &m_bShowSimAnalogDlg,
+                  AtTemplatePlace);
+}
+
+void CQM5LADDERView::OnUpdateSimAnalogTool(CCmdUI* pCmdUI)
+{
+    UpdateToolCommand(pCmdUI, m_pSimAnalogDlg.get(), m_bSimulating && !m_bPanelMode && HasAnalogTools(*this));
+}
+
+// ---- The analog input window -------------------------------------------------------
+
+void CQM5LADDERView::OnToggleAnalogInputWindow()
+{
+    if (!m_pAnalogInputDlg)
+        return;
+    CLadderToolDlg& window = *m_pAnalogInputDlg;
+    if (ToggleMadeWindow(window, CToolWindowRects::AnalogTool, &m_bShowAnalogInputDlg))
+        return;
+    window.m_pView = this;
+    if (!window.Create(window.GetTemplateID(), this))
+        return;
+    window.RefreshFromView();
+    CRect view;
+    GetWindowRect(&view);
+    ShowNewWindow(window, CToolWindowRects::AnalogTool, m_rcToolWindow.AnalogToolFirstPlace(view, WindowSize(window)),
+                  TRUE, &m_bShowAnalogInputDlg);
+}
+
+void CQM5LADDERView::OnUpdateAnalogInputWindow(CCmdUI* pCmdUI)
+{
+    UpdateToolCommand(pCmdUI, m_pAnalogInputDlg.get(), m_bSimulating || m_bMonitoring);
+}
+
+// ---- The fast-input window -------------------------------------------------------------
+
+void CQM5LADDERView::OnToggleHighSpeedInputWindow()
+{
+    if (HasAnalogTools(*this))
+        ToggleHighSpeedWindow(this, m_nHsInputSetting[0], m_nHsInputSetting[1]);
+}
+
+void CQM5LADDERView::OnUpdateHighSpeedInputWindow(CCmdUI* pCmdUI)
+{
+    UpdateToolCommand(pCmdUI, m_pHsInputDlg.get(), m_bSimulating && HasAnalogTools(*this));
+}
+
+// ---- The temperature window ---------------------------------------------------------------
+
+void CQM5LADDERView::OnToggleTemperatureWindow()
+{
+    if (!m_pTempToolDlg)
+        return;
+    CLadderToolDlg& window = *m_pTempToolDlg;
+    if (ToggleMadeWindow(window, CToolWindowRects::TempTool, nullptr))
+        return;
+    window.m_pView = this;
+    if (!window.Create(window.GetTemplateID(), this))
+        return;
+    window.RefreshFromView();
+    const CRect client = ClientRectOnScreen();
+    // Made while monitoring it waits hidden for the next toggle.
+    ShowNewWindow(window, CToolWindowRects::TempTool, CPoint(kTempToolLeft, client.top + kTempToolTop),
+                  m_bSimulating, nullptr);
+}
+
+void CQM5LADDERView::OnUpdateTemperatureWindow(CCmdUI* pCmdUI)
+{
+    UpdateToolCommand(pCmdUI, m_pTempToolDlg.get(), m_bSimulating || m_bMonitoring);
+}
