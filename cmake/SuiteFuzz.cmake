@@ -12,6 +12,9 @@ check_cxx_source_compiles("
 extern \"C\" int LLVMFuzzerTestOneInput(const uint8_t*, size_t) { return 0; }" SUITE_HAS_LIBFUZZER)
 unset(CMAKE_REQUIRED_FLAGS)
 
+# Optimised a little: the program readers run several times faster than
+# unoptimised, which long runs need, and the stack traces stay readable.
+add_compile_options(-O1)
 set(_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
 if(SUITE_HAS_LIBFUZZER)
   add_compile_options(-fsanitize=fuzzer-no-link ${_sanitizers})
