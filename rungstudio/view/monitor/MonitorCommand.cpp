@@ -9,6 +9,7 @@
 #include "document/CQM5LADDERDoc.h"
 #include "view/LadderViewTimers.h"
 #include "view/link/CLadderLinkPrompts.h"
+#include "view/transfer/LadderModeStatus.h"
 #include "view/transfer/OnlineDialogs.h"
 
 #include "link/CLinkPort.h"
@@ -26,8 +27,7 @@
 
 namespace {
 
-// "SR": edit mode ('0' ladder); "MR": password set.
-const int kEditModePos = 8;
+// "MR": password set.
 const int kPasswordSetPos = 12;
 const int kPanelRunDisplay = 1;
 const UINT kReadDelay = 200;
@@ -64,18 +64,9 @@ void CQM5LADDERView::StartMonitoring()
 {
     CQM5LADDERDoc* document = GetDocument();
     g_nStationNumber = document->m_nStationNo;
-    BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
     BYTE system[RELAY_FRAME_BUFFER_SIZE] = {};
-    CRelayProtocol::BuildSystemRead(request);
-    if (!CRelayProtocol::Exchange(request, LADDER_CMD_SYSTEM_READ, system))
-        return;
-    if (system[kEditModePos] != '0') {
-        ShowOnlineMessage(IDS_LADDER_NOT_LADDER_MODE);
-        return;
-    }
     BYTE status[RELAY_FRAME_BUFFER_SIZE] = {};
-    CRelayProtocol::BuildReadMode(request);
-    if (!CRelayProtocol::Exchange(request, LADDER_CMD_READ_MODE, status))
+    if (!ReadStatusInLadderMode(system, status))
         return;
     if (m_bPanelMode)
         KillTimer(kLadderPanelBlinkTimer);

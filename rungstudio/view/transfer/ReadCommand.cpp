@@ -6,6 +6,7 @@
 
 #include "document/CQM5LADDERDoc.h"
 #include "grid/LadderRelaySettings.h"
+#include "view/transfer/LadderModeStatus.h"
 #include "view/transfer/OnlineDialogs.h"
 
 #include "link/CLinkedView.h"
@@ -19,9 +20,8 @@
 
 namespace {
 
-// "SR": display language (one hex digit), edit mode, marker clear.
+// "SR": display language (one hex digit), then marker clear.
 const int kLanguagePos = 7;
-const int kEditModePos = 8;
 const int kMarkerClearPos = 9;
 // "SRU": language, character set and marker range, two hex digits each.
 const int kValueLanguagePos = 8;
@@ -46,18 +46,9 @@ void CQM5LADDERView::OnRead()
     if (m_bSimulating)
         SendMessage(WM_COMMAND, ID_LADDER_SIMULATOR, 0);
     g_nStationNumber = GetDocument()->m_nStationNo;
-    BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
     BYTE system[RELAY_FRAME_BUFFER_SIZE] = {};
-    CRelayProtocol::BuildSystemRead(request);
-    if (!CRelayProtocol::Exchange(request, LADDER_CMD_SYSTEM_READ, system))
-        return;
-    if (system[kEditModePos] != '0') {
-        ShowOnlineMessage(IDS_LADDER_NOT_LADDER_MODE);
-        return;
-    }
     BYTE status[RELAY_FRAME_BUFFER_SIZE] = {};
-    CRelayProtocol::BuildReadMode(request);
-    if (!CRelayProtocol::Exchange(request, LADDER_CMD_READ_MODE, status))
+    if (!ReadStatusInLadderMode(system, status))
         return;
     TakeRelayStatus(status);
     if (status[kPasswordSetPos] == '1' && !PresentPassword(TRUE))
