@@ -170,6 +170,26 @@ TEST_F(HmiPanel, TemperatureAndBitFieldsWhileRunning)
     EXPECT_EQ(m_view->m_HmiFieldStart[32 + 5], 0);
 }
 
+TEST_F(HmiPanel, ClockCompareAndOutputFieldsWhileRunning)
+{
+    PutScreen(1, 0, kCurrent + "R01");
+    PutScreen(1, 16, kSetting + "G01 1");
+    PutScreen(1, 32, kCurrent + "O01");
+    m_panel->RenderHmiScreen(1);
+    EXPECT_EQ(Line(0), " R01=## ##:##   ");
+    Run();
+    m_view->m_CompareState[0].nAx = 250;
+    m_view->m_fAqShown[0] = 5.005f;
+    m_panel->RenderHmiScreen(1);
+    // The PC's clock while simulating: Tuesday 09:05.
+    EXPECT_EQ(Line(0), " R01=TU 09:05   ");
+    EXPECT_EQ(Line(1), " G01=02.50V x   ");
+    EXPECT_EQ(Line(2), " AQ01=05.00V    ");
+    m_view->m_RtcTable.Record(1)[1] = 0x30;
+    m_panel->RenderHmiScreen(1);
+    EXPECT_EQ(Line(0), " R01=24.05.07   ");
+}
+
 TEST_F(HmiPanel, InlineFieldsShowTheirValuesOverTheirOwnCells)
 {
     PutScreen(1, 0, "T=" + kInline + "T01#AB");
