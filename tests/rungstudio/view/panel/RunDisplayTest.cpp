@@ -8,6 +8,8 @@
 
 #include "panel/PanelTextRun.h"
 
+#include <vector>
+
 namespace {
 
 class RunDisplay : public RunDisplayFixture {
@@ -212,6 +214,13 @@ TEST(LadderPanelWords, EachWordFillsItsCellsInEveryLanguage)
                 << "word " << word << " language " << language;
         }
     }
+    // Written glyphs: a built-in glyph over two cells, a glyph by its code.
+    int lcd[16] = {};
+    PutPanelText(lcd, 0, Text(StopWord, 7));
+    EXPECT_EQ(std::vector<int>(lcd, lcd + 4), (std::vector<int>{LcdGlyph::BuiltInWide, 2, LcdGlyph::BuiltInWide, 3}));
+    PutPanelText(lcd, 0, Text(SummerTitle, 9));
+    EXPECT_EQ(std::vector<int>(lcd, lcd + 5), (std::vector<int>{CharToGlyph('V'), CharToGlyph('E'), CharToGlyph('R'), 692,
+                                                               CharToGlyph('O')}));
 }
 
 TEST_F(RunDisplay, WeekdayWordsOfBothFormsAndTheirInverse)
