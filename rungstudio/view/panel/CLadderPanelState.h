@@ -74,6 +74,27 @@ public:
     // The glyphs each analog read-out shows, four per input.
     int m_anAnalogGlyph[16] = {};
 
+    // What the run display and the clock pages show and edit: status pages
+    // 11 and 12 in mA and degrees Fahrenheit, the expansion groups the relay
+    // reported at its last program read, one edit digit per cell of the page
+    // shown, the clock and the summer-time mode being edited, the editable
+    // value fields of the HMI screen shown (one flag per cell), and the LCD
+    // program editor's row and element list page.
+    int m_bAnalogAsCurrent = 0;
+    int m_bTempFahrenheit = 0;
+    int m_nRelayExpansion = 0;
+    static constexpr int kEditDigits = 64;
+    int m_anEditDigit[kEditDigits] = {};
+    int m_nEditMonth = 1;
+    int m_nEditDay = 1;
+    int m_nEditWeekday = 0;
+    int m_nEditHour = 0;
+    int m_nEditMinute = 0;
+    int m_nDstModeEdit = 0;
+    int m_HmiFieldStart[kEditDigits] = {};
+    int m_nEditorRow = 0;
+    int m_bListPage = 0;
+
     // Simulated inputs. The terminals' and key inputs' states are the run
     // state's (m_IState, m_XState, m_ZState, m_QState, m_YState).
     BYTE m_bCtrlLatch = 0;

@@ -9,6 +9,7 @@
 #include "panel/CPanelLayout.h"
 
 #include "core/CRect.h"
+#include "hmi/HmiElement.h"
 
 #include <deque>
 
@@ -28,6 +29,50 @@ public:
     void PanelLButtonDown(UINT flags, CPoint point) override;
     void PanelLButtonUp(UINT flags, CPoint point) override;
 
+    // ---- The run display and the shared LCD writers ----------------------
+    // The active HMI screen, or status page m_nStatusPage (0 to 13).
+    void ShowStatusScreen() override;
+    // The clock page (date, week day, time, firmware) and the summer-time
+    // page.
+    void ShowClockScreen();
+    void ShowStartScreen();
+    // The week day's two-glyph word into two cells: the key handlers' and
+    // element pages' form, and the status, clock and HMI screens' form; a day
+    // outside 0 to 6 writes nothing.
+    void WriteLangGlyphPair(int day, int cellA, int cellB);
+    void WriteLangGlyphPairAlt(int day, int cellA, int cellB);
+    // The day (0 to 6) the two cells show in WriteLangGlyphPair's form; 0
+    // when they show none.
+    int LangGlyphPairCode(int cellA, int cellB) const;
+    // The data register list's live values (menu page 5, while running).
+    void PanelShowParamPage();
+    // A PI (22) or AR (24) element's values on the LCD program editor's
+    // element page, the half shown flipping at each call.
+    void PanelRenderScreen(int kind) override;
+    // The LCD program editor's row notice and its two questions.
+    void ShowEditorRowLine();
+    void ShowRowQuestion();
+    void ShowClearQuestion();
+    // Field steppers: the operand kind of an operand field, one digit of a
+    // sign-and-five-digits field, the cursor off fixed cells, one digit of a
+    // dd.dd value. StepTimeDigit is FALSE, changing nothing, when the line
+    // shows an operand instead of a value.
+    void CycleOperandPrefix(int cell, int count);
+    void StepSignedDigit(int* cells, int pos, BOOL up, BOOL isSigned);
+    void SkipFixedCells();
+    BOOL StepTimeDigit(BOOL up);
+
+    // ---- HMI messages (view/panel/hmi) -------------------------------------
+    // Screen n, or the next active one from n in the direction (1 up, else
+    // down), or the status page past the ends.
+    void SelectHmiMessage(int n, int direction) override;
+    // Screen n (1 to 31) with live values into the first 64 cells.
+    void RenderHmiScreen(int n);
+    // The digits of a live value by field kind (7 T, 8 C, 10 G, 27 and 28
+    // analog input, 29 W, 30 O, 31 D); placeholders while the program does
+    // not run and `placeholder` is 1.
+    void FormatHmiDigits(int kind, int width, int placeholder, int* glyphs, float value) const;
+
     // The key 0 to 7 whose region holds the point, keys tested in order;
     // -1 for none.
     int PanelKeyHitTest(int x, int y) const;
@@ -42,6 +87,42 @@ public:
     const CPanelLayout& Layout() const { return m_Layout; }
 
 private:
+    // The status pages (StatusScreen.cpp).
+    void WriteStatusPage(int page);
+    void StatusInputsAndClock();
+    void StatusExpansionAndDate();
+    const int* FamilyStates(char letter) const;
+    void StatusFamilyPage(char letter, int half);
+    void StatusAnalogInputs(int first, bool current);
+    void StatusTemperatures();
+    void StatusAnalogOutputs();
+    void PutAnalogOutputSetValue(int cell, int output);
+    // The LCD program editor's values (EditorScreens.cpp).
+    void PutElementValue(int* line, int live, int value, int form, bool pid, int index, const BYTE* record);
+    void ShowAnswerLine();
+    // The range of a value field StepSignedDigit steps (FieldSteppers.cpp).
+    struct Range {
+        int low;
+        int high;
+    };
+    Range SignedFieldRange(BOOL isSigned) const;
+    // HMI messages (view/panel/hmi).
+    void SelectInactiveHmiScreen(int n);
+    void ShowHmiScreen(int n);
+    void ShowStatusOfScreen(int n);
+    // One whole-line field on line `line` of screen n; the lines it covers.
+    int RenderLiveRowField(int n, int line);
+    void RenderBitValue(int d, char letter, int number);
+    void RenderTimerValue(int d, int number, bool setting);
+    void RenderCounterValue(int d, int number, int type, bool setting);
+    void RenderClockValue(int d, int number);
+    void RenderCompareValue(int d, int number, int type, bool setting);
+    // The live values of a line's inline fields, each over its own cells.
+    void RenderLiveInlineFields(int n, int line);
+    void RenderLiveInlineField(const HmiElement& field);
+    // The live values the fields show; -1 / 0 for a number outside its table.
+    int LiveBit(char letter, int number) const;
+    float AnalogOutputHundredths(int number) const;
     // The first cell of the LCD buffer the window shows, after the page's
     // blinking cells are set for the phase.
     int PrepareLcdWindow();

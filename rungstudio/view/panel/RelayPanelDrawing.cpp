@@ -104,6 +104,7 @@ int CLadderRelayPanel::PrepareLcdWindow()
     case kEditorPage:
         return v.m_nLcdTopLine * kLcdColumns;
     case kParamPage:
+        PanelShowParamPage();
         return v.m_nParamTopLine * kLcdColumns;
     case kSecondMenuPage:
         return v.m_nLcdTopLine2 * kLcdColumns;
@@ -147,6 +148,8 @@ void CLadderRelayPanel::PrepareClockPage()
         cells[kClockColonCell] = LcdGlyph::Colon;
         return;
     }
+    // The page shows the time of this repaint.
+    ShowClockScreen();
     if (v.m_nLcdCursor < 0 || v.m_nLcdCursor >= kWindowCells)
         return;
     v.m_nCursorGlyph = cells[v.m_nLcdCursor];

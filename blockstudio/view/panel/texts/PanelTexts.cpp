@@ -2,10 +2,6 @@
 // things alike in every language (USA, the settings A to C).
 #include "view/panel/texts/PanelTexts.h"
 
-#include "hmi/LcdGlyphCodes.h"
-#include "hmi/LcdGlyphConversions.h"
-
-#include <cstdlib>
 
 namespace PanelTexts {
 namespace {
@@ -110,23 +106,6 @@ const char* LanguageName(int language)
     if (language < 1 || language > kLanguages)
         language = kEnglish;
     return kLanguageNames[language - 1];
-}
-
-int PutRun(int* cells, int first, const char* text)
-{
-    int cell = first;
-    for (const char* c = text; *c;) {
-        if (*c == '{') {
-            char* end = nullptr;
-            const long index = std::strtol(c + 1, &end, 10);
-            cells[cell++] = LcdGlyph::BuiltInWide;
-            cells[cell++] = int(index);
-            c = *end == '}' ? end + 1 : end;
-            continue;
-        }
-        cells[cell++] = CharToGlyph(*c++);
-    }
-    return cell;
 }
 
 } // namespace PanelTexts

@@ -3,6 +3,8 @@
 // as runs of LCD glyphs. A word is written as text: letters, digits, ' ',
 // '-', '.' and ':' as their glyphs, "{n}" as the built-in 16 x 16 glyph n
 // over two cells (the glyph 1216 and n).
+#include "panel/PanelTextRun.h"
+
 namespace PanelTexts {
 
 const int kLanguages = 10;
@@ -61,7 +63,10 @@ const char* LanguageName(int language);
 const char* Words(Text text, int language);
 // Writes `text` (a word of Words or any text in its form) into cells from
 // `first`; returns the cell after it.
-int PutRun(int* cells, int first, const char* text);
+inline int PutRun(int* cells, int first, const char* text)
+{
+    return PutPanelText(cells, first, text);
+}
 inline int Put(int* cells, int first, Text text, int language)
 {
     return PutRun(cells, first, Words(text, language));

@@ -156,24 +156,44 @@ TEST_F(RelayPanelDrawing, ColonsBlinkOnTheStatusAndClockPages)
     m_view->m_bPasswordPrompt = 0;
     m_view->m_nPanelMode = 2;
     m_view->m_nPanelPage = 10;
+    // The clock page is written again with the time of each repaint; the
+    // cursor lies on a cell the page leaves blank.
     m_view->m_anLcdGlyph[0] = 329;
-    m_view->m_nLcdCursor = 20;
-    m_view->m_anLcdGlyph[20] = kDigit5;
+    m_view->m_nLcdCursor = 16;
     const struct {
         int edit;
         BOOL phase;
         int colon, cursorCell;
-    } cases[] = {{0, 1, 305, kBar}, {0, 0, kBlank, kDigit5}, {10, 0, 305, kDigit5}};
+    } cases[] = {{0, 1, 305, kBar}, {0, 0, kBlank, kBlank}, {10, 0, 305, kDigit5}};
     for (const auto& c : cases) {
         m_view->m_nPanelEdit = c.edit;
         m_view->m_bBlinkPhase = c.phase;
+        m_view->m_anLcdGlyph[16] = kDigit5;
         Draw();
+        EXPECT_EQ(m_view->m_anLcdGlyph[0], 329);
         EXPECT_EQ(m_view->m_anLcdGlyph[41], c.colon) << c.edit << " " << c.phase;
         if (c.edit != 10) {
-            EXPECT_EQ(m_view->m_anLcdGlyph[20], c.cursorCell) << c.edit << " " << c.phase;
+            EXPECT_EQ(m_view->m_anLcdGlyph[16], c.cursorCell) << c.edit << " " << c.phase;
         }
-        m_view->m_anLcdGlyph[20] = kDigit5;
     }
+}
+
+// While running, the data register list shows each register's value of
+// the repaint.
+TEST_F(RelayPanelDrawing, RegisterListShowsLiveValuesAtEachRepaint)
+{
+    m_view->m_nPanelMode = 2;
+    m_view->m_nPanelPage = 5;
+    m_view->m_nParamTopLine = 1;
+    m_view->m_DRValues[1][0] = 321;
+    m_view->m_anLcdGlyph[16 + 9] = kDigit5;
+    Draw();
+    EXPECT_EQ(m_view->m_anLcdGlyph[16 + 9], kDigit5) << "idle: the page's own cells";
+    m_view->m_bSimulating = TRUE;
+    Draw();
+    EXPECT_EQ(m_view->m_anLcdGlyph[16 + 8], kDigit5 - 2);
+    EXPECT_EQ(m_view->m_anLcdGlyph[16 + 10], kDigit5 - 4);
+    m_view->m_bSimulating = FALSE;
 }
 
 TEST_F(RelayPanelDrawing, WideGlyphsDrawTheirDotsAndCoverTheNextCell)

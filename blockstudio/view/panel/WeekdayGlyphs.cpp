@@ -1,27 +1,12 @@
-// The short week-day words of the panel languages.
+// The week-day words on BlockStudio's panel: the shared two-glyph words,
+// and the longer forms of the languages that show four cells.
 #include "view/CTamblePCView.h"
 
 #include "hmi/LcdGlyphCodes.h"
-#include "hmi/LcdGlyphConversions.h"
+#include "panel/WeekdayWords.h"
 #include "view/panel/texts/PanelTexts.h"
 
 namespace {
-
-const int kLanguages = 10;
-
-// Two letters per day, Sunday first, by panel language 1-10.
-const char* const kWeekdayWords[kLanguages] = {
-    "SUMOTUWETHFRSA",   // 1 English
-    "SOMODIMIDOFRSA",   // 2 German
-    "DILUMAMEJEVESA",   // 3 French
-    "DOLUMAMIJUVISA",   // 4 Spanish
-    "DOLUMAMEGIVESA",   // 5 Italian
-    "ZOMADIWODOVRZA",   // 6 Dutch
-    "SUMOTUWETHFRSA",   // 7 English
-    "NDPNWTSRCZPTSO",   // 8 Polish
-    "DOSETEQAQISESA",   // 9 Portuguese
-    "SUMOTUWETHFRSA",   // 10 English
-};
 
 const int kEnglish = 1;
 const int kBuiltInGlyphLanguage = 7;
@@ -49,14 +34,13 @@ void CTamblePCView::PutWeekdayGlyphs(int weekday, int firstCell, int secondCell)
 
 void CTamblePCView::PutStateGlyphs(int weekday, int firstCell, int secondCell)
 {
-    const int language = m_nPanelLanguage >= 1 && m_nPanelLanguage <= kLanguages ? m_nPanelLanguage : 1;
     int* cells = m_Panel.Slots();
+    int glyphs[2];
     // A day outside the week, as a damaged program may hold, shows blank.
-    if (weekday < 0 || weekday > 6) {
+    if (!WeekdayWordGlyphs(m_nPanelLanguage, weekday, glyphs)) {
         cells[firstCell] = cells[secondCell] = LcdGlyph::Blank;
         return;
     }
-    const char* word = kWeekdayWords[language - 1] + 2 * weekday;
-    cells[firstCell] = CharToGlyph(word[0]);
-    cells[secondCell] = CharToGlyph(word[1]);
+    cells[firstCell] = glyphs[0];
+    cells[secondCell] = glyphs[1];
 }
