@@ -125,7 +125,8 @@ BOOL CResourceLibrary::Parse(const std::vector<BYTE>& file)
             return FALSE;
         if (!first && !namedType && !namedId) {
             const auto data = file.begin() + std::ptrdiff_t(headerEnd);
-            m_resources.emplace(std::make_pair(type, id), std::vector<BYTE>(data, data + dataSize));
+            m_resources.emplace(std::make_pair(type, id),
+                                std::make_shared<const std::vector<BYTE>>(data, data + dataSize));
         }
         first = FALSE;
         pos = AlignToDword(headerEnd + dataSize);
@@ -136,7 +137,13 @@ BOOL CResourceLibrary::Parse(const std::vector<BYTE>& file)
 const std::vector<BYTE>* CResourceLibrary::Find(WORD type, WORD id) const
 {
     const auto it = m_resources.find(std::make_pair(type, id));
-    return it == m_resources.end() ? nullptr : &it->second;
+    return it == m_resources.end() ? nullptr : it->second.get();
+}
+
+std::shared_ptr<const std::vector<BYTE>> CResourceLibrary::ShareBitmap(UINT id) const
+{
+    const auto it = m_resources.find(std::make_pair(RT_BITMAP, WORD(id)));
+    return it == m_resources.end() ? nullptr : it->second;
 }
 
 // Strings come in blocks of 16: block (id / 16) + 1 holds, for each of its

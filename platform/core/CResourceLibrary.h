@@ -7,6 +7,7 @@
 #include "core/Types.h"
 
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
     // The packed bitmap (BITMAPINFOHEADER, colour table, bits) of a bitmap
     // resource, or nullptr.
     const std::vector<BYTE>* FindBitmap(UINT id) const { return Find(RT_BITMAP, WORD(id)); }
+    // The same bytes, kept alive for the holder even when the library is
+    // loaded again or freed (a bitmap decodes them when first drawn).
+    std::shared_ptr<const std::vector<BYTE>> ShareBitmap(UINT id) const;
 
     // The library every later resource lookup of the program goes to.
     static CResourceLibrary* GetCurrent();
@@ -53,5 +57,5 @@ private:
 
     BOOL m_bLoaded = FALSE;
     CString m_strPath;
-    std::map<std::pair<WORD, WORD>, std::vector<BYTE>> m_resources;
+    std::map<std::pair<WORD, WORD>, std::shared_ptr<const std::vector<BYTE>>> m_resources;
 };

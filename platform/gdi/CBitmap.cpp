@@ -15,6 +15,7 @@ void CBitmap::ReleaseContents()
     if (m_surface)
         cairo_surface_destroy(m_surface);
     m_surface = nullptr;
+    m_pending.reset();
 }
 
 BOOL CBitmap::AttachSurface(cairo_surface_t* surface)
@@ -33,10 +34,29 @@ BOOL CBitmap::AttachSurface(cairo_surface_t* surface)
 BOOL CBitmap::LoadBitmap(UINT id)
 {
     const CResourceLibrary* library = CResourceLibrary::GetCurrent();
-    const std::vector<BYTE>* packed = library ? library->FindBitmap(id) : nullptr;
-    if (!packed)
+    std::shared_ptr<const std::vector<BYTE>> packed = library ? library->ShareBitmap(id) : nullptr;
+    int width = 0;
+    int height = 0;
+    if (!packed || !MeasurePackedDib(packed->data(), packed->size(), width, height))
         return FALSE;
-    return LoadPackedDib(packed->data(), packed->size());
+    ReleaseContents();
+    m_pending = std::move(packed);
+    m_pendingWidth = width;
+    m_pendingHeight = height;
+    MarkCreated();
+    return TRUE;
+}
+
+cairo_surface_t* CBitmap::GetSurface() const
+{
+    if (m_pending) {
+        PixelImage image;
+        // Measured when loaded, so the bytes decode.
+        DecodePackedDib(m_pending->data(), m_pending->size(), image);
+        m_surface = image.ToSurface();
+        m_pending.reset();
+    }
+    return m_surface;
 }
 
 BOOL CBitmap::LoadPackedDib(const void* data, size_t size)
@@ -56,17 +76,21 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC*, int width, int height)
 
 int CBitmap::GetWidth() const
 {
+    if (m_pending)
+        return m_pendingWidth;
     return m_surface ? cairo_image_surface_get_width(m_surface) : 0;
 }
 
 int CBitmap::GetHeight() const
 {
+    if (m_pending)
+        return m_pendingHeight;
     return m_surface ? cairo_image_surface_get_height(m_surface) : 0;
 }
 
 int CBitmap::GetBitmap(BITMAP* info) const
 {
-    if (!m_surface || !info)
+    if (!GetSurface() || !info)
         return 0;
     info->bmType = 0;
     info->bmWidth = GetWidth();

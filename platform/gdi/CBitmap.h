@@ -2,6 +2,8 @@
 // A colour bitmap held as a cairo image surface (24 bits per pixel).
 #include "gdi/CGdiObject.h"
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 class CDC;
 
@@ -11,6 +13,8 @@ public:
 
     // The bitmap resource with this id from CResourceLibrary::GetCurrent().
     // FALSE when there is no library, no such bitmap, or it is malformed.
+    // The pixels are decoded when first drawn: a window loads many pictures
+    // and shows a few.
     BOOL LoadBitmap(UINT id);
     // A packed bitmap in memory: BITMAPINFOHEADER, colour table, bits; 1, 4,
     // 8, 16, 24 or 32 bits per pixel, bottom-up or top-down. The size bounds
@@ -25,7 +29,7 @@ public:
 
     // The pixels, for the backends (nullptr while empty). The bitmap keeps
     // its own reference.
-    cairo_surface_t* GetSurface() const { return m_surface; }
+    cairo_surface_t* GetSurface() const;
     // Takes over one reference of an RGB24 image surface.
     BOOL AttachSurface(cairo_surface_t* surface);
 
@@ -33,5 +37,9 @@ protected:
     void ReleaseContents() override;
 
 private:
-    cairo_surface_t* m_surface = nullptr;
+    // A loaded resource's bytes until its pixels are first asked for.
+    mutable std::shared_ptr<const std::vector<BYTE>> m_pending;
+    int m_pendingWidth = 0;
+    int m_pendingHeight = 0;
+    mutable cairo_surface_t* m_surface = nullptr;
 };

@@ -132,15 +132,30 @@ void DecodeBits(const DibLayout& layout, const BYTE* bits, PixelImage& image)
     }
 }
 
+bool ReadPackedLayout(const void* data, size_t size, DibLayout& layout)
+{
+    const BYTE* bytes = static_cast<const BYTE*>(data);
+    return bytes && ReadLayout(bytes, size, layout) && size - layout.headerBytes >= layout.bitsBytes;
+}
+
 } // namespace
 
 bool DecodePackedDib(const void* data, size_t size, PixelImage& image)
 {
-    const BYTE* bytes = static_cast<const BYTE*>(data);
     DibLayout layout;
-    if (!bytes || !ReadLayout(bytes, size, layout) || size - layout.headerBytes < layout.bitsBytes)
+    if (!ReadPackedLayout(data, size, layout))
         return false;
-    DecodeBits(layout, bytes + layout.headerBytes, image);
+    DecodeBits(layout, static_cast<const BYTE*>(data) + layout.headerBytes, image);
+    return true;
+}
+
+bool MeasurePackedDib(const void* data, size_t size, int& width, int& height)
+{
+    DibLayout layout;
+    if (!ReadPackedLayout(data, size, layout))
+        return false;
+    width = layout.header.biWidth;
+    height = layout.header.biHeight < 0 ? -layout.header.biHeight : layout.header.biHeight;
     return true;
 }
 

@@ -25,6 +25,9 @@ struct PixelImage {
 // or table, bits) of size bytes. FALSE when it is malformed, uses a
 // compression other than none or bit fields, or is shorter than it claims.
 bool DecodePackedDib(const void* data, size_t size, PixelImage& image);
+// The checks of DecodePackedDib without the decoding: TRUE, with the size
+// the image will have, when DecodePackedDib will take the same bytes.
+bool MeasurePackedDib(const void* data, size_t size, int& width, int& height);
 
 // Decodes a bitmap whose header and colour table lie at info and whose bits
 // lie apart, as StretchDIBits receives them; the bits are taken to be as long

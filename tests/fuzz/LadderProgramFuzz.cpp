@@ -88,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     // The row format is program-wide: each input starts from the 4-cell layout.
-    CQM5LADDERView().SetProgramFormat();
+    static CQM5LADDERView formatKeeper;
+    formatKeeper.SetProgramFormat();
     return 0;
 }

@@ -135,6 +135,9 @@ TEST(Raster, LoadBitmapTakesTheResourceOfTheCurrentLibrary)
     std::vector<BYTE> res;
     AppendResource(res, 0, 0, {});
     AppendResource(res, RT_BITMAP, 205, SymbolDib(24, false));
+    std::vector<BYTE> truncated = SymbolDib(24, false);
+    truncated.resize(truncated.size() - 1);
+    AppendResource(res, RT_BITMAP, 207, truncated);
     const std::string path = ::testing::TempDir() + "gdi_symbols.res";
     WriteFile(path, res);
 
@@ -142,11 +145,17 @@ TEST(Raster, LoadBitmapTakesTheResourceOfTheCurrentLibrary)
     ASSERT_TRUE(library.Load(path.c_str()));
     CResourceLibrary* previous = CResourceLibrary::GetCurrent();
     CResourceLibrary::SetCurrent(&library);
-    CBitmap symbol, missing;
+    CBitmap symbol, missing, malformed;
     EXPECT_TRUE(symbol.LoadBitmap(205));
     EXPECT_FALSE(missing.LoadBitmap(206));
+    EXPECT_FALSE(malformed.LoadBitmap(207));
     CResourceLibrary::SetCurrent(previous);
     std::remove(path.c_str());
+    // The pixels are decoded when first drawn: the bitmap keeps what it
+    // needs even when the library is gone by then.
+    library.Free();
+    EXPECT_EQ(symbol.GetWidth(), 48);
+    EXPECT_EQ(symbol.GetHeight(), 48);
 
     CImageDC dc(48, 48);
     CDC memory;
