@@ -8,6 +8,21 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// Division rounding down and up, for a positive divisor.
+long long FloorDiv(long long value, long long divisor)
+{
+    return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+}
+
+long long CeilDiv(long long value, long long divisor)
+{
+    return -FloorDiv(-value, divisor);
+}
+
+} // namespace
+
 CWire::Ends CWire::FindEnds(const CPinList& pins) const
 {
     const CPin* source = pins.FindPin(m_nSourcePin);
@@ -50,6 +65,8 @@ void CWire::MarkPageCells(int x1, int y1, int x2, int y2, const CProgramDiagram&
     if (column1 > column2)
         std::swap(column1, column2);
 
+    // Only cells whose page is in the table are visited: a damaged file can
+    // put a bend billions of cells away.
     const long long pagesDown = SheetPagesDown(diagram);
     auto markCell = [&](long long row, long long column) {
         const long long index = row + column * pagesDown;
@@ -57,10 +74,14 @@ void CWire::MarkPageCells(int x1, int y1, int x2, int y2, const CProgramDiagram&
             m_bPageUsed[index] = 1;
     };
     if (column1 == column2) {
-        for (long long row = row1; row <= row2; ++row)
+        const long long first = std::max<long long>(row1, -column1 * pagesDown);
+        const long long last = std::min<long long>(row2, kMaxPages - 1 - column1 * pagesDown);
+        for (long long row = first; row <= last; ++row)
             markCell(row, column1);
     } else if (row1 == row2) {
-        for (long long column = column1; column <= column2; ++column)
+        const long long first = std::max<long long>(column1, CeilDiv(-row1, pagesDown));
+        const long long last = std::min<long long>(column2, FloorDiv(kMaxPages - 1 - row1, pagesDown));
+        for (long long column = first; column <= last; ++column)
             markCell(row1, column);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "gdi/CImageDC.h"
 
+#include <climits>
 #include <vector>
 
 namespace {
@@ -140,6 +141,21 @@ TEST_F(WirePages, MarkPageCells)
         {"along one row, right to left", 2000, 800, 100, 800, {2, 4}},
         {"within one page", 10, 10, 20, 10, {1}},
         {"cells past the last page", 100000, 10, 100000, 20, {}},
+        // A damaged file's bends can lie as far apart as an int allows; the
+        // run still marks its pages at once.
+        {"down the whole int range", 100, INT_MIN, 100, INT_MAX, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
+                                                                  15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,
+                                                                  27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38,
+                                                                  39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50,
+                                                                  51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62,
+                                                                  63, 64}},
+        {"along the whole int range", INT_MIN, 800, INT_MAX, 800, {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26,
+                                                                    28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48, 50,
+                                                                    52, 54, 56, 58, 60, 62, 64}},
+        // Row -1 of column c is index 2c - 1, as the run has always counted it.
+        {"along the row above the sheet", INT_MIN, -800, INT_MAX, -800, {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24,
+                                                                         26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46,
+                                                                         48, 50, 52, 54, 56, 58, 60, 62, 64}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
