@@ -14,6 +14,5 @@ public:
 
     CTablePageDlg& m_Page = m_page;
     std::vector<CTreeTableRecord>& m_Records = m_records;
-    CTabCtrl& m_Tab = m_tab;
     CTreeCtrl& m_Tree = m_tree;
 };
