@@ -6,14 +6,16 @@
 #ifndef FBD_ANALOG_DIALOG_IDS_H
 #define FBD_ANALOG_DIALOG_IDS_H
 
+/* The response table editor's templates and controls, shared by both
+ * editors' libraries. */
+#include "common_table_dialog_ids.h"
+
 /* ---- Templates ------------------------------------------------------------ */
 #define IDD_BLOCK_AINPUT          204
 #define IDD_BLOCK_AQ              2034
 #define IDD_BLOCK_V               858
 #define IDD_SET_ANALOG            771
 #define IDD_BLOCK_MU              5782
-#define IDD_TABLE_EDITOR          225
-#define IDD_TABLE_PAGE            5761
 
 /* ---- Analog input dialog -------------------------------------------------- */
 #define IDC_AINPUT_VALUE          1007
@@ -53,24 +55,6 @@
 #define IDC_MU_REGISTER_TEXT      1317
 #define IDC_MU_DATA_TEXT          1414
 
-/* ---- Response table editor and its rule page ------------------------------ */
-#define IDC_TABLE_TREE            1138
-#define IDC_TABLE_FRAME           1198
-#define IDC_TABLE_ADD             1199
-#define IDC_TABLE_DELETE          1200
-#define IDC_RULE_SIGNAL1          1002
-#define IDC_RULE_STATE1           1006
-#define IDC_RULE_TEXT1            1007
-#define IDC_RULE_TEXT2            1008
-#define IDC_RULE_SIGNAL2          1009
-#define IDC_RULE_TEXT3            1010
-#define IDC_RULE_STATE2           1018
-#define IDC_RULE_USE_SIGNAL2      1196
-#define IDC_RULE_DELAY            1201
-#define IDC_RULE_TARGET           1394
-#define IDC_RULE_TARGET_STATE     1395
-#define IDC_RULE_TITLE            1396
-
 /* ---- Texts of the program's string table ---------------------------------- */
 #define IDS_AQ_MODE0              62409 /* descriptions of the four AQ modes */
 #define IDS_AQ_MODE1              62410
@@ -95,6 +79,7 @@
 #define IDS_MU_CONSTANT_ANSWER    61769
 #define IDS_MU_CONSTANT_INPUT_ANSWER 61770
 #define IDS_MU_CONSTANT_WRITE_ANSWER 61771
+/* The response table editor's texts. */
 #define IDS_RULE_NAME             62328 /* a rule's name before its number */
 #define IDS_RULE_LIMIT            62329
 #define IDS_RULE_ROOT             62330

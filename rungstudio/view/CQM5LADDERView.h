@@ -436,6 +436,8 @@ public:
     void OnUpdateReadErrorState(CCmdUI* pCmdUI);
     // The data register list (32870) over the program's register table.
     void OnDataRegList();
+    // The simulation response table editor (32859), greyed while monitoring.
+    void OnTableEditor();
     // The analog output dialog (32872) over the analog output block and
     // data registers D0 to D7.
     void OnAnalogOutput();

@@ -17,6 +17,7 @@
 #include "rungstudio_hmi_ids.h"
 #include "rungstudio_ids.h"
 #include "rungstudio_link_ids.h"
+#include "rungstudio_tools_ids.h"
 #include "rungstudio_transfer_ids.h"
 
 #include <cstring>
@@ -46,6 +47,8 @@ BEGIN_MESSAGE_MAP(CQM5LADDERView, CScrollView)
     TOOL_WINDOW_ENTRIES
     ON_COMMAND(ID_LADDER_DATA_REG_LIST, OnDataRegList)
     ON_UPDATE_COMMAND_UI(ID_LADDER_DATA_REG_LIST, OnUpdateMonitorLocked)
+    ON_COMMAND(ID_LADDER_TABLE_EDITOR, OnTableEditor)
+    ON_UPDATE_COMMAND_UI(ID_LADDER_TABLE_EDITOR, OnUpdateMonitorLocked)
     ON_COMMAND(ID_LADDER_HMI_TEXT, OnHmiTextEditor)
     ON_COMMAND(ID_LADDER_ANALOG_OUTPUT, OnAnalogOutput)
     ON_UPDATE_COMMAND_UI(ID_LADDER_ANALOG_OUTPUT, OnUpdateMonitorLocked)

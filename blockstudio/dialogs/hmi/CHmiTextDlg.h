@@ -6,6 +6,7 @@
 // and for the chosen one the kinds of value field a click inserts at the
 // cursor. It works on copies of the screens and of the user glyphs; only
 // OK writes them back into the blocks and the view.
+#include "dialogs/hmi/CHmiScreenEdit.h"
 #include "dialogs/hmi/CLcdPicturePainter.h"
 #include "dialogs/hmi/HmiPalettes.h"
 #include "dialogs/hmi/HmiScreenRecord.h"
@@ -48,8 +49,6 @@ public:
 
     // Editing the current screen at the cursor.
     void PutPaletteEntry(int entry);
-    void EraseOverlappedFields(int count);
-    void BreakWideGlyphAtCursor();
     // Removes the value field that owns the cursor's row; mode 3 also every
     // clock preset of the screen. The first argument is not used.
     void ClearFieldRow(int first, int mode);
@@ -193,7 +192,8 @@ private:
     void PutDigitGlyphs(int cell, int type, int mode, float value, std::initializer_list<int> order);
     // Editing helpers.
     HmiScreenRecord& Current() { return m_Screens[size_t(m_nScreen)]; }
-    void EraseField(int start);
+    CHmiScreenEdit ScreenEdit();
+    CHmiScreenEdit::CounterFieldWidth CounterWidth() const;
     int InlineFieldWidthAt(int start) const;
 
     CLcdPicturePainter m_painter;

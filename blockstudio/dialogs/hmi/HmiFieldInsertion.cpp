@@ -136,7 +136,7 @@ void CHmiTextDlg::MakeRoomForInlineField(int width)
     ClearFieldRow(5, 1);
     for (int i = 0; i < kColumns - 2; ++i) {
         if (record.m_achText[rowStart + i] == kInline)
-            EraseField(rowStart + i);
+            ScreenEdit().RemoveFieldAt(rowStart + i);
     }
 }
 

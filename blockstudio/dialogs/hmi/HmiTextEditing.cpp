@@ -6,22 +6,10 @@
 #include "blocks/hmi/HmiFieldBlocks.h"
 #include "view/CTamblePCView.h"
 
-#include <algorithm>
-
 namespace {
 
 const int kColumns = HmiScreenRecord::kColumns;
 const int kCells = HmiScreenRecord::kCells;
-const int kLastColumn = kColumns - 1;
-const BYTE kBuiltInWideByte = CHmiScreenReader::kBuiltInWide;
-const BYTE kUserWideByte = CHmiScreenReader::kUserWide;
-const BYTE kInlineField = CHmiScreenReader::kInlineField;
-const int kUserGlyphByteBase = 5;   // a user glyph k is stored as k + 5
-
-bool IsWideLead(BYTE text)
-{
-    return text == kBuiltInWideByte || text == kUserWideByte;
-}
 
 bool IsRowField(BYTE marker)
 {
@@ -35,98 +23,44 @@ bool IsClockPresetRow(const HmiScreenRecord& record, int row)
 
 } // namespace
 
-void CHmiTextDlg::PutPaletteEntry(int entry)
+CHmiScreenEdit CHmiTextDlg::ScreenEdit()
 {
     HmiScreenRecord& record = Current();
-    const int p = m_nCursor;
+    return CHmiScreenEdit(record.m_achText, record.m_anGlyph, CounterWidth());
+}
+
+CHmiScreenEdit::CounterFieldWidth CHmiTextDlg::CounterWidth() const
+{
+    return [this](char high, char low) {
+        if (!m_pView)
+            return 0;
+        const int number = 16 * HexCharToValue(high) + HexCharToValue(low);
+        return HmiFieldBlocks::CounterFieldWidthOf(m_pView->m_Items.m_items, number);
+    };
+}
+
+void CHmiTextDlg::PutPaletteEntry(int entry)
+{
+    CHmiScreenEdit edit = ScreenEdit();
     if (m_nPalette == kCharacters) {
-        if (m_bShortText && p < kColumns) {
-            if (p == 0)
+        if (m_bShortText && m_nCursor < kColumns) {
+            if (m_nCursor == 0)
                 m_nCursor = 1;
             if (entry < HmiPalettes::kFirstDigitEntry || entry > HmiPalettes::kLastDigitEntry)
                 return;
         }
-        record.m_anGlyph[m_nCursor] = m_anPaletteGlyph[entry];
-        record.m_achText[m_nCursor] = m_abCharCode[entry];
+        edit.PutCharacter(m_nCursor, m_abCharCode[entry], m_anPaletteGlyph[entry]);
         return;
     }
-    if (p % kColumns == kLastColumn)
-        return;
-    if (m_nPalette == kBuiltInGlyphs) {
-        record.m_anGlyph[p] = LcdGlyph::BuiltInWide;
-        record.m_anGlyph[p + 1] = HmiPalettes::BuiltInPicture(entry);
-        record.m_achText[p] = kBuiltInWideByte;
-        record.m_achText[p + 1] = m_abWideCode[entry];
-    } else {
-        record.m_anGlyph[p] = LcdGlyph::UserWide;
-        record.m_anGlyph[p + 1] = entry;
-        record.m_achText[p] = kUserWideByte;
-        record.m_achText[p + 1] = BYTE(entry + kUserGlyphByteBase);
-    }
-    ++m_nCursor;
-}
-
-void CHmiTextDlg::BreakWideGlyphAtCursor()
-{
-    HmiScreenRecord& record = Current();
-    const int p = m_nCursor;
-    const int column = p % kColumns;
-    // A pair never leaves its row, so a lead byte in the last column
-    // blanks only its own cell.
-    auto blankPair = [&record](int first) {
-        record.BlankCell(first);
-        if (first % kColumns != kLastColumn)
-            record.BlankCell(first + 1);
-    };
-    if (IsWideLead(record.m_achText[p]))
-        blankPair(p);
-    if (column != 0 && IsWideLead(record.m_achText[p - 1]))
-        blankPair(p - 1);
-    if (m_nPalette != kCharacters && column != kLastColumn && IsWideLead(record.m_achText[p + 1]))
-        blankPair(p + 1);
+    const bool stored = m_nPalette == kBuiltInGlyphs ? edit.PutBuiltInGlyph(m_nCursor, entry, m_abWideCode[entry])
+                                                     : edit.PutUserGlyph(m_nCursor, entry);
+    if (stored)
+        ++m_nCursor;
 }
 
 int CHmiTextDlg::InlineFieldWidthAt(int start) const
 {
-    const HmiScreenRecord& record = m_Screens[size_t(m_nScreen)];
-    // The letter and the number lie in the field's own row.
-    const int column = start % kColumns;
-    if (column == kLastColumn)
-        return 0;
-    const char letter = char(record.m_achText[start + 1]);
-    if (letter != 'C')
-        return CHmiScreenReader::InlineFieldWidth(letter);
-    if (!m_pView || column > kColumns - 4)
-        return 0;
-    const int number = 16 * HexCharToValue(char(record.m_achText[start + 2]))
-                       + HexCharToValue(char(record.m_achText[start + 3]));
-    return std::max(HmiFieldBlocks::CounterFieldWidthOf(m_pView->m_Items.m_items, number), 0);
-}
-
-void CHmiTextDlg::EraseField(int start)
-{
-    const int width = InlineFieldWidthAt(start);
-    const int rowEnd = (start / kColumns + 1) * kColumns;
-    for (int c = start; c < start + width && c < rowEnd; ++c)
-        Current().BlankCell(c);
-}
-
-void CHmiTextDlg::EraseOverlappedFields(int count)
-{
-    const HmiScreenRecord& record = Current();
-    const int p = m_nCursor;
-    const int row = p / kColumns;
-    for (int i = 0; i < CHmiScreenReader::kWidestInlineField && p - i >= row * kColumns; ++i) {
-        if (record.m_achText[p - i] != kInlineField)
-            continue;
-        if (i < InlineFieldWidthAt(p - i))
-            EraseField(p - i);
-        break;
-    }
-    for (int d = 0; d < count && p + d < (row + 1) * kColumns; ++d) {
-        if (record.m_achText[p + d] == kInlineField)
-            EraseField(p + d);
-    }
+    return CHmiScreenEdit::InlineFieldWidthAt(m_Screens[size_t(m_nScreen)].m_achText, start, CounterWidth());
 }
 
 void CHmiTextDlg::ClearFieldRow(int /*first*/, int mode)
@@ -163,9 +97,9 @@ void CHmiTextDlg::WritePaletteEntry(int entry, int cells, bool clearsShortTextRo
     } else {
         if (clearsShortTextRow && marker == CHmiScreenReader::kShortText)
             ClearFieldRow(5, cells);
-        EraseOverlappedFields(cells);
+        ScreenEdit().RemoveInlineFieldsAt(m_nCursor, cells);
     }
-    BreakWideGlyphAtCursor();
+    ScreenEdit().RemoveSplitGlyphs(m_nCursor, cells);
     PutPaletteEntry(entry);
     AdvanceCursor();
     RepaintLcd();

@@ -6,7 +6,6 @@
 #include "hmi/CHmiScreenReader.h"
 
 #include "ui/Afx.h"
-#include "ui/KeyState.h"
 #include "ui/MouseCapture.h"
 
 #include "fbd_hmi_dialog_ids.h"
@@ -14,11 +13,6 @@
 namespace {
 
 const int kLcdBottom = 200;          // clicks above this line aim at the LCD
-const UINT kNumPad0 = 0x60;
-const UINT kNumPad9 = 0x69;
-const int kNumPadEntryOffset = 80;   // a numeric-pad digit's entry is its key code - 80
-const int kFirstPrintable = 32;
-const int kLastPrintable = 127;
 
 int HitTest(const std::deque<CRect>& cells, int count, CPoint point)
 {
@@ -27,12 +21,6 @@ int HitTest(const std::deque<CRect>& cells, int count, CPoint point)
             return k;
     }
     return -1;
-}
-
-bool IsTypingKey(UINT key)
-{
-    return (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') || (key >= kNumPad0 && key <= kNumPad9)
-           || key == VK_SPACE;
 }
 
 } // namespace
@@ -94,7 +82,7 @@ void CHmiTextDlg::ShowHandOver(CPoint point)
 
 BOOL CHmiTextDlg::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message == WM_KEYDOWN && m_nPalette == kCharacters && IsTypingKey(UINT(pMsg->wParam))) {
+    if (pMsg->message == WM_KEYDOWN && m_nPalette == kCharacters && CHmiScreenEdit::IsTypingKey(UINT(pMsg->wParam))) {
         TypeKey(UINT(pMsg->wParam));
         return TRUE;
     }
@@ -103,9 +91,7 @@ BOOL CHmiTextDlg::PreTranslateMessage(MSG* pMsg)
 
 void CHmiTextDlg::TypeKey(UINT key)
 {
-    const int character = key >= kNumPad0 ? int(key) - kNumPadEntryOffset + kFirstPrintable : CharacterOfKey(key);
-    // A key without a character of the palette's range has no entry.
-    if (character < kFirstPrintable || character > kLastPrintable)
-        return;
-    WritePaletteEntry(character - kFirstPrintable, 1, false);
+    const int entry = CHmiScreenEdit::TypedEntry(key);
+    if (entry >= 0)
+        WritePaletteEntry(entry, 1, false);
 }

@@ -1,56 +1,19 @@
 #pragma once
-// The simulation response table editor: a tree with one item per rule and
-// the page of the rule the tree has selected. It works on a copy of the
-// program's rules; OK puts the copy in their place, Cancel drops it.
-#include "dialogs/tables/CTablePageDlg.h"
-
-#include "diagram/CTreeTableRecord.h"
-
-#include "ui/CDialog.h"
-#include "ui/controls/CTabCtrl.h"
-#include "ui/controls/CTreeCtrl.h"
+// BlockStudio's simulation response table editor: the shared editor with
+// the diagram editor's texts and its own notice.
+#include "dialogs/blocks/BlockDialogMessages.h"
+#include "dialogs/tables/CTableEditorDlg.h"
 
 #include "fbd_analog_dialog_ids.h"
 
-#include <vector>
-
-class CTableTabDlg : public CDialog {
+class CTableTabDlg : public CTableEditorDlg {
 public:
-    enum { IDD = IDD_TABLE_EDITOR };
-    static const int kMaxRules = 256;
-
-    // `rules` is the program's table, replaced on OK.
-    explicit CTableTabDlg(std::vector<CTreeTableRecord>& rules, CWnd* pParent = nullptr);
-
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-    void OnOK() override;
-    void OnAdd();
-    void OnDelete();
-    // Every change of the tree's selection, by mouse or keyboard.
-    void OnSelChangedTree(NMHDR* pNMHDR, LRESULT* pResult);
-
-    // Whether the OK replaced the rules by different ones: the program
-    // then has changed and must be saved.
-    BOOL RulesChanged() const { return m_bChanged; }
-
-    CTablePageDlg m_page;
-    std::vector<CTreeTableRecord> m_records;
-    CTreeCtrl m_tree;
-    CTabCtrl m_tab;
+    explicit CTableTabDlg(std::vector<CTreeTableRecord>& rules, CWnd* pParent = nullptr)
+        : CTableEditorDlg(rules, kTexts, pParent)
+    {
+    }
 
 private:
-    void PlacePage();
-    void RebuildTree();
-    HTREEITEM ItemOfRule(int number) const;
-    // The rule (from 1) of the selected item; 0 for the root or none.
-    int SelectedRuleNumber() const;
-    CTreeTableRecord* SelectedRule();
-    // Shows the page with the selected rule, or hides it.
-    void ShowSelectedRule();
-
-    std::vector<CTreeTableRecord>& m_rules;
-    BOOL m_bChanged = FALSE;
-
-    DECLARE_MESSAGE_MAP()
+    static constexpr TableEditorTexts kTexts = {IDS_RULE_NAME, IDS_RULE_LIMIT, IDS_RULE_ROOT, IDS_RULE_SETTINGS,
+                                                IDS_RULE_ON,   IDS_RULE_OFF,   ShowBlockMessage};
 };

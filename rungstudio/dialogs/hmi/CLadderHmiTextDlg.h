@@ -5,6 +5,7 @@
 // dialog edits private copies; its OK checks the phone screens and stores
 // the screens, every screen's display option and the user glyphs into the
 // view as one undo step.
+#include "dialogs/hmi/CHmiScreenEdit.h"
 #include "dialogs/hmi/CLcdPicturePainter.h"
 #include "dialogs/hmi/HmiPalettes.h"
 
@@ -105,12 +106,11 @@ private:
     void ShowScreen(int screen);
 
     // Editing the shown screen at the cursor (LadderHmiTextEditing.cpp).
+    CHmiScreenEdit ShownScreenEdit();
+    int CounterFieldWidth(char high, char low) const;
     void WriteEntry(int entry, int width);
     void RemoveLineField(int line);
-    void RemoveInlineFieldsAt(int width);
-    int InlineFieldWidthAt(int start) const;
     void BlankCells(int first, int count);
-    void RemoveSplitGlyphs(int width);
     void StoreEntry(int entry);
     void TypeKey(UINT key);
 

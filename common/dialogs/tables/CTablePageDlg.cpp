@@ -20,9 +20,9 @@ void AddNames(CComboBox* list, const char* prefix, int count)
     }
 }
 
-void AddStates(CComboBox* list)
+void AddStates(CComboBox* list, const TableEditorTexts& texts)
 {
-    for (UINT id : {UINT(IDS_RULE_ON), UINT(IDS_RULE_OFF)}) {
+    for (UINT id : {texts.nOn, texts.nOff}) {
         CString state;
         state.LoadString(id);
         list->AddString(state);
@@ -45,7 +45,7 @@ BEGIN_MESSAGE_MAP(CTablePageDlg, CDialog)
     ON_BN_CLICKED(IDC_RULE_USE_SIGNAL2, OnUseSignal2)
 END_MESSAGE_MAP()
 
-CTablePageDlg::CTablePageDlg() : CDialog(IDD, nullptr)
+CTablePageDlg::CTablePageDlg(const TableEditorTexts& texts) : CDialog(IDD, nullptr), m_texts(texts)
 {
 }
 
@@ -71,7 +71,7 @@ void CTablePageDlg::FillLists()
     AddNames(targets, "I", kIInputs);
     AddNames(targets, "X", kXInputs);
     for (int id : {IDC_RULE_STATE1, IDC_RULE_STATE2, IDC_RULE_TARGET_STATE})
-        AddStates(static_cast<CComboBox*>(GetDlgItem(id)));
+        AddStates(static_cast<CComboBox*>(GetDlgItem(id)), m_texts);
 }
 
 void CTablePageDlg::DoDataExchange(CDataExchange* pDX)
@@ -106,9 +106,9 @@ void CTablePageDlg::Load(const CTreeTableRecord& rule, int number)
     m_nTargetState = rule.m_nValue8;
     EnableSecondCondition();
     CString format;
-    format.LoadString(IDS_RULE_NAME);
+    format.LoadString(m_texts.nRecordName);
     CString title;
-    title.LoadString(IDS_RULE_SETTINGS);
+    title.LoadString(m_texts.nSettings);
     const CString pattern = format + "%d " + title;
     CString text;
     text.Format(pattern, number);

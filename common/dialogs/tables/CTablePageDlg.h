@@ -4,11 +4,12 @@
 // and the input to set with its value. Every change goes at once into the
 // rule its owner names as the one shown; with no such rule (the tree's
 // root or nothing selected) changes are ignored.
+#include "dialogs/tables/TableEditorTexts.h"
 #include "diagram/CTreeTableRecord.h"
 
 #include "ui/CDialog.h"
 
-#include "fbd_analog_dialog_ids.h"
+#include "common_table_dialog_ids.h"
 
 #include <functional>
 
@@ -17,7 +18,7 @@ public:
     enum { IDD = IDD_TABLE_PAGE };
     static const int kMaxDelay = 3600000;
 
-    CTablePageDlg();
+    explicit CTablePageDlg(const TableEditorTexts& texts);
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
@@ -61,6 +62,7 @@ private:
     void OnDelayChange();
     void OnUseSignal2();
 
+    const TableEditorTexts m_texts;
     bool m_bWriting = false;   // the controls are being written from the members
 
     DECLARE_MESSAGE_MAP()

@@ -1,6 +1,4 @@
-#include "dialogs/tables/CTableTabDlg.h"
-
-#include "dialogs/blocks/BlockDialogMessages.h"
+#include "dialogs/tables/CTableEditorDlg.h"
 
 #include "ui/DDX.h"
 
@@ -13,10 +11,10 @@ const int kPageMargin = 4;
 const int kPageTop = 15;
 const UINT kExpand = 2;
 
-CString RuleItemText(int number)
+CString RuleItemText(const TableEditorTexts& texts, int number)
 {
     CString text;
-    text.LoadString(IDS_RULE_NAME);
+    text.LoadString(texts.nRecordName);
     text.AppendFormat("%d", number);
     return text;
 }
@@ -50,26 +48,27 @@ CTreeTableRecord NewRule()
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CTableTabDlg, CDialog)
+BEGIN_MESSAGE_MAP(CTableEditorDlg, CDialog)
     ON_BN_CLICKED(IDC_TABLE_ADD, OnAdd)
     ON_BN_CLICKED(IDC_TABLE_DELETE, OnDelete)
     ON_NOTIFY(TVN_SELCHANGED, IDC_TABLE_TREE, OnSelChangedTree)
 END_MESSAGE_MAP()
 
-CTableTabDlg::CTableTabDlg(std::vector<CTreeTableRecord>& rules, CWnd* pParent)
-    : CDialog(IDD, pParent), m_rules(rules)
+CTableEditorDlg::CTableEditorDlg(std::vector<CTreeTableRecord>& rules, const TableEditorTexts& texts,
+                                 CWnd* pParent)
+    : CDialog(IDD, pParent), m_page(texts), m_rules(rules), m_texts(texts)
 {
     m_page.m_selectedRule = [this] { return SelectedRule(); };
 }
 
-void CTableTabDlg::DoDataExchange(CDataExchange* pDX)
+void CTableEditorDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_TABLE_TREE, m_tree);
     DDX_Control(pDX, IDC_TABLE_FRAME, m_tab);
 }
 
-BOOL CTableTabDlg::OnInitDialog()
+BOOL CTableEditorDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_page.Create(CTablePageDlg::IDD, this);
@@ -85,7 +84,7 @@ BOOL CTableTabDlg::OnInitDialog()
 
 // The page lies over the frame, a child of the dialog beside it, so that
 // every backend shows it above the frame.
-void CTableTabDlg::PlacePage()
+void CTableEditorDlg::PlacePage()
 {
     CRect frame;
     m_tab.GetWindowRect(&frame);
@@ -97,21 +96,21 @@ void CTableTabDlg::PlacePage()
     m_page.MoveWindow(&frame);
 }
 
-void CTableTabDlg::RebuildTree()
+void CTableEditorDlg::RebuildTree()
 {
     m_tree.DeleteAllItems();
     CString rootText;
-    rootText.LoadString(IDS_RULE_ROOT);
+    rootText.LoadString(m_texts.nRoot);
     HTREEITEM root = m_tree.InsertItem(rootText);
     m_tree.SetItemData(root, 0);
     for (size_t n = 1; n <= m_records.size(); ++n) {
-        HTREEITEM item = m_tree.InsertItem(RuleItemText(int(n)), root);
+        HTREEITEM item = m_tree.InsertItem(RuleItemText(m_texts, int(n)), root);
         m_tree.SetItemData(item, n);
     }
     m_tree.Expand(root, kExpand);
 }
 
-HTREEITEM CTableTabDlg::ItemOfRule(int number) const
+HTREEITEM CTableEditorDlg::ItemOfRule(int number) const
 {
     for (HTREEITEM item = m_tree.GetChildItem(m_tree.GetRootItem()); item; item = m_tree.GetNextSiblingItem(item)) {
         if (int(m_tree.GetItemData(item)) == number)
@@ -120,20 +119,20 @@ HTREEITEM CTableTabDlg::ItemOfRule(int number) const
     return nullptr;
 }
 
-int CTableTabDlg::SelectedRuleNumber() const
+int CTableEditorDlg::SelectedRuleNumber() const
 {
     HTREEITEM item = m_tree.GetSelectedItem();
     const int number = item ? int(m_tree.GetItemData(item)) : 0;
     return number >= 1 && size_t(number) <= m_records.size() ? number : 0;
 }
 
-CTreeTableRecord* CTableTabDlg::SelectedRule()
+CTreeTableRecord* CTableEditorDlg::SelectedRule()
 {
     const int number = SelectedRuleNumber();
     return number ? &m_records[size_t(number - 1)] : nullptr;
 }
 
-void CTableTabDlg::ShowSelectedRule()
+void CTableEditorDlg::ShowSelectedRule()
 {
     const int number = SelectedRuleNumber();
     if (!m_page.m_hWnd)
@@ -147,21 +146,21 @@ void CTableTabDlg::ShowSelectedRule()
     m_page.Invalidate();
 }
 
-void CTableTabDlg::OnSelChangedTree(NMHDR*, LRESULT* pResult)
+void CTableEditorDlg::OnSelChangedTree(NMHDR*, LRESULT* pResult)
 {
     ShowSelectedRule();
     *pResult = 0;
 }
 
-void CTableTabDlg::OnAdd()
+void CTableEditorDlg::OnAdd()
 {
     if (m_records.size() >= size_t(kMaxRules)) {
-        ShowBlockMessage(IDS_RULE_LIMIT);
+        m_texts.showNotice(m_texts.nLimit);
         return;
     }
     m_records.push_back(NewRule());
     const int number = int(m_records.size());
-    HTREEITEM item = m_tree.InsertItem(RuleItemText(number), m_tree.GetRootItem());
+    HTREEITEM item = m_tree.InsertItem(RuleItemText(m_texts, number), m_tree.GetRootItem());
     m_tree.SetItemData(item, DWORD_PTR(number));
     m_tree.SetFocus();
     m_tree.SelectItem(item);
@@ -170,7 +169,7 @@ void CTableTabDlg::OnAdd()
 
 // The rule after the deleted one takes its place in the selection, or the
 // last rule when the deleted one was last.
-void CTableTabDlg::OnDelete()
+void CTableEditorDlg::OnDelete()
 {
     const int number = SelectedRuleNumber();
     if (!number)
@@ -185,7 +184,7 @@ void CTableTabDlg::OnDelete()
     ShowSelectedRule();
 }
 
-void CTableTabDlg::OnOK()
+void CTableEditorDlg::OnOK()
 {
     m_bChanged = !SameRules(m_records, m_rules);
     m_rules = m_records;

@@ -1,0 +1,134 @@
+#include "dialogs/hmi/CHmiScreenEdit.h"
+
+#include "dialogs/hmi/HmiPalettes.h"
+#include "hmi/CHmiScreenReader.h"
+#include "hmi/LcdGlyphCodes.h"
+
+#include "ui/KeyState.h"
+
+#include <algorithm>
+
+namespace {
+
+const int kLastColumn = CHmiScreenEdit::kColumns - 1;
+const int kCounterDigitsEnd = 4;   // a counter field's letter and number take three cells after its marker
+const UINT kNumPad0 = 0x60;
+const UINT kNumPad9 = 0x69;
+const int kFirstTyped = 32;
+const int kLastTyped = 126;
+
+bool IsWideLead(BYTE text)
+{
+    return text == CHmiScreenReader::kBuiltInWide || text == CHmiScreenReader::kUserWide;
+}
+
+} // namespace
+
+CHmiScreenEdit::CHmiScreenEdit(BYTE* text, int* glyphs, CounterFieldWidth counterWidth)
+    : m_text(text), m_glyphs(glyphs), m_counterWidth(std::move(counterWidth))
+{
+}
+
+void CHmiScreenEdit::BlankCells(int first, int count)
+{
+    for (int cell = first; cell < first + count && cell < kCells; ++cell) {
+        m_text[cell] = ' ';
+        m_glyphs[cell] = LcdGlyph::Blank;
+    }
+}
+
+int CHmiScreenEdit::InlineFieldWidthAt(const BYTE* text, int start, const CounterFieldWidth& counterWidth)
+{
+    // The letter and the number lie in the field's own line.
+    const int column = start % kColumns;
+    if (column == kLastColumn)
+        return 0;
+    const char letter = char(text[start + 1]);
+    if (letter != 'C')
+        return CHmiScreenReader::InlineFieldWidth(letter);
+    if (column > kColumns - kCounterDigitsEnd)
+        return 0;
+    return std::max(counterWidth(char(text[start + 2]), char(text[start + 3])), 0);
+}
+
+void CHmiScreenEdit::RemoveFieldAt(int start)
+{
+    const int lineEnd = (start / kColumns + 1) * kColumns;
+    BlankCells(start, std::min(InlineFieldWidthAt(start), lineEnd - start));
+}
+
+void CHmiScreenEdit::RemoveInlineFieldsAt(int cursor, int width)
+{
+    const int lineStart = cursor / kColumns * kColumns;
+    const int lineEnd = lineStart + kColumns;
+    // The nearest marker before the cursor starts the only field that may
+    // reach it.
+    for (int back = 1; back < CHmiScreenReader::kWidestInlineField && cursor - back >= lineStart; ++back) {
+        const int start = cursor - back;
+        if (m_text[start] != CHmiScreenReader::kInlineField)
+            continue;
+        if (back < InlineFieldWidthAt(start))
+            RemoveFieldAt(start);
+        break;
+    }
+    for (int d = 0; d < width && cursor + d < lineEnd; ++d) {
+        if (m_text[cursor + d] == CHmiScreenReader::kInlineField)
+            RemoveFieldAt(cursor + d);
+    }
+}
+
+// A pair never leaves its line, so a lead byte in the last column blanks
+// only its own cell.
+void CHmiScreenEdit::RemoveSplitGlyphs(int cursor, int width)
+{
+    const int column = cursor % kColumns;
+    auto blankPair = [this](int first) { BlankCells(first, first % kColumns == kLastColumn ? 1 : 2); };
+    if (IsWideLead(m_text[cursor]))
+        blankPair(cursor);
+    if (column > 0 && IsWideLead(m_text[cursor - 1]))
+        blankPair(cursor - 1);
+    if (width == 2 && column != kLastColumn && IsWideLead(m_text[cursor + 1]))
+        blankPair(cursor + 1);
+}
+
+void CHmiScreenEdit::PutCharacter(int cursor, BYTE code, int glyph)
+{
+    m_text[cursor] = code;
+    m_glyphs[cursor] = glyph;
+}
+
+bool CHmiScreenEdit::PutBuiltInGlyph(int cursor, int entry, BYTE code)
+{
+    return PutPair(cursor, CHmiScreenReader::kBuiltInWide, code, LcdGlyph::BuiltInWide,
+                   HmiPalettes::BuiltInPicture(entry));
+}
+
+bool CHmiScreenEdit::PutUserGlyph(int cursor, int entry)
+{
+    return PutPair(cursor, CHmiScreenReader::kUserWide, BYTE(entry + kUserGlyphByteBase), LcdGlyph::UserWide, entry);
+}
+
+bool CHmiScreenEdit::PutPair(int cursor, BYTE lead, BYTE code, int leadGlyph, int glyph)
+{
+    if (cursor % kColumns == kLastColumn)
+        return false;
+    m_text[cursor] = lead;
+    m_text[cursor + 1] = code;
+    m_glyphs[cursor] = leadGlyph;
+    m_glyphs[cursor + 1] = glyph;
+    return true;
+}
+
+int CHmiScreenEdit::TypedEntry(UINT key)
+{
+    const int character = key >= kNumPad0 && key <= kNumPad9 ? '0' + int(key - kNumPad0) : CharacterOfKey(key);
+    if (character < kFirstTyped || character > kLastTyped)
+        return -1;
+    return character - kFirstTyped;
+}
+
+bool CHmiScreenEdit::IsTypingKey(UINT key)
+{
+    return (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') || (key >= kNumPad0 && key <= kNumPad9)
+           || key == VK_SPACE;
+}

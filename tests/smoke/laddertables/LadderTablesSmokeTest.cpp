@@ -1,0 +1,355 @@
+// RungStudio's operand list and response table editor under a private X
+// server, used as a user does: the operand list from the Operation menu,
+// category T chosen in its list, a click on T01's comment cell, "Pump"
+// typed, the comment labels chosen and Apply: the grid's label shows the
+// comment. Then the table editor from the menu: Add, the record "Q02 on,
+// then I03 on after 500 ms" set with clicks and keys, OK; the simulation
+// started from the toolbar shows Q02 switching I03. Pictures of every stage
+// land in the test-picture folder for a person to look at.
+#include "smoke/support/DropDownKeys.h"
+#include "smoke/support/FocusedModalDialog.h"
+#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/ToolBarClick.h"
+#include "smoke/support/XvfbDisplay.h"
+
+#include "app/CMainFrame.h"
+#include "app/CQM5LADDERApp.h"
+#include "comments/CElemNote.h"
+#include "comments/CElemNoteList.h"
+#include "dialogs/operands/COperandListDlg.h"
+#include "dialogs/tables/CLadderTableTabDlg.h"
+#include "document/CQM5LADDERDoc.h"
+#include "document/LadderGlobals.h"
+#include "view/CQM5LADDERView.h"
+
+#include "backend/wx/WxApplication.h"
+#include "backend/wx/WxAutomation.h"
+#include "core/CResourceLibrary.h"
+#include "common_table_dialog_ids.h"
+#include "rungstudio_ids.h"
+#include "rungstudio_tools_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Observed {
+    BOOL input = TRUE;
+    BOOL listShown = FALSE;
+    CString category;
+    BOOL cellEditorOpened = FALSE;
+    CString comment;
+    BOOL listHidden = FALSE;
+    BOOL commentLabels = FALSE;
+    BOOL editorShown = FALSE;
+    int records = -1;
+    CTreeTableRecord record;
+    BOOL modified = FALSE;
+    BOOL simulating = FALSE;
+    int q02 = -1;
+    int i03 = -1;
+    std::vector<std::string> pictures;
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+void Note(BOOL done)
+{
+    Seen().input = Seen().input && done;
+}
+
+void ClickControl(CWnd* dialog, int id)
+{
+    CWnd* control = dialog->GetDlgItem(id);
+    CRect rect;
+    if (control)
+        control->GetClientRect(&rect);
+    Note(control && WxClickAt(control, rect.CenterPoint()));
+}
+
+// Entry `index` of a drop-down list of the dialog chosen by its arrow and
+// the keys. Home first: a long list opens shifted, with some entry under
+// the pointer, and the keys would move from there.
+void ChooseEntry(CWnd* dialog, int id, int index)
+{
+    CWnd* list = dialog->GetDlgItem(id);
+    Note(list && ClickArrow(list));
+    Note(WxPressKey(VK_HOME));
+    Note(PressDown(index));
+}
+
+const UINT_PTR kLaterTimer = 1;
+const UINT kLaterMs = 100;
+const int kCategoryT = 7;        // the category list's entry of T
+const int kQ02 = 1;              // the record's output list: Q01 first
+const int kI03 = 2;              // the record's input list: I01 first
+
+// Does an action a moment later from a timer of its own: a click that opens
+// a modal dialog returns only when the dialog ends, so the step that
+// arranges it returns first and the next steps run inside the dialog.
+class CLaterAction : public CWnd {
+public:
+    void Arm(std::function<void()> action)
+    {
+        m_action = std::move(action);
+        if (!m_hWnd)
+            CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
+        SetTimer(kLaterTimer, kLaterMs);
+    }
+    void OnTimer(UINT_PTR)
+    {
+        KillTimer(kLaterTimer);
+        const std::function<void()> action = std::move(m_action);
+        if (action)
+            action();
+    }
+
+private:
+    std::function<void()> m_action;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CLaterAction, CWnd)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+class CTablesDriver : public CSmokeStepDriver {
+public:
+    CTablesDriver() : CSmokeStepDriver("RungStudio operand list and table editor") {}
+
+protected:
+    BOOL RunStep(int step) override
+    {
+        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        CQM5LADDERView* view = main->GetActiveLadderView();
+        COperandListDlg* list = view ? view->m_pOperandListDlg.get() : nullptr;
+        if (!m_pEditor && step == 11)
+            m_pEditor = dynamic_cast<CLadderTableTabDlg*>(FocusedModalDialog());
+        CLadderTableTabDlg* editor = m_pEditor;
+        switch (step) {
+        case 0:
+            Note(view && WxClickMenuTitle(main, "Operation"));
+            return view != nullptr;
+        case 1:
+            Note(WxClickMenuItem(main, "Operation", "Operand List"));
+            return TRUE;
+        case 2:
+            Seen().listShown = list && list->GetSafeHwnd() && list->IsWindowVisible();
+            if (!Seen().listShown)
+                return FALSE;
+            Stage("laddertables-operand-list.png");
+            ChooseEntry(list, IDC_OPERAND_CATEGORY, kCategoryT);
+            return TRUE;
+        case 3: {
+            list->m_Combo.GetLBText(list->m_Combo.GetCurSel(), Seen().category);
+            CRect cell;
+            list->m_List.GetSubItemRect(0, 2, LVIR_BOUNDS, cell);
+            Note(WxClickAt(&list->m_List, cell.CenterPoint()));
+            return TRUE;
+        }
+        case 4:
+            Seen().cellEditorOpened = list->m_pInPlaceEdit != nullptr;
+            Note(WxTypeText("Pump"));
+            return TRUE;
+        case 5:
+            Stage("laddertables-comment-typed.png");
+            ClickControl(list, IDC_LABEL_COMMENTS);
+            ClickControl(list, IDC_OPERAND_APPLY);
+            return TRUE;
+        case 6: {
+            const CElemNoteList* notes = view->m_pElemNotes->FindList(kCategoryT + 1);
+            Seen().comment = notes ? notes->GetText(0) : CString();
+            Seen().listHidden = !list->IsWindowVisible();
+            Seen().commentLabels = view->m_bShowOperandComment && !view->m_bShowOperandText;
+            Stage("laddertables-grid-comment.png");
+            Note(WxClickMenuTitle(main, "Operation"));
+            return TRUE;
+        }
+        case 7:
+            m_later.Arm([main] { Note(WxClickMenuItem(main, "Operation", "Simulation Response Table...")); });
+            return TRUE;
+        case 8:
+            return TRUE;   // the editor comes up
+        case 9: {
+            auto* shown = dynamic_cast<CLadderTableTabDlg*>(FocusedModalDialog());
+            Seen().editorShown = shown != nullptr;
+            if (!shown)
+                return FALSE;
+            Stage("laddertables-table-editor.png");
+            ClickControl(shown, IDC_TABLE_ADD);
+            return TRUE;
+        }
+        case 10: {
+            auto* shown = dynamic_cast<CLadderTableTabDlg*>(FocusedModalDialog());
+            if (!shown)
+                return FALSE;
+            ChooseEntry(&shown->m_Page, IDC_RULE_SIGNAL1, kQ02);
+            return TRUE;
+        }
+        case 11:
+            if (!editor)
+                return FALSE;
+            ChooseEntry(&editor->m_Page, IDC_RULE_TARGET, kI03);
+            return TRUE;
+        case 12: {
+            CWnd* delay = editor->m_Page.GetDlgItem(IDC_RULE_DELAY);
+            // Typed after the 0 the new record holds: every change is
+            // checked at once, and an emptied field would bring up the
+            // range message, a modal box, in the middle of the typing.
+            Note(delay && WxClickAndType(delay, "500"));
+            return TRUE;
+        }
+        case 13:
+            Stage("laddertables-record.png");
+            Seen().records = int(editor->m_Records.size());
+            if (!editor->m_Records.empty())
+                Seen().record = editor->m_Records.back();
+            ClickControl(editor, IDOK);
+            m_pEditor = nullptr;
+            return TRUE;
+        case 14:
+            Seen().modified = view->GetDocument()->IsModified();
+            Note(ClickToolBarButton(main->m_wndToolBar4, ID_LADDER_SIMULATOR));
+            return TRUE;
+        case 15:
+        case 16:
+            return TRUE;   // the scans run and the delay passes
+        case 17:
+            Seen().simulating = view->m_bSimulating;
+            Seen().q02 = view->m_QState[1];
+            Seen().i03 = view->m_IState[2];
+            Stage("laddertables-simulated.png");
+            Note(ClickToolBarButton(main->m_wndToolBar4, ID_LADDER_SIMULATOR));
+            return TRUE;
+        default:
+            m_later.DestroyWindow();
+            DestroyWindow();
+            // Nothing to save: the program is the test's own.
+            if (view)
+                view->GetDocument()->SetModifiedFlag(FALSE);
+            main->PostMessage(WM_CLOSE);
+            return FALSE;
+        }
+    }
+
+private:
+    static void Stage(const char* picture)
+    {
+        WxProcessEventsFor(100);
+        SaveScreen(picture, Seen().pictures);
+    }
+
+    CLaterAction m_later;
+    CLadderTableTabDlg* m_pEditor = nullptr;
+};
+
+class CDrivenRungStudio : public CQM5LADDERApp {
+public:
+    BOOL InitInstance() override
+    {
+        if (!CQM5LADDERApp::InitInstance())
+            return FALSE;
+        m_driver.Start();
+        return TRUE;
+    }
+    CTablesDriver m_driver;
+};
+
+void PutCell(CQM5LADDERView* view, int row, int cell, const char* bytes)
+{
+    std::memcpy(view->m_Text + row * 16 + cell * 4, bytes, 4);
+}
+
+// A wire from the rail drives Q02 from the first scan; T01 (on-delay, 0.1 s
+// steps, 99.9 s) runs beside it, so the grid has a label for T01.
+bool WriteProgram(const std::string& path)
+{
+    CResourceLibrary library;
+    if (!library.Load(SUITE_BIN_DIR "/RungStudiodll"))
+        return false;
+    CResourceLibrary::SetCurrent(&library);
+    g_strProgramDir = SUITE_BIN_DIR;
+    bool written = false;
+    {
+        CQM5LADDERDoc doc;
+        doc.m_bAutoDelete = FALSE;
+        auto* view = new CQM5LADDERView;
+        doc.AddView(view);
+        doc.m_nModelIndex = 5;
+        doc.m_nModelCode = 0x14;
+        const char* const coils[2] = {"\x07Q02", "\x07T01"};
+        for (int row = 0; row < 2; ++row) {
+            for (int cell = 0; cell < 3; ++cell)
+                PutCell(view, row, cell, "----");
+            PutCell(view, row, 3, coils[row]);
+        }
+        const BYTE timer[] = {0x81, 0x12, 0x09, 0x99, 'L', 'o', 0};
+        std::memcpy(view->m_TimerTable.Record(1), timer, sizeof timer);
+        view->RebuildAddressUsage();
+        view->RebuildUsageTables();
+        written = doc.WriteProgramFile(path.c_str());
+        doc.RemoveView(view);
+        delete view;
+    }
+    CResourceLibrary::SetCurrent(nullptr);
+    return written;
+}
+
+} // namespace
+
+TEST(LadderTablesSmokeTest, ACommentTypedInTheListAndARecordMadeInTheTableWorkInTheProgram)
+{
+    XvfbDisplay display;
+    if (!display.Start())
+        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
+    char pattern[] = "/tmp/laddertables-smoke-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+    const std::string program = dir + "/tables.rng";
+    ASSERT_TRUE(WriteProgram(program));
+
+    char name[] = "RungStudio";
+    std::string file = program;
+    char* argv[] = {name, file.data(), nullptr};
+    int exitCode = -1;
+    {
+        CDrivenRungStudio app;
+        exitCode = RunWxApplication(2, argv);
+    }
+    const Observed& seen = Seen();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(WxAssertionCount(), 0);
+    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.listShown);
+    EXPECT_EQ(seen.category, "T");
+    EXPECT_TRUE(seen.cellEditorOpened);
+    EXPECT_EQ(seen.comment, "Pump");
+    EXPECT_TRUE(seen.listHidden);
+    EXPECT_TRUE(seen.commentLabels);
+    ASSERT_TRUE(seen.editorShown);
+    EXPECT_EQ(seen.records, 1);
+    EXPECT_EQ(seen.record.m_nValue1, kQ02);
+    EXPECT_EQ(seen.record.m_nValue2, 0);
+    EXPECT_EQ(seen.record.m_nValue6, 500);
+    EXPECT_EQ(seen.record.m_nValue7, kI03);
+    EXPECT_EQ(seen.record.m_nValue8, 0);
+    EXPECT_TRUE(seen.modified);
+    EXPECT_TRUE(seen.simulating);
+    EXPECT_EQ(seen.q02, 1);
+    EXPECT_EQ(seen.i03, 1) << "Q02 switched I03 through the table";
+    EXPECT_EQ(seen.pictures.size(), 6u);
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
