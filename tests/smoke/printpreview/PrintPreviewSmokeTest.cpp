@@ -41,6 +41,11 @@ BOOL ProgramBarsShown(CMainFrame& main)
     return main.m_wndToolBar131.IsWindowVisible() && main.m_wndStatusBar.IsWindowVisible();
 }
 
+bool BarsBack(CMainFrame& main)
+{
+    return ProgramBarsShown(main) && !main.m_bPrintPreview;
+}
+
 class CSmokeDriver : public CNewProgramDriver {
 public:
     CSmokeDriver() : CNewProgramDriver("print preview smoke test") {}
@@ -71,7 +76,11 @@ protected:
             Seen().previewClosed = WxClosePrintPreviews();
             return TRUE;
         case 5:
-            Seen().barsBackAfterwards = ProgramBarsShown(main) && !main.m_bPrintPreview;
+            // The closed preview goes at the toolkit's next idle time, and the
+            // bars come back with it: wait for that, a bounded while.
+            for (int wait = 0; wait < 60 && !BarsBack(main); ++wait)
+                WxProcessEventsFor(50);
+            Seen().barsBackAfterwards = BarsBack(main);
             return TRUE;
         default:
             return FALSE;
