@@ -205,10 +205,19 @@ void DCImpl::FillDeviceRect(const RECT& r, COLORREF color)
 
 namespace {
 
-// Device units per pixel of the target along its more shrunk axis: 1 unless
-// the context's own transform scales down.
-double UnitsPerTargetPixel(const cairo_matrix_t& m)
+// Device units per pixel of a raster target along its more shrunk axis: 1
+// unless the context's own transform scales down onto pixels. A page
+// description (a printer's PDF) has no pixels to miss.
+double UnitsPerTargetPixel(cairo_t* cr, const cairo_matrix_t& m)
 {
+    switch (cairo_surface_get_type(cairo_get_target(cr))) {
+    case CAIRO_SURFACE_TYPE_IMAGE:
+    case CAIRO_SURFACE_TYPE_XLIB:
+    case CAIRO_SURFACE_TYPE_XCB:
+        break;
+    default:
+        return 1.0;
+    }
     const double shrink = std::min(std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy));
     return shrink > 0 && shrink < 1 ? 1 / shrink : 1.0;
 }
@@ -224,7 +233,7 @@ void AddRunRectangle(cairo_t* cr, const PixelRun& run, double least)
 
 double DCImpl::StrokeWidth(int penWidth) const
 {
-    return std::max<double>(std::max(1, penWidth), UnitsPerTargetPixel(base));
+    return std::max<double>(std::max(1, penWidth), UnitsPerTargetPixel(cr, base));
 }
 
 void DCImpl::StrokePen(const std::vector<POINT>& points, bool closed)
@@ -251,7 +260,7 @@ void DCImpl::StrokePen(const std::vector<POINT>& points, bool closed)
     if (closed)
         RasterizeLine(points.back(), points.front(), pen.style, patternPos, runs);
     const bool fillGaps = state.bkMode == OPAQUE;
-    const double least = UnitsPerTargetPixel(base);
+    const double least = UnitsPerTargetPixel(cr, base);
     for (bool on : {true, false}) {
         if (!on && !fillGaps)
             break;

@@ -130,3 +130,35 @@ TEST_F(ScaledDownContext, LinesThinnerThanAPixelOfThePictureStillShow)
     EXPECT_GE(DarkPixelsInColumn(123) + DarkPixelsInColumn(122), 99);
     EXPECT_EQ(DarkPixelsInColumn(49) + DarkPixelsInColumn(51), 0);
 }
+
+// A page description (a printer's PDF) has no pixels: a thin line keeps its
+// width however far the page is scaled.
+TEST(AttachedContext, LinesOnAScaledPageDescriptionKeepTheirWidth)
+{
+    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR, nullptr);
+    cairo_t* cr = cairo_create(recording);
+    cairo_scale(cr, 0.1, 0.1);
+    {
+        CDC dc;
+        ASSERT_TRUE(dc.Attach(cr, 2000, 1000));
+        dc.FillSolidRect(0, 0, 2000, 1000, RGB(255, 255, 255));
+        dc.MoveTo(503, 0);
+        dc.LineTo(503, 1000);
+        dc.Detach();
+    }
+    cairo_destroy(cr);
+    // The page played back at full size.
+    CImageDC picture(1000, 20);
+    picture.FillSolidRect(0, 0, 1000, 20, RGB(255, 255, 255));
+    cairo_t* played = picture.GetCairo();
+    cairo_save(played);
+    cairo_scale(played, 10, 10);
+    cairo_set_source_surface(played, recording, 0, 0);
+    cairo_paint(played);
+    cairo_restore(played);
+    cairo_surface_destroy(recording);
+    int dark = 0;
+    for (int x = 0; x < 1000; ++x)
+        dark += GetRValue(picture.GetPixel(x, 10)) < 128;
+    EXPECT_EQ(dark, 1);
+}
