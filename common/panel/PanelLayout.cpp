@@ -1,4 +1,5 @@
 #include "panel/CPanelLayout.h"
+#include "panel/PanelPicturePlace.h"
 
 #include <algorithm>
 #include <iterator>
@@ -116,26 +117,39 @@ void CPanelLayout::Layout(const Setting& setting)
     }
 }
 
-void CPanelLayout::PlacePicture(const Setting& setting)
+CRect PanelPictureRectFor(const CPanelLayout::Setting& setting)
 {
     const bool large = (setting.modelCode & kLargeUnit) != 0;
-    const bool smallScreen = setting.screenWidth == kSmallScreenWidth;
+    CSize size;
     if (setting.running)
-        m_sizePicture = large ? CSize(590, 400) : CSize(398, 377);
+        size = large ? CSize(590, 400) : CSize(398, 377);
     else
-        m_sizePicture = large ? CSize(449, 377) : CSize(263, 377);
-    const CSize& canvas = setting.canvas;
-    m_ptPicture.x = (canvas.cx - m_sizePicture.cx) / 2;
-    m_ptPicture.y = (canvas.cy - m_sizePicture.cy) / 2;
-    m_ptExpansion = CPoint(0, 0);
+        size = large ? CSize(449, 377) : CSize(263, 377);
+    CPoint origin((setting.canvas.cx - size.cx) / 2, (setting.canvas.cy - size.cy) / 2);
+    if (setting.running && large)
+        origin.x += 70;
+    if (setting.running && setting.screenWidth == kSmallScreenWidth)
+        origin.y -= large ? 15 : 32;
+    return CRect(origin, size);
+}
+
+CPoint PanelExpansionOriginFor(const CPanelLayout::Setting& setting)
+{
     if (!setting.running)
-        return;
-    if (large)
-        m_ptPicture.x += 70;
-    if (smallScreen)
-        m_ptPicture.y -= large ? 15 : 32;
-    m_ptExpansion.x = (canvas.cx - kExpansionWidth) / 2 - (large ? 80 : 0);
-    m_ptExpansion.y = m_ptPicture.y + m_sizePicture.cy + 10 - (smallScreen && large ? 33 : 0);
+        return CPoint(0, 0);
+    const bool large = (setting.modelCode & kLargeUnit) != 0;
+    const bool smallScreen = setting.screenWidth == kSmallScreenWidth;
+    const CRect picture = PanelPictureRectFor(setting);
+    return CPoint((setting.canvas.cx - kExpansionWidth) / 2 - (large ? 80 : 0),
+                  picture.bottom + 10 - (smallScreen && large ? 33 : 0));
+}
+
+void CPanelLayout::PlacePicture(const Setting& setting)
+{
+    const CRect picture = PanelPictureRectFor(setting);
+    m_ptPicture = picture.TopLeft();
+    m_sizePicture = picture.Size();
+    m_ptExpansion = PanelExpansionOriginFor(setting);
 }
 
 void CPanelLayout::PlaceLcdCells(int variant, int offsetX)

@@ -130,7 +130,7 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom)
     }
     if (!s.pen.IsNull()) {
         ellipsePath(0);
-        cairo_set_line_width(cr, std::max(1, s.pen.width));
+        cairo_set_line_width(cr, m_impl->StrokeWidth(s.pen.width));
         m_impl->SetSourceColor(s.pen.color);
         cairo_stroke(cr);
     }

@@ -203,6 +203,39 @@ void DCImpl::FillDeviceRect(const RECT& r, COLORREF color)
     cairo_fill(cr);
 }
 
+namespace {
+
+// Device units per pixel of a raster target along its more shrunk axis: 1
+// unless the context's own transform scales down onto pixels. A page
+// description (a printer's PDF) has no pixels to miss.
+double UnitsPerTargetPixel(cairo_t* cr, const cairo_matrix_t& m)
+{
+    switch (cairo_surface_get_type(cairo_get_target(cr))) {
+    case CAIRO_SURFACE_TYPE_IMAGE:
+    case CAIRO_SURFACE_TYPE_XLIB:
+    case CAIRO_SURFACE_TYPE_XCB:
+        break;
+    default:
+        return 1.0;
+    }
+    const double shrink = std::min(std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy));
+    return shrink > 0 && shrink < 1 ? 1 / shrink : 1.0;
+}
+
+// A one-unit run grown about its middle to a pixel of the target.
+void AddRunRectangle(cairo_t* cr, const PixelRun& run, double least)
+{
+    const double width = std::max<double>(run.width, least), height = std::max<double>(run.height, least);
+    cairo_rectangle(cr, run.x + (run.width - width) / 2, run.y + (run.height - height) / 2, width, height);
+}
+
+} // namespace
+
+double DCImpl::StrokeWidth(int penWidth) const
+{
+    return std::max<double>(std::max(1, penWidth), UnitsPerTargetPixel(cr, base));
+}
+
 void DCImpl::StrokePen(const std::vector<POINT>& points, bool closed)
 {
     const PenSpec& pen = state.pen;
@@ -213,7 +246,7 @@ void DCImpl::StrokePen(const std::vector<POINT>& points, bool closed)
             cairo_line_to(cr, p.x + 0.5, p.y + 0.5);
         if (closed)
             cairo_close_path(cr);
-        cairo_set_line_width(cr, pen.width);
+        cairo_set_line_width(cr, StrokeWidth(pen.width));
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         SetSourceColor(pen.color);
@@ -227,6 +260,7 @@ void DCImpl::StrokePen(const std::vector<POINT>& points, bool closed)
     if (closed)
         RasterizeLine(points.back(), points.front(), pen.style, patternPos, runs);
     const bool fillGaps = state.bkMode == OPAQUE;
+    const double least = UnitsPerTargetPixel(cr, base);
     for (bool on : {true, false}) {
         if (!on && !fillGaps)
             break;
@@ -234,7 +268,7 @@ void DCImpl::StrokePen(const std::vector<POINT>& points, bool closed)
         for (const PixelRun& run : runs) {
             if (run.on != on)
                 continue;
-            cairo_rectangle(cr, run.x, run.y, run.width, run.height);
+            AddRunRectangle(cr, run, least);
             any = true;
         }
         if (any) {

@@ -119,6 +119,10 @@ struct DCImpl {
     // The pen's outline through device points (closed joins the last to the
     // first). Drawn between Begin and End.
     void StrokePen(const std::vector<POINT>& points, bool closed);
+    // A pen's stroke width in device units: never thinner than one pixel of
+    // the target, which a scaled-down context (a print preview's page) would
+    // otherwise drop or miss.
+    double StrokeWidth(int penWidth) const;
 
     // ---- text ----
     PangoContext* Pango();

@@ -33,6 +33,36 @@ std::string ResolveFaceName(const LOGFONT& logFont)
 
 namespace {
 
+// A LOGFONT's sizes are in the context's logical units, whatever device
+// transform the context carries (a print preview scales a printer page down
+// to a few screen pixels per millimetre). Pango reports metrics under a
+// transform in the wrong space, and fonts are cached by LOGFONT across
+// contexts, so they are measured with the transform set aside.
+class UntransformedContext {
+public:
+    explicit UntransformedContext(PangoContext* context) : m_context(context)
+    {
+        const PangoMatrix* matrix = pango_context_get_matrix(context);
+        m_hadMatrix = matrix != nullptr;
+        if (m_hadMatrix) {
+            m_matrix = *matrix;
+            pango_context_set_matrix(context, nullptr);
+        }
+    }
+    ~UntransformedContext()
+    {
+        if (m_hadMatrix)
+            pango_context_set_matrix(m_context, &m_matrix);
+    }
+    UntransformedContext(const UntransformedContext&) = delete;
+    UntransformedContext& operator=(const UntransformedContext&) = delete;
+
+private:
+    PangoContext* m_context;
+    PangoMatrix m_matrix = PANGO_MATRIX_INIT;
+    bool m_hadMatrix = false;
+};
+
 PangoFontMetrics* MetricsAt(PangoContext* context, PangoFontDescription* description, double em)
 {
     pango_font_description_set_absolute_size(description, em * PANGO_SCALE);
@@ -76,6 +106,7 @@ void ResolveFont(PangoContext* context, const LOGFONT& lf, ResolvedFont& font)
     pango_font_description_set_style(font.description, lf.lfItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     font.underline = lf.lfUnderline != 0;
     font.strikeOut = lf.lfStrikeOut != 0;
+    const UntransformedContext untransformed(context);
 
     // A positive height is the cell (ascent and descent), a negative one the
     // character height; 0 asks for an ordinary size.

@@ -245,6 +245,32 @@ BOOL WxPressKey(UINT virtualKey, UINT modifiers)
     return pressed;
 }
 
+BOOL WxKeyDown(UINT virtualKey)
+{
+    const int key = WxKeyFromVirtualKey(virtualKey);
+    wxUIActionSimulator simulator;
+    const bool pressed = key != 0 && simulator.KeyDown(key);
+    WxProcessEventsFor(50);
+    return pressed;
+}
+
+BOOL WxKeyUp(UINT virtualKey)
+{
+    const int key = WxKeyFromVirtualKey(virtualKey);
+    wxUIActionSimulator simulator;
+    const bool released = key != 0 && simulator.KeyUp(key);
+    WxProcessEventsFor(50);
+    return released;
+}
+
+BOOL WxToggleNumLock()
+{
+    wxUIActionSimulator simulator;
+    const bool pressed = simulator.Char(WXK_NUMLOCK);
+    WxProcessEventsFor(50);
+    return pressed;
+}
+
 void WxProcessEventsFor(int ms)
 {
     wxStopWatch watch;

@@ -45,6 +45,14 @@ enum : UINT {
 // the modifiers held, where the keyboard focus is; FALSE when input cannot
 // be simulated on this display.
 BOOL WxPressKey(UINT virtualKey, UINT modifiers = WX_KEY_PLAIN);
+// Presses a key and keeps it held, and lets it go (a virtual-key code, as
+// for WxPressKey; the numeric pad's digits are VK_NUMPAD0 to VK_NUMPAD9,
+// which arrive as digits only while Num Lock is on); FALSE when input cannot
+// be simulated on this display.
+BOOL WxKeyDown(UINT virtualKey);
+BOOL WxKeyUp(UINT virtualKey);
+// Presses Num Lock, which turns the numeric pad's digits on or off.
+BOOL WxToggleNumLock();
 // Types the text as key presses where the keyboard focus is; FALSE when
 // input cannot be simulated on this display.
 BOOL WxTypeText(const char* text);

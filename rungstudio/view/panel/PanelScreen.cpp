@@ -11,6 +11,7 @@
 
 #include "ladder_panel_pictures.h"
 
+#include "panel/PanelPicturePlace.h"
 #include "hmi/FixedDigits.h"
 #include "hmi/LcdGlyphCodes.h"
 #include "hmi/LcdGlyphConversions.h"
@@ -45,8 +46,6 @@ const UINT kPressedSpins[3] = {AnalogStepPressed, AnalogDownPressed, AnalogUpPre
 const CSize kPressedSpinSize(23, 15);
 const UINT kAnalogUnderline = Underline;
 
-// The display the panel is sized for when the screen is 800 pixels wide.
-const int kSmallDisplayWidth = 800;
 // The LCD cells an element page keeps its name in, and the field marks.
 const int kCursorNameCell = 45;
 const int kFieldMarkCell = 63;
@@ -58,28 +57,23 @@ int ModelCodeOf(const CQM5LADDERDoc* doc)
     return doc ? doc->m_nModelCode : -1;
 }
 
-bool IsSmallDisplay(CDC* pDC)
+// What places the picture, as the panel's layout is given it; the screen's
+// width is the drawing context's.
+CPanelLayout::Setting PictureSetting(const CQM5LADDERView& view, CDC* pDC)
 {
-    return pDC->GetDeviceCaps(HORZRES) == kSmallDisplayWidth;
+    CPanelLayout::Setting setting;
+    setting.canvas = view.m_ScreenSize;
+    setting.screenWidth = pDC->GetDeviceCaps(HORZRES);
+    setting.modelCode = ModelCodeOf(view.GetDocument());
+    setting.running = view.m_bSimulating || view.m_bMonitoring;
+    return setting;
 }
 
 } // namespace
 
 CRect CQM5LADDERView::PanelPictureRect(CDC* pDC) const
 {
-    const BOOL running = m_bSimulating || m_bMonitoring;
-    const bool large = (ModelCodeOf(GetDocument()) & kLargePanelBit) != 0;
-    const int cx = m_ScreenSize.cx;
-    const int cy = m_ScreenSize.cy;
-    if (!running) {
-        const int width = large ? 449 : 263;
-        return CRect(CPoint((cx - width) / 2, (cy - 377) / 2), CSize(width, 377));
-    }
-    const CSize size = large ? CSize(590, 400) : CSize(398, 377);
-    int top = (cy - size.cy) / 2;
-    if (IsSmallDisplay(pDC))
-        top -= large ? 15 : 32;
-    return CRect(CPoint((cx - size.cx) / 2 + (large ? 70 : 0), top), size);
+    return PanelPictureRectFor(PictureSetting(*this, pDC));
 }
 
 void CQM5LADDERView::DrawPanelScreen(CDC* pDC)
@@ -95,13 +89,12 @@ void CQM5LADDERView::DrawPanelScreen(CDC* pDC)
     HideLegendButtons();
 
     const BOOL running = m_bSimulating || m_bMonitoring;
-    const CRect picture = PanelPictureRect(pDC);
-    DrawPanelPicture(pDC, picture, running);
+    const CPanelLayout::Setting setting = PictureSetting(*this, pDC);
+    DrawPanelPicture(pDC, PanelPictureRectFor(setting), running);
     if (running) {
         RefreshLiveLcd();
-        const bool large = (ModelCodeOf(GetDocument()) & kLargePanelBit) != 0;
-        const int stripY = picture.bottom + 10 - (large && IsSmallDisplay(pDC) ? 33 : 0);
-        DrawPanelTerminals((cx - 583) / 2 - (large ? 80 : 0), stripY);
+        const CPoint strip = PanelExpansionOriginFor(setting);
+        DrawPanelTerminals(strip.x, strip.y);
         DrawPressedSpin();
         DrawAnalogDisplays();
         if (m_nPanelMode == 1 && !m_bHmiValueEdit && m_nActiveHmiCount == 0 && m_nStatusPage >= 0

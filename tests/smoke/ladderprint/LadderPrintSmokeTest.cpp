@@ -1,32 +1,46 @@
-// RungStudio's printing under a private X server: a new program drawn with
-// the keys and the contact dialog (I01, a negated i02) and wires by the
-// wire tool, the print options chosen from the File menu by real clicks
-// and closed, then File > Print Preview by real clicks, pictured and
-// closed. Pictures land in the test-picture folder for a person to look at.
+// RungStudio's main road under a private X server, ending in print: a new
+// program drawn with the keys and the contact dialog (I01, a negated i01),
+// wires by the wire tool and a vertical link, coils Q01 and T01 (with its
+// preset typed) through the element dialog; Ctrl+S saves it under a name
+// typed into the file chooser, the program window is closed and Ctrl+O
+// reopens it by name; the print options chosen from the File menu by real
+// clicks and closed, File > Print Preview pictured and closed, then File >
+// Print confirmed in the print options and the toolkit's print dialog by
+// keys, which prints to a PDF file. Pictures land in the test-picture
+// folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderGridPoints.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
+#include "support/TestPictures.h"
 
 #include "app/CMainFrame.h"
 #include "document/CQM5LADDERDoc.h"
+#include "dialogs/element/CCoilParamDlg.h"
 #include "view/CQM5LADDERView.h"
 
 #include "backend/wx/WxAutomation.h"
 #include "rungstudio_edit_ids.h"
 #include "rungstudio_ids.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 const UINT_PTR kActTimer = 1;
-// Long enough for a dialog to come up.
+// Long enough for a dialog to come up; the print dialog asks the print
+// system for its printers first.
 const UINT kActMs = 1500;
+const UINT kPrintDialogMs = 4000;
 
 struct Seen {
     BOOL input = TRUE;
@@ -35,7 +49,16 @@ struct Seen {
     BOOL printingDuringPreview = FALSE;
     BOOL previewClosed = FALSE;
     BOOL printingAfterwards = TRUE;
+    BOOL presetField = FALSE;
+    int presetHigh = -1;
+    int presetLow = -1;
+    BOOL saved = FALSE;
+    BOOL closed = FALSE;
+    BOOL reopened = FALSE;
+    BOOL printedAfterwards = TRUE;
+    std::string folder;
     std::string rows;
+    std::string reopenedRows;
     std::vector<std::string> pictures;
 };
 
@@ -50,21 +73,45 @@ void Note(BOOL done)
     Observed().input = Observed().input && done;
 }
 
-// Acts from inside a modal loop once its dialog is up.
+std::string SavedProgram()
+{
+    return Observed().folder + "/walk.rng";
+}
+
+// The element dialog that has the keyboard focus.
+CCoilParamDlg* FocusedElementDialog()
+{
+    for (CWnd* wnd = CWnd::GetFocus(); wnd; wnd = wnd->GetParent())
+        if (auto* dialog = dynamic_cast<CCoilParamDlg*>(wnd))
+            return dialog;
+    return nullptr;
+}
+
+// Types a file's path into the file chooser that has come up and takes it.
+void TypePathAndEnter(const std::string& path)
+{
+    Note(WxPressKey('A', WX_KEY_CONTROL));
+    Note(WxTypeText(path.c_str()));
+    Note(WxPressKey(VK_RETURN));
+}
+
+// Acts from inside a modal loop once its dialog is up; an act may arm the
+// next one for a dialog that follows.
 class CModalActor : public CWnd {
 public:
-    void Arm(std::function<void()> act)
+    void Arm(std::function<void()> act, UINT ms = kActMs)
     {
         m_act = std::move(act);
         if (!m_hWnd)
             CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
-        SetTimer(kActTimer, kActMs);
+        SetTimer(kActTimer, ms);
     }
     void OnTimer(UINT_PTR)
     {
         KillTimer(kActTimer);
         ++Observed().dialogsAnswered;
-        m_act();
+        const std::function<void()> act = std::move(m_act);
+        act();
     }
 
 private:
@@ -118,10 +165,59 @@ protected:
             Note(ClickToolBarButton(main->m_wndToolBar2, ID_TOOL_VERTICAL_LINK));
             Note(WxClickAt(view, GridPoint(view, 5, 1)));
             WxProcessEventsFor(100);
-            Observed().rows = FirstRows(view);
-            SaveScreen("ladderprint-program.png", Observed().pictures);
+            Note(WxPressKey(VK_ESCAPE));   // the tool dropped
             return TRUE;
         case 6:
+            // Q01 on the coil cell of the first line, taken as offered.
+            m_actor.Arm([] { Note(WxPressKey(VK_RETURN)); });
+            Note(WxClickAt(view, GridPoint(view, 6, 0)));
+            WxProcessEventsFor(100);
+            Note(WxPressKey('Q'));
+            return TRUE;
+        case 7:
+            // T01 on the second line with 12.34 typed as its preset.
+            m_actor.Arm([] {
+                CCoilParamDlg* dialog = FocusedElementDialog();
+                Observed().presetField = dialog && dialog->m_pageT.m_edPreset.m_hWnd;
+                if (Observed().presetField) {
+                    Note(WxClickAt(&dialog->m_pageT.m_edPreset, CPoint(4, 6)));
+                    Note(WxPressKey(VK_HOME));
+                    Note(WxTypeText("1234"));
+                }
+                SaveScreen("ladderprint-timer-preset.png", Observed().pictures);
+                Note(WxPressKey(VK_RETURN));
+            });
+            Note(WxClickAt(view, GridPoint(view, 6, 1)));
+            WxProcessEventsFor(100);
+            Note(WxPressKey('T'));
+            return TRUE;
+        case 8: {
+            const BYTE* timer = view->m_TimerTable.Record(1);
+            Observed().presetHigh = timer[2];
+            Observed().presetLow = timer[3];
+            Observed().rows = FirstRows(view);
+            SaveScreen("ladderprint-program.png", Observed().pictures);
+            // Ctrl+S on a new program asks for its name.
+            m_actor.Arm([] { TypePathAndEnter(SavedProgram()); });
+            Note(WxPressKey('S', WX_KEY_CONTROL));
+            return TRUE;
+        }
+        case 9:
+            Observed().saved = access(SavedProgram().c_str(), F_OK) == 0 && !view->GetDocument()->IsModified();
+            // The program window closed as its close box does.
+            view->GetParentFrame()->PostMessage(WM_CLOSE);
+            return TRUE;
+        case 10:
+            Observed().closed = view == nullptr;
+            m_actor.Arm([] { TypePathAndEnter(SavedProgram()); });
+            Note(WxPressKey('O', WX_KEY_CONTROL));
+            return TRUE;
+        case 11:
+            Observed().reopened = view != nullptr && view->GetDocument()->GetPathName() == SavedProgram().c_str();
+            if (!view)
+                return TRUE;
+            Observed().reopenedRows = FirstRows(view);
+            SaveScreen("ladderprint-reopened.png", Observed().pictures);
             // File > Print: the print options, pictured and cancelled.
             m_actor.Arm([] {
                 SaveScreen("ladderprint-options.png", Observed().pictures);
@@ -129,24 +225,41 @@ protected:
             });
             Note(WxClickMenuTitle(main, "File"));
             return TRUE;
-        case 7:
+        case 12:
             Note(WxClickMenuItem(main, "File", "Print..."));
             return TRUE;
-        case 8:
+        case 13:
             Note(WxClickMenuTitle(main, "File"));
             return TRUE;
-        case 9:
+        case 14:
             Note(WxClickMenuItem(main, "File", "Print Preview"));
             return TRUE;
-        case 10:
+        case 15:
             WxProcessEventsFor(500);
             Observed().printingDuringPreview = main->m_bPrinting;
             SaveScreen("ladderprint-preview.png", Observed().pictures);
             Observed().previewClosed = WxClosePrintPreviews();
             return TRUE;
-        case 11:
+        case 16:
             WxProcessEventsFor(200);
             Observed().printingAfterwards = main->m_bPrinting;
+            // Ctrl+P: the print options taken by Enter, then the toolkit's
+            // print dialog, whose file printer writes the PDF.
+            m_actor.Arm([this] {
+                // The printer list has the focus and no printer chosen:
+                // Down chooses the file printer, Alt+P presses Print.
+                m_actor.Arm([] {
+                    Note(WxPressKey(VK_DOWN));
+                    SaveScreen("ladderprint-print-dialog.png", Observed().pictures);
+                    Note(WxPressKey('P', WX_KEY_ALT));
+                }, kPrintDialogMs);
+                Note(WxPressKey(VK_RETURN));
+            });
+            Note(WxPressKey('P', WX_KEY_CONTROL));
+            return TRUE;
+        case 17:
+            WxProcessEventsFor(500);
+            Observed().printedAfterwards = main->m_bPrinting;
             return TRUE;
         default:
             m_actor.DestroyWindow();
@@ -166,16 +279,53 @@ private:
 
 using LadderPrintSmokeTest = XvfbSmokeTest;
 
-TEST_F(LadderPrintSmokeTest, TheProgramIsPreviewedFromTheFileMenu)
+// The pages of a PDF file: its page objects.
+int PdfPages(const std::string& path)
 {
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    int pages = 0;
+    for (size_t at = bytes.find("/Type /Page"); at != std::string::npos; at = bytes.find("/Type /Page", at + 1))
+        pages += bytes.compare(at, 12, "/Type /Pages") != 0;
+    return pages;
+}
+
+TEST_F(LadderPrintSmokeTest, AProgramDrawnSavedAndReopenedIsPreviewedAndPrintedToAFile)
+{
+    char pattern[] = "/tmp/ladderprint-walk-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    Observed().folder = pattern;
+    // The print dialog's file printer writes into the working folder.
+    char* previous = getcwd(nullptr, 0);
+    ASSERT_EQ(chdir(pattern), 0);
     ExpectCleanDrivenRungStudioRun<CLadderPrintDriver>("ladderprint-smoke");
+    const std::string pdf = Observed().folder + "/output.pdf";
+    const int pdfPages = PdfPages(pdf);
+    EXPECT_EQ(chdir(previous), 0);
+    std::free(previous);
+    // Kept beside the pictures for a person to look at.
+    std::system(("cp '" + pdf + "' '" + std::string(TestPicturePath("ladderprint-walk.pdf").c_str()) + "'").c_str());
+
     const Seen& seen = Observed();
     EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
     ASSERT_TRUE(seen.newProgram);
-    EXPECT_EQ(seen.dialogsAnswered, 3);
+    EXPECT_EQ(seen.dialogsAnswered, 9);
     EXPECT_NE(seen.rows.find("I01"), std::string::npos) << seen.rows;
     EXPECT_NE(seen.rows.find("i01"), std::string::npos) << seen.rows;
+    EXPECT_NE(seen.rows.find("Q01"), std::string::npos) << seen.rows;
+    EXPECT_NE(seen.rows.find("T01"), std::string::npos) << seen.rows;
+    EXPECT_TRUE(seen.presetField);
+    EXPECT_EQ(seen.presetHigh, 0x12);
+    EXPECT_EQ(seen.presetLow, 0x34);
+    EXPECT_TRUE(seen.saved);
+    EXPECT_TRUE(seen.closed);
+    EXPECT_TRUE(seen.reopened);
+    EXPECT_EQ(seen.reopenedRows, seen.rows);
     EXPECT_TRUE(seen.printingDuringPreview);
     EXPECT_TRUE(seen.previewClosed);
     EXPECT_FALSE(seen.printingAfterwards);
+    EXPECT_FALSE(seen.printedAfterwards);
+    // A ladder page, a listing page and the four HMI pages.
+    EXPECT_EQ(pdfPages, 6) << pdf;
+    std::system(("rm -rf '" + seen.folder + "'").c_str());
 }

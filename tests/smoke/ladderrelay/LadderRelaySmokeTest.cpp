@@ -1,13 +1,15 @@
 // RungStudio under a private X server with the relay on screen while a
 // program (I01 drives Q01) runs on the PC: the OK key held down with the
 // mouse shows its pressed image, a click on input terminal 1 lights it and
-// Q01, a click on an analog up button raises the read-out, and the right
+// Q01, a click on an analog up button raises the read-out, the numeric
+// pad's 8 (with Num Lock on) shows the up key pressed, and the right
 // button gives the second-function pointer. Pictures of models 8 and 16 running
 // and 2 idle land in the test-picture folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbSmokeTest.h"
+#include "support/TestPictures.h"
 
 #include "app/CMainFrame.h"
 #include "document/CQM5LADDERDoc.h"
@@ -33,6 +35,8 @@ struct Observed {
     int input1 = -1;
     int output1 = -1;
     float analog = -1;
+    int numpadHotKey = -2;
+    BOOL numpadHeld = FALSE;
     BOOL shift = FALSE;
     std::vector<std::string> pictures;
 };
@@ -102,14 +106,29 @@ protected:
         case 9:
             Seen().analog = view->m_afAnalogInput[0];
             Stage("ladderrelay-model16-analog-up.png");
-            Note(WxRightClickAt(view, CPoint(20, 20)));
+            // The pad's digits need Num Lock on.
+            Note(WxToggleNumLock());
             return TRUE;
         case 10:
+            // 8 presses the up key, held for a picture taken at once and
+            // let go well before the display's key repeat would start.
+            Note(WxKeyDown(VK_NUMPAD8));
+            Seen().numpadHotKey = view->m_nHotKey;
+            Seen().numpadHeld = view->m_bKeyHeld;
+            if (WxSaveScreenshot(TestPicturePath("ladderrelay-numpad8-held.png")))
+                Seen().pictures.emplace_back("ladderrelay-numpad8-held.png");
+            Note(WxKeyUp(VK_NUMPAD8));
+            Note(WxToggleNumLock());
+            return TRUE;
+        case 11:
+            Note(WxRightClickAt(view, CPoint(20, 20)));
+            return TRUE;
+        case 12:
             Seen().shift = view->m_bPanelShift;
             view->OnSimulator();
             ShowModel(view, 2);
             return TRUE;
-        case 11:
+        case 13:
             Stage("ladderrelay-model2-idle.png");
             return TRUE;
         default:
@@ -163,6 +182,8 @@ TEST_F(LadderRelaySmokeTest, TheRelayIsWorkedWithTheMouseAndTheNumericPad)
     EXPECT_EQ(seen.input1, 1);
     EXPECT_EQ(seen.output1, 1);
     EXPECT_FLOAT_EQ(seen.analog, 1.0f);
+    EXPECT_EQ(seen.numpadHotKey, 4);
+    EXPECT_TRUE(seen.numpadHeld);
     EXPECT_TRUE(seen.shift);
-    EXPECT_EQ(seen.pictures.size(), 5u);
+    EXPECT_EQ(seen.pictures.size(), 6u);
 }

@@ -39,8 +39,10 @@ bool XvfbDisplay::Start()
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         close(pipeFds[0]);
         const std::string fd = std::to_string(pipeFds[1]);
+        // No key repeat: a key a test holds down while a slow repaint runs
+        // would otherwise repeat faster than the program can paint.
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-               "-noreset", static_cast<char*>(nullptr));
+               "-noreset", "-r", static_cast<char*>(nullptr));
         _exit(kNotFound);
     }
     close(pipeFds[1]);
