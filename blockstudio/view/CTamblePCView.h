@@ -545,7 +545,7 @@ public:
     // The type of the block of that name, or the type its operand letters
     // stand for; 0 when none.
     int TypeOfName(CString name);
-    // Fills m_pendingPins with new pins for the block (numbered on from the
+    // Fills m_lstPanelPins with new pins for the block (numbered on from the
     // diagram's highest pin, output "0" then inputs "1" onward; inputs only
     // for HMI, PWM, shift and data link), without place or source.
     void RebuildBlockPins(CItemBase* block);
@@ -817,9 +817,10 @@ public:
     float m_fZoom;
     CItemBase* m_pPendingItem; // block made for the armed tool, not yet placed
     CComment m_PlacingComment; // filled by the comment tool, then copied into m_Comments
-    // The pins of one block, made afresh for it; the caller appends them to
-    // m_Pins.
-    CPinList m_pendingPins;
+    // The pins of one block, made afresh for it (the placed block, a source
+    // the passes add, the block the panel made or re-made last); the caller
+    // appends them to m_Pins.
+    CPinList m_lstPanelPins;
 
     int m_bInsertMode;         // a block, comment or Connect tool is armed
     std::deque<int> m_fitModelList;       // models that can hold the diagram
