@@ -1374,7 +1374,8 @@ public:
     std::deque<CString> m_lstPanelBrowse;
     // The clone of the block being edited, passed on when it is re-made.
     std::unique_ptr<CItemBase> m_pPanelItemCopy;
-    // Blocks the panel made that the diagram does not hold (yet).
+    // Blocks the panel made that the diagram does not hold; whoever puts
+    // one into the diagram takes it out of here.
     std::deque<std::unique_ptr<CItemBase>> m_panelBlocks;
     int m_bParamFromProgram = 0;       // the parameter page was opened from program editing
     // A source block of family (its name prefix, type and operand table

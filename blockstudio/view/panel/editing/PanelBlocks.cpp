@@ -13,6 +13,8 @@
 #include "blocks/function/CTimer.h"
 #include "diagram/DiagramLookup.h"
 
+#include <initializer_list>
+
 namespace {
 
 bool IsAnyOf(int type, std::initializer_list<int> types)

@@ -139,6 +139,8 @@ TEST_F(ProgramEditingBlocks, RemadeBlockHasThePinsOfItsModeAndTheOldOneStays)
 
 TEST_F(ProgramEditingBlocks, AnalogSourceIsMadeOnceWithItsPinAndOperandEntry)
 {
+    m_view->m_nPagesAcross = 8;
+    m_view->m_nPagesDown = 8;
     AddTimer("B001", 1, 1);
     AddPins("I01", 1, 0);
     const int largest = m_view->m_Pins.GetMaxPinNumber();
@@ -148,7 +150,8 @@ TEST_F(ProgramEditingBlocks, AnalogSourceIsMadeOnceWithItsPinAndOperandEntry)
     const CItemBase* source = m_view->m_Items.FindByName("Ai03");
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(source->m_nType, BlockType::AnalogInput);
-    const CPoint place = m_view->NewSourcePosition();
+    // Pages larger than the window: near the sheet's corner.
+    const CPoint place(10, 10);
     EXPECT_EQ(source->m_nX, place.x);
     EXPECT_EQ(source->m_nY, place.y);
     const CPin* output = FindPin("Ai03", "0", 1);
@@ -177,6 +180,18 @@ TEST_F(ProgramEditingBlocks, AnalogSourceIsMadeOnceWithItsPinAndOperandEntry)
     EXPECT_TRUE(Family(CResourceTable::FAMILY_V).IsUsed(3));
     EXPECT_EQ(Family(CResourceTable::FAMILY_V).m_names[2], "V03");
     EXPECT_EQ(Family(CResourceTable::FAMILY_V).m_nFree, vFree - 1);
+
+    // All pages fit in the window: in its middle.
+    m_view->m_fZoom = 0.01f;
+    CRect client;
+    m_view->GetClientRect(&client);
+    m_view->CreateATSource(1);
+    const CItemBase* at = m_view->m_Items.FindByName("AT01");
+    ASSERT_NE(at, nullptr);
+    EXPECT_EQ(at->m_nType, BlockType::AtInput);
+    EXPECT_EQ(at->m_nX, int((float(client.Width()) - 8 * float(m_view->m_nPageCellWidth) * 0.01f) / 2));
+    EXPECT_EQ(at->m_nY, int((float(client.Height()) - 8 * float(m_view->m_nPageCellHeight) * 0.01f) / 2));
+    EXPECT_GT(at->m_nX, 10);
 
     // AQ also has its input, numbered past the output.
     const int beforeAq = m_view->m_Pins.GetMaxPinNumber();
