@@ -545,7 +545,7 @@ public:
     // The type of the block of that name, or the type its operand letters
     // stand for; 0 when none.
     int TypeOfName(CString name);
-    // Fills m_pendingPins with new pins for the block (numbered on from the
+    // Fills m_lstPanelPins with new pins for the block (numbered on from the
     // diagram's highest pin, output "0" then inputs "1" onward; inputs only
     // for HMI, PWM, shift and data link), without place or source.
     void RebuildBlockPins(CItemBase* block);
@@ -817,9 +817,10 @@ public:
     float m_fZoom;
     CItemBase* m_pPendingItem; // block made for the armed tool, not yet placed
     CComment m_PlacingComment; // filled by the comment tool, then copied into m_Comments
-    // The pins of one block, made afresh for it; the caller appends them to
-    // m_Pins.
-    CPinList m_pendingPins;
+    // The pins of one block, made afresh for it (the placed block, a source
+    // the passes add, the block the panel made or re-made last); the caller
+    // appends them to m_Pins.
+    CPinList m_lstPanelPins;
 
     int m_bInsertMode;         // a block, comment or Connect tool is armed
     std::deque<int> m_fitModelList;       // models that can hold the diagram
@@ -1330,6 +1331,66 @@ public:
     void RefreshPanelBlockPage();
     int m_nPanelCellValue = -1;        // the value the Up and Down keys step, -1 none
 
+    // ---- Program editing's blocks and sources (view/panel/editing) ----
+    // The name of the source feeding the block's input shown on the cell's
+    // line, from the diagram's pins, else from the panel pin list; a split
+    // point gives its label (the fed block, '/', its output). Empty: none.
+    CString GetPanelInputSource(CItemBase* block, int cell);
+    // The last block of that name, else a new block of the type named so
+    // (or by the type's next free name) with its pins in m_lstPanelPins,
+    // kept off the diagram in m_panelBlocks. A name behind a split point
+    // ("B003/1") stands for the block before the '/'. Null when no block
+    // has the name and the type makes none.
+    CItemBase* FindOrCreatePanelItem(int type, CString name);
+    // A new timer, counter, RTC or comparator "B00" like the block in the
+    // mode, with its mode's pins in m_lstPanelPins; the block passed in is
+    // left alone. Null for any other block.
+    CItemBase* RecreateBlockWithMode(CItemBase* block, int mode);
+    // 1 when a source of the kind and number can feed an input.
+    int OperandSourceExists(int kind, int number);
+    // The block's input takes the source of the kind and number, the
+    // analog, V, AT or AQ block made first when it is missing.
+    void SetInputOperandSource(CItemBase* block, int input, int kind, int number);
+    // The source block of operand n (1-9) of each family, made once and put
+    // in the diagram with its pins, its operand marked taken.
+    void CreateAnalogInputSource(int n);
+    void CreateVSource(int n);
+    void CreateATSource(int n);
+    void CreateAQSource(int n);
+    // The block's input forgets its source; its wires stay.
+    void ClearInputSource(CString name, int input);
+    // Presets fed by operands take the operands' values, in the stored
+    // fields and the copies the simulation runs on.
+    void ApplyOperandPresets();
+    // The operand letters typed on the panel: V, A, T, Q, B and b.
+    int IsSourceLetterGlyph(int glyph);
+    int SourceKindOfGlyph(int glyph);
+    // The browse stack of program editing: the names of the blocks the
+    // shown one was reached from, the latest last. Reading it drops the
+    // names whose block is gone; null when none is left.
+    void PushPanelBrowse(const CItemBase* block);
+    CItemBase* PanelBrowseTop();
+    CItemBase* PopPanelBrowse();
+    std::deque<CString> m_lstPanelBrowse;
+    // The clone of the block being edited, passed on when it is re-made.
+    std::unique_ptr<CItemBase> m_pPanelItemCopy;
+    // Blocks the panel made that the diagram does not hold; whoever puts
+    // one into the diagram takes it out of here.
+    std::deque<std::unique_ptr<CItemBase>> m_panelBlocks;
+    int m_bParamFromProgram = 0;       // the parameter page was opened from program editing
+    // A source block of family (its name prefix, type and operand table
+    // family) and number n.
+    void CreateOperandSource(const char* prefix, int type, int family, int n);
+    CPoint NewSourcePosition();
+
+    // ---- The block picture of program editing (view/panel/blockpages) ----
+    // The shown block in cells 0-63: frame, sources of its inputs, name,
+    // symbol and the block it feeds (the browse stack's top).
+    void BuildBlockProgramPage(CItemBase* block);
+    void BuildOperandProgramPage(CItemBase& block);
+    void BuildFunctionProgramPage(CItemBase& block);
+    void BuildCounterSources(CItemBase& block, int mode);
+
     // ---- The main menu and its small pages (view/panel/screens) ----
     // Rewrites the menu lines of the variant (run or stop mode); the cursor,
     // the first visible line and the menu state stay.
@@ -1360,6 +1421,7 @@ public:
     void EscapeOnStatusDisplay();
     void EscapeInMenu();
     void EscapeBlockParamPage();
+    void EscapeProgramEditing();
     void RunStopAction();
     void ClearProgramAction();
     void WriteProgramAction();

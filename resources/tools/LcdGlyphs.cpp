@@ -64,8 +64,9 @@ std::vector<TextGlyph> TextGlyphs(Library library)
     if (ladder) {
         AddRun(glyphs, 507, "{|}~⌂");
     } else {
+        // Code 126 is the clock the program page draws in a clock block.
         AddRun(glyphs, 508, "|");
-        AddRun(glyphs, 510, "~⌂");
+        AddRun(glyphs, 511, "⌂");
     }
     // Device codes 128 to 159: the accented Latin letters.
     AddRun(glyphs, 375, "ÄÖÜäöüßÉéèêàáâçÇñÑóòôúùûíìîåÅøØæ");
@@ -81,7 +82,9 @@ std::vector<TextGlyph> TextGlyphs(Library library)
     // Codes 179 to 216 for the further display language with its own set.
     AddRun(glyphs, ladder ? 702 : 1469, "ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩαβγδεζηθλμπσφω");
     // Device codes 217 to 225 and 228: pictograms.
-    AddRun(glyphs, 487, "◄►▲▼■□●○♪");
+    // Codes 224 and 225 are the comparison signs the relay's program page
+    // also draws between a comparator's values.
+    AddRun(glyphs, 487, "◄►▲▼■□●≤≥");
     AddRun(glyphs, 498, "♥");
     AddRun(glyphs, 470, "µΩ");
     AddRun(glyphs, 473, "Σ");
@@ -180,9 +183,9 @@ void DrawLimitMark(cairo_t* cr, bool upper)
     cairo_fill(cr);
 }
 
-// Line pieces of the ladder panel: arms from the cell's middle to its
-// edges. The program editor's wire and vertical links (bold while they
-// conduct) and the sides and corners of an element page's box.
+// Line pieces: arms from the cell's middle to its edges. The ladder
+// program editor's wire and vertical links (bold while they conduct), and
+// the sides and corners of the boxes both editors' pages draw.
 struct Arms {
     bool left, right, up, down;
 };
@@ -203,7 +206,7 @@ void DrawLinePiece(cairo_t* cr, Arms arms, bool bold)
     cairo_fill(cr);
 }
 
-// The ladder's line pieces by glyph code.
+// Line pieces by glyph code.
 struct LinePiece {
     int code;
     Arms arms;
@@ -221,11 +224,15 @@ const LinePiece kLinePieces[] = {
     {943, {true, true, true, true}, true},
     {944, {true, true, false, true}, true},
     {945, {true, true, true, false}, true},
-    // The box: its sides, an input entering the left side, the output
-    // leaving the right side, the corners, and the corners an input enters.
+    // The right side of an element page's box, an output leaving it.
+    {277, {false, true, true, true}, false},
+};
+
+// The sides and corners of a box around an element or a block, and the
+// corners and side an input enters; both editors' pages draw them.
+const LinePiece kBoxPieces[] = {
     {371, {false, false, true, true}, false},
     {407, {true, false, true, true}, false},
-    {277, {false, true, true, true}, false},
     {477, {false, true, false, true}, false},
     {476, {true, false, false, true}, false},
     {472, {false, true, true, false}, false},
@@ -233,6 +240,9 @@ const LinePiece kLinePieces[] = {
     {373, {true, true, false, true}, false},
     {372, {true, true, true, false}, false},
 };
+
+// BlockStudio's block frame also has the side the output leaves.
+const LinePiece kOutputSide = {374, {false, true, true, true}, false};
 
 // The expansion groups of the status page: one the relay reported (full),
 // one only configured (empty).
@@ -272,17 +282,44 @@ struct DotGlyph {
 // words, '{' they come from them.
 const DotGlyph kDotGlyphs[] = {
     {266, {"", "", "", "", "....XXXX", "....X", "....X", "....X", "....X", "....X", "....X", "....X",
-           "....X", "XXXXX"}},
+           "....X", "....X", "....X", "XXXXX"}},
     {267, {"", "", "", "", "XXXXX", "....X", "....X", "....X", "....X", "....X", "....X", "....X",
-           "....X", "....XXXX"}},
+           "....X", "....X", "....X", "....XXXX"}},
     {268, {"", "", "", "", "XXXX", "...X", "...X", "...X", "...X", "...X", "...X", "...X", "...X",
-           "...XXXXX"}},
+           "...X", "...X", "...XXXXX"}},
     {269, {"", "", "", "", "...XXXXX", "...X", "...X", "...X", "...X", "...X", "...X", "...X",
-           "...X", "XXXX"}},
+           "...X", "...X", "...X", "XXXX"}},
     {507, {"", "", ".....XX", "....X", "....X", "....X", "....X", "....X", "...X", "XXX", "...X",
            "....X", "....X", "....X", "....X", "....X", ".....XX"}},
     {509, {"", "", ".XX", "...X", "...X", "...X", "...X", "...X", "....X", ".....XXX", "....X",
            "...X", "...X", "...X", "...X", "...X", ".XX"}},
+};
+
+// The pieces of the symbols on BlockStudio's program editing page, which
+// draws a block's function as signal shapes: the high level on row 4, the
+// low level on row 15 where '_' lies, the edges above between them.
+const DotGlyph kSymbolGlyphs[] = {
+    // The high level.
+    {486, {"", "", "", "", "XXXXXXXX"}},
+    // The high level while the set time runs: a span under it.
+    {512, {"", "", "", "", "XXXXXXXX", "", "", "", "X......X", "XXXXXXXX", "X......X"}},
+    // The set value reached: a rise marked by an arrow head.
+    {805, {"", "", "", "", "...XXXXX", "..XXX", ".X.X.X", "...X", "...X", "...X", "...X", "...X", "...X",
+           "...X", "...X", "XXXX"}},
+    // The shape goes on beyond the symbol.
+    {408, {"", "", "", "", "", "", "", "", "", "X.X.X.X"}},
+    // A ramp rising from the low to the high level.
+    {930, {"", "", "", "", ".......X", "......X", "......X", ".....X", ".....X", "....X", "....X",
+           "...X", "...X", "..X", "..X", "XX"}},
+    // A step of a ramp.
+    {806, {"", "", "", "", ".....XXX", ".....X", ".....X", ".....X", "..XXXX", "..X", "..X", "..X",
+           "..X", "..X", "..X", "XXX"}},
+    // A clock's one-second pulse and the low level between pulses.
+    {965, {"", "", "", "", "..XXX", "..X.X", "..X.X", "..X.X", "..X.X", "..X.X", "..X.X", "..X.X",
+           "..X.X", "..X.X", "..X.X", "XXX.XXXX"}},
+    {966, {"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "XXXXXXXX"}},
+    // A clock face.
+    {510, {"", "", "", "..XXX", ".X...X", "X..X..X", "X..X..X", "X..XX.X", "X.....X", ".X...X", "..XXX"}},
 };
 
 void DrawDots(cairo_t* cr, const DotGlyph& glyph)
@@ -329,6 +366,14 @@ std::vector<Picture> Glyphs(const FontGlyphs& font, Library library)
         });
     };
     const bool ladder = library == Library::Ladder;
+    auto addPiece = [&](const LinePiece& piece) {
+        add(piece.code, [piece](cairo_t* cr) {
+            DrawLinePiece(cr, piece.arms, piece.bold);
+            return true;
+        });
+    };
+    for (const LinePiece& piece : kBoxPieces)
+        addPiece(piece);
     for (char32_t digit = '0'; digit <= '9'; ++digit)
         addHighlighted(int(digit) + 247 + (ladder ? -55 : 619), digit);
     for (char32_t letter = 'A'; letter <= 'F'; ++letter)
@@ -339,10 +384,7 @@ std::vector<Picture> Glyphs(const FontGlyphs& font, Library library)
             return true;
         });
         for (const LinePiece& piece : kLinePieces)
-            add(piece.code, [piece](cairo_t* cr) {
-                DrawLinePiece(cr, piece.arms, piece.bold);
-                return true;
-            });
+            addPiece(piece);
         for (int code : {968, 969})
             add(code, [code](cairo_t* cr) {
                 DrawGroupMark(cr, code == 968);
@@ -355,6 +397,12 @@ std::vector<Picture> Glyphs(const FontGlyphs& font, Library library)
                 DrawDots(cr, glyph);
                 return true;
             });
+        for (const DotGlyph& glyph : kSymbolGlyphs)
+            add(glyph.code, [&glyph](cairo_t* cr) {
+                DrawDots(cr, glyph);
+                return true;
+            });
+        addPiece(kOutputSide);
     }
     for (int code : {496, 497})
         add(code, [code](cairo_t* cr) {

@@ -115,8 +115,8 @@ int CTamblePCView::TypeOfName(CString name)
 // the diagram moves them into m_Pins and lays them out.
 void CTamblePCView::RebuildBlockPins(CItemBase* block)
 {
-    m_pendingPins.m_pins.clear();
-    m_pendingPins.m_nCount = 0;
+    m_lstPanelPins.m_pins.clear();
+    m_lstPanelPins.m_nCount = 0;
     const int base = m_Pins.GetMaxPinNumber();
     const int outputs = OutputPinCount(block->m_nType, LinkModeOf(*block));
     for (int i = 0; i < block->m_nPinCount; ++i) {
@@ -126,8 +126,8 @@ void CTamblePCView::RebuildBlockPins(CItemBase* block)
         pin.m_strOwner = block->m_strName;
         pin.m_strLabel = LabelText(output ? i : i - outputs + 1);
         pin.m_nDirection = output ? 1 : 0;
-        m_pendingPins.m_pins.push_back(pin);
-        ++m_pendingPins.m_nCount;
+        m_lstPanelPins.m_pins.push_back(pin);
+        ++m_lstPanelPins.m_nCount;
     }
 }
 

@@ -86,8 +86,8 @@ void CTamblePCView::AddSourceItem(const CString& name)
     RebuildBlockPins(block);
     m_Items.m_items.push_back(block);
     ++m_Items.m_nCount;
-    for (int i = 0; i < WalkCount(m_pendingPins); ++i) {
-        m_Pins.m_pins.push_back(m_pendingPins.m_pins[i]);
+    for (int i = 0; i < WalkCount(m_lstPanelPins); ++i) {
+        m_Pins.m_pins.push_back(m_lstPanelPins.m_pins[i]);
         ++m_Pins.m_nCount;
     }
     LayoutItemPins(block);

@@ -83,7 +83,7 @@ TEST(ViewLists, ANewViewHasEmptyPinWireAndCommentLists)
     EXPECT_TRUE(view.m_Pins.m_pins.empty());
     EXPECT_EQ(view.m_Wires.m_nCount, 0);
     EXPECT_EQ(view.m_Comments.m_nCount, 0);
-    EXPECT_EQ(view.m_pendingPins.m_nCount, 0);
+    EXPECT_EQ(view.m_lstPanelPins.m_nCount, 0);
     EXPECT_TRUE(view.m_PlacingComment.m_strText.IsEmpty());
     EXPECT_FLOAT_EQ(view.m_PlacingComment.m_fZoom, 1.0f);
 }

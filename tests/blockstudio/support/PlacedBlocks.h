@@ -12,7 +12,7 @@ inline CItemBase& PlaceBlock(CTamblePCView& view, int type, const char* name, in
     block->m_nX = x;
     block->m_nY = y;
     view.RebuildBlockPins(block);
-    for (const CPin& pin : view.m_pendingPins.m_pins) {
+    for (const CPin& pin : view.m_lstPanelPins.m_pins) {
         view.m_Pins.m_pins.push_back(pin);
         ++view.m_Pins.m_nCount;
     }

@@ -5,6 +5,8 @@
 // over the display).
 #include "view/CTamblePCView.h"
 
+#include "blocks/BlockTypes.h"
+#include "blocks/CItemBase.h"
 #include "hmi/LcdGlyphCodes.h"
 #include "link/CLinkedView.h"
 
@@ -23,6 +25,24 @@ const int kClockMarkCell = 12;
 const int kOffPageCursor = 64;       // below the four visible lines
 const int kMenuPointer = 309;
 const int kParametersLine = 16;     // the main menu's line 1
+const int kProgramEditingMenu = 1;
+const int kFieldSelected = 2;
+// Where program editing's cursor rests: a function block's mode or name, an
+// operand block's input or name.
+const int kFunctionModeCell = 9;
+const int kFunctionNameCell = 12;
+const int kOperandInputCell = 28;
+const int kOperandNameCell = 38;
+
+bool HasModeCell(const CItemBase* block)
+{
+    return block && block->m_nType >= BlockType::Timer && block->m_nType <= BlockType::AnalogCompare;
+}
+
+int ProgramPageCursor(const CItemBase* block, int functionCell, int operandCell)
+{
+    return block && block->m_nType > BlockType::DataLink ? functionCell : operandCell;
+}
 
 } // namespace
 
@@ -136,9 +156,10 @@ void CTamblePCView::EscapeInMenu()
             ShowStatusScreen();
         return;
     case 1:
-        // A block page of program editing is left by its own rows.
-        if (m_nPanelEditState != 0)
+        if (m_nPanelEditState != 0) {
+            EscapeProgramEditing();
             return;
+        }
         panel.DisplayMode() = kMenuPage;
         panel.MenuState() = 0;
         panel.LcdCursor() = 0;
@@ -237,6 +258,12 @@ void CTamblePCView::EscapeBlockParamPage()
         m_nPanelEditState = 0;
         m_nPanelCellValue = -1;
         ShowPanelBlockPage(-1, -1);
+    } else if (m_bParamFromProgram) {
+        panel.MenuState() = kProgramEditingMenu;
+        BuildBlockProgramPage(m_pPanelItem);
+        panel.LcdCursor() = ProgramPageCursor(m_pPanelItem, kFunctionNameCell, kOperandNameCell);
+        KillTimer(TIMER_MONITOR_POLL);
+        SetTimer(TIMER_MONITOR_POLL, CLinkedView::LINK_POLL_PERIOD);
     } else {
         BuildMainMenu();
         panel.MenuState() = 0;
@@ -248,6 +275,30 @@ void CTamblePCView::EscapeBlockParamPage()
     const int cursor = panel.LcdCursor();
     if (cursor >= 0 && cursor < CPanelState::kBufferCells)
         panel.m_nCursorSavedGlyph = panel.LcdCell(cursor);
+}
+
+// Leaving a field of program editing drops what the field changed: the
+// block comes back from its copy. Leaving a timer's, counter's, clock's or
+// comparator's mode goes back up to the block it feeds.
+void CTamblePCView::EscapeProgramEditing()
+{
+    CPanelState& panel = m_Panel;
+    if (m_nPanelEditState == kFieldSelected) {
+        if (m_pPanelItemCopy) {
+            m_pPanelItem = m_pPanelItemCopy->Clone();
+            m_panelBlocks.emplace_back(m_pPanelItem);
+        }
+    } else if (HasModeCell(m_pPanelItem) && panel.LcdCursor() == kFunctionModeCell) {
+        if (CItemBase* fed = PopPanelBrowse()) {
+            m_pPanelItem = fed;
+            RebuildBlockPins(fed);
+        }
+    }
+    m_nPanelEditState = 0;
+    BuildBlockProgramPage(m_pPanelItem);
+    panel.LcdCursor() = ProgramPageCursor(m_pPanelItem, kFunctionModeCell, kOperandInputCell);
+    panel.m_nCursorSavedGlyph = panel.LcdCell(panel.LcdCursor());
+    AddMissingSourceItems();
 }
 
 void CTamblePCView::LeavePanelField()

@@ -50,12 +50,12 @@ public:
         block->m_nX = x;
         block->m_nY = y;
         view.RebuildBlockPins(block);
-        for (const CPin& pin : view.m_pendingPins.m_pins) {
+        for (const CPin& pin : view.m_lstPanelPins.m_pins) {
             view.m_Pins.m_pins.push_back(pin);
             ++view.m_Pins.m_nCount;
         }
-        view.m_pendingPins.m_pins.clear();
-        view.m_pendingPins.m_nCount = 0;
+        view.m_lstPanelPins.m_pins.clear();
+        view.m_lstPanelPins.m_nCount = 0;
         view.LayoutItemPins(block);
         view.m_Items.m_items.push_back(block);
         ++view.m_Items.m_nCount;

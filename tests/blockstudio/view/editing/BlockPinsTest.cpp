@@ -38,27 +38,27 @@ TEST_F(BlockPinsTest, NewPinsNumberOnFromTheDiagram)
     AddBlock(BlockType::Input, "I02");
     CItemBase* gate = m_view.CreateItem(BlockType::And);
     gate->m_strName = "B001";
-    m_view.m_pendingPins.m_pins.resize(7);   // left from an earlier block
+    m_view.m_lstPanelPins.m_pins.resize(7);   // left from an earlier block
     m_view.RebuildBlockPins(gate);
 
-    ASSERT_EQ(m_view.m_pendingPins.m_nCount, 4);
-    ASSERT_EQ(m_view.m_pendingPins.m_pins.size(), 4u);
-    const CPin& output = m_view.m_pendingPins.m_pins[0];
+    ASSERT_EQ(m_view.m_lstPanelPins.m_nCount, 4);
+    ASSERT_EQ(m_view.m_lstPanelPins.m_pins.size(), 4u);
+    const CPin& output = m_view.m_lstPanelPins.m_pins[0];
     EXPECT_EQ(output.m_nNumber, 3);
     EXPECT_EQ(output.m_nDirection, 1);
     EXPECT_EQ(output.m_strLabel, "0");
     EXPECT_EQ(output.m_strOwner, "B001");
-    EXPECT_EQ(m_view.m_pendingPins.m_pins[3].m_nNumber, 6);
-    EXPECT_EQ(m_view.m_pendingPins.m_pins[3].m_nDirection, 0);
-    EXPECT_EQ(m_view.m_pendingPins.m_pins[3].m_strLabel, "3");
+    EXPECT_EQ(m_view.m_lstPanelPins.m_pins[3].m_nNumber, 6);
+    EXPECT_EQ(m_view.m_lstPanelPins.m_pins[3].m_nDirection, 0);
+    EXPECT_EQ(m_view.m_lstPanelPins.m_pins[3].m_strLabel, "3");
     delete gate;
 
     CItemBase* hmi = m_view.CreateItem(BlockType::Hmi);
     hmi->m_strName = "H01";
     m_view.RebuildBlockPins(hmi);
-    ASSERT_EQ(m_view.m_pendingPins.m_nCount, 1);
-    EXPECT_EQ(m_view.m_pendingPins.m_pins[0].m_nDirection, 0);
-    EXPECT_EQ(m_view.m_pendingPins.m_pins[0].m_strLabel, "1");
+    ASSERT_EQ(m_view.m_lstPanelPins.m_nCount, 1);
+    EXPECT_EQ(m_view.m_lstPanelPins.m_pins[0].m_nDirection, 0);
+    EXPECT_EQ(m_view.m_lstPanelPins.m_pins[0].m_strLabel, "1");
     delete hmi;
 }
 

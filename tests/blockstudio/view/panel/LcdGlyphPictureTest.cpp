@@ -20,8 +20,8 @@ namespace {
 const int kGlyphWidth = 8;
 const int kGlyphHeight = 18;
 
-// Codes the rendering writes itself, and the palette's own codes for the
-// device codes 16, 17 and 160.
+// Codes the rendering writes itself, the palette's own codes for the
+// device codes 16, 17 and 160, and the pieces of the pages' pictures.
 const int kDirectCodes[] = {LcdGlyph::Blank, LcdGlyph::Placeholder, LcdGlyph::Minus,
                             LcdGlyph::Point, LcdGlyph::Colon, LcdGlyph::Equals,
                             LcdGlyph::Degree, LcdGlyph::UpperLimit, LcdGlyph::LowerLimit,
@@ -30,7 +30,12 @@ const int kDirectCodes[] = {LcdGlyph::Blank, LcdGlyph::Placeholder, LcdGlyph::Mi
                             BlockPageMark::OnTimeLead, BlockPageMark::OnTimeTail,
                             BlockPageMark::OffTimeLead, BlockPageMark::OffTimeTail,
                             BlockPageMark::Slash, BlockPageMark::Range,
-                            BlockPageMark::LinkToLocal, BlockPageMark::LinkToWords};
+                            BlockPageMark::LinkToLocal, BlockPageMark::LinkToWords,
+                            // the program editing page's frames and symbols
+                            371, 372, 373, 374, 407, 408, 472, 474, 476, 477, 263, 264,
+                            265, 266, 267, 268, 269, 270, 289, 290, 294, 307, 308, 309,
+                            339, 342, 486, 494, 495, 496, 497, 509, 510, 512, 805, 806,
+                            930, 965, 966};
 
 std::set<int> EveryCellGlyph()
 {

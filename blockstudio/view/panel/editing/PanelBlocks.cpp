@@ -1,0 +1,161 @@
+// Program editing on the relay's panel shows one block at a time: the
+// source feeding the input on a line, the block behind a name (or a new
+// one made for the panel), a block made again in another mode, and the
+// blocks the user walked down from.
+#include "view/CTamblePCView.h"
+
+#include "blocks/BlockTypes.h"
+#include "blocks/CItemBase.h"
+#include "blocks/InputPinCounts.h"
+#include "blocks/function/CAnalogCompare.h"
+#include "blocks/function/CCounter.h"
+#include "blocks/function/CRTC.h"
+#include "blocks/function/CTimer.h"
+#include "diagram/DiagramLookup.h"
+
+#include <initializer_list>
+
+namespace {
+
+bool IsAnyOf(int type, std::initializer_list<int> types)
+{
+    for (int t : types)
+        if (t == type)
+            return true;
+    return false;
+}
+
+// The label of the input that the line of the cell shows; 0 for none.
+int InputOnCell(int type, int cell)
+{
+    using namespace BlockType;
+    if (IsAnyOf(type, {Output, YOutput, Marker, NMarker, Hmi, DataLink, Rtc}))
+        return 1;
+    const int line = cell / 16;
+    const bool lineStart = cell >= 0 && cell % 16 == 0 && line < 4;
+    if (!lineStart)
+        return 0;
+    if (IsAnyOf(type, {Pwm, Multiplexer, Ramp, TruthTable}))
+        return line + 1;
+    if (IsAnyOf(type, {Shift, Pulse, RSTrigger, RisingEdge, FallingEdge, Timer, And, AndEdge, Nand,
+                       NandEdge, Or, Nor, Xor, Not}))
+        return line;
+    if (IsAnyOf(type, {Counter, AnalogCompare}))
+        return line < 3 ? line + 1 : 0;
+    if (IsAnyOf(type, {DataRegister, AddSubtract, MulDiv, Pid}))
+        return line == 0 ? 1 : line == 3 ? 2 : 0;
+    if (type == Modbus)
+        return line == 1 ? 1 : 0;
+    return 0;
+}
+
+// The source named by the first input of the owner with the label.
+CString SourceIn(const CPinList& pins, const CString& owner, int label)
+{
+    const CString text = LabelText(label);
+    for (int i = 0; i < WalkCount(pins); ++i) {
+        const CPin& pin = pins.m_pins[i];
+        if (pin.m_strOwner == owner && pin.m_nDirection == 0 && pin.m_strLabel == text)
+            return pin.m_strSource;
+    }
+    return CString();
+}
+
+// A split point's label names the block it carries: "B003/1" is B003.
+CString BlockBeforeSplit(const CString& name)
+{
+    const int slash = name.Find('/');
+    return slash < 0 ? name : name.Left(slash);
+}
+
+void SetMode(CItemBase& block, int mode)
+{
+    if (auto* timer = dynamic_cast<CTimer*>(&block))
+        timer->m_nMode = mode;
+    else if (auto* counter = dynamic_cast<CCounter*>(&block))
+        counter->m_nMode = mode;
+    else if (auto* clock = dynamic_cast<CRTC*>(&block))
+        clock->m_nMode = mode;
+    else if (auto* comparator = dynamic_cast<CAnalogCompare*>(&block))
+        comparator->m_nMode = mode;
+}
+
+} // namespace
+
+CString CTamblePCView::GetPanelInputSource(CItemBase* block, int cell)
+{
+    if (!block)
+        return CString();
+    const int label = InputOnCell(block->m_nType, cell);
+    if (label == 0)
+        return CString();
+    CString source = SourceIn(m_Pins, block->m_strName, label);
+    if (!source.IsEmpty() && source[0] == '1') {
+        const CItemBase* split = m_Items.FindByName(source);
+        return split ? split->m_strLabel : CString();
+    }
+    if (source.IsEmpty())
+        source = SourceIn(m_lstPanelPins, block->m_strName, label);
+    return source;
+}
+
+CItemBase* CTamblePCView::FindOrCreatePanelItem(int type, CString name)
+{
+    name = BlockBeforeSplit(name);
+    CItemBase* found = nullptr;
+    for (CItemBase* item : m_Items.m_items)
+        if (item->m_strName == name)
+            found = item;
+    if (found)
+        return found;
+    CItemBase* block = CreateItem(type);
+    if (!block)
+        return nullptr;
+    m_panelBlocks.emplace_back(block);
+    block->m_strName = name.IsEmpty() ? MakeItemName(GetItemNamePrefix(type)) : name;
+    RebuildBlockPins(block);
+    return block;
+}
+
+// The mode decides how many inputs and outputs the block has; the block
+// gets the pins a block placed in that mode gets.
+CItemBase* CTamblePCView::RecreateBlockWithMode(CItemBase* block, int mode)
+{
+    using namespace BlockType;
+    if (!block || !IsAnyOf(block->m_nType, {Timer, Counter, Rtc, AnalogCompare}))
+        return nullptr;
+    CItemBase* remade = CreateItem(block->m_nType);
+    if (!remade)
+        return nullptr;
+    m_panelBlocks.emplace_back(remade);
+    SetMode(*remade, mode);
+    remade->m_nPinCount = ModePinCount(block->m_nType, mode);
+    remade->m_strName = "B00";
+    RebuildBlockPins(remade);
+    return remade;
+}
+
+void CTamblePCView::PushPanelBrowse(const CItemBase* block)
+{
+    if (block)
+        m_lstPanelBrowse.push_back(block->m_strName);
+}
+
+// Names outlive their blocks: one whose block the diagram lost is passed.
+CItemBase* CTamblePCView::PanelBrowseTop()
+{
+    while (!m_lstPanelBrowse.empty()) {
+        if (CItemBase* block = m_Items.FindByName(m_lstPanelBrowse.back()))
+            return block;
+        m_lstPanelBrowse.pop_back();
+    }
+    return nullptr;
+}
+
+CItemBase* CTamblePCView::PopPanelBrowse()
+{
+    CItemBase* block = PanelBrowseTop();
+    if (block)
+        m_lstPanelBrowse.pop_back();
+    return block;
+}
