@@ -266,6 +266,22 @@ public:
     void OnOptionMask();
     void OnModuleLanguage();
     void OnUpdateModuleLanguage(CCmdUI* pCmdUI);
+    // The system settings dialog (32818); after OK its station number is
+    // the one every request carries, shown in the status bar.
+    void OnSystemSettings();
+
+    // ---- Run-mode commands (view/link/RunModeCommands.cpp) -------------------
+    // Run (32779): the simulation when not linked, monitoring when linked.
+    void OnRun();
+    // Stop (32781): the simulation or monitoring ends, and a linked relay
+    // is stopped.
+    void OnStop();
+    // Quit (32783): the simulation or monitoring ends and the live states
+    // are cleared; the relay keeps running.
+    void OnQuit();
+    void OnUpdateRun(CCmdUI* pCmdUI);
+    void OnUpdateStop(CCmdUI* pCmdUI);
+    void OnUpdateSimulator(CCmdUI* pCmdUI);
 
     // ---- Monitoring the linked relay (view/monitor) ---------------------------
     // Monitor (32775): starts monitoring when it is off, stops it when on.
@@ -615,6 +631,7 @@ private:
     void HideLegendButtons();
     void CloseLinkOfView();
     // Steps of monitoring (view/monitor).
+    void QuitMonitoring();
     void StartMonitoring();
     void StopMonitoring();
     BOOL ArmReadBeforeMonitoring(const BYTE* status);
@@ -631,7 +648,6 @@ private:
     BOOL WriteChecksPass();
     BOOL PresentPassword(BOOL readMode);
     BOOL WriteSystemSettings(BOOL checkAll);
-    void StopRelayForWrite();
     BOOL PrepareRelayForWrite(const BYTE* status);
     void OnProgramTransferTick(UINT_PTR nIDEvent);
     void CommitRelayImage(CLadderRelayImage& image);
