@@ -80,6 +80,8 @@
 /* Commands of the view that the bars offer (handled by the view). */
 #define ID_LADDER_MONITOR         32775
 #define ID_LADDER_RUN             32779
+#define ID_LADDER_STOP            32781
+#define ID_LADDER_QUIT            32783
 #define ID_LADDER_SIMULATOR       32777
 #define ID_LADDER_SIMULATOR_MENU  32863
 #define ID_LADDER_HIGH_SPEED_TOOL 32809

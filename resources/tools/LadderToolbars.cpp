@@ -48,7 +48,8 @@ const std::vector<Toolbar>& Toolbars()
           {32868, Look::Element, "AR"}, {32880, Look::Element, "DR"}, {32882, Look::Element, "MU"}}},
         {IDR_LADDER_TOOLBAR_RUN,
          {{ID_LADDER_LINK_COM_PORT, Look::Label, "Link"}, {ID_LADDER_MONITOR, Look::Label, "Mon"},
-          {ID_LADDER_SIMULATOR, Look::Label, "Sim"}}},
+          {ID_LADDER_SIMULATOR, Look::Label, "Sim"}, {ID_LADDER_RUN, Look::Label, "Run"},
+          {ID_LADDER_STOP, Look::Label, "Stop"}}},
     };
     return toolbars;
 }

@@ -24,6 +24,7 @@
 #include "view/link/CLinkedLadderView.h"
 #include "view/monitor/CLadderMonitorReplies.h"
 #include "view/monitor/CMyThread.h"
+#include "view/monitor/LadderRowBand.h"
 #include "protocol/CLadderRelayProtocol.h"
 
 #include "dialogs/CLadderMessageDlg.h"
@@ -265,6 +266,22 @@ public:
     void OnOptionMask();
     void OnModuleLanguage();
     void OnUpdateModuleLanguage(CCmdUI* pCmdUI);
+    // The system settings dialog (32818); after OK its station number is
+    // the one every request carries, shown in the status bar.
+    void OnSystemSettings();
+
+    // ---- Run-mode commands (view/link/RunModeCommands.cpp) -------------------
+    // Run (32779): the simulation when not linked, monitoring when linked.
+    void OnRun();
+    // Stop (32781): the simulation or monitoring ends, and a linked relay
+    // is stopped.
+    void OnStop();
+    // Quit (32783): the simulation or monitoring ends and the live states
+    // are cleared; the relay keeps running.
+    void OnQuit();
+    void OnUpdateRun(CCmdUI* pCmdUI);
+    void OnUpdateStop(CCmdUI* pCmdUI);
+    void OnUpdateSimulator(CCmdUI* pCmdUI);
 
     // ---- Monitoring the linked relay (view/monitor) ---------------------------
     // Monitor (32775): starts monitoring when it is off, stops it when on.
@@ -291,6 +308,28 @@ public:
     // The run of a monitoring start waits for timer 13 (after the read the
     // start offered); no cycle starts meanwhile.
     BOOL m_bRunPending = FALSE;
+
+    // ---- Monitor value polls (view/monitor/ValuePolls.cpp) -----------------
+    // Each ends at its first failed exchange; a value whose "BR" read failed
+    // its check keeps what it was. Parameters of the elements on screen:
+    void PollBlockValues();
+    // Analog values, system registers and the current values of the
+    // elements on screen (firmware above 2.5).
+    void PollBlockStates();
+    // Analog inputs and the timers' and counters' values (2.5 or lower).
+    void PollBlockStatesOld();
+    // The live value of an operand by kind code and number (from 1); 0 for
+    // another kind, a number outside its family, a failed or skipped read.
+    int ReadOperandValue(int kind, int number, int unused);
+    int ReadOperandValueOld(int kind, int number, int unused);
+    // A cycle's value polls on the worker, after its states.
+    void PollCycleValues();
+    // The rows on screen for the next cycle, taken on the window thread.
+    void TakeMonitorBand();
+    LadderRowBand m_MonitorBand;
+    // Timers 100 and 101 on older firmware: the timers' and counters'
+    // values, and the parameters, read on the window thread.
+    void RunOlderMonitorRefresh(UINT_PTR id);
 
     // ---- Write and Read (view/transfer) -----------------------------------
     // Write (32787): the program checked against the relay's firmware and
@@ -594,6 +633,7 @@ private:
     void HideLegendButtons();
     void CloseLinkOfView();
     // Steps of monitoring (view/monitor).
+    void QuitMonitoring();
     void StartMonitoring();
     void StopMonitoring();
     BOOL ArmReadBeforeMonitoring(const BYTE* status);
@@ -610,7 +650,6 @@ private:
     BOOL WriteChecksPass();
     BOOL PresentPassword(BOOL readMode);
     BOOL WriteSystemSettings(BOOL checkAll);
-    void StopRelayForWrite();
     BOOL PrepareRelayForWrite(const BYTE* status);
     void OnProgramTransferTick(UINT_PTR nIDEvent);
     void CommitRelayImage(CLadderRelayImage& image);

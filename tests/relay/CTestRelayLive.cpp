@@ -154,6 +154,15 @@ std::string CTestRelayLive::PulseSetting(const std::string& payload, bool older)
     return head + Digits(pulse.period, 4) + Digits(pulse.width, 4);
 }
 
+std::string CTestRelayLive::LadderPulseSetting(const std::string& payload) const
+{
+    const Pulse& pulse = m_Pulses[payload.size() > 4 && payload[4] == '2' ? 1 : 0];
+    const std::string head = "P0" + payload.substr(4, 1);
+    if (m_bLongPulseReply)
+        return head + pulse.setting + Digits(pulse.width, 5) + Digits(pulse.period, 5);
+    return head + Digits(pulse.period, 4) + Digits(pulse.pulsesDue, 5);
+}
+
 // "HR", the family, the first register and the count in hexadecimal: the
 // request echoed, then six digits a register.
 std::string CTestRelayLive::Registers(const std::string& payload) const

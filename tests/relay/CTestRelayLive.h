@@ -17,6 +17,10 @@ public:
     // operand is switched on or off as forced from the PC. False for any
     // other request.
     bool Force(const std::string& payload, std::string& data);
+    // A ladder relay's "BRP" reply: a pulse train's period and pulses due
+    // (22 bytes), or with m_bLongPulseReply the selected setting, its width
+    // and period in five digits each (24 bytes).
+    std::string LadderPulseSetting(const std::string& payload) const;
 
     std::set<int> m_OnBlocks;                // function blocks that are on, by number
     std::set<std::string> m_OnOperands;      // operands that are on, by name ("I01", "M3F", "P02")
@@ -31,6 +35,7 @@ public:
         char setting = '0';   // '0', or the setting's number from '1'
         int period = 0;
         int width = 0;
+        int pulsesDue = 0;   // a ladder relay's pulse train
     };
     Pulse m_Pulses[2];                       // P01, P02; the older relays report P01's setting only
     bool m_bLongPulseReply = false;          // the 23-byte pulse layout of later firmware

@@ -48,7 +48,8 @@ bool CTestRelayMemory::AnswerInLadderMode(const std::string& payload, std::strin
 }
 
 // A running ladder relay's states for monitoring: the family reads, the
-// forcing of an operand and, on older firmware, P01's current step.
+// value reads, the forcing of an operand and, on older firmware, P01's
+// current step.
 bool CTestRelayMemory::AnswerLadderLive(const std::string& payload, std::string& data)
 {
     constexpr size_t kOlderStepFill = 13;
@@ -56,8 +57,13 @@ bool CTestRelayMemory::AnswerLadderLive(const std::string& payload, std::string&
         data = m_Live.m_Pulses[0].setting + std::string(kOlderStepFill, '0');
         return true;
     }
+    if (Begins(payload, "BRP") && !OlderLayouts()) {
+        data = m_Live.LadderPulseSetting(payload);
+        return true;
+    }
     const bool familyRead = payload.size() == 5 && Begins(payload, "CR") && payload.substr(3) == "FF";
-    return (familyRead && m_Live.Answer(payload, OlderLayouts(), data)) || m_Live.Force(payload, data);
+    const bool valueRead = payload == "BRG01" || Begins(payload, "BRT") || Begins(payload, "BRC") || Begins(payload, "HR");
+    return ((familyRead || valueRead) && m_Live.Answer(payload, OlderLayouts(), data)) || m_Live.Force(payload, data);
 }
 
 bool CTestRelayMemory::OlderLayouts() const

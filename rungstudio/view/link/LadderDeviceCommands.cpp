@@ -1,12 +1,16 @@
 // The view's device commands that need no relay exchange of their own:
-// the status pages of the emulated relay and its display language.
+// the status pages of the emulated relay, its display language and its
+// system settings.
 #include "view/CQM5LADDERView.h"
 
+#include "document/CLadderStatusPanes.h"
 #include "document/CQM5LADDERDoc.h"
 #include "view/link/CLadderDisplayView.h"
 
 #include "dialogs/link/CLadderModuleLanguageDlg.h"
 #include "dialogs/link/CLadderOptionMaskDlg.h"
+#include "dialogs/link/CLadderSetIDDlg.h"
+#include "protocol/CRelayProtocol.h"
 #include "ui/CCmdUI.h"
 
 void CQM5LADDERView::OnOptionMask()
@@ -29,4 +33,18 @@ void CQM5LADDERView::OnModuleLanguage()
 void CQM5LADDERView::OnUpdateModuleLanguage(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(!m_bMonitoring && !m_bReading && !m_bWriting);
+}
+
+void CQM5LADDERView::OnSystemSettings()
+{
+    CLadderSetIDDlg dialog(*this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    g_nStationNumber = dialog.m_nNewStation;
+    if (m_bPanelMode)
+        m_pPanel->RefreshLcdPage();
+    CString station;
+    station.Format("%.2d", dialog.m_nNewStation);
+    if (CLadderStatusPanes* panes = GetLadderStatusPanes())
+        panes->SetStatusText(CLadderStatusPanes::kPaneStation, station);
 }

@@ -14,7 +14,13 @@ CMyThread::CMyThread(CQM5LADDERView& view) : m_View(view)
 BOOL CMyThread::InitInstance()
 {
     const CUiDataLock::Hold hold;
+    if (g_bMonitorStopPosted)
+        return TRUE;
+    // The values are read even when the states stopped at a failure (their
+    // own first failed exchange ends them too), but not once the end of
+    // monitoring has been posted.
+    m_View.PollMonitor();
     if (!g_bMonitorStopPosted)
-        m_View.PollMonitor();
+        m_View.PollCycleValues();
     return TRUE;
 }

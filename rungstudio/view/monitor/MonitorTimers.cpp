@@ -1,7 +1,8 @@
 // The timers of monitoring: 15 arms the poll (6) and the refresh (100,
 // 101) a second after the start, 13 runs the relay once the read the start
 // offered has ended, 6 starts a poll cycle whenever the last one has ended,
-// and 100 and 101 repaint the live values.
+// and 100 and 101 repaint the live values (and read them, for older
+// relays).
 #include "view/CQM5LADDERView.h"
 
 #include "view/LadderViewTimers.h"
@@ -27,6 +28,7 @@ BOOL CQM5LADDERView::OnMonitorTimer(UINT_PTR id)
     case kLadderMonitorValuesTimer:
         if (!m_bMonitoring)
             KillTimer(id);
+        RunOlderMonitorRefresh(id);
         Invalidate();
         return TRUE;
     }
@@ -56,6 +58,7 @@ void CQM5LADDERView::OnLinkPollTick()
 void CQM5LADDERView::StartMonitorWorker()
 {
     m_pMonitorThread.reset();
+    TakeMonitorBand();
     auto worker = std::make_unique<CMyThread>(*this);
     if (worker->CreateThread())
         m_pMonitorThread = std::move(worker);

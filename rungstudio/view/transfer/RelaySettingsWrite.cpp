@@ -1,10 +1,8 @@
 // What Write and Read say to the relay besides the program: the program's
 // password (and the user's, when the relay refused it), the system
-// settings the program keeps, and the stop of a running relay before a
-// write.
+// settings the program keeps.
 #include "view/CQM5LADDERView.h"
 
-#include "document/CLadderStatusPanes.h"
 #include "grid/LadderRelaySettings.h"
 #include "view/transfer/OnlineDialogs.h"
 
@@ -100,19 +98,4 @@ BOOL CQM5LADDERView::WriteSystemSettings(BOOL checkAll)
             return FALSE;
     }
     return TRUE;
-}
-
-// The Stop command's part for a linked relay that is not monitored, until
-// the run-mode commands come: "ST", and the status bar says it stopped.
-void CQM5LADDERView::StopRelayForWrite()
-{
-    BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
-    CRelayProtocol::BuildStop(request);
-    if (!Send(request, LADDER_CMD_STOP))
-        return;
-    CString stopped;
-    stopped.LoadString(IDS_LADDER_RUN_STOPPED);
-    if (CLadderStatusPanes* panes = GetLadderStatusPanes())
-        panes->SetStatusText(CLadderStatusPanes::kPaneRunState, stopped);
-    Invalidate();
 }

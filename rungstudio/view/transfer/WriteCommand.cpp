@@ -103,7 +103,7 @@ BOOL CQM5LADDERView::PrepareRelayForWrite(const BYTE* status)
         if (ask.DoModal() != IDOK)
             return FALSE;
         m_bSkipReadOffer = TRUE;
-        StopRelayForWrite();
+        OnStop();
     }
     BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
     BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};

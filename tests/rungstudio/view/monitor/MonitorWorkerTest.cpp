@@ -29,12 +29,12 @@ TEST_F(MonitorWorker, TicksWhileACycleRunsStartNoSecondWorker)
     m_relay.ReleaseReplies();
     WaitForWorker();
     EXPECT_EQ(m_view->m_IState[0], 1);
-    EXPECT_EQ(Count("MR"), 2);   // the start's and the one cycle's
+    EXPECT_EQ(Count("MR"), 3);   // the start's and the one cycle's two (states, values)
 
     m_backend.FireTimer(m_view, kPollTimer);
     EXPECT_NE(m_view->m_pMonitorThread.get(), nullptr);
     WaitForWorker();
-    EXPECT_EQ(Count("MR"), 3);
+    EXPECT_EQ(Count("MR"), 5);
 }
 
 // The stop waits for the cycle to end before it clears the states and

@@ -30,6 +30,11 @@ const RequestCase kRequestCases[] = {
      {"MR", "CRIFF", "CRQFF", "CRMFF", "CRHFF", "CRTFF", "CRCFF", "CRGFF", "CRRFF", "CRXFF", "CRYFF"}},
 };
 
+const std::vector<std::string> kNewerValuePolls = {"MR", "BRG01", "HRAQ0104", "HRDRD004", "HRDRD404", "HRDRD804",
+                                                   "HRDRDC04", "HRDRE004", "HRDRE404", "HRDRE804", "HRDREC04",
+                                                   "HRAT0104"};
+const std::vector<std::string> kOlderValuePolls = {"MR", "BRG01"};
+
 const std::set<std::string> kEveryFamilyOn = {"I01", "I0C", "Q08", "M0F", "M3F", "N01", "H02", "T0F", "T1F",
                                               "C01", "G0F", "R01", "X01", "Y0C", "Z04", "L08", "P01"};
 
@@ -52,7 +57,11 @@ TEST_F(PollCycle, RequestsByFirmwareAndModel)
         StartOn(c.firmware, c.version, c.modelCode);
         const size_t before = m_relay.Requests().size();
         RunCycle();
-        EXPECT_EQ(Payloads(before), c.payloads);
+        // The value polls follow the states (no elements on screen here).
+        std::vector<std::string> expected = c.payloads;
+        const std::vector<std::string>& values = std::atoi(c.version) > 250 ? kNewerValuePolls : kOlderValuePolls;
+        expected.insert(expected.end(), values.begin(), values.end());
+        EXPECT_EQ(Payloads(before), expected);
         EXPECT_EQ(m_prompts.m_nEndPosts, 0);
         Monitor();
     }
