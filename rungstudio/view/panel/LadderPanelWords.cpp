@@ -1,6 +1,6 @@
-// The ladder relay's words. "<n>" is glyph n: Portuguese takes its tilde
-// letters from the newer letter glyphs (692 a tilde, 693 o tilde, 691 O
-// tilde).
+// The ladder relay's words. "<n>" is glyph n: "<308>" the equals sign, and
+// Portuguese takes its tilde letters from the newer letter glyphs (692 a
+// tilde, 693 o tilde, 691 O tilde).
 #include "view/panel/LadderPanelWords.h"
 
 #include "hmi/LcdGlyphCodes.h"
@@ -87,8 +87,9 @@ const char* const kTexts[kWords][kLanguages] = {
                         "PARIDADE", "PARITY"},
     /* SystemSettingC */ {"SETTING C", "EINST. C", "REGL. C", "AJUSTE C", "IMPOST. C", "INST. C", "SETTING C",
                           "UST. C", "AJUSTE C", "SETTING C"},
-    /* SystemKeyInputs */ {"KEYS AS INPUT", "TASTEN=EING.", "TOUCHES=ENTR", "TECLAS=ENTR.", "TASTI=INGR.",
-                           "TOETS=INGANG", "KEYS AS INPUT", "KLAW.=WEJSC.", "TECLAS=ENTR.", "KEYS AS INPUT"},
+    /* SystemKeyInputs */ {"KEYS AS INPUT", "TASTEN<308>EING.", "TOUCHES<308>ENTR", "TECLAS<308>ENTR.",
+                           "TASTI<308>INGR.", "TOETS<308>INGANG", "KEYS AS INPUT", "KLAW.<308>WEJSC.",
+                           "TECLAS<308>ENTR.", "KEYS AS INPUT"},
     /* SystemSettingD */ {"SETTING D", "EINST. D", "REGL. D", "AJUSTE D", "IMPOST. D", "INST. D", "SETTING D",
                           "UST. D", "AJUSTE D", "SETTING D"},
     /* SystemValues */ {"VALUES", "WERTE", "VALEURS", "VALORES", "VALORI", "WAARDEN", "VALUES", "WARTOSCI", "VALORES",
@@ -96,10 +97,11 @@ const char* const kTexts[kWords][kLanguages] = {
     /* SystemSettingU */ {"SETTING U", "EINST. U", "REGL. U", "AJUSTE U", "IMPOST. U", "INST. U", "SETTING U",
                           "UST. U", "AJUSTE U", "SETTING U"},
     /* SystemBlankLine */ {"", "", "", "", "", "", "", "", "", ""},
-    /* AnalogGain */ {"A  :GAIN  =", "A  :VERST.=", "A  :GAIN  =", "A  :GAN.  =", "A  :GUAD. =", "A  :VERST.=",
-                      "A  :GAIN  =", "A  :WZM.  =", "A  :GANHO =", "A  :GAIN  ="},
-    /* AnalogOffset */ {" OFFSET   =", " OFFSET   =", " DECALAGE =", " DESPLAZ. =", " OFFSET   =",
-                        " OFFSET   =", " OFFSET   =", " PRZESUN. =", " DESVIO   =", " OFFSET   ="},
+    /* AnalogGain */ {"A  :GAIN  <308>", "A  :VERST.<308>", "A  :GAIN  <308>", "A  :GAN.  <308>",
+                      "A  :GUAD. <308>", "A  :VERST.<308>", "A  :GAIN  <308>", "A  :WZM.  <308>",
+                      "A  :GANHO <308>", "A  :GAIN  <308>"},
+    /* AnalogOffset */ {" OFFSET   <308>", " OFFSET   <308>", " DECALAGE <308>", " DESPLAZ. <308>", " OFFSET   <308>",
+                        " OFFSET   <308>", " OFFSET   <308>", " PRZESUN. <308>", " DESVIO   <308>", " OFFSET   <308>"},
     /* RowFormatNotice */ {"6-CELL ROWS:    NOT SHOWN HERE", "6-ZELL-ZEILEN:  NICHT ZU SEHEN",
                            "LIGNES 6 CASES: NON AFFICHEES ", "FILAS 6 CELDAS: NO VISIBLES   ",
                            "RIGHE 6 CELLE:  NON VISIBILI  ", "6-CEL RIJEN:    NIET ZICHTBAAR",
