@@ -95,6 +95,20 @@ public:
     int m_nEditorRow = 0;
     int m_bListPage = 0;
 
+    // The relay's menu pages: the system page's sub-page (1 to 3), the
+    // analog page's pair of inputs (0 A01-A02 to 3 A07-A08), a link being
+    // edited in the LCD program editor, the option page's choice, and the
+    // relay's SR 'U' value the system page shows (the other relay settings
+    // it shows are the program's).
+    int m_nSystemSubPage = 1;
+    int m_nAnalogPair = 0;
+    int m_bLinkEdit = 0;
+    int m_bOptionFirst = 0;
+    int m_nSrUValue = 0;
+    // The clock page was opened from the status screen (OK with the second
+    // function).
+    int m_bClockFromStatus = 0;
+
     // Simulated inputs. The terminals' and key inputs' states are the run
     // state's (m_IState, m_XState, m_ZState, m_QState, m_YState).
     BYTE m_bCtrlLatch = 0;

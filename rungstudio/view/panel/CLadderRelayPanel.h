@@ -62,6 +62,52 @@ public:
     void SkipFixedCells();
     BOOL StepTimeDigit(BOOL up);
 
+    // ---- The relay's menu and setting pages (view/panel/menu) -------------
+    // OK: the clock page from the status screen with the second function,
+    // the typed password checked, a main-menu line opened (or refused while
+    // the program has a password).
+    void PanelKeyOk() override;
+    // The main menu of the run or stop variant into lines 0 to 13.
+    void RefreshLcdPage() override;
+    // One menu entry's text from column 1 of the line (the program entry
+    // from cell + 1; the clear and password entries from the column given).
+    void WriteEntryProgram(int cell);
+    void WriteEntryParameters(int line);
+    void WriteEntryElementEdit(int line);
+    void WriteEntryDataRegisters(int line);
+    void WriteEntryClear(int line, int column);
+    void WriteEntryWrite(int line);
+    void WriteEntryClock(int line);
+    void WriteEntryRead(int line);
+    void WriteEntryPassword(int line, int column);
+    void WriteEntrySystem(int line);
+    void WriteEntryLanguage(int line);
+    void WriteEntryAnalog(int line);
+    void WriteLastMenuEntry(int line);
+    void ShowRunStopPage();
+    void WriteAcceptChoice();
+    void WriteCancelChoice();
+    // Draws the clear page only: the relay is cleared by the confirming
+    // choice, never by drawing the page.
+    void ShowClearPage();
+    // The password page; a set password shows masked, its digits only while
+    // the user types them.
+    void ShowPasswordPage();
+    void ShowSystemPage();
+    void WriteSystemPageLabels();
+    void ShowLanguagePage();
+    void ShowAnalogPage();
+    void WriteAnalogPageLabels();
+    void ShowOptionPage();
+    // Opens the LCD program editor: mode 0 from the menu (the row notice for
+    // a second), 2 keeping the caller's cursor.
+    void ShowLcdModeMessage(int mode) override;
+    // The program's rows as the editor's cells.
+    void ShowProgramEditorPage();
+    // The Select key on a connector: adds or removes the vertical link there.
+    void ToggleLcdLink();
+    void WriteFixedLabel(int cell);
+
     // ---- HMI messages (view/panel/hmi) -------------------------------------
     // Screen n, or the next active one from n in the direction (1 up, else
     // down), or the status page past the ends.
@@ -106,6 +152,28 @@ private:
         int high;
     };
     Range SignedFieldRange(BOOL isSigned) const;
+    // The menu pages (view/panel/menu).
+    void PutWord(int cell, int word);
+    void ClearCells(int count);
+    void PutSystemValues();
+    void PutAnalogInput(int first, const BYTE* record);
+    void PutAnalogEdits(int first);
+    void PutProgramRow(int row);
+    void CheckTypedPassword();
+    void ShowMenuOnLine(int line);
+    void PlaceCursor(int cell, int glyph);
+    void OpenMenuLine();
+    void RefuseLockedLine(int line);
+    void OpenStopMenuLine(int line);
+    void OpenRunMenuLine(int line);
+    void OpenChoicePage(bool clear);
+    void OpenClockPage();
+    void OpenPasswordPage();
+    void OpenLanguagePage(bool scrolled);
+    void WriteFromMenu();
+    void ReadFromMenu();
+    void ReadSystemSettings();
+    bool ReadAnalogSettings();
     // HMI messages (view/panel/hmi).
     void SelectInactiveHmiScreen(int n);
     void ShowHmiScreen(int n);

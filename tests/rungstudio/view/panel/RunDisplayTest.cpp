@@ -8,6 +8,7 @@
 
 #include "panel/PanelTextRun.h"
 
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -202,12 +203,13 @@ TEST_F(RunDisplay, SummerTimePageShowsTheRuleOfItsMode)
     EXPECT_EQ(Line(1), "NO          M:  ");
 }
 
-// Every word fills exactly the cells its screen gives it, in every language.
+// Every word of the run screens fills exactly the cells its screen gives it,
+// in every language (the menu words only fit theirs: MenuPagesTest).
 TEST(LadderPanelWords, EachWordFillsItsCellsInEveryLanguage)
 {
     using namespace LadderPanelWords;
-    const int cells[kWords] = {3, 4, 3, 3, 7, 3, 2, 6, 3, 5, 2, 3, 2, 2, 6, 2, 2, 4, 9, 12, 3, 2};
-    for (int word = 0; word < kWords; ++word) {
+    const int cells[] = {3, 4, 3, 3, 7, 3, 2, 6, 3, 5, 2, 3, 2, 2, 6, 2, 2, 4, 9, 12, 3, 2};
+    for (int word = 0; word < int(std::size(cells)); ++word) {
         for (int language = 1; language <= kLanguages; ++language) {
             int lcd[32];
             EXPECT_EQ(PutPanelText(lcd, 0, Text(Word(word), language)), cells[word])
