@@ -43,7 +43,7 @@ bool CTestRelayMemory::AnswerInLadderMode(const std::string& payload, std::strin
         m_Ladder.ClearProgram();
         return true;
     }
-    return m_Ladder.Answer(payload, data) || AnswerSettingsRead(payload, data) || AnswerStatus(payload, data)
+    return m_Ladder.Answer(payload, data, OlderLayouts()) || AnswerSettingsRead(payload, data) || AnswerStatus(payload, data)
         || AnswerSettings(payload, data) || AnswerLadderLive(payload, data);
 }
 
