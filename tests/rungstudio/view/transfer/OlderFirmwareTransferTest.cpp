@@ -379,3 +379,39 @@ INSTANTIATE_TEST_SUITE_P(Failures, OlderReadStopped,
                                            StoppedOlderRead { "UR", 19, IDS_READING_GLYPHS },
                                            StoppedOlderRead { "SR", 0, IDS_READING_GLYPHS },
                                            StoppedOlderRead { "XR", 0, IDS_READING_GLYPHS }));
+
+// How long the older write and read of a full older program take against a
+// relay paced as a 19200 baud wire, beside the wire time of the bytes
+// exchanged (disabled: run by name with --gtest_also_run_disabled_tests).
+// Goal: within 10% of the wire time.
+TEST_F(OlderFirmwareTransfer, DISABLED_FullOlderProgramAtWireSpeed)
+{
+    const struct {
+        const char* coil;
+        int kind;
+        int count;
+    } kinds[] = {
+        { "\x07" "T", kKindTimer, 15 }, { "\x07" "C", kKindCounter, 15 }, { "\x07" "G", kKindCompare, 15 },
+        { "\x07" "R", kKindClock, 15 }, { "\x07" "H", kKindHmi, 15 },     { "\x07" "P", kKindPwm, 1 },
+        { "\x07" "L", kKindDataLink, 8 },
+    };
+    for (int row = 0; row < 200; ++row)
+        PutCell(*m_view, row, 0, "I01-");
+    int row = 0;
+    for (const auto& kind : kinds)
+        for (int n = 1; n <= kind.count; ++n) {
+            m_view->ElementRecord(kind.kind, n)[2] ^= 0x01;
+            char coil[8];
+            std::snprintf(coil, sizeof coil, "%s%02X", kind.coil, n);
+            PutCoil(*m_view, row++, coil);
+        }
+    for (int n = 1; n <= 15; ++n)
+        std::memset(m_view->m_HmiScreens[n - 1], 'A', CLadderGrid::kHmiScreenTextSize);
+    for (int n = 1; n <= 8; ++n)
+        m_view->m_AnalogInTable.Record(n)[4] = 5;
+    Measure("full older program write", [this] { RunWrite(); });
+    EXPECT_EQ(Count("FWT"), 15);
+    const std::string rows(m_view->m_Text, kRowBytes * 200);
+    Measure("full older program read", [this] { RunRead(); });
+    EXPECT_EQ(std::string(m_view->m_Text, kRowBytes * 200), rows);
+}
