@@ -395,6 +395,8 @@ TEST_F(OlderFirmwareTransfer, DISABLED_FullOlderProgramAtWireSpeed)
         { "\x07" "R", kKindClock, 15 }, { "\x07" "H", kKindHmi, 15 },     { "\x07" "P", kKindPwm, 1 },
         { "\x07" "L", kKindDataLink, 8 },
     };
+    // Blank cells as the older relay gives them back.
+    std::memset(m_view->m_Text, ' ', kRowBytes * 200);
     for (int row = 0; row < 200; ++row)
         PutCell(*m_view, row, 0, "I01-");
     int row = 0;
