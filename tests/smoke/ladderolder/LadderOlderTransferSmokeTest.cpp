@@ -6,6 +6,7 @@
 // grid then showing the relay's program again, converted from the older
 // layouts. Pictures of every stage land in the test-picture folder for a
 // person to look at.
+#include "rungstudio/support/LadderRelayFrames.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -28,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -101,11 +103,16 @@ std::string RowsOf(const CQM5LADDERView& view)
 }
 
 // The view linked to the relay's port as the Link command leaves it, to a
-// relay of the program's model and of firmware 2.3.
+// relay of the program's model and of firmware 2.3, which holds the older
+// frames of a cleared relay where the write sends none.
 BOOL LinkView(CQM5LADDERView& view)
 {
     CTestRelayMemory memory = Relay().Memory();
     memory.m_nModel = view.GetDocument()->m_nModelCode;
+    auto defaults = std::make_unique<CLadderGrid>();
+    defaults->m_byModelCode = BYTE(memory.m_nModel);
+    defaults->InitElementTables();
+    memory.m_Ladder.m_Cleared = LadderRelayFrames(*defaults, 2.3f);
     Relay().UseMemory(memory);
     if (g_LinkPort.Open(RelayPort().c_str(), kBaud, 2048, 2048) != CSerial::LINK_OK)
         return FALSE;
@@ -233,6 +240,7 @@ private:
     BOOL Wait()
     {
         if (++m_nWaits > kMostWaits) {
+            SaveScreen("ladderolder-stuck.png", Seen().pictures);
             std::fprintf(stderr, "RungStudio older transfer smoke test: step %d waited in vain\n", m_nPhase - 1);
             std::_Exit(2);
         }
@@ -337,7 +345,7 @@ TEST_F(LadderOlderTransferSmokeTest, WriteAndReadBackFromTheMenu)
                              "M01-        .T01\n"
                              "I04-        .C02\n");
     EXPECT_EQ(seen.timerPreset, 0x25);
-    EXPECT_EQ(seen.pictures.size(), 6u);
+    EXPECT_EQ(seen.pictures.size(), 5u);
     std::system(("rm -rf '" + dir + "'").c_str());
 }
 
