@@ -38,7 +38,6 @@ const double kEightAnalogInputsAbove = 1.6;
 const int kFewerAnalogInputs = 4;
 const int kRegisterValueStarts[] = { 0xD0, 0xD4, 0xD8, 0xDC, 0xE0 };
 const int kOldUserGlyphs = 40;
-const int kOldDataLinkCount = 8;
 
 // Reply positions of the settings reads.
 const int kSwmFirstPos = 8;       // "SRM": three settings, the row format, the value's two digits, the sign
@@ -103,7 +102,7 @@ BOOL CRelayImageRead::ReadProgramOld()
     if ((m_nModelCode & kModelPwm) && !ReadElements(IDS_READING_PWM, 1, kKindPwm, 1, FALSE))
         return FALSE;
     if ((m_nModelCode & kModelDataLink)
-        && !ReadElements(IDS_READING_DATA_LINKS, kOldDataLinkCount, kKindDataLink, kOldDataLinkCount, FALSE))
+        && !ReadElements(IDS_READING_DATA_LINKS, kDataLinkCount, kKindDataLink, kDataLinkCount, FALSE))
         return FALSE;
     return ReadGlyphs(kOldUserGlyphs) && ReadSystemSettings() && ReadXSettings();
 }
