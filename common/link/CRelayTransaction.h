@@ -54,6 +54,9 @@ public:
     // attempt reads the reply as layouts tells and checks it at the length
     // decided. commandIndex gives the request's length.
     int SendAndCheck(const BYTE* request, int commandIndex, BYTE* reply, const CReplyLayouts& layouts);
+    // SendAndCheck of a request that ends before its command index's
+    // request length: requestLength bytes go out, the reply is the index's.
+    int SendAndCheckSized(const BYTE* request, int requestLength, int commandIndex, BYTE* reply);
     // SendAndCheck of a function block read ("DR" and a block number),
     // asked once: the record's type and mode, within its first 24 bytes,
     // tell its length. An empty slot is read to the logic blocks' length and
@@ -125,4 +128,7 @@ private:
     char m_chRefusal = 0; // error code of the last attempt's refusal, 0 when it was none
     // The layouts the caller gave for the reply being read; nullptr: none.
     const CReplyLayouts* m_pLayouts = nullptr;
+    // The request's length when the caller gave it; 0: its index's.
+    int m_nRequestLength = 0;
+    int RequestLengthOf(int commandIndex) const;
 };

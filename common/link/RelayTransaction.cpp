@@ -116,6 +116,19 @@ int CRelayTransaction::SendAndCheck(const BYTE* request, int commandIndex, BYTE*
     return result;
 }
 
+int CRelayTransaction::SendAndCheckSized(const BYTE* request, int requestLength, int commandIndex, BYTE* reply)
+{
+    m_nRequestLength = requestLength;
+    const int result = SendAndCheck(request, commandIndex, reply);
+    m_nRequestLength = 0;
+    return result;
+}
+
+int CRelayTransaction::RequestLengthOf(int commandIndex) const
+{
+    return m_nRequestLength > 0 ? m_nRequestLength : CRelayCommandTable::RequestLength(commandIndex);
+}
+
 std::optional<int> CRelayTransaction::RunAttempts(const BYTE* request, int callerIndex, BYTE* reply)
 {
     int index = callerIndex;
@@ -141,7 +154,7 @@ std::optional<int> CRelayTransaction::RunAttempts(const BYTE* request, int calle
 // parts, the second as long as the first tells.
 int CRelayTransaction::Receive(const BYTE* request, int index, BYTE* reply)
 {
-    const int requestLength = CRelayCommandTable::RequestLength(index);
+    const int requestLength = RequestLengthOf(index);
     const std::optional<CReplyLayouts> layouts = ReplyLayouts(request, index);
     if (!layouts) {
         const int replyLength = CRelayCommandTable::ReplyLength(index);

@@ -147,7 +147,7 @@ void CRelayTransaction::AdoptStation(int station)
 // its own result stands. It searches no further when it fails again.
 int CRelayTransaction::Repeat(const BYTE* request, int commandIndex, BYTE* reply, int station)
 {
-    const int length = CRelayCommandTable::RequestLength(commandIndex);
+    const int length = RequestLengthOf(commandIndex);
     BYTE frame[RELAY_FRAME_BUFFER_SIZE] = {};
     std::memcpy(frame, request, size_t(length));
     frame[2] = BYTE(CRelayProtocol::NibbleToHex(station / 10));

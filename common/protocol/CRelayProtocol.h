@@ -158,6 +158,9 @@ public:
     // SendAndCheck for callers that only ask whether it went through: FALSE
     // when the exchange failed (the failure has been reported).
     static BOOL Exchange(const BYTE* request, int commandIndex, BYTE* reply);
+    // Exchange of a request of requestLength bytes, shorter than its
+    // command index's request length.
+    static BOOL ExchangeSized(const BYTE* request, int requestLength, int commandIndex, BYTE* reply);
     // SendAndCheck of a function block read, asked once whatever the
     // record's length (CRelayTransaction::ReadBlockRecord).
     static int ReadBlockRecord(const BYTE* request, int commandIndex, BYTE* reply);

@@ -22,3 +22,9 @@ BOOL CRelayProtocol::Exchange(const BYTE* request, int commandIndex, BYTE* reply
 {
     return SendAndCheck(request, commandIndex, reply) != CRelayTransaction::RESULT_FAILED;
 }
+
+BOOL CRelayProtocol::ExchangeSized(const BYTE* request, int requestLength, int commandIndex, BYTE* reply)
+{
+    return CRelayTransaction(g_LinkPort).SendAndCheckSized(request, requestLength, commandIndex, reply)
+        != CRelayTransaction::RESULT_FAILED;
+}

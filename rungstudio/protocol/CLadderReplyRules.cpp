@@ -15,6 +15,7 @@ enum : int {
     PWM_FORM_POS = 10,       // '2': the short PWM record
     COUNTER_MODE_POS = 11,   // '8': the long counter record (newer firmware)
     COUNTER_MODE_POS_OLD = 16,
+    CLOCK_MODE_POS_OLD = 10, // '3': the date clock's long record (older firmware)
     REGISTER_TYPE_POS = 10,  // "DR": record type and mode
     REGISTER_MODE_POS = 12,
 };
@@ -68,6 +69,8 @@ void SelectRecordLayout(const CRelayReplyRules::Exchange& exchange, int& index, 
     const int modePos = exchange.bNewerFirmware ? COUNTER_MODE_POS : COUNTER_MODE_POS_OLD;
     if (IsCounterRead(index) && reply[KIND_POS] == 'C' && reply[modePos] == '8')
         index = LADDER_CMD_COUNTER_READ_LONG;
+    if (index == LADDER_CMD_CLOCK_ELEMENT_READ_OLD && reply[KIND_POS] == 'R' && reply[CLOCK_MODE_POS_OLD] == '3')
+        index = LADDER_CMD_CLOCK_ELEMENT_READ_OLD_LONG;
 }
 
 // The layout of a register record by its type and mode; an unknown type
@@ -143,6 +146,8 @@ int CLadderReplyRules::LongestLength(const Exchange& exchange, int commandIndex)
         longest = std::max(longest, g_anLadderReplyLength[polls.nLong]);
     if (IsCounterRead(commandIndex))
         longest = std::max(longest, g_anLadderReplyLength[LADDER_CMD_COUNTER_READ_LONG]);
+    if (commandIndex == LADDER_CMD_CLOCK_ELEMENT_READ_OLD)
+        longest = std::max(longest, g_anLadderReplyLength[LADDER_CMD_CLOCK_ELEMENT_READ_OLD_LONG]);
     if (LettersAre(exchange.pRequest, "DR"))
         for (int index = LADDER_CMD_REGISTER_SIMPLE; index <= LADDER_CMD_REGISTER_COMPARE; ++index)
             longest = std::max(longest, g_anLadderReplyLength[index]);

@@ -82,6 +82,21 @@ enum LadderCommandIndex : int {
     LADDER_CMD_RAMP_READ = 101,          // "GRAR"
     LADDER_CMD_ROW_BLOCK_READ_OLD = 102, // "LR", older firmware
     LADDER_CMD_ROW_BLOCK_WRITE_OLD = 111,// "LW", older firmware
+    // Older firmware's element frames; some writes share the newer indexes.
+    LADDER_CMD_CLOCK_ELEMENT_WRITE_LONG = 78, // "FWR", mode 3
+    LADDER_CMD_TIMER_READ_OLD = 103,     // "FRT"
+    LADDER_CMD_COMPARE_READ_OLD = 105,   // "FRG"
+    LADDER_CMD_CLOCK_ELEMENT_READ_OLD = 106, // "FRR"
+    LADDER_CMD_HMI_READ_OLD = 107,       // "FRH"
+    LADDER_CMD_PWM_READ_OLD = 109,       // "FRP01"
+    LADDER_CMD_DATA_LINK_READ_OLD = 110, // "FRL"
+    LADDER_CMD_TIMER_WRITE_OLD = 112,    // "FWT"
+    LADDER_CMD_COUNTER_WRITE_OLD = 113,  // "FWC"
+    LADDER_CMD_COMPARE_WRITE_OLD = 115,  // "FWG"
+    LADDER_CMD_GLYPH_WRITE_OLD = 127,    // "UW"
+    // A clock of mode 3 answers "FRR" in the 26-byte layout of the older
+    // counter read.
+    LADDER_CMD_CLOCK_ELEMENT_READ_OLD_LONG = LADDER_CMD_COUNTER_READ_OLD,
     LADDER_CMD_PWM_WRITE_SHORT = 117,    // "FWP", short form
     LADDER_CMD_SHIFT_WRITE = 118,        // "FWS01"
     LADDER_CMD_ADD_MUL_WRITE = 119,      // "GWAS", "GWMD"

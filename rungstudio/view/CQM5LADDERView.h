@@ -354,6 +354,12 @@ public:
     // The read on timer 11 for firmware above 2.5: the relay's program in
     // place of this one once it was read whole; 0 when an exchange failed.
     BOOL ReadProgramNew();
+    // The write and the read for firmware 2.5 or lower, in the older
+    // layouts; the read converts the older program once it is read whole.
+    void WriteProgramOld();
+    BOOL ReadProgramOld();
+    // The user glyphs of the relay last read: 60, or 40 from older firmware.
+    int m_nUserGlyphCount = CLadderGrid::kUserGlyphCount;
     // Compare with relay (32871): the differences in the hit list window.
     void CompareWithRelay();
     // The relay's error digit as the last read found it.
@@ -653,6 +659,12 @@ private:
     BOOL PrepareRelayForWrite(const BYTE* status);
     void OnProgramTransferTick(UINT_PTR nIDEvent);
     void CommitRelayImage(CLadderRelayImage& image);
+    void CommitOldRelayImage(CLadderRelayImage& image);
+    // TRUE when the program changed to the relay's row format.
+    BOOL AdoptRelayRowFormat(int rowFormat);
+    void TakeRelayProgram(CLadderRelayImage& image);
+    void EndRelayRead(BOOL formatChanged);
+    void EndProgramWrite();
     BOOL CheckRelayForCompare();
 
     // Steps of the run on the PC (view/simulation).

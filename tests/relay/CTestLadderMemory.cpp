@@ -21,15 +21,17 @@ std::string Dec2(int value)
 constexpr size_t kClockFields = 13;
 
 // A program frame: its letters, the characters of its key after them, and
-// the characters its reply echoes after the first two letters.
+// the characters its reply echoes after the first two letters (by a relay
+// of newer and of older firmware).
 struct ProgramFrame {
     const char* letters;
     size_t keyLength;
     size_t echoLength;
+    size_t olderEchoLength;
 };
 const ProgramFrame kProgramFrames[] = {
-    { "LW", 2, 2 }, { "lW", 2, 2 }, { "FW", 3, 3 }, { "HWDR", 2, 6 }, { "GW", 4, 4 },
-    { "PWAQ", 0, 6 }, { "UW", 2, 2 }, { "AW", 1, 0 },
+    { "LW", 2, 2, 2 }, { "lW", 2, 2, 2 }, { "FW", 3, 3, 3 }, { "HWDR", 2, 6, 6 }, { "GW", 4, 4, 4 },
+    { "PWAQ", 0, 6, 6 }, { "UW", 2, 2, 0 }, { "AW", 1, 0, 0 },
 };
 
 // A read and the write whose frame it answers from: the write's key is its
@@ -95,16 +97,17 @@ void CTestLadderMemory::ClearProgram()
     m_nEndWrites = 0;
 }
 
-bool CTestLadderMemory::Answer(const std::string& payload, std::string& data)
+bool CTestLadderMemory::Answer(const std::string& payload, std::string& data, bool olderLayouts)
 {
     if (AnswerRead(payload, data))
         return true;
     for (const ProgramFrame& frame : kProgramFrames) {
         const size_t letters = std::char_traits<char>::length(frame.letters);
-        if (!Begins(payload, frame.letters) || payload.size() < std::max(letters + frame.keyLength, 2 + frame.echoLength))
+        const size_t echo = olderLayouts ? frame.olderEchoLength : frame.echoLength;
+        if (!Begins(payload, frame.letters) || payload.size() < std::max(letters + frame.keyLength, 2 + echo))
             continue;
         m_Program[payload.substr(0, letters + frame.keyLength)] = payload;
-        data = payload.substr(2, frame.echoLength);
+        data = payload.substr(2, echo);
         return true;
     }
     if (payload == "EW") {

@@ -20,7 +20,7 @@
 class CTestLadderMemory {
 public:
     // The data of the accepted reply; false for a request it does not know.
-    bool Answer(const std::string& payload, std::string& data);
+    bool Answer(const std::string& payload, std::string& data, bool olderLayouts = false);
     // "CL": the program is gone.
     void ClearProgram();
     // The data of a read's reply; false for a request that is no read.

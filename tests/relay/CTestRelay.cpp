@@ -151,9 +151,11 @@ void CTestRelay::Serve(int fd)
     for (;;) {
         const size_t start = m_pending.find(RelayTestFrame::STX);
         if (start == std::string::npos) {
+            NoteStrayBytes(m_pending.size());
             m_pending.clear();
             return;
         }
+        NoteStrayBytes(start);
         m_pending.erase(0, start);
         const size_t end = m_pending.find(RelayTestFrame::ETX);
         if (end == std::string::npos) {
@@ -213,6 +215,18 @@ void CTestRelay::SetWirePace(int baud)
 {
     std::lock_guard<std::mutex> hold(m_lock);
     m_nWireBaud = baud;
+}
+
+void CTestRelay::NoteStrayBytes(size_t count)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_nStrayBytes += long(count);
+}
+
+long CTestRelay::StrayBytes() const
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    return m_nStrayBytes;
 }
 
 long CTestRelay::BytesExchanged() const

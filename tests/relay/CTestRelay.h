@@ -69,6 +69,9 @@ public:
     void ReleaseReplies();
     // Bytes of the requests received and of the replies sent so far.
     long BytesExchanged() const;
+    // Bytes received outside any frame (after a frame's ETX and before the
+    // next STX): a request sent past its end.
+    long StrayBytes() const;
 
     // Requests received whose payload begins with command ("" counts all).
     int RequestCount(const std::string& command = "") const;
@@ -107,6 +110,7 @@ private:
     // Waits the wire time of the exchange when a pace is set.
     void PaceExchange(size_t requestBytes, size_t replyBytes);
     void WaitWhileHeld();
+    void NoteStrayBytes(size_t count);
 
     Answer AnswerRequest(const std::string& frame);
     std::string AcceptedReply(const std::string& frame, const std::string& payload);
@@ -128,6 +132,7 @@ private:
     bool m_bUseMemory = false;
     int m_nWireBaud = 0;
     long m_nBytesExchanged = 0;
+    long m_nStrayBytes = 0;
     CTestRelayMemory m_Memory;
 
     std::thread m_thread;

@@ -43,7 +43,7 @@ bool CTestRelayMemory::AnswerInLadderMode(const std::string& payload, std::strin
         m_Ladder.ClearProgram();
         return true;
     }
-    return m_Ladder.Answer(payload, data) || AnswerSettingsRead(payload, data) || AnswerStatus(payload, data)
+    return m_Ladder.Answer(payload, data, OlderProgramLayouts()) || AnswerSettingsRead(payload, data) || AnswerStatus(payload, data)
         || AnswerSettings(payload, data) || AnswerLadderLive(payload, data);
 }
 
@@ -69,6 +69,11 @@ bool CTestRelayMemory::AnswerLadderLive(const std::string& payload, std::string&
 bool CTestRelayMemory::OlderLayouts() const
 {
     return std::atoi(m_strFirmware.c_str()) <= 25;
+}
+
+bool CTestRelayMemory::OlderProgramLayouts() const
+{
+    return std::atoi(m_strVersion.c_str()) <= 250;
 }
 
 bool CTestRelayMemory::AnswerStatus(const std::string& payload, std::string& data)

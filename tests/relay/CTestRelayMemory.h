@@ -48,6 +48,9 @@ public:
 private:
     // Firmware 2.5 or lower: the older record layouts and replies.
     bool OlderLayouts() const;
+    // Version 2.5 or lower ("SR" 'V' digits): the program in the older
+    // frames, which the editor chooses by the version.
+    bool OlderProgramLayouts() const;
     bool AnswerInLadderMode(const std::string& payload, std::string& data);
     bool AnswerLadderLive(const std::string& payload, std::string& data);
     bool AnswerStatus(const std::string& payload, std::string& data);

@@ -6,6 +6,7 @@
 #include "frames/RegisterFrames.h"
 #include "frames/RowBlockFrames.h"
 #include "operands/OperandKinds.h"
+#include "check/LadderProgramCheck.h"
 #include "view/CQM5LADDERView.h"
 
 #include "protocol/CRelayProtocol.h"
@@ -15,23 +16,16 @@
 #include "rungstudio_transfer_ids.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
 const float kRefinedAbove = 3.0f;
-const double kEightAnalogInputsAbove = 1.6;
 const int kFullCount = 31;
 const int kHalfCount = 15;
 const int kPwmCount = 2;
-const int kDataLinkCount = 8;
 // The progress ranges where the bar's end differs from the last number.
 const int kModbusRange = 14;
 const int kRegisterValuesRange = 60;
-const int kGlyphRange = 40;
-// The model code's PWM outputs and data link port.
-const int kModelPwm = 0x04;
-const int kModelDataLink = 0x20;
 // A PWM record of this mode sends its steps.
 const int kSteppedPwmMode = 1;
 // The register values sent, four a frame from each start.
@@ -64,8 +58,7 @@ bool DataRegisterSet(const CLadderGrid& grid, int number)
 
 } // namespace
 
-CProgramWriteNew::CProgramWriteNew(CQM5LADDERView& view)
-    : m_View(view), m_Progress(*view.m_pProgressDlg), m_Untouched(view.GetDocument()->m_nModelCode)
+CProgramWriteNew::CProgramWriteNew(CQM5LADDERView& view) : CProgramWriteSteps(view)
 {
 }
 
@@ -114,42 +107,21 @@ BOOL CProgramWriteNew::WriteScreens()
     return TRUE;
 }
 
-BOOL CProgramWriteNew::WriteAnalogInputs()
-{
-    const int channels = std::atof(m_View.m_strFirmware) > kEightAnalogInputsAbove ? kAnalogInputChannels : 4;
-    Step(IDS_WRITING_ANALOG_INPUTS, channels);
-    for (int channel = 1; channel <= channels; ++channel) {
-        Position(channel);
-        if (m_Untouched.IsUntouched(m_View, kKindAnalogIn, channel))
-            continue;
-        if (!Send(BuildAnalogInputWrite(m_Frame, m_View, channel)))
-            return FALSE;
-    }
-    return TRUE;
-}
-
 // A stepped PWM output goes when used and set; any other always goes, in
 // its short form, so that the relay holds its mode.
 BOOL CProgramWriteNew::WritePwm()
 {
-    if (!(m_View.GetDocument()->m_nModelCode & kModelPwm))
+    if (!HasModelBit(kModelHasPwm))
         return TRUE;
     Step(IDS_WRITING_PWM, kPwmCount);
     for (int n = 1; n <= kPwmCount; ++n) {
         Position(n);
         const bool stepped = (m_View.m_PwmTable.Record(n)[1] >> 4) == kSteppedPwmMode;
-        const bool wanted = !stepped || (m_View.m_UsedP.IsUsed(n) && !m_Untouched.IsUntouched(m_View, kKindPwm, n));
+        const bool wanted = !stepped || (m_View.m_UsedP.IsUsed(n) && !IsUntouched(kKindPwm, n));
         if (wanted && !WriteElement(kKindPwm, n))
             return FALSE;
     }
     return TRUE;
-}
-
-BOOL CProgramWriteNew::WriteDataLinks()
-{
-    if (!(m_View.GetDocument()->m_nModelCode & kModelDataLink))
-        return TRUE;
-    return WriteUsedElements(IDS_WRITING_DATA_LINKS, kDataLinkCount, kKindDataLink, kDataLinkCount, m_View.m_UsedL);
 }
 
 BOOL CProgramWriteNew::WriteFunctionElements()
@@ -158,7 +130,7 @@ BOOL CProgramWriteNew::WriteFunctionElements()
         return FALSE;
     Step(IDS_WRITING_SHIFT, 1);
     Position(1);
-    if (m_View.m_bUsedS && !m_Untouched.IsUntouched(m_View, kKindShift, 1) && !WriteElement(kKindShift, 1))
+    if (m_View.m_bUsedS && !IsUntouched(kKindShift, 1) && !WriteElement(kKindShift, 1))
         return FALSE;
     return WriteUsedElements(IDS_WRITING_ADD_SUB, kHalfCount, kKindAddSub, kFullCount, m_View.m_UsedAS)
         && WriteUsedElements(IDS_WRITING_MUL_DIV, kFullCount, kKindMulDiv, kFullCount, m_View.m_UsedMD)
@@ -200,48 +172,11 @@ BOOL CProgramWriteNew::WriteTail()
     FinishLadderRequest(m_Frame, LADDER_CMD_END_WRITE);
     if (!Send(LADDER_CMD_END_WRITE))
         return FALSE;
-    Step(IDS_WRITING_GLYPHS, kGlyphRange);
-    for (int glyph = 0; glyph < CLadderGrid::kUserGlyphCount; ++glyph) {
-        Position(glyph);
-        if (!Send(BuildUserGlyphWrite(m_Frame, m_View, glyph)))
-            return FALSE;
-    }
-    CRelayProtocol::BuildPassword(m_Frame, m_View.m_nPassword);
-    if (!Send(LADDER_CMD_PASSWORD))
-        return FALSE;
-    CRelayProtocol::BuildWriteId(m_Frame, m_View.GetDocument()->m_nStationNo);
-    return Send(LADDER_CMD_WRITE_ID);
-}
-
-template <class Usage>
-BOOL CProgramWriteNew::WriteUsedElements(UINT caption, int range, int kind, int last, const Usage& used)
-{
-    Step(caption, range);
-    for (int n = 1; n <= last; ++n) {
-        Position(n);
-        if (used.IsUsed(n) && !m_Untouched.IsUntouched(m_View, kind, n) && !WriteElement(kind, n))
-            return FALSE;
-    }
-    return TRUE;
+    return WriteGlyphs(CLadderGrid::kUserGlyphCount, LADDER_CMD_GLYPH_WRITE) && WritePasswordAndStation();
 }
 
 BOOL CProgramWriteNew::WriteElement(int kind, int number)
 {
     const int index = BuildElementWrite(m_Frame, m_View, kind, number, m_View.m_fFirmwareVersion);
     return index == 0 || Send(index);
-}
-
-BOOL CProgramWriteNew::Send(int commandIndex)
-{
-    return CRelayProtocol::Exchange(m_Frame, commandIndex, m_Reply);
-}
-
-void CProgramWriteNew::Step(UINT caption, int range)
-{
-    SetTransferProgressStep(m_Progress, caption, range);
-}
-
-void CProgramWriteNew::Position(int position)
-{
-    SetTransferProgressPosition(m_Progress, position);
 }

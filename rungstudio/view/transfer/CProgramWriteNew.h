@@ -7,15 +7,9 @@
 // rows and untouched or unused elements are not sent. The first failed
 // exchange ends it (the transaction has reported it), leaving the progress
 // window as it was.
-#include "grid/CUntouchedElements.h"
+#include "view/transfer/CProgramWriteSteps.h"
 
-#include "core/Types.h"
-#include "protocol/RelayFrame.h"
-
-class CQM5LADDERView;
-class CProgressDlg;
-
-class CProgramWriteNew {
+class CProgramWriteNew : public CProgramWriteSteps {
 public:
     explicit CProgramWriteNew(CQM5LADDERView& view);
 
@@ -27,25 +21,10 @@ private:
     BOOL WriteRows();
     BOOL WriteBitElements();
     BOOL WriteScreens();
-    BOOL WriteAnalogInputs();
     BOOL WritePwm();
-    BOOL WriteDataLinks();
     BOOL WriteFunctionElements();
     BOOL WriteRegisters();
     BOOL WriteTail();
 
-    // One step of the progress window and the elements 1 to last of a kind
-    // that are used and touched.
-    template <class Usage>
-    BOOL WriteUsedElements(UINT caption, int range, int kind, int last, const Usage& used);
-    BOOL WriteElement(int kind, int number);
-    BOOL Send(int commandIndex);
-    void Step(UINT caption, int range);
-    void Position(int position);
-
-    CQM5LADDERView& m_View;
-    CProgressDlg& m_Progress;
-    CUntouchedElements m_Untouched;
-    BYTE m_Frame[RELAY_FRAME_BUFFER_SIZE] = {};
-    BYTE m_Reply[RELAY_FRAME_BUFFER_SIZE] = {};
+    BOOL WriteElement(int kind, int number) override;
 };

@@ -4,6 +4,7 @@
 #include "frames/CLadderRelayImage.h"
 #include "frames/ElementFrames.h"
 #include "frames/LadderRequest.h"
+#include "frames/OldElementFrames.h"
 #include "frames/RegisterFrames.h"
 #include "frames/RowBlockFrames.h"
 #include "grid/LadderRelaySettings.h"
@@ -36,6 +37,7 @@ const int kModelDataLink = 0x20;
 const double kEightAnalogInputsAbove = 1.6;
 const int kFewerAnalogInputs = 4;
 const int kRegisterValueStarts[] = { 0xD0, 0xD4, 0xD8, 0xDC, 0xE0 };
+const int kOldUserGlyphs = 40;
 
 // Reply positions of the settings reads.
 const int kSwmFirstPos = 8;       // "SRM": three settings, the row format, the value's two digits, the sign
@@ -83,7 +85,26 @@ BOOL CRelayImageRead::ReadProgram()
         && ReadElements(IDS_READING_PID, kHalfCount, kKindPid, kHalfCount, TRUE)
         && ReadElements(IDS_READING_MUX, kHalfCount, kKindMux, kHalfCount, TRUE)
         && ReadElements(IDS_READING_RAMPS, kHalfCount, kKindRamp, kHalfCount, TRUE) && ReadDataRegisters()
-        && ReadAnalogOutputs() && ReadRegisterValues() && ReadGlyphs() && ReadSettingsTail();
+        && ReadAnalogOutputs() && ReadRegisterValues() && ReadGlyphs(CLadderGrid::kUserGlyphCount) && ReadSettingsTail();
+}
+
+BOOL CRelayImageRead::ReadProgramOld()
+{
+    m_bOlderFrames = TRUE;
+    BeginTransferProgress(m_View, m_Progress, TRUE);
+    if (!ReadOldRows() || !ReadElements(IDS_READING_TIMERS, kOldElementCount, kKindTimer, kOldElementCount, FALSE)
+        || !ReadElements(IDS_READING_COUNTERS, kOldElementCount, kKindCounter, kOldElementCount, FALSE)
+        || !ReadElements(IDS_READING_COMPARATORS, kOldElementCount, kKindCompare, kOldElementCount, FALSE)
+        || !ReadElements(IDS_READING_CLOCKS, kOldElementCount, kKindClock, kOldElementCount, FALSE)
+        || !ReadElements(IDS_READING_SCREENS, kOldElementCount, kKindHmi, kOldElementCount, FALSE)
+        || !ReadAnalogInputs())
+        return FALSE;
+    if ((m_nModelCode & kModelPwm) && !ReadElements(IDS_READING_PWM, 1, kKindPwm, 1, FALSE))
+        return FALSE;
+    if ((m_nModelCode & kModelDataLink)
+        && !ReadElements(IDS_READING_DATA_LINKS, kDataLinkCount, kKindDataLink, kDataLinkCount, FALSE))
+        return FALSE;
+    return ReadGlyphs(kOldUserGlyphs) && ReadSystemSettings() && ReadXSettings();
 }
 
 BOOL CRelayImageRead::ReadForCompare()
@@ -142,6 +163,25 @@ BOOL CRelayImageRead::ReadRows()
     return TRUE;
 }
 
+// The older image: 200 rows of 12 characters, cleared to ' ' and links 0
+// before the first block; the rows below keep the image's empty rows.
+BOOL CRelayImageRead::ReadOldRows()
+{
+    const RowBlockLayout& layout = OldRowBlockLayout();
+    CLadderGrid& program = m_Image.Program();
+    Step(IDS_READING_ROWS, layout.nBlockCount);
+    std::memset(program.m_Text, ' ', kOldImageBytes);
+    std::memset(program.m_Link, 0, kOldImageBytes);
+    for (int block = 1; block <= layout.nBlockCount; ++block) {
+        Position(block);
+        const int index = BuildOldRowBlockRead(m_Frame, block);
+        if (!Send(index))
+            return FALSE;
+        DecodeOldRowBlock(m_Reply, ReplyLength(index), block, program.m_Text, program.m_Link);
+    }
+    return TRUE;
+}
+
 BOOL CRelayImageRead::ReadElements(UINT caption, int range, int kind, int last, BOOL usedOnly)
 {
     Step(caption, range);
@@ -149,10 +189,13 @@ BOOL CRelayImageRead::ReadElements(UINT caption, int range, int kind, int last, 
         Position(n);
         if (usedOnly && !IsUsed(kind, n))
             continue;
-        const int index = BuildElementRead(m_Frame, kind, n);
+        const int index = m_bOlderFrames ? BuildOldElementRead(m_Frame, kind, n) : BuildElementRead(m_Frame, kind, n);
         if (!Send(index))
             return FALSE;
-        DecodeElementReply(m_Reply, ReplyLength(index), m_Image.Program(), kind, n);
+        if (m_bOlderFrames)
+            DecodeOldElementReply(m_Reply, ReplyLength(index), m_Image.Program(), kind, n);
+        else
+            DecodeElementReply(m_Reply, ReplyLength(index), m_Image.Program(), kind, n);
     }
     return TRUE;
 }
@@ -242,10 +285,10 @@ BOOL CRelayImageRead::ReadRegisterValues()
     return TRUE;
 }
 
-BOOL CRelayImageRead::ReadGlyphs()
+BOOL CRelayImageRead::ReadGlyphs(int count)
 {
-    Step(IDS_READING_GLYPHS, CLadderGrid::kUserGlyphCount);
-    for (int glyph = 0; glyph < CLadderGrid::kUserGlyphCount; ++glyph) {
+    Step(IDS_READING_GLYPHS, count);
+    for (int glyph = 0; glyph < count; ++glyph) {
         Position(glyph);
         const int index = BuildUserGlyphRead(m_Frame, glyph);
         if (!Send(index))
@@ -258,6 +301,17 @@ BOOL CRelayImageRead::ReadGlyphs()
 // The system settings close the read: "SR", "SRM" again, "XR" and "ER".
 BOOL CRelayImageRead::ReadSettingsTail()
 {
+    if (!ReadSystemSettings() || !ReadRowSettings() || !ReadXSettings())
+        return FALSE;
+    CLadderRelayProtocol::BuildErrorRead(m_Frame);
+    if (!Send(LADDER_CMD_ERROR_READ))
+        return FALSE;
+    m_Image.m_nRelayError = Digit(m_Reply[kErrorDigitPos]);
+    return TRUE;
+}
+
+BOOL CRelayImageRead::ReadSystemSettings()
+{
     CLadderRelaySettings settings(m_Image.Program());
     CRelayProtocol::BuildSystemRead(m_Frame);
     if (!Send(LADDER_CMD_SYSTEM_READ))
@@ -266,8 +320,12 @@ BOOL CRelayImageRead::ReadSettingsTail()
     settings.SwSetting3() = Digit(m_Reply[kSrMarkerClearPos + 1]);
     settings.SwSetting4() = Digit(m_Reply[kSrMarkerClearPos + 2]);
     settings.SwSetting5() = Digit(m_Reply[kSrMarkerClearPos + 3]);
-    if (!ReadRowSettings())
-        return FALSE;
+    return TRUE;
+}
+
+BOOL CRelayImageRead::ReadXSettings()
+{
+    CLadderRelaySettings settings(m_Image.Program());
     CRelayProtocol::BuildXRead(m_Frame);
     if (!Send(LADDER_CMD_X_READ))
         return FALSE;
@@ -275,10 +333,6 @@ BOOL CRelayImageRead::ReadSettingsTail()
     const int option = Digit(m_Reply[kXrSelectorPos + 1]);
     m_Image.m_nXwDigit2 = option;
     settings.SetXwBits(option % 2, option / 2);
-    CLadderRelayProtocol::BuildErrorRead(m_Frame);
-    if (!Send(LADDER_CMD_ERROR_READ))
-        return FALSE;
-    m_Image.m_nRelayError = Digit(m_Reply[kErrorDigitPos]);
     return TRUE;
 }
 
@@ -316,6 +370,10 @@ int CRelayImageRead::ReplyLength(int commandIndex) const
         other = LADDER_CMD_COUNTER_READ_LONG;
     else if (commandIndex == LADDER_CMD_PWM_READ)
         other = LADDER_CMD_PWM_READ_SHORT;
+    else if (commandIndex == LADDER_CMD_COUNTER_READ_OLD)
+        other = LADDER_CMD_COUNTER_READ_LONG;
+    else if (commandIndex == LADDER_CMD_CLOCK_ELEMENT_READ_OLD)
+        other = LADDER_CMD_CLOCK_ELEMENT_READ_OLD_LONG;
     const int length = LadderReplyLength(commandIndex);
     if (other == 0 || (length > 0 && m_Reply[length - 1] == RELAY_ETX))
         return length;

@@ -18,8 +18,9 @@ namespace {
 const int kPanelMenus = 2;
 const int kPanelEditorPage = 1;
 
-// The settings the read takes, from the image's program into the view's.
-void TakeReadSettings(CLadderGrid& from, CLadderGrid& to)
+// The settings of the row format read ("SRM"), from the image's program
+// into the view's.
+void TakeRowFormatSettings(CLadderGrid& from, CLadderGrid& to)
 {
     CLadderRelaySettings read(from);
     CLadderRelaySettings settings(to);
@@ -28,6 +29,13 @@ void TakeReadSettings(CLadderGrid& from, CLadderGrid& to)
     settings.SwmSetting3() = read.SwmSetting3();
     settings.SwmValue() = read.SwmValue();
     settings.SignedValues() = read.SignedValues();
+}
+
+// The settings of the system reads ("SR", "XR"), which every read takes.
+void TakeSystemReadSettings(CLadderGrid& from, CLadderGrid& to)
+{
+    CLadderRelaySettings read(from);
+    CLadderRelaySettings settings(to);
     settings.MarkerClear() = read.MarkerClear();
     settings.SwSetting3() = read.SwSetting3();
     settings.SwSetting4() = read.SwSetting4();
@@ -74,23 +82,45 @@ BOOL CQM5LADDERView::ReadProgramNew()
 
 void CQM5LADDERView::CommitRelayImage(CLadderRelayImage& image)
 {
-    const int rowFormatBefore = m_nRowFormat;
-    CLadderGrid& relay = image.Program();
-    m_nRowFormat = image.RowFormat();
+    const BOOL formatChanged = AdoptRelayRowFormat(image.RowFormat());
+    TakeRelayProgram(image);
+    for (int k = 0; k < CLadderRelayImage::kValueRegisterCount; ++k)
+        m_DRValues[CLadderRelayImage::kFirstValueRegister + k - 1][0] = image.m_RegisterValues[k];
+    TakeRowFormatSettings(image.Program(), *this);
+    m_nRelayError = image.m_nRelayError;
+    m_nUserGlyphCount = CLadderGrid::kUserGlyphCount;
+    CRelayProtocol::ReadSystemSettingsN();
+    m_pProgressDlg->ShowWindow(SW_HIDE);
+    EndRelayRead(formatChanged);
+}
+
+BOOL CQM5LADDERView::AdoptRelayRowFormat(int rowFormat)
+{
+    if (rowFormat == m_nRowFormat)
+        return FALSE;
+    m_nRowFormat = rowFormat;
     SetProgramFormat();
-    if (m_nRowFormat != rowFormatBefore)
-        m_nLineCount = g_RowCount + CountCommentLines();
+    m_nLineCount = g_RowCount + CountCommentLines();
+    return TRUE;
+}
+
+// The planes, the tables, the screens, the glyphs and the system settings
+// of the relay in place of the program's; the program becomes untitled.
+void CQM5LADDERView::TakeRelayProgram(CLadderRelayImage& image)
+{
+    CLadderGrid& relay = image.Program();
     std::memcpy(m_Text, relay.m_Text, sizeof m_Text);
     std::memcpy(m_Link, relay.m_Link, sizeof m_Link);
     TakeTables(relay, *this);
-    for (int k = 0; k < CLadderRelayImage::kValueRegisterCount; ++k)
-        m_DRValues[CLadderRelayImage::kFirstValueRegister + k - 1][0] = image.m_RegisterValues[k];
-    TakeReadSettings(relay, *this);
+    TakeSystemReadSettings(relay, *this);
     m_nXwDigit2 = image.m_nXwDigit2;
-    m_nRelayError = image.m_nRelayError;
     GetDocument()->m_bNoFileName = TRUE;
-    CRelayProtocol::ReadSystemSettingsN();
-    m_pProgressDlg->ShowWindow(SW_HIDE);
+}
+
+// The panel's editor page, the comments of another program and the usage
+// after a complete read.
+void CQM5LADDERView::EndRelayRead(BOOL formatChanged)
+{
     if (m_bPanelMode && m_nPanelMode == kPanelMenus && m_nPanelPage == kPanelEditorPage) {
         m_nPanelEdit = 0;
         ShowLcdModeMessage(0);
@@ -100,7 +130,7 @@ void CQM5LADDERView::CommitRelayImage(CLadderRelayImage& image)
         m_pElemNotes->RemoveAll();
         OnRemoveCommentLines();
     }
-    if (m_nRowFormat != rowFormatBefore)
+    if (formatChanged)
         OnInitialUpdate();
     RebuildUsageTables();
     RebuildAddressUsage();

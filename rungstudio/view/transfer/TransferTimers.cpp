@@ -3,6 +3,7 @@
 #include "view/CQM5LADDERView.h"
 
 #include "view/transfer/CProgramWriteNew.h"
+#include "view/transfer/CProgramWriteOld.h"
 
 #include "dialogs/CLadderConfirmDlg.h"
 #include "link/CLinkedView.h"
@@ -19,15 +20,18 @@ const float kNewerTransferAbove = 2.5f;
 void CQM5LADDERView::OnProgramTransferTick(UINT_PTR nIDEvent)
 {
     KillTimer(nIDEvent);
+    const BOOL newer = m_fFirmwareVersion > kNewerTransferAbove;
     if (nIDEvent == CLinkedView::TIMER_DOWNLOAD_STEP) {
-        // Relays of 2.5 or lower take the older write, which is still to come.
-        if (m_fFirmwareVersion > kNewerTransferAbove)
+        if (newer)
             WriteProgramNew();
+        else
+            WriteProgramOld();
         m_bWriting = FALSE;
     } else {
-        // Relays of 2.5 or lower take the older read, which is still to come.
-        if (m_fFirmwareVersion > kNewerTransferAbove)
+        if (newer)
             ReadProgramNew();
+        else
+            ReadProgramOld();
         m_bReading = FALSE;
     }
     Invalidate();
@@ -38,6 +42,26 @@ void CQM5LADDERView::WriteProgramNew()
     CProgramWriteNew write(*this);
     if (!write.Run())
         return;
+    EndProgramWrite();
+    // A following read keeps the operand comments.
+    m_bLinkFailed = 0;
+    Invalidate(TRUE);
+}
+
+// Unlike the newer write, the older one leaves the link's failure noted.
+void CQM5LADDERView::WriteProgramOld()
+{
+    CProgramWriteOld write(*this);
+    if (!write.Run())
+        return;
+    EndProgramWrite();
+    Invalidate(TRUE);
+}
+
+// The message that the write is done, and the run of a relay the Write
+// command stopped when the user wants it.
+void CQM5LADDERView::EndProgramWrite()
+{
     m_pProgressDlg->ShowWindow(SW_HIDE);
     AfxMessageBox(IDS_LADDER_WRITE_DONE, MB_OK);
     if (m_bSkipReadOffer) {
@@ -46,6 +70,4 @@ void CQM5LADDERView::WriteProgramNew()
         if (ask.DoModal() == IDOK)
             SendMessage(WM_COMMAND, ID_LADDER_RUN, 0);
     }
-    m_bLinkFailed = 0;
-    Invalidate(TRUE);
 }

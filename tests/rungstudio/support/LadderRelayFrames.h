@@ -3,9 +3,12 @@
 // frame of every row block of both layouts (blank past the program's own)
 // and of every element record, register, analog setting and user glyph,
 // keyed as the test relay keys the frames a write sends. From a program of
-// default records it is what a cleared relay holds.
+// default records it is what a cleared relay holds. A relay of firmware 2.5
+// or lower holds the older layouts: 50 blocks of 12-character rows, 15
+// elements of T, C, G, R and H, P01, 8 data links and 40 glyphs.
 #include "frames/ElementFrames.h"
 #include "frames/LadderRequest.h"
+#include "frames/OldElementFrames.h"
 #include "frames/RegisterFrames.h"
 #include "frames/RowBlockFrames.h"
 #include "grid/CLadderGrid.h"
@@ -17,8 +20,38 @@
 #include <map>
 #include <string>
 
+inline std::map<std::string, std::string> LadderRelayFramesOld(CLadderGrid& grid)
+{
+    std::map<std::string, std::string> frames;
+    BYTE frame[RELAY_FRAME_BUFFER_SIZE] = {};
+    const auto keep = [&](int length, size_t keyLength) {
+        const std::string payload(reinterpret_cast<const char*>(frame) + 5, size_t(length - 8));
+        frames[payload.substr(0, keyLength)] = payload;
+    };
+    const RowBlockLayout& layout = OldRowBlockLayout();
+    for (int block = 1; block <= layout.nBlockCount; ++block) {
+        if (!BuildOldRowBlockWrite(frame, grid.m_Text, block)) {
+            std::memset(frame, ' ', sizeof frame);
+            PutDecimalNumber(frame, StartLadderRequest(frame, layout.pszWriteLetters), block);
+        }
+        keep(LadderRequestLength(layout.nWriteIndex), 4);
+    }
+    const int kinds[][2] = { { kKindTimer, 15 }, { kKindCounter, 15 }, { kKindCompare, 15 }, { kKindClock, 15 },
+                             { kKindHmi, 15 },   { kKindPwm, 1 },      { kKindDataLink, 8 } };
+    for (const auto& kind : kinds)
+        for (int n = 1; n <= kind[1]; ++n)
+            keep(BuildOldElementWrite(frame, grid, kind[0], n).nLength, 5);
+    for (int channel = 1; channel <= kAnalogInputChannels; ++channel)
+        keep(LadderRequestLength(BuildAnalogInputWrite(frame, grid, channel)), 3);
+    for (int glyph = 0; glyph < 40; ++glyph)
+        keep(LadderRequestLength(BuildUserGlyphWrite(frame, grid, glyph)), 4);
+    return frames;
+}
+
 inline std::map<std::string, std::string> LadderRelayFrames(CLadderGrid& grid, float firmware)
 {
+    if (firmware <= 2.5f)
+        return LadderRelayFramesOld(grid);
     std::map<std::string, std::string> frames;
     BYTE frame[RELAY_FRAME_BUFFER_SIZE] = {};
     const auto keep = [&](int index, size_t keyLength) {

@@ -13,7 +13,10 @@
 #include "rungstudio_transfer_ids.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -127,6 +130,23 @@ protected:
         const std::vector<std::string> payloads = Payloads(first);
         return int(std::count_if(payloads.begin(), payloads.end(),
                                  [&](const std::string& p) { return p.compare(0, key.size(), key) == 0; }));
+    }
+    // Runs the step against the relay paced as a 19200 baud wire and prints
+    // its figures beside the wire time (for the disabled benchmarks).
+    void Measure(const char* what, const std::function<void()>& step)
+    {
+        m_relay.SetWirePace(kBaud);
+        const int framesBefore = m_relay.RequestCount();
+        const long bytesBefore = m_relay.BytesExchanged();
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        m_relay.SetWirePace(0);
+        const long bytes = m_relay.BytesExchanged() - bytesBefore;
+        const double wireSeconds = double(bytes) * 10.0 / kBaud;
+        std::printf("%s: %d frames, %ld bytes, %.2f s; wire time %.2f s; %.1f%% over (goal: within 10%%)\n", what,
+                    m_relay.RequestCount() - framesBefore, bytes, seconds, wireSeconds,
+                    (seconds / wireSeconds - 1.0) * 100.0);
     }
     // Changes the data of a frame the relay holds, at a place of its payload.
     void ChangeRelayFrame(const std::string& key, size_t at, char ch)

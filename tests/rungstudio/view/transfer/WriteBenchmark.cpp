@@ -9,10 +9,8 @@
 
 #include "rungstudio_edit_ids.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <string>
 
 namespace {
@@ -79,23 +77,6 @@ protected:
         m_view->m_bWriting = TRUE;
         m_view->SetTimer(CLinkedView::TIMER_DOWNLOAD_STEP, 400, nullptr);
         m_backend.FireTimer(m_view, CLinkedView::TIMER_DOWNLOAD_STEP);
-    }
-    // Runs the step against the relay paced as the wire and prints its
-    // figures beside the wire time.
-    void Measure(const char* what, const std::function<void()>& step)
-    {
-        m_relay.SetWirePace(kBaud);
-        const int framesBefore = m_relay.RequestCount();
-        const long bytesBefore = m_relay.BytesExchanged();
-        const auto start = std::chrono::steady_clock::now();
-        step();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        m_relay.SetWirePace(0);
-        const long bytes = m_relay.BytesExchanged() - bytesBefore;
-        const double wireSeconds = double(bytes) * 10.0 / kBaud;
-        std::printf("%s: %d frames, %ld bytes, %.2f s; wire time %.2f s; %.1f%% over (goal: within 10%%)\n", what,
-                    m_relay.RequestCount() - framesBefore, bytes, seconds, wireSeconds,
-                    (seconds / wireSeconds - 1.0) * 100.0);
     }
 };
 
