@@ -3,7 +3,7 @@
 #include "blocks/CAinput.h"
 #include "view/CTamblePCView.h"
 #include "view/simulation/RelayRegisters.h"
-#include "view/toolwindows/ToolScrolling.h"
+#include "toolwindows/ToolScrolling.h"
 
 #include "ui/controls/CScrollBar.h"
 #include "ui/controls/CSliderCtrl.h"

@@ -4,7 +4,7 @@
 // slider, and a second scale of four times the voltage (0.00 to 39.96) that
 // the scale button opens beside them; while it is open, the second scale is
 // where values are typed.
-#include "view/toolwindows/CShownValueEdit.h"
+#include "toolwindows/CShownValueEdit.h"
 
 #include "ui/CDialog.h"
 

@@ -2,7 +2,7 @@
 // The temperature tool: simulated temperatures of AT01 to AT04 from -100.0
 // to 600.0 degrees, each with an edit, a spin button and a slider. Its
 // window lives as long as the view; its values survive hiding.
-#include "view/toolwindows/CShownValueEdit.h"
+#include "toolwindows/CShownValueEdit.h"
 
 #include "ui/CDialog.h"
 
