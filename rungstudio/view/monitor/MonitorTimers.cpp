@@ -27,6 +27,7 @@ BOOL CQM5LADDERView::OnMonitorTimer(UINT_PTR id)
     case kLadderMonitorValuesTimer:
         if (!m_bMonitoring)
             KillTimer(id);
+        RefreshRunToolWindows();
         Invalidate();
         return TRUE;
     }
