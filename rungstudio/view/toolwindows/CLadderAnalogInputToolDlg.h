@@ -18,7 +18,7 @@ public:
     CLadderAnalogInputToolDlg() : CLadderToolDlg(IDD_ANALOG_INPUT_TOOL) {}
 
     BOOL OnInitDialog() override;
-    // The view's voltages shown again, as the monitoring refresh does.
+    // While monitoring, the relay's voltages the view holds shown again.
     void RefreshFromView() override;
 
     // The voltage and its raw count into the view.
@@ -43,6 +43,7 @@ private:
     void ShowScrolledChannel(int channel, float volts) override { ShowChannel(channel, volts); }
     // Labels, enabled controls, caption and width for the view's scale.
     void ArrangeForScale();
+    void ShowViewValues();
 
     CAnalogInputChannels m_channels{*this, *this};
 };

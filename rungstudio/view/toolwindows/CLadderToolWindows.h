@@ -49,8 +49,9 @@ public:
 
     // Notes which windows a run leaves shown.
     void RememberShownToolWindows();
-    // The run's windows that are there show the view's states and values
-    // again (after a scan, with the monitoring refresh).
+    // The run's windows that are there show the view's states again (after
+    // a scan, with the monitoring refresh); the analog and temperature
+    // tools only a monitored relay's values.
     void RefreshRunToolWindows();
     // Destroys the run's windows, keeping their places.
     void CloseRunToolWindows();

@@ -32,7 +32,7 @@ BOOL CLadderAnalogInputToolDlg::OnInitDialog()
     CDialog::OnInitDialog();
     m_channels.Init();
     ArrangeForScale();
-    RefreshFromView();
+    ShowViewValues();
     return TRUE;
 }
 
@@ -44,7 +44,15 @@ void CLadderAnalogInputToolDlg::ArrangeForScale()
     m_channels.ArrangeForScale(m_bAltScale ? IDS_LADDER_SCALE_HIDE : IDS_LADDER_SCALE_SHOW, locked);
 }
 
+// Only a monitored relay's values come again: the simulation's are the
+// user's, who may be typing one.
 void CLadderAnalogInputToolDlg::RefreshFromView()
+{
+    if (m_pView && m_pView->m_bMonitoring)
+        ShowViewValues();
+}
+
+void CLadderAnalogInputToolDlg::ShowViewValues()
 {
     if (!m_pView || !GetSafeHwnd())
         return;
