@@ -2,7 +2,7 @@
 // runs on the PC: View > I/O Status and a real click on I01's lamp, which
 // lights the lamp and powers the grid's I01 contact; the simulation analog
 // tool's ON button of channel 1; the analog input tool's scale button; a
-// click on the temperature tool's slider. The pictures land in the
+// click near the right end of the temperature tool's slider. The pictures land in the
 // test-picture folder for a person to look at.
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
@@ -221,7 +221,9 @@ TEST(RunToolWindowsSmokeTest, TheRunsToolWindowsTakeRealClicks)
     EXPECT_FLOAT_EQ(seen.a01, 9.8f);
     EXPECT_TRUE(seen.onLit);
     EXPECT_EQ(seen.altScale, 1);
-    EXPECT_FLOAT_EQ(seen.temperature, 1.0f) << "a page right from 0.0";
+    // The toolkit's slider takes the thumb to the click, near its right end.
+    EXPECT_GT(seen.temperature, 300.0f);
+    EXPECT_LE(seen.temperature, 600.0f);
     EXPECT_EQ(seen.pictures.size(), 4u);
     std::system(("rm -rf '" + dir + "'").c_str());
 }
