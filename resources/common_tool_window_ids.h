@@ -20,4 +20,31 @@
 #define IDC_HS_SETTING2           1007
 #define IDC_HS_APPLY              1145
 
+/* ---- Analog input and temperature tools (846, 892): channel k on the k-th
+ * id; the ids of the editors' templates alike ----------------------------- */
+#define IDD_ANALOG_INPUT_TOOL     846
+#define IDD_ANALOG_TEMP_TOOL      892
+#define IDC_ATOOL_SPIN1           1362
+#define IDC_ATOOL_SPIN2           1363
+#define IDC_ATOOL_SPIN3           1364
+#define IDC_ATOOL_SPIN4           1365
+#define IDC_ATOOL_SLIDER1         1146
+#define IDC_ATOOL_SLIDER2         1147
+#define IDC_ATOOL_SLIDER3         1148
+#define IDC_ATOOL_SLIDER4         1149
+#define IDC_ATOOL_EDIT1           1366
+#define IDC_ATOOL_EDIT2           1004
+#define IDC_ATOOL_EDIT3           1005
+#define IDC_ATOOL_EDIT4           1006
+#define IDC_ATOOL_SCALE_BUTTON    1384
+#define IDC_ATOOL_SCALE_EDIT1     1385
+#define IDC_ATOOL_SCALE_EDIT2     1386
+#define IDC_ATOOL_SCALE_EDIT3     1387
+#define IDC_ATOOL_SCALE_EDIT4     1388
+#define IDC_ATOOL_NARROW_MARK     1389
+#define IDC_ATOOL_SCALE_LABEL1    1390
+#define IDC_ATOOL_SCALE_LABEL2    1391
+#define IDC_ATOOL_SCALE_LABEL3    1392
+#define IDC_ATOOL_SCALE_LABEL4    1393
+
 #endif

@@ -3,6 +3,9 @@
  * window, with the commands that show them. */
 #pragma once
 
+/* The analog input and temperature tools' ids both editors share. */
+#include "common_tool_window_ids.h"
+
 /* ---- Commands ------------------------------------------------------------ */
 #define ID_SIM_ANALOG_TOOL        2022  /* the analog channels tool */
 #define ID_ANALOG_TOOL            33046 /* the analog input tool, Ai05 to Ai08 */
@@ -27,32 +30,6 @@
 #define IDC_VSLIDER_SPIN          1231
 #define IDC_VSLIDER_RANGE         1233
 #define IDC_VSLIDER_EDIT          1234
-
-/* ---- Analog input and temperature tools: channel k on the k-th id -------- */
-#define IDD_ANALOG_INPUT_TOOL     846
-#define IDD_ANALOG_TEMP_TOOL      892
-#define IDC_ATOOL_SPIN1           1362
-#define IDC_ATOOL_SPIN2           1363
-#define IDC_ATOOL_SPIN3           1364
-#define IDC_ATOOL_SPIN4           1365
-#define IDC_ATOOL_SLIDER1         1146
-#define IDC_ATOOL_SLIDER2         1147
-#define IDC_ATOOL_SLIDER3         1148
-#define IDC_ATOOL_SLIDER4         1149
-#define IDC_ATOOL_EDIT1           1366
-#define IDC_ATOOL_EDIT2           1004
-#define IDC_ATOOL_EDIT3           1005
-#define IDC_ATOOL_EDIT4           1006
-#define IDC_ATOOL_SCALE_BUTTON    1384
-#define IDC_ATOOL_SCALE_EDIT1     1385
-#define IDC_ATOOL_SCALE_EDIT2     1386
-#define IDC_ATOOL_SCALE_EDIT3     1387
-#define IDC_ATOOL_SCALE_EDIT4     1388
-#define IDC_ATOOL_NARROW_MARK     1389
-#define IDC_ATOOL_SCALE_LABEL1    1390
-#define IDC_ATOOL_SCALE_LABEL2    1391
-#define IDC_ATOOL_SCALE_LABEL3    1392
-#define IDC_ATOOL_SCALE_LABEL4    1393
 
 /* ---- I/O status window: operand n of a family on first + n - 1 ---------- */
 #define IDD_IO_STATUS             555

@@ -486,6 +486,8 @@ public:
     // The analog output dialog (32872) over the analog output block and
     // data registers D0 to D7.
     void OnAnalogOutput();
+    // Set Analog (32815): the gain and offset of the analog inputs.
+    void OnSetAnalog();
     void OnUpdateLinkComPort(CCmdUI* pCmdUI);
     void OnUpdateCompare(CCmdUI* pCmdUI);
     // Print and print preview, greyed while the program runs.

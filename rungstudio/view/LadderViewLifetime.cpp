@@ -17,6 +17,7 @@
 #include "rungstudio_hmi_ids.h"
 #include "rungstudio_ids.h"
 #include "rungstudio_link_ids.h"
+#include "rungstudio_sim_tool_ids.h"
 #include "rungstudio_tools_ids.h"
 #include "rungstudio_transfer_ids.h"
 
@@ -61,6 +62,7 @@ BEGIN_MESSAGE_MAP(CQM5LADDERView, CScrollView)
     ON_COMMAND(ID_LADDER_HMI_TEXT, OnHmiTextEditor)
     ON_COMMAND(ID_LADDER_ANALOG_OUTPUT, OnAnalogOutput)
     ON_UPDATE_COMMAND_UI(ID_LADDER_ANALOG_OUTPUT, OnUpdateMonitorLocked)
+    ON_COMMAND(ID_LADDER_SET_ANALOG, OnSetAnalog)
     FIND_MESSAGE_ENTRIES
     PRINT_MESSAGE_ENTRIES
     OPERAND_LIST_ENTRIES

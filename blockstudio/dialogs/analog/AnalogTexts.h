@@ -2,12 +2,10 @@
 // The texts and checks the analog dialogs share: the offset and gain
 // entries of the V and Set Analog dialogs, the scaled text of an analog
 // output value, and the channel an analog operand name stands for.
+#include "dialogs/analog/AnalogOffsetText.h"
+
 #include "core/CString.h"
 
-// An offset text while it is typed: empty, or one to three characters
-// beginning with '1'-'9', '+' or '-' whose number lies in -50..50 ("+0",
-// "-5", "+50"; never "05", "+05" or "+51").
-bool IsOffsetText(const CString& text);
 // "+" or "-" by the sign flag, then the magnitude of the offset.
 CString OffsetText(int offset, int plus);
 // The signed number of an offset text, and its sign flag: 0 only when the

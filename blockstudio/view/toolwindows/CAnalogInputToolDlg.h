@@ -1,10 +1,8 @@
 #pragma once
-// The analog input tool: simulated voltages of the analog inputs Ai05 to
-// Ai08 (analog channels 5 to 8), each with an edit, a spin button and a
-// slider, and a second scale of four times the voltage (0.00 to 39.96) that
-// the scale button opens beside them; while it is open, the second scale is
-// where values are typed.
-#include "view/toolwindows/CShownValueEdit.h"
+// BlockStudio's analog input tool: the inputs Ai05 to Ai08 (analog channels
+// 5 to 8) on the shared channels; each value goes to the simulation's
+// channel, its Ai block and the raw converter count in DR236 + channel.
+#include "toolwindows/CAnalogInputChannels.h"
 
 #include "ui/CDialog.h"
 
@@ -13,31 +11,26 @@
 class CScrollBar;
 class CTamblePCView;
 
-class CAnalogInputToolDlg : public CDialog {
+class CAnalogInputToolDlg : public CDialog, private CAnalogInputWindow {
 public:
     enum { IDD = IDD_ANALOG_INPUT_TOOL };
-    static constexpr int kChannels = 4;
+    static constexpr int kChannels = CAnalogInputChannels::kChannels;
     static constexpr int kFirstChannel = 4;   // channel 0 of the tool is analog channel 5
 
     CAnalogInputToolDlg();
 
     // The voltage edit shows the value ("%4.2f"); slider and spin its
     // position.
-    void SetChannelValue(int channel, float volts);
-    // Hands the value to the simulation: the channel's volts, the Ai block
-    // and the raw converter count in DR236 + channel.
+    void SetChannelValue(int channel, float volts) { m_channels.ShowVolts(channel, volts); }
+    // Hands the value to the simulation.
     void ApplyChannel(int channel, float volts);
     BOOL OnInitDialog() override;
 
-    float m_afValue[kChannels] = {};
-    int m_bSecondScale = 0;          // copy of the view's choice
-    int m_nFullWidth = 0;
-    int m_nNarrowWidth = 0;
     CTamblePCView* m_pView = nullptr;
 
 protected:
-    void OnVoltsChange(UINT id);
-    void OnScaleChange(UINT id);
+    void OnVoltsChange(UINT id) { m_channels.OnVoltsChange(id); }
+    void OnScaleChange(UINT id) { m_channels.OnScaleChange(id); }
     void OnScaleButton();
     void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
@@ -45,9 +38,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void StoreChannel(int channel, float volts) override { ApplyChannel(channel, volts); }
+    void ShowScrolledChannel(int channel, float volts) override { SetChannelValue(channel, volts); }
     // Labels, enabled controls, button caption and width for the scale.
     void ShowScale();
 
-    CShownValueEdit m_voltEdits[kChannels];
-    CShownValueEdit m_scaleEdits[kChannels];
+    CAnalogInputChannels m_channels{*this, *this};
 };

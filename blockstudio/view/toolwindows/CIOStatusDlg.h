@@ -5,7 +5,7 @@
 // forcing the operand (the window then follows only once the relay took
 // it). The markers show one bank of sixteen at a time. The window keeps no
 // states of its own: every refresh reads the view's tables.
-#include "view/toolwindows/CLampButton.h"
+#include "toolwindows/CLampButton.h"
 
 #include "ui/CDialog.h"
 

@@ -4,7 +4,7 @@
 // Each channel also drives the digital input I09 + channel with hysteresis
 // (on from 9.80 V, off below 5.00 V), shown by a pair of lamps. Values and
 // lamp states live in this object and survive hiding the window.
-#include "view/toolwindows/CLampButton.h"
+#include "toolwindows/CLampButton.h"
 
 #include "edits/CMaskedEdit.h"
 #include "ui/CDialog.h"

@@ -3,7 +3,7 @@
 // decimal value 0 to 9.99, mode 3) or a 1 kHz input (a whole value 0 to
 // 1000, mode 4) while simulating. Slider, spin button and edit move
 // together and every change is written to the block at once.
-#include "view/toolwindows/CShownValueEdit.h"
+#include "toolwindows/CShownValueEdit.h"
 
 #include "ui/CDialog.h"
 

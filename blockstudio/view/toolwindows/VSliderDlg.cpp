@@ -4,7 +4,7 @@
 #include "blocks/CHSInput.h"
 #include "blocks/CV.h"
 #include "view/CTamblePCView.h"
-#include "view/toolwindows/ToolScrolling.h"
+#include "toolwindows/ToolScrolling.h"
 
 #include "ui/controls/CScrollBar.h"
 #include "ui/controls/CSliderCtrl.h"

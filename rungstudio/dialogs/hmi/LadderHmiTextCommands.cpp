@@ -2,6 +2,7 @@
 // screen and its number, the palette choice, the user glyphs and Set Analog.
 #include "dialogs/hmi/CLadderHmiTextDlg.h"
 
+#include "dialogs/analog/CLadderSetAnalogDlg.h"
 #include "dialogs/hmi/CLadderLcdTextDlg.h"
 #include "document/LadderGlobals.h"
 #include "view/CQM5LADDERView.h"
@@ -45,10 +46,11 @@ void CLadderHmiTextDlg::OnSelchangeScreenTab(NMHDR* /*pNMHDR*/, LRESULT* pResult
         *pResult = 0;
 }
 
-// The analog settings are written by their own dialog, which this editor
-// does not show yet.
+// The analog settings have their own dialog; nothing here follows it.
 void CLadderHmiTextDlg::OnSetAnalog()
 {
+    CLadderSetAnalogDlg dialog(m_pView);
+    dialog.DoModal();
 }
 
 // Only the edit is read: the data exchange that fills the controls changes

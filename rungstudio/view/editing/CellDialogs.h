@@ -50,11 +50,10 @@ public:
     virtual BOOL EditElement(CWnd* parent, ElementExchange& element) = 0;
 };
 
-// The editor's own dialogs. The row comment dialog comes with a dialog of
-// its own; until then it is cancelled.
+// The editor's own dialogs.
 class CLadderCellDialogs : public CCellDialogs {
 public:
-    BOOL EditRowComment(CWnd*, RowCommentTexts&) override { return FALSE; }
+    BOOL EditRowComment(CWnd* parent, RowCommentTexts& texts) override;
     // parent is the ladder view whose program the cell belongs to.
     BOOL EditContactOperand(CWnd* parent, ContactExchange& contact) override;
     BOOL EditElement(CWnd* parent, ElementExchange& element) override;

@@ -1,6 +1,7 @@
 // The real dialogs behind the cell editors' seam.
 #include "view/editing/CellDialogs.h"
 
+#include "dialogs/CRowCommentDlg.h"
 #include "dialogs/element/CCoilParamDlg.h"
 #include "dialogs/element/CContactOperandDlg.h"
 #include "view/CQM5LADDERView.h"
@@ -24,6 +25,19 @@ BOOL CLadderCellDialogs::EditElement(CWnd* parent, ElementExchange& element)
     element.nKind = dialog.m_nKind;
     element.nFunctionChar = dialog.m_nFunctionChar;
     element.nNumber = dialog.m_nNumber;
+    return TRUE;
+}
+
+BOOL CLadderCellDialogs::EditRowComment(CWnd* parent, RowCommentTexts& texts)
+{
+    CRowCommentDlg dialog(parent);
+    CString* lines[] = {&dialog.m_strLine1, &dialog.m_strLine2, &dialog.m_strLine3, &dialog.m_strLine4};
+    for (int i = 0; i < kCommentTextsPerLine; ++i)
+        *lines[i] = texts.lines[i];
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    for (int i = 0; i < kCommentTextsPerLine; ++i)
+        texts.lines[i] = *lines[i];
     return TRUE;
 }
 

@@ -29,6 +29,7 @@ BOOL CQM5LADDERView::OnMonitorTimer(UINT_PTR id)
         if (!m_bMonitoring)
             KillTimer(id);
         RunOlderMonitorRefresh(id);
+        RefreshRunToolWindows();
         Invalidate();
         return TRUE;
     }

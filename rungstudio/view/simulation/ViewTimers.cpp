@@ -71,6 +71,7 @@ void CQM5LADDERView::RunScanTick()
     ScanProgram();
     if (m_pStatusPanelDlg && m_pStatusPanelDlg->GetSafeHwnd())
         m_pStatusPanelDlg->RefreshBits();
+    RefreshRunToolWindows();
     if (m_bPanelMode && m_nPanelMode != kPanelRunDisplay)
         m_pPanel->BlinkLcdGlyphs();
     for (const FiredStimulusRule& rule : FindFiredStimulusRules())

@@ -32,7 +32,7 @@ public:
     std::unique_ptr<CStatusBits> m_pStatusBits;
     std::unique_ptr<CProgressDlg> m_pProgressDlg;
     std::unique_ptr<COperandListDlg> m_pOperandListDlg;
-    // The run's tool windows, empty until their classes are given.
+    // The run's tool windows.
     std::unique_ptr<CLadderToolDlg> m_pIoStatusDlg;
     std::unique_ptr<CLadderToolDlg> m_pSimAnalogDlg;
     std::unique_ptr<CLadderToolDlg> m_pAnalogInputDlg;
@@ -44,9 +44,15 @@ public:
     BOOL m_bShowHighSpeedDlg = FALSE;
     BOOL m_bShowSimAnalogDlg = FALSE;
     BOOL m_bShowAnalogInputDlg = FALSE;
+    // The analog input tool's scale choice outlives its window.
+    int m_bAnalogAltScale = 0;
 
     // Notes which windows a run leaves shown.
     void RememberShownToolWindows();
+    // The run's windows that are there show the view's states again (after
+    // a scan, with the monitoring refresh); the analog and temperature
+    // tools only a monitored relay's values.
+    void RefreshRunToolWindows();
     // Destroys the run's windows, keeping their places.
     void CloseRunToolWindows();
     // The fast-input window: made and shown on first use (at its last

@@ -1,5 +1,10 @@
 #include "view/toolwindows/CLadderToolWindows.h"
 
+#include "view/toolwindows/CLadderAnalogInputToolDlg.h"
+#include "view/toolwindows/CLadderAnalogTempToolDlg.h"
+#include "view/toolwindows/CLadderIOStatusDlg.h"
+#include "view/toolwindows/CLadderSimAnalogToolDlg.h"
+
 namespace {
 
 const POINT kHighSpeedFirstPlace = {2, 200};
@@ -29,6 +34,10 @@ void CLadderToolWindows::CreateToolWindows()
     m_pStatusBits = std::make_unique<CStatusBits>();
     m_pProgressDlg = std::make_unique<CProgressDlg>();
     m_pOperandListDlg = std::make_unique<COperandListDlg>();
+    m_pIoStatusDlg = std::make_unique<CLadderIOStatusDlg>();
+    m_pSimAnalogDlg = std::make_unique<CLadderSimAnalogToolDlg>();
+    m_pAnalogInputDlg = std::make_unique<CLadderAnalogInputToolDlg>();
+    m_pTempToolDlg = std::make_unique<CLadderAnalogTempToolDlg>();
     if (m_pProgressDlg->Create(CProgressDlg::IDD, nullptr))
         m_pProgressDlg->ShowWindow(SW_HIDE);
 }
@@ -56,6 +65,14 @@ void CLadderToolWindows::DestroyToolWindows()
 void CLadderToolWindows::RememberShownToolWindows()
 {
     m_bShowHighSpeedDlg = IsShown(m_pHsInputDlg.get());
+}
+
+void CLadderToolWindows::RefreshRunToolWindows()
+{
+    for (CLadderToolDlg* tool : {m_pIoStatusDlg.get(), m_pAnalogInputDlg.get(), m_pTempToolDlg.get()}) {
+        if (HasWindow(tool))
+            tool->RefreshFromView();
+    }
 }
 
 void CLadderToolWindows::CloseRunToolWindows()

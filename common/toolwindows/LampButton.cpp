@@ -1,4 +1,4 @@
-#include "view/toolwindows/CLampButton.h"
+#include "toolwindows/CLampButton.h"
 
 #include "gdi/CBrush.h"
 

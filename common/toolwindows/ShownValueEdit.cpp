@@ -1,4 +1,4 @@
-#include "view/toolwindows/CShownValueEdit.h"
+#include "toolwindows/CShownValueEdit.h"
 
 BEGIN_MESSAGE_MAP(CShownValueEdit, CMaskedEdit)
     ON_MESSAGE(WM_SETTEXT, OnSetShownText)

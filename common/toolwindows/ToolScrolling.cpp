@@ -1,4 +1,4 @@
-#include "view/toolwindows/ToolScrolling.h"
+#include "toolwindows/ToolScrolling.h"
 
 #include "ui/CWnd.h"
 #include "ui/controls/CSliderCtrl.h"

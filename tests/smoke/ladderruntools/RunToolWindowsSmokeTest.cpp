@@ -1,0 +1,229 @@
+// RungStudio's run tool windows under a private X server while a program
+// runs on the PC: View > I/O Status and a real click on I01's lamp, which
+// lights the lamp and powers the grid's I01 contact; the simulation analog
+// tool's ON button of channel 1; the analog input tool's scale button; a
+// click near the right end of the temperature tool's slider. The pictures land in the
+// test-picture folder for a person to look at.
+#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/ToolBarClick.h"
+#include "smoke/support/XvfbDisplay.h"
+
+#include "app/CMainFrame.h"
+#include "app/CQM5LADDERApp.h"
+#include "document/CQM5LADDERDoc.h"
+#include "document/LadderGlobals.h"
+#include "view/CQM5LADDERView.h"
+#include "view/toolwindows/CLadderAnalogTempToolDlg.h"
+#include "view/toolwindows/CLadderIOStatusDlg.h"
+#include "view/toolwindows/CLadderSimAnalogToolDlg.h"
+
+#include "backend/wx/WxApplication.h"
+#include "backend/wx/WxAutomation.h"
+#include "core/CResourceLibrary.h"
+#include "rungstudio_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Observed {
+    BOOL clicks = TRUE;
+    BOOL simulating = FALSE;
+    int i01 = 0;
+    BOOL i01Lit = FALSE;
+    int i01Cell = 0;
+    float a01 = 0;
+    BOOL onLit = FALSE;
+    int altScale = 0;
+    float temperature = 0;
+    std::vector<std::string> pictures;
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+// A click in the middle of a control of the window.
+BOOL ClickControl(CWnd& window, int id, double across = 0.5)
+{
+    CWnd* control = window.GetDlgItem(id);
+    if (!control)
+        return FALSE;
+    CRect rect;
+    control->GetClientRect(&rect);
+    return WxClickAt(control, CPoint(int(rect.Width() * across), rect.Height() / 2));
+}
+
+BOOL Lit(CWnd& window, int id)
+{
+    auto* lamp = dynamic_cast<CLampButton*>(window.GetDlgItem(id));
+    return lamp && lamp->IsOn();
+}
+
+class CRunToolsDriver : public CSmokeStepDriver {
+public:
+    CRunToolsDriver() : CSmokeStepDriver("RungStudio run tools") {}
+
+protected:
+    BOOL RunStep(int step) override
+    {
+        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        CQM5LADDERView* view = main->GetActiveLadderView();
+        switch (step) {
+        case 0:
+            Click(ClickToolBarButton(main->m_wndToolBar4, ID_LADDER_SIMULATOR));
+            return TRUE;
+        case 1:
+            Seen().simulating = view->m_bSimulating;
+            return Menu(main, step);
+        case 2:
+            return Menu(main, step, "I/O Status");
+        case 3:
+            Click(ClickControl(*view->m_pIoStatusDlg, IDC_LIO_I_FIRST));
+            return TRUE;
+        case 4:
+        case 5:
+            return TRUE;   // two scans
+        case 6:
+            Seen().i01 = view->m_IState[0];
+            Seen().i01Lit = Lit(*view->m_pIoStatusDlg, IDC_LIO_I_FIRST);
+            Seen().i01Cell = view->m_CellState[0][0];
+            SaveScreen("rungstudio-io-status-i01.png", Seen().pictures);
+            return Menu(main, step);
+        case 7:
+            return Menu(main, step, "Simulation Analog Inputs");
+        case 8:
+            Click(ClickControl(*view->m_pSimAnalogDlg, IDC_LSA_ON_FIRST));
+            return TRUE;
+        case 9:
+            Seen().a01 = view->m_fAnalogIn[0];
+            Seen().onLit = Lit(*view->m_pSimAnalogDlg, IDC_LSA_ON_FIRST);
+            SaveScreen("rungstudio-sim-analog-on.png", Seen().pictures);
+            return Menu(main, step);
+        case 10:
+            return Menu(main, step, "Analog Inputs");
+        case 11:
+            Click(ClickControl(*view->m_pAnalogInputDlg, IDC_ATOOL_SCALE_BUTTON));
+            return TRUE;
+        case 12:
+            Seen().altScale = view->m_bAnalogAltScale;
+            SaveScreen("rungstudio-analog-input-scale.png", Seen().pictures);
+            return Menu(main, step);
+        case 13:
+            return Menu(main, step, "Temperature Inputs");
+        case 14:
+            Click(ClickControl(*view->m_pTempToolDlg, IDC_ATOOL_SLIDER1, 0.9));
+            return TRUE;
+        default:
+            Seen().temperature = view->m_fTempIn[0];
+            SaveScreen("rungstudio-temperature-slider.png", Seen().pictures);
+            DestroyWindow();
+            main->PostMessage(WM_CLOSE);
+            return FALSE;
+        }
+    }
+
+private:
+    static void Click(BOOL simulated) { Seen().clicks = Seen().clicks && simulated; }
+    // The View menu's title, or its item.
+    static BOOL Menu(CMainFrame* main, int, const char* item = nullptr)
+    {
+        Click(item ? WxClickMenuItem(main, "View", item) : WxClickMenuTitle(main, "View"));
+        return TRUE;
+    }
+};
+
+class CRunToolsRungStudio : public CQM5LADDERApp {
+public:
+    BOOL InitInstance() override
+    {
+        if (!CQM5LADDERApp::InitInstance())
+            return FALSE;
+        m_driver.Start();
+        return TRUE;
+    }
+    CRunToolsDriver m_driver;
+};
+
+void PutCell(CQM5LADDERView* view, int row, int cell, const char* bytes)
+{
+    std::memcpy(view->m_Text + row * 16 + cell * 4, bytes, 4);
+}
+
+// I01 drives Q01, on the large unit with analog and temperature inputs.
+bool WriteProgram(const std::string& path)
+{
+    CResourceLibrary library;
+    if (!library.Load(SUITE_BIN_DIR "/RungStudiodll"))
+        return false;
+    CResourceLibrary::SetCurrent(&library);
+    g_strProgramDir = SUITE_BIN_DIR;
+    bool written = false;
+    {
+        CQM5LADDERDoc doc;
+        doc.m_bAutoDelete = FALSE;
+        auto* view = new CQM5LADDERView;
+        doc.AddView(view);
+        doc.m_nModelIndex = 5;
+        doc.m_nModelCode = 0x14;
+        PutCell(view, 0, 0, "I01-");
+        PutCell(view, 0, 1, "----");
+        PutCell(view, 0, 2, "----");
+        PutCell(view, 0, 3, "\x07Q01");
+        view->RebuildAddressUsage();
+        view->RebuildUsageTables();
+        written = doc.WriteProgramFile(path.c_str());
+        doc.RemoveView(view);
+        delete view;
+    }
+    CResourceLibrary::SetCurrent(nullptr);
+    return written;
+}
+
+} // namespace
+
+TEST(RunToolWindowsSmokeTest, TheRunsToolWindowsTakeRealClicks)
+{
+    XvfbDisplay display;
+    if (!display.Start())
+        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
+    char pattern[] = "/tmp/runtools-smoke-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern;
+    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+    const std::string program = dir + "/runtools.rng";
+    ASSERT_TRUE(WriteProgram(program));
+
+    char name[] = "RungStudio";
+    std::string file = program;
+    char* argv[] = {name, file.data(), nullptr};
+    int exitCode = -1;
+    {
+        CRunToolsRungStudio app;
+        exitCode = RunWxApplication(2, argv);
+    }
+    const Observed& seen = Seen();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(WxAssertionCount(), 0);
+    EXPECT_TRUE(seen.clicks) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.simulating);
+    EXPECT_EQ(seen.i01, 1);
+    EXPECT_TRUE(seen.i01Lit);
+    EXPECT_EQ(seen.i01Cell, 1) << "the grid's I01 contact conducts";
+    EXPECT_FLOAT_EQ(seen.a01, 9.8f);
+    EXPECT_TRUE(seen.onLit);
+    EXPECT_EQ(seen.altScale, 1);
+    // The toolkit's slider takes the thumb to the click, near its right end.
+    EXPECT_GT(seen.temperature, 300.0f);
+    EXPECT_LE(seen.temperature, 600.0f);
+    EXPECT_EQ(seen.pictures.size(), 4u);
+    std::system(("rm -rf '" + dir + "'").c_str());
+}
