@@ -6,6 +6,7 @@
 // Monitor button clicked again stops monitoring and the relay. The
 // pictures land in the test-picture folder for a person to look at.
 #include "smoke/support/FocusedModalDialog.h"
+#include "smoke/support/LadderProgramFile.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/ToolBarClick.h"
@@ -211,40 +212,13 @@ public:
     CMonitorDriver m_driver;
 };
 
-void PutCell(CQM5LADDERView* view, int row, int cell, const char* bytes)
-{
-    std::memcpy(view->m_Text + row * 16 + cell * 4, bytes, 4);
-}
-
 // I01 drives Q01; I02 drives M01, which stays off.
 bool WriteProgram(const std::string& path)
 {
-    CResourceLibrary library;
-    if (!library.Load(SUITE_BIN_DIR "/RungStudiodll"))
-        return false;
-    CResourceLibrary::SetCurrent(&library);
-    g_strProgramDir = SUITE_BIN_DIR;
-    bool written = false;
-    {
-        CQM5LADDERDoc doc;
-        doc.m_bAutoDelete = FALSE;
-        auto* view = new CQM5LADDERView;
-        doc.AddView(view);
-        const char* const rows[2][2] = {{"I01-", "\x07Q01"}, {"I02-", "\x07M01"}};
-        for (int row = 0; row < 2; ++row) {
-            PutCell(view, row, 0, rows[row][0]);
-            PutCell(view, row, 1, "----");
-            PutCell(view, row, 2, "----");
-            PutCell(view, row, 3, rows[row][1]);
-        }
-        view->RebuildAddressUsage();
-        view->RebuildUsageTables();
-        written = doc.WriteProgramFile(path.c_str());
-        doc.RemoveView(view);
-        delete view;
-    }
-    CResourceLibrary::SetCurrent(nullptr);
-    return written;
+    return WriteLadderProgramFile(path, [](CQM5LADDERDoc&, CQM5LADDERView* view) {
+        PutRung(view, 0, "I01-", "\x07Q01");
+        PutRung(view, 1, "I02-", "\x07M01");
+    });
 }
 
 } // namespace

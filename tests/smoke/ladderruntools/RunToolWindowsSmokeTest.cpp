@@ -4,6 +4,7 @@
 // tool's ON button of channel 1; the analog input tool's scale button; a
 // click near the right end of the temperature tool's slider. The pictures land in the
 // test-picture folder for a person to look at.
+#include "smoke/support/LadderProgramFile.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/ToolBarClick.h"
@@ -153,39 +154,14 @@ public:
     CRunToolsDriver m_driver;
 };
 
-void PutCell(CQM5LADDERView* view, int row, int cell, const char* bytes)
-{
-    std::memcpy(view->m_Text + row * 16 + cell * 4, bytes, 4);
-}
-
 // I01 drives Q01, on the large unit with analog and temperature inputs.
 bool WriteProgram(const std::string& path)
 {
-    CResourceLibrary library;
-    if (!library.Load(SUITE_BIN_DIR "/RungStudiodll"))
-        return false;
-    CResourceLibrary::SetCurrent(&library);
-    g_strProgramDir = SUITE_BIN_DIR;
-    bool written = false;
-    {
-        CQM5LADDERDoc doc;
-        doc.m_bAutoDelete = FALSE;
-        auto* view = new CQM5LADDERView;
-        doc.AddView(view);
+    return WriteLadderProgramFile(path, [](CQM5LADDERDoc& doc, CQM5LADDERView* view) {
         doc.m_nModelIndex = 5;
         doc.m_nModelCode = 0x14;
-        PutCell(view, 0, 0, "I01-");
-        PutCell(view, 0, 1, "----");
-        PutCell(view, 0, 2, "----");
-        PutCell(view, 0, 3, "\x07Q01");
-        view->RebuildAddressUsage();
-        view->RebuildUsageTables();
-        written = doc.WriteProgramFile(path.c_str());
-        doc.RemoveView(view);
-        delete view;
-    }
-    CResourceLibrary::SetCurrent(nullptr);
-    return written;
+        PutRung(view, 0, "I01-", "\x07Q01");
+    });
 }
 
 } // namespace

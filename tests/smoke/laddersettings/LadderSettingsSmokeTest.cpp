@@ -7,6 +7,7 @@
 // frames and the status bar shows the new station. The pictures land in
 // the test-picture folder for a person to look at.
 #include "smoke/support/FocusedModalDialog.h"
+#include "smoke/support/LadderProgramFile.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/ToolBarClick.h"
@@ -269,37 +270,12 @@ public:
     CSettingsDriver m_driver;
 };
 
-void PutCell(CQM5LADDERView* view, int row, int cell, const char* bytes)
-{
-    std::memcpy(view->m_Text + row * 16 + cell * 4, bytes, 4);
-}
-
 // I01 drives Q01.
 bool WriteProgram(const std::string& path)
 {
-    CResourceLibrary library;
-    if (!library.Load(SUITE_BIN_DIR "/RungStudiodll"))
-        return false;
-    CResourceLibrary::SetCurrent(&library);
-    g_strProgramDir = SUITE_BIN_DIR;
-    bool written = false;
-    {
-        CQM5LADDERDoc doc;
-        doc.m_bAutoDelete = FALSE;
-        auto* view = new CQM5LADDERView;
-        doc.AddView(view);
-        PutCell(view, 0, 0, "I01-");
-        PutCell(view, 0, 1, "----");
-        PutCell(view, 0, 2, "----");
-        PutCell(view, 0, 3, "\x07Q01");
-        view->RebuildAddressUsage();
-        view->RebuildUsageTables();
-        written = doc.WriteProgramFile(path.c_str());
-        doc.RemoveView(view);
-        delete view;
-    }
-    CResourceLibrary::SetCurrent(nullptr);
-    return written;
+    return WriteLadderProgramFile(path, [](CQM5LADDERDoc&, CQM5LADDERView* view) {
+        PutRung(view, 0, "I01-", "\x07Q01");
+    });
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 // their pinned labels showing the values;
 // Relay > Simulator, clicked on the menu bar, stops it. The pictures land
 // in the test-picture folder for a person to look at.
+#include "smoke/support/LadderProgramFile.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/ToolBarClick.h"
@@ -146,58 +147,26 @@ public:
     CSimulatorDriver m_driver;
 };
 
-void PutCell(CQM5LADDERView* view, int row, int cell, const char* bytes)
-{
-    std::memcpy(view->m_Text + row * 16 + cell * 4, bytes, 4);
-}
-
 // M32 drives Q01; Q01 drives M01, a scan later. T01 (on-delay, 0.1 s
 // steps, 99.9 s) runs from the start; M32 counts C01 up; AS01 adds T01's
 // value and C01's count.
 bool WriteProgram(const std::string& path)
 {
-    CResourceLibrary library;
-    if (!library.Load(SUITE_BIN_DIR "/RungStudiodll"))
-        return false;
-    CResourceLibrary::SetCurrent(&library);
-    g_strProgramDir = SUITE_BIN_DIR;
-    bool written = false;
-    {
-        CQM5LADDERDoc doc;
-        doc.m_bAutoDelete = FALSE;
-        auto* view = new CQM5LADDERView;
-        doc.AddView(view);
+    return WriteLadderProgramFile(path, [](CQM5LADDERDoc& doc, CQM5LADDERView* view) {
         doc.m_nModelIndex = 5;
         doc.m_nModelCode = 0x14;
-        PutCell(view, 0, 0, "M32-");
-        PutCell(view, 0, 1, "----");
-        PutCell(view, 0, 2, "----");
-        PutCell(view, 0, 3, "\x07Q01");
-        PutCell(view, 1, 0, "Q01-");
-        PutCell(view, 1, 1, "----");
-        PutCell(view, 1, 2, "----");
-        PutCell(view, 1, 3, "\x07M01");
-        const char* const elements[3][2] = {{"----", "\x07T01"}, {"M32-", "\x07" "C01"}, {"----", "AS01"}};
-        for (int row = 2; row < 5; ++row) {
-            PutCell(view, row, 0, elements[row - 2][0]);
-            PutCell(view, row, 1, "----");
-            PutCell(view, row, 2, "----");
-            PutCell(view, row, 3, elements[row - 2][1]);
-        }
+        PutRung(view, 0, "M32-", "\x07Q01");
+        PutRung(view, 1, "Q01-", "\x07M01");
+        PutRung(view, 2, "----", "\x07T01");
+        PutRung(view, 3, "M32-", "\x07" "C01");
+        PutRung(view, 4, "----", "AS01");
         const BYTE timer[] = {0x81, 0x12, 0x09, 0x99, 'L', 'o', 0};
         std::memcpy(view->m_TimerTable.Record(1), timer, sizeof timer);
         const BYTE counter[] = {0x81, 0x10, 0x00, 0x09, 'L', 'o', 'L', 'o', 0x99};
         std::memcpy(view->m_CounterTable.Record(1), counter, sizeof counter);
         const BYTE addSub[] = {0x81, 0x40, 1, 0, 0x50, 1, 0, 0, 0, 0};
         std::memcpy(view->m_AddSubTable.Record(1), addSub, sizeof addSub);
-        view->RebuildAddressUsage();
-        view->RebuildUsageTables();
-        written = doc.WriteProgramFile(path.c_str());
-        doc.RemoveView(view);
-        delete view;
-    }
-    CResourceLibrary::SetCurrent(nullptr);
-    return written;
+    });
 }
 
 } // namespace

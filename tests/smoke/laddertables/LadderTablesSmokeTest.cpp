@@ -8,6 +8,7 @@
 // land in the test-picture folder for a person to look at.
 #include "smoke/support/DropDownKeys.h"
 #include "smoke/support/FocusedModalDialog.h"
+#include "smoke/support/LadderProgramFile.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/ToolBarClick.h"
@@ -267,44 +268,18 @@ public:
     CTablesDriver m_driver;
 };
 
-void PutCell(CQM5LADDERView* view, int row, int cell, const char* bytes)
-{
-    std::memcpy(view->m_Text + row * 16 + cell * 4, bytes, 4);
-}
-
 // A wire from the rail drives Q02 from the first scan; T01 (on-delay, 0.1 s
 // steps, 99.9 s) runs beside it, so the grid has a label for T01.
 bool WriteProgram(const std::string& path)
 {
-    CResourceLibrary library;
-    if (!library.Load(SUITE_BIN_DIR "/RungStudiodll"))
-        return false;
-    CResourceLibrary::SetCurrent(&library);
-    g_strProgramDir = SUITE_BIN_DIR;
-    bool written = false;
-    {
-        CQM5LADDERDoc doc;
-        doc.m_bAutoDelete = FALSE;
-        auto* view = new CQM5LADDERView;
-        doc.AddView(view);
+    return WriteLadderProgramFile(path, [](CQM5LADDERDoc& doc, CQM5LADDERView* view) {
         doc.m_nModelIndex = 5;
         doc.m_nModelCode = 0x14;
-        const char* const coils[2] = {"\x07Q02", "\x07T01"};
-        for (int row = 0; row < 2; ++row) {
-            for (int cell = 0; cell < 3; ++cell)
-                PutCell(view, row, cell, "----");
-            PutCell(view, row, 3, coils[row]);
-        }
+        PutRung(view, 0, "----", "\x07Q02");
+        PutRung(view, 1, "----", "\x07T01");
         const BYTE timer[] = {0x81, 0x12, 0x09, 0x99, 'L', 'o', 0};
         std::memcpy(view->m_TimerTable.Record(1), timer, sizeof timer);
-        view->RebuildAddressUsage();
-        view->RebuildUsageTables();
-        written = doc.WriteProgramFile(path.c_str());
-        doc.RemoveView(view);
-        delete view;
-    }
-    CResourceLibrary::SetCurrent(nullptr);
-    return written;
+    });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // drag a window by its caption: the panel is moved where a drag would
 // have left it. The pictures land in the test-picture folder for a person
 // to look at.
+#include "smoke/support/LadderProgramFile.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/ToolBarClick.h"
@@ -138,25 +139,10 @@ public:
 // An empty program of a model with status values.
 bool WriteProgram(const std::string& path)
 {
-    CResourceLibrary library;
-    if (!library.Load(SUITE_BIN_DIR "/RungStudiodll"))
-        return false;
-    CResourceLibrary::SetCurrent(&library);
-    g_strProgramDir = SUITE_BIN_DIR;
-    bool written = false;
-    {
-        CQM5LADDERDoc doc;
-        doc.m_bAutoDelete = FALSE;
-        auto* view = new CQM5LADDERView;
-        doc.AddView(view);
+    return WriteLadderProgramFile(path, [](CQM5LADDERDoc& doc, CQM5LADDERView*) {
         doc.m_nModelIndex = 5;
         doc.m_nModelCode = kStatusPanelModel;
-        written = doc.WriteProgramFile(path.c_str());
-        doc.RemoveView(view);
-        delete view;
-    }
-    CResourceLibrary::SetCurrent(nullptr);
-    return written;
+    });
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 // About and Select Model (with the model picture) open and close by the
 // keyboard; it ends cleanly when its main window is closed. Pictures of the
 // screen land in the test-picture folder for a person to look at.
+#include "smoke/support/LadderProgramFile.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbDisplay.h"
@@ -214,13 +215,6 @@ public:
     CRungStudioDriver m_driver;
 };
 
-// Four bytes of a cell of a program row.
-void PutCell(CQM5LADDERView* view, int row, int cell, const char* bytes)
-{
-    const int width = view->m_nRowFormat == 0 ? 16 : 24;
-    std::memcpy(view->m_Text + row * width + cell * 4, bytes, 4);
-}
-
 // An operand comment, by the operand's name as the grid names it ("I01").
 void NoteOperand(CQM5LADDERView* view, const char* name, int number, const char* text)
 {
@@ -290,29 +284,12 @@ void FillSixCellProgram(CQM5LADDERView* view)
 // A saved program, written as the editor writes it.
 bool WriteProgram(const std::string& path, void (*fill)(CQM5LADDERView*))
 {
-    CResourceLibrary library;
-    if (!library.Load(SUITE_BIN_DIR "/RungStudiodll"))
-        return false;
-    CResourceLibrary::SetCurrent(&library);
-    g_strProgramDir = SUITE_BIN_DIR;
-    bool written = false;
-    {
-        CQM5LADDERDoc doc;
-        doc.m_bAutoDelete = FALSE;
-        auto* view = new CQM5LADDERView;
-        doc.AddView(view);
+    return WriteLadderProgramFile(path, [fill](CQM5LADDERDoc& doc, CQM5LADDERView* view) {
         // The large model with data links: every operand family.
         doc.m_nModelIndex = 7;
         doc.m_nModelCode = 0x34;
         fill(view);
-        view->RebuildAddressUsage();
-        view->RebuildUsageTables();
-        written = doc.WriteProgramFile(path.c_str());
-        doc.RemoveView(view);
-        delete view;
-    }
-    CResourceLibrary::SetCurrent(nullptr);
-    return written;
+    });
 }
 
 } // namespace
