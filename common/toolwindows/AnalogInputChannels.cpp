@@ -119,3 +119,11 @@ void CAnalogInputChannels::OnHScroll(UINT nSBCode, UINT nPos, CWnd* slider)
         return;
     m_window.ShowScrolledChannel(k, ScrolledValue(nSBCode, m_afValue[k], float(nPos) * 0.01f, 1.0f, 0.0f, kMaxVolts));
 }
+
+void CAnalogInputChannels::OnVScroll(UINT nSBCode, UINT nPos, CWnd* spin)
+{
+    const int k = ScrollSourceId(spin) - IDC_ATOOL_SPIN1;
+    if (nSBCode != SB_THUMBPOSITION || k < 0 || k >= kChannels)
+        return;
+    m_dialog.SetDlgItemText(kVoltsEdits[k], AnalogToolText(float(nPos) * 0.01f));
+}

@@ -44,10 +44,12 @@ public:
     void ArrangeForScale(UINT caption, BOOL locked);
 
     // The window's messages: a volt edit's or a second-scale edit's change,
-    // a slider's move.
+    // a slider's move, a spin button's stop (its position goes into the volt
+    // edit; the other codes carry none).
     void OnVoltsChange(UINT id);
     void OnScaleChange(UINT id);
     void OnHScroll(UINT nSBCode, UINT nPos, CWnd* slider);
+    void OnVScroll(UINT nSBCode, UINT nPos, CWnd* spin);
 
     float m_afValue[kChannels] = {};   // volts
     int m_bSecondScale = 0;            // the second-scale edits take the typing

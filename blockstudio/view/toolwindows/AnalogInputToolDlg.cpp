@@ -71,8 +71,5 @@ void CAnalogInputToolDlg::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScroll
 
 void CAnalogInputToolDlg::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
-    const int k = ScrollSourceId(pScrollBar) - IDC_ATOOL_SPIN1;
-    if (nSBCode != SB_THUMBPOSITION || k < 0 || k >= kChannels)
-        return;
-    SetDlgItemText(CAnalogInputChannels::kVoltsEdits[k], AnalogToolText(float(nPos) * 0.01f));
+    m_channels.OnVScroll(nSBCode, nPos, pScrollBar);
 }

@@ -93,8 +93,5 @@ void CLadderAnalogInputToolDlg::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* p
 
 void CLadderAnalogInputToolDlg::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
-    const int c = ScrollSourceId(pScrollBar) - IDC_ATOOL_SPIN1;
-    if (nSBCode != SB_THUMBPOSITION || c < 0 || c >= kChannels)
-        return;
-    SetDlgItemText(CAnalogInputChannels::kVoltsEdits[c], AnalogToolText(float(nPos) * 0.01f));
+    m_channels.OnVScroll(nSBCode, nPos, pScrollBar);
 }
