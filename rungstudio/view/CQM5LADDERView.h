@@ -645,6 +645,7 @@ private:
     void StartMonitoring();
     void StopMonitoring();
     BOOL ArmReadBeforeMonitoring(const BYTE* status);
+    void ReopenMonitorToolWindows();
     BOOL SendRunToRelay();
     BOOL StopRelay();
     void StartMonitorWorker();

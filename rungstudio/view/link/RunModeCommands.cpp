@@ -65,7 +65,7 @@ void CQM5LADDERView::QuitMonitoring()
                         UINT_PTR(kLadderRunAfterReadTimer)})
         KillTimer(id);
     ShowRunState(IDS_LADDER_RUN_STOPPED);
-    RememberShownToolWindows();
+    RememberShownToolWindows(m_bPanelMode);
     CloseRunToolWindows();
     decltype(m_NState) markers;
     decltype(m_PwmState) pwm;

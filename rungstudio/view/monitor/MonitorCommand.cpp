@@ -30,6 +30,7 @@ namespace {
 // "MR": password set.
 const int kPasswordSetPos = 12;
 const int kPanelRunDisplay = 1;
+const int kDataLinkModelFlag = 0x20;
 const UINT kReadDelay = 200;
 const UINT kRunAfterReadDelay = 400;
 
@@ -47,7 +48,7 @@ void CQM5LADDERView::OnMonitor()
     if (m_bSimulating)
         OnSimulator();
     if (m_bMonitoring) {
-        RememberShownToolWindows();
+        RememberShownToolWindows(m_bPanelMode);
         StopMonitoring();
         return;
     }
@@ -84,6 +85,7 @@ void CQM5LADDERView::StartMonitoring()
     PanelRunStateChanged(TRUE, TRUE);
     ResetCellStates();
     m_bMonitoring = TRUE;
+    ReopenMonitorToolWindows();
     if (m_bPanelMode) {
         m_pPanel->RefreshLcdPage();
         SetTimer(kLadderPanelBlinkTimer, kLadderPanelRunBlinkPeriod, nullptr);
@@ -118,6 +120,18 @@ BOOL CQM5LADDERView::ArmReadBeforeMonitoring(const BYTE* status)
     Invalidate();
     SetTimer(CLinkedView::TIMER_UPLOAD_STEP, kReadDelay, nullptr);
     return TRUE;
+}
+
+// The windows shown when monitoring last ended come back, and the status
+// window for the models with a data link port.
+void CQM5LADDERView::ReopenMonitorToolWindows()
+{
+    if (m_bShowIOStatusDlg)
+        OnToggleIoStatusWindow();
+    if (GetDocument()->m_nModelCode & kDataLinkModelFlag)
+        OnToggleStatusPanel();
+    if (m_bShowAnalogInputDlg)
+        OnToggleAnalogInputWindow();
 }
 
 BOOL CQM5LADDERView::SendRunToRelay()

@@ -98,7 +98,7 @@ BOOL CQM5LADDERView::ProgramIsSimulable()
 
 void CQM5LADDERView::LeaveSimulation()
 {
-    RememberShownToolWindows();
+    RememberShownToolWindows(m_bPanelMode);
     m_bSimulating = FALSE;
     LayoutPanel(1, 0, 0);
     PanelRunStateChanged(FALSE);

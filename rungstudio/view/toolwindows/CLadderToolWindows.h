@@ -41,14 +41,17 @@ public:
     // Where each window was last left, and which windows the toggles left
     // shown: the Simulator and Monitor commands bring those back.
     CToolWindowRects m_rcToolWindow;
+    BOOL m_bShowIOStatusDlg = FALSE;
     BOOL m_bShowHighSpeedDlg = FALSE;
     BOOL m_bShowSimAnalogDlg = FALSE;
     BOOL m_bShowAnalogInputDlg = FALSE;
     // The analog input tool's scale choice outlives its window.
     int m_bAnalogAltScale = 0;
 
-    // Notes which windows a run leaves shown.
-    void RememberShownToolWindows();
+    // Notes which windows a run leaves shown; a window not made keeps its
+    // flag. With the panel shown the panel stands for the I/O status tool,
+    // whose flag then stays as the grid left it.
+    void RememberShownToolWindows(BOOL panelShown);
     // The run's windows that are there show the view's states again (after
     // a scan, with the monitoring refresh); the analog and temperature
     // tools only a monitored relay's values.

@@ -5,6 +5,8 @@
 #include "view/toolwindows/CLadderIOStatusDlg.h"
 #include "view/toolwindows/CLadderSimAnalogToolDlg.h"
 
+#include <utility>
+
 namespace {
 
 const POINT kHighSpeedFirstPlace = {2, 200};
@@ -20,9 +22,10 @@ void DestroyWindowOf(CWnd* window)
         window->DestroyWindow();
 }
 
-bool IsShown(const CWnd* window)
+void RememberShown(const CWnd* window, BOOL& shown)
 {
-    return HasWindow(window) && window->IsWindowVisible();
+    if (HasWindow(window))
+        shown = window->IsWindowVisible();
 }
 
 } // namespace
@@ -62,9 +65,13 @@ void CLadderToolWindows::DestroyToolWindows()
     m_pTempToolDlg.reset();
 }
 
-void CLadderToolWindows::RememberShownToolWindows()
+void CLadderToolWindows::RememberShownToolWindows(BOOL panelShown)
 {
-    m_bShowHighSpeedDlg = IsShown(m_pHsInputDlg.get());
+    if (!panelShown)
+        RememberShown(m_pIoStatusDlg.get(), m_bShowIOStatusDlg);
+    RememberShown(m_pHsInputDlg.get(), m_bShowHighSpeedDlg);
+    RememberShown(m_pSimAnalogDlg.get(), m_bShowSimAnalogDlg);
+    RememberShown(m_pAnalogInputDlg.get(), m_bShowAnalogInputDlg);
 }
 
 void CLadderToolWindows::RefreshRunToolWindows()
@@ -77,10 +84,18 @@ void CLadderToolWindows::RefreshRunToolWindows()
 
 void CLadderToolWindows::CloseRunToolWindows()
 {
-    if (HasWindow(m_pStatusPanelDlg.get()))
-        m_rcToolWindow.CloseWindow(CToolWindowRects::StatusPanel, *m_pStatusPanelDlg);
-    if (HasWindow(m_pHsInputDlg.get()))
-        m_rcToolWindow.CloseWindow(CToolWindowRects::HsSettings, *m_pHsInputDlg);
+    const std::pair<CWnd*, CToolWindowRects::Window> windows[] = {
+        {m_pStatusPanelDlg.get(), CToolWindowRects::StatusPanel},
+        {m_pIoStatusDlg.get(), CToolWindowRects::IoStatus},
+        {m_pHsInputDlg.get(), CToolWindowRects::HsSettings},
+        {m_pSimAnalogDlg.get(), CToolWindowRects::SimAnalogTool},
+        {m_pAnalogInputDlg.get(), CToolWindowRects::AnalogTool},
+        {m_pTempToolDlg.get(), CToolWindowRects::TempTool},
+    };
+    for (const auto& [window, which] : windows) {
+        if (HasWindow(window))
+            m_rcToolWindow.CloseWindow(which, *window);
+    }
 }
 
 BOOL CLadderToolWindows::ToggleMadeWindow(CWnd& window, CToolWindowRects::Window which, BOOL* shown)

@@ -65,7 +65,7 @@ void CQM5LADDERView::OnToggleIoStatusWindow()
     if (!m_pIoStatusDlg)
         return;
     CLadderToolDlg& window = *m_pIoStatusDlg;
-    if (ToggleMadeWindow(window, CToolWindowRects::IoStatus, nullptr))
+    if (ToggleMadeWindow(window, CToolWindowRects::IoStatus, &m_bShowIOStatusDlg))
         return;
     window.m_pView = this;
     if (!window.Create(window.GetTemplateID(), this))
@@ -74,7 +74,7 @@ void CQM5LADDERView::OnToggleIoStatusWindow()
     const CRect client = ClientRectOnScreen();
     // The panel shows the inputs itself, unless a relay is monitored.
     ShowNewWindow(window, CToolWindowRects::IoStatus, CPoint(kIoStatusLeft, client.top + kIoStatusTop),
-                  !m_bPanelMode || m_bMonitoring, nullptr);
+                  !m_bPanelMode || m_bMonitoring, &m_bShowIOStatusDlg);
 }
 
 void CQM5LADDERView::OnUpdateIoStatusWindow(CCmdUI* pCmdUI)

@@ -25,68 +25,76 @@ public:
     int m_nEndPosts = 0;
 };
 
-class MonitorFixture : public TransferFixture {
+// The monitor's steps on a fixture of the transfer tests: the plain linked
+// view, or the relay that holds the program the write put in.
+template <class Linked>
+class MonitorFixtureOn : public Linked {
 protected:
     static constexpr UINT_PTR kPollTimer = CLinkedView::TIMER_LINK_POLL;
     static constexpr UINT_PTR kReadTimer = CLinkedView::TIMER_UPLOAD_STEP;
 
     void SetUp() override
     {
-        TransferFixture::SetUp();
+        Linked::SetUp();
         m_windowThread.emplace();
         g_LinkPort.SetPrompts(&m_prompts);
         g_bMonitorStopPosted = 0;
         g_bMonitorCommError = 0;
-        RelayIs(true, true, "31", "310");
+        this->RelayIs(true, true, "31", "310");
     }
     void TearDown() override
     {
-        m_relay.ReleaseReplies();
-        WaitForWorker();
-        m_view->StopMonitorWorker();
-        m_view->m_bMonitoring = FALSE;
+        this->m_relay.ReleaseReplies();
+        // A test that closed the program has no view left.
+        if (this->m_view) {
+            WaitForWorker();
+            this->m_view->StopMonitorWorker();
+            this->m_view->m_bMonitoring = FALSE;
+        }
         m_windowThread.reset();
-        TransferFixture::TearDown();
+        Linked::TearDown();
     }
 
-    void Monitor() { m_view->SendMessage(WM_COMMAND, ID_LADDER_MONITOR, 0); }
+    void Monitor() { this->m_view->SendMessage(WM_COMMAND, ID_LADDER_MONITOR, 0); }
     // Monitoring started without the read first, its first poll armed.
     void StartMonitoring()
     {
-        m_declined.insert(Text(IDS_LADDER_READ_FIRST));
+        this->m_declined.insert(this->Text(IDS_LADDER_READ_FIRST));
         Monitor();
-        ASSERT_TRUE(m_view->m_bMonitoring);
-        m_backend.FireTimer(m_view, kLadderMonitorStartTimer);
+        ASSERT_TRUE(this->m_view->m_bMonitoring);
+        this->m_backend.FireTimer(this->m_view, kLadderMonitorStartTimer);
     }
     // The live states the relay reports from now on.
     void RelayReports(std::set<std::string> on)
     {
-        m_memory = m_relay.Memory();
-        m_memory.m_Live.m_OnOperands = std::move(on);
-        m_relay.UseMemory(m_memory);
+        this->m_memory = this->m_relay.Memory();
+        this->m_memory.m_Live.m_OnOperands = std::move(on);
+        this->m_relay.UseMemory(this->m_memory);
     }
     // A tick of timer 6 and the cycle it started, waited for.
     void RunCycle()
     {
-        m_backend.FireTimer(m_view, kPollTimer);
+        this->m_backend.FireTimer(this->m_view, kPollTimer);
         WaitForWorker();
     }
     // Waits as the window thread does: without the shared data.
     void WaitForWorker()
     {
         const CUiDataLock::Suspend letWorkerStore;
-        if (m_view->m_pMonitorThread)
-            m_view->m_pMonitorThread->Wait(INFINITE);
+        if (this->m_view->m_pMonitorThread)
+            this->m_view->m_pMonitorThread->Wait(INFINITE);
     }
     bool WaitForRelayRequests(size_t count)
     {
         const CUiDataLock::Suspend letWorkerStore;
-        return m_relay.WaitForRequests(count);
+        return this->m_relay.WaitForRequests(count);
     }
-    int Count(const std::string& command) const { return m_relay.RequestCount(command); }
+    int Count(const std::string& command) const { return this->m_relay.RequestCount(command); }
 
     CountingLadderPrompts m_prompts;
 
 private:
     std::optional<CUiDataLock::Hold> m_windowThread;
 };
+
+using MonitorFixture = MonitorFixtureOn<TransferFixture>;

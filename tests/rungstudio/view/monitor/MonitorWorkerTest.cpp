@@ -52,3 +52,23 @@ TEST_F(MonitorWorker, StopWaitsForTheRunningCycle)
     EXPECT_EQ(m_view->m_IState[0], 0);
     EXPECT_EQ(m_view->m_QState[0], 0);
 }
+
+// Closing the program while a cycle runs: the view's end waits for the
+// cycle, which goes to its end on the view it began with; nothing is
+// posted, and the relay is left as it was.
+TEST_F(MonitorWorker, ClosingTheProgramWaitsForTheRunningCycle)
+{
+    m_relay.HoldReplies();
+    m_backend.FireTimer(m_view, kPollTimer);
+    ASSERT_TRUE(WaitForRelayRequests(m_before + 1));
+    // The worker takes its reply and then waits for the window thread's
+    // data, which this thread holds until the view's end waits.
+    m_relay.ReleaseReplies();
+    m_view->DestroyWindow();
+    m_view = nullptr;
+    m_doc.reset();
+    EXPECT_EQ(Count("MR"), 2);
+    EXPECT_EQ(Count("CRYFF"), 1);
+    EXPECT_EQ(Count("ST"), 0);
+    EXPECT_EQ(m_prompts.m_nEndPosts, 0);
+}

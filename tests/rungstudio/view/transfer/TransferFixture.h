@@ -74,7 +74,8 @@ protected:
         g_LinkPort.SetPrompts(nullptr);
         g_nStationNumber = 0;
         m_relay.Stop();
-        m_view->DestroyWindow();
+        if (m_view)
+            m_view->DestroyWindow();
         LadderDocFixture::TearDown();
     }
 
