@@ -25,11 +25,11 @@ public:
     CLadderGrid& Program() { return *m_pProgram; }
     const CLadderGrid& Program() const { return *m_pProgram; }
 
-    // The relay's row format as it told it: 1 is the 6-cell layout, any
-    // other value the 4-cell one. The image's rows follow it, never the
-    // editor's layout in force.
+    // The relay's row format: 1 is the 6-cell layout, any other value it
+    // tells the 4-cell one, kept as 0 (a program file knows only the two).
+    // The image's rows follow it, never the editor's layout in force.
     int RowFormat() const { return m_pProgram->m_nRowFormat; }
-    void SetRowFormat(int rowFormat) { m_pProgram->m_nRowFormat = rowFormat; }
+    void SetRowFormat(int rowFormat) { m_pProgram->m_nRowFormat = rowFormat == 1 ? 1 : 0; }
     LadderCoilRows Rows() const { return CoilRowsOfFormat(RowFormat() == 1 ? 1 : 0); }
 
     // Both planes to 0, as a read leaves them before its first row block.

@@ -204,6 +204,18 @@ TEST_F(ReadProgram, RelayRowLayoutSwitchesTheView)
     m_view->SetProgramFormat();
 }
 
+// A row layout digit other than 1 reads as the 4-cell layout: the program
+// read saves and opens again.
+TEST_F(ReadProgram, OtherRowLayoutDigitsReadAsFourCells)
+{
+    ClearedRelay("32", "320", "SWM0007000");
+    RunRead();
+    EXPECT_EQ(m_view->m_nRowFormat, 0);
+    const std::string saved = Save();
+    ASSERT_FALSE(saved.empty());
+    EXPECT_TRUE(Load(saved));
+}
+
 // A read that stops at a failed exchange (a refusal, or silence) leaves the
 // program, its layout, settings and title as they were; the progress window
 // keeps the caption of the step that failed.
