@@ -2,6 +2,15 @@
 
 #include "link/CLinkPrompts.h"
 
+#include <chrono>
+#include <thread>
+
+namespace {
+
+constexpr auto kStrayBytesPause = std::chrono::milliseconds(50);
+
+} // namespace
+
 CLinkPort g_LinkPort;
 
 LONG CLinkPort::Read(void* buffer, DWORD count, DWORD* bytesRead, OVERLAPPED* overlapped, DWORD timeout)
@@ -13,6 +22,11 @@ LONG CLinkPort::Read(void* buffer, DWORD count, DWORD* bytesRead, OVERLAPPED* ov
         *bytesRead = 0;
     PurgeComm(m_hPort, PURGE_RXCLEAR);
     return LINK_ERROR_BAD_PARAMETER;
+}
+
+void CLinkPort::LetStrayBytesArrive()
+{
+    std::this_thread::sleep_for(kStrayBytesPause);
 }
 
 int CLinkPort::SearchDevices(std::vector<CNetDeviceRecord>& devices)

@@ -23,6 +23,10 @@ public:
     LONG Read(void* buffer, DWORD count, DWORD* bytesRead = nullptr, OVERLAPPED* overlapped = nullptr,
               DWORD timeout = INFINITE) override;
 
+    // Waits for the rest of a reply still on its way, so that the next
+    // purge takes it away (after a switch of reply layout).
+    virtual void LetStrayBytesArrive();
+
     // Refills devices with the relays that answer the device search, in
     // order of arrival (GetDeviceSearch() says where the query goes).
     // Returns their number, or -1 when the query could not be sent.

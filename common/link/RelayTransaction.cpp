@@ -16,10 +16,8 @@
 #include "ui/docview/CWinApp.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <mutex>
-#include <thread>
 
 int g_bSearchIdOnFailure = 0;
 
@@ -41,8 +39,6 @@ enum : int {
     PWM_RECORD_SEARCH = 128,
     PULSE_POLL_LAST_POS = 21,
 };
-
-constexpr auto LAYOUT_SWITCH_PAUSE = std::chrono::milliseconds(50);
 
 BOOL LettersAre(const BYTE* frame, const char* letters)
 {
@@ -136,7 +132,7 @@ std::optional<int> CRelayTransaction::RunAttempts(const BYTE* request, int calle
         // After a switch of layout, let the rest of the earlier reply arrive
         // so that the purge takes it away.
         if (index != callerIndex)
-            std::this_thread::sleep_for(LAYOUT_SWITCH_PAUSE);
+            m_Link.LetStrayBytesArrive();
         std::memset(reply, 0, RELAY_FRAME_BUFFER_SIZE);
         PurgeComm(m_Link.m_hPort, PURGE_RXCLEAR);
         const int replyLength = Receive(request, index, reply);

@@ -35,6 +35,7 @@ extern int g_nRtcSecond;  // 0-59
 extern int g_bRtcNotSet;  // 1 when the last clock read found the clock not running
 
 class CLinkedView;
+class CLinkPort;
 
 // The ids of the texts the protocol and the transaction take from the
 // program's resource library; each program sets its own at start-up.
@@ -152,6 +153,9 @@ public:
     static CString ErrorTextForCode(char code);
 
     // --- Exchanges over the editor's link g_LinkPort (CRelayTransaction) ---
+    // The link the exchanges below go over from now on; nullptr gives them
+    // back to g_LinkPort. A test puts a scripted link of its own here.
+    static void UseLink(CLinkPort* link);
     // One checked exchange: 3 accepted, 1 an empty block slot, 11 a failed
     // "BR" poll while monitoring, 0 a failure already reported.
     static int SendAndCheck(const BYTE* request, int commandIndex, BYTE* reply);
