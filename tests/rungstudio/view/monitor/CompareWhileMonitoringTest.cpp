@@ -17,10 +17,26 @@ namespace {
 
 using Frames = std::vector<std::string>;
 
-// The family reads of a newer relay with PWM outputs and data links.
-bool IsStateRead(const std::string& payload)
+// Whether `both` is `first` and `second` interleaved, each in its order.
+bool IsInterleaving(const Frames& both, const Frames& first, const Frames& second)
 {
-    return payload.size() == 5 && payload.compare(0, 2, "CR") == 0 && payload.compare(3, 2, "FF") == 0;
+    if (both.size() != first.size() + second.size())
+        return false;
+    // reachable[j]: the first i + j of both are the first i of first and
+    // the first j of second interleaved.
+    std::vector<bool> reachable(second.size() + 1, false);
+    for (size_t i = 0; i <= first.size(); ++i) {
+        for (size_t j = 0; j <= second.size(); ++j) {
+            if (i == 0 && j == 0) {
+                reachable[0] = true;
+                continue;
+            }
+            const bool fromFirst = i > 0 && reachable[j] && first[i - 1] == both[i + j - 1];
+            const bool fromSecond = j > 0 && reachable[j - 1] && second[j - 1] == both[i + j - 1];
+            reachable[j] = fromFirst || fromSecond;
+        }
+    }
+    return reachable[second.size()];
 }
 
 } // namespace
@@ -57,22 +73,19 @@ TEST_F(CompareWhileMonitoring, BothRunToTheirEndExchangeByExchange)
     EXPECT_EQ(m_view->m_QState[0], 1);
     EXPECT_EQ(m_view->m_MState[0], 0);
 
-    // The first request was the cycle's; its state reads follow in order
-    // among the compare's, which are those of a compare alone.
+    // The first request was the cycle's; the rest are the requests of a
+    // cycle alone and of a compare alone, each in its order.
     const Frames both = Payloads(before);
     ASSERT_FALSE(both.empty());
     EXPECT_EQ(both.front(), "MR");
-    Frames cycle = {both.front()};
-    Frames compare;
-    for (size_t k = 1; k < both.size(); ++k)
-        (IsStateRead(both[k]) ? cycle : compare).push_back(both[k]);
-    EXPECT_EQ(cycle, Frames({"MR", "CRIFF", "CRQFF", "CRMFF", "CRNFF", "CRHFF", "CRTFF", "CRCFF", "CRGFF",
-                               "CRRFF", "CRSFF", "CRPFF", "CRXFF", "CRZFF", "CRYFF", "CRLFF"}));
-
+    size_t next = m_relay.Requests().size();
+    RunCycle();
+    const Frames cycle = Payloads(next);
     Monitor();
     ASSERT_FALSE(m_view->m_bMonitoring);
-    const size_t alone = m_relay.Requests().size();
+    next = m_relay.Requests().size();
     Compare();
     EXPECT_EQ(ListedHits(), 0u);
-    EXPECT_EQ(compare, Payloads(alone));
+    const Frames compare = Payloads(next);
+    EXPECT_TRUE(IsInterleaving(both, cycle, compare));
 }

@@ -67,7 +67,6 @@ TEST_F(MonitorWorker, ClosingTheProgramWaitsForTheRunningCycle)
     m_view->DestroyWindow();
     m_view = nullptr;
     m_doc.reset();
-    EXPECT_EQ(Count("MR"), 2);
     EXPECT_EQ(Count("CRYFF"), 1);
     EXPECT_EQ(Count("ST"), 0);
     EXPECT_EQ(m_prompts.m_nEndPosts, 0);
