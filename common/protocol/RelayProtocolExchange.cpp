@@ -44,6 +44,6 @@ BOOL CRelayProtocol::Exchange(const BYTE* request, int commandIndex, BYTE* reply
 
 BOOL CRelayProtocol::ExchangeSized(const BYTE* request, int requestLength, int commandIndex, BYTE* reply)
 {
-    return CRelayTransaction(g_LinkPort).SendAndCheckSized(request, requestLength, commandIndex, reply)
+    return CRelayTransaction(ExchangeLink()).SendAndCheckSized(request, requestLength, commandIndex, reply)
         != CRelayTransaction::RESULT_FAILED;
 }
