@@ -10,6 +10,7 @@
 #include "hmi/LcdGlyphCodes.h"
 #include "hmi/LcdGlyphConversions.h"
 #include "view/panel/blockpages/ProgramPageSymbols.h"
+#include "view/panel/keys/ProgramInputCells.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ void CTamblePCView::BuildOperandProgramPage(CItemBase& block)
         source(1);
         source(2);
     } else {
-        PutSource(panel, 2, GetPanelInputSource(&block, 24), Rule::B);
+        PutSource(panel, 2, GetPanelInputSource(&block, ProgramInputCells::InputCell(2)), Rule::B);
     }
 }
 
@@ -201,7 +202,7 @@ void CTamblePCView::BuildFunctionProgramPage(CItemBase& block)
     case MulDiv:
     case Pid:
         PutLeftEdge(panel, kCornerTopLeft, kInputSide, kSide, kInputCornerBottom);
-        PutSource(panel, 1, GetPanelInputSource(&block, 0), Rule::A);
+        PutSource(panel, 1, GetPanelInputSource(&block, ProgramInputCells::InputCell(1)), Rule::A);
         break;
     case Multiplexer:
     case Ramp:

@@ -12,6 +12,7 @@
 #include "blocks/function/CRTC.h"
 #include "blocks/function/CTimer.h"
 #include "diagram/DiagramLookup.h"
+#include "view/panel/keys/ProgramInputCells.h"
 
 #include <initializer_list>
 
@@ -23,30 +24,6 @@ bool IsAnyOf(int type, std::initializer_list<int> types)
         if (t == type)
             return true;
     return false;
-}
-
-// The label of the input that the line of the cell shows; 0 for none.
-int InputOnCell(int type, int cell)
-{
-    using namespace BlockType;
-    if (IsAnyOf(type, {Output, YOutput, Marker, NMarker, Hmi, DataLink, Rtc}))
-        return 1;
-    const int line = cell / 16;
-    const bool lineStart = cell >= 0 && cell % 16 == 0 && line < 4;
-    if (!lineStart)
-        return 0;
-    if (IsAnyOf(type, {Pwm, Multiplexer, Ramp, TruthTable}))
-        return line + 1;
-    if (IsAnyOf(type, {Shift, Pulse, RSTrigger, RisingEdge, FallingEdge, Timer, And, AndEdge, Nand,
-                       NandEdge, Or, Nor, Xor, Not}))
-        return line;
-    if (IsAnyOf(type, {Counter, AnalogCompare}))
-        return line < 3 ? line + 1 : 0;
-    if (IsAnyOf(type, {DataRegister, AddSubtract, MulDiv, Pid}))
-        return line == 0 ? 1 : line == 3 ? 2 : 0;
-    if (type == Modbus)
-        return line == 1 ? 1 : 0;
-    return 0;
 }
 
 // The source named by the first input of the owner with the label.
@@ -86,7 +63,7 @@ CString CTamblePCView::GetPanelInputSource(CItemBase* block, int cell)
 {
     if (!block)
         return CString();
-    const int label = InputOnCell(block->m_nType, cell);
+    const int label = ProgramInputCells::InputAtCell(block->m_nType, cell);
     if (label == 0)
         return CString();
     CString source = SourceIn(m_Pins, block->m_strName, label);
