@@ -1447,6 +1447,47 @@ public:
     int m_bClockShortcut = 0;          // the clock page was opened from the status display
     int m_bPanelDisplayOption = 0;     // choice of the two-choice page (1 the first)
 
+    // ---- Select, Left and Right (view/panel/keys) ----
+    // Select starts value editing on the page shown, selects a block field
+    // or a data register and steps a selected field's source form.
+    void PanelKeySelect();
+    void SelectWhileValueEditing();
+    bool SelectInMenu();
+    bool SelectOnBlockParamPage();
+    void SelectOnDataRegisterPage();
+    void SelectOnClockPages(bool runMode);
+    // The edit digits of the clock (from the relay clock), the summer-time
+    // page, the setup page shown and the analog channel pair shown.
+    void LoadClockEditDigits();
+    void EnterSummerTimeEdit();
+    void LoadSummerRuleDigits(int mode);
+    void LoadSetupEditDigits();
+    void LoadAnalogEditDigits();
+    // Left and Right: `right` 1 for Right, 0 for Left; false when the key
+    // ends without a repaint.
+    void PanelKeyLeft();
+    void PanelKeyRight();
+    bool MovePanelKey(int right);
+    bool MoveInCursorMode(int right);
+    void MoveInMenu(int right);
+    void MoveInProgramEditing(int right);
+    void DescendToInputSource();
+    void AscendToFedBlock();
+    bool MoveOnBlockParamPage(int right);
+    void MoveParamFieldCursor(int right);
+    void MoveOnDataRegisterPage(int right);
+    // The operand family or number the glyph of the cell shows, into
+    // m_nPanelInputKind, m_nPanelOutputKind or m_nPanelOperandNumber.
+    void ReadOperandAtCursor(int glyph, int cell);
+    // The cursor within the value field of the HMI message shown.
+    void MoveHmiFieldCursor(bool toRight);
+    int m_nPanelInputKind = 8;         // program editing: the source family under the cursor (8 none)
+    int m_nPanelOutputKind = 0;        // program editing: the kind of output block shown
+    int m_nPanelOperandNumber = 1;     // program editing: its operand number
+    CString m_strPanelSource;          // the source of the input Left last looked at
+    std::vector<int> m_anParamBlocks;  // indexes into m_Items of the blocks with parameter pages
+    int m_nParamBlockPos = 0;          // the entry of m_anParamBlocks shown
+
     // ---- Find (view/find) ----
     // Find (57636) looks for a block by name or label and shows it alone
     // selected in the middle of the window; not while the front panel shows.

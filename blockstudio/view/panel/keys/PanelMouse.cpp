@@ -24,6 +24,8 @@ const UINT kCursorModeCursor = 760;
 const UINT kPollPeriod = 400;
 const int kSelectKey = 1;
 const int kEscapeKey = 2;
+const int kLeftKey = 6;
+const int kRightKey = 7;
 const int kMainInputKind = 0;
 const int kExpansionInputKind = 1;
 const int kFirstAnalogInput = 8;     // I09 is the digital state of analog channel 1
@@ -149,10 +151,16 @@ void CTamblePCView::PanelLButtonUp(UINT nFlags, CPoint point)
 
 void CTamblePCView::DispatchPanelKey(int key, UINT, CPoint)
 {
-    // Keys 1 and 3 to 7 come with the pages they act on; until then they
-    // only repaint.
+    // The other keys come with the pages they act on; until then they only
+    // repaint.
     if (key == kEscapeKey)
         PanelEscapeKey();
+    else if (key == kSelectKey)
+        PanelKeySelect();
+    else if (key == kLeftKey)
+        PanelKeyLeft();
+    else if (key == kRightKey)
+        PanelKeyRight();
 }
 
 void CTamblePCView::ClickPanelTerminals(CPoint point)
