@@ -13,6 +13,7 @@
 #include "document/CTamblePCDoc.h"
 #include "hmi/LcdGlyphCodes.h"
 #include "protocol/CRelayProtocol.h"
+#include "view/panel/screens/SummerRuleCells.h"
 
 #include <cstdlib>
 
@@ -31,8 +32,6 @@ const int kPasswordEditFirst = 0;
 const int kPasswordEditCells = 48;
 const int kSecondPage = 297;
 const int kPageMarkCell = 63;
-// Summer-time rule values: the cell of each of a group's five values.
-const int kRuleValueCell[5] = {41, 46, 30, 57, 62};
 // The MU block's register-or-constant field.
 const int kModbusField = 36;
 const int kModbusFieldEnd = 39;
@@ -251,8 +250,8 @@ void CTamblePCView::LoadSummerRuleDigits(int mode)
     if (mode < 1 || mode >= kRuleModes)
         return;
     const int* group = m_SysSettings.m_nSummerTimeRule[mode - 1];
-    for (int v = 0; v < 5; ++v)
-        SplitTwoDigits(m_Panel, kRuleValueCell[v], group[v]);
+    for (int v = 0; v < SummerRuleCells::kValues; ++v)
+        SplitTwoDigits(m_Panel, SummerRuleCells::kValueCell[v], group[v]);
 }
 
 void CTamblePCView::LoadSetupEditDigits()

@@ -6,6 +6,7 @@
 #include "hmi/LcdGlyphConversions.h"
 #include "protocol/CRelayProtocol.h"
 #include "view/panel/CHmiClock.h"
+#include "view/panel/screens/SummerRuleCells.h"
 #include "view/panel/texts/PanelTexts.h"
 
 namespace {
@@ -15,9 +16,7 @@ const int kClockPageMark = 333;   // other pages look for it in cell 12
 const int kNoVersion = 367;
 const int kValueEditing = 10;
 const int kRules = 3;
-const int kRuleValues = 5;
-// The cells of the rule's five two-digit values.
-const int kRuleValueCells[kRuleValues] = {30, 41, 46, 57, 62};
+const int kRuleValues = SummerRuleCells::kValues;
 
 int Digit(int d)
 {
@@ -105,7 +104,7 @@ void CTamblePCView::ShowSummerTimeScreen()
     if (mode == 0)
         return;
     for (int v = 0; v < kRuleValues; ++v) {
-        const int cell = kRuleValueCells[v];
+        const int cell = SummerRuleCells::kValueCell[v];
         if (editing) {
             cells[cell] = Digit(m_Panel.HmiEditDigit(cell));
             cells[cell + 1] = Digit(m_Panel.HmiEditDigit(cell + 1));

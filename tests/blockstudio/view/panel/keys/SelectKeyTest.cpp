@@ -54,20 +54,20 @@ TEST_F(SelectKey, RuleModeCyclesAndLoadsItsGroup)
     m_view->PanelKeySelect();   // the summer-time page's editing begins
     ASSERT_EQ(m_view->m_nPanelEditState, kValueEditing);
     ASSERT_EQ(Panel().LcdCursor(), 16);
-    // Each mode brings its group's values: the third value to cells 30-31,
-    // the first to 41-42, the second to 46-47, then 57-58 and 62-63.
+    // Each mode brings its group's values under the labels the page shows
+    // them with: start month, week and hour, end month and week.
     for (int mode = 1; mode <= 3; ++mode) {
         m_view->PanelKeySelect();
         const int* g = groups[mode - 1];
         EXPECT_EQ(Digit(16), mode);
         EXPECT_EQ(Digits({30, 31, 41, 42, 46, 47, 57, 58, 62, 63}),
-                  (std::vector<int>{g[2] / 10, g[2] % 10, g[0] / 10, g[0] % 10, g[1] / 10, g[1] % 10,
+                  (std::vector<int>{g[0] / 10, g[0] % 10, g[1] / 10, g[1] % 10, g[2] / 10, g[2] % 10,
                                     g[3] / 10, g[3] % 10, g[4] / 10, g[4] % 10}))
             << "mode " << mode;
     }
     m_view->PanelKeySelect();
     EXPECT_EQ(Digit(16), 0);
-    EXPECT_EQ(Digits({30, 31}), (std::vector<int>{3, 3})) << "mode 0 keeps the digits shown";
+    EXPECT_EQ(Digits({30, 31}), (std::vector<int>{3, 1})) << "mode 0 keeps the digits shown";
 }
 
 TEST_F(SelectKey, ClockPageLoadsTheRelayClockOnlyWhileLinked)
