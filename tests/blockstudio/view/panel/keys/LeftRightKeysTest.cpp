@@ -6,6 +6,7 @@
 #include "blocks/BlockTypes.h"
 #include "blocks/CHMI.h"
 #include "blocks/function/CRTC.h"
+#include "diagram/PanelSetupSettings.h"
 
 namespace {
 
@@ -274,6 +275,61 @@ TEST_F(ProgramWalk, ReadOperandAtCursorDecodesLettersAndNumbers)
     panel.LcdCell(50) = CharToGlyph('F');
     m_view->ReadOperandAtCursor(panel.LcdCell(50), 50);
     EXPECT_EQ(m_view->m_nPanelOperandNumber, 31);
+}
+
+} // namespace
+
+namespace {
+
+// Field moves on pages spelt cell by cell: the page's line as text ('.' the
+// point, ' ' blank), the cursor's start and the cells a row of presses visits.
+class FieldMoves : public LeftRightKeys {
+protected:
+    void Line(int line, const char* text)
+    {
+        for (int c = 0; c < 16; ++c) {
+            const char ch = text[c];
+            Panel().LcdCell(16 * line + c) = ch == '.' ? int(LcdGlyph::Point) : CharToGlyph(ch);
+        }
+    }
+    void At(int cursor)
+    {
+        Panel().LcdCursor() = cursor;
+        Panel().m_nCursorSavedGlyph = Panel().LcdCell(cursor);
+    }
+};
+
+TEST_F(FieldMoves, TimerDigitsSkipThePointAndReachTheUnit)
+{
+    CItemBase& timer = Block(BlockType::Timer, "B001");
+    Show(timer);
+    m_view->m_nPanelEditState = 0;
+    Line(2, " T= 12.34SEC    ");
+    At(36);
+    EXPECT_EQ(Walk(1, 5), (std::vector<int>{37, 39, 40, 41, 41}));
+    EXPECT_EQ(Walk(0, 5), (std::vector<int>{40, 39, 37, 36, 36}));
+}
+
+TEST_F(FieldMoves, DataRegisterListMovesWithinTheValue)
+{
+    m_view->m_SysSettings.m_nValues[SWM_SIGNED_VALUES] = 0;
+    m_view->m_nPanelEditState = 0;
+    Line(0, "DR01  00012 ABC ");
+    Menu(4, 3);
+    EXPECT_EQ(Walk(1, 6), (std::vector<int>{6, 7, 8, 9, 10, 10}));
+    EXPECT_EQ(Walk(0, 6), (std::vector<int>{9, 8, 7, 6, 3, 3}));
+}
+
+TEST_F(FieldMoves, ModbusFieldsFollowTheirForm)
+{
+    CItemBase& mu = Block(BlockType::Modbus, "B001");
+    Show(mu);
+    Line(2, "    0001        ");
+    At(36);
+    EXPECT_EQ(Walk(1, 4), (std::vector<int>{37, 38, 39, 39}));
+    EXPECT_EQ(Walk(0, 2), (std::vector<int>{38, 38})) << "the constant's digits stop at 38";
+    Panel().LcdCell(36) = 315;   // the register form DR01
+    EXPECT_EQ(Walk(0, 2), (std::vector<int>{37, 36}));
 }
 
 } // namespace
