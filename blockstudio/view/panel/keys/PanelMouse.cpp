@@ -24,6 +24,8 @@ const UINT kCursorModeCursor = 760;
 const UINT kPollPeriod = 400;
 const int kSelectKey = 1;
 const int kEscapeKey = 2;
+const int kUpKey = 4;
+const int kDownKey = 5;
 const int kMainInputKind = 0;
 const int kExpansionInputKind = 1;
 const int kFirstAnalogInput = 8;     // I09 is the digital state of analog channel 1
@@ -153,6 +155,10 @@ void CTamblePCView::DispatchPanelKey(int key, UINT, CPoint)
     // only repaint.
     if (key == kEscapeKey)
         PanelEscapeKey();
+    else if (key == kUpKey)
+        PanelKeyUp();
+    else if (key == kDownKey)
+        PanelKeyDown();
 }
 
 void CTamblePCView::ClickPanelTerminals(CPoint point)
