@@ -10,6 +10,7 @@
 #include "hmi/LcdGlyphCodes.h"
 #include "hmi/LcdGlyphConversions.h"
 #include "view/panel/blockpages/ProgramPageSymbols.h"
+#include "view/panel/keys/ValueSteps.h"
 
 #include <cctype>
 
@@ -23,11 +24,6 @@ const int kTimeBases = 4;
 const int kPwmStages = 8;
 const int kHighestValue = 32767;
 
-bool IsDigitGlyph(int glyph)
-{
-    return glyph >= LcdGlyph::FirstDigit && glyph <= LcdGlyph::FirstDigit + 9;
-}
-
 bool IsLetterGlyph(int glyph)
 {
     return std::isalpha(static_cast<unsigned char>(GlyphToChar(glyph))) != 0;
@@ -36,16 +32,6 @@ bool IsLetterGlyph(int glyph)
 int Digit(int glyph)
 {
     return glyph - LcdGlyph::FirstDigit;
-}
-
-int Ring(int value, int up, int low, int high)
-{
-    value += up ? 1 : -1;
-    if (value > high)
-        return low;
-    if (value < low)
-        return high;
-    return value;
 }
 
 // A line of a timer, counter or comparator page shows an operand when a
@@ -125,7 +111,7 @@ bool CTamblePCView::StepParamValue(int up)
     case BlockType::Shift: StepShiftValue(up); return true;
     case BlockType::Timer:
         if (cursor == kTimeBase || cursor == kTimeBase2) {
-            m_nPanelCellValue = Ring(m_nPanelCellValue, up, 0, kTimeBases - 1);
+            m_nPanelCellValue = StepInRing(m_nPanelCellValue, up, 0, kTimeBases - 1);
             BuildBlockParamPage(block, cursor, m_nPanelCellValue);
             return true;
         }
@@ -136,7 +122,7 @@ bool CTamblePCView::StepParamValue(int up)
             && LineShowsOperand(panel, lineStart)) {
             StepOperandAtCursor(up);
         } else if (IsDigitGlyph(panel.LcdCell(cursor))) {
-            const int digit = Ring(Digit(panel.LcdCell(cursor)), up, 0, 9);
+            const int digit = StepInRing(Digit(panel.LcdCell(cursor)), up, 0, 9);
             panel.LcdCell(cursor) = LcdGlyph::FirstDigit + digit;
             m_nPanelCellValue = digit;
         }
@@ -173,7 +159,7 @@ bool CTamblePCView::StepPwmValue(int up)
     const bool lineTwoOperand = operand == 'V' || operand == 'A' || operand == 'T' || operand == 'Q'
         || GlyphToChar(panel.LcdCell(37)) == 'B';
     if (cursor == 21) {
-        m_nPanelCellValue = Ring(m_nPanelCellValue, up, 1, kPwmStages);
+        m_nPanelCellValue = StepInRing(m_nPanelCellValue, up, 1, kPwmStages);
         GetBlockLcdText(m_pPanelItem, cursor, m_nPanelCellValue);
     } else if (cursor / kLine == 2 && lineTwoOperand) {
         StepOperandAtCursor(!up);
@@ -182,7 +168,7 @@ bool CTamblePCView::StepPwmValue(int up)
         if (!IsDigitGlyph(glyph))
             return true;
         const int old = glyph;
-        const int digit = Ring(Digit(glyph), up, 0, 9);
+        const int digit = StepInRing(Digit(glyph), up, 0, 9);
         glyph = LcdGlyph::FirstDigit + digit;
         const int first = cursor < 53 ? 37 : 53;
         const int value = FiveDigitValue(panel, first);
@@ -222,7 +208,7 @@ void CTamblePCView::StepShiftValue(int up)
         panel.LcdCell(38) = CharToGlyph(kLetters[kind]);
         start = 1;
     } else if (cursor == 54) {
-        count = Ring(count, up, 1, std::max(1, std::min(8, limit() - start)));
+        count = StepInRing(count, up, 1, std::max(1, std::min(8, limit() - start)));
         panel.LcdCell(54) = LcdGlyph::FirstDigit + count;
     } else if (cursor == 39 || cursor == 40) {
         StepOperandAtCursor(up);
@@ -258,7 +244,7 @@ void CTamblePCView::StepArithmeticValue(int up)
         }
         int& glyph = panel.LcdCell(cursor);
         if (IsDigitGlyph(glyph))
-            glyph = LcdGlyph::FirstDigit + Ring(Digit(glyph), up, 0, HighestDigitAt(panel, lineStart + 5, column - 5));
+            glyph = LcdGlyph::FirstDigit + StepInRing(Digit(glyph), up, 0, HighestDigitAt(panel, lineStart + 5, column - 5));
     }
 }
 
@@ -273,7 +259,7 @@ void CTamblePCView::StepTwoPageValue(int up)
     const int column = cursor % kLine;
     if (type == BlockType::Pid && cursor == 31) {
         int& glyph = panel.LcdCell(cursor);
-        glyph = LcdGlyph::FirstDigit + Ring(IsDigitGlyph(glyph) ? Digit(glyph) : 0, up, 0, 3);
+        glyph = LcdGlyph::FirstDigit + StepInRing(IsDigitGlyph(glyph) ? Digit(glyph) : 0, up, 0, 3);
         return;
     }
     if (type == BlockType::Pid && (cursor == 29 || cursor == 30)) {
@@ -298,10 +284,10 @@ void CTamblePCView::StepModbusValue(int up)
     int& glyph = panel.LcdCell(cursor);
     const bool dataOperand = GlyphToChar(panel.LcdCell(36)) == 'D';
     if (cursor == 20) {
-        glyph = LcdGlyph::FirstDigit + Ring(IsDigitGlyph(glyph) ? Digit(glyph) : 0, up, 0, 7);
+        glyph = LcdGlyph::FirstDigit + StepInRing(IsDigitGlyph(glyph) ? Digit(glyph) : 0, up, 0, 7);
     } else if (cursor == 54 || cursor == 55 || (dataOperand && (cursor == 38 || cursor == 39))) {
         StepOperandAtCursor(up);
     } else if (cursor == 21 || (cursor >= 36 && cursor <= 39)) {
-        glyph = HexDigitToGlyph(Ring(GlyphToHexValue(glyph) & 0x0F, up, 0, 15));
+        glyph = HexDigitToGlyph(StepInRing(GlyphToHexValue(glyph) & 0x0F, up, 0, 15));
     }
 }

@@ -6,6 +6,7 @@
 #include "hmi/LcdGlyphCodes.h"
 #include "view/panel/blockpages/ClockCells.h"
 #include "view/panel/blockpages/ProgramPageSymbols.h"
+#include "view/panel/keys/ValueSteps.h"
 
 #include <algorithm>
 
@@ -35,25 +36,6 @@ const FieldAt kDateFields[] = {
     {ClockCells::kOnDate, ClockField::Day},   {ClockCells::kOffYear, ClockField::Year},
     {ClockCells::kOffMonth, ClockField::Month}, {ClockCells::kOffDate, ClockField::Day},
 };
-
-int Ring(int value, int up, int low, int high)
-{
-    value += up ? 1 : -1;
-    if (value > high)
-        return low;
-    if (value < low)
-        return high;
-    return value;
-}
-
-int MonthLength(int twoDigitYear, int month)
-{
-    switch (month) {
-    case 2: return twoDigitYear % 4 == 0 ? 29 : 28;
-    case 4: case 6: case 9: case 11: return 30;
-    default: return 31;
-    }
-}
 
 int DigitOf(int glyph)
 {
@@ -98,15 +80,15 @@ void CTamblePCView::StepClockBlockValue(int up)
     const int lineYear = cursor / kLine * kLine + ClockCells::kOnYear % kLine;
     switch (at->field) {
     case ClockField::Weekday:
-        PutStateGlyphs(Ring(WeekdayFromGlyphs(first, first + 1), up, 0, 6), first, first + 1);
+        PutStateGlyphs(StepInRing(WeekdayFromGlyphs(first, first + 1), up, 0, 6), first, first + 1);
         return;
-    case ClockField::Hour: PutTwoDigits(panel, first, Ring(TwoDigits(panel, first), up, 0, 23)); return;
+    case ClockField::Hour: PutTwoDigits(panel, first, StepInRing(TwoDigits(panel, first), up, 0, 23)); return;
     case ClockField::Minute:
-    case ClockField::Second: PutTwoDigits(panel, first, Ring(TwoDigits(panel, first), up, 0, 59)); return;
+    case ClockField::Second: PutTwoDigits(panel, first, StepInRing(TwoDigits(panel, first), up, 0, 59)); return;
     case ClockField::Year:
-        panel.LcdCell(cursor) = LcdGlyph::FirstDigit + Ring(DigitOf(panel.LcdCell(cursor)), up, 0, 9);
+        panel.LcdCell(cursor) = LcdGlyph::FirstDigit + StepInRing(DigitOf(panel.LcdCell(cursor)), up, 0, 9);
         break;
-    case ClockField::Month: PutTwoDigits(panel, first, Ring(TwoDigits(panel, first), up, 1, 12)); break;
+    case ClockField::Month: PutTwoDigits(panel, first, StepInRing(TwoDigits(panel, first), up, 1, 12)); break;
     case ClockField::Day: break;
     }
     const int year = TwoDigits(panel, lineYear);
@@ -114,6 +96,6 @@ void CTamblePCView::StepClockBlockValue(int up)
     const int length = MonthLength(year, month);
     int day = TwoDigits(panel, lineYear + 6);
     if (at->field == ClockField::Day)
-        day = Ring(day, up, 1, length);
+        day = StepInRing(day, up, 1, length);
     PutTwoDigits(panel, lineYear + 6, std::min(std::max(day, 1), length));
 }

@@ -3,6 +3,8 @@
 // is edited the field under the cursor steps in its ring.
 #include "view/CTamblePCView.h"
 
+#include "view/panel/keys/ValueSteps.h"
+
 namespace {
 
 const int kValueEditing = 10;
@@ -13,25 +15,6 @@ const int kHour = 1;
 const int kMinute = 2;
 const int kMonth = 3;
 const int kDay = 5;
-
-int Ring(int value, int up, int low, int high)
-{
-    value += up ? 1 : -1;
-    if (value > high)
-        return low;
-    if (value < low)
-        return high;
-    return value;
-}
-
-int MonthLength(int twoDigitYear, int month)
-{
-    switch (month) {
-    case 2: return twoDigitYear % 4 == 0 ? 29 : 28;
-    case 4: case 6: case 9: case 11: return 30;
-    default: return 31;
-    }
-}
 
 struct SummerTimePair {
     int cursor;   // the units cell; the tens are in the cell before it
@@ -72,12 +55,12 @@ void CTamblePCView::StepClockField(int up)
     const auto year = [&panel] { return panel.HmiEditDigit(20) * 10 + panel.HmiEditDigit(21); };
     switch (cursor) {
     case 20:
-    case 21: panel.HmiEditDigit(cursor) = Ring(panel.HmiEditDigit(cursor), up, 0, 9); break;
-    case 24: month = Ring(month, up, 1, 12); break;
-    case 26: panel.HmiEditRegister(kWeekday) = Ring(panel.HmiEditRegister(kWeekday), up, 0, 6); break;
-    case 27: day = Ring(day, up, 1, MonthLength(year(), month)); break;
-    case 40: panel.HmiEditRegister(kHour) = Ring(panel.HmiEditRegister(kHour), up, 0, 23); break;
-    case 43: panel.HmiEditRegister(kMinute) = Ring(panel.HmiEditRegister(kMinute), up, 0, 59); break;
+    case 21: panel.HmiEditDigit(cursor) = StepInRing(panel.HmiEditDigit(cursor), up, 0, 9); break;
+    case 24: month = StepInRing(month, up, 1, 12); break;
+    case 26: panel.HmiEditRegister(kWeekday) = StepInRing(panel.HmiEditRegister(kWeekday), up, 0, 6); break;
+    case 27: day = StepInRing(day, up, 1, MonthLength(year(), month)); break;
+    case 40: panel.HmiEditRegister(kHour) = StepInRing(panel.HmiEditRegister(kHour), up, 0, 23); break;
+    case 43: panel.HmiEditRegister(kMinute) = StepInRing(panel.HmiEditRegister(kMinute), up, 0, 59); break;
     default: break;
     }
     day = ClampDayOfMonth(2000 + year(), month, day);
@@ -92,7 +75,7 @@ void CTamblePCView::StepSummerTimeField(int up)
             continue;
         int& tens = m_Panel.HmiEditDigit(cursor - 1);
         int& units = m_Panel.HmiEditDigit(cursor);
-        const int value = Ring(tens * 10 + units, up, pair.low, pair.high);
+        const int value = StepInRing(tens * 10 + units, up, pair.low, pair.high);
         tens = value / 10;
         units = value % 10;
     }

@@ -6,7 +6,7 @@
 
 #include "diagram/PanelSetupSettings.h"
 #include "hmi/LcdGlyphCodes.h"
-#include "view/panel/keys/DigitSteps.h"
+#include "view/panel/keys/ValueSteps.h"
 
 #include <algorithm>
 
@@ -25,11 +25,6 @@ const int kSignedLow = -32768;
 const int kSignedHigh = 32767;
 const int kUnsignedHigh = 65535;
 const int kDigits = 5;
-
-bool IsDigitGlyph(int glyph)
-{
-    return glyph >= LcdGlyph::FirstDigit && glyph <= LcdGlyph::FirstDigit + 9;
-}
 
 } // namespace
 

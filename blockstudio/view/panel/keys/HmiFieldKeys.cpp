@@ -8,16 +8,12 @@
 #include "blocks/CHMI.h"
 #include "hmi/LcdGlyphCodes.h"
 #include "hmi/LcdGlyphConversions.h"
+#include "view/panel/keys/ValueSteps.h"
 
 namespace {
 
 const int kLine = 16;
 const int kReadOnly = 'R';
-
-bool IsDigitGlyph(int glyph)
-{
-    return glyph >= LcdGlyph::FirstDigit && glyph <= LcdGlyph::FirstDigit + 9;
-}
 
 bool IsOperandLetter(char c)
 {

@@ -10,7 +10,7 @@
 #include "hmi/LcdGlyphConversions.h"
 #include "view/panel/blockpages/BlockPageTexts.h"
 #include "view/panel/blockpages/ProgramPageSymbols.h"
-#include "view/panel/keys/DigitSteps.h"
+#include "view/panel/keys/ValueSteps.h"
 
 #include <cctype>
 #include <algorithm>

@@ -9,8 +9,10 @@
 #include "view/panel/blockpages/ProgramPageSymbols.h"
 #include "view/panel/keys/OutputKinds.h"
 #include "view/panel/keys/ProgramInputCells.h"
+#include "view/panel/keys/ValueSteps.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -22,16 +24,6 @@ const int kLowDigitCell = kKindCell + ProgramInputCells::kNumberOffset;
 const int kModeCell = 9;
 const int kOutputKinds = 8;
 const int kCountInput = 1;
-
-int Ring(int value, int up, int low, int high)
-{
-    value += up ? 1 : -1;
-    if (value > high)
-        return low;
-    if (value < low)
-        return high;
-    return value;
-}
 
 // The output kind of an element's type, -1 for an element of no kind.
 int OutputKindOfType(int type)
@@ -167,7 +159,7 @@ void StepOutputElement(CTamblePCView& view, int up)
         return;
     int number = ElementNumber(*view.m_pPanelItem);
     if (cursor == kKindCell) {
-        kind = Ring(kind, up, 0, kOutputKinds - 1);
+        kind = StepInRing(kind, up, 0, kOutputKinds - 1);
         number = 1;
     } else {
         const int max = view.GetOperandCount(1, kind);
@@ -190,11 +182,11 @@ int NextMode(CTamblePCView& view, int type, int mode, int up)
     case BlockType::Timer: {
         const CTamblePCDoc* document = view.GetDocument();
         const int last = document && document->m_nModelFamily == 1 ? 5 : 6;
-        return Ring(mode, up, 0, last);
+        return StepInRing(mode, up, 0, last);
     }
-    case BlockType::Counter: return mode >= 6 ? Ring(mode, up, 6, 7) : Ring(mode, up, 0, 5);
-    case BlockType::Rtc: return Ring(mode, up, 0, 2);
-    default: return Ring(mode, up, 0, 4);
+    case BlockType::Counter: return mode >= 6 ? StepInRing(mode, up, 6, 7) : StepInRing(mode, up, 0, 5);
+    case BlockType::Rtc: return StepInRing(mode, up, 0, 2);
+    default: return StepInRing(mode, up, 0, 4);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "view/CTamblePCView.h"
 
 #include "document/CTamblePCDoc.h"
+#include "view/panel/keys/ValueSteps.h"
 
 #include <algorithm>
 
@@ -17,16 +18,6 @@ const int kPageCell = 14;
 const int kAnalogFirstField = 11;
 const int kGroups = 4;
 const int kTwoInputs = 2;
-
-int Ring(int value, int up, int low, int high)
-{
-    value += up ? 1 : -1;
-    if (value > high)
-        return low;
-    if (value < low)
-        return high;
-    return value;
-}
 
 struct SetupRing {
     int page;
@@ -49,7 +40,7 @@ void CTamblePCView::StepSetupPage(int up)
     if (m_nPanelEditState == kValueEditing) {
         for (const SetupRing& ring : kSetupRings)
             if (ring.page == page && ring.cell == cursor)
-                m_Panel.HmiEditDigit(cursor) = Ring(m_Panel.HmiEditDigit(cursor), up, ring.low, ring.high);
+                m_Panel.HmiEditDigit(cursor) = StepInRing(m_Panel.HmiEditDigit(cursor), up, ring.low, ring.high);
     } else if (up) {
         cursor -= kLine;
         if (cursor < 0) {
@@ -82,11 +73,11 @@ bool CTamblePCView::StepAnalogPage(int up)
         const int tens = m_Panel.HmiEditDigit(pairLine + 28);
         const int units = m_Panel.HmiEditDigit(pairLine + 29);
         switch (cursor - pairLine) {
-        case 11: case 12: case 13: digit = Ring(digit, up, 0, 9); break;
+        case 11: case 12: case 13: digit = StepInRing(digit, up, 0, 9); break;
         case 27: digit = digit ? 0 : 1; break;
         // The offset's magnitude stays within 0..50.
-        case 28: digit = Ring(digit, up, 0, units != 0 ? 4 : 5); break;
-        case 29: digit = tens == 5 ? 0 : Ring(digit, up, 0, 9); break;
+        case 28: digit = StepInRing(digit, up, 0, units != 0 ? 4 : 5); break;
+        case 29: digit = tens == 5 ? 0 : StepInRing(digit, up, 0, 9); break;
         default: break;
         }
     } else {

@@ -7,6 +7,7 @@
 #include "diagram/PanelSetupSettings.h"
 #include "hmi/LcdGlyphCodes.h"
 #include "view/panel/keys/ProgramEditKeys.h"
+#include "view/panel/keys/ValueSteps.h"
 
 #include <algorithm>
 
@@ -55,16 +56,6 @@ bool StatusPageHidden(int mask, int page)
     return page != 0 && (mask >> bit & 1) != 0;
 }
 
-int Ring(int value, int step, int low, int high)
-{
-    value += step;
-    if (value > high)
-        return low;
-    if (value < low)
-        return high;
-    return value;
-}
-
 } // namespace
 
 void CTamblePCView::PanelKeyUp()
@@ -111,7 +102,7 @@ bool CTamblePCView::StepOnStatusDisplay(int up)
         const int cursor = panel.LcdCursor();
         if (cursor >= kPromptFirstDigit && cursor < kPromptFirstDigit + kPasswordDigits) {
             int& digit = panel.HmiEditDigit(kFirstPasswordEditDigit + cursor - kPromptFirstDigit);
-            digit = Ring(digit, up ? 1 : -1, 0, 9);
+            digit = StepInRing(digit, up, 0, 9);
             ShowPasswordPage();
             panel.m_nCursorSavedGlyph = panel.LcdCell(cursor);
         }
@@ -161,7 +152,7 @@ void CTamblePCView::StepHmiMessage(int up)
         number = up ? std::max(number - 1, 1) : std::min(number + 1, kLastHmiMessage);
     } else if (m_bSimulating && panel.ActiveHmiCount() > 0) {
         panel.HmiBrowsing() = 1;
-        number = Ring(number, up ? -1 : 1, 1, kLastBrowseNumber);
+        number = StepInRing(number, !up, 1, kLastBrowseNumber);
     } else {
         return;
     }
@@ -288,7 +279,7 @@ bool CTamblePCView::StepPasswordPage(int up)
     const int cursor = m_Panel.LcdCursor();
     if (cursor >= kPasswordFirstDigit && cursor < kPasswordFirstDigit + kPasswordDigits) {
         int& digit = m_Panel.HmiEditDigit(kFirstPasswordEditDigit + cursor - kPasswordFirstDigit);
-        digit = Ring(digit, up ? 1 : -1, 0, 15);
+        digit = StepInRing(digit, up, 0, 15);
     }
     ShowPasswordPage();
     m_Panel.m_nCursorSavedGlyph = m_Panel.LcdCell(cursor);

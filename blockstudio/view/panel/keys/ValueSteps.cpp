@@ -1,4 +1,4 @@
-#include "view/panel/keys/DigitSteps.h"
+#include "view/panel/keys/ValueSteps.h"
 
 #include "hmi/LcdGlyphCodes.h"
 
@@ -7,12 +7,31 @@ namespace {
 const int kDigits = 5;
 const int kWeights[kDigits] = {10000, 1000, 100, 10, 1};
 
+} // namespace
+
+int StepInRing(int value, int up, int low, int high)
+{
+    value += up ? 1 : -1;
+    if (value > high)
+        return low;
+    if (value < low)
+        return high;
+    return value;
+}
+
 bool IsDigitGlyph(int glyph)
 {
     return glyph >= LcdGlyph::FirstDigit && glyph <= LcdGlyph::FirstDigit + 9;
 }
 
-} // namespace
+int MonthLength(int twoDigitYear, int month)
+{
+    switch (month) {
+    case 2: return twoDigitYear % 4 == 0 ? 29 : 28;
+    case 4: case 6: case 9: case 11: return 30;
+    default: return 31;
+    }
+}
 
 int DigitGlyphsValue(const int* digitGlyphs, bool negative)
 {
