@@ -1487,6 +1487,72 @@ public:
     CString m_strPanelSource;          // the source of the input Left last looked at
     std::vector<int> m_anParamBlocks;  // indexes into m_Items of the blocks with parameter pages
     int m_nParamBlockPos = 0;          // the entry of m_anParamBlocks shown
+    // ---- Up and Down (view/panel/keys) ----
+    // Keys 4 and 5: one decision tree over the display mode, the menu state
+    // and the edit state; Up moves towards the top of a page and raises
+    // values, Down the reverse. `up` is 1 for Up, 0 for Down; the steps
+    // return false when the key is ignored (no repaint).
+    void PanelKeyUp();
+    void PanelKeyDown();
+    bool StepPanelKey(int up);
+    bool StepOnStatusDisplay(int up);
+    void StepStatusPage(int up);
+    void StepHmiMessage(int up);
+    void StepHmiFieldCursor(int up);
+    bool StepInMenu(int up);
+    bool StepMainMenu(int up);
+    void StepChoicePage(int up);
+    bool StepLanguagePage(int up, int lastLine);
+    bool StepPasswordPage(int up);
+    void StepDataRegisterList(int up);
+    void StepDataRegisterCursor(int up);
+    void StepDataRegisterValue(int up);
+    // The sign cell and five digit cells from `signCell` step as the list's
+    // registers do (`column` 0 the sign, 1-5 the digits).
+    void StepRegisterDigits(int signCell, int column, int up);
+    bool StepClockPages(int up);
+    void StepClockField(int up);
+    void StepSummerTimeField(int up);
+    void StepSetupPage(int up);
+    bool StepAnalogPage(int up);
+    void StepAnalogGroup(int up);
+    void StepHmiFieldValue(int up);
+    // The status pages the option word hides (bit p for pages 0-5, p + 4
+    // for 6-9), kept in the device data the Options command edits.
+    int StatusPageMask() const;
+    // The operand at the cursor (family letters, two hex digits, or a block
+    // reference "B" and three digits) steps its number; always 0.
+    int StepOperandAtCursor(int up);
+    // `field`: a sign cell and five digit cells; cell `index` steps within
+    // the field's range (by the AR page when one shows).
+    void StepFieldDigit(int* field, int index, int up, int isSigned);
+    void FieldDigitRange(int firstCell, int isSigned, int& low, int& high);
+    // The weekday (0-6) of the short word in the two cells, 0 for none.
+    int WeekdayFromGlyphs(int cell, int cell2);
+    // Block parameters (menu state 2): the block list in cursor mode, the
+    // cursor between the page's fields, the value under it.
+    bool StepBlockParamPage(int up);
+    void MoveParamCursor(int up);
+    void SettleParamCursor(int up);
+    bool StepParamValue(int up);
+    bool StepPwmValue(int up);
+    void StepShiftValue(int up);
+    void StepClockBlockValue(int up);
+    void StepArithmeticValue(int up);
+    void StepTwoPageValue(int up);
+    void StepModbusValue(int up);
+    void FlipParamPage(int cell);
+    // The selected model's count of an input family (0 I, 1 X, 2 Q, 3 Y,
+    // 4 M, 5 N, -1 analog inputs) or, with outputKinds set, of an output
+    // kind (Q, Y, M, N, H, L, P, S); -1 for any other.
+    int GetOperandCount(int outputKinds, int family);
+    // The element name of an output kind and number ("Q01"; "B" and three
+    // hex digits for a prefix that begins with 'B').
+    CString MakeOutputName(int kind, int number);
+    // A block re-made on the panel takes the old block's name and position;
+    // the panel pins become its own and its inputs keep the sources the old
+    // block's inputs of the same label had.
+    void TakeOverBlockIdentity(CItemBase* block, const CItemBase* old);
 
     // ---- Find (view/find) ----
     // Find (57636) looks for a block by name or label and shows it alone

@@ -64,6 +64,11 @@ void CTamblePCView::OnOptionMask()
         m_nDeviceData[kOptionMaskEntry] = dialog.m_nMask;
 }
 
+int CTamblePCView::StatusPageMask() const
+{
+    return m_nDeviceData[kOptionMaskEntry];
+}
+
 void CTamblePCView::OnModuleLanguage()
 {
     CTamblePCDisplayView display(*this);

@@ -26,6 +26,8 @@ const int kSelectKey = 1;
 const int kEscapeKey = 2;
 const int kLeftKey = 6;
 const int kRightKey = 7;
+const int kUpKey = 4;
+const int kDownKey = 5;
 const int kMainInputKind = 0;
 const int kExpansionInputKind = 1;
 const int kFirstAnalogInput = 8;     // I09 is the digital state of analog channel 1
@@ -161,6 +163,10 @@ void CTamblePCView::DispatchPanelKey(int key, UINT, CPoint)
         PanelKeyLeft();
     else if (key == kRightKey)
         PanelKeyRight();
+    else if (key == kUpKey)
+        PanelKeyUp();
+    else if (key == kDownKey)
+        PanelKeyDown();
 }
 
 void CTamblePCView::ClickPanelTerminals(CPoint point)
