@@ -1433,9 +1433,10 @@ public:
     void ConfirmLanguage();
     void ShowDisplayOptionPage();
     void ConfirmDisplayOption();
-    // The one-second notice of a menu line the password protects, and its
-    // end by timer 8 or by any key.
-    void ShowPasswordNotice();
+    // The one-second notice of a menu line the password protects, over
+    // cells 0 to blankedCells - 1 and written at the line; its end by timer
+    // 8 or by any key.
+    void ShowPasswordNotice(int blankedCells, int line);
     void OnPanelNoticeTimer();
     void EndPasswordNotice();
     // The menu from its first line, as a run's start or end or a program
@@ -1446,6 +1447,38 @@ public:
     int m_nPanelNoticeTicks = 0;       // ticks of timer 8 while the notice shows
     int m_bClockShortcut = 0;          // the clock page was opened from the status display
     int m_bPanelDisplayOption = 0;     // choice of the two-choice page (1 the first)
+
+    // ---- The OK key (view/panel/keys/OkKey.cpp, view/panel/screens) ----
+    // OK: on the status display the clock shortcut, the shortcut's clock
+    // write or the password prompt's check; in the main menu the line's page
+    // or its password notice; inside a page the page's confirmation.
+    void PanelKeyOk();
+    void OpenClockShortcut();
+    void CheckPromptPassword();
+    void OpenMainMenuLine();
+    void ConfirmPanelPage();
+    // The password notice of main-menu line L instead of its page.
+    void RefuseLockedLine(int line);
+    // The clock being edited into the relay clock's values, the day kept
+    // within the month.
+    void TakeEditedClock();
+    // OK on the clock page and on the summer-time page.
+    void ConfirmClockEdit();
+    void ConfirmSummerTimeEdit();
+    // The relay's system and analog settings, read before their pages open;
+    // a failed read or a reply with a bad field keeps what the program had.
+    void ReadPanelSystemSettings();
+    void ReadPanelAnalogSettings();
+    // The pages main-menu lines 1, 3, 2, 4 and 0 open.
+    int OpenParameterList();
+    void ShowDataRegisterPage();
+    void ShowRunStopPage();
+    void ShowClearProgramPage();
+    void EnterProgramEditing();
+    std::vector<int> m_anParamBlocks;  // indexes into m_Items of the blocks with parameter pages
+    int m_nParamBlockPos = 0;          // the entry of m_anParamBlocks shown
+    int m_nPanelOutputKind = 0;        // program editing: the kind of output block shown
+    int m_nPanelOperandNumber = 1;     // program editing: its operand number
 
     // ---- Find (view/find) ----
     // Find (57636) looks for a block by name or label and shows it alone

@@ -24,6 +24,7 @@ const UINT kCursorModeCursor = 760;
 const UINT kPollPeriod = 400;
 const int kSelectKey = 1;
 const int kEscapeKey = 2;
+const int kOkKey = 3;
 const int kMainInputKind = 0;
 const int kExpansionInputKind = 1;
 const int kFirstAnalogInput = 8;     // I09 is the digital state of analog channel 1
@@ -149,10 +150,12 @@ void CTamblePCView::PanelLButtonUp(UINT nFlags, CPoint point)
 
 void CTamblePCView::DispatchPanelKey(int key, UINT, CPoint)
 {
-    // Keys 1 and 3 to 7 come with the pages they act on; until then they
+    // Keys 1 and 4 to 7 come with the pages they act on; until then they
     // only repaint.
     if (key == kEscapeKey)
         PanelEscapeKey();
+    else if (key == kOkKey)
+        PanelKeyOk();
 }
 
 void CTamblePCView::ClickPanelTerminals(CPoint point)
