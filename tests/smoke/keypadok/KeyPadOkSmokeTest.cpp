@@ -77,11 +77,15 @@ protected:
         case 1:
             view->GetDocument()->m_nModuleCode = 0x00;
             PlaceBlock(*view, BlockType::Input, "I01", 120, 120);
-            PlaceBlock(*view, BlockType::Timer, "B001", 260, 120);
             PlaceBlock(*view, BlockType::Output, "Q01", 420, 120);
+            view->ConnectPins(PinIndexOf(*view, "I01", "0"), PinIndexOf(*view, "Q01", "1"));
             Note(ClickToolBarButton(main.m_wndToolBar131, ID_KEY_PAD));
             return TRUE;
         case 2:
+            // The program's timer, fed by I01 (it joins while the panel shows).
+            PlaceBlock(*view, BlockType::Timer, "B001", 260, 120);
+            if (PinIndexOf(*view, "B001", "1") >= 0)
+                view->ConnectPins(PinIndexOf(*view, "I01", "0"), PinIndexOf(*view, "B001", "1"));
             ClickKey(*view, kEscapeKey);   // the main menu
             return TRUE;
         case 3:
