@@ -101,6 +101,10 @@ TEST_F(OkKey, ThePromptOpensTheMenuOnlyForTheProgramsPasswordAsOftenAsTried)
         EXPECT_EQ(m_view->m_bPanelPasswordPrompt, 1);
         EXPECT_EQ(m_view->m_nPanelEditState, -1);
     }
+    Panel().HmiValueEditing() = 1;   // an HMI value being edited comes first
+    OkOnPrompt(1, 2, 0xA, 4);
+    EXPECT_EQ(Panel().DisplayMode(), 1);
+    Panel().HmiValueEditing() = 0;
     OkOnPrompt(1, 2, 0xA, 4);
     EXPECT_EQ(Panel().DisplayMode(), 2);
     EXPECT_EQ(Panel().MenuState(), 0);
