@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -53,17 +54,12 @@ bool DecodeAnalogSetting(const BYTE* reply, AnalogSetting& setting)
 
 // One read: the request built into a cleared frame, the reply exchanged
 // into a cleared buffer.
-bool Read(void (*build)(BYTE*), int commandIndex, BYTE* reply)
+bool Read(const std::function<void(BYTE*)>& build, int commandIndex, BYTE* reply)
 {
     BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
     build(request);
     std::fill(reply, reply + RELAY_FRAME_BUFFER_SIZE, BYTE(0));
     return CRelayProtocol::Exchange(request, commandIndex, reply) != FALSE;
-}
-
-void BuildDisplayValuesRead(BYTE* frame)
-{
-    CRelayProtocol::BuildSystemReadArg(frame, 'U');
 }
 
 } // namespace
@@ -104,7 +100,8 @@ void CTamblePCView::ReadPanelSystemSettings()
     if (!CRelayFirmwareVersion::Above(m_fFirmwareVersion, kDisplayValuesAbove))
         return;
     CRelayDisplayValues display;
-    if (Read(&BuildDisplayValuesRead, RELAY_CMD_SYSTEM_READ_ARG, reply)
+    const auto buildDisplayRead = [](BYTE* frame) { CRelayProtocol::BuildSystemReadArg(frame, 'U'); };
+    if (Read(buildDisplayRead, RELAY_CMD_SYSTEM_READ_ARG, reply)
         && CRelayReply::DecodeDisplayValues(reply, RELAY_FRAME_BUFFER_SIZE, display))
         setup[SETUP_MARKER_SCAN] = display.m_anValue[kMarkerScanValue];
 }
@@ -112,14 +109,11 @@ void CTamblePCView::ReadPanelSystemSettings()
 void CTamblePCView::ReadPanelAnalogSettings()
 {
     const int channels = std::atof(m_strFirmware) > kEightChannelsAbove ? kChannels : kOldChannels;
-    BYTE request[RELAY_FRAME_BUFFER_SIZE];
     BYTE reply[RELAY_FRAME_BUFFER_SIZE];
     for (int channel = 1; channel <= channels; ++channel) {
-        std::fill(request, request + RELAY_FRAME_BUFFER_SIZE, BYTE(0));
-        std::fill(reply, reply + RELAY_FRAME_BUFFER_SIZE, BYTE(0));
-        CRelayProtocol::BuildAnalogRead(request, channel);
+        const auto build = [channel](BYTE* frame) { CRelayProtocol::BuildAnalogRead(frame, channel); };
         AnalogSetting setting;
-        if (!CRelayProtocol::Exchange(request, RELAY_CMD_ANALOG_READ, reply) || !DecodeAnalogSetting(reply, setting))
+        if (!Read(build, RELAY_CMD_ANALOG_READ, reply) || !DecodeAnalogSetting(reply, setting))
             continue;
         const int k = channel - 1;
         m_nAnalogGain[k] = setting.gain;
