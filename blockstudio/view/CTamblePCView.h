@@ -1433,9 +1433,10 @@ public:
     void ConfirmLanguage();
     void ShowDisplayOptionPage();
     void ConfirmDisplayOption();
-    // The one-second notice of a menu line the password protects, and its
-    // end by timer 8 or by any key.
-    void ShowPasswordNotice();
+    // The one-second notice of a menu line the password protects, over
+    // cells 0 to blankedCells - 1 and written at the line; its end by timer
+    // 8 or by any key.
+    void ShowPasswordNotice(int blankedCells, int line);
     void OnPanelNoticeTimer();
     void EndPasswordNotice();
     // The menu from its first line, as a run's start or end or a program
@@ -1553,6 +1554,33 @@ public:
     // the panel pins become its own and its inputs keep the sources the old
     // block's inputs of the same label had.
     void TakeOverBlockIdentity(CItemBase* block, const CItemBase* old);
+    // ---- The OK key (view/panel/keys/OkKey.cpp, view/panel/screens) ----
+    // OK: on the status display the clock shortcut, the shortcut's clock
+    // write or the password prompt's check; in the main menu the line's page
+    // or its password notice; inside a page the page's confirmation.
+    void PanelKeyOk();
+    void OpenClockShortcut();
+    void CheckPromptPassword();
+    void OpenMainMenuLine();
+    void ConfirmPanelPage();
+    // The password notice of main-menu line L instead of its page.
+    void RefuseLockedLine(int line);
+    // The clock being edited into the relay clock's values, the day kept
+    // within the month.
+    void TakeEditedClock();
+    // OK on the clock page and on the summer-time page.
+    void ConfirmClockEdit();
+    void ConfirmSummerTimeEdit();
+    // The relay's system and analog settings, read before their pages open;
+    // a failed read or a reply with a bad field keeps what the program had.
+    void ReadPanelSystemSettings();
+    void ReadPanelAnalogSettings();
+    // The pages main-menu lines 1, 3, 2, 4 and 0 open.
+    int OpenParameterList();
+    void ShowDataRegisterPage();
+    void ShowRunStopPage();
+    void ShowClearProgramPage();
+    void EnterProgramEditing();
 
     // ---- Find (view/find) ----
     // Find (57636) looks for a block by name or label and shows it alone

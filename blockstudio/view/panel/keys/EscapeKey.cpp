@@ -170,8 +170,13 @@ void CTamblePCView::EscapeInMenu()
         EscapeBlockParamPage();
         return;
     case 4:
-        if (m_nPanelEditState != 1)
+        if (m_nPanelEditState == 1) {
+            m_nPanelEditState = 0;
+            ShowDataRegisterPage();
+            takeSaved();
+        } else {
             ReturnToMainMenu(3);
+        }
         return;
     case 8:
         if (editing) {

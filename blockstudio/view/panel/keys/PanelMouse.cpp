@@ -24,10 +24,11 @@ const UINT kCursorModeCursor = 760;
 const UINT kPollPeriod = 400;
 const int kSelectKey = 1;
 const int kEscapeKey = 2;
-const int kLeftKey = 6;
-const int kRightKey = 7;
+const int kOkKey = 3;
 const int kUpKey = 4;
 const int kDownKey = 5;
+const int kLeftKey = 6;
+const int kRightKey = 7;
 const int kMainInputKind = 0;
 const int kExpansionInputKind = 1;
 const int kFirstAnalogInput = 8;     // I09 is the digital state of analog channel 1
@@ -153,20 +154,20 @@ void CTamblePCView::PanelLButtonUp(UINT nFlags, CPoint point)
 
 void CTamblePCView::DispatchPanelKey(int key, UINT, CPoint)
 {
-    // The other keys come with the pages they act on; until then they only
-    // repaint.
     if (key == kEscapeKey)
         PanelEscapeKey();
     else if (key == kSelectKey)
         PanelKeySelect();
-    else if (key == kLeftKey)
-        PanelKeyLeft();
-    else if (key == kRightKey)
-        PanelKeyRight();
+    else if (key == kOkKey)
+        PanelKeyOk();
     else if (key == kUpKey)
         PanelKeyUp();
     else if (key == kDownKey)
         PanelKeyDown();
+    else if (key == kLeftKey)
+        PanelKeyLeft();
+    else if (key == kRightKey)
+        PanelKeyRight();
 }
 
 void CTamblePCView::ClickPanelTerminals(CPoint point)

@@ -164,13 +164,12 @@ void CTamblePCView::ReadProgramAction()
     ReturnToMainMenu(std::max(m_Panel.MenuState() - 1, 0));
 }
 
-void CTamblePCView::ShowPasswordNotice()
+void CTamblePCView::ShowPasswordNotice(int blankedCells, int line)
 {
-    const int first = kLineCells * m_Panel.MainMenuFirstLine();
-    for (int c = first; c < first + CPanelState::kVisibleCells; ++c)
+    for (int c = 0; c < blankedCells && c < CPanelState::kBufferCells; ++c)
         m_Panel.LcdCell(c) = LcdGlyph::Blank;
-    WritePasswordLine(m_Panel.MainMenuFirstLine(), 0);
-    m_Panel.LcdCell(first + 11) = kPasswordMark;
+    WritePasswordLine(line, 0);
+    m_Panel.LcdCell(kLineCells * line + 11) = kPasswordMark;
     m_Panel.MenuState() = 0;
     m_bPanelNoticeShown = 1;
     SetTimer(TIMER_PANEL_NOTICE, kNoticePeriod);

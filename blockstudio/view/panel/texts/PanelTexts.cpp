@@ -85,6 +85,10 @@ const char* const kWords[kTexts][kLanguages] = {
                        "OPCJA 1", "OPCAO 1", "OPTION 1"},
     /* OptionSecond */ {"OPTION 2", "OPTION 2", "OPTION 2", "OPCION 2", "OPZIONE 2", "OPTIE 2", "OPTION 2",
                         "OPCJA 2", "OPCAO 2", "OPTION 2"},
+    /* RunStopStart */ {"RUN PROG.", "PROG. LFT", "MAR PROG.", "MAR PROG.", "ESE PROG.", "PROG. AAN",
+                        "{0}{1} PROG", "PRA PROG.", "EXE PROG.", "RUN PROG."},
+    /* RunStopStop */ {"STOP PROG", "PROG HALT", "ARRT PROG", "PARO PROG", "STOP PROG", "STOP PROG",
+                       "{2}{3} PROG", "STOP PROG", "PARA PROG", "STOP PROG"},
 };
 
 const char* const kLanguageNames[kLanguages] = {

@@ -53,6 +53,8 @@ enum Text : int {
     ChoiceSecond,
     OptionFirst,         // the display option page's choices
     OptionSecond,
+    RunStopStart,        // the run/stop page's question, in stop mode and while running
+    RunStopStop,
     kTexts
 };
 

@@ -296,7 +296,7 @@ TEST_F(MainMenu, NoticeEndsAfterOneTickOfItsTimer)
 {
     m_view->OpenMainMenu();
     m_view->m_nPanelEditState = 10;
-    m_view->ShowPasswordNotice();
+    m_view->ShowPasswordNotice(144, 0);
     EXPECT_EQ(Line(0).substr(0, 8), "PASSWORD");
     EXPECT_EQ(Panel().LcdCell(11), 498);
     EXPECT_EQ(m_backend.GetTimerInterval(m_view, CTamblePCView::TIMER_PANEL_NOTICE), 1000u);

@@ -208,7 +208,7 @@ TEST_F(PanelMouse, ReleaseWhileTheNoticeShowsOnlyRebuildsTheMenu)
 {
     m_view->m_nProgramPassword = 0x1234;
     m_view->OpenMainMenu();
-    m_view->ShowPasswordNotice();
+    m_view->ShowPasswordNotice(144, 0);
     ASSERT_TRUE(m_view->HasTimer(CTamblePCView::TIMER_PANEL_NOTICE));
     Click(KeyPoint(2));   // Escape, which would leave the menu
     EXPECT_EQ(m_view->m_bPanelNoticeShown, 0);
