@@ -66,6 +66,14 @@ TEST_F(BlockParamPage, EveryKindDrawsItsSettingsAndItsRunningValues)
              v.m_COutput[0] = 1;
          },
          ' ', 'C', 1, true, "   +8 ON    +   /I2 12.34    |   /   000500   [C01/   000100   +   ", 36},
+        {"counter running: count and preset",
+         [](CQM5LADDERView& v) {
+             v.m_CounterTable.Record(1)[1] = 0x30;
+             v.m_CounterState[0] = SCounterState();
+             v.m_CounterState[0].nCount = 42;
+             v.m_CounterState[0].nPreset = 100;
+         },
+         ' ', 'C', 1, true, "   +3       +   /Low]000042  |   /   |000100  [C01/Low+        +   ", 36},
         {"comparator: an operand and a constant source, reference 00.00",
          [](CQM5LADDERView& v) {
              BYTE* r = v.m_CompareTable.Record(3);
@@ -193,7 +201,7 @@ TEST_F(BlockParamPage, EveryKindDrawsItsSettingsAndItsRunningValues)
     }
 }
 
-TEST_F(BlockParamPage, ClockWeekdaysAndCounterHighSpeedInputReadTheSameLiveAndNot)
+TEST_F(BlockParamPage, ClockWeekdaysTheRunningClockAndSetAndTheHighSpeedInput)
 {
     BYTE* clock = m_view->m_RtcTable.Record(1);
     clock[1] = 0x10, clock[2] = 1, clock[3] = 5;
@@ -216,6 +224,14 @@ TEST_F(BlockParamPage, ClockWeekdaysAndCounterHighSpeedInputReadTheSameLiveAndNo
     EXPECT_EQ(Row(2), "   | 08:30  [R01");
     EXPECT_EQ(Row(3), "   +   :15  +   ");
     EXPECT_EQ(Cell(8), friday[0]);
+
+    // A running PWM shows its set; none while no set runs.
+    m_view->m_PwmState[0].nSelectedPair = 3;
+    Build(' ', 'P', 1);
+    EXPECT_EQ(Cell(16 + 5), Digit(3));
+    m_view->m_PwmState[0].nSelectedPair = -1;
+    Build(' ', 'P', 1);
+    EXPECT_EQ(Cell(16 + 5), LcdGlyph::Blank);
 
     Counter(2)[1] = 0x73;
     for (const bool live : {false, true}) {
