@@ -201,6 +201,8 @@ void CLadderRelayPanel::StepOperandDigit(int up)
     CQM5LADDERView& v = m_view;
     const int* cells = v.m_anLcdGlyph;
     const int cursor = v.m_nLcdCursor;
+    if (cursor < 0 || cursor >= CQM5LADDERView::kLcdCells)
+        return;
     const int before = cursor >= 1 ? cells[cursor - 1] : LcdGlyph::Blank;
     const bool afterRegisterName = cursor >= 3 && cells[cursor - 3] == ElementPageGlyph::kLetterD
                                    && cells[cursor - 2] == ElementPageGlyph::kLetterR;
