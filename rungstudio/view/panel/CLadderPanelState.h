@@ -109,6 +109,12 @@ public:
     // function).
     int m_bClockFromStatus = 0;
 
+    // Element pages: the page shown has a second page (the PI and AR
+    // elements), which the drawing toggles in place of building the page
+    // again; and the number of the operand last read back from the LCD.
+    int m_bAltField = 0;
+    int m_nParsedNumber = 0;
+
     // Simulated inputs. The terminals' and key inputs' states are the run
     // state's (m_IState, m_XState, m_ZState, m_QState, m_YState).
     BYTE m_bCtrlLatch = 0;

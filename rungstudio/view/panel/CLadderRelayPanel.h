@@ -108,6 +108,32 @@ public:
     void ToggleLcdLink();
     void WriteFixedLabel(int cell);
 
+    // ---- Element parameter pages (view/panel/elements) ----------------------
+    // The element's page drawn as a block: its settings, or its running
+    // values while the program runs. A letter without a page, or a number
+    // outside its kind's table, leaves the box alone and the cursor where
+    // it was.
+    void BuildBlockParamPage(char prefix, char kind, int number) override;
+    // Main-menu line 1: the parameter list on the first timer; line 4:
+    // every data register with its value.
+    void OpenParamListPage();
+    void ShowDataRegisterList();
+    // The value cells of the shown page with a newly chosen mode's defaults,
+    // and the record's default bytes once the mode is confirmed (index 0
+    // for element 1).
+    void ShowModeTemplate(char kind, int mode);
+    void ResetElementParams(char kind, int mode, int index);
+    // Steppers under the cursor (up 1, down 0): the element number after
+    // a name's letter, one digit of an operand number, a contact's letter.
+    // They leave m_nCursorGlyph to the caller.
+    void StepElementNumber(int up);
+    void StepOperandDigit(int up);
+    void CycleContactLetter(int up);
+    // The program code of the operand shown from the cell: a value of 4
+    // (dd.dd) or 6 digits, or an operand name; 0 for none. A T, C or
+    // two-letter operand's number goes to m_nParsedNumber.
+    int ParseLcdOperand(int first, int count);
+
     // ---- HMI messages (view/panel/hmi) -------------------------------------
     // Screen n, or the next active one from n in the direction (1 up, else
     // down), or the status page past the ends.

@@ -1,0 +1,280 @@
+// The block pages of the comparator, the HMI screen, the data link, the
+// PWM, the real-time clock and the shift register.
+#include "view/panel/elements/BlockPageKinds.h"
+
+#include "view/CQM5LADDERView.h"
+#include "view/panel/CLadderRelayPanel.h"
+#include "view/panel/PanelCells.h"
+#include "view/panel/PanelClockTime.h"
+#include "view/panel/elements/ElementLiveValues.h"
+#include "view/panel/elements/ElementPageGlyphs.h"
+
+#include "document/CQM5LADDERDoc.h"
+#include "operands/OperandCodes.h"
+
+#include <cstdio>
+
+using namespace ElementPageGlyph;
+using PanelCells::DigitGlyph;
+
+namespace {
+
+constexpr int kColumns = BlockPageCells::kColumns;
+constexpr int kVoltUnit = 333;
+constexpr int kComparedModes = 4;    // modes below it compare two values
+constexpr int kPwmSets = 8;
+constexpr int kPwmOutputByte = 56;
+constexpr int kLinkWordsPerStation = 8;
+constexpr int kStationBlocks = 8;
+constexpr int kDateMode = 3;
+constexpr int kSecondsMode = 4;
+
+int Cell(int row, int column)
+{
+    return row * kColumns + column;
+}
+
+CString Format2(int value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2d", value);
+    return text;
+}
+
+// Two BCD bytes as two two-digit numbers at (row, 5), (row, 6) and (row, 8),
+// (row, 9), the separator between.
+void PutBcdPair(BlockPageCells& cells, int row, BYTE first, BYTE second, int separator)
+{
+    cells.PutText(row, 5, Format2(BcdToBinary(first)).Left(2).c_str());
+    cells.At(row, 7) = separator;
+    cells.PutText(row, 8, Format2(BcdToBinary(second)).Left(2).c_str());
+}
+
+// A PWM value's text from (row, 5), a three-character operand after a blank.
+void PutPwmValue(BlockPageCells& cells, int row, const BYTE* field)
+{
+    CString t = FormatProgramOperand(field, 5, kProgramCodeForm);
+    if (t.GetLength() == 3)
+        t = ' ' + t;
+    cells.PutText(row, 5, t.c_str());
+}
+
+void PutWeekdayPair(BlockPage& page, int day, int row, int column)
+{
+    page.panel.WriteLangGlyphPair(day, page.origin + Cell(row, column), page.origin + Cell(row, column + 1));
+}
+
+// The clock a running page shows: the relay's while linked, else the PC's.
+void PutLiveClock(BlockPage& page, int mode)
+{
+    const PanelClockTime now = page.view.m_bLinked ? RelayClockTime() : PcClockTime();
+    char text[16];
+    if (mode == kDateMode) {
+        std::snprintf(text, sizeof text, "%.2d%.2d%.2d", (now.year % 100 + 100) % 100, now.month % 100,
+                      now.day % 100);
+        page.cells.PutText(1, 5, text);
+        return;
+    }
+    std::snprintf(text, sizeof text, "%.2d%.2d", now.hour % 100, now.minute % 100);
+    page.cells.PutText(1, 5, CString(text).Left(2).c_str());
+    page.cells.At(1, 7) = LcdGlyph::Colon;
+    page.cells.PutText(1, 8, text + 2);
+}
+
+} // namespace
+
+namespace BlockPageKinds {
+
+int SendingLinkFirstWord(int station)
+{
+    return station % kStationBlocks * kLinkWordsPerStation + 1;
+}
+
+void PutRemoteRange(BlockPageCells& cells, int first, int last)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "W%.2d%.2d", first % 100, last % 100);
+    cells.PutText(3, 4, CString(text).Left(3).c_str());
+    cells.At(3, 7) = kRangeMark;
+    cells.PutText(3, 8, text + 3);
+}
+
+int Compare(BlockPage& page)
+{
+    const BYTE* r = page.view.m_CompareTable.Record(page.number);
+    if (!r)
+        return -1;
+    BlockPageCells& cells = page.cells;
+    const int mode = r[1] >> 4;
+    cells.PutOneLetterName('G', page.number);
+    cells.At(2, 3) = kBoxSide;
+    cells.At(0, 4) = DigitGlyph(mode);
+    if (mode == 0)
+        return Cell(0, 4);
+    if (page.live) {
+        const ElementLive::CompareValues values = ElementLive::Compare(page.view, page.number);
+        const int shown[3] = {values.first, values.second, values.reference};
+        for (int row = 1; row <= 3; ++row) {
+            cells.PutHundredths(row, shown[row - 1]);
+            cells.At(row, 10) = CharToGlyph('V');
+        }
+    } else {
+        cells.PutAnalogSource(1, r[6], r[4]);
+        if (mode < kComparedModes)
+            cells.PutAnalogSource(2, r[7], r[5]);
+        // The reference's third byte is byte 9: byte 5 holds the first
+        // source's value.
+        const BYTE reference[3] = {r[2], r[3], r[8]};
+        cells.PutDecimalField(3, 5, FormatProgramOperand(reference, 4, kProgramCodeForm).c_str());
+    }
+    cells.At(1, 10) = kVoltUnit;
+    cells.At(3, 10) = kVoltUnit;
+    if (mode < kComparedModes)
+        cells.At(2, 10) = kVoltUnit;
+    return Cell(3, 8);
+}
+
+int Hmi(BlockPage& page)
+{
+    const BYTE* r = page.view.m_HmiTable.Record(page.number);
+    if (!r)
+        return -1;
+    page.cells.PutOneLetterName('H', page.number);
+    page.cells.At(0, 4) = DigitGlyph(r[1] >> 4);
+    page.cells.At(2, 3) = kBoxSide;
+    return Cell(0, 4);
+}
+
+int DataLink(BlockPage& page)
+{
+    const BYTE* r = page.view.m_LinkTable.Record(page.number);
+    if (!r)
+        return -1;
+    BlockPageCells& cells = page.cells;
+    const int mode = r[1] & 0x0F;
+    const int words = r[1] >> 4;
+    cells.PutOneLetterName('L', page.number);
+    cells.At(0, 4) = DigitGlyph(mode);
+    cells.At(1, 2) = PanelCells::HexGlyph(words);
+    cells.At(1, 3) = kBoxInputSide;
+    cells.At(2, 3) = kBoxSide;
+    char local[16];
+    std::snprintf(local, sizeof local, "%c%.2X%.2X", r[2], r[3], (r[3] + words - 1) & 0xFF);
+    cells.PutText(1, 4, CString(local).Left(3).c_str());
+    cells.At(1, 7) = kRangeMark;
+    cells.PutText(1, 8, local + 3);
+    cells.At(2, 5) = kFirstDirection + mode % 2;
+    cells.At(2, 8) = kFirstDirection + mode % 2;
+    if (mode == 1) {
+        const CQM5LADDERDoc* doc = page.view.GetDocument();
+        const int first = SendingLinkFirstWord(doc ? doc->m_nStationNo : 0);
+        PutRemoteRange(cells, first, first + words - 1);
+    } else {
+        const int first = BcdToBinary(r[4]);
+        PutRemoteRange(cells, first, first + words - 1);
+    }
+    return Cell(1, 4);
+}
+
+int Pwm(BlockPage& page)
+{
+    const BYTE* r = page.view.m_PwmTable.Record(page.number);
+    if (!r)
+        return -1;
+    BlockPageCells& cells = page.cells;
+    const int mode = r[1] >> 4;
+    const int set = r[1] & 0x0F;
+    cells.PutOneLetterName('P', page.number);
+    if (page.live) {
+        const int running = ElementLive::PwmSet(page.view, page.number);
+        if (running != -1)
+            cells.At(1, 5) = DigitGlyph(running % 10);
+    }
+    cells.At(0, 4) = DigitGlyph(mode);
+    cells.At(1, 12) = kBoxOutputSide;
+    cells.PutText(1, 13, "Q0");
+    cells.At(1, 15) = DigitGlyph(r[kPwmOutputByte]);
+    if (mode == 1) {
+        cells.At(0, 11) = DigitGlyph(set);
+        cells.At(1, 3) = kBoxInputSide;
+        cells.At(2, 3) = kBoxInputSide;
+        cells.At(3, 3) = kBoxBottomInput;
+        cells.PutInput(1, r[50], r[51]);
+        cells.PutInput(2, r[52], r[53]);
+        cells.PutInput(3, r[54], r[55]);
+        // A set outside 1 to 8 has no values in the record.
+        if (set >= 1 && set <= kPwmSets) {
+            PutPwmValue(cells, 3, r + 6 * set - 4);
+            PutPwmValue(cells, 2, r + 6 * set - 1);
+        }
+    } else {
+        cells.At(1, 3) = kBoxSide;
+        cells.At(2, 3) = kBoxSide;
+        cells.At(3, 3) = kBoxBottomLeft;
+        PutPwmValue(cells, 3, r + 5);
+        PutPwmValue(cells, 2, r + 2);
+    }
+    return cells.ScanCursor(2, 5);
+}
+
+int Clock(BlockPage& page)
+{
+    const BYTE* r = page.view.m_RtcTable.Record(page.number);
+    if (!r)
+        return -1;
+    BlockPageCells& cells = page.cells;
+    const int mode = r[1] >> 4;
+    cells.PutOneLetterName('R', page.number);
+    cells.At(1, 2) = DigitGlyph(mode);
+    cells.At(1, 3) = kBoxInputSide;
+    cells.At(2, 3) = kBoxSide;
+    if (mode == 1 || mode == 2) {
+        PutWeekdayPair(page, r[2] % 7, 0, 5);
+        cells.At(0, 7) = LcdGlyph::Minus;
+        PutWeekdayPair(page, r[3] % 7, 0, 8);
+        PutBcdPair(cells, 2, r[4], r[5], LcdGlyph::Colon);
+        PutBcdPair(cells, 3, r[6], r[7], LcdGlyph::Colon);
+    } else if (mode == kDateMode) {
+        PutBcdPair(cells, 0, r[2], r[3], LcdGlyph::Minus);
+        PutBcdPair(cells, 2, r[4], r[5], LcdGlyph::Point);
+        PutBcdPair(cells, 3, r[6], r[7], LcdGlyph::Point);
+    } else if (mode == kSecondsMode) {
+        PutWeekdayPair(page, r[3] % 7, 0, 8);
+        PutBcdPair(cells, 2, r[4], r[5], LcdGlyph::Colon);
+        cells.At(3, 7) = LcdGlyph::Colon;
+        cells.PutText(3, 8, Format2(BcdToBinary(r[7])).Left(2).c_str());
+    }
+    if (page.live && mode >= 1 && mode <= kSecondsMode)
+        PutLiveClock(page, mode);
+    return mode == 0 ? Cell(1, 2) : Cell(2, 6);
+}
+
+int Shift(BlockPage& page)
+{
+    const BYTE* r = page.view.m_ShiftRecord.Record(page.number);
+    if (!r)
+        return -1;
+    BlockPageCells& cells = page.cells;
+    const int bits = r[1];
+    const char family[2] = {char(r[2]), '\0'};
+    cells.PutOneLetterName('S', page.number);
+    cells.At(1, 3) = kBoxInputSide;
+    cells.At(2, 3) = kBoxInputSide;
+    cells.At(1, 2) = DigitGlyph(bits);
+    cells.PutInput(2, r[4], r[5]);
+    cells.PutText(2, 4, family);
+    cells.PutHex(2, 5, r[3]);
+    cells.At(2, 7) = kMinusSign;
+    cells.PutText(2, 8, family);
+    cells.PutHex(2, 9, r[3] + bits - 1);
+    if (page.live) {
+        const ElementLive::ShiftValues shift = ElementLive::Shift(page.view);
+        if (shift.active) {
+            cells.PutText(1, 4, family);
+            cells.PutHex(1, 5, r[3] + shift.position - 1);
+        }
+    }
+    return Cell(1, 2);
+}
+
+} // namespace BlockPageKinds
