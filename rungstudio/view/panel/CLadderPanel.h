@@ -21,6 +21,11 @@ public:
     virtual void PanelRenderScreen(int screen) = 0;
     // The parameter page of element prefix + letter + number into the LCD.
     virtual void BuildBlockParamPage(char prefix, char letter, int number) = 0;
+    // The pages main-menu lines 1, 2 and 4 open: the parameter list from
+    // T01, the element edit page, and the list of the data registers.
+    virtual void OpenParamListPage() = 0;
+    virtual void OpenParamEditPage() = 0;
+    virtual void ShowDataRegisterList() = 0;
     // The handlers of the relay's eight keys, by the key they serve.
     virtual void PanelKeyDelete() = 0;
     virtual void PanelKeySelect() = 0;
@@ -58,6 +63,9 @@ public:
     void ShowStatusScreen() override {}
     void PanelRenderScreen(int) override {}
     void BuildBlockParamPage(char, char, int) override {}
+    void OpenParamListPage() override {}
+    void OpenParamEditPage() override {}
+    void ShowDataRegisterList() override {}
     void PanelKeyDelete() override {}
     void PanelKeySelect() override {}
     void PanelEscapeKey() override {}

@@ -105,6 +105,9 @@ public:
     int m_bLinkEdit = 0;
     int m_bOptionFirst = 0;
     int m_nSrUValue = 0;
+    // Which of the languages beyond the eighth the language page last chose
+    // (the language number minus 9); it stays when another is chosen.
+    int m_nLanguageListIndex = 0;
     // The clock page was opened from the status screen (OK with the second
     // function).
     int m_bClockFromStatus = 0;

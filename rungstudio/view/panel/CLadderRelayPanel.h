@@ -193,6 +193,7 @@ private:
     void OpenStopMenuLine(int line);
     void OpenRunMenuLine(int line);
     void OpenChoicePage(bool clear);
+    void OpenDataRegisterList();
     void OpenClockPage();
     void OpenPasswordPage();
     void OpenLanguagePage(bool scrolled);

@@ -11,6 +11,7 @@
 #include "protocol/LadderCommandTable.h"
 #include "protocol/RelayFirmwareVersion.h"
 #include "protocol/RelayFrame.h"
+#include "toolwindows/TransferProgress.h"
 
 #include <algorithm>
 
@@ -53,6 +54,19 @@ CRelayFirmwareVersion LinkedFirmware(const CQM5LADDERView& v)
     CRelayFirmwareVersion version = CRelayFirmwareVersion::FromFloat(v.m_fFirmwareVersion);
     CRelayFirmwareVersion::FromText(v.m_strFirmware, version);
     return version;
+}
+
+// The view's transfer bar, where the view has one, counts the records read.
+void SetReadProgressRange(CQM5LADDERView& v, int count)
+{
+    if (v.m_pProgressDlg)
+        v.m_pProgressDlg->m_Progress.SetRange32(0, count);
+}
+
+void SetReadProgress(CQM5LADDERView& v, int record)
+{
+    if (v.m_pProgressDlg)
+        SetTransferProgressPosition(*v.m_pProgressDlg, record);
 }
 
 } // namespace
@@ -107,7 +121,9 @@ bool CLadderRelayPanel::ReadAnalogSettings()
     const int count = LinkedFirmware(v).IsAbove(1.6) ? kAnalogRecords : kOldAnalogRecords;
     BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
     BYTE reply[kReplyLength];
+    SetReadProgressRange(v, count);
     for (int j = 1; j <= count; ++j) {
+        SetReadProgress(v, j);
         const int command = BuildAnalogInputRead(request, j);
         if (!Accepted(request, command, reply))
             return false;

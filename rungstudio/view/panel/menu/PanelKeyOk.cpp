@@ -27,6 +27,8 @@ const int kPasswordEditDigit = 4;
 const int kClockFromStatusPage = 8;
 const int kClockCursor = 17;
 const int kYearTensCell = 20;
+const int kSmallCapacity = 1;
+const int kRegisterNumberColumn = 3;
 
 // The lines each menu variant locks while the program has a password.
 bool IsLocked(int line, bool running)
@@ -173,7 +175,10 @@ void CLadderRelayPanel::OpenStopMenuLine(int line)
     CQM5LADDERView& v = m_view;
     switch (line) {
     case 0: ShowLcdModeMessage(0); break;
+    case 1: OpenParamListPage(); break;
+    case 2: OpenParamEditPage(); break;
     case 3: OpenChoicePage(false); break;
+    case 4: OpenDataRegisterList(); break;
     case 5: OpenChoicePage(true); break;
     case 6: WriteFromMenu(); break;
     case 7: ReadFromMenu(); break;
@@ -204,7 +209,10 @@ void CLadderRelayPanel::OpenRunMenuLine(int line)
     CQM5LADDERView& v = m_view;
     switch (line) {
     case 0: ShowLcdModeMessage(0); break;
+    case 1: OpenParamListPage(); break;
+    case 2: OpenParamEditPage(); break;
     case 3: OpenChoicePage(false); break;
+    case 4: OpenDataRegisterList(); break;
     case 5:
         ShowOnlineMessage(v.m_bLinked ? IDS_PANEL_CLEAR_LINKED : IDS_PANEL_NEEDS_LINK);
         v.m_nPanelPage = kMainMenu;
@@ -225,6 +233,19 @@ void CLadderRelayPanel::OpenChoicePage(bool clear)
     else
         ShowRunStopPage();
     m_view.m_nCursorGlyph = kMenuCursor;
+}
+
+// The smaller relay has no data registers: its menu stays.
+void CLadderRelayPanel::OpenDataRegisterList()
+{
+    CQM5LADDERView& v = m_view;
+    if (v.m_nCapacityMode == kSmallCapacity) {
+        v.m_nPanelPage = kMainMenu;
+        return;
+    }
+    ShowDataRegisterList();
+    const int cell = v.m_nParamTopLine * kColumns + kRegisterNumberColumn;
+    PlaceCursor(cell, v.m_anLcdGlyph[cell]);
 }
 
 void CLadderRelayPanel::OpenClockPage()

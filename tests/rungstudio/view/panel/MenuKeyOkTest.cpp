@@ -9,6 +9,7 @@
 
 #include "rungstudio_panel_ids.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,47 @@ TEST_F(MenuKeyOk, PagesOpenWithTheirCursor)
         m_panel->PanelKeyOk();
         EXPECT_EQ(m_view->m_nPanelPage, c.page) << c.runMenu << " line " << c.line;
         EXPECT_EQ(m_view->m_nLcdCursor, c.cursor) << c.runMenu << " line " << c.line;
+    }
+}
+
+// Stands for the element pages: which of their entries OK ran.
+struct ElementEntries : CLadderRelayPanel {
+    using CLadderRelayPanel::CLadderRelayPanel;
+    void OpenParamListPage() override { m_opened = "list"; }
+    void OpenParamEditPage() override { m_opened = "edit"; }
+    void ShowDataRegisterList() override { m_opened = "registers"; }
+    std::string m_opened;
+};
+
+TEST_F(MenuKeyOk, ElementLinesOpenTheElementPagesAndTheRegisterList)
+{
+    struct Case {
+        int runMenu, password, capacity, line;
+        const char* opened;
+        int page, cursor;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 1, "list", 2, -1},      {1, 0, 0, 1, "list", 2, -1},
+        {0, 0x12AB, 0, 2, "edit", 3, -1}, {1, 0x12AB, 0, 2, "edit", 3, -1},
+        {0, 0, 0, 4, "registers", 5, 35}, {1, 0x12AB, 0, 4, "registers", 5, 35},
+        {0, 0, 1, 4, "", 0, 64},
+    };
+    for (const Case& c : cases) {
+        auto entries = std::make_unique<ElementEntries>(*m_view);
+        const ElementEntries* panel = entries.get();
+        m_panel = std::move(entries);
+        m_view->m_bRunMenu = c.runMenu;
+        m_view->m_nPassword = c.password;
+        m_view->m_nCapacityMode = c.capacity;
+        m_view->m_nParamTopLine = 2;
+        OnMenuLine(c.line);
+        m_panel->PanelKeyOk();
+        EXPECT_EQ(panel->m_opened, c.opened) << c.runMenu << " line " << c.line;
+        EXPECT_EQ(m_view->m_nPanelPage, c.page) << c.runMenu << " line " << c.line;
+        EXPECT_EQ(m_view->m_bNoticeShown, 0) << c.runMenu << " line " << c.line;
+        if (c.cursor >= 0) {
+            EXPECT_EQ(m_view->m_nLcdCursor, c.cursor) << "column 3 of the first line shown, or the menu's line";
+        }
     }
 }
 

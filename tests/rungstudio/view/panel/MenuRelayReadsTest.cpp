@@ -6,6 +6,7 @@
 #include "view/panel/CLadderRelayPanel.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -41,6 +42,15 @@ protected:
     {
         const BYTE* record = m_view->m_AnalogInTable.Record(j);
         return {record[1], record[2], record[3], record[4]};
+    }
+
+    // The view's transfer bar: its position and the top of its range.
+    std::pair<int, int> ProgressBar() const
+    {
+        const CProgressCtrl& bar = m_view->m_pProgressDlg->m_Progress;
+        int low = 0, high = 0;
+        bar.GetRange(low, high);
+        return {bar.GetPos(), high};
     }
 
     std::unique_ptr<CLadderRelayPanel> m_panel;
@@ -103,6 +113,7 @@ TEST_F(MenuRelayReads, AnalogPageReadsFourRecordsUpToFirmwareOneSix)
             EXPECT_NE(Record(5), (std::vector<BYTE>{9, 0x99, 0, 0x99})) << "read from the relay";
         EXPECT_EQ(m_view->m_nPanelPage, 11);
         EXPECT_EQ(m_view->m_nLcdCursor, 11);
+        EXPECT_EQ(ProgressBar(), (std::pair<int, int>(int(c.frames), int(c.frames)))) << "the bar full at the last";
     }
 }
 
@@ -132,6 +143,7 @@ TEST_F(MenuRelayReads, ThirdRefusedAnalogReadLeavesTheMenuAndTheLaterRecords)
     m_relay.InjectFaultAfter("AR", 2, CTestRelay::Fault::ErrorReply, -1);
     OkOnStopMenuLine(10);
     EXPECT_EQ(LastOf("AR", m_first), "AR3") << "none after the refused one";
+    EXPECT_EQ(ProgressBar(), (std::pair<int, int>(3, 8))) << "the bar stops at the refused record";
     EXPECT_EQ(m_view->m_nPanelPage, 0);
     EXPECT_EQ(m_view->m_nLcdCursor, 160);
     EXPECT_NE(Record(1), (std::vector<BYTE>{9, 0x99, 0, 0x99}));

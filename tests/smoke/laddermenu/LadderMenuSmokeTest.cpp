@@ -1,0 +1,243 @@
+// RungStudio's relay panel on its main menu under a private X server, linked
+// to the test relay on a pseudo-terminal that the suite's extra-port setting
+// names. The menu is put on a line as Escape leaves it, then the OK key of
+// the relay's picture is clicked with the mouse: the password page opens,
+// the system page after reading the relay's settings, the analog page after
+// reading its analog records; with a program password set the program line
+// shows its refusal. Pictures of each stage land in the test-picture folder
+// for a person to look at.
+#include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/XvfbSmokeTest.h"
+
+#include "app/CMainFrame.h"
+#include "document/CQM5LADDERDoc.h"
+#include "view/CQM5LADDERView.h"
+#include "view/panel/CLadderRelayPanel.h"
+
+#include "backend/wx/WxAutomation.h"
+#include "hmi/LcdGlyphConversions.h"
+#include "link/CLinkPort.h"
+#include "protocol/CRelayProtocol.h"
+#include "relay/CTestRelay.h"
+#include "relay/CTestRelayMemory.h"
+#include "rungstudio_edit_ids.h"
+#include "rungstudio_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const int kOkKey = 3;
+
+struct Page {
+    int page = -1;
+    std::string lines;
+};
+
+struct Observed {
+    BOOL input = TRUE;
+    BOOL linked = FALSE;
+    Page password;
+    Page system;
+    Page analog;
+    Page refusal;
+    int refusalMark = 0;
+    std::vector<std::string> systemFrames;
+    std::vector<std::string> analogFrames;
+    std::vector<std::string> pictures;
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+std::string& RelayPort()
+{
+    static std::string port;
+    return port;
+}
+
+CTestRelay*& Relay()
+{
+    static CTestRelay* relay = nullptr;
+    return relay;
+}
+
+// The first four lines of the LCD, where the pages looked at begin.
+std::string LcdLines(const CQM5LADDERView* view)
+{
+    std::string text;
+    for (int cell = 0; cell < 64; ++cell)
+        text += GlyphToChar(view->m_anLcdGlyph[cell]);
+    return text;
+}
+
+// The two letters (three for SRM and SR 'U') of each request from `first`.
+std::vector<std::string> CommandsFrom(size_t first)
+{
+    std::vector<std::string> commands;
+    const std::vector<std::string> requests = Relay()->Requests();
+    for (size_t k = first; k < requests.size(); ++k) {
+        const std::string letters = requests[k].substr(5, 2);
+        const bool third = (letters == "SR" && (requests[k][7] == 'M' || requests[k][7] == 'U')) || letters == "AR";
+        commands.push_back(requests[k].substr(5, third ? 3 : 2));
+    }
+    return commands;
+}
+
+class CMenuDriver : public CSmokeStepDriver {
+public:
+    CMenuDriver() : CSmokeStepDriver("RungStudio relay menu") {}
+
+protected:
+    BOOL RunStep(int step) override
+    {
+        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        CQM5LADDERView* view = main->GetActiveLadderView();
+        switch (step) {
+        case 0:
+            AfxGetApp()->WriteProfileString("Link", "ExtraPorts", RelayPort().c_str());
+            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
+            return TRUE;
+        case 1:
+            WxPressKey(VK_RETURN);   // the Select Model dialog's first model
+            return TRUE;
+        case 2:
+            if (!view)
+                return Finish(main, view);
+            view->PostMessage(WM_COMMAND, ID_LADDER_PANEL_MODE);
+            return TRUE;
+        case 3:
+            Seen().linked = LinkToRelay(view);
+            return Seen().linked ? TRUE : Finish(main, view);
+        case 4:
+            ClickOkOnLine(view, 11);
+            return TRUE;
+        case 5:
+            Seen().password = Shown(view, "laddermenu-password.png");
+            ClickOkOnLine(view, 8);
+            return TRUE;
+        case 6:
+            Seen().system = Shown(view, "laddermenu-system.png");
+            Seen().systemFrames = CommandsFrom(m_nRequestsBefore);
+            ClickOkOnLine(view, 10);
+            return TRUE;
+        case 7:
+            Seen().analog = Shown(view, "laddermenu-analog.png");
+            Seen().analogFrames = CommandsFrom(m_nRequestsBefore);
+            // The refusal lasts a second: looked at before its timer ends it.
+            view->m_nPassword = 0x12AB;
+            ClickOkOnLine(view, 0);
+            Seen().refusal = Shown(view, "laddermenu-refusal.png");
+            Seen().refusalMark = view->m_anLcdGlyph[11];
+            view->m_nPassword = 0;
+            return Finish(main, view);
+        default:
+            return Finish(main, view);
+        }
+    }
+
+private:
+    // The link as the Link command leaves it, on the port the suite's
+    // extra-port setting names.
+    static BOOL LinkToRelay(CQM5LADDERView* view)
+    {
+        const CString port = AfxGetApp()->GetProfileString("Link", "ExtraPorts", "");
+        if (port.IsEmpty() || g_LinkPort.Open(port, 19200, 2048, 2048) != CSerial::LINK_OK)
+            return FALSE;
+        g_LinkPort.Setup(19200, 8, CSerial::PARITY_NONE, CSerial::STOPBITS_ONE);
+        g_LinkPort.SetLinkedView(&view->m_LinkedView);
+        g_strBrandCode = CRelayProtocol::kDefaultBrandCharacter;
+        view->m_bLinked = TRUE;
+        view->m_fFirmwareVersion = 3.1f;
+        view->m_strFirmware = "3.1";
+        return TRUE;
+    }
+    // The main menu with its cursor on the line, as Escape leaves it, then
+    // a real click on the relay's OK key.
+    void ClickOkOnLine(CQM5LADDERView* view, int line)
+    {
+        CLadderRelayPanel panel(*view);
+        view->m_nPanelMode = 2;
+        view->m_nPanelPage = 0;
+        view->m_nPanelEdit = 0;
+        view->m_bNoticeShown = 0;
+        panel.RefreshLcdPage();
+        view->m_nLcdTopLine = line < 4 ? 0 : line - 3;
+        view->m_nLcdCursor = 16 * line;
+        view->m_nCursorGlyph = 309;
+        view->m_anLcdGlyph[16 * line] = 309;
+        view->Invalidate();
+        WxProcessEventsFor(100);
+        m_nRequestsBefore = Relay()->Requests().size();
+        Note(WxClickAt(view, CPoint(view->m_aptKeyPoint[kOkKey])));
+    }
+    static Page Shown(CQM5LADDERView* view, const char* picture)
+    {
+        view->Invalidate();
+        WxProcessEventsFor(100);
+        SaveScreen(picture, Seen().pictures);
+        return {view->m_nPanelPage, LcdLines(view)};
+    }
+    BOOL Finish(CMainFrame* main, CQM5LADDERView* view)
+    {
+        g_LinkPort.Close();
+        DestroyWindow();
+        if (view) {
+            view->m_bLinked = FALSE;
+            view->GetDocument()->SetModifiedFlag(FALSE);
+        }
+        main->PostMessage(WM_CLOSE);
+        return FALSE;
+    }
+    static void Note(BOOL done) { Seen().input = Seen().input && done; }
+
+    size_t m_nRequestsBefore = 0;
+};
+
+} // namespace
+
+using LadderMenuSmokeTest = XvfbSmokeTest;
+
+TEST_F(LadderMenuSmokeTest, OkClickedOnTheMenuOpensThePagesAndRefusesALockedLine)
+{
+    CTestRelay relay;
+    CTestRelayMemory memory;
+    memory.m_bFbdMode = false;
+    memory.m_strFirmware = "31";
+    memory.m_strVersion = "310";
+    // A01: gain 123, offset -5; A02: gain 50, offset +10 (as written there).
+    memory.m_Ladder.m_Program["AW1"] = "AW1123-05";
+    memory.m_Ladder.m_Program["AW2"] = "AW2050+10";
+    relay.UseMemory(memory);
+    Relay() = &relay;
+    RelayPort() = relay.StartPty();
+    ASSERT_FALSE(RelayPort().empty());
+    ExpectCleanDrivenRungStudioRun<CMenuDriver>("laddermenu-smoke");
+    relay.Stop();
+    const Observed& seen = Seen();
+    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.linked);
+    EXPECT_EQ(seen.password.page, 12);
+    EXPECT_EQ(seen.password.lines.substr(0, 8), "PASSWORD");
+    EXPECT_EQ(seen.password.lines.substr(36, 3), "000") << "the fourth under the blinking cursor";
+    EXPECT_EQ(seen.system.page, 9);
+    EXPECT_EQ(seen.systemFrames, (std::vector<std::string>{"IR", "SR", "SRM", "XR"}));
+    EXPECT_EQ(seen.analog.page, 11);
+    EXPECT_EQ(seen.analog.lines.substr(12, 2), "23") << "the hundreds under the cursor";
+    // The text shows digits, letters and '-' only.
+    EXPECT_EQ(seen.analog.lines.substr(27, 3), "-05");
+    EXPECT_EQ(seen.analog.lines.substr(43, 3), "050");
+    EXPECT_EQ(seen.analog.lines.substr(59, 3), " 10");
+    EXPECT_EQ(seen.refusal.page, 0);
+    EXPECT_EQ(seen.refusal.lines.substr(0, 8), "PASSWORD");
+    EXPECT_EQ(seen.refusalMark, 498);
+    EXPECT_EQ(seen.pictures.size(), 4u);
+}
