@@ -170,7 +170,7 @@ void CQM5LADDERView::SetViewDefaults()
     ResetGridMarks();
     ResetRowClipboard();
     ClearUndoStore();
-    m_nHsInputSetting[0] = m_nHsInputSetting[1] = 1;
+    m_nHighSpeedValue1 = m_nHighSpeedValue2 = 1;
     ResetPanelState();
     m_nExpansionModules = 0;
 }
@@ -230,6 +230,6 @@ void CQM5LADDERView::CloseLinkOfView()
 
 void CQM5LADDERView::ApplyHsInputSettings(int first, int second)
 {
-    m_nHsInputSetting[0] = first;
-    m_nHsInputSetting[1] = second;
+    m_nHighSpeedValue1 = first;
+    m_nHighSpeedValue2 = second;
 }
