@@ -31,7 +31,7 @@
 #include "view/panel/CPanelState.h"
 #include "dialogs/hmi/CLcdPicturePainter.h"
 #include "view/modes/CPageFormatDlg.h"
-#include "toolwindows/CHSInputSetDlg.h"
+#include "view/toolwindows/CHSInputSetDlg.h"
 #include "toolwindows/CProgressDlg.h"
 #include "toolwindows/CStatusBits.h"
 #include "toolwindows/CStatusPanelDlg.h"

@@ -6,7 +6,7 @@
 #include "blocks/CHSInput.h"
 #include "diagram/CProgramDiagram.h"
 #include "dialogs/blocks/CHSInputDlg.h"
-#include "toolwindows/CHSInputSetDlg.h"
+#include "view/toolwindows/CHSInputSetDlg.h"
 #include "toolwindows/CStatusBits.h"
 #include "toolwindows/CToolWindowView.h"
 

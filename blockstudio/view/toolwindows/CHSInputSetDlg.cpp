@@ -1,4 +1,4 @@
-#include "toolwindows/CHSInputSetDlg.h"
+#include "view/toolwindows/CHSInputSetDlg.h"
 
 #include "toolwindows/CToolWindowView.h"
 
