@@ -224,7 +224,6 @@ public:
     // ---- What the shared tool windows ask of the view -------------------
     CStatusBits& StatusBits() override { return *m_pStatusBits; }
     BOOL IsMonitoringRelay() const override { return m_bMonitoring; }
-    void ApplyHsInputSettings(int first, int second) override;
 
     // ---- View states ------------------------------------------------------
     float m_fFirmwareVersion = 3.0f;

@@ -227,9 +227,3 @@ void CQM5LADDERView::CloseLinkOfView()
     if (m_bLinked)
         g_LinkPort.Close();
 }
-
-void CQM5LADDERView::ApplyHsInputSettings(int first, int second)
-{
-    m_nHighSpeedValue1 = first;
-    m_nHighSpeedValue2 = second;
-}

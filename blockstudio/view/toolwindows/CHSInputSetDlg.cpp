@@ -1,6 +1,6 @@
 #include "view/toolwindows/CHSInputSetDlg.h"
 
-#include "toolwindows/CToolWindowView.h"
+#include "diagram/CProgramDiagram.h"
 
 namespace {
 const int kLeastSetValue = 1;
@@ -24,5 +24,5 @@ void CHSInputSetDlg::OnApply()
 {
     if (!UpdateData(TRUE) || !m_pView)
         return;
-    m_pView->ApplyHsInputSettings(m_nSetValue1, m_nSetValue2);
+    m_pView->SetHsInputSettings(m_nSetValue1, m_nSetValue2);
 }

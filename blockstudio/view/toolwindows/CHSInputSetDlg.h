@@ -1,11 +1,11 @@
 #pragma once
 // The 1 kHz input settings window: the set values of both fast inputs,
-// 1 to 1000, applied at once to the program of the view it serves.
+// 1 to 1000, applied at once to the diagram of the view it serves.
 // Modeless; the view keeps the object for its life and shows and hides the
 // window.
 #include "toolwindows/CHSInputValuesDlg.h"
 
-class CToolWindowView;
+class CProgramDiagram;
 
 class CHSInputSetDlg : public CHSInputValuesDlg {
 public:
@@ -17,7 +17,7 @@ public:
 
     int m_nSetValue1 = 1;
     int m_nSetValue2 = 1;
-    CToolWindowView* m_pView = nullptr;   // the view it serves
+    CProgramDiagram* m_pView = nullptr;   // the view it serves, as its diagram
 
 protected:
     void OnApply() override;
