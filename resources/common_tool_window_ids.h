@@ -1,5 +1,5 @@
 /* Ids of the tool windows both editors show: the transfer progress window,
- * the status panel and the 1 kHz input settings window. Plain #define lines
+ * the status panel and the fast-input window. Plain #define lines
  * and comments, read by the resource scripts and by C++ code alike. */
 #ifndef COMMON_TOOL_WINDOW_IDS_H
 #define COMMON_TOOL_WINDOW_IDS_H
@@ -14,10 +14,12 @@
 #define IDC_PROGRESS_TEXT         1281
 #define IDC_PROGRESS_BAR          1282
 
-/* ---- 1 kHz input settings window ----------------------------------------- */
+/* ---- Fast-input window: each editor's own template on these ids; Return
+ * puts the focus on 1145 where the template has it (BlockStudio's Apply) -- */
 #define IDD_HS_INPUT_SETTINGS     784
 #define IDC_HS_SETTING1           1003
 #define IDC_HS_SETTING2           1007
+#define IDC_HS_RETURN_FOCUS       1145
 #define IDC_HS_APPLY              1145
 
 /* ---- Analog input and temperature tools (846, 892): channel k on the k-th

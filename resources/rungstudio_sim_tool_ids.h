@@ -1,8 +1,8 @@
 /* Ids of the ladder view's run tool windows (the I/O status tool, the
  * simulation analog tool; the analog input and temperature tools take the
- * shared ids of common_tool_window_ids.h), the Set Analog dialog and the
- * row comment dialog. Plain #define lines and comments, read by the
- * resource scripts and by C++ code alike. */
+ * shared ids of common_tool_window_ids.h), the Set Analog dialog, the row
+ * comment dialog and the high-speed input window. Plain #define lines and
+ * comments, read by the resource scripts and by C++ code alike. */
 #ifndef RUNGSTUDIO_SIM_TOOL_IDS_H
 #define RUNGSTUDIO_SIM_TOOL_IDS_H
 
@@ -42,5 +42,9 @@
 #define IDC_ROW_COMMENT_LINE2     1044
 #define IDC_ROW_COMMENT_LINE3     1010
 #define IDC_ROW_COMMENT_LINE4     1011
+
+/* ---- High-speed input window (784; its edits on the shared ids of
+ * common_tool_window_ids.h) --------------------------------------------- */
+#define IDC_LADDER_HS_APPLY       1208
 
 #endif

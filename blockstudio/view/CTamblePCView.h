@@ -31,7 +31,7 @@
 #include "view/panel/CPanelState.h"
 #include "dialogs/hmi/CLcdPicturePainter.h"
 #include "view/modes/CPageFormatDlg.h"
-#include "toolwindows/CHSInputSetDlg.h"
+#include "view/toolwindows/CHSInputSetDlg.h"
 #include "toolwindows/CProgressDlg.h"
 #include "toolwindows/CStatusBits.h"
 #include "toolwindows/CStatusPanelDlg.h"
@@ -1666,7 +1666,6 @@ public:
     // What the shared tool windows ask of the view.
     CStatusBits& StatusBits() override { return *m_pStatusBits; }
     BOOL IsMonitoringRelay() const override { return m_bMonitoring; }
-    void ApplyHsInputSettings(int first, int second) override { SetHsInputSettings(first, second); }
     std::unique_ptr<CStatusBits> m_pStatusBits = std::make_unique<CStatusBits>();
     std::unique_ptr<CStatusPanelDlg> m_pStatusPanel = std::make_unique<CStatusPanelDlg>();
     std::unique_ptr<CHSInputSetDlg> m_pHsSettingsDlg = std::make_unique<CHSInputSetDlg>();

@@ -234,6 +234,10 @@ LRESULT CHoverButton::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_LBUTTONDBLCLK)
         return CButton::DefWindowProc(BM_CLICK, 0, 0);
+    // The tip window belongs to the button's window, not to the object,
+    // which may outlive it and make a new window: the tip goes with it.
+    if (message == WM_DESTROY && m_ToolTip.m_hWnd)
+        m_ToolTip.DestroyWindow();
     return CButton::DefWindowProc(message, wParam, lParam);
 }
 

@@ -224,7 +224,6 @@ public:
     // ---- What the shared tool windows ask of the view -------------------
     CStatusBits& StatusBits() override { return *m_pStatusBits; }
     BOOL IsMonitoringRelay() const override { return m_bMonitoring; }
-    void ApplyHsInputSettings(int first, int second) override;
 
     // ---- View states ------------------------------------------------------
     float m_fFirmwareVersion = 3.0f;
@@ -241,8 +240,10 @@ public:
     CSize m_ScreenSize;
     // The model index the last model code gave.
     int m_nModelIndex = 0;
-    // Set values of the two high-speed inputs, 1 to 1000.
-    int m_nHsInputSetting[2] = {1, 1};
+    // What the simulation adds for each edge of the high-speed inputs I01
+    // and I02, 0 to 1000 each.
+    int m_nHighSpeedValue1 = 1;
+    int m_nHighSpeedValue2 = 1;
 
     // The view as the relay link sees it; the Link command hands it to the link.
     CLinkedLadderView m_LinkedView { *this };

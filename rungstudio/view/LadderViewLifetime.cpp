@@ -170,7 +170,7 @@ void CQM5LADDERView::SetViewDefaults()
     ResetGridMarks();
     ResetRowClipboard();
     ClearUndoStore();
-    m_nHsInputSetting[0] = m_nHsInputSetting[1] = 1;
+    m_nHighSpeedValue1 = m_nHighSpeedValue2 = 1;
     ResetPanelState();
     m_nExpansionModules = 0;
 }
@@ -226,10 +226,4 @@ void CQM5LADDERView::CloseLinkOfView()
 {
     if (m_bLinked)
         g_LinkPort.Close();
-}
-
-void CQM5LADDERView::ApplyHsInputSettings(int first, int second)
-{
-    m_nHsInputSetting[0] = first;
-    m_nHsInputSetting[1] = second;
 }

@@ -42,8 +42,8 @@ void CQM5LADDERView::EnterPanelMode()
     if (m_bSimulating && m_pIoStatusDlg && m_pIoStatusDlg->GetSafeHwnd())
         m_pIoStatusDlg->ShowWindow(SW_HIDE);
     if (m_pHsInputDlg && m_pHsInputDlg->GetSafeHwnd()) {
-        m_pHsInputDlg->m_nSetValue1 = m_nHsInputSetting[0];
-        m_pHsInputDlg->m_nSetValue2 = m_nHsInputSetting[1];
+        m_pHsInputDlg->m_nValue1 = m_nHighSpeedValue1;
+        m_pHsInputDlg->m_nValue2 = m_nHighSpeedValue2;
         m_pHsInputDlg->UpdateData(FALSE);
         m_pHsInputDlg->ShowWindow(SW_SHOW);
     } else if (m_bSimulating) {

@@ -35,5 +35,5 @@ void CQM5LADDERView::RefreshLinkWordTools(BOOL /*operandsChanged*/)
 
 int CQM5LADDERView::HighSpeedValue(int input) const
 {
-    return input == 1 || input == 2 ? m_nHsInputSetting[input - 1] : 0;
+    return input == 1 ? m_nHighSpeedValue1 : input == 2 ? m_nHighSpeedValue2 : 0;
 }

@@ -129,10 +129,19 @@ void CQM5LADDERView::ShowRunState(UINT text)
         panes->SetStatusText(CLadderStatusPanes::kPaneRunState, value);
 }
 
-// The windows shown when the last run ended come back; in panel mode the
-// fast-input window always does.
+// The windows shown when the last run ended come back. The panel stands
+// for the I/O status tool (made hidden there) and the simulation analog
+// tool, and always brings the high-speed input window.
 void CQM5LADDERView::ReopenRunToolWindows()
 {
+    if (m_bShowIOStatusDlg)
+        OnToggleIoStatusWindow();
     if (m_bPanelMode || m_bShowHighSpeedDlg)
         OnToggleHighSpeedInputWindow();
+    if (!m_bPanelMode && m_bShowSimAnalogDlg)
+        OnToggleSimAnalogTool();
+    if (m_bShowAnalogInputDlg)
+        OnToggleAnalogInputWindow();
+    if (m_bShowTempToolDlg)
+        OnToggleTemperatureWindow();
 }

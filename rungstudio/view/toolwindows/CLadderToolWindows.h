@@ -6,19 +6,19 @@
 // it shows (the status values, the comment store) go.
 #include "view/toolwindows/CLadderToolDlg.h"
 
-#include "toolwindows/CHSInputSetDlg.h"
 #include "toolwindows/CProgressDlg.h"
 #include "toolwindows/CStatusBits.h"
 #include "toolwindows/CStatusPanelDlg.h"
 #include "toolwindows/CToolWindowRects.h"
 
+#include "dialogs/CLadderHSInputSetDlg.h"
 #include "dialogs/operands/COperandListDlg.h"
 
 #include "core/CRect.h"
 
 #include <memory>
 
-class CToolWindowView;
+class CQM5LADDERView;
 
 class CLadderToolWindows {
 public:
@@ -28,7 +28,7 @@ public:
     CLadderToolWindows& operator=(const CLadderToolWindows&) = delete;
 
     std::unique_ptr<CStatusPanelDlg> m_pStatusPanelDlg;
-    std::unique_ptr<CHSInputSetDlg> m_pHsInputDlg;
+    std::unique_ptr<CLadderHSInputSetDlg> m_pHsInputDlg;
     std::unique_ptr<CStatusBits> m_pStatusBits;
     std::unique_ptr<CProgressDlg> m_pProgressDlg;
     std::unique_ptr<COperandListDlg> m_pOperandListDlg;
@@ -45,6 +45,7 @@ public:
     BOOL m_bShowHighSpeedDlg = FALSE;
     BOOL m_bShowSimAnalogDlg = FALSE;
     BOOL m_bShowAnalogInputDlg = FALSE;
+    BOOL m_bShowTempToolDlg = FALSE;
     // The analog input tool's scale choice outlives its window.
     int m_bAnalogAltScale = 0;
 
@@ -58,9 +59,10 @@ public:
     void RefreshRunToolWindows();
     // Destroys the run's windows, keeping their places.
     void CloseRunToolWindows();
-    // The fast-input window: made and shown on first use (at its last
-    // place, or at 2, 200), destroyed by the next toggle.
-    void ToggleHighSpeedWindow(CToolWindowView* view, int first, int second);
+    // The high-speed input window: made with the view's two values and
+    // shown on first use (at its last place, or at 2, 200), destroyed by the
+    // next toggle.
+    void ToggleHighSpeedWindow(CQM5LADDERView* view);
 
 protected:
     // Makes the objects, and the progress window (hidden) at once.

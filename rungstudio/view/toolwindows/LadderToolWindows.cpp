@@ -1,5 +1,6 @@
 #include "view/toolwindows/CLadderToolWindows.h"
 
+#include "view/CQM5LADDERView.h"
 #include "view/toolwindows/CLadderAnalogInputToolDlg.h"
 #include "view/toolwindows/CLadderAnalogTempToolDlg.h"
 #include "view/toolwindows/CLadderIOStatusDlg.h"
@@ -33,7 +34,7 @@ void RememberShown(const CWnd* window, BOOL& shown)
 void CLadderToolWindows::CreateToolWindows()
 {
     m_pStatusPanelDlg = std::make_unique<CStatusPanelDlg>();
-    m_pHsInputDlg = std::make_unique<CHSInputSetDlg>();
+    m_pHsInputDlg = std::make_unique<CLadderHSInputSetDlg>();
     m_pStatusBits = std::make_unique<CStatusBits>();
     m_pProgressDlg = std::make_unique<CProgressDlg>();
     m_pOperandListDlg = std::make_unique<COperandListDlg>();
@@ -72,6 +73,7 @@ void CLadderToolWindows::RememberShownToolWindows(BOOL panelShown)
     RememberShown(m_pHsInputDlg.get(), m_bShowHighSpeedDlg);
     RememberShown(m_pSimAnalogDlg.get(), m_bShowSimAnalogDlg);
     RememberShown(m_pAnalogInputDlg.get(), m_bShowAnalogInputDlg);
+    RememberShown(m_pTempToolDlg.get(), m_bShowTempToolDlg);
 }
 
 void CLadderToolWindows::RefreshRunToolWindows()
@@ -128,17 +130,17 @@ void CLadderToolWindows::ShowNewWindow(CWnd& window, CToolWindowRects::Window wh
         *shown = TRUE;
 }
 
-void CLadderToolWindows::ToggleHighSpeedWindow(CToolWindowView* view, int first, int second)
+void CLadderToolWindows::ToggleHighSpeedWindow(CQM5LADDERView* view)
 {
     if (!m_pHsInputDlg)
         return;
-    CHSInputSetDlg& window = *m_pHsInputDlg;
+    CLadderHSInputSetDlg& window = *m_pHsInputDlg;
     if (ToggleMadeWindow(window, CToolWindowRects::HsSettings, &m_bShowHighSpeedDlg))
         return;
     window.m_pView = view;
-    window.m_nSetValue1 = first;
-    window.m_nSetValue2 = second;
-    if (!window.Create(CHSInputSetDlg::IDD, nullptr))
+    window.m_nValue1 = view->m_nHighSpeedValue1;
+    window.m_nValue2 = view->m_nHighSpeedValue2;
+    if (!window.Create(CLadderHSInputSetDlg::IDD, nullptr))
         return;
     ShowNewWindow(window, CToolWindowRects::HsSettings, CPoint(kHighSpeedFirstPlace), TRUE, &m_bShowHighSpeedDlg);
 }

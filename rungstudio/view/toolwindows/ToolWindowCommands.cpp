@@ -162,7 +162,7 @@ void CQM5LADDERView::OnUpdateAnalogInputWindow(CCmdUI* pCmdUI)
 void CQM5LADDERView::OnToggleHighSpeedInputWindow()
 {
     if (HasAnalogTools(*this))
-        ToggleHighSpeedWindow(this, m_nHsInputSetting[0], m_nHsInputSetting[1]);
+        ToggleHighSpeedWindow(this);
 }
 
 void CQM5LADDERView::OnUpdateHighSpeedInputWindow(CCmdUI* pCmdUI)
@@ -177,7 +177,7 @@ void CQM5LADDERView::OnToggleTemperatureWindow()
     if (!m_pTempToolDlg)
         return;
     CLadderToolDlg& window = *m_pTempToolDlg;
-    if (ToggleMadeWindow(window, CToolWindowRects::TempTool, nullptr))
+    if (ToggleMadeWindow(window, CToolWindowRects::TempTool, &m_bShowTempToolDlg))
         return;
     window.m_pView = this;
     if (!window.Create(window.GetTemplateID(), this))
@@ -186,7 +186,7 @@ void CQM5LADDERView::OnToggleTemperatureWindow()
     const CRect client = ClientRectOnScreen();
     // Made while monitoring it waits hidden for the next toggle.
     ShowNewWindow(window, CToolWindowRects::TempTool, CPoint(kTempToolLeft, client.top + kTempToolTop),
-                  m_bSimulating, nullptr);
+                  m_bSimulating, &m_bShowTempToolDlg);
 }
 
 void CQM5LADDERView::OnUpdateTemperatureWindow(CCmdUI* pCmdUI)

@@ -239,3 +239,21 @@ TEST_F(HoverButtonTest, PaintingTheWindowDrawsTheButton)
     CString path = TestPicturePath("hover-button-latched-window.png");
     EXPECT_TRUE(m_backend.WritePNG(&button, path));
 }
+
+// The object outlives its window (a dialog's member button, the dialog
+// made again): the tip window, owned by the button's window, goes with it.
+TEST_F(HoverButtonTest, ItsTipWindowEndsWithItsWindowAndComesBackWithTheNext)
+{
+    CHoverButton button;
+    Subclass(button, BS_PUSHBUTTON);
+    MSG move{button.m_hWnd, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5)};
+    button.PreTranslateMessage(&move);
+    ASSERT_NE(button.m_ToolTip.m_hWnd, nullptr);
+    button.DestroyWindow();
+    EXPECT_EQ(button.m_ToolTip.m_hWnd, nullptr);
+
+    Subclass(button, BS_PUSHBUTTON);
+    button.PreTranslateMessage(&move);
+    EXPECT_NE(button.m_ToolTip.m_hWnd, nullptr);
+    EXPECT_EQ(button.m_ToolTip.GetOwner(), &button);
+}

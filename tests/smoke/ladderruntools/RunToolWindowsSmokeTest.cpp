@@ -2,8 +2,10 @@
 // runs on the PC: View > I/O Status and a real click on I01's lamp, which
 // lights the lamp and powers the grid's I01 contact; the simulation analog
 // tool's ON button of channel 1; the analog input tool's scale button; a
-// click near the right end of the temperature tool's slider. The pictures land in the
-// test-picture folder for a person to look at.
+// click near the right end of the temperature tool's slider; a value typed
+// into the high-speed input window and Return; the run stopped, which
+// closes the windows, and started again, which brings them back. The
+// pictures land in the test-picture folder for a person to look at.
 #include "smoke/support/LadderProgramFile.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
@@ -43,6 +45,9 @@ struct Observed {
     BOOL onLit = FALSE;
     int altScale = 0;
     float temperature = 0;
+    int highSpeedValue = 0;
+    int madeAfterStop = -1;
+    int shownAfterStart = 0;
     std::vector<std::string> pictures;
 };
 
@@ -61,6 +66,23 @@ BOOL ClickControl(CWnd& window, int id, double across = 0.5)
     CRect rect;
     control->GetClientRect(&rect);
     return WxClickAt(control, CPoint(int(rect.Width() * across), rect.Height() / 2));
+}
+
+// The run's windows that are there, and those on the screen.
+std::vector<CWnd*> RunWindows(CQM5LADDERView& view)
+{
+    return {view.m_pIoStatusDlg.get(), view.m_pSimAnalogDlg.get(), view.m_pAnalogInputDlg.get(),
+            view.m_pTempToolDlg.get(), view.m_pHsInputDlg.get()};
+}
+
+int MadeWindows(CQM5LADDERView& view, BOOL shownOnly)
+{
+    int count = 0;
+    for (CWnd* window : RunWindows(view)) {
+        if (window->GetSafeHwnd() && (!shownOnly || window->IsWindowVisible()))
+            ++count;
+    }
+    return count;
 }
 
 BOOL Lit(CWnd& window, int id)
@@ -123,9 +145,28 @@ protected:
         case 14:
             Click(ClickControl(*view->m_pTempToolDlg, IDC_ATOOL_SLIDER1, 0.9));
             return TRUE;
-        default:
+        case 15:
             Seen().temperature = view->m_fTempIn[0];
             SaveScreen("rungstudio-temperature-slider.png", Seen().pictures);
+            return Menu(main, step);
+        case 16:
+            return Menu(main, step, "Fast Inputs");
+        case 17:
+            Click(WxClickAndType(view->m_pHsInputDlg->GetDlgItem(IDC_HS_SETTING1), ""));
+            Click(WxPressKey(VK_END) && WxPressKey(VK_BACK) && WxTypeText("250") && WxPressKey(VK_RETURN));
+            return TRUE;
+        case 18:
+            Seen().highSpeedValue = view->m_nHighSpeedValue1;
+            SaveScreen("rungstudio-high-speed-window.png", Seen().pictures);
+            Click(ClickToolBarButton(main->m_wndToolBar4, ID_LADDER_SIMULATOR));
+            return TRUE;
+        case 19:
+            Seen().madeAfterStop = MadeWindows(*view, FALSE);
+            Click(ClickToolBarButton(main->m_wndToolBar4, ID_LADDER_SIMULATOR));
+            return TRUE;
+        default:
+            Seen().shownAfterStart = MadeWindows(*view, TRUE);
+            SaveScreen("rungstudio-run-tools-reopened.png", Seen().pictures);
             DestroyWindow();
             main->PostMessage(WM_CLOSE);
             return FALSE;
@@ -200,6 +241,9 @@ TEST(RunToolWindowsSmokeTest, TheRunsToolWindowsTakeRealClicks)
     // The toolkit's slider takes the thumb to the click, near its right end.
     EXPECT_GT(seen.temperature, 300.0f);
     EXPECT_LE(seen.temperature, 600.0f);
-    EXPECT_EQ(seen.pictures.size(), 4u);
+    EXPECT_EQ(seen.highSpeedValue, 250) << "Return applies the typed value";
+    EXPECT_EQ(seen.madeAfterStop, 0) << "the stop closes every run window";
+    EXPECT_EQ(seen.shownAfterStart, 5) << "the start brings back all five";
+    EXPECT_EQ(seen.pictures.size(), 6u);
     std::system(("rm -rf '" + dir + "'").c_str());
 }

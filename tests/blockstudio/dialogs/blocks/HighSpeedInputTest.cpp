@@ -6,26 +6,11 @@
 #include "blocks/CHSInput.h"
 #include "diagram/CProgramDiagram.h"
 #include "dialogs/blocks/CHSInputDlg.h"
-#include "toolwindows/CHSInputSetDlg.h"
-#include "toolwindows/CStatusBits.h"
-#include "toolwindows/CToolWindowView.h"
+#include "view/toolwindows/CHSInputSetDlg.h"
 
 #include <memory>
 
 namespace {
-
-// The settings window applies to the diagram as the view would.
-class DiagramView : public CToolWindowView {
-public:
-    explicit DiagramView(CProgramDiagram& diagram) : m_diagram(diagram) {}
-    CStatusBits& StatusBits() override { return m_bits; }
-    BOOL IsMonitoringRelay() const override { return FALSE; }
-    void ApplyHsInputSettings(int first, int second) override { m_diagram.SetHsInputSettings(first, second); }
-
-private:
-    CProgramDiagram& m_diagram;
-    CStatusBits m_bits;
-};
 
 class HighSpeedInputTest : public BlockDialogFixture {
 protected:
@@ -40,7 +25,6 @@ protected:
     int SettingOf(size_t block) const { return m_blocks[block]->m_nFrequency; }
 
     CProgramDiagram m_diagram;
-    DiagramView m_view{m_diagram};
     std::vector<std::unique_ptr<CHSInput>> m_blocks;
 };
 
@@ -76,7 +60,7 @@ TEST_F(HighSpeedInputTest, SettingsWindowAppliesToEveryFastInputBlock)
     for (const char* name : {"HS-I01", "HS-I02", "HS-I01", "HS-I03"})
         AddBlock(name);
     CHSInputSetDlg window;
-    window.m_pView = &m_view;
+    window.m_pView = &m_diagram;
     ASSERT_TRUE(window.Create(CHSInputSetDlg::IDD));
     Type(window, IDC_HS_SETTING1, "250");
     Type(window, IDC_HS_SETTING2, "800");
@@ -94,7 +78,7 @@ TEST_F(HighSpeedInputTest, EnterAppliesAndEscLeavesTheWindowOpen)
 {
     AddBlock("HS-I02");
     CHSInputSetDlg window;
-    window.m_pView = &m_view;
+    window.m_pView = &m_diagram;
     ASSERT_TRUE(window.Create(CHSInputSetDlg::IDD));
     window.ShowWindow(SW_SHOW);
     Type(window, IDC_HS_SETTING2, "640");
@@ -114,7 +98,7 @@ TEST_F(HighSpeedInputTest, OutOfRangeSettingAppliesNothing)
     AddBlock("HS-I02");
     m_backend.SetMessageBoxAnswer([](const CString&, UINT) { return IDOK; });
     CHSInputSetDlg window;
-    window.m_pView = &m_view;
+    window.m_pView = &m_diagram;
     ASSERT_TRUE(window.Create(CHSInputSetDlg::IDD));
     for (const char* typed : {"1001", "0", "x"}) {
         Type(window, IDC_HS_SETTING1, "300");

@@ -2,11 +2,16 @@
 // and stop with their timers, status pane and cleared states, the scan
 // timer running the program, the stimulus actions' one-shot timers, the
 // frozen timers while an element is edited, the refusals, and the run's
-// tool window coming back with the next run.
+// tool windows closed with the run and coming back with the next one.
 #include "rungstudio/view/LadderWindowFixture.h"
 #include "grid/LadderRelaySettings.h"
 
+#include "rungstudio_edit_ids.h"
 #include "rungstudio_ids.h"
+
+#include <functional>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -205,7 +210,7 @@ TEST_F(Simulator, ElementsStartAndStopTheirOwnTimers)
     PutCoil(0, kNormal, "P02");
     PutCoil(1, kNormal, "C01");
     m_view->m_CounterTable.Record(1)[1] = 0x81;
-    m_view->m_nHsInputSetting[1] = 7;
+    m_view->m_nHighSpeedValue2 = 7;
     m_view->RebuildAddressUsage();
     Toggle();
     ASSERT_TRUE(m_view->m_bSimulating);
@@ -289,6 +294,83 @@ TEST_F(Simulator, TheFastInputWindowShownAtTheEndComesBackWithTheNextRun)
     Toggle();
     Toggle();
     EXPECT_FALSE(m_view->m_pHsInputDlg->GetSafeHwnd()) << "not shown at the end: not reopened";
+}
+
+// The run's windows, each by its command and its window.
+struct RunWindow {
+    const char* name;
+    UINT command;
+    std::function<CWnd*(CQM5LADDERView&)> window;
+};
+
+const RunWindow kRunWindows[] = {
+    {"I/O status", ID_LADDER_IO_STATUS_TOOL, [](CQM5LADDERView& v) { return v.m_pIoStatusDlg.get(); }},
+    {"simulation analog", ID_LADDER_SIM_ANALOG_TOOL, [](CQM5LADDERView& v) { return v.m_pSimAnalogDlg.get(); }},
+    {"analog input", ID_LADDER_ANALOG_INPUT_TOOL, [](CQM5LADDERView& v) { return v.m_pAnalogInputDlg.get(); }},
+    {"temperature", ID_LADDER_TEMPERATURE_TOOL, [](CQM5LADDERView& v) { return v.m_pTempToolDlg.get(); }},
+};
+
+BOOL IsShown(const CWnd* window)
+{
+    return window->GetSafeHwnd() && window->IsWindowVisible();
+}
+
+TEST_F(Simulator, TheRunWindowsShownAtTheEndComeBackWithTheNextRunWhereTheyWereLeft)
+{
+    Toggle();
+    std::vector<CRect> places;
+    for (const RunWindow& w : kRunWindows) {
+        Command(w.command);
+        CWnd& window = *w.window(*m_view);
+        ASSERT_TRUE(IsShown(&window)) << w.name;
+        CRect made;
+        window.GetWindowRect(&made);
+        const CRect place(CPoint(30 + 40 * int(places.size()), 250), made.Size());
+        window.MoveWindow(&place);
+        places.push_back(place);
+    }
+    Toggle();
+    for (const RunWindow& w : kRunWindows)
+        EXPECT_FALSE(w.window(*m_view)->GetSafeHwnd()) << w.name << " closed with the run";
+
+    Toggle();
+    for (size_t i = 0; i < std::size(kRunWindows); ++i) {
+        const RunWindow& w = kRunWindows[i];
+        CWnd& window = *w.window(*m_view);
+        ASSERT_TRUE(IsShown(&window)) << w.name << " back with the run";
+        if (w.command == ID_LADDER_SIM_ANALOG_TOOL)
+            continue;   // made again, it opens where its template puts it
+        CRect place;
+        window.GetWindowRect(&place);
+        EXPECT_EQ(place, places[i]) << w.name;
+    }
+
+    // Closed by the user before the end, a window stays closed next time.
+    Command(ID_LADDER_IO_STATUS_TOOL);
+    Command(ID_LADDER_TEMPERATURE_TOOL);
+    Toggle();
+    Toggle();
+    EXPECT_FALSE(m_view->m_pIoStatusDlg->GetSafeHwnd());
+    EXPECT_FALSE(m_view->m_pTempToolDlg->GetSafeHwnd());
+    EXPECT_TRUE(IsShown(m_view->m_pSimAnalogDlg.get()));
+    EXPECT_TRUE(IsShown(m_view->m_pAnalogInputDlg.get()));
+}
+
+TEST_F(Simulator, OnThePanelARunBringsTheFastInputWindowAndLeavesTheGridsToolsHidden)
+{
+    Toggle();
+    Command(ID_LADDER_IO_STATUS_TOOL);
+    Command(ID_LADDER_SIM_ANALOG_TOOL);
+    Toggle();
+    Command(ID_LADDER_PANEL_MODE);
+    ASSERT_TRUE(m_view->m_bPanelMode);
+    Toggle();
+    EXPECT_TRUE(IsShown(m_view->m_pHsInputDlg.get())) << "shown on the panel though never opened";
+    ASSERT_TRUE(m_view->m_pIoStatusDlg->GetSafeHwnd()) << "made, for the grid to show";
+    EXPECT_FALSE(m_view->m_pIoStatusDlg->IsWindowVisible());
+    EXPECT_FALSE(m_view->m_pSimAnalogDlg->GetSafeHwnd());
+    Command(ID_LADDER_SHOW_GRID);
+    EXPECT_TRUE(IsShown(m_view->m_pIoStatusDlg.get()));
 }
 
 TEST_F(Simulator, ModelsWithoutTheFastInputsHaveNoFastInputWindow)

@@ -117,7 +117,7 @@ const Tool kTools[] = {
      [](CQM5LADDERView& v) { return &v.m_bShowHighSpeedDlg; },
      [](const CRect&, const CRect&, CSize) { return CPoint(2, 200); }},
     {"temperature", ID_LADDER_TEMPERATURE_TOOL, [](CQM5LADDERView& v) { return v.m_pTempToolDlg.get(); },
-     [](CQM5LADDERView&) { return static_cast<BOOL*>(nullptr); },
+     [](CQM5LADDERView& v) { return &v.m_bShowTempToolDlg; },
      [](const CRect& client, const CRect&, CSize) { return CPoint(2, client.top + 300); }},
 };
 
