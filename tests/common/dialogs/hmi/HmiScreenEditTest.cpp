@@ -114,7 +114,7 @@ TEST_F(HmiScreenEditTest, RoomForAnInlineFieldTakesSplitPairsAndEveryFieldOfTheL
     } const cases[] = {
         {"pair before the first cell", "ab\xFF\x05xyz         ", 3, 5, "ab  xyz         "},
         {"pair from the last cell", "ab      \xFF\x05    xy", 4, 5, "ab          " "  xy"},
-        {"pair after the field stays", "         \xFF\x05    ", 4, 5, "         \xFF\x05    "},
+        {"pair after the field stays", "         \xFF\x05     ", 4, 5, "         \xFF\x05     "},
         {"field far from the cursor", "\xF2I01 abc        ", 10, 4, "     abc        "},
         {"two fields", "\xF2I01\xF2T01_ text  ", 12, 4, "          text  "},
         {"marker in column 14 stays", "              \xF2T", 0, 4, "              \xF2T"},
@@ -134,7 +134,7 @@ TEST_F(HmiScreenEditTest, AWholeLineFieldIsWrittenFromTheLinesFirstCell)
 {
     Put(2, 0, "old text here   ");
     Edit().WriteLineField(2, 0xF0, 'T', 0x1F, '1');
-    EXPECT_EQ(Line(2), "\xF0T1F 1ext here   ");
+    EXPECT_EQ(Line(2), "\xF0T1F 1xt here   ");
     Edit().WriteLineField(3, 0xF1, 'I', 0x0C, ' ');
     EXPECT_EQ(Line(3), "\xF1I0C            ");
 }
