@@ -11,9 +11,9 @@
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/DropDownKeys.h"
 #include "smoke/support/FocusedModalDialog.h"
-#include "smoke/support/LadderProgramFile.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/WalkProgramFile.h"
 #include "smoke/support/XvfbDisplay.h"
 
 #include "app/CMainFrame.h"
@@ -247,24 +247,6 @@ public:
     }
     CWalkDriver m_driver;
 };
-
-// I01 switches H01, I02 starts T01 (on-delay, 0.1 s steps, 5.0 s), T01
-// switches Q01; H01 shows a line of text and T01's set value.
-bool WriteWalkProgram(const std::string& path)
-{
-    return WriteLadderProgramFile(path, [](CQM5LADDERDoc& doc, CQM5LADDERView* view) {
-        doc.m_nModelCode = 8;   // a relay with the LCD and its keys
-        PutRung(view, 0, "I01-", "\x07H01");
-        PutRung(view, 1, "I02-", "\x07T01");
-        PutRung(view, 2, "T01-", "\x07Q01");
-        const BYTE timer[] = {0x81, 0x12, 0x00, 0x50, 'L', 'o', 0};
-        std::memcpy(view->m_TimerTable.Record(1), timer, sizeof timer);
-        BYTE* screen = view->m_HmiScreens[0];
-        std::memset(screen, ' ', CLadderGrid::kHmiScreenTextSize);
-        std::memcpy(screen, "PUMP", 4);
-        std::memcpy(screen + 16, "\xF0T01 1", 6);
-    });
-}
 
 std::string ReadFile(const std::string& path)
 {

@@ -6,7 +6,7 @@
 // them as a window manager's close button does; the picture of RungStudio
 // shows the program's rungs. Pictures of each stage land
 // in the test-picture folder.
-#include "smoke/support/LadderProgramFile.h"
+#include "smoke/support/WalkProgramFile.h"
 #include "smoke/support/XvfbDisplay.h"
 
 #include "backend/wx/WxAutomation.h"
@@ -178,23 +178,6 @@ std::string Picture(const char* name, std::vector<std::string>& pictures)
     if (WxSaveScreenshot(path))
         pictures.emplace_back(path.c_str());
     return path.c_str();
-}
-
-// I01 switches H01, I02 starts T01 (on-delay, 0.1 s steps, 5.0 s), T01
-// switches Q01; H01 shows a line of text and T01's set value.
-bool WriteWalkProgram(const std::string& path)
-{
-    return WriteLadderProgramFile(path, [](CQM5LADDERDoc&, CQM5LADDERView* view) {
-        PutRung(view, 0, "I01-", "\x07H01");
-        PutRung(view, 1, "I02-", "\x07T01");
-        PutRung(view, 2, "T01-", "\x07Q01");
-        const BYTE timer[] = {0x81, 0x12, 0x00, 0x50, 'L', 'o', 0};
-        std::memcpy(view->m_TimerTable.Record(1), timer, sizeof timer);
-        BYTE* screen = view->m_HmiScreens[0];
-        std::memset(screen, ' ', CLadderGrid::kHmiScreenTextSize);
-        std::memcpy(screen, "PUMP", 4);
-        std::memcpy(screen + 16, "\xF0T01 1", 6);
-    });
 }
 
 } // namespace
