@@ -45,6 +45,12 @@
 /* ---- Texts (the save question 61622, its caption 61456 and the refusal of
  * a file 61457, also shown for a Big5 table that is not whole, are in
  * rungstudio_ids.h) ---------------------------------------------------------- */
+#define IDS_HMI_FORM_SET          61526 /* the field forms of the operand combos */
+#define IDS_HMI_FORM_LINE         61527
+#define IDS_HMI_FORM_SHORT        61528
+#define IDS_HMI_FORM_VALUE        61529
+#define IDS_HMI_FORM_COMPARE      61530
+#define IDS_HMI_FORM_SETTING      61531
 #define IDS_HMI_CLEAR_QUESTION    61532 /* clear the shown screen? */
 #define IDS_HMI_PHONE_REFUSED     61709 /* phone screens are H01 to H14 only */
 #define IDS_HMI_PHONE_BAD         61710 /* phone screen %d holds what it cannot show */

@@ -34,6 +34,10 @@ char ContactLetterFromIndex(int entry, bool compact)
 
 int ContactIndexFromLetter(char letter, bool compact)
 {
+    // The smaller model has no N markers: its N and n take the places T and
+    // c hold in its list, which no program of that model ever asks for.
+    if (compact && IsMarker2(letter))
+        return ContactIndexFromLetter(letter == 'N' ? 'T' : 'c', true);
     for (int entry = 1; entry <= ContactEntryCount(compact); ++entry)
         if (ContactLetterFromIndex(entry, compact) == letter)
             return entry;

@@ -13,5 +13,6 @@ int ContactEntryCount(bool compact);
 char ContactLetterFromIndex(int entry, bool compact);
 
 // The 1-based entry of `letter` in the same list; 0 for a character the list
-// lacks (the 'L' of "Lo" among them).
+// lacks (the 'L' of "Lo" among them). On the compact list N shares T's entry
+// and n c's.
 int ContactIndexFromLetter(char letter, bool compact);

@@ -576,20 +576,25 @@ public:
     // Renders every screen, or only the shown one while the program runs.
     // Cells no element reaches keep what they held.
     void RenderHmiScreensForPrint();
-    // Every screen as the program holds it into `glyphs`, cells no field
-    // reaches blank; what the view itself shows stays as it is.
-    void RenderHmiScreensInto(int (*glyphs)[kHmiCells]);
     // The HMI text screen editor (32773), run modally over the program.
     void OnHmiTextEditor();
     // One field whose marker lies in the cell (0 to 63) of the screen (0 to
     // 30); the marker byte chooses the form. Writes stay inside the screen,
     // and an inline field's inside its line.
     void RenderHmiField(char letter, int number, int type, int cell, int screen);
+    // The same field of a screen's text into its glyphs, for a screen the
+    // view does not hold (the HMI editor's copies).
+    void RenderHmiFieldInto(const BYTE* text, int* glyphs, char letter, int number, int type, int cell);
     // The glyphs of the operand's set value into glyphs[0..15]; entries the
     // value does not reach are left as they are. Returns 0.
     static constexpr int kHmiValueGlyphs = 16;
     int FormatHmiFieldValue(char letter, int number, int type, int* glyphs);
     int LookupGlyph(int code) const { return m_GlyphTable[code & 0xFF]; }
+    // Whether the number names a record of the field's kind; kinds without
+    // records always do.
+    BOOL HmiFieldHasRecord(char letter, int number) const;
+    // The mode (1 to 4) of analog output 1 to 4: 2 and 4 are current outputs.
+    int AnalogOutputMode(int number) const;
     // One LCD cell at (x, y): a glyph picture laid over the target, or a
     // 16 x 16 glyph (1216 built-in, 1210 the user's, `number` its entry)
     // dark on white. What has no picture draws white.
@@ -703,11 +708,6 @@ private:
     void PlaceCounterValue(const HmiCellWriter& out, int mode, int type, int d, const int* val);
     void PlaceTimerValue(const HmiCellWriter& out, int base, int d, const int* val);
     void PlaceClockValue(const HmiCellWriter& out, int mode, int type, int d, const int* val);
-    // Whether the number names a record of the field's kind; kinds without
-    // records always do.
-    BOOL HmiFieldHasRecord(char letter, int number) const;
-    // The mode (1 to 4) of analog output 1 to 4: 2 and 4 are current outputs.
-    int AnalogOutputMode(int number) const;
 
     void DrawScreen(CDC* pDC, const LadderGridGeometry& geometry);
     void DrawRows(CDC* pDC, const LadderGridGeometry& geometry);

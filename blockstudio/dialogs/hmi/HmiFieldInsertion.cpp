@@ -31,11 +31,6 @@ const int kGlyphMilli = 356;     // with 'A', the unit of a current
 const int kGlyphNameEnd = LcdGlyph::Equals;
 const int kP = LcdGlyph::Placeholder;
 
-bool IsWideLead(BYTE text)
-{
-    return text == CHmiScreenReader::kBuiltInWide || text == CHmiScreenReader::kUserWide;
-}
-
 int HexGlyph(int nibble)
 {
     return CharToGlyph(CRelayProtocol::NibbleToHex(nibble));
@@ -119,25 +114,9 @@ bool CHmiTextDlg::InsertInlineField(const std::vector<BYTE>& text, const std::ve
 
 void CHmiTextDlg::MakeRoomForInlineField(int width)
 {
-    HmiScreenRecord& record = Current();
-    const int c = m_nCursor;
-    const int rowStart = c / kColumns * kColumns;
-    if (c % kColumns != 0 && IsWideLead(record.m_achText[c - 1])) {
-        record.BlankCell(c - 1);
-        record.BlankCell(c);
-    }
-    // The field's last byte may cut a pair: its first cell is the field's
-    // last, so the field's whole length is looked at.
-    const int last = c + width - 1;
-    if (last < rowStart + kColumns - 1 && IsWideLead(record.m_achText[last])) {
-        record.BlankCell(last);
-        record.BlankCell(last + 1);
-    }
+    ScreenEdit().RemoveGlyphsSplitByField(m_nCursor, width);
     ClearFieldRow(5, 1);
-    for (int i = 0; i < kColumns - 2; ++i) {
-        if (record.m_achText[rowStart + i] == kInline)
-            ScreenEdit().RemoveFieldAt(rowStart + i);
-    }
+    ScreenEdit().RemoveInlineFieldsOfLine(m_nCursor / kColumns);
 }
 
 void CHmiTextDlg::BeginRowField(int rowStart)
@@ -150,13 +129,7 @@ void CHmiTextDlg::BeginRowField(int rowStart)
 
 void CHmiTextDlg::WriteRowRecord(int rowStart, BYTE marker, char letter, int number, char sub)
 {
-    BYTE* text = Current().m_achText + rowStart;
-    text[0] = marker;
-    text[1] = BYTE(letter);
-    text[2] = BYTE(CRelayProtocol::NibbleToHex(number / 16));
-    text[3] = BYTE(CRelayProtocol::NibbleToHex(number % 16));
-    text[4] = ' ';
-    text[5] = BYTE(sub);
+    ScreenEdit().WriteLineField(rowStart / kColumns, marker, letter, number, sub);
 }
 
 void CHmiTextDlg::PutGlyphs(int cell, const std::vector<int>& glyphs)

@@ -3,6 +3,7 @@
 #include "dialogs/hmi/HmiPalettes.h"
 #include "hmi/CHmiScreenReader.h"
 #include "hmi/LcdGlyphCodes.h"
+#include "protocol/CRelayProtocol.h"
 
 #include "ui/KeyState.h"
 
@@ -11,6 +12,8 @@
 namespace {
 
 const int kLastColumn = CHmiScreenEdit::kColumns - 1;
+// No inline field fits after column 13: its marker, letter and number take three cells.
+const int kLastInlineStart = CHmiScreenEdit::kColumns - 3;
 const int kCounterDigitsEnd = 4;   // a counter field's letter and number take three cells after its marker
 const UINT kNumPad0 = 0x60;
 const UINT kNumPad9 = 0x69;
@@ -89,6 +92,37 @@ void CHmiScreenEdit::RemoveSplitGlyphs(int cursor, int width)
         blankPair(cursor - 1);
     if (width == 2 && column != kLastColumn && IsWideLead(m_text[cursor + 1]))
         blankPair(cursor + 1);
+}
+
+void CHmiScreenEdit::RemoveGlyphsSplitByField(int cursor, int width)
+{
+    const int column = cursor % kColumns;
+    if (column != 0 && IsWideLead(m_text[cursor - 1]))
+        BlankCells(cursor - 1, 2);
+    // The field's last cell may hold a pair's first half.
+    const int last = cursor + width - 1;
+    if (column + width - 1 < kLastColumn && IsWideLead(m_text[last]))
+        BlankCells(last, 2);
+}
+
+void CHmiScreenEdit::RemoveInlineFieldsOfLine(int line)
+{
+    const int lineStart = line * kColumns;
+    for (int column = 0; column <= kLastInlineStart; ++column) {
+        if (m_text[lineStart + column] == CHmiScreenReader::kInlineField)
+            RemoveFieldAt(lineStart + column);
+    }
+}
+
+void CHmiScreenEdit::WriteLineField(int line, BYTE marker, char letter, int number, char type)
+{
+    BYTE* text = m_text + line * kColumns;
+    text[0] = marker;
+    text[1] = BYTE(letter);
+    text[2] = BYTE(CRelayProtocol::NibbleToHex(number / 16 % 16));
+    text[3] = BYTE(CRelayProtocol::NibbleToHex(number % 16));
+    text[4] = ' ';
+    text[5] = BYTE(type);
 }
 
 void CHmiScreenEdit::PutCharacter(int cursor, BYTE code, int glyph)

@@ -35,6 +35,18 @@ public:
     // cursor would split.
     void RemoveSplitGlyphs(int cursor, int width);
 
+    // Making room for an inline field of `width` cells at the cursor takes
+    // two steps around the removal of the line's whole-line field, which
+    // each editor does its own way: first the 16 x 16 glyph pairs the
+    // field's first or last cell would split, then every inline field that
+    // starts in columns 0 to 13 of the line, so a line holds one at most.
+    void RemoveGlyphsSplitByField(int cursor, int width);
+    void RemoveInlineFieldsOfLine(int line);
+    // A whole-line field's bytes from the line's first cell: the marker, the
+    // letter, the number as two hexadecimal digits, a blank and the type (a
+    // blank for the kinds that have none). The glyphs are the caller's.
+    void WriteLineField(int line, BYTE marker, char letter, int number, char type);
+
     void PutCharacter(int cursor, BYTE code, int glyph);
     // A glyph pair never leaves its line: in the last column nothing is
     // stored and false is answered.

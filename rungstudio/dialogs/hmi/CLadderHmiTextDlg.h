@@ -16,6 +16,7 @@
 #include "ui/controls/CTabCtrl.h"
 
 #include <deque>
+#include <functional>
 
 class CQM5LADDERView;
 
@@ -45,6 +46,17 @@ public:
     // when none does.
     int GlyphForCode(BYTE code) const;
 
+    // ---- Operand fields (LadderHmiOperandLists.cpp, LadderHmiFieldInsertion.cpp,
+    // LadderHmiFieldPreview.cpp) -------------------------------------------
+    void CollectUsedElements();
+    void FillOperandCombos();
+    // The glyphs of the field whose marker lies in the cell of the shown
+    // screen, the marker choosing the form.
+    void InsertOperandField(char letter, int number, int type, int cell);
+    // The operand's set value glyphs, as the panel shows them.
+    int FormatFieldValue(char letter, int number, int type, int* glyphs);
+    void RenderAllScreens();
+
     CQM5LADDERView* m_pView = nullptr;
     int m_nScreen = 0;
     int m_nCursor = 0;
@@ -65,9 +77,32 @@ public:
     std::deque<CRect> m_CharRects;
     std::deque<CRect> m_GlyphRects;
 
+    // The program's operands an HMI field may show, as the dialog opened:
+    // element numbers, the first -1 ends a list; a counter's entry also
+    // keeps its mode nibble.
+    static constexpr int kListEntries = 31;
+    int m_anTimerList[kListEntries + 1] = {};
+    int m_anCounterList[kListEntries + 1] = {};
+    int m_anCounterMode[kListEntries + 1] = {};
+    int m_anClockList[kListEntries + 1] = {};
+    int m_anCompareList[kListEntries + 1] = {};
+
     CTabCtrl m_ScreenTabs;
     CComboBox m_DataRegCombo;
     CComboBox m_AnalogFamilyCombo;
+    // The operand combos; an item's data is the operand's number times 16
+    // plus the item's place among the operand's items (from 1), the removal
+    // item's 0.
+    CComboBox m_TimerCombo;
+    CComboBox m_CounterCombo;
+    CComboBox m_ClockCombo;
+    CComboBox m_CompareCombo;
+    CComboBox m_InputCombo;
+    CComboBox m_MarkerCombo;
+    CComboBox m_ExpInputCombo;
+    CComboBox m_KeyCombo;
+    CComboBox m_DataRegFormCombo;
+    CComboBox m_AnalogCombo;
     int m_bScreenOption = 0;
     CString m_strPhone;
     int m_nPaletteMode = kCharacters;
@@ -91,13 +126,23 @@ protected:
     void OnPaletteFixedGlyphs();
     void OnPaletteUserGlyphs();
     void OnUserGlyphs();
+    void OnSelchangeTimer();
+    void OnSelchangeCounter();
+    void OnSelchangeClock();
+    void OnSelchangeCompare();
+    void OnSelchangeInput();
+    void OnSelchangeMarker();
+    void OnSelchangeExpInput();
+    void OnSelchangeKey();
+    void OnSelchangeDataRegForm();
+    void OnSelchangeAnalogFamily();
+    void OnSelchangeAnalog();
 
 private:
     // Opening (LadderHmiTextDlg.cpp).
     void BuildHitRects();
     void FillPalettes();
     void CopyViewScreens();
-    void RenderAllScreens();
     void FillListCombos();
     // The first phone screen whose lines 2 to 4 hold a byte the relay
     // cannot show there, or -1.
@@ -113,6 +158,31 @@ private:
     void BlankCells(int first, int count);
     void StoreEntry(int entry);
     void TypeKey(UINT key);
+    void RemoveWholeLineField(int line);
+
+    // Writing operand fields at the cursor (LadderHmiFieldInsertion.cpp).
+    void ChooseFieldItem(CComboBox& combo, const std::function<void(int number, int item)>& insert);
+    void InsertTimerItem(int number, int item);
+    void InsertCounterItem(int number, int item);
+    void InsertClockItem(int number, int item);
+    void InsertCompareItem(int number, int item);
+    void InsertBitItem(char letter, int number, int item);
+    void InsertDataRegItem(int item);
+    void InsertAnalogItem(int number, int item);
+    void WriteWholeLineField(BYTE marker, char letter, int number, char type);
+    bool WriteInlineField(char letter, int number, int extent, int lastColumn, int trailers);
+    void WriteClockField(int number);
+    void RemoveCursorLine();
+    void CursorToNextLine();
+    int CounterMode(int number) const;
+    // The analog family's operands (LadderHmiOperandLists.cpp).
+    void FillAnalogCombo();
+    // Drawing a screen and its fields (LadderHmiFieldPreview.cpp).
+    void RenderScreen(int screen);
+    void PreviewField(int screen, char letter, int number, int type, int cell);
+    void PreviewInlineField(int screen, char letter, int number, int cell);
+    void PreviewAnalogField(int screen, char letter, int number, int cell, bool setValue);
+    void AdjustSetValuePreview(int screen, char letter, int number, int type, int cell);
 
     // Painting (LadderHmiTextPaint.cpp).
     void PaintLcd(CDC& dc);

@@ -56,6 +56,17 @@ BEGIN_MESSAGE_MAP(CLadderHmiTextDlg, CDialog)
     ON_BN_CLICKED(IDC_HMI_PALETTE_FIXED, OnPaletteFixedGlyphs)
     ON_BN_CLICKED(IDC_HMI_PALETTE_OWN, OnPaletteUserGlyphs)
     ON_BN_CLICKED(IDC_HMI_OWN_GLYPHS, OnUserGlyphs)
+    ON_CBN_SELCHANGE(IDC_HMI_TIMER_LIST, OnSelchangeTimer)
+    ON_CBN_SELCHANGE(IDC_HMI_COUNTER_LIST, OnSelchangeCounter)
+    ON_CBN_SELCHANGE(IDC_HMI_CLOCK_LIST, OnSelchangeClock)
+    ON_CBN_SELCHANGE(IDC_HMI_COMPARE_LIST, OnSelchangeCompare)
+    ON_CBN_SELCHANGE(IDC_HMI_INPUT_LIST, OnSelchangeInput)
+    ON_CBN_SELCHANGE(IDC_HMI_MARKER_LIST, OnSelchangeMarker)
+    ON_CBN_SELCHANGE(IDC_HMI_EXP_INPUT_LIST, OnSelchangeExpInput)
+    ON_CBN_SELCHANGE(IDC_HMI_KEY_LIST, OnSelchangeKey)
+    ON_CBN_SELCHANGE(IDC_HMI_DATA_REG_FORM, OnSelchangeDataRegForm)
+    ON_CBN_SELCHANGE(IDC_HMI_ANALOG_FAMILY, OnSelchangeAnalogFamily)
+    ON_CBN_SELCHANGE(IDC_HMI_ANALOG_LIST, OnSelchangeAnalog)
 END_MESSAGE_MAP()
 
 CLadderHmiTextDlg::CLadderHmiTextDlg(CQM5LADDERView* pView, CWnd* pParent) : CDialog(IDD, pParent), m_pView(pView)
@@ -79,6 +90,16 @@ void CLadderHmiTextDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_HMI_SCREEN_TABS, m_ScreenTabs);
     DDX_Control(pDX, IDC_HMI_DATA_REG_LIST, m_DataRegCombo);
     DDX_Control(pDX, IDC_HMI_ANALOG_FAMILY, m_AnalogFamilyCombo);
+    DDX_Control(pDX, IDC_HMI_TIMER_LIST, m_TimerCombo);
+    DDX_Control(pDX, IDC_HMI_COUNTER_LIST, m_CounterCombo);
+    DDX_Control(pDX, IDC_HMI_CLOCK_LIST, m_ClockCombo);
+    DDX_Control(pDX, IDC_HMI_COMPARE_LIST, m_CompareCombo);
+    DDX_Control(pDX, IDC_HMI_INPUT_LIST, m_InputCombo);
+    DDX_Control(pDX, IDC_HMI_MARKER_LIST, m_MarkerCombo);
+    DDX_Control(pDX, IDC_HMI_EXP_INPUT_LIST, m_ExpInputCombo);
+    DDX_Control(pDX, IDC_HMI_KEY_LIST, m_KeyCombo);
+    DDX_Control(pDX, IDC_HMI_DATA_REG_FORM, m_DataRegFormCombo);
+    DDX_Control(pDX, IDC_HMI_ANALOG_LIST, m_AnalogCombo);
     DDX_Check(pDX, IDC_HMI_SCREEN_OPTION, m_bScreenOption);
     DDX_Text(pDX, IDC_HMI_PHONE_EDIT, m_strPhone);
     DDX_Radio(pDX, IDC_HMI_PALETTE_CHAR, m_nPaletteMode);
@@ -111,6 +132,8 @@ BOOL CLadderHmiTextDlg::OnInitDialog()
     FillPalettes();
     CopyViewScreens();
     FillListCombos();
+    CollectUsedElements();
+    FillOperandCombos();
     RenderAllScreens();
 
     GetDlgItem(IDC_HMI_PHONE_BUTTON)->EnableWindow(m_nScreen < kPhoneScreens);
@@ -143,17 +166,7 @@ void CLadderHmiTextDlg::CopyViewScreens()
     std::memcpy(m_UserGlyphs, m_pView->m_UserGlyphs, sizeof m_UserGlyphs);
 }
 
-// The screens as the view renders them for printing, without touching what
-// the view shows on its own LCD.
-void CLadderHmiTextDlg::RenderAllScreens()
-{
-    if (!m_pView)
-        return;
-    m_pView->RenderHmiScreensInto(m_anCellGlyph);
-}
-
-// The lists the dialog fills itself; the operand lists are filled with the
-// screens' operand fields.
+// The register and analog family lists.
 void CLadderHmiTextDlg::FillListCombos()
 {
     m_DataRegCombo.ResetContent();

@@ -42,6 +42,17 @@ void CLadderHmiTextDlg::RemoveLineField(int line)
     }
 }
 
+// The line's whole-line field, or the phone number line, goes before
+// anything else is written into the line.
+void CLadderHmiTextDlg::RemoveWholeLineField(int line)
+{
+    const BYTE marker = m_abText[m_nScreen][line * kColumns];
+    if (marker == CHmiScreenReader::kParameterRow || marker == CHmiScreenReader::kCurrentRow)
+        RemoveLineField(line);
+    else if (marker == CHmiScreenReader::kShortText)
+        BlankCells(0, kColumns);
+}
+
 // A counter's field is narrower in the gate-time mode; 0 for a counter the
 // program has no record of.
 int CLadderHmiTextDlg::CounterFieldWidth(char high, char low) const
@@ -71,13 +82,9 @@ void CLadderHmiTextDlg::WriteEntry(int entry, int width)
 {
     const int line = m_nCursor / kColumns;
     const BYTE marker = m_abText[m_nScreen][line * kColumns];
-    if (marker == CHmiScreenReader::kParameterRow || marker == CHmiScreenReader::kCurrentRow) {
-        RemoveLineField(line);
-    } else {
-        if (marker == CHmiScreenReader::kShortText)
-            BlankCells(0, kColumns);
+    RemoveWholeLineField(line);
+    if (marker != CHmiScreenReader::kParameterRow && marker != CHmiScreenReader::kCurrentRow)
         ShownScreenEdit().RemoveInlineFieldsAt(m_nCursor, width);
-    }
     ShownScreenEdit().RemoveSplitGlyphs(m_nCursor, width);
     StoreEntry(entry);
     m_nCursor = (m_nCursor + 1) % kCells;

@@ -79,12 +79,19 @@ int PutDigitsWithPoint(const HmiCellWriter& out, int cell, const int* val)
 
 void CQM5LADDERView::RenderHmiField(char letter, int number, int type, int cell, int screen)
 {
-    if (screen < 0 || screen >= kHmiScreenCount || cell < 0 || cell >= kHmiCells)
+    if (screen < 0 || screen >= kHmiScreenCount)
         return;
-    const BYTE marker = m_HmiScreens[screen][cell];
+    RenderHmiFieldInto(m_HmiScreens[screen], m_HmiGlyphs[screen], letter, number, type, cell);
+}
+
+void CQM5LADDERView::RenderHmiFieldInto(const BYTE* text, int* glyphs, char letter, int number, int type, int cell)
+{
+    if (cell < 0 || cell >= kHmiCells)
+        return;
+    const BYTE marker = text[cell];
     const bool inLine = marker == CHmiScreenReader::kInlineField;
     const int d = cell;
-    const HmiCellWriter out(m_HmiGlyphs[screen], d, inLine ? (d / kColumns + 1) * kColumns : kHmiCells);
+    const HmiCellWriter out(glyphs, d, inLine ? (d / kColumns + 1) * kColumns : kHmiCells);
     out.Put(d + 1, BYTE(letter) + LcdGlyph::AsciiOffset);
     out.Put(d + 2, NameDigitGlyph(number >> 4));
     out.Put(d + 3, NameDigitGlyph(number & 0x0F));

@@ -10,10 +10,6 @@
 #include "hmi/LcdGlyphCodes.h"
 #include "hmi/LcdGlyphConversions.h"
 
-#include <algorithm>
-#include <cstring>
-#include <iterator>
-
 namespace {
 
 const int kColumns = CHmiScreenReader::kColumns;
@@ -43,18 +39,6 @@ void CQM5LADDERView::RenderHmiScreensForPrint()
     }
     if (m_nHmiScreen >= 1 && m_nHmiScreen <= kHmiScreenCount)
         RenderHmiScreen(m_nHmiScreen - 1);
-}
-
-void CQM5LADDERView::RenderHmiScreensInto(int (*glyphs)[kHmiCells])
-{
-    int shown[kHmiScreenCount][kHmiCells];
-    std::memcpy(shown, m_HmiGlyphs, sizeof shown);
-    for (int screen = 0; screen < kHmiScreenCount; ++screen) {
-        std::fill(std::begin(m_HmiGlyphs[screen]), std::end(m_HmiGlyphs[screen]), LcdGlyph::Blank);
-        RenderHmiScreen(screen);
-    }
-    std::memcpy(glyphs, m_HmiGlyphs, sizeof shown);
-    std::memcpy(m_HmiGlyphs, shown, sizeof shown);
 }
 
 void CQM5LADDERView::RenderHmiScreen(int screen)

@@ -32,14 +32,24 @@ TEST(ContactLetters, IndexFromLetterInvertsEveryEntry)
     }
 }
 
-TEST(ContactLetters, LettersOutsideTheListGiveNoEntry)
+TEST(ContactLetters, IndexOfEveryLetterInBothCapacities)
 {
-    for (bool compact : {false, true})
-        for (char letter : {'L', 'o', ' ', '\0', 'A'})
-            EXPECT_EQ(ContactIndexFromLetter(letter, compact), 0) << letter;
-    EXPECT_EQ(ContactIndexFromLetter('N', true), 0);
-    EXPECT_EQ(ContactIndexFromLetter('n', true), 0);
-    EXPECT_EQ(ContactIndexFromLetter('n', false), 18);
+    // letter, entry on the compact list, entry otherwise
+    const struct {
+        char letter;
+        int compact;
+        int full;
+    } cases[] = {
+        {'I', 1, 1},   {'X', 2, 2},   {'Z', 3, 3},   {'Q', 4, 4},   {'Y', 5, 5},   {'M', 6, 6},
+        {'N', 7, 7},   {'T', 7, 8},   {'C', 8, 9},   {'R', 9, 10},  {'G', 10, 11}, {'i', 11, 12},
+        {'x', 12, 13}, {'z', 13, 14}, {'q', 14, 15}, {'y', 15, 16}, {'m', 16, 17}, {'n', 18, 18},
+        {'t', 17, 19}, {'c', 18, 20}, {'r', 19, 21}, {'g', 20, 22}, {'H', 0, 0},   {'L', 0, 0},
+        {'o', 0, 0},   {' ', 0, 0},   {'\0', 0, 0},  {'A', 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ContactIndexFromLetter(c.letter, true), c.compact) << c.letter;
+        EXPECT_EQ(ContactIndexFromLetter(c.letter, false), c.full) << c.letter;
+    }
 }
 
 } // namespace

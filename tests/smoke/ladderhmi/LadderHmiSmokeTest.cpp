@@ -4,6 +4,7 @@
 // phone number entered, the user glyph dialog opened with a cell clicked
 // and cleared, screen H05 chosen, OK. Pictures of every stage land in the
 // test-picture folder for a person to look at.
+#include "smoke/support/CLaterAction.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/FocusedModalDialog.h"
 #include "smoke/support/ScreenPictures.h"
@@ -82,39 +83,6 @@ CPoint GlyphPoint(int entry)
 {
     return CPoint(40 + 22 * (entry % 20), 319 + 22 * (entry / 20));
 }
-
-const UINT_PTR kLaterTimer = 1;
-const UINT kLaterMs = 100;
-
-// Does an action a moment later from a timer of its own: a click that opens
-// a modal dialog returns only when the dialog ends, so the step that
-// arranges it returns first and the next steps run inside the dialog.
-class CLaterAction : public CWnd {
-public:
-    void Arm(std::function<void()> action)
-    {
-        m_action = std::move(action);
-        if (!m_hWnd)
-            CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
-        SetTimer(kLaterTimer, kLaterMs);
-    }
-    void OnTimer(UINT_PTR)
-    {
-        KillTimer(kLaterTimer);
-        const std::function<void()> action = std::move(m_action);
-        if (action)
-            action();
-    }
-
-private:
-    std::function<void()> m_action;
-
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CLaterAction, CWnd)
-    ON_WM_TIMER()
-END_MESSAGE_MAP()
 
 class CHmiDriver : public CSmokeStepDriver {
 public:

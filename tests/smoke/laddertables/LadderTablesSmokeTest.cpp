@@ -6,6 +6,7 @@
 // then I03 on after 500 ms" set with clicks and keys, OK; the simulation
 // started from the toolbar shows Q02 switching I03. Pictures of every stage
 // land in the test-picture folder for a person to look at.
+#include "smoke/support/CLaterAction.h"
 #include "smoke/support/DropDownKeys.h"
 #include "smoke/support/FocusedModalDialog.h"
 #include "smoke/support/LadderProgramFile.h"
@@ -90,41 +91,9 @@ void ChooseEntry(CWnd* dialog, int id, int index)
     Note(PressDown(index));
 }
 
-const UINT_PTR kLaterTimer = 1;
-const UINT kLaterMs = 100;
 const int kCategoryT = 7;        // the category list's entry of T
 const int kQ02 = 1;              // the record's output list: Q01 first
 const int kI03 = 2;              // the record's input list: I01 first
-
-// Does an action a moment later from a timer of its own: a click that opens
-// a modal dialog returns only when the dialog ends, so the step that
-// arranges it returns first and the next steps run inside the dialog.
-class CLaterAction : public CWnd {
-public:
-    void Arm(std::function<void()> action)
-    {
-        m_action = std::move(action);
-        if (!m_hWnd)
-            CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
-        SetTimer(kLaterTimer, kLaterMs);
-    }
-    void OnTimer(UINT_PTR)
-    {
-        KillTimer(kLaterTimer);
-        const std::function<void()> action = std::move(m_action);
-        if (action)
-            action();
-    }
-
-private:
-    std::function<void()> m_action;
-
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CLaterAction, CWnd)
-    ON_WM_TIMER()
-END_MESSAGE_MAP()
 
 class CTablesDriver : public CSmokeStepDriver {
 public:

@@ -103,6 +103,42 @@ TEST_F(HmiScreenEditTest, AGlyphPairStaysInItsLine)
     EXPECT_EQ(m_text[32], ' ');
 }
 
+TEST_F(HmiScreenEditTest, RoomForAnInlineFieldTakesSplitPairsAndEveryFieldOfTheLine)
+{
+    struct Case {
+        const char* what;
+        std::string before;   // line 1
+        int column;           // of the new field
+        int width;
+        const char* after;
+    } const cases[] = {
+        {"pair before the first cell", "ab\xFF\x05xyz         ", 3, 5, "ab  xyz         "},
+        {"pair from the last cell", "ab      \xFF\x05    xy", 4, 5, "ab          " "  xy"},
+        {"pair after the field stays", "         \xFF\x05     ", 4, 5, "         \xFF\x05     "},
+        {"field far from the cursor", "\xF2I01 abc        ", 10, 4, "     abc        "},
+        {"two fields", "\xF2I01\xF2T01_ text  ", 12, 4, "          text  "},
+        {"marker in column 14 stays", "              \xF2T", 0, 4, "              \xF2T"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Put(1, 0, c.before);
+        CHmiScreenEdit edit = Edit();
+        edit.RemoveGlyphsSplitByField(16 + c.column, c.width);
+        edit.RemoveInlineFieldsOfLine(1);
+        EXPECT_EQ(Line(1), c.after) << c.what;
+        EXPECT_EQ(Line(0), std::string(16, ' ')) << c.what;
+    }
+}
+
+TEST_F(HmiScreenEditTest, AWholeLineFieldIsWrittenFromTheLinesFirstCell)
+{
+    Put(2, 0, "old text here   ");
+    Edit().WriteLineField(2, 0xF0, 'T', 0x1F, '1');
+    EXPECT_EQ(Line(2), "\xF0T1F 1xt here   ");
+    Edit().WriteLineField(3, 0xF1, 'I', 0x0C, ' ');
+    EXPECT_EQ(Line(3), "\xF1I0C            ");
+}
+
 TEST_F(HmiScreenEditTest, OnlyPrintableKeysIndexTheCharacterPalette)
 {
     EXPECT_EQ(CHmiScreenEdit::TypedEntry(0x60), '0' - 32);   // numeric pad 0

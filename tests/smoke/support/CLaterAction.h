@@ -1,0 +1,18 @@
+#pragma once
+// Does an action a moment later from a timer of its own: a click that opens
+// a modal dialog returns only when the dialog ends, so the step that
+// arranges it returns first and the next steps run inside the dialog.
+#include "ui/CWnd.h"
+
+#include <functional>
+
+class CLaterAction : public CWnd {
+public:
+    void Arm(std::function<void()> action);
+    void OnTimer(UINT_PTR nIDEvent);
+
+private:
+    std::function<void()> m_action;
+
+    DECLARE_MESSAGE_MAP()
+};
