@@ -116,8 +116,8 @@ public:
     void BuildBlockParamPage(char prefix, char kind, int number) override;
     // Main-menu line 1: the parameter list on the first timer; line 4:
     // every data register with its value.
-    void OpenParamListPage();
-    void ShowDataRegisterList();
+    void OpenParamListPage() override;
+    void ShowDataRegisterList() override;
     // The value cells of the shown page with a newly chosen mode's defaults,
     // and the record's default bytes once the mode is confirmed (index 0
     // for element 1).
