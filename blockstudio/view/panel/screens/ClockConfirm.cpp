@@ -1,6 +1,7 @@
 // OK on the two clock pages: the date and time edited there, and the
 // summer-time rule, go to the linked relay.
 #include "view/CTamblePCView.h"
+#include "view/panel/screens/SummerRuleCells.h"
 
 #include "protocol/CRelayProtocol.h"
 
@@ -10,10 +11,6 @@ const int kValueEditing = 10;
 const int kYearTensCell = 20;
 const int kRuleModeCell = 16;
 const int kUserRule = 3;
-const int kRuleValues = 5;
-// The first cell of each of the rule's five two-digit values, in the
-// rule's order, as the summer-time page shows them.
-const int kRuleValueCells[kRuleValues] = {30, 41, 46, 57, 62};
 const int kOffPageCursor = 64;       // below the four visible lines
 
 } // namespace
@@ -48,8 +45,8 @@ void CTamblePCView::ConfirmSummerTimeEdit()
     CPanelState& panel = m_Panel;
     m_SysSettings.m_nSummerTimeMode = panel.HmiEditDigit(kRuleModeCell);
     if (m_SysSettings.m_nSummerTimeMode == kUserRule) {
-        for (int v = 0; v < kRuleValues; ++v) {
-            const int cell = kRuleValueCells[v];
+        for (int v = 0; v < SummerRuleCells::kValues; ++v) {
+            const int cell = SummerRuleCells::kValueCell[v];
             m_SysSettings.m_nSummerTimeRule[kUserRule - 1][v] =
                 panel.HmiEditDigit(cell) * 10 + panel.HmiEditDigit(cell + 1);
         }
