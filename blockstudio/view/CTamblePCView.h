@@ -67,6 +67,13 @@ class CMainFrame;
 class CItemBase;
 class CLink;
 class CSplitBlock;
+class CAQ;
+class CAnalogCompare;
+class CCounter;
+class CDR;
+class CRTC;
+class CTimer;
+class PanelParamEdit;
 class CTamblePCDoc;
 class CTitleBlockDlg;
 struct CRelayStatus;
@@ -1382,6 +1389,32 @@ public:
     // family) and number n.
     void CreateOperandSource(const char* prefix, int type, int family, int n);
     CPoint NewSourcePosition();
+
+    // ---- Edits applied from the panel (view/panel/editing) ----
+    // OK on a parameter page: the field under the cursor, read back from
+    // the page, goes into m_pPanelItem (a constant, its input's wires
+    // removed, or the operand that then feeds the input); the edit ends,
+    // unless the operand names nothing: it is marked 'x' and stays open.
+    void ApplyBlockParamEdit();
+    bool ApplyFunctionBlockParamEdit(PanelParamEdit& edit);
+    // OK on a register of the data-register list: its line is applied as
+    // the register's page would be; the list stays as shown.
+    void ApplyDataRegisterEdit();
+    // OK on the HMI message's value being edited: the marker or value field
+    // under the cursor goes into the marker or the block the field names.
+    void ApplyHmiValueEdit();
+    enum class HmiApply { NotFound, Marker, Value, Ended };
+    HmiApply ApplyHmiField(const CHMI& hmi);
+    HmiApply SetHmiMarker(const char* text);
+    HmiApply ApplyHmiValueField(const char* text);
+    HmiApply ApplyHmiOperand(CItemBase& block, int input, int markCell);
+    void FeedHmiConstant(CItemBase& block, int input);
+    HmiApply ApplyHmiTimerField(CTimer& timer, int n);
+    HmiApply ApplyHmiCounterField(CCounter& counter, int z);
+    HmiApply ApplyHmiCompareField(CAnalogCompare& compare, int z);
+    HmiApply ApplyHmiRegisterField(CDR& dr);
+    HmiApply ApplyHmiOutputField(CAQ& output);
+    void ApplyHmiClockField(CRTC& rtc, int z);
 
     // ---- The block picture of program editing (view/panel/blockpages) ----
     // The shown block in cells 0-63: frame, sources of its inputs, name,

@@ -21,6 +21,8 @@ const int kLineCells = CPanelState::kLineCells;
 const int kStatusDisplay = 1;
 const int kMenuPage = 2;
 const int kValueEditing = 10;
+const int kRegisterSelected = 1;
+const int kFieldSelected = 2;
 const int kMenuPointer = 309;
 const int kMaskedDigit = 289;
 const int kPromptDigit = 4;          // the edit digits of LCD cells 4-7
@@ -54,10 +56,12 @@ void CTamblePCView::PanelKeyOk()
         ShowStatusScreen();
         return;
     }
-    // The HMI value being edited is applied by the block editing of the
-    // panel; OK does nothing else meanwhile.
-    if (statusDisplay && panel.HmiValueEditing())
+    if (statusDisplay && panel.HmiValueEditing()) {
+        ApplyHmiValueEdit();
+        if (CTamblePCDoc* document = GetDocument())
+            document->SetModifiedFlag(TRUE);
         return;
+    }
     if (statusDisplay && m_bPanelPasswordPrompt && m_nPanelEditState == kValueEditing) {
         CheckPromptPassword();
         return;
@@ -276,9 +280,16 @@ void CTamblePCView::ConfirmPanelPage()
     case 13:
         ConfirmDisplayOption();
         break;
+    case 2:
+        if (m_nPanelEditState == kFieldSelected)
+            ApplyBlockParamEdit();
+        break;
+    case 4:
+        if (m_nPanelEditState == kRegisterSelected)
+            ApplyDataRegisterEdit();
+        break;
     default:
-        // Program editing (1), a block's parameter page (2) and a data
-        // register's value (4) are confirmed by the panel's block editing.
+        // Program editing (1) is confirmed by the panel's program editing.
         break;
     }
 }
