@@ -5,8 +5,10 @@
 
 #include "blockstudio/support/BlockClicks.h"
 #include "blocks/BlockTypes.h"
+#include "blocks/CHMI.h"
 #include "fbd_sim_tool_ids.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,36 @@ TEST_F(ForceOperand, IoStatusClickForcesAndFollowsOnlyAnAcceptedForce)
     CHeadlessBackend::ClickButton(&window, IDC_IOS_M_FIRST + 2);
     EXPECT_EQ(m_view->m_anMState[1], 0);
     EXPECT_FALSE(dynamic_cast<CLampButton*>(window.GetDlgItem(IDC_IOS_M_FIRST + 2))->IsOn());
+}
+
+// OK on an HMI message's marker field sets the marker and forces it on the
+// monitored relay; a name that is no marker's never reaches the frame.
+TEST_F(ForceOperand, AnHmiMarkerFieldForcesOnlyAMarkersOwnName)
+{
+    const struct {
+        const char* name;
+        int frames;
+    } cases[] = {{"M05", 1}, {"M0G", 0}, {"M\x01" "5", 0}};
+    auto& hmi = Add<CHMI>(BlockType::Hmi, "H01");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Add(BlockType::Marker, c.name);
+        std::memset(hmi.m_chText, ' ', sizeof hmi.m_chText);
+        hmi.m_chText[0] = char(0xF1);
+        std::memcpy(hmi.m_chText + 1, c.name, 3);
+        CPanelState& panel = m_view->m_Panel;
+        panel.DisplayMode() = 1;
+        panel.HmiMessageNumber() = 1;
+        panel.HmiValueEditing() = 1;
+        panel.HmiMarkerValue() = 1;
+        panel.LcdCursor() = 2;
+        const int before = Count("CW");
+        m_view->PanelKeyOk();
+        EXPECT_EQ(Count("CW") - before, c.frames);
+        EXPECT_EQ(Item(c.name).m_nValue, c.frames);
+        if (c.frames)
+            EXPECT_EQ(Payloads().back(), "CWM051");
+    }
 }
 
 } // namespace
