@@ -10,6 +10,8 @@
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CDR.h"
 #include "blocks/function/CPID.h"
+#include "blocks/function/CPWM.h"
+#include "blocks/OperandReference.h"
 #include "blocks/function/CRTC.h"
 #include "blocks/function/CTimer.h"
 #include "diagram/DiagramLookup.h"
@@ -163,6 +165,28 @@ TEST_F(PanelEditApply, OtherPagesStoreTheirFieldsAsShown)
     EXPECT_FLOAT_EQ(compare.m_fReference, 1.5f);
     EXPECT_EQ(SourceOf("B003", 3), "");
     EXPECT_EQ(SourceOf("B003", 2), "I01");
+}
+
+TEST_F(PanelEditApply, APwmFieldGoesToTheChannelThePageShows)
+{
+    auto& pwm = Add<CPWM>(BlockType::Pwm, "P01");
+    pwm.m_nKind = CPWM::kPulseWidthKind;
+    pwm.m_nStage = 3;   // the channel last chosen, not the one shown
+    pwm.m_nPeriod[3] = 9;
+    Show(pwm);
+    ASSERT_EQ(Panel().LcdCell(21), CharToGlyph('1'));
+    Write(37, "00250");
+    OkOnField(39);
+    EXPECT_EQ(pwm.m_nPeriod[0], 250);
+    EXPECT_EQ(pwm.m_nPeriodSource[0], kSourceConstant);
+    EXPECT_EQ(pwm.m_nPeriod[3], 9);
+
+    Write(21, "5");     // a channel stepped to and not yet confirmed
+    Write(53, " V02 ");
+    OkOnField(55);
+    EXPECT_EQ(pwm.m_nWidth[4], 2);
+    EXPECT_EQ(pwm.m_nWidthSource[4], kSourceV);
+    EXPECT_EQ(pwm.m_nStage, 3);
 }
 
 TEST_F(PanelEditApply, ARegistersLineOfTheListIsStoredAndTheListStays)
