@@ -141,6 +141,12 @@ public:
     // two-letter operand's number goes to m_nParsedNumber.
     int ParseLcdOperand(int first, int count);
 
+    // ---- Keys Delete, Select and Escape (view/panel/keys) -------------------
+    // Delete: on the LCD program editor the cell or vertical link under the
+    // cursor, with the second function the row (asked first); on an element
+    // page with the second function, the element's reset (asked first).
+    void PanelKeyDelete() override;
+
     // ---- HMI messages (view/panel/hmi) -------------------------------------
     // Screen n, or the next active one from n in the direction (1 up, else
     // down), or the status page past the ends.
