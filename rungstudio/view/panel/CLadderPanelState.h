@@ -117,6 +117,9 @@ public:
     // again; and the number of the operand last read back from the LCD.
     int m_bAltField = 0;
     int m_nParsedNumber = 0;
+    // The element name cells the reset question keeps (Delete with the
+    // second function on an element page).
+    int m_anSavedCoil[4] = {};
 
     // Simulated inputs. The terminals' and key inputs' states are the run
     // state's (m_IState, m_XState, m_ZState, m_QState, m_YState).

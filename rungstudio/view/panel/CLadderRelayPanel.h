@@ -114,9 +114,16 @@ public:
     // outside its kind's table, leaves the box alone and the cursor where
     // it was.
     void BuildBlockParamPage(char prefix, char kind, int number) override;
-    // Main-menu line 1: the parameter list on the first timer; line 4:
-    // every data register with its value.
+    // The element's labelled page in the LCD's first four lines: its name,
+    // one label and value a row. PI, AR and MX show their two pages in turn,
+    // one a call; H, L, P and other letters, and a number outside the kind's
+    // table, leave the page blank and the cursor where it was.
+    void BuildBlockEditPage(char prefix, char kind, int number);
+    // Main-menu line 1: the parameter list on the first timer; line 2: the
+    // labelled page of the first timer; line 4: every data register with its
+    // value.
     void OpenParamListPage() override;
+    void OpenParamEditPage() override;
     void ShowDataRegisterList() override;
     // The value cells of the shown page with a newly chosen mode's defaults,
     // and the record's default bytes once the mode is confirmed (index 0
@@ -133,6 +140,12 @@ public:
     // (dd.dd) or 6 digits, or an operand name; 0 for none. A T, C or
     // two-letter operand's number goes to m_nParsedNumber.
     int ParseLcdOperand(int first, int count);
+
+    // ---- Keys Delete, Select and Escape (view/panel/keys) -------------------
+    // Delete: on the LCD program editor the cell or vertical link under the
+    // cursor, with the second function the row (asked first); on an element
+    // page with the second function, the element's reset (asked first).
+    void PanelKeyDelete() override;
 
     // ---- HMI messages (view/panel/hmi) -------------------------------------
     // Screen n, or the next active one from n in the direction (1 up, else

@@ -13,12 +13,13 @@ const int kYearsInCentury = 100;
 PanelClockTime PcClockTime()
 {
     const CTime now = CWallClock::Get().Now();
-    return {now.GetYear(), now.GetMonth(), now.GetDay(), now.GetDayOfWeek() - 1, now.GetHour(), now.GetMinute()};
+    return {now.GetYear(), now.GetMonth(), now.GetDay(), now.GetDayOfWeek() - 1, now.GetHour(), now.GetMinute(),
+            now.GetSecond()};
 }
 
 PanelClockTime RelayClockTime()
 {
     const bool yearValid = g_nRtcYear >= 0 && g_nRtcYear < kYearsInCentury;
     return {yearValid ? kCentury + g_nRtcYear : -1, g_nRtcMonth, g_nRtcDay, g_nRtcWeekday, g_nRtcHour,
-            g_nRtcMinute};
+            g_nRtcMinute, g_nRtcSecond};
 }

@@ -9,6 +9,7 @@ struct PanelClockTime {
     int weekday = 0;     // 0 Sunday to 6
     int hour = 0;
     int minute = 0;
+    int second = 0;
 };
 
 PanelClockTime PcClockTime();

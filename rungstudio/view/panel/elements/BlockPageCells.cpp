@@ -134,16 +134,16 @@ void BlockPageCells::PutDecimalField(int row, int column, const char* text)
     At(row, column + 4) = LcdGlyph::Blank;
 }
 
-void BlockPageCells::PutAnalogSource(int row, BYTE type, BYTE value)
+void BlockPageCells::PutAnalogSource(int row, BYTE type, BYTE value, int column)
 {
     if ((type & 0xF0) < 0xA0) {
         char digits[8];
         std::snprintf(digits, sizeof digits, "%.2X%.2X", type, value);
-        PutDecimalField(row, 5, digits);
+        PutDecimalField(row, column, digits);
         return;
     }
-    PutText(row, 5, OperandTypeName(type & 0x0F).c_str());
-    PutHex(row, 7, value);
+    PutText(row, column, OperandTypeName(type & 0x0F).c_str());
+    PutHex(row, column + 2, value);
 }
 
 void BlockPageCells::PutHundredths(int row, int value)

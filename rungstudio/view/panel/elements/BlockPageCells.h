@@ -40,8 +40,9 @@ public:
     // A four-character program-code text: dd.dd when it is a number, else
     // the operand's name and a blank.
     void PutDecimalField(int row, int column, const char* text);
-    // The comparator's analog source: volts of two BCD bytes, or an operand.
-    void PutAnalogSource(int row, BYTE type, BYTE value);
+    // The comparator's analog source from the column: volts of two BCD
+    // bytes, or an operand.
+    void PutAnalogSource(int row, BYTE type, BYTE value, int column = 5);
     // A value as dd.dd at (row, 5) to (row, 9) of "%.4d".
     void PutHundredths(int row, int value);
     // The first cell at or after (row, column) that is neither blank nor a

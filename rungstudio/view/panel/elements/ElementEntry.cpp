@@ -1,5 +1,6 @@
-// The main menu's ways into the element pages: the parameter list, which
-// starts on the first timer, and the list of every data register.
+// The main menu's ways into the element pages: the parameter list and the
+// labelled page, which both start on the first timer, and the list of every
+// data register.
 #include "view/panel/CLadderRelayPanel.h"
 
 #include "view/CQM5LADDERView.h"
@@ -49,6 +50,15 @@ void CLadderRelayPanel::OpenParamListPage()
     BuildBlockParamPage(' ', 'T', 1);
     v.m_nLcdCursor = kNameLetterCell;
     v.m_nCursorGlyph = v.m_anLcdGlyph[kNameLetterCell];
+}
+
+void CLadderRelayPanel::OpenParamEditPage()
+{
+    CQM5LADDERView& v = m_view;
+    v.m_nLcdCursor = 0;
+    v.m_nPanelEdit = kElementPageEdit;
+    BuildBlockEditPage(' ', 'T', 1);
+    v.m_nCursorGlyph = v.m_anLcdGlyph[v.m_nLcdCursor];
 }
 
 void CLadderRelayPanel::ShowDataRegisterList()

@@ -56,6 +56,23 @@ FourValues Pid(const CLadderRunState& run, int number)
     return {{s.nResult, s.nSetValue, s.nProcessValue, s.nSampleTime}};
 }
 
+PidTuning PidTuningOf(const CLadderRunState& run, int number)
+{
+    const SPidState& s = run.m_PidState[number - 1];
+    return {s.nGain, s.nIntegralTime, s.nDerivativeTime};
+}
+
+RampSteps RampStepsOf(const CLadderRunState& run, int number)
+{
+    const SRampState& s = run.m_RampState[number - 1];
+    return {s.nP4, s.nP5, s.fScale, s.nP7};
+}
+
+int MuxSelected(const CLadderRunState& run, int number)
+{
+    return run.m_MuxState[number - 1].nResult;
+}
+
 ShiftValues Shift(const CLadderRunState& run)
 {
     return {run.m_ShiftState.bEnable, run.m_ShiftState.nPosition};

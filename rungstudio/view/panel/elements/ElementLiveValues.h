@@ -46,6 +46,24 @@ FourValues Mux(const CLadderRunState& run, int number);
 FourValues Ramp(const CLadderRunState& run, int number);
 FourValues Pid(const CLadderRunState& run, int number);
 
+// The values the second page of a labelled PI, AR or MX page shows: the
+// PID's tuning, the ramp's further steps and its scale, the multiplexer's
+// last two values. `selected` is the multiplexer's chosen value.
+struct PidTuning {
+    int gain;
+    int integralTime;
+    int derivativeTime;
+};
+PidTuning PidTuningOf(const CLadderRunState& run, int number);
+struct RampSteps {
+    int p4;
+    int p5;
+    float scale;
+    int p7;
+};
+RampSteps RampStepsOf(const CLadderRunState& run, int number);
+int MuxSelected(const CLadderRunState& run, int number);
+
 struct ShiftValues {
     int active;
     int position;

@@ -8,6 +8,7 @@
 #include "view/panel/PanelClockTime.h"
 #include "view/panel/elements/ElementLiveValues.h"
 #include "view/panel/elements/ElementPageGlyphs.h"
+#include "view/panel/elements/EditPageKinds.h"
 
 #include "document/CQM5LADDERDoc.h"
 #include "operands/OperandCodes.h"
@@ -278,3 +279,135 @@ int Shift(BlockPage& page)
 }
 
 } // namespace BlockPageKinds
+
+namespace {
+
+// Two BCD bytes as two two-digit numbers from (row, column), the separator
+// between them.
+void PutBcdTime(BlockPageCells& cells, int row, int column, BYTE first, BYTE second, int separator)
+{
+    cells.PutText(row, column, Format2(BcdToBinary(first)).Left(2).c_str());
+    cells.At(row, column + 2) = separator;
+    cells.PutText(row, column + 3, Format2(BcdToBinary(second)).Left(2).c_str());
+}
+
+void PutLabelledWeekday(EditPage& page, int day, int row, int column)
+{
+    page.panel.WriteLangGlyphPair(day, Cell(row, column), Cell(row, column + 1));
+}
+
+// Row 1 of a running clock's labelled page: the relay's clock while
+// linked, else the PC's.
+void PutLabelledLiveClock(EditPage& page, int mode)
+{
+    const PanelClockTime now = page.view.m_bLinked ? RelayClockTime() : PcClockTime();
+    BlockPageCells& cells = page.cells;
+    const CString hour = Format2(now.hour % 100).Left(2);
+    const CString minute = Format2(now.minute % 100).Left(2);
+    if (mode == kDateMode) {
+        cells.PutText(1, 4, Format2((now.year % 100 + 100) % 100).Left(2).c_str());
+        cells.At(1, 6) = LcdGlyph::Point;
+        cells.PutText(1, 7, Format2(now.month % 100).Left(2).c_str());
+        cells.At(1, 9) = LcdGlyph::Point;
+        cells.PutText(1, 10, Format2(now.day % 100).Left(2).c_str());
+        return;
+    }
+    const int time = mode == kSecondsMode ? 5 : 7;
+    PutLabelledWeekday(page, now.weekday, 1, mode == kSecondsMode ? 2 : 4);
+    cells.PutText(1, time, hour.c_str());
+    cells.At(1, time + 2) = LcdGlyph::Colon;
+    cells.PutText(1, time + 3, minute.c_str());
+    if (mode == kSecondsMode) {
+        cells.At(1, time + 5) = LcdGlyph::Colon;
+        cells.PutText(1, time + 6, Format2(now.second % 100).Left(2).c_str());
+    }
+}
+
+void PutHundredthsFrom(BlockPageCells& cells, int row, int column, int value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%.4d", value);
+    cells.PutDecimalField(row, column, text);
+}
+
+} // namespace
+
+namespace EditPageKinds {
+
+int Compare(EditPage& page)
+{
+    const BYTE* r = page.view.m_CompareTable.Record(page.number);
+    if (!r)
+        return -1;
+    BlockPageCells& cells = page.cells;
+    const int mode = r[1] >> 4;
+    if (mode == 0)
+        return PutNoParameters(page, "G");
+    PutName(cells, "G", page.number);
+    const bool twoValues = mode < kComparedModes;
+    PutLabel(cells, 1, "Ax");
+    PutLabel(cells, 3, "G");
+    if (twoValues)
+        PutLabel(cells, 2, "Ay");
+    // The values start a column further left than on the block.
+    constexpr int kValueColumn = 4;
+    if (page.live) {
+        const ElementLive::CompareValues values = ElementLive::Compare(page.view, page.number);
+        PutHundredthsFrom(cells, 1, kValueColumn, values.first);
+        if (twoValues)
+            PutHundredthsFrom(cells, 2, kValueColumn, values.second);
+        PutHundredthsFrom(cells, 3, kValueColumn, values.reference);
+    } else {
+        cells.PutAnalogSource(1, r[6], r[4], kValueColumn);
+        if (twoValues)
+            cells.PutAnalogSource(2, r[7], r[5], kValueColumn);
+        const BYTE reference[3] = {r[2], r[3], r[8]};
+        cells.PutDecimalField(3, kValueColumn, FormatProgramOperand(reference, 4, kProgramCodeForm).c_str());
+    }
+    for (int row = 1; row <= 3; ++row) {
+        if (row != 2 || twoValues)
+            cells.At(row, 9) = kVoltUnit;
+    }
+    return -1;
+}
+
+int Clock(EditPage& page)
+{
+    const BYTE* r = page.view.m_RtcTable.Record(page.number);
+    if (!r)
+        return -1;
+    BlockPageCells& cells = page.cells;
+    const int mode = r[1] >> 4;
+    if (mode == 0)
+        return PutNoParameters(page, "R");
+    PutName(cells, "R", page.number);
+    cells.PutText(2, 0, "ON");
+    if (mode != kSecondsMode)
+        cells.PutText(3, 0, "OFF");
+    if (mode == 1 || mode == 2) {
+        PutLabelledWeekday(page, r[2] % 7, 2, 4);
+        PutLabelledWeekday(page, r[3] % 7, 3, 4);
+        PutBcdTime(cells, 2, 7, r[4], r[5], LcdGlyph::Colon);
+        PutBcdTime(cells, 3, 7, r[6], r[7], LcdGlyph::Colon);
+    } else if (mode == kDateMode) {
+        // The month and the day, one above the other.
+        char date[8];
+        std::snprintf(date, sizeof date, "%.2d%.2d", BcdToBinary(r[2]) % 100, BcdToBinary(r[3]) % 100);
+        cells.PutText(2, 4, CString(date).Left(2).c_str());
+        cells.At(2, 6) = LcdGlyph::Point;
+        cells.PutText(3, 4, date + 2);
+        cells.At(3, 6) = LcdGlyph::Point;
+        PutBcdTime(cells, 2, 7, r[4], r[5], LcdGlyph::Point);
+        PutBcdTime(cells, 3, 7, r[6], r[7], LcdGlyph::Point);
+    } else if (mode == kSecondsMode) {
+        PutLabelledWeekday(page, r[3] % 7, 0, 8);
+        PutBcdTime(cells, 3, 5, r[4], r[5], LcdGlyph::Colon);
+        cells.At(3, 10) = LcdGlyph::Colon;
+        cells.PutText(3, 11, Format2(BcdToBinary(r[7])).Left(2).c_str());
+    }
+    if (page.live && mode <= kSecondsMode)
+        PutLabelledLiveClock(page, mode);
+    return kNameCursor;
+}
+
+} // namespace EditPageKinds

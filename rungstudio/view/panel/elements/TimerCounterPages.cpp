@@ -1,5 +1,6 @@
-// The timer's and the counter's block pages.
+// The timer's and the counter's pages, drawn as blocks and labelled.
 #include "view/panel/elements/BlockPageKinds.h"
+#include "view/panel/elements/EditPageKinds.h"
 
 #include "view/CQM5LADDERView.h"
 #include "view/panel/elements/ElementLiveValues.h"
@@ -178,3 +179,81 @@ int Counter(BlockPage& page)
 }
 
 } // namespace BlockPageKinds
+
+namespace EditPageKinds {
+
+int Timer(EditPage& page)
+{
+    const BYTE* r = page.view.m_TimerTable.Record(page.number);
+    if (!r)
+        return -1;
+    BlockPageCells& cells = page.cells;
+    const int mode = r[1] >> 4;
+    const int base = r[1] & 0x0F;
+    if (mode == 0)
+        return PutNoParameters(page, "T");
+    PutName(cells, "T", page.number);
+    PutLabel(cells, 2, "T");
+    if (page.live) {
+        const ElementLive::TimerValues values = ElementLive::Timer(page.view, page.number);
+        PutLiveTimerRow(cells, 1, values.current, base);
+        PutLiveTimerRow(cells, 2, values.preset, base);
+        // The current value's row has no unit.
+        cells.PutText(1, 9, "   ");
+    } else {
+        const BYTE preset[3] = {r[2], r[3], r[6]};
+        const CString t = FormatProgramOperand(preset, 4, kProgramCodeForm);
+        PutTimerValue(cells, 2, t, base, !t.IsEmpty() && t[0] >= '0' && t[0] <= '9', "Min");
+    }
+    cells.PutText(2, 9, base == kHundredthsBase || base == kTenthsBase ? "Sec" : "Min");
+    return kNameCursor;
+}
+
+int Counter(EditPage& page)
+{
+    const BYTE* r = page.view.m_CounterTable.Record(page.number);
+    if (!r)
+        return -1;
+    BlockPageCells& cells = page.cells;
+    const int mode = r[1] >> 4;
+    if (mode == 0)
+        return PutNoParameters(page, "C");
+    PutName(cells, "C", page.number);
+    if (mode > kGateTimeMode)
+        return -1;
+    PutLabel(cells, 2, "C");
+    const ElementLive::CounterValues values = ElementLive::Counter(page.view, page.number);
+    if (mode < kGateTimeMode) {
+        if (page.live) {
+            cells.PutText(1, 4, Format6(values.count).Left(6).c_str());
+            cells.PutText(2, 4, Format6(values.preset).Left(6).c_str());
+        } else {
+            const BYTE preset[3] = {r[2], r[3], r[8]};
+            cells.PutText(2, 4, FormatProgramOperand(preset, 6, kProgramCodeForm).Left(6).c_str());
+        }
+        return -1;
+    }
+    PutLabel(cells, 1, "T");
+    cells.At(2, 2) = LcdGlyph::UpperLimit;
+    PutLabel(cells, 3, "C");
+    cells.At(3, 2) = LcdGlyph::LowerLimit;
+    if (page.live) {
+        const CString gate = Format4(values.gateElapsed);
+        cells.PutText(1, 4, gate.Left(2).c_str());
+        cells.At(1, 6) = LcdGlyph::Point;
+        cells.PutText(1, 7, gate.Mid(2, 2).c_str());
+        cells.PutText(2, 4, Format6(values.onThreshold).Left(6).c_str());
+        cells.PutText(3, 4, Format6(values.offThreshold).Left(6).c_str());
+        return -1;
+    }
+    const BYTE gate[3] = {r[8], r[9], page.view.m_CounterExtra[page.number - 1]};
+    cells.PutDecimalField(1, 4, FormatProgramOperand(gate, 4, kProgramCodeForm).c_str());
+    cells.PutText(1, 9, "Sec");
+    const BYTE on[3] = {r[2], r[3], r[6]};
+    const BYTE off[3] = {r[4], r[5], r[7]};
+    cells.PutText(2, 4, FormatProgramOperand(on, 6, kProgramCodeForm).Left(6).c_str());
+    cells.PutText(3, 4, FormatProgramOperand(off, 6, kProgramCodeForm).Left(6).c_str());
+    return -1;
+}
+
+} // namespace EditPageKinds

@@ -1,6 +1,7 @@
 // The element pages as the panel draws them: the parameter list's first
 // page, and a running timer's page at two moments, redrawn from its live
-// value; saved to the test-picture folder to be looked at.
+// value, and the labelled pages of the first timer and of a PID; saved to
+// the test-picture folder to be looked at.
 #include "rungstudio/view/panel/RelayPanelFixture.h"
 
 #include "support/TestPictures.h"
@@ -65,6 +66,24 @@ TEST_F(ElementPagePictures, ParameterListAndARunningTimer)
     const int later = DrawAndSave("ladder_element_t01_live_later.png");
     EXPECT_NE(early, later) << "the page follows the running value";
     EXPECT_EQ(m_view->m_anLcdGlyph[16 + 6], LcdGlyph::FirstDigit + 8);
+}
+
+TEST_F(ElementPagePictures, LabelledPagesOfATimerAndAPid)
+{
+    LayOut(0, false);
+    m_view->m_nPanelPage = 3;
+    BYTE* timer = m_view->m_TimerTable.Record(1);
+    timer[1] = 0x22, timer[2] = 0x01, timer[3] = 0x23, timer[6] = 0;
+    m_pages->OpenParamEditPage();
+    const int timerDots = DrawAndSave("ladder_element_edit_t01.png");
+    EXPECT_GT(timerDots, 0);
+    BYTE* pid = m_view->m_PidTable.Record(1);
+    pid[15] = 0x01, pid[16] = 0x23;
+    m_pages->BuildBlockEditPage(' ', 'I', 1);
+    m_pages->BuildBlockEditPage(' ', 'I', 1);
+    // As the keys that build the page do: the cursor shows the new glyph.
+    m_view->m_nCursorGlyph = m_view->m_anLcdGlyph[m_view->m_nLcdCursor];
+    EXPECT_NE(DrawAndSave("ladder_element_edit_pi01_second.png"), timerDots);
 }
 
 } // namespace
