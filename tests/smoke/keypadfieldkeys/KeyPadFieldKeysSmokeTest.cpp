@@ -1,8 +1,8 @@
 // BlockStudio under a private X server, driven with the mouse on the
 // emulated relay while simulating: H01 shows timer T01's preset as a field;
 // clicks on Select put the field cursor on it and start editing it, Right
-// and Left move along its digits and Escape leaves it; pictured for a
-// person to judge.
+// and Left move along its digits, Up raises one and Escape leaves it;
+// pictured for a person to judge.
 #include "blockstudio/support/PanelKeyPoint.h"
 #include "blockstudio/support/PlacedBlocks.h"
 #include "smoke/support/DrivenBlockStudio.h"
@@ -31,6 +31,7 @@ namespace {
 
 const int kSelectKey = 1;
 const int kEscapeKey = 2;
+const int kUpKey = 4;
 const int kLeftKey = 6;
 const int kRightKey = 7;
 
@@ -38,6 +39,8 @@ struct Observed {
     BOOL clicked = TRUE;
     std::vector<int> cursors;   // after Select, Select, Right, Left
     int fieldEdited = 0;        // the second Select started editing
+    int digitBeforeUp = 0;      // the glyph of the digit under the cursor
+    int digitAfterUp = 0;
     int fieldLeft = 0;          // Escape left the field
     std::vector<std::string> pictures;
 };
@@ -117,9 +120,15 @@ protected:
             return TRUE;
         case 8:
             Seen().cursors.push_back(view->m_Panel.LcdCursor());
-            ClickKey(*view, kEscapeKey);
+            Seen().digitBeforeUp = view->m_Panel.m_nCursorSavedGlyph;
+            ClickKey(*view, kUpKey);
             return TRUE;
         case 9:
+            Seen().digitAfterUp = view->m_Panel.m_nCursorSavedGlyph;
+            SaveScreen("blockstudio-keypad-field-up.png", Seen().pictures);
+            ClickKey(*view, kEscapeKey);
+            return TRUE;
+        case 10:
             if (!view->m_Panel.HmiValueEditing())
                 ++Seen().fieldLeft;
             SaveScreen("blockstudio-keypad-field-left.png", Seen().pictures);
@@ -143,7 +152,7 @@ protected:
 
 using KeyPadFieldKeysSmokeTest = XvfbSmokeTest;
 
-TEST_F(KeyPadFieldKeysSmokeTest, SelectRightLeftAndEscapeWorkOnAnHmiField)
+TEST_F(KeyPadFieldKeysSmokeTest, SelectRightLeftUpAndEscapeWorkOnAnHmiField)
 {
     ExpectCleanDrivenRun<CFieldKeysDriver>("blockstudio-keypad-field-keys");
     const Observed& seen = Seen();
@@ -152,6 +161,7 @@ TEST_F(KeyPadFieldKeysSmokeTest, SelectRightLeftAndEscapeWorkOnAnHmiField)
     EXPECT_EQ(seen.cursors[2], seen.cursors[1] + 1) << "Right moves one digit";
     EXPECT_EQ(seen.cursors[3], seen.cursors[1]) << "Left comes back";
     EXPECT_EQ(seen.fieldEdited, 1);
+    EXPECT_EQ(seen.digitAfterUp - seen.digitBeforeUp, 1) << "Up raises the digit under the cursor";
     EXPECT_EQ(seen.fieldLeft, 1);
-    EXPECT_EQ(seen.pictures.size(), 4u);
+    EXPECT_EQ(seen.pictures.size(), 5u);
 }
