@@ -1,17 +1,11 @@
-/* Ids of BlockStudio's link dialogs: passwords, station ID, clock, display
- * language and options, with their texts; the Link Com Port, device address
- * and station search dialogs both editors show are in common_link_dialog_ids.h. */
+/* Ids of BlockStudio's link dialogs: station ID, display language and
+ * options, with their texts; the Link Com Port, device address, station
+ * search, password and clock dialogs both editors show are in
+ * common_link_dialog_ids.h. */
 #ifndef FBD_LINK_DIALOG_IDS_H
 #define FBD_LINK_DIALOG_IDS_H
 
 #include "common_link_dialog_ids.h"
-
-/* ---- Password dialogs -------------------------------------------------- */
-#define IDD_PASSWORD_CHANGE       751
-#define IDD_NEW_PASSWORD          779
-#define IDC_PASSWORD_OLD          1275
-#define IDC_PASSWORD_NEW          1276
-#define IDC_NEW_PASSWORD          1324
 
 /* ---- Set ID: the station and the relay's system settings -------------- */
 #define IDD_SET_ID                579
@@ -43,22 +37,6 @@
 #define IDC_SETID_MARKER_GROUP    1327
 #define IDC_SETID_MARKER_TEXT     1302
 
-/* ---- Set RTC: the relay's clock and daylight-saving rule --------------- */
-#define IDD_SET_RTC               752
-#define IDC_SETRTC_WEEKDAY        1006
-#define IDC_SETRTC_YEAR           1009
-#define IDC_SETRTC_MINUTE         1013
-#define IDC_SETRTC_DAY            1014
-#define IDC_SETRTC_MONTH          1015
-#define IDC_SETRTC_DST_MODE       1269
-#define IDC_SETRTC_RULE1          1270  /* the user rule: month, week, day, month, week */
-#define IDC_SETRTC_RULE2          1271
-#define IDC_SETRTC_RULE3          1272
-#define IDC_SETRTC_RULE4          1273
-#define IDC_SETRTC_RULE5          1274
-#define IDC_SETRTC_HOUR           1278
-#define IDC_SETRTC_NOW            1424
-
 /* ---- Language of the relay's display ----------------------------------- */
 #define IDD_MODULE_LANGUAGE       756
 #define IDC_LANGUAGE_FIRST        1285  /* nine radio buttons 1285-1293: languages 1-8, further */
@@ -72,10 +50,6 @@
 #define IDS_STATUS_ONLINE         62238 /* " ONLINE" */
 #define IDS_LINKED                62430 /* shown when a relay linked */
 #define IDS_MARKER_SCAN_GROUP     62449 /* the markers scanned, with the group's number */
-#define IDS_SETRTC_SUNDAY         62600 /* 62600-62606: Sunday to Saturday */
-#define IDS_SETRTC_DST_OFF        62610 /* 62610-62613: the daylight-saving modes */
-#define IDS_SETRTC_JANUARY        62620 /* 62620-62631: January to December */
-#define IDS_SETRTC_WEEK_FIRST     62640 /* 62640-62644: the weeks of a month */
 #define IDS_LANGUAGE_CHARSET_FIRST 62650 /* 62650-62652: the LCD character sets */
 
 #endif /* FBD_LINK_DIALOG_IDS_H */

@@ -5,6 +5,8 @@
 #define RUNGSTUDIO_LINK_IDS_H
 
 /* Device commands of the view. */
+#define ID_LADDER_SET_RTC           32814
+#define ID_LADDER_PASSWORD          32816
 #define ID_LADDER_MODULE_LANGUAGE   32817
 #define ID_LADDER_OPTION_MASK       32884
 #define ID_LADDER_SYSTEM_SETTINGS   32818

@@ -2,6 +2,9 @@
 
 namespace {
 const int kDaysBeforeMonth[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+const int kDaysInWeek = 7;
+// 1 January 2000, year 0, was a Saturday.
+const int kWeekdayOffset = 20;
 } // namespace
 
 BOOL IsLeapYear(int year)
@@ -22,4 +25,12 @@ int CountLeapDays(int year)
 int DaysBeforeMonth(int month)
 {
     return month >= 1 && month <= 12 ? kDaysBeforeMonth[month - 1] : kDaysBeforeMonth[12];
+}
+
+int DayOfWeek(int year, int month, int day)
+{
+    int days = CountLeapDays(year) % kDaysInWeek + DaysBeforeMonth(month) + year % kDaysInWeek + kWeekdayOffset;
+    if (month > 2 && IsLeapYear(year))
+        ++days;
+    return (days + day - 1) % kDaysInWeek;
 }

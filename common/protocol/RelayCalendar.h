@@ -11,3 +11,6 @@ BOOL IsLeapYear(int year);
 int CountLeapDays(int year);
 // Days of the year before the month (1-12).
 int DaysBeforeMonth(int month);
+// The weekday (0 = Sunday) of a date of the relay's clock; year 0 began on
+// a Saturday.
+int DayOfWeek(int year, int month, int day);

@@ -28,6 +28,9 @@
 #include "protocol/CLadderRelayProtocol.h"
 
 #include "dialogs/CLadderMessageDlg.h"
+#include "dialogs/link/CNewPasswordDlg.h"
+#include "dialogs/link/CPasswordChangeDlg.h"
+#include "dialogs/link/CSetRTCDlg.h"
 #include "dialogs/hmi/CLcdPicturePainter.h"
 #include "toolwindows/CToolWindowView.h"
 #include "gdi/CBitmap.h"
@@ -270,6 +273,17 @@ public:
     // The system settings dialog (32818); after OK its station number is
     // the one every request carries, shown in the status bar.
     void OnSystemSettings();
+    // Set RTC (32814): the relay's clock and daylight-saving rule in the
+    // view's modeless dialog, made anew by each command.
+    void OnSetRtc();
+    CSetRTCDlg m_RtcDlg;
+    // Password (32816): the change dialog for a relay with a password, the
+    // new password dialog for one without; modeless, made anew by each
+    // command. Enabled while linked and neither reading nor writing.
+    void OnPassword();
+    void OnUpdatePassword(CCmdUI* pCmdUI);
+    CNewPasswordDlg m_NewPasswordDlg;
+    CPasswordChangeDlg m_ChangePasswordDlg;
 
     // ---- Run-mode commands (view/link/RunModeCommands.cpp) -------------------
     // Run (32779): the simulation when not linked, monitoring when linked.

@@ -6,6 +6,7 @@
 #include "dialogs/link/CModuleLanguageDlg.h"
 #include "dialogs/link/COptionMaskDlg.h"
 #include "dialogs/link/CSetRTCDlg.h"
+#include "dialogs/link/DeviceDialogCommands.h"
 
 #include "document/CTamblePCDoc.h"
 #include "protocol/RelayCalendar.h"
@@ -15,9 +16,6 @@
 #include "fbd_link_dialog_ids.h"
 
 namespace {
-const int kDaysInWeek = 7;
-// 1 January 2000, year 0, was a Saturday.
-const int kWeekdayOffset = 20;
 // The option word's place among the device data kept with the program (DR216).
 const int kOptionMaskEntry = 15;
 // The language dialog in this editor's library: three character sets.
@@ -27,28 +25,14 @@ const LanguageDialogLayout kLanguageDialogLayout = { IDD_MODULE_LANGUAGE, IDC_LA
 
 int CTamblePCView::DayOfWeek(int year, int month, int day)
 {
-    int days = CountLeapDays(year) % kDaysInWeek + DaysBeforeMonth(month) + year % kDaysInWeek + kWeekdayOffset;
-    if (month > 2 && IsLeapYear(year))
-        ++days;
-    return (days + day - 1) % kDaysInWeek;
+    return ::DayOfWeek(year, month, day);
 }
 
 void CTamblePCView::OnSetRtc()
 {
     if (m_bSimulating)
         OnSimulator();
-    if (m_dlgSetRtc.m_hWnd)
-        m_dlgSetRtc.DestroyWindow();
-    m_dlgSetRtc.m_pView = this;
-    m_dlgSetRtc.Create(CSetRTCDlg::IDD);
-    CRect viewRect;
-    GetWindowRect(&viewRect);
-    CRect rect;
-    m_dlgSetRtc.GetWindowRect(&rect);
-    m_dlgSetRtc.SetWindowPos(nullptr, viewRect.left + viewRect.Width() / 2 - rect.Width() / 2,
-                             viewRect.top + viewRect.Height() / 2 - rect.Height() / 3, 0, 0,
-                             SWP_NOSIZE | SWP_NOZORDER);
-    m_dlgSetRtc.ShowWindow(SW_SHOW);
+    OpenClockDialog(m_dlgSetRtc, m_LinkedView, *this);
 }
 
 void CTamblePCView::OnUpdateSetRtc(CCmdUI* pCmdUI)

@@ -95,8 +95,12 @@ void PlaceButton(CWnd* button, int x, int y, CSize size)
 
 void CQM5LADDERView::OnDraw(CDC* pDC)
 {
-    if (CQM5LADDERDoc* doc = GetDocument(); doc && doc->m_bBadDstData)
+    // A program file whose daylight-saving rule was broken asks for the rule
+    // once; the flag goes first, so the dialog's own painting opens no second.
+    if (CQM5LADDERDoc* doc = GetDocument(); doc && doc->m_bBadDstData) {
         doc->m_bBadDstData = FALSE;
+        OnSetRtc();
+    }
     if (m_bPanelMode)
         DrawPanelScreen(pDC);
     else if (m_nRowFormat == 0)

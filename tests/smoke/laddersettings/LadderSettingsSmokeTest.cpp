@@ -4,8 +4,11 @@
 // the Stop button clicked, then the system settings dialog opened from the
 // Relay menu by clicks: a new station typed, the signed register range and
 // the first 32 M markers chosen, OK clicked. The relay gets the five
-// frames and the status bar shows the new station. The pictures land in
-// the test-picture folder for a person to look at.
+// frames and the status bar shows the new station. Then Set RTC and
+// Password from the Relay menu: the clock dialog shows the relay's clock
+// and its OK sets it, the password dialog for a relay without one opens
+// and is cancelled. The pictures land in the test-picture folder for a
+// person to look at.
 #include "smoke/support/FocusedModalDialog.h"
 #include "smoke/support/LadderProgramFile.h"
 #include "smoke/support/ScreenPictures.h"
@@ -28,6 +31,7 @@
 #include "protocol/CRelayProtocol.h"
 #include "relay/CTestRelay.h"
 #include "relay/CTestRelayMemory.h"
+#include "common_link_dialog_ids.h"
 #include "rungstudio_ids.h"
 #include "rungstudio_link_ids.h"
 
@@ -56,6 +60,12 @@ struct Observed {
     int markerRange = -1;
     int signedValues = -1;
     std::vector<std::string> settingFrames;
+    BOOL clockSeen = FALSE;
+    int clockHour = -1;
+    int clockWrites = 0;
+    BOOL passwordSeen = FALSE;
+    BOOL passwordClosed = FALSE;
+    BOOL passwordMarkedChanged = FALSE;
     std::vector<std::string> pictures;
 };
 
@@ -208,8 +218,54 @@ protected:
             }
             view->UpdateWindow();
             SaveScreen("rungstudio-system-settings-done.png", Seen().pictures);
-            return Finish(main);
+            m_click.Click([main] { Seen().menuClicked = Seen().menuClicked && WxClickMenuTitle(main, "Relay"); });
+            break;
         }
+        case 9:
+            m_click.Click([main] {
+                Seen().menuClicked = Seen().menuClicked && WxClickMenuItem(main, "Relay", "Set RTC...");
+            });
+            break;
+        case 10: {
+            CDialog& clock = view->m_RtcDlg;
+            if (!clock.GetSafeHwnd() || !clock.IsWindowVisible())
+                return Wait(main);
+            Seen().clockSeen = TRUE;
+            Seen().clockHour = int(clock.GetDlgItemInt(IDC_SETRTC_HOUR));
+            SaveScreen("rungstudio-set-rtc.png", Seen().pictures);
+            CWnd* ok = clock.GetDlgItem(IDOK);
+            WxClickAt(ok, Middle(ok));
+            break;
+        }
+        case 11:
+            if (view->m_RtcDlg.IsWindowVisible())
+                return Wait(main);
+            Seen().clockWrites = Relay()->RequestCount("BWR010");
+            m_click.Click([main] { Seen().menuClicked = Seen().menuClicked && WxClickMenuTitle(main, "Relay"); });
+            break;
+        case 12:
+            m_click.Click([main] {
+                Seen().menuClicked = Seen().menuClicked && WxClickMenuItem(main, "Relay", "Password...");
+            });
+            break;
+        case 13: {
+            CDialog& password = view->m_NewPasswordDlg;
+            if (!password.GetSafeHwnd() || !password.IsWindowVisible())
+                return Wait(main);
+            Seen().passwordSeen = TRUE;
+            SaveScreen("rungstudio-new-password.png", Seen().pictures);
+            CWnd* cancel = password.GetDlgItem(IDCANCEL);
+            WxClickAt(cancel, Middle(cancel));
+            break;
+        }
+        case 14:
+            if (view->m_NewPasswordDlg.IsWindowVisible())
+                return Wait(main);
+            Seen().passwordClosed = TRUE;
+            // The command marks the program changed; closing asks nothing.
+            Seen().passwordMarkedChanged = view->GetDocument()->IsModified();
+            view->GetDocument()->SetModifiedFlag(FALSE);
+            return Finish(main);
         }
         ++m_nPhase;
         return TRUE;
@@ -328,6 +384,12 @@ TEST(LadderSettingsSmokeTest, RunStopAndTheSystemSettingsByClicks)
     EXPECT_EQ(seen.signedValues, 1);
     EXPECT_EQ(seen.markerRange, 2);
     EXPECT_EQ(seen.settingFrames, std::vector<std::string>({"IW", "SW", "SWM", "SWU", "XW"}));
-    EXPECT_EQ(seen.pictures.size(), 3u);
+    EXPECT_TRUE(seen.clockSeen);
+    EXPECT_EQ(seen.clockHour, 14);   // the test relay's clock
+    EXPECT_EQ(seen.clockWrites, 1);
+    EXPECT_TRUE(seen.passwordSeen);
+    EXPECT_TRUE(seen.passwordClosed);
+    EXPECT_TRUE(seen.passwordMarkedChanged);
+    EXPECT_EQ(seen.pictures.size(), 5u);
     std::system(("rm -rf '" + dir + "'").c_str());
 }

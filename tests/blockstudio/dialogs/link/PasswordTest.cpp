@@ -83,7 +83,7 @@ TEST_F(PasswordTest, TheNewPasswordIsSentAndKeptWithFfffMeaningNone)
         SCOPED_TRACE(c.typed);
         CDocument document;
         CNewPasswordDlg dialog;
-        dialog.m_pProgram = &m_program;
+        dialog.m_pProgramPassword = &m_program.m_nProgramPassword;
         dialog.m_pDocument = &document;
         const size_t before = PasswordsSent().size();
 
@@ -99,7 +99,7 @@ TEST_F(PasswordTest, TheNewPasswordIsSentAndKeptWithFfffMeaningNone)
 TEST_F(PasswordTest, AChangeSendsTheOldThenTheNewPasswordWhichTheProgramKeeps)
 {
     CPasswordChangeDlg dialog;
-    dialog.m_pProgram = &m_program;
+    dialog.m_pProgramPassword = &m_program.m_nProgramPassword;
 
     EXPECT_FALSE(TypeAndOk(dialog, { { IDC_PASSWORD_OLD, "1234" }, { IDC_PASSWORD_NEW, "ffff" } }));
 
@@ -116,14 +116,14 @@ TEST_F(PasswordTest, ARefusedNewPasswordLeavesTheProgramsPasswordInBothDialogs)
     HasPassword(false);
     CDocument document;
     CNewPasswordDlg created;
-    created.m_pProgram = &m_program;
+    created.m_pProgramPassword = &m_program.m_nProgramPassword;
     created.m_pDocument = &document;
     EXPECT_FALSE(TypeAndOk(created, { { IDC_NEW_PASSWORD, "2222" } }));
     EXPECT_EQ(m_program.m_nProgramPassword, 0x1111);
     EXPECT_FALSE(document.IsModified());
 
     CPasswordChangeDlg changed;
-    changed.m_pProgram = &m_program;
+    changed.m_pProgramPassword = &m_program.m_nProgramPassword;
     EXPECT_FALSE(TypeAndOk(changed, { { IDC_PASSWORD_NEW, "3333" } }));
     EXPECT_EQ(m_program.m_nProgramPassword, 0x1111);
 
@@ -131,7 +131,7 @@ TEST_F(PasswordTest, ARefusedNewPasswordLeavesTheProgramsPasswordInBothDialogs)
     HasPassword(true);
     m_relay.SetReply("PA1234", "0");
     CPasswordChangeDlg again;
-    again.m_pProgram = &m_program;
+    again.m_pProgramPassword = &m_program.m_nProgramPassword;
     EXPECT_FALSE(TypeAndOk(again, { { IDC_PASSWORD_OLD, "1234" }, { IDC_PASSWORD_NEW, "4444" } }));
     EXPECT_EQ(m_program.m_nProgramPassword, 0x1111);
     EXPECT_EQ(m_messages, std::vector<std::string>(3, kPasswordError));
@@ -142,7 +142,7 @@ TEST_F(PasswordTest, ARefusedOldPasswordIsReportedAndTheDialogCloses)
     m_relay.SetReply("PA", "1");
     m_program.m_nProgramPassword = 0x1111;
     CPasswordChangeDlg dialog;
-    dialog.m_pProgram = &m_program;
+    dialog.m_pProgramPassword = &m_program.m_nProgramPassword;
 
     EXPECT_FALSE(TypeAndOk(dialog, { { IDC_PASSWORD_OLD, "9999" }, { IDC_PASSWORD_NEW, "2222" } }));
 
@@ -155,7 +155,7 @@ TEST_F(PasswordTest, AFailedExchangeKeepsTheChangeDialogOpen)
 {
     m_relay.InjectFault("PA", CTestRelay::Fault::Silence, -1);
     CPasswordChangeDlg dialog;
-    dialog.m_pProgram = &m_program;
+    dialog.m_pProgramPassword = &m_program.m_nProgramPassword;
 
     EXPECT_TRUE(TypeAndOk(dialog, { { IDC_PASSWORD_OLD, "1234" }, { IDC_PASSWORD_NEW, "2222" } }));
     EXPECT_EQ(m_program.m_nProgramPassword, 0);
@@ -165,7 +165,7 @@ TEST_F(PasswordTest, ARelayWithoutPasswordDisablesTheOldPasswordAndTakesTheNewOn
 {
     HasPassword(false);
     CPasswordChangeDlg dialog;
-    dialog.m_pProgram = &m_program;
+    dialog.m_pProgramPassword = &m_program.m_nProgramPassword;
     BOOL oldEnabled = TRUE;
     OnDialog(CPasswordChangeDlg::IDD, [&](CDialog& shown) {
         oldEnabled = shown.GetDlgItem(IDC_PASSWORD_OLD)->IsWindowEnabled();

@@ -3,14 +3,15 @@
 // on the relay's clock and OK writes the clock (and, for newer firmware, the
 // rule) to the relay; offline it shows the PC's clock and OK keeps the rule
 // with the program. Dates are corrected while they are typed. Modeless; the
-// view keeps one.
+// view keeps one and gives it the view's link side, which holds the rule
+// among its system settings.
 #include "protocol/CRelayProtocol.h"
 
 #include "core/CTime.h"
 #include "ui/CDialog.h"
 #include "ui/controls/CComboBox.h"
 
-class CTamblePCView;
+class CLinkedView;
 
 class CSetRTCDlg : public CDialog {
 public:
@@ -36,7 +37,7 @@ public:
     // year); the weekday follows the date.
     void CheckDay();
 
-    CTamblePCView* m_pView = nullptr;
+    CLinkedView* m_pView = nullptr;
     // Where the PC's time comes from (tests set their own clock).
     CTime (*m_pfnNow)() = CTime::GetCurrentTime;
 

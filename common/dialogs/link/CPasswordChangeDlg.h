@@ -10,7 +10,6 @@
 #include "ui/CDialog.h"
 
 class CPasswordExchange;
-class CProgramDiagram;
 
 class CPasswordChangeDlg : public CDialog {
 public:
@@ -26,7 +25,7 @@ public:
     CString m_strOld;
     CString m_strNew;
     int m_bHasPassword = 0;
-    CProgramDiagram* m_pProgram = nullptr;   // takes the new password
+    int* m_pProgramPassword = nullptr;   // the program's, takes the new password
 
 private:
     void ReadStation();

@@ -1,12 +1,12 @@
 #include "dialogs/link/CSetRTCDlg.h"
 
-#include "view/CTamblePCView.h"
-
+#include "link/CLinkedView.h"
 #include "protocol/RelayCalendar.h"
 
 #include "ui/DDX.h"
+#include "ui/controls/CEdit.h"
 
-#include "fbd_link_dialog_ids.h"
+#include "common_link_dialog_ids.h"
 
 #include <iterator>
 
@@ -23,6 +23,13 @@ const int kFixedRules[2][CSetRTCDlg::RULE_VALUES] = {{2, 0, 0, 9, 0}, {2, 2, 1, 
 const int kDigits = 2;
 const float kSettingsAbove = 2.5f;
 const int kDaysInWeek = 7;
+// The view's settings: the mode, then the rules of modes 1-3, five values each.
+const int kModeSetting = 0;
+
+int* RuleOfMode(int settings[CLinkedView::SYSTEM_SETTING_COUNT], int mode)
+{
+    return settings + kModeSetting + 1 + (mode - 1) * CSetRTCDlg::RULE_VALUES;
+}
 
 int DaysInMonth(int month, int year)
 {
@@ -83,12 +90,14 @@ BOOL CSetRTCDlg::OnInitDialog()
     CDialog::OnInitDialog();
     for (int nID : kDateEdits)
         static_cast<CEdit*>(GetDlgItem(nID))->LimitText(kDigits);
-    if (m_pView->m_bLinked)
+    if (m_pView->IsLinked())
         ShowRelayClock();
     else
         ShowPcClock();
-    m_nDstMode = m_pView->m_SysSettings.m_nSummerTimeMode;
-    if (m_pView->m_bMonitoring)
+    int settings[CLinkedView::SYSTEM_SETTING_COUNT];
+    m_pView->GetSystemSettings(settings);
+    m_nDstMode = settings[kModeSetting];
+    if (m_pView->IsMonitoring())
         GetDlgItem(IDC_SETRTC_DST_MODE)->EnableWindow(FALSE);
     ShowDstRule();
     UpdateData(FALSE);
@@ -98,10 +107,13 @@ BOOL CSetRTCDlg::OnInitDialog()
 void CSetRTCDlg::ShowRelayClock()
 {
     CRelayProtocol::ReadClock();
-    if (m_pView->m_fFirmwareVersion > kSettingsAbove) {
+    if (m_pView->GetFirmwareVersion() > kSettingsAbove) {
         CRelayProtocol::ReadSystemSettingsN();
     } else {
-        m_pView->m_SysSettings.m_nSummerTimeMode = DST_OFF;
+        int settings[CLinkedView::SYSTEM_SETTING_COUNT];
+        m_pView->GetSystemSettings(settings);
+        settings[kModeSetting] = DST_OFF;
+        m_pView->SetSystemSettings(settings);
         GetDlgItem(IDC_SETRTC_DST_MODE)->EnableWindow(FALSE);
     }
     for (int nID : kDateEdits)
@@ -150,10 +162,12 @@ void CSetRTCDlg::ShowDstRule()
     }
     if (m_nDstMode < 1 || m_nDstMode > DST_USER)
         return;
-    const int* record = m_pView->m_SysSettings.m_nSummerTimeRule[m_nDstMode - 1];
+    int settings[CLinkedView::SYSTEM_SETTING_COUNT];
+    m_pView->GetSystemSettings(settings);
+    const int* record = RuleOfMode(settings, m_nDstMode);
     for (int n = 0; n < RULE_VALUES; ++n)
         m_nDstRule[n] = record[n] - kRuleValueOffset[n];
-    EnableRuleCombos(m_nDstMode == DST_USER && !m_pView->m_bMonitoring);
+    EnableRuleCombos(m_nDstMode == DST_USER && !m_pView->IsMonitoring());
 }
 
 void CSetRTCDlg::ApplyDstMode(BOOL enableUserRule)
@@ -199,7 +213,7 @@ void CSetRTCDlg::CheckDay()
     const int length = DaysInMonth(m_nMonth, m_nYear);
     if (m_nDay > length)
         m_nDay = m_nMonth == 2 ? length : 30;
-    m_cbWeekday.SetCurSel(CTamblePCView::DayOfWeek(m_nYear, m_nMonth, m_nDay));
+    m_cbWeekday.SetCurSel(DayOfWeek(m_nYear, m_nMonth, m_nDay));
 }
 
 void CSetRTCDlg::OnChangeMonth()
@@ -260,12 +274,15 @@ void CSetRTCDlg::OnChangeMinute()
 
 void CSetRTCDlg::StoreDstRule()
 {
-    CSysSettings& settings = m_pView->m_SysSettings;
-    settings.m_nSummerTimeMode = m_nDstMode;
-    if (m_nDstMode != DST_USER)
-        return;
-    for (int n = 0; n < RULE_VALUES; ++n)
-        settings.m_nSummerTimeRule[DST_USER - 1][n] = m_nDstRule[n] + kRuleValueOffset[n];
+    int settings[CLinkedView::SYSTEM_SETTING_COUNT];
+    m_pView->GetSystemSettings(settings);
+    settings[kModeSetting] = m_nDstMode;
+    if (m_nDstMode == DST_USER) {
+        int* record = RuleOfMode(settings, DST_USER);
+        for (int n = 0; n < RULE_VALUES; ++n)
+            record[n] = m_nDstRule[n] + kRuleValueOffset[n];
+    }
+    m_pView->SetSystemSettings(settings);
 }
 
 void CSetRTCDlg::OnOK()
@@ -279,7 +296,7 @@ void CSetRTCDlg::OnOK()
     g_nRtcYear = m_nYear;
     g_nRtcMonth = m_nMonth;
     g_nRtcDay = m_nDay;
-    if (m_pView->m_bLinked)
+    if (m_pView->IsLinked())
         CRelayProtocol::WriteClock();
     EndDialog(IDOK);
 }

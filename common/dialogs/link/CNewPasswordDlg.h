@@ -8,7 +8,6 @@
 #include "ui/CDialog.h"
 
 class CDocument;
-class CProgramDiagram;
 
 class CNewPasswordDlg : public CDialog {
 public:
@@ -24,7 +23,7 @@ public:
 
     CString m_strPassword;
     CDocument* m_pDocument = nullptr;
-    CProgramDiagram* m_pProgram = nullptr;
+    int* m_pProgramPassword = nullptr;   // the program's, takes the new password
 
 private:
     CHexDigitsEdit m_editPassword;

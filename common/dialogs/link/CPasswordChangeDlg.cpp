@@ -2,14 +2,12 @@
 
 #include "dialogs/CMessageDlg.h"
 #include "dialogs/link/PasswordExchange.h"
-#include "diagram/CProgramDiagram.h"
 #include "protocol/RelayCommandTable.h"
 #include "protocol/RelayReply.h"
 
 #include "ui/DDX.h"
 
-#include "fbd_link_dialog_ids.h"
-#include "fbd_transfer_ids.h"
+#include "common_link_dialog_ids.h"
 
 CPasswordChangeDlg::CPasswordChangeDlg(CWnd* pParent)
     : CDialog(IDD, pParent)
@@ -61,8 +59,8 @@ void CPasswordChangeDlg::ReadPasswordState()
 
 void CPasswordChangeDlg::TakePassword(int password)
 {
-    if (m_pProgram)
-        m_pProgram->m_nProgramPassword = password;
+    if (m_pProgramPassword)
+        *m_pProgramPassword = password;
 }
 
 void CPasswordChangeDlg::OnOK()

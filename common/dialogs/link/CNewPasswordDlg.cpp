@@ -1,12 +1,11 @@
 #include "dialogs/link/CNewPasswordDlg.h"
 
 #include "dialogs/link/PasswordExchange.h"
-#include "diagram/CProgramDiagram.h"
 
 #include "ui/DDX.h"
 #include "ui/docview/CDocument.h"
 
-#include "fbd_link_dialog_ids.h"
+#include "common_link_dialog_ids.h"
 
 CNewPasswordDlg::CNewPasswordDlg(CWnd* pParent)
     : CDialog(IDD, pParent)
@@ -40,8 +39,8 @@ void CNewPasswordDlg::OnOK()
         EndDialog(IDCANCEL);
         return;
     }
-    if (m_pProgram)
-        m_pProgram->m_nProgramPassword = password;
+    if (m_pProgramPassword)
+        *m_pProgramPassword = password;
     if (m_pDocument)
         m_pDocument->SetModifiedFlag();
     EndDialog(IDOK);
