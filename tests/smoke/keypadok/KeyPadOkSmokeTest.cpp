@@ -1,9 +1,9 @@
 // BlockStudio under a private X server, driven with the mouse on the
-// emulated relay's Escape and OK keys: the menu's first line opens program
-// editing at Q01, the parameters line the program's timer, the clock line
-// the clock page (Escape returns to its line), and the run/stop page starts
-// the simulation; pictured for a person to judge. The menu lines are chosen
-// by placing the cursor where the Down key would have moved it.
+// emulated relay's keys: the menu's first line opens program editing at Q01,
+// the parameters line the program's timer, the clock line the clock page
+// (Escape returns to its line); on the password page Select, Up and OK set
+// 0001, which then refuses the first line; the run/stop page starts the
+// simulation; pictured for a person to judge.
 #include "blockstudio/support/PanelKeyPoint.h"
 #include "blockstudio/support/PlacedBlocks.h"
 #include "smoke/support/DrivenBlockStudio.h"
@@ -28,8 +28,13 @@
 
 namespace {
 
+const int kSelectKey = 1;
 const int kEscapeKey = 2;
 const int kOkKey = 3;
+const int kUpKey = 4;
+const int kDownKey = 5;
+const int kClockLine = 8;
+const int kPasswordLine = 10;
 
 struct Observed {
     BOOL clicked = TRUE;
@@ -37,6 +42,8 @@ struct Observed {
     int timerPage = 0;
     int clockPage = 0;
     int clockLine = 0;
+    int passwordSet = 0;
+    int lockNotice = 0;
     int running = 0;
     std::vector<std::string> pictures;
 };
@@ -58,22 +65,38 @@ void ClickKey(CTamblePCView& view, int key)
     Note(WxMoveMouseTo(&view, client) && WxClickAt(&view, client));
 }
 
-// The main menu's cursor on the line, as the Down key leaves it.
-void PointAtLine(CTamblePCView& view, int line)
-{
-    view.m_Panel.LcdCursor() = 16 * line;
-    view.m_Panel.MainMenuFirstLine() = line < 4 ? 0 : line - 3;
-}
-
 class CKeyPadOkDriver : public CNewProgramDriver {
 public:
     CKeyPadOkDriver() : CNewProgramDriver("key pad OK smoke test") {}
 
 protected:
-    BOOL RunProgramStep(int step, CMainFrame& main, CTamblePCView* view) override
+    // One key click a step: the keys a stage queued go first, then the
+    // next stage runs.
+    BOOL RunProgramStep(int, CMainFrame& main, CTamblePCView* view) override
+    {
+        if (!m_keys.empty()) {
+            ClickKey(*view, m_keys.front());
+            m_keys.erase(m_keys.begin());
+            return TRUE;
+        }
+        return RunStage(++m_stage, main, view);
+    }
+
+    void FinishSteps(CTamblePCView* view) override
+    {
+        if (view && view->m_bSimulating)
+            view->OnSimulator();
+        if (view)
+            view->GetDocument()->SetModifiedFlag(FALSE);
+    }
+
+private:
+    void Press(std::vector<int> keys) { m_keys = std::move(keys); }
+
+    BOOL RunStage(int stage, CMainFrame& main, CTamblePCView* view)
     {
         CPanelState& panel = view->m_Panel;
-        switch (step) {
+        switch (stage) {
         case 1:
             view->GetDocument()->m_nModuleCode = 0x00;
             PlaceBlock(*view, BlockType::Input, "I01", 120, 120);
@@ -86,48 +109,61 @@ protected:
             PlaceBlock(*view, BlockType::Timer, "B001", 260, 120);
             if (PinIndexOf(*view, "B001", "1") >= 0)
                 view->ConnectPins(PinIndexOf(*view, "I01", "0"), PinIndexOf(*view, "B001", "1"));
-            ClickKey(*view, kEscapeKey);   // the main menu
+            Press({kEscapeKey, kOkKey});   // the main menu; line 0: program editing
             return TRUE;
         case 3:
-            ClickKey(*view, kOkKey);       // line 0: program editing
-            return TRUE;
-        case 4:
             if (panel.MenuState() == 1 && view->m_pPanelItem && view->m_pPanelItem->m_strName == "Q01")
                 ++Seen().programEditing;
             SaveScreen("blockstudio-keypad-ok-program-editing.png", Seen().pictures);
-            ClickKey(*view, kEscapeKey);
+            Press({kEscapeKey, kDownKey, kOkKey});   // line 1: the parameters of B001
             return TRUE;
-        case 5:
-            PointAtLine(*view, 1);
-            ClickKey(*view, kOkKey);       // the parameters of B001
-            return TRUE;
-        case 6:
+        case 4:
             if (panel.MenuState() == 2 && view->m_pPanelItem && view->m_pPanelItem->m_strName == "B001")
                 ++Seen().timerPage;
             SaveScreen("blockstudio-keypad-ok-timer-page.png", Seen().pictures);
-            ClickKey(*view, kEscapeKey);
+            Press({kEscapeKey});
             return TRUE;
-        case 7:
-            PointAtLine(*view, 8);
-            ClickKey(*view, kOkKey);       // the clock page
+        case 5:
+            Press(std::vector<int>(kClockLine - panel.LcdCursor() / 16, kDownKey));   // the menu's cursor counts whole lines
+            m_keys.push_back(kOkKey);   // the clock page
             return TRUE;
-        case 8:
+        case 6:
             if (panel.MenuState() == 9 && panel.LcdCell(12) == 333)
                 ++Seen().clockPage;
             SaveScreen("blockstudio-keypad-ok-clock.png", Seen().pictures);
-            ClickKey(*view, kEscapeKey);
+            Press({kEscapeKey});
+            return TRUE;
+        case 7:
+            if (panel.MenuState() == 0 && panel.LcdCursor() == 16 * kClockLine)
+                ++Seen().clockLine;
+            // The password page: Select starts editing, Up sets the last
+            // digit, OK stores 0001.
+            Press({kDownKey, kDownKey, kOkKey, kSelectKey, kUpKey, kOkKey});
+            return TRUE;
+        case 8:
+            if (view->m_nProgramPassword == 1)
+                ++Seen().passwordSet;
+            SaveScreen("blockstudio-keypad-ok-password.png", Seen().pictures);
+            Press({kEscapeKey});
             return TRUE;
         case 9:
-            if (panel.MenuState() == 0 && panel.LcdCursor() == 16 * 8)
-                ++Seen().clockLine;
-            PointAtLine(*view, 2);
-            ClickKey(*view, kOkKey);       // the run/stop page
+            Press(std::vector<int>(kPasswordLine, kUpKey));
+            m_keys.push_back(kOkKey);   // line 0, now locked
             return TRUE;
         case 10:
-            SaveScreen("blockstudio-keypad-ok-run-stop.png", Seen().pictures);
-            ClickKey(*view, kOkKey);       // its first choice
+            // The notice goes at the next tick of its timer; the menu staying
+            // is what shows the line was refused.
+            if (panel.MenuState() == 0)
+                ++Seen().lockNotice;
+            SaveScreen("blockstudio-keypad-ok-locked.png", Seen().pictures);
+            view->m_nProgramPassword = 0;   // the run/stop line is not refused
+            Press({kDownKey, kDownKey, kOkKey});   // line 2: the run/stop page
             return TRUE;
         case 11:
+            SaveScreen("blockstudio-keypad-ok-run-stop.png", Seen().pictures);
+            Press({kOkKey});   // its first choice
+            return TRUE;
+        case 12:
             if (view->m_bSimulating && panel.MenuState() == 0)
                 ++Seen().running;
             SaveScreen("blockstudio-keypad-ok-running.png", Seen().pictures);
@@ -137,13 +173,8 @@ protected:
         }
     }
 
-    void FinishSteps(CTamblePCView* view) override
-    {
-        if (view && view->m_bSimulating)
-            view->OnSimulator();
-        if (view)
-            view->GetDocument()->SetModifiedFlag(FALSE);
-    }
+    std::vector<int> m_keys;
+    int m_stage = 0;
 };
 
 }  // namespace
@@ -159,6 +190,8 @@ TEST_F(KeyPadOkSmokeTest, OkOpensTheMenusPagesAndStartsTheRun)
     EXPECT_EQ(seen.timerPage, 1);
     EXPECT_EQ(seen.clockPage, 1);
     EXPECT_EQ(seen.clockLine, 1);
+    EXPECT_EQ(seen.passwordSet, 1) << "Select, Up and OK on the password page store 0001";
+    EXPECT_EQ(seen.lockNotice, 1);
     EXPECT_EQ(seen.running, 1);
-    EXPECT_EQ(seen.pictures.size(), 5u);
+    EXPECT_EQ(seen.pictures.size(), 7u);
 }
