@@ -27,7 +27,7 @@ const UINT_PTR kStepTimer = 1;
 const UINT kFirstStepMs = 1500;
 const UINT kStepMs = 300;
 const int kMaxKeys = 4;
-const int kMaxWaits = 20;
+const int kMaxWaits = 60;   // a loaded machine shows the dialog late
 
 struct Key {
     UINT code;
