@@ -1508,6 +1508,9 @@ public:
     void DescendToInputSource();
     void AscendToFedBlock();
     bool MoveOnBlockParamPage(int right);
+    // The parameter list's next block (or the one before), wrapping at
+    // either end, becomes the panel block.
+    void StepParamBlockList(int forward);
     void MoveParamFieldCursor(int right);
     void MoveOnDataRegisterPage(int right);
     // The operand family or number the glyph of the cell shows, into

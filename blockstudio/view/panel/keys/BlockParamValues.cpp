@@ -77,8 +77,15 @@ bool CTamblePCView::StepBlockParamPage(int up)
     if ((m_bSimulating || m_bMonitoring) && !m_bPanelCursorMode)
         return false;
     CPanelState& panel = m_Panel;
-    if (m_nPanelEditState == 0 && m_bPanelCursorMode)
+    if (m_nPanelEditState == 0 && m_bPanelCursorMode) {
+        // On the block selector Up shows the list's next block, Down the one
+        // before; elsewhere the key only repaints.
+        if (panel.LcdCursor() == 0 && m_pPanelItem) {
+            StepParamBlockList(up);
+            BuildBlockParamPage(m_pPanelItem, -1, -1);
+        }
         return true;
+    }
     if (!m_pPanelItem || (m_nPanelEditState != 0 && m_bPanelCursorMode))
         return false;
     const int cursor = panel.LcdCursor();

@@ -253,13 +253,7 @@ bool CTamblePCView::MoveOnBlockParamPage(int right)
         return false;
     CPanelState& panel = m_Panel;
     if (panel.LcdCursor() == 0 && !m_bParamFromProgram) {
-        if (!m_anParamBlocks.empty()) {
-            const int count = int(m_anParamBlocks.size());
-            m_nParamBlockPos = ((m_nParamBlockPos + (right ? 1 : -1)) % count + count) % count;
-            const int index = m_anParamBlocks[m_nParamBlockPos];
-            if (index >= 0 && index < int(m_Items.m_items.size()))
-                m_pPanelItem = m_Items.m_items[index];
-        }
+        StepParamBlockList(right);
         // The next block starts at its first page.
         if (right)
             panel.LcdCell(kPageMarkCell) = LcdGlyph::Blank;
@@ -271,6 +265,17 @@ bool CTamblePCView::MoveOnBlockParamPage(int right)
     if (m_nPanelEditState == kFieldSelected)
         m_nPanelCellValue = GetPanelFieldValue(m_pPanelItem, panel.LcdCursor());
     return true;
+}
+
+void CTamblePCView::StepParamBlockList(int forward)
+{
+    if (m_anParamBlocks.empty())
+        return;
+    const int count = int(m_anParamBlocks.size());
+    m_nParamBlockPos = ((m_nParamBlockPos + (forward ? 1 : -1)) % count + count) % count;
+    const int index = m_anParamBlocks[m_nParamBlockPos];
+    if (index >= 0 && index < int(m_Items.m_items.size()))
+        m_pPanelItem = m_Items.m_items[index];
 }
 
 void CTamblePCView::MoveParamFieldCursor(int right)

@@ -181,6 +181,28 @@ TEST_F(BlockParamKeys, KeysAreIgnoredWhileRunningOutsideCursorMode)
     EXPECT_EQ(Panel().LcdCursor(), 0);
 }
 
+TEST_F(BlockParamKeys, CursorModeStepsThroughTheParameterListOnTheSelector)
+{
+    Add<CTimer>(BlockType::Timer, "B001");
+    Add<CDR>(BlockType::DataRegister, "B002");
+    CPWM& last = Add<CPWM>(BlockType::Pwm, "B003");
+    m_view->m_anParamBlocks = {0, 1, 2};
+    m_view->m_nParamBlockPos = 0;
+    Show(*m_view->m_Items.m_items[0]);
+    m_view->m_bPanelCursorMode = 1;
+    m_view->m_bSimulating = 1;
+    PutCursor(0, 0);
+    EXPECT_TRUE(Key(kDown));
+    EXPECT_EQ(m_view->m_pPanelItem, &last) << "Down on the first block shows the last";
+    EXPECT_TRUE(Key(kUp));
+    EXPECT_EQ(m_view->m_pPanelItem, m_view->m_Items.m_items[0]) << "Up on the last shows the first";
+    EXPECT_TRUE(Key(kUp));
+    EXPECT_EQ(m_view->m_nParamBlockPos, 1);
+    PutCursor(16, 0);
+    EXPECT_TRUE(Key(kUp)) << "elsewhere the key only repaints";
+    EXPECT_EQ(m_view->m_nParamBlockPos, 1);
+}
+
 TEST_F(BlockParamKeys, PwmNumberAboveTheLimitIsRefused)
 {
     CPWM& pwm = Add<CPWM>(BlockType::Pwm, "P01");
