@@ -2,6 +2,7 @@
 // glyphs, and the cursor moved onto a cell the keys may change.
 #include "view/CTamblePCView.h"
 
+#include "view/panel/blockpages/WeekdayWord.h"
 #include "view/panel/blockpages/ClockCells.h"
 #include "view/panel/blockpages/LcdTextCells.h"
 #include "view/panel/blockpages/TimerCells.h"
@@ -22,19 +23,6 @@ const int kLastLeftColumn = 7;
 bool IsWeekdayMode(int mode)
 {
     return mode == 0 || mode == 1 || mode == CRTC::kSecondsMode;
-}
-
-// The weekday whose word ends at the cell: "SU" 0 ... "SA" 6.
-int WeekdayOfWord(char first, char second)
-{
-    switch (first) {
-    case 'S': return second == 'U' ? 0 : 6;
-    case 'M': return 1;
-    case 'T': return second == 'U' ? 2 : 4;
-    case 'W': return 3;
-    case 'F': return 5;
-    default: return 0;
-    }
 }
 
 bool IsWeekdayCell(const CRTC& clock, int cell)

@@ -2,6 +2,7 @@
 // MODBUS block, the PWM block and the real-time clock.
 #include "view/CTamblePCView.h"
 
+#include "view/panel/blockpages/WeekdayWord.h"
 #include "view/panel/editing/PanelParamEdit.h"
 
 #include "blocks/BlockTypes.h"
@@ -204,22 +205,9 @@ void ApplyPwm(PanelParamEdit& edit, CPWM& pwm)
         ReadPwmField(cells, kTtFirst, pwm.m_nWidth[k], pwm.m_nWidthSource[k]);
 }
 
-// The weekday of a word's two letters.
-int WeekdayOfLetters(char first, char second)
-{
-    switch (first) {
-    case 'S': return second == 'U' ? 0 : 6;
-    case 'M': return 1;
-    case 'T': return second == 'U' ? 2 : 4;
-    case 'W': return 3;
-    case 'F': return 5;
-    default: return 0;
-    }
-}
-
 int Weekday(const PanelFieldCells& cells, int last)
 {
-    return WeekdayOfLetters(cells.Char(last - 1), cells.Char(last));
+    return WeekdayOfWord(cells.Char(last - 1), cells.Char(last));
 }
 
 int TwoDigits(const PanelFieldCells& cells, int last)

@@ -4,6 +4,7 @@
 // the cursor from field to field of the page shown.
 #include "view/CTamblePCView.h"
 
+#include "view/panel/keys/PanelMenuStates.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "diagram/PanelSetupSettings.h"
@@ -22,18 +23,6 @@ const int kClockMarkCell = 12;
 const int kRuleModeDigit = 16;
 const int kUserRuleMode = 3;
 const int kLineCells = CPanelState::kLineCells;
-
-enum MenuState {
-    kProgramEditing = 1,
-    kBlockParameters = 2,
-    kDataRegisters = 4,
-    kClockRunMode = 6,
-    kPasswordRunMode = 7,
-    kSetupPages = 8,
-    kClockPages = 9,
-    kAnalogSettings = 10,
-    kPasswordPage = 11,
-};
 
 // The clock page's fields and the summer-time page's user rule fields, in
 // the order Right visits them.

@@ -6,6 +6,7 @@
 // data lock, so the monitor worker's cycle never writes the values read here.
 #include "view/CTamblePCView.h"
 
+#include "view/panel/keys/PanelMenuStates.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CAR.h"
 #include "blocks/function/CDR.h"
@@ -37,18 +38,6 @@ const int kModbusField = 36;
 const int kModbusFieldEnd = 39;
 const int kRegisterForm[4] = {315, 329, 295, 296};   // DR01
 const int kConstantForm[4] = {295, 295, 295, 296};   // 0001
-
-enum MenuState {
-    kProgramEditing = 1,
-    kBlockParameters = 2,
-    kDataRegisters = 4,
-    kClockRunMode = 6,
-    kPasswordRunMode = 7,
-    kSetupPages = 8,
-    kClockPages = 9,
-    kAnalogSettings = 10,
-    kPasswordPage = 11,
-};
 
 void SplitTwoDigits(CPanelState& panel, int cell, int value)
 {
