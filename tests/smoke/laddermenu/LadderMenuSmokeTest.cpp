@@ -3,9 +3,9 @@
 // names. The menu is put on a line as Escape leaves it, then the OK key of
 // the relay's picture is clicked with the mouse: the password page opens,
 // the system page after reading the relay's settings, the analog page after
-// reading its analog records; with a program password set the program line
-// shows its refusal. Pictures of each stage land in the test-picture folder
-// for a person to look at.
+// reading its analog records, the parameter list on the first timer; with a
+// program password set the program line shows its refusal. Pictures of each
+// stage land in the test-picture folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
@@ -46,6 +46,7 @@ struct Observed {
     Page system;
     Page analog;
     Page refusal;
+    Page element;
     int refusalMark = 0;
     std::vector<std::string> systemFrames;
     std::vector<std::string> analogFrames;
@@ -132,6 +133,10 @@ protected:
         case 7:
             Seen().analog = Shown(view, "laddermenu-analog.png");
             Seen().analogFrames = CommandsFrom(m_nRequestsBefore);
+            ClickOkOnLine(view, 1);   // the parameter list, on the first timer
+            return TRUE;
+        case 8:
+            Seen().element = Shown(view, "laddermenu-element-t01.png");
             // The refusal lasts a second: looked at before its timer ends it.
             view->m_nPassword = 0x12AB;
             ClickOkOnLine(view, 0);
@@ -206,7 +211,7 @@ private:
 
 using LadderMenuSmokeTest = XvfbSmokeTest;
 
-TEST_F(LadderMenuSmokeTest, OkClickedOnTheMenuOpensThePagesAndRefusesALockedLine)
+TEST_F(LadderMenuSmokeTest, OkClickedOnTheMenuOpensThePagesTheElementListAndRefusesALockedLine)
 {
     CTestRelay relay;
     CTestRelayMemory memory;
@@ -239,5 +244,10 @@ TEST_F(LadderMenuSmokeTest, OkClickedOnTheMenuOpensThePagesAndRefusesALockedLine
     EXPECT_EQ(seen.refusal.page, 0);
     EXPECT_EQ(seen.refusal.lines.substr(0, 8), "PASSWORD");
     EXPECT_EQ(seen.refusalMark, 498);
-    EXPECT_EQ(seen.pictures.size(), 4u);
+    EXPECT_EQ(seen.element.page, 2);
+    // T01's block: its preset, and its number beside the name's letter,
+    // where the cursor stands.
+    EXPECT_NE(seen.element.lines.find("00.00Sec"), std::string::npos) << seen.element.lines;
+    EXPECT_EQ(seen.element.lines.substr(46, 2), "01");
+    EXPECT_EQ(seen.pictures.size(), 5u);
 }
