@@ -3,7 +3,7 @@
 // clicks on Select put the field cursor on it and start editing it, Right
 // and Left move along its digits, Up raises one and Escape leaves it;
 // pictured for a person to judge.
-#include "blockstudio/support/PanelKeyPoint.h"
+#include "smoke/support/PanelKeyClick.h"
 #include "blockstudio/support/PlacedBlocks.h"
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/NewProgramDriver.h"
@@ -18,8 +18,6 @@
 #include "document/CTamblePCDoc.h"
 #include "fbd_app_ids.h"
 #include "view/CTamblePCView.h"
-
-#include "backend/wx/WxAutomation.h"
 
 #include <gtest/gtest.h>
 
@@ -58,8 +56,7 @@ void Note(BOOL done)
 
 void ClickKey(CTamblePCView& view, int key)
 {
-    const CPoint client = PanelKeyPoint(view, key) - view.GetScrollPosition();
-    Note(WxMoveMouseTo(&view, client) && WxClickAt(&view, client));
+    Note(ClickPanelKey(view, key));
 }
 
 void Join(CTamblePCView& view, const char* from, const char* to)

@@ -4,7 +4,7 @@
 // (Escape returns to its line); on the password page Select, Up and OK set
 // 0001, which then refuses the first line; the run/stop page starts the
 // simulation; pictured for a person to judge.
-#include "blockstudio/support/PanelKeyPoint.h"
+#include "smoke/support/PanelKeyClick.h"
 #include "blockstudio/support/PlacedBlocks.h"
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/NewProgramDriver.h"
@@ -18,8 +18,6 @@
 #include "document/CTamblePCDoc.h"
 #include "fbd_app_ids.h"
 #include "view/CTamblePCView.h"
-
-#include "backend/wx/WxAutomation.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +59,7 @@ void Note(BOOL done)
 
 void ClickKey(CTamblePCView& view, int key)
 {
-    const CPoint client = PanelKeyPoint(view, key) - view.GetScrollPosition();
-    Note(WxMoveMouseTo(&view, client) && WxClickAt(&view, client));
+    Note(ClickPanelKey(view, key));
 }
 
 class CKeyPadOkDriver : public CNewProgramDriver {

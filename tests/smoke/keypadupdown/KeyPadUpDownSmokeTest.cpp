@@ -3,7 +3,7 @@
 // page 0 to 9 and 8, Up from 8 skips the page the option word hides back to
 // 0; Escape opens the main menu, Down scrolls it to its last line and Up
 // back to its first; pictured for a person to judge.
-#include "blockstudio/support/PanelKeyPoint.h"
+#include "smoke/support/PanelKeyClick.h"
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
@@ -14,8 +14,6 @@
 #include "document/CTamblePCDoc.h"
 #include "fbd_app_ids.h"
 #include "view/CTamblePCView.h"
-
-#include "backend/wx/WxAutomation.h"
 
 #include <gtest/gtest.h>
 
@@ -49,8 +47,7 @@ Observed& Seen()
 
 void ClickKey(CTamblePCView& view, int key)
 {
-    const CPoint client = PanelKeyPoint(view, key) - view.GetScrollPosition();
-    Seen().clicked = Seen().clicked && WxMoveMouseTo(&view, client) && WxClickAt(&view, client);
+    Seen().clicked = ClickPanelKey(view, key) && Seen().clicked;
 }
 
 class CKeyPadUpDownDriver : public CNewProgramDriver {
