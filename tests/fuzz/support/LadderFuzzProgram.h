@@ -16,6 +16,8 @@
 #include "ui/CWnd.h"
 #include "ui/docview/CWinApp.h"
 
+#include <cstddef>
+#include <new>
 #include <string>
 
 namespace fuzz {
@@ -50,12 +52,37 @@ public:
     }
 };
 
+// The view is large (its grid and panel are fixed tables): its memory is
+// kept between inputs, so an input does not map and fault in fresh pages,
+// which took most of a run's time. Deleting through the base (a window's
+// end) still comes back here.
+struct PooledLadderView : CQM5LADDERView {
+    static void* operator new(std::size_t size)
+    {
+        if (size != sizeof(PooledLadderView) || freeCount == 0)
+            return ::operator new(size);
+        return freeBlocks[--freeCount];
+    }
+    static void operator delete(void* block, std::size_t size)
+    {
+        if (size == sizeof(PooledLadderView) && freeCount < kKeptBlocks)
+            freeBlocks[freeCount++] = block;
+        else
+            ::operator delete(block);
+    }
+
+private:
+    static constexpr std::size_t kKeptBlocks = 4;
+    static inline void* freeBlocks[kKeptBlocks] = {};
+    static inline std::size_t freeCount = 0;
+};
+
 // A document and its first view, which goes with it.
 struct LadderFuzzProgram : CQM5LADDERDoc {
     LadderFuzzProgram()
     {
         m_bAutoDelete = FALSE;
-        AddView(new CQM5LADDERView);
+        AddView(new PooledLadderView);
     }
     ~LadderFuzzProgram() override
     {
