@@ -3,6 +3,7 @@
 
 #include "RelayTestFrame.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -199,16 +200,23 @@ void CTestRelay::WaitWhileHeld()
 
 void CTestRelay::PaceExchange(size_t requestBytes, size_t replyBytes)
 {
+    using namespace std::chrono;
     int baud = 0;
     {
         std::lock_guard<std::mutex> hold(m_lock);
         m_nBytesExchanged += long(requestBytes + replyBytes);
         baud = m_nWireBaud;
     }
-    if (baud > 0) {
-        const auto bitTimes = std::chrono::microseconds(long(requestBytes + replyBytes) * 10 * 1000000 / baud);
-        std::this_thread::sleep_for(bitTimes);
+    if (baud <= 0) {
+        m_paceDebt = microseconds(0);
+        return;
     }
+    const microseconds wireTime(long(requestBytes + replyBytes) * 10 * 1000000 / baud);
+    const microseconds pause = std::max(wireTime - m_paceDebt, microseconds(0));
+    m_paceDebt -= wireTime - pause;
+    const auto start = steady_clock::now();
+    std::this_thread::sleep_for(pause);
+    m_paceDebt += std::max(duration_cast<microseconds>(steady_clock::now() - start) - pause, microseconds(0));
 }
 
 void CTestRelay::SetWirePace(int baud)

@@ -15,6 +15,7 @@
 #include "CTestRelayMemory.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -60,7 +61,9 @@ public:
 
     // Paces every exchange as a serial wire of the baud rate would (ten bit
     // times a byte, the request's and the reply's bytes): for benchmarks
-    // only; 0, the default, answers at once.
+    // only; 0, the default, answers at once. A pause the machine wakes late
+    // from is made up on the next ones, so a run of exchanges takes the
+    // wire's time and not the scheduler's delays on top.
     void SetWirePace(int baud);
     // While held, the relay takes requests but keeps every reply back until
     // ReleaseReplies (or Stop): a relay as slow as a test needs, without
@@ -131,6 +134,8 @@ private:
     int m_nConnections = 0;
     bool m_bUseMemory = false;
     int m_nWireBaud = 0;
+    // Time the paced wire overran and has not yet made up (relay thread).
+    std::chrono::microseconds m_paceDebt { 0 };
     long m_nBytesExchanged = 0;
     long m_nStrayBytes = 0;
     CTestRelayMemory m_Memory;
