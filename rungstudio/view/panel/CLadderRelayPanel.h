@@ -169,6 +169,12 @@ public:
     // The analog read-out's raw value, 0 to 4091, of a value in hundredths.
     static int AnalogRawValue(int hundredths);
 
+    // ---- Keys Up and Down on element pages (view/panel/keys) ----------------
+    // The element pages' share of Up (bUp) and Down: choosing the element
+    // shown, moving between its fields, stepping the field under the cursor.
+    // False when no element page branch takes the key.
+    bool ElementPageKeyUpDown(bool bUp);
+
     const CPanelLayout& Layout() const { return m_Layout; }
 
 private:
