@@ -51,6 +51,14 @@ public:
     int m_nHmiHighest = 0;
     int m_nHmiLowest = 0;
     int m_nHmiHighestPlain = 0;
+    // An HMI field being edited: the ON (1) or OFF (0) a bit field shows,
+    // and a clock element's second week day, its off time and off date.
+    int m_nHmiMarkerValue = 0;
+    int m_nEditWeekday2 = 0;
+    int m_nEditOffHour = 0;
+    int m_nEditOffMinute = 0;
+    int m_nEditOffMonth = 1;
+    int m_nEditOffDay = 1;
 
     // Keys, pointer and geometry (filled by the panel's layout).
     int m_bKeyHeld = 0;

@@ -158,6 +158,17 @@ public:
     // not run and `placeholder` is 1.
     void FormatHmiDigits(int kind, int width, int placeholder, int* glyphs, float value) const;
 
+    // ---- HMI field and clock editing (view/panel/hmi) ----------------------
+    // Left (0) and Right (1) inside the value field under the cursor.
+    void MoveHmiFieldCursor(int right);
+    // Up (1) and Down (0) on the field being edited: ON and OFF, a clock's
+    // week day, time or date, or the digit or operand under the cursor.
+    void StepHmiFieldValue(int up);
+    // Up (1) and Down (0) on the menu's clock page (the weekday follows the
+    // date) and on the summer-time page's own rule.
+    void StepDateTimeField(int up);
+    void StepClockRuleField(int up);
+
     // The key 0 to 7 whose region holds the point, keys tested in order;
     // -1 for none.
     int PanelKeyHitTest(int x, int y) const;
