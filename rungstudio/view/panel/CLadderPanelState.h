@@ -30,6 +30,9 @@ public:
     // Modes and pages.
     int m_nPanelMode = 1;        // 1 run display, 2 the relay's menus
     int m_nStatusPage = 0;
+    // Bit n set: the Up and Down keys pass status page n (page 0 is always
+    // shown).
+    int m_nStatusPageMask = 0;
     int m_nPanelPage = 0;
     int m_nPanelEdit = -1;
     int m_bPanelShift = 0;
@@ -59,6 +62,9 @@ public:
     int m_nEditOffMinute = 0;
     int m_nEditOffMonth = 1;
     int m_nEditOffDay = 1;
+    // Keys Up and Down: Up or Down stepped the HMI screens while more than
+    // one was active.
+    int m_bHmiBrowsed = 0;
 
     // Keys, pointer and geometry (filled by the panel's layout).
     int m_bKeyHeld = 0;

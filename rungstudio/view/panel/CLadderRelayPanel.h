@@ -147,6 +147,13 @@ public:
     // page with the second function, the element's reset (asked first).
     void PanelKeyDelete() override;
 
+    // ---- Keys Up and Down (view/panel/keys) ----------------------------------
+    // One step up or down of what the cursor stands on: a status page, an HMI
+    // screen, field or value, a menu line, a setting, or the LCD program
+    // editor's line, letter, number, link or coil function.
+    void PanelKeyUp() override;
+    void PanelKeyDown() override;
+
     // ---- HMI messages (view/panel/hmi) -------------------------------------
     // Screen n, or the next active one from n in the direction (1 up, else
     // down), or the status page past the ends.
@@ -270,6 +277,40 @@ private:
     // key under it, -1 for none.
     int PointAtKey(int key);
     void ShowCursor(UINT id) const;
+
+    // Keys Up and Down (view/panel/keys). Each returns false where the key
+    // leaves the picture as it was (no redraw).
+    bool UpDownKey(bool up);
+    bool RunDisplayUpDown(bool up);
+    void StepStatusPage(bool up);
+    bool StepPasswordDigit(bool up);
+    bool StepHmiScreen(bool up);
+    void MoveToHmiField(bool up);
+    void StepHmiValue(bool up);
+    void StepRegisterField(int name, bool up);
+    bool MenuPageUpDown(bool up);
+    bool MainMenuUpDown(bool up);
+    bool ChoicePageUpDown(bool up);
+    void RegisterListUpDown(bool up);
+    bool ClockPageUpDown(bool up);
+    bool LanguageListUpDown(bool up);
+    void SystemPageUpDown(bool up);
+    void StepSystemValue(bool up);
+    bool AnalogPageUpDown(bool up);
+    void StepAnalogValue(bool up);
+    int LastAnalogPair() const;
+    bool ProgramEditorUpDown(bool up);
+    bool BrowseProgram(bool up);
+    void ShowRowNotice();
+    bool StepProgramCell(bool up);
+    void ConfirmAndMove(bool up);
+    bool StepContactLetter(bool up);
+    void StepContactNumber(bool up, bool high);
+    void ToggleConnectorLink(bool up);
+    void StepCoilFunction(bool up);
+    bool StepCoilKind(bool up);
+    void StepCoilNumber(bool up, bool high);
+    void MoveCursorTo(int cell);
 
     CQM5LADDERView& m_view;
     CPanelLayout m_Layout;

@@ -38,7 +38,8 @@ int FieldValue(const int* cells)
     int value = 0;
     for (int i = 1; i <= kFieldDigits; ++i)
         value = value * 10 + DigitOf(cells[i]);
-    return cells[0] == kMinus ? -value : value;
+    // The element pages' minus sign, or the '-' of the register fields.
+    return cells[0] == kMinus || cells[0] == LcdGlyph::Minus ? -value : value;
 }
 
 } // namespace
