@@ -1,0 +1,179 @@
+// RungStudio's relay panel under a private X server, its Up and Down keys
+// clicked with the mouse on the relay's picture: the main menu's cursor
+// goes down two lines and up one, the run display steps to the next status
+// page while the program is simulated, and in the LCD program editor Up
+// turns contact G01 into I01. Pictures of each stage land in the
+// test-picture folder for a person to look at.
+#include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/XvfbSmokeTest.h"
+
+#include "app/CMainFrame.h"
+#include "document/CQM5LADDERDoc.h"
+#include "view/CQM5LADDERView.h"
+#include "view/panel/CLadderRelayPanel.h"
+
+#include "backend/wx/WxAutomation.h"
+#include "hmi/LcdGlyphConversions.h"
+#include "rungstudio_edit_ids.h"
+#include "rungstudio_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int kUpKey = 4;
+const int kDownKey = 5;
+
+struct Observed {
+    BOOL input = TRUE;
+    std::vector<int> menuLines;
+    int statusPage = -1;
+    std::string contact;
+    std::vector<std::string> pictures;
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+std::string LcdText(const CQM5LADDERView* view, int first, int count)
+{
+    std::string text;
+    for (int cell = first; cell < first + count; ++cell)
+        text += GlyphToChar(view->m_anLcdGlyph[cell]);
+    return text;
+}
+
+class CUpDownDriver : public CSmokeStepDriver {
+public:
+    CUpDownDriver() : CSmokeStepDriver("RungStudio Up and Down keys") {}
+
+protected:
+    BOOL RunStep(int step) override
+    {
+        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        CQM5LADDERView* view = main->GetActiveLadderView();
+        switch (step) {
+        case 0:
+            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
+            return TRUE;
+        case 1:
+            WxPressKey(VK_RETURN);   // the Select Model dialog's first model
+            return TRUE;
+        case 2:
+            if (!view)
+                return Finish(main, view);
+            view->PostMessage(WM_COMMAND, ID_LADDER_PANEL_MODE);
+            return TRUE;
+        case 3:
+            ShowMainMenu(view);
+            Click(view, kDownKey);
+            return TRUE;
+        case 4:
+            Seen().menuLines.push_back(view->m_nLcdCursor / 16);
+            Click(view, kDownKey);
+            return TRUE;
+        case 5:
+            Seen().menuLines.push_back(view->m_nLcdCursor / 16);
+            Stage("ladderupdown-menu-down.png");
+            Click(view, kUpKey);
+            return TRUE;
+        case 6:
+            Seen().menuLines.push_back(view->m_nLcdCursor / 16);
+            Stage("ladderupdown-menu-up.png");
+            view->m_nPanelMode = 1;
+            view->OnSimulator();
+            return TRUE;
+        case 7:
+            view->m_bKeysAsInputs = 0;
+            Click(view, kUpKey);
+            return TRUE;
+        case 8:
+            Seen().statusPage = view->m_nStatusPage;
+            Stage("ladderupdown-status-page.png");
+            view->OnSimulator();
+            return TRUE;
+        case 9:
+            OpenEditorOnContact(view);
+            Click(view, kUpKey);
+            return TRUE;
+        case 10:
+            Seen().contact = LcdText(view, 0, 3);
+            Stage("ladderupdown-editor-contact.png");
+            return Finish(main, view);
+        default:
+            return Finish(main, view);
+        }
+    }
+
+private:
+    // The main menu on its first line, as OK leaves it after the password.
+    static void ShowMainMenu(CQM5LADDERView* view)
+    {
+        CLadderRelayPanel panel(*view);
+        view->m_nPanelMode = 2;
+        view->m_nPanelPage = 0;
+        view->m_nPanelEdit = 0;
+        view->m_nLcdTopLine = 0;
+        panel.RefreshLcdPage();
+        view->m_nLcdCursor = 0;
+        view->m_nCursorGlyph = 309;
+        view->m_anLcdGlyph[0] = 309;
+        Stage("ladderupdown-menu.png");
+    }
+    // Row 1 holds contact G01; the editor edits its letter.
+    static void OpenEditorOnContact(CQM5LADDERView* view)
+    {
+        std::memcpy(view->m_Text, "G01-", 4);
+        CLadderRelayPanel panel(*view);
+        view->m_nPanelMode = 2;
+        view->m_nPanelPage = 1;
+        view->m_nLcdTopLine = 0;
+        panel.ShowProgramEditorPage();
+        view->m_nPanelEdit = 1;
+        view->m_nLcdCursor = 0;
+        view->m_nCursorGlyph = view->m_anLcdGlyph[0];
+        Stage("ladderupdown-editor-g01.png");
+    }
+    static void Click(CQM5LADDERView* view, int key)
+    {
+        Note(WxClickAt(view, CPoint(view->m_aptKeyPoint[key])));
+    }
+    BOOL Finish(CMainFrame* main, CQM5LADDERView* view)
+    {
+        DestroyWindow();
+        if (view)
+            view->GetDocument()->SetModifiedFlag(FALSE);
+        main->PostMessage(WM_CLOSE);
+        return FALSE;
+    }
+    static void Note(BOOL done) { Seen().input = Seen().input && done; }
+    static void Stage(const char* picture)
+    {
+        WxProcessEventsFor(100);
+        SaveScreen(picture, Seen().pictures);
+    }
+};
+
+} // namespace
+
+using LadderUpDownSmokeTest = XvfbSmokeTest;
+
+TEST_F(LadderUpDownSmokeTest, UpAndDownWalkTheMenuTheStatusPagesAndAContactLetter)
+{
+    ExpectCleanDrivenRungStudioRun<CUpDownDriver>("ladderupdown-smoke");
+    const Observed& seen = Seen();
+    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_EQ(seen.menuLines, (std::vector<int>{1, 2, 1}));
+    EXPECT_EQ(seen.statusPage, 1);
+    EXPECT_EQ(seen.contact, "I01");
+    EXPECT_EQ(seen.pictures.size(), 6u);
+}
