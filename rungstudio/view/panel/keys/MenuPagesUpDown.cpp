@@ -107,7 +107,12 @@ bool CLadderRelayPanel::MenuPageUpDown(bool up)
         v.m_nCursorGlyph = v.m_anLcdGlyph[v.m_nLcdCursor];
         return true;
     case kRunClockPage: return !runMenu || ClockPageUpDown(up);
-    case kRunPasswordPage: return !runMenu || StepPasswordDigit(up);
+    case kRunPasswordPage:
+        // OK with the second function opens the clock here from the status
+        // screen.
+        if (v.m_bClockFromStatus)
+            return ClockPageUpDown(up);
+        return !runMenu || StepPasswordDigit(up);
     case kSystemPage:
         if (runMenu)
             return LanguageListUpDown(up);
@@ -192,7 +197,8 @@ void CLadderRelayPanel::RegisterListUpDown(bool up)
 }
 
 // The clock and summer-time views: a field steps while digits are typed,
-// else the key shows the other view.
+// else the key shows the other view. The clock opened from the status
+// screen has no other view.
 bool CLadderRelayPanel::ClockPageUpDown(bool up)
 {
     CQM5LADDERView& v = m_view;
@@ -200,7 +206,13 @@ bool CLadderRelayPanel::ClockPageUpDown(bool up)
         return false;
     const bool clockShown = v.m_anLcdGlyph[0] == kClockViewMark;
     const bool editing = v.m_nPanelEdit == kDigitEditing;
-    if (v.m_bRunMenu) {
+    if (v.m_bClockFromStatus) {
+        // The clock alone, its date and time set before OK takes them.
+        if (editing) {
+            StepDateTimeField(up ? 1 : 0);
+            ShowClockScreen();
+        }
+    } else if (v.m_bRunMenu) {
         // The run menu's page is there only while the relay runs.
         if (!v.m_bSimulating && !v.m_bMonitoring)
             return true;

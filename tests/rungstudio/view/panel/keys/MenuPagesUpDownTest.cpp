@@ -130,6 +130,22 @@ TEST_F(MenuPagesUpDown, PasswordPageDigitsWrapThroughF)
     EXPECT_EQ(m_view->m_anEditDigit[6], 15);
 }
 
+// The clock opened from the status screen lies on the run menu's password
+// page: its fields step, no password digit.
+TEST_F(MenuPagesUpDown, TheClockFromTheStatusScreenStepsItsFields)
+{
+    OpenMenuPage(8, 10);
+    m_view->m_bRunMenu = 1;
+    m_view->m_bClockFromStatus = 1;
+    m_view->m_nEditHour = 23;
+    PlaceCursor(40);
+    Press(true);
+    EXPECT_EQ(m_view->m_nEditHour, 0);
+    Press(false);
+    EXPECT_EQ(m_view->m_nEditHour, 23);
+    EXPECT_EQ(m_view->m_nPanelPage, 8);
+}
+
 TEST_F(MenuPagesUpDown, SystemSettingsStepByField)
 {
     struct Case {
