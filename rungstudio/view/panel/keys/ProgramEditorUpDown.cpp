@@ -162,7 +162,7 @@ bool CLadderRelayPanel::BrowseProgram(bool up)
         ShowProgramEditorPage();
     } else if (v.m_nRowFormat == kWideRows) {
         return false;
-    } else {
+    } else if (v.m_nLcdCursor >= 0 && v.m_nLcdCursor < CQM5LADDERView::kLcdCells) {
         v.m_anLcdGlyph[v.m_nLcdCursor] = v.m_nCursorGlyph;
     }
     const bool screen = v.m_bPanelShift != 0;

@@ -63,6 +63,14 @@ TEST_F(RunDisplayUpDown, ActiveScreensAndStatusPagesFollowEachOther)
     EXPECT_EQ(m_view->m_nStatusPage, 13);
     EXPECT_EQ(m_view->m_nHmiScreen, 32);
     EXPECT_EQ(m_view->m_bHmiBrowsed, 0);
+    // With a second screen active, Up from the last status page shows the
+    // highest screen, and the screens count as browsed.
+    m_view->m_HState[4] = 1;
+    m_view->m_nActiveHmiCount = 2;
+    m_view->m_nHmiHighest = 5;
+    Press(true);
+    EXPECT_EQ(m_view->m_nHmiScreen, 5);
+    EXPECT_EQ(m_view->m_bHmiBrowsed, 1);
 }
 
 TEST_F(RunDisplayUpDown, AStoppedRelayStepsToTheNextScreenShownAtOnce)
