@@ -142,6 +142,7 @@ bool CLadderRelayPanel::StepHmiScreen(bool up)
     if (v.m_bHmiCursor)
         return false;
     const bool keysFree = v.m_bKeysAsInputs == 0 || v.m_bPanelShift;
+    // Up walks the screen numbers downwards: the search goes that way too.
     const int direction = up ? 0 : 1;
     int& n = v.m_nHmiScreen;
     if (Running(v) && keysFree && v.m_nActiveHmiCount > 0) {
