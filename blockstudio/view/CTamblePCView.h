@@ -1591,6 +1591,9 @@ public:
     void StepArithmeticValue(int up);
     void StepTwoPageValue(int up);
     void StepModbusValue(int up);
+    // The data link's direction, count, operand kind and first numbers, the
+    // page shown again with the pending value.
+    void StepDataLinkValue(CLink& link, int up);
     void FlipParamPage(int cell);
     // The selected model's count of an input family (0 I, 1 X, 2 Q, 3 Y,
     // 4 M, 5 N, -1 analog inputs) or, with outputKinds set, of an output

@@ -6,12 +6,15 @@
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
+#include "blocks/function/CLink.h"
 #include "diagram/PanelSetupSettings.h"
 #include "hmi/LcdGlyphCodes.h"
 #include "hmi/LcdGlyphConversions.h"
+#include "view/panel/blockpages/LcdTextCells.h"
 #include "view/panel/blockpages/ProgramPageSymbols.h"
 #include "view/panel/keys/ValueSteps.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -23,6 +26,9 @@ const int kTimeBase2 = 57;
 const int kTimeBases = 4;
 const int kPwmStages = 8;
 const int kHighestValue = 32767;
+const int kLinkKinds = 6;
+const int kLinkGroupBits = 8;
+const int kLinkBits = 64;
 
 bool IsLetterGlyph(int glyph)
 {
@@ -151,6 +157,10 @@ bool CTamblePCView::StepParamValue(int up)
     case BlockType::Multiplexer:
     case BlockType::Ramp: StepTwoPageValue(up); return true;
     case BlockType::Modbus: StepModbusValue(up); return true;
+    case BlockType::DataLink:
+        if (auto* link = dynamic_cast<CLink*>(block))
+            StepDataLinkValue(*link, up);
+        return true;
     default: return true;
     }
 }
@@ -297,4 +307,29 @@ void CTamblePCView::StepModbusValue(int up)
     } else if (cursor == 21 || (cursor >= 36 && cursor <= 39)) {
         glyph = HexDigitToGlyph(StepInRing(GlyphToHexValue(glyph) & 0x0F, up, 0, 15));
     }
+}
+
+// The count keeps the run within the operands of its kind from the first
+// one; a new kind starts its run at 1; the first remote bit is a group's
+// first (1, 9, ..., 57).
+void CTamblePCView::StepDataLinkValue(CLink& link, int up)
+{
+    using namespace DataLinkCells;
+    const int cursor = m_Panel.LcdCursor();
+    const int operands = GetOperandCount(0, link.m_nFamily);
+    int& value = m_nPanelCellValue;
+    switch (cursor) {
+    case kDirection: value = value == 1 ? 2 : 1; break;
+    case kCount: value = StepInRing(value, up, 1, std::max(1, std::min(kLinkGroupBits, operands - link.m_nFirst + 1))); break;
+    case kKind:
+        value = StepInRing(value, up, 1, kLinkKinds);
+        link.m_nFirst = 1;
+        break;
+    case kLocalFirstEnd: value = StepInRing(value, up, 1, std::max(1, operands - link.m_nCount + 1)); break;
+    case kRemoteFirst:
+        value = 1 + kLinkGroupBits * StepInRing((value - 1) / kLinkGroupBits, up, 0, kLinkBits / kLinkGroupBits - 1);
+        break;
+    default: return;
+    }
+    GetBlockLcdText(&link, cursor, value);
 }

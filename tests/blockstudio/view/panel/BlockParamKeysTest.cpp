@@ -6,10 +6,12 @@
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CAR.h"
 #include "blocks/function/CDR.h"
+#include "blocks/function/CLink.h"
 #include "blocks/function/CPWM.h"
 #include "blocks/function/CRTC.h"
 #include "blocks/function/CTimer.h"
 #include "diagram/PanelSetupSettings.h"
+#include "document/CTamblePCDoc.h"
 
 #include <string>
 
@@ -298,6 +300,44 @@ TEST_F(BlockParamKeys, ClockFieldsFollowTheModesPage)
     Key(kDown);
     Panel().LcdCell(40) = Panel().m_nCursorSavedGlyph;
     EXPECT_EQ(Text(39, 2), "01");
+}
+
+TEST_F(BlockParamKeys, DataLinkFieldsStepWithinTheirRuns)
+{
+    m_view->GetDocument()->m_pModel->m_nInput = 12;
+    CLink& link = Add<CLink>(BlockType::DataLink, "L01");
+    struct Case {
+        int cell;
+        int first;
+        int count;
+        int before;
+        int up;
+        int after;
+        const char* shown;   // the pending value as the page shows it at the cell
+    };
+    const Case cases[] = {
+        {22, 7, 4, 1, kUp, 2, "2"},    {22, 7, 4, 2, kUp, 1, "1"},
+        {28, 7, 4, 6, kUp, 1, "1"},    {28, 7, 4, 1, kDown, 6, "6"},    // I07 on: six inputs left
+        {28, 1, 4, 8, kUp, 1, "1"},    {35, 7, 4, 6, kUp, 1, "I"},
+        {35, 7, 4, 1, kDown, 6, "N"},  {37, 7, 8, 5, kUp, 1, "01"},     // eight from I05 end at I0C
+        {37, 7, 8, 1, kDown, 5, "05"}, {40, 7, 4, 57, kUp, 1, "01"},
+        {40, 7, 4, 1, kDown, 57, "57"}, {40, 7, 4, 9, kUp, 17, "17"},
+    };
+    for (const Case& c : cases) {
+        link.m_nMode = 1;
+        link.m_nFamily = 0;
+        link.m_nFirst = c.first;
+        link.m_nCount = c.count;
+        link.m_nLinkBit = 9;
+        Show(link);
+        m_view->m_nPanelCellValue = c.before;
+        const int shownFirst = c.cell == 37 ? 36 : c.cell;
+        PutCursor(c.cell, kEditing);
+        EXPECT_TRUE(Key(c.up));
+        EXPECT_EQ(m_view->m_nPanelCellValue, c.after) << c.cell << " from " << c.before;
+        EXPECT_EQ(Text(shownFirst, int(std::string(c.shown).size())), c.shown) << c.cell << " from " << c.before;
+        EXPECT_EQ(link.m_nFirst, c.cell == 35 ? 1 : c.first) << "a new kind starts its run at 1";
+    }
 }
 
 } // namespace
