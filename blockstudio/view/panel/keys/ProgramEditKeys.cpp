@@ -9,6 +9,7 @@
 #include "view/panel/blockpages/ProgramPageSymbols.h"
 #include "view/panel/keys/OutputKinds.h"
 #include "view/panel/keys/ProgramInputCells.h"
+#include "view/panel/keys/ProgramSourceKeys.h"
 #include "view/panel/keys/ValueSteps.h"
 
 #include <cstdlib>
@@ -24,6 +25,7 @@ const int kLowDigitCell = kKindCell + ProgramInputCells::kNumberOffset;
 const int kModeCell = 9;
 const int kOutputKinds = 8;
 const int kCountInput = 1;
+const int kChoosingSourceKind = 1;
 
 // The output kind of an element's type, -1 for an element of no kind.
 int OutputKindOfType(int type)
@@ -150,7 +152,9 @@ void MoveOnElementInputs(CTamblePCView& view, int up)
 }
 
 // The output element's kind or number under the cursor steps; the element
-// of the new name is shown (the existing one, else a new one).
+// of the new name is shown (the existing one, else a new one). The element
+// shown names the kind and number the step starts from; the view's kind and
+// number follow it for the keys that read them.
 void StepOutputElement(CTamblePCView& view, int up)
 {
     const int cursor = view.m_Panel.LcdCursor();
@@ -173,6 +177,8 @@ void StepOutputElement(CTamblePCView& view, int up)
         return;
     view.m_pPanelItem = element;
     view.m_pPanelItemCopy.reset(element->Clone());
+    view.m_nPanelOutputKind = kind;
+    view.m_nPanelOperandNumber = number;
     view.BuildBlockProgramPage(element);
 }
 
@@ -275,8 +281,12 @@ bool StepProgramEditing(CTamblePCView& view, int up)
             StepOutputElement(view, up);
     } else if (cursor == kModeCell && HasModeField(type)) {
         RemakeWithMode(view, up);
-    } else if (cursor == kModeCell && view.m_nPanelEditState >= 2) {
+    } else if (view.m_nPanelEditState == kChoosingSourceKind) {
+        StepSourceKind(view, up);
+    } else if (cursor == kModeCell) {
         RemakeWithLogicFunction(view, up);
+    } else {
+        StepSourceChoice(view, up);
     }
     panel.m_nCursorSavedGlyph = panel.LcdCell(cursor);
     return true;

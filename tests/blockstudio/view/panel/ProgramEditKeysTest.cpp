@@ -10,6 +10,7 @@
 #include "view/panel/keys/OutputKinds.h"
 
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -32,6 +33,14 @@ protected:
         m_view->m_nPanelEditState = editState;
     }
     CItemBase& Shown() { return *m_view->m_pPanelItem; }
+    std::string Text(int first, int count)
+    {
+        std::string text;
+        for (int c = first; c < first + count; ++c)
+            text += GlyphToChar(Panel().LcdCell(c));
+        return text;
+    }
+    void Key(int up) { up ? m_view->PanelKeyUp() : m_view->PanelKeyDown(); }
     CModelType& Model() { return *m_view->GetDocument()->m_pModel; }
 };
 
@@ -204,6 +213,133 @@ TEST_F(ProgramEditKeys, CursorCyclesThroughTheInputLines)
         const int cursor = Panel().LcdCursor();
         EXPECT_TRUE(cursor == c.to || cursor == c.to + 1) << c.type << " from " << c.from << ": " << cursor;
     }
+}
+
+TEST_F(ProgramEditKeys, SourceKindRingOffersBlockNamesOnlyWhenThereAreSome)
+{
+    CItemBase& q = Add<CItemBase>(BlockType::Output, "Q01");
+    struct Case {
+        bool names;
+        int before;
+        int up;
+        int after;
+        const char* shown;
+    };
+    const Case cases[] = {{false, 2, kUp, 0, "Co "}, {false, 0, kDown, 2, "Fn "}, {false, 0, kUp, 1, "Nr "},
+                          {true, 2, kUp, 3, "Bn "},  {true, 0, kDown, 3, "Bn "},  {true, 3, kUp, 0, "Co "}};
+    for (const Case& c : cases) {
+        m_view->m_astrPanelBlockNames.clear();
+        if (c.names)
+            m_view->m_astrPanelBlockNames.push_back("B003");
+        Edit(q, 32, 1);
+        m_view->m_nPanelSourceKind = c.before;
+        Key(c.up);
+        EXPECT_EQ(m_view->m_nPanelSourceKind, c.after) << c.before << " names " << c.names;
+        EXPECT_EQ(Text(32, 3), c.shown) << c.before << " names " << c.names;
+    }
+
+    // A comparator's analog inputs and a fast counter's count take no kind.
+    CItemBase& comparator = Add<CItemBase>(BlockType::AnalogCompare, "B030");
+    Edit(comparator, 16, 1);
+    m_view->m_nPanelSourceKind = 0;
+    Key(kUp);
+    EXPECT_EQ(m_view->m_nPanelSourceKind, 0);
+    CItemBase* counter = m_view->RecreateBlockWithMode(&Add<CItemBase>(BlockType::Counter, "B031"), 6);
+    ASSERT_NE(counter, nullptr);
+    Edit(*counter, 0, 1);
+    Key(kUp);
+    EXPECT_EQ(m_view->m_nPanelSourceKind, 0);
+}
+
+TEST_F(ProgramEditKeys, SourceNameAndNumberStepWhereTheInputShowsThem)
+{
+    Model().m_nInput = 12;
+    Model().m_nAnalogInput = 4;
+    CItemBase& q = Add<CItemBase>(BlockType::Output, "Q01");
+    CItemBase& gate = Add<CItemBase>(BlockType::And, "B002");
+    CItemBase& comparator = Add<CItemBase>(BlockType::AnalogCompare, "B030");
+    struct Case {
+        CItemBase* block;
+        int cursor;
+        int sourceKind;
+        int family;
+        int number;
+        int up;
+        const char* shown;   // the line's four source cells
+        int familyAfter;
+        int numberAfter;
+    };
+    const Case cases[] = {
+        {&q, 32, 0, 8, 5, kUp, "I01 ", 0, 1},          // a new family offers its first operand
+        {&q, 32, 1, 0, 1, kDown, "Nop ", 8, 1},
+        {&q, 32, 2, 5, 1, kUp, "Hi  ", 6, 1},
+        {&q, 34, 0, 0, 12, kUp, "I01 ", 0, 1},         // twelve inputs wrap
+        {&q, 34, 0, 0, 1, kDown, "I0C ", 0, 12},
+        {&q, 34, 0, 7, 1, kUp, nullptr, 7, 1},         // Lo has no number
+        {&gate, 48, 0, 0, 1, kUp, "X01 ", 1, 1},
+        {&gate, 50, 0, 0, 9, kUp, "I0A ", 0, 10},
+        {&comparator, 18, 0, 0, 4, kUp, "Ai1 ", 0, 1}, // the model's four analog inputs
+        {&comparator, 34, 0, 0, 1, kDown, "Ai4 ", 0, 4},
+        {&comparator, 16, 0, 0, 1, kUp, nullptr, 0, 1},
+    };
+    for (const Case& c : cases) {
+        Edit(*c.block, c.cursor, 2);
+        const int line = c.cursor / 16 * 16;
+        const std::string before = Text(line, 4);
+        m_view->m_nPanelSourceKind = c.sourceKind;
+        m_view->m_nPanelInputKind = c.family;
+        m_view->m_nPanelOperandNumber = c.number;
+        Key(c.up);
+        EXPECT_EQ(Text(line, 4), c.shown ? c.shown : before) << c.block->m_strName << " at " << c.cursor;
+        EXPECT_EQ(m_view->m_nPanelInputKind, c.familyAfter) << c.block->m_strName << " at " << c.cursor;
+        EXPECT_EQ(m_view->m_nPanelOperandNumber, c.numberAfter) << c.block->m_strName << " at " << c.cursor;
+    }
+}
+
+TEST_F(ProgramEditKeys, BlockNamesAndFastInputsStepInTheirRings)
+{
+    CItemBase& q = Add<CItemBase>(BlockType::Output, "Q01");
+    Edit(q, 32, 2);
+    m_view->m_astrPanelBlockNames = {"B002", "B007"};
+    m_view->m_nPanelSourceKind = 3;
+    m_view->m_nPanelBlockNameIndex = 1;
+    Key(kUp);
+    EXPECT_EQ(m_view->m_nPanelBlockNameIndex, 0);
+    EXPECT_EQ(Text(32, 4), "B002");
+    m_view->m_nPanelSourceKind = 0;
+    m_view->m_nPanelInputKind = 8;
+    Key(kUp);
+    EXPECT_EQ(Text(32, 4), "I01 ") << "a shorter name leaves nothing of the longer one";
+
+    CItemBase* counter = m_view->RecreateBlockWithMode(&Add<CItemBase>(BlockType::Counter, "B031"), 7);
+    ASSERT_NE(counter, nullptr);
+    Edit(*counter, 2, 2);
+    m_view->m_nPanelOperandNumber = 2;
+    Key(kUp);
+    EXPECT_EQ(m_view->m_nPanelOperandNumber, 1);
+    EXPECT_EQ(Text(0, 3), "HS1");
+    m_view->GetDocument()->m_nModelFamily = 2;
+    Key(kUp);
+    EXPECT_EQ(m_view->m_nPanelOperandNumber, 1) << "a model family with one fast input";
+}
+
+TEST_F(ProgramEditKeys, OutputKindAndNumberFollowTheElementShown)
+{
+    Model().m_nOutput = 8;
+    Model().m_nMarker = 63;
+    CItemBase& m = Add<CItemBase>(BlockType::Marker, "M05");
+    Edit(m, 40, 0);
+    m_view->m_nPanelOutputKind = 0;
+    m_view->m_nPanelOperandNumber = 1;
+    Key(kUp);
+    EXPECT_EQ(Shown().m_strName, CString("M06"));
+    EXPECT_EQ(m_view->m_nPanelOutputKind, 2);
+    EXPECT_EQ(m_view->m_nPanelOperandNumber, 6);
+    Panel().LcdCursor() = 38;
+    Key(kDown);
+    EXPECT_EQ(Shown().m_strName, CString("Y01"));
+    EXPECT_EQ(m_view->m_nPanelOutputKind, 1);
+    EXPECT_EQ(m_view->m_nPanelOperandNumber, 1);
 }
 
 } // namespace
