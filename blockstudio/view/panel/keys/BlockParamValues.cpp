@@ -8,6 +8,7 @@
 #include "blocks/CItemBase.h"
 #include "blocks/function/CLink.h"
 #include "diagram/PanelSetupSettings.h"
+#include "document/CTamblePCDoc.h"
 #include "hmi/LcdGlyphCodes.h"
 #include "hmi/LcdGlyphConversions.h"
 #include "view/panel/blockpages/LcdTextCells.h"
@@ -74,6 +75,17 @@ int HighestDigitAt(const CPanelState& panel, int first, int position)
             return 9;
     }
     return kLimit[position] - '0';
+}
+
+// The run of a new operand kind starts at its first operand; the block
+// holds it at once, so the program counts as changed.
+void RestartLinkRun(CLink& link, CTamblePCDoc* document)
+{
+    if (link.m_nFirst == 1)
+        return;
+    link.m_nFirst = 1;
+    if (document)
+        document->SetModifiedFlag();
 }
 
 } // namespace
@@ -323,7 +335,7 @@ void CTamblePCView::StepDataLinkValue(CLink& link, int up)
     case kCount: value = StepInRing(value, up, 1, std::max(1, std::min(kLinkGroupBits, operands - link.m_nFirst + 1))); break;
     case kKind:
         value = StepInRing(value, up, 1, kLinkKinds);
-        link.m_nFirst = 1;
+        RestartLinkRun(link, GetDocument());
         break;
     case kLocalFirstEnd: value = StepInRing(value, up, 1, std::max(1, operands - link.m_nCount + 1)); break;
     case kRemoteFirst:

@@ -333,10 +333,12 @@ TEST_F(BlockParamKeys, DataLinkFieldsStepWithinTheirRuns)
         m_view->m_nPanelCellValue = c.before;
         const int shownFirst = c.cell == 37 ? 36 : c.cell;
         PutCursor(c.cell, kEditing);
+        m_view->GetDocument()->SetModifiedFlag(FALSE);
         EXPECT_TRUE(Key(c.up));
         EXPECT_EQ(m_view->m_nPanelCellValue, c.after) << c.cell << " from " << c.before;
         EXPECT_EQ(Text(shownFirst, int(std::string(c.shown).size())), c.shown) << c.cell << " from " << c.before;
         EXPECT_EQ(link.m_nFirst, c.cell == 35 ? 1 : c.first) << "a new kind starts its run at 1";
+        EXPECT_EQ(m_view->GetDocument()->IsModified(), c.cell == 35) << c.cell << " from " << c.before;
     }
 }
 
