@@ -1416,6 +1416,19 @@ public:
     HmiApply ApplyHmiOutputField(CAQ& output);
     void ApplyHmiClockField(CRTC& rtc, int z);
 
+    // ---- Program editing's source choice (view/panel/editing) ----
+    // The input shown on the cell's line offers its source for a new choice:
+    // the operand that feeds it (its letters and number, "HS"/"Ai" style
+    // names by their first two letters), "Nop" when nothing or a block feeds
+    // it, and with the kind "Bn" a name of m_astrPanelBlockNames.
+    void BeginSourceEdit(CItemBase* block, int cell);
+    // m_astrPanelBlockNames: the diagram's blocks named "B" and three digits,
+    // the shown one left out, ascending by number; the index back to 0.
+    void FillPanelBlockNames(const CItemBase* shown);
+    int m_nPanelSourceKind = 0;        // what feeds the chosen input: 0 "Co", 1 "Nr", 2 "Fn", 3 "Bn"
+    std::deque<CString> m_astrPanelBlockNames;   // the blocks "Bn" offers
+    int m_nPanelBlockNameIndex = 0;    // the entry of m_astrPanelBlockNames offered
+
     // ---- The block picture of program editing (view/panel/blockpages) ----
     // The shown block in cells 0-63: frame, sources of its inputs, name,
     // symbol and the block it feeds (the browse stack's top).
