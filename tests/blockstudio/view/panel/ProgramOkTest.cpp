@@ -297,6 +297,21 @@ TEST_F(ProgramOk, OkOnAFunctionBlocksParameterLineOpensItsPageAtTheFirstField)
     }
 }
 
+TEST_F(ProgramOk, RegisterAndMultiplexerPagesOpenOnTheFirstFieldBesideTheMiddle)
+{
+    for (int type : {BlockType::DataRegister, BlockType::Multiplexer}) {
+        SCOPED_TRACE(type);
+        CItemBase& block = AddWithPins(type, type == BlockType::DataRegister ? "B001" : "B002", 1, 2);
+        ShowProgram(block, 0);
+        OkAt(48);
+        EXPECT_EQ(Panel().MenuState(), 2);
+        // The value's digits start at cell 39 on both pages.
+        EXPECT_EQ(Panel().LcdCursor(), 39);
+        EXPECT_EQ(Shown(39, 1), "0");
+        EXPECT_TRUE(m_view->m_bParamFromProgram);
+    }
+}
+
 TEST_F(ProgramOk, AnInputOfABlockOffTheDiagramChangesOnlyOnThePanelWithANotice)
 {
     AddWithPins(BlockType::Input, "I01", 1, 0);
