@@ -110,7 +110,7 @@ void CTamblePCView::ConfirmProgramEditing()
             m_nPanelEditState = 1;
             m_nPanelSourceKind = kSourceKindOperand;
             FillPanelBlockNames(block);
-            WriteText(panel, cursor, "Co ");
+            WriteText(panel, cursor, "Co  ");
         }
     } else if (m_nPanelEditState == 1) {
         ChooseWhatFeedsInput(block);

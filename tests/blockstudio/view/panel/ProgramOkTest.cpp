@@ -11,6 +11,8 @@
 #include "dialogs/CConfirmDlg.h"
 #include "diagram/DiagramLookup.h"
 #include "document/CTamblePCDoc.h"
+#include "gdi/CImageDC.h"
+#include "support/TestPictures.h"
 #include "models/CResourceSizes.h"
 #include "models/CResourceTable.h"
 
@@ -62,6 +64,18 @@ protected:
         return index < 0 ? CString("(no pin)") : pins.m_pins[size_t(index)].m_strSource;
     }
     CString SourceOf(const char* owner, const char* label) { return SourceIn(m_view->m_Pins, owner, label); }
+    // The relay picture as the user sees it, kept for a person to judge.
+    void SavePanelPicture(const char* name)
+    {
+        m_view->m_nPanelCx = 1020;
+        m_view->m_nPanelCy = 612;
+        m_view->m_bKeyPadMode = 1;
+        m_view->LayoutPanel();
+        CImageDC image(m_view->m_nPanelCx + 1, m_view->m_nPanelCy + 38);
+        m_view->DrawPanel(&image);
+        SaveTestPicture(image, name);
+        m_view->m_bKeyPadMode = 0;
+    }
     // OK with the cursor on the cell.
     void OkAt(int cell)
     {
@@ -102,10 +116,10 @@ TEST_F(ProgramOk, BeginningASourceChoiceShowsTheInputsSourceInTheFormUpAndDownSt
     Add<CItemBase>(BlockType::Input, "I0A");
     Add<CItemBase>(BlockType::High, "High");
     const SourceEditCase cases[] = {
-        {"", 0, "Nop", 8, 1},
-        {"I0A", 0, "I0A", 0, 10},
+        {"", 0, "Nop ", 8, 1},
+        {"I0A", 0, "I0A ", 0, 10},
         {"B003", 0, "Nop ", 8, 1},        // a block: "Nop" and a blank where its name's fourth letter was
-        {"High", 0, "Hi ", 6, 1},        // long names show their first two letters
+        {"High", 0, "Hi  ", 6, 1},        // long names show their first two letters
         {"B010", 3, "B010", 100, 2},      // "Bn": the block's place in the offered names
         {"I0A", 3, "B003", 100, 0},       // "Bn" on an operand offers the first name
     };
@@ -160,7 +174,8 @@ TEST_F(ProgramOk, OkOnAnInputChoosesItsSourceKindThenInsertsANewGateInFrontOfIt)
     ShowProgram(output, 0);
     OkAt(32);   // the output's input line
     EXPECT_EQ(m_view->m_nPanelEditState, 1);
-    EXPECT_EQ(Shown(32, 3), "Co ");
+    EXPECT_EQ(Shown(32, 4), "Co  ");
+    SavePanelPicture("panel-program-ok-source-kind.png");
 
     m_view->m_nPanelSourceKind = 1;   // "Nr", as Up chooses it
     OkAt(32);
@@ -174,6 +189,7 @@ TEST_F(ProgramOk, OkOnAnInputChoosesItsSourceKindThenInsertsANewGateInFrontOfIt)
     EXPECT_EQ(m_view->m_nPanelEditState, 0);
     EXPECT_EQ(m_view->m_lstPanelBrowse, (std::deque<CString>{"Q01"}));
     EXPECT_TRUE(m_view->m_bPanelEdited);
+    SavePanelPicture("panel-program-ok-inserted-gate.png");
 }
 
 TEST_F(ProgramOk, ANewFunctionBlockEntersTheDiagramOnlyWhenItsKindIsConfirmed)
