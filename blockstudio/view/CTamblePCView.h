@@ -1429,6 +1429,37 @@ public:
     std::deque<CString> m_astrPanelBlockNames;   // the blocks "Bn" offers
     int m_nPanelBlockNameIndex = 0;    // the entry of m_astrPanelBlockNames offered
 
+    // ---- OK in program editing (view/panel/editing) ----
+    // OK on program editing's page by the edit state: open the block's
+    // parameter page or start choosing what feeds the input under the
+    // cursor (0); connect an operand, insert a new block in front of the
+    // input or confirm a new function block (1); connect the chosen
+    // operand or put the re-made block into the diagram (2).
+    void ConfirmProgramEditing();
+    void OpenParamPageFromProgram(CItemBase* block);
+    void ChooseWhatFeedsInput(CItemBase* block);
+    void InsertLogicBlock(CItemBase* block);
+    void InsertFunctionBlock(CItemBase* block);
+    void ConfirmNewFunctionBlock(CItemBase* block);
+    void ConnectChosenOperand(CItemBase* block);
+    // The name the input gets from the choice: a block's name, an operand,
+    // a counter's 1 kHz input or a comparator's analog input.
+    CString ChosenSourceName(const CItemBase& block, const CString& label);
+    // Puts the block into the diagram's item list with its pins from the
+    // panel pin list; with replace set, in place of the item of its name,
+    // which is freed. The document is marked modified.
+    void CommitPanelItem(CItemBase* block, int replace);
+    // The owner's input with the label takes the source (empty: none), in
+    // the panel pin list and, when the owner is in the diagram, in its pins.
+    void SettoItemlabel(CString owner, CString label, CString source);
+    int ItemExists(CString name);
+    // The label of the input shown on the cell's line, "" when none.
+    CString PinLabelAtCursor(CItemBase* block, int cell);
+    // An operand of family 0-7 (I X Q Y M N High Low) and number: "I0A".
+    CString OperandName(int family, int number);
+    CString m_strPanelPinLabel;        // the input OK chose
+    CString m_strPanelOldSource;       // what fed it before ("" none)
+
     // ---- The block picture of program editing (view/panel/blockpages) ----
     // The shown block in cells 0-63: frame, sources of its inputs, name,
     // symbol and the block it feeds (the browse stack's top).

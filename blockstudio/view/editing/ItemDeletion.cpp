@@ -16,7 +16,11 @@ void CTamblePCView::DeleteItemAt(int index)
     RemoveItemAt(m_Items, index);
     if (m_pPendingItem == block)
         m_pPendingItem = nullptr;
-    delete block;
+    // The panel may still show the block; it is freed with the panel's own.
+    if (m_pPanelItem == block)
+        m_panelBlocks.emplace_back(block);
+    else
+        delete block;
 }
 
 void CTamblePCView::DeleteFirstItemNamed(const CString& name)

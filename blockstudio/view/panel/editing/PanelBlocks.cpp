@@ -90,6 +90,10 @@ CItemBase* CTamblePCView::FindOrCreatePanelItem(int type, CString name)
         return nullptr;
     m_panelBlocks.emplace_back(block);
     block->m_strName = name.IsEmpty() ? MakeItemName(GetItemNamePrefix(type)) : name;
+    // The pins of these blocks follow their mode, which the factory's
+    // count does not know.
+    if (IsAnyOf(type, {BlockType::Timer, BlockType::Counter, BlockType::AnalogCompare}))
+        block->m_nPinCount = ModePinCount(type, LinkModeOf(*block));
     RebuildBlockPins(block);
     return block;
 }

@@ -6,6 +6,7 @@
 #include "diagram/DiagramLookup.h"
 #include "hmi/LcdGlyphCodes.h"
 #include "hmi/LcdGlyphConversions.h"
+#include "view/panel/keys/ProgramInputCells.h"
 
 #include <algorithm>
 #include <cctype>
@@ -74,8 +75,10 @@ void CTamblePCView::BeginSourceEdit(CItemBase* block, int cell)
     if (cell < 0 || cell + kShownCells > CPanelState::kVisibleCells)
         return;
     CString text = GetPanelInputSource(block, cell);
-    for (int k = 0; k < kShownCells; ++k)
-        m_Panel.LcdCell(cell + k) = LcdGlyph::Blank;
+    // The picture may show a source anywhere in the line's source columns.
+    const int lineEnd = cell - cell % CPanelState::kLineCells + ProgramInputCells::kSourceColumns;
+    for (int c = cell; c < std::max(cell + kShownCells, lineEnd); ++c)
+        m_Panel.LcdCell(c) = LcdGlyph::Blank;
     int shown = text.GetLength();
     // "Bn" with no block to offer falls back to the operand choice.
     const bool byBlockName = m_nPanelSourceKind == kSourceKindBlockName && !m_astrPanelBlockNames.empty();

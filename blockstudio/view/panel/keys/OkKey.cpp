@@ -288,8 +288,10 @@ void CTamblePCView::ConfirmPanelPage()
         if (m_nPanelEditState == kRegisterSelected)
             ApplyDataRegisterEdit();
         break;
+    case 1:
+        ConfirmProgramEditing();
+        break;
     default:
-        // Program editing (1) is confirmed by the panel's program editing.
         break;
     }
 }

@@ -1,0 +1,113 @@
+// Program editing puts what the panel made or changed into the diagram:
+// a block with its pins, an input's new source, and the names the panel
+// uses for inputs and operands.
+#include "view/CTamblePCView.h"
+
+#include "blocks/CItemBase.h"
+#include "blocks/HexText.h"
+#include "diagram/DiagramLookup.h"
+#include "document/CTamblePCDoc.h"
+#include "fbd_view_ids.h"
+#include "view/panel/keys/ProgramInputCells.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The block types whose name prefixes the operand families 0-7 take.
+const int kFamilyTypes[] = {2, 6, 5, 7, 8, 9, 14, 15};
+
+int FirstItemIndexNamed(const CItemList& items, const CString& name)
+{
+    for (int i = 0; i < WalkCount(items); ++i)
+        if (items.m_items[i]->m_strName == name)
+            return i;
+    return -1;
+}
+
+void SetSource(CPin& pin, const CString& source)
+{
+    pin.m_strSource = source;
+    pin.m_bConnected = source.IsEmpty() ? 0 : 1;
+}
+
+CPin* FirstInputPin(CPinList& pins, const CString& owner, const CString& label)
+{
+    const int index = FirstPinIndexOf(pins, owner, label, 0);
+    return index < 0 ? nullptr : &pins.m_pins[index];
+}
+
+} // namespace
+
+void CTamblePCView::CommitPanelItem(CItemBase* block, int replace)
+{
+    if (!block)
+        return;
+    const int found = FirstItemIndexNamed(m_Items, block->m_strName);
+    const bool replacing = found >= 0 && replace == 1 && m_Items.m_items[found] != block;
+    if (found < 0 || replacing) {
+        if (replacing) {
+            for (int i = WalkCount(m_Pins) - 1; i >= 0; --i)
+                if (m_Pins.m_pins[i].m_strOwner == block->m_strName)
+                    RemovePinAt(m_Pins, i);
+            // The undo history and the panel's copy hold clones of their own.
+            DeleteItemAt(found);
+        }
+        const auto owned = std::find_if(m_panelBlocks.begin(), m_panelBlocks.end(),
+                                        [block](const std::unique_ptr<CItemBase>& b) { return b.get() == block; });
+        if (owned != m_panelBlocks.end()) {
+            owned->release();
+            m_panelBlocks.erase(owned);
+        }
+        m_Items.m_items.insert(m_Items.m_items.begin() + WalkCount(m_Items), block);
+        ++m_Items.m_nCount;
+        for (const CPin& panelPin : m_lstPanelPins.m_pins) {
+            if (panelPin.m_strOwner != block->m_strName)
+                continue;
+            CPin pin = panelPin;
+            // The panel numbered its pins when it made them; another block
+            // may have taken those numbers since.
+            if (FirstPinIndexNumbered(m_Pins, pin.m_nNumber) >= 0)
+                pin.m_nNumber = m_Pins.GetMaxPinNumber() + 1;
+            m_Pins.m_pins.insert(m_Pins.m_pins.begin() + WalkCount(m_Pins), pin);
+            ++m_Pins.m_nCount;
+        }
+        LayoutItemPins(block);
+    }
+    if (CTamblePCDoc* document = GetDocument())
+        document->SetModifiedFlag(TRUE);
+}
+
+void CTamblePCView::SettoItemlabel(CString owner, CString label, CString source)
+{
+    if (CPin* pin = FirstInputPin(m_lstPanelPins, owner, label))
+        SetSource(*pin, source);
+    if (!ItemExists(owner)) {
+        CMessageDlg notice(this);
+        notice.m_strText.LoadString(IDS_PANEL_OWNER_MISSING);
+        notice.DoModal();
+        return;
+    }
+    if (CPin* pin = FirstInputPin(m_Pins, owner, label))
+        SetSource(*pin, source);
+}
+
+int CTamblePCView::ItemExists(CString name)
+{
+    return FirstItemIndexNamed(m_Items, name) >= 0 ? 1 : 0;
+}
+
+CString CTamblePCView::PinLabelAtCursor(CItemBase* block, int cell)
+{
+    if (!block || !ProgramInputCells::IsInputCell(block->m_nType, cell))
+        return CString();
+    return LabelText(ProgramInputCells::InputAtCell(block->m_nType, cell));
+}
+
+CString CTamblePCView::OperandName(int family, int number)
+{
+    if (family < 0 || family >= int(std::size(kFamilyTypes)))
+        return CString();
+    return GetItemNamePrefix(kFamilyTypes[family]) + FormatHex2(number);
+}

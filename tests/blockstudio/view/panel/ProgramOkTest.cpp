@@ -1,0 +1,367 @@
+// OK in program editing: choosing what feeds an input, inserting a block
+// in front of it, confirming a new block, connecting an operand and opening
+// a block's parameter page; each change goes into the diagram.
+#include "BlockPagesFixture.h"
+
+#include "blocks/BlockTypes.h"
+#include "blocks/InputPinCounts.h"
+#include "blocks/function/CAnalogCompare.h"
+#include "blocks/function/CCounter.h"
+#include "blocks/function/CTimer.h"
+#include "dialogs/CConfirmDlg.h"
+#include "diagram/DiagramLookup.h"
+#include "document/CTamblePCDoc.h"
+#include "gdi/CImageDC.h"
+#include "support/TestPictures.h"
+#include "models/CResourceSizes.h"
+#include "models/CResourceTable.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+class ProgramOk : public BlockPagesFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(BlockPagesFixture::SetUp());
+        CResourceSizes sizes;
+        sizes.m_nAnalogInput = 8;
+        m_view->GetDocument()->m_pResourceTable = std::make_unique<CResourceTable>(sizes);
+    }
+    // A block with pins: outputs "0".., inputs "1"..
+    CItemBase& AddWithPins(int type, const char* name, int outputs, int inputs)
+    {
+        CItemBase& block = Add<CItemBase>(type, name);
+        CPinList& pins = m_view->m_Pins;
+        for (int k = 0; k < outputs; ++k)
+            AppendPin(pins, pins.GetMaxPinNumber() + 1, name, k, 1);
+        for (int k = 1; k <= inputs; ++k)
+            AppendPin(pins, pins.GetMaxPinNumber() + 1, name, k, 0);
+        return block;
+    }
+    // I01 feeding Q01, the diagram's wires made.
+    CItemBase& InputFeedingOutput()
+    {
+        AddWithPins(BlockType::Input, "I01", 1, 0);
+        CItemBase& output = AddWithPins(BlockType::Output, "Q01", 1, 1);
+        CPinList& pins = m_view->m_Pins;
+        m_view->ConnectPins(FirstPinIndexOf(pins, "I01", "0", 1), FirstPinIndexOf(pins, "Q01", "1", 0));
+        return output;
+    }
+    static void SetSource(CPinList& pins, const char* owner, const char* label, const char* source)
+    {
+        const int index = FirstPinIndexOf(pins, owner, label, 0);
+        ASSERT_GE(index, 0) << owner << " " << label;
+        pins.m_pins[size_t(index)].m_strSource = source;
+        pins.m_pins[size_t(index)].m_bConnected = 1;
+    }
+    static CString SourceIn(const CPinList& pins, const char* owner, const char* label)
+    {
+        const int index = FirstPinIndexOf(pins, owner, label, 0);
+        return index < 0 ? CString("(no pin)") : pins.m_pins[size_t(index)].m_strSource;
+    }
+    CString SourceOf(const char* owner, const char* label) { return SourceIn(m_view->m_Pins, owner, label); }
+    // The relay picture as the user sees it, kept for a person to judge.
+    void SavePanelPicture(const char* name)
+    {
+        m_view->m_nPanelCx = 1020;
+        m_view->m_nPanelCy = 612;
+        m_view->m_bKeyPadMode = 1;
+        m_view->LayoutPanel();
+        CImageDC image(m_view->m_nPanelCx + 1, m_view->m_nPanelCy + 38);
+        m_view->DrawPanel(&image);
+        SaveTestPicture(image, name);
+        m_view->m_bKeyPadMode = 0;
+    }
+    // OK with the cursor on the cell.
+    void OkAt(int cell)
+    {
+        Panel().LcdCursor() = cell;
+        Panel().m_nCursorSavedGlyph = Panel().LcdCell(cell);
+        m_view->PanelKeyOk();
+    }
+    // The block on program editing's page in the edit state.
+    void ShowProgram(CItemBase& block, int editState)
+    {
+        m_view->m_pPanelItem = &block;
+        Panel().DisplayMode() = 2;
+        Panel().MenuState() = 1;
+        m_view->m_nPanelEditState = editState;
+        m_view->BuildBlockProgramPage(&block);
+    }
+    std::string Shown(int first, int count)
+    {
+        std::string text;
+        for (int c = first; c < first + count; ++c)
+            text += GlyphToChar(Panel().LcdCell(c));
+        return text;
+    }
+};
+
+struct SourceEditCase {
+    const char* source;     // what feeds the AND block's input 1 ("" none)
+    int kind;               // m_nPanelSourceKind
+    const char* shown;      // the cells from 16 on afterwards
+    int family;
+    int number;
+};
+
+TEST_F(ProgramOk, BeginningASourceChoiceShowsTheInputsSourceInTheFormUpAndDownStep)
+{
+    for (const char* name : {"B007", "B003", "B010"})
+        Add<CItemBase>(BlockType::Or, name);
+    Add<CItemBase>(BlockType::Input, "I0A");
+    Add<CItemBase>(BlockType::High, "High");
+    const SourceEditCase cases[] = {
+        {"", 0, "Nop ", 8, 1},
+        {"I0A", 0, "I0A ", 0, 10},
+        {"B003", 0, "Nop ", 8, 1},        // a block: "Nop" and a blank where its name's fourth letter was
+        {"High", 0, "Hi  ", 6, 1},        // long names show their first two letters
+        {"B010", 3, "B010", 100, 2},      // "Bn": the block's place in the offered names
+        {"I0A", 3, "B003", 100, 0},       // "Bn" on an operand offers the first name
+    };
+    auto& gate = Add<CItemBase>(BlockType::And, "B001");
+    for (const SourceEditCase& row : cases) {
+        SCOPED_TRACE(std::string(row.source) + " kind " + std::to_string(row.kind));
+        m_view->m_Pins.m_pins.clear();
+        m_view->m_Pins.m_nCount = 0;
+        AppendPin(m_view->m_Pins, 1, "B001", 0, 1);
+        for (int input = 1; input <= 3; ++input)
+            AppendPin(m_view->m_Pins, input + 1, "B001", input, 0);
+        if (*row.source)
+            SetSource(m_view->m_Pins, "B001", "1", row.source);
+        ShowProgram(gate, 1);
+        m_view->FillPanelBlockNames(&gate);
+        m_view->m_nPanelSourceKind = row.kind;
+        m_view->m_nPanelOperandNumber = 1;
+        m_view->BeginSourceEdit(&gate, 16);
+        EXPECT_EQ(Shown(16, int(std::strlen(row.shown))), row.shown);
+        EXPECT_EQ(m_view->m_nPanelInputKind, row.family);
+        if (row.kind == 3)
+            EXPECT_EQ(m_view->m_nPanelBlockNameIndex, row.number);
+        else
+            EXPECT_EQ(m_view->m_nPanelOperandNumber, row.number);
+    }
+}
+
+TEST_F(ProgramOk, BnOffersTheOtherNumberedBlocksAscending)
+{
+    auto& shown = Add<CItemBase>(BlockType::And, "B002");
+    for (const char* name : {"B010", "B001", "I01", "B004"})
+        Add<CItemBase>(BlockType::Or, name);
+    m_view->FillPanelBlockNames(&shown);
+    EXPECT_EQ(m_view->m_astrPanelBlockNames, (std::deque<CString>{"B001", "B004", "B010"}));
+
+    // With no block to offer, "Bn" falls back to the operand choice.
+    m_view->m_astrPanelBlockNames.clear();
+    ShowProgram(shown, 1);
+    m_view->m_nPanelSourceKind = 3;
+    m_view->BeginSourceEdit(&shown, 16);
+    EXPECT_EQ(Shown(16, 3), "Nop");
+    EXPECT_EQ(m_view->m_nPanelInputKind, 8);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProgramOk, OkOnAnInputChoosesItsSourceKindThenInsertsANewGateInFrontOfIt)
+{
+    CItemBase& output = InputFeedingOutput();
+    ShowProgram(output, 0);
+    OkAt(32);   // the output's input line
+    EXPECT_EQ(m_view->m_nPanelEditState, 1);
+    EXPECT_EQ(Shown(32, 4), "Co  ");
+    SavePanelPicture("panel-program-ok-source-kind.png");
+
+    m_view->m_nPanelSourceKind = 1;   // "Nr", as Up chooses it
+    OkAt(32);
+    CItemBase* gate = m_view->m_Items.FindByName("B001");
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->m_nType, BlockType::And);
+    EXPECT_EQ(SourceOf("B001", "1"), "I01");
+    EXPECT_EQ(SourceOf("Q01", "1"), "B001");
+    EXPECT_EQ(m_view->m_pPanelItem, gate);
+    EXPECT_EQ(Panel().LcdCursor(), 9);
+    EXPECT_EQ(m_view->m_nPanelEditState, 0);
+    EXPECT_EQ(m_view->m_lstPanelBrowse, (std::deque<CString>{"Q01"}));
+    EXPECT_TRUE(m_view->m_bPanelEdited);
+    SavePanelPicture("panel-program-ok-inserted-gate.png");
+}
+
+TEST_F(ProgramOk, ANewFunctionBlockEntersTheDiagramOnlyWhenItsKindIsConfirmed)
+{
+    CItemBase& output = InputFeedingOutput();
+    ShowProgram(output, 1);
+    m_view->m_nPanelSourceKind = 2;   // "Fn"
+    OkAt(32);
+    CItemBase* timer = m_view->m_pPanelItem;
+    ASSERT_NE(timer, &output);
+    EXPECT_EQ(timer->m_nType, BlockType::Timer);
+    EXPECT_FALSE(m_view->ItemExists(timer->m_strName));
+    EXPECT_EQ(SourceIn(m_view->m_lstPanelPins, timer->m_strName.c_str(), "1"), "I01");
+    EXPECT_EQ(SourceOf("Q01", "1"), "I01");
+    EXPECT_EQ(Panel().LcdCursor(), 9);
+    EXPECT_EQ(m_view->m_nPanelEditState, 1);
+
+    const int items = m_view->m_Items.m_nCount;
+    OkAt(9);
+    EXPECT_TRUE(m_view->ItemExists(timer->m_strName));
+    EXPECT_EQ(m_view->m_Items.m_nCount, items + 1);
+    EXPECT_EQ(SourceOf(timer->m_strName.c_str(), "1"), "I01");
+    EXPECT_EQ(SourceOf("Q01", "1"), timer->m_strName);
+    EXPECT_EQ(m_view->m_nPanelEditState, 0);
+}
+
+TEST_F(ProgramOk, ABlockRemadeOnThePanelReplacesItsNamesakeWithItsPins)
+{
+    AddWithPins(BlockType::Input, "I02", 1, 0);
+    auto& timer = Add<CTimer>(BlockType::Timer, "B001");
+    timer.m_nMode = 0;
+    timer.m_nPinCount = ModePinCount(BlockType::Timer, 0);
+    AddWithPins(BlockType::Output, "Q01", 1, 1);
+    CPinList& pins = m_view->m_Pins;
+    for (int k = 1; k <= InputPinCount(BlockType::Timer, 0); ++k)
+        AppendPin(pins, pins.GetMaxPinNumber() + 1, "B001", k, 0);
+    AppendPin(pins, pins.GetMaxPinNumber() + 1, "B001", 0, 1);
+    SetSource(pins, "B001", "1", "I02");
+    SetSource(pins, "Q01", "1", "B001");
+    CItemBase* remade = m_view->RecreateBlockWithMode(&timer, 2);
+    m_view->TakeOverBlockIdentity(remade, &timer);
+    m_view->m_pPanelItem = remade;
+    const int items = m_view->m_Items.m_nCount;
+    m_view->CommitPanelItem(remade, 1);   // the old timer is freed here
+    EXPECT_EQ(m_view->m_Items.m_nCount, items);
+    EXPECT_EQ(m_view->m_Items.FindByName("B001"), remade);
+    EXPECT_EQ(static_cast<CTimer*>(remade)->m_nMode, 2);
+    EXPECT_EQ(SourceOf("B001", "1"), "I02");
+    EXPECT_EQ(SourceOf("Q01", "1"), "B001");
+    int timerPins = 0;
+    for (int i = 0; i < WalkCount(pins); ++i)
+        timerPins += pins.m_pins[size_t(i)].m_strOwner == "B001";
+    EXPECT_EQ(timerPins, int(m_view->m_lstPanelPins.m_pins.size()));
+    EXPECT_TRUE(m_view->GetDocument()->IsModified());
+}
+
+struct ConnectCase {
+    const char* name;
+    int cell;
+    int kind;         // source kind
+    int family;       // operand family
+    int number;
+    const char* label;
+    const char* source;
+};
+
+TEST_F(ProgramOk, OkInOperandChoiceConnectsTheInputOfTheLineAndMakesMissingSources)
+{
+    AddWithPins(BlockType::And, "B001", 1, 3);
+    auto& counter = static_cast<CCounter&>(AddWithPins(BlockType::Counter, "B002", 1, 3));
+    counter.m_nMode = 7;
+    AddWithPins(BlockType::AnalogCompare, "B003", 1, 3);
+    AddWithPins(BlockType::Or, "B005", 1, 3);
+    AddWithPins(BlockType::Timer, "B004", 1, 3);
+    // Each block feeds an output, so that none is dropped as unused.
+    for (const char* name : {"B001", "B002", "B003", "B004", "B005"}) {
+        const CString output = CString("Q0") + name[3];
+        AddWithPins(BlockType::Output, output.c_str(), 1, 1);
+        SetSource(m_view->m_Pins, output.c_str(), "1", name);
+    }
+    const ConnectCase cases[] = {
+        {"B001", 16, 0, 0, 10, "1", "I0A"},
+        {"B001", 34, 3, 8, 1, "2", "B005"},     // "Bn", from the operand's number cell
+        {"B002", 0, 0, 0, 2, "1", "HS-I02"},    // a 1 kHz count input
+        {"B003", 16, 0, 0, 1, "2", "Ai01"},     // an analog compared input
+        {"B004", 48, 0, 0, 3, "3", ""},         // the parameter line connects nothing
+    };
+    for (const ConnectCase& row : cases) {
+        SCOPED_TRACE(std::string(row.name) + " at " + std::to_string(row.cell));
+        CItemBase* block = m_view->m_Items.FindByName(row.name);
+        ShowProgram(*block, 2);
+        m_view->FillPanelBlockNames(block);
+        m_view->m_nPanelSourceKind = row.kind;
+        m_view->m_nPanelBlockNameIndex = 3;    // B002 B003 B004 B005: the shown one left out
+        m_view->m_nPanelInputKind = row.family;
+        m_view->m_nPanelOperandNumber = row.number;
+        OkAt(row.cell);
+        EXPECT_EQ(SourceOf(row.name, row.label), row.source);
+        if (*row.source)
+            EXPECT_NE(m_view->m_Items.FindByName(row.source), nullptr);
+        EXPECT_EQ(m_view->m_nPanelEditState, 0);
+    }
+}
+
+TEST_F(ProgramOk, OkOnAFunctionBlocksParameterLineOpensItsPageAtTheFirstField)
+{
+    auto& timer = static_cast<CTimer&>(AddWithPins(BlockType::Timer, "B001", 1, 3));
+    timer.m_nMode = 0;
+    timer.m_nTimeBase1 = 1;
+    timer.m_fPreset1 = 12.5f;
+    for (int cell : {48, 49}) {
+        SCOPED_TRACE(cell);
+        ShowProgram(timer, 0);
+        m_view->m_bSimulating = 1;
+        m_view->SetTimer(CTamblePCView::TIMER_MONITOR_POLL, 400);
+        OkAt(cell);
+        EXPECT_EQ(Panel().MenuState(), 2);
+        EXPECT_TRUE(m_view->m_bParamFromProgram);
+        EXPECT_EQ(Panel().LcdCursor(), 36);
+        EXPECT_EQ(m_backend.GetTimerInterval(m_view, CTamblePCView::TIMER_MONITOR_POLL), 0u);
+    }
+}
+
+TEST_F(ProgramOk, RegisterAndMultiplexerPagesOpenOnTheFirstFieldBesideTheMiddle)
+{
+    for (int type : {BlockType::DataRegister, BlockType::Multiplexer}) {
+        SCOPED_TRACE(type);
+        CItemBase& block = AddWithPins(type, type == BlockType::DataRegister ? "B001" : "B002", 1, 2);
+        ShowProgram(block, 0);
+        OkAt(48);
+        EXPECT_EQ(Panel().MenuState(), 2);
+        // The value's digits start at cell 39 on both pages.
+        EXPECT_EQ(Panel().LcdCursor(), 39);
+        EXPECT_EQ(Shown(39, 1), "0");
+        EXPECT_TRUE(m_view->m_bParamFromProgram);
+    }
+}
+
+TEST_F(ProgramOk, AnInputOfABlockOffTheDiagramChangesOnlyOnThePanelWithANotice)
+{
+    AddWithPins(BlockType::Input, "I01", 1, 0);
+    CItemBase* offered = m_view->FindOrCreatePanelItem(BlockType::Timer, CString());
+    ASSERT_NE(offered, nullptr);
+    const size_t pins = m_view->m_Pins.m_pins.size();
+    m_view->SettoItemlabel(offered->m_strName, "1", "I01");
+    EXPECT_EQ(SourceIn(m_view->m_lstPanelPins, offered->m_strName.c_str(), "1"), "I01");
+    EXPECT_EQ(m_view->m_Pins.m_pins.size(), pins);
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    EXPECT_NE(MessageTexts()[0].Find("not in the diagram"), -1);
+}
+
+TEST_F(ProgramOk, LeavingKeyPadAfterAnInsertTakesOneUndoStepThatGivesTheDiagramBack)
+{
+    InputFeedingOutput();
+    m_view->SaveUndoState();
+    const int position = m_view->m_nItemUndoPos;
+    m_view->OnKeyPad();
+    ASSERT_TRUE(m_view->m_bKeyPadMode);
+    m_view->EnterProgramEditing();
+    Panel().DisplayMode() = 2;
+    Panel().MenuState() = 1;
+    OkAt(32);
+    m_view->m_nPanelSourceKind = 1;
+    OkAt(32);
+    ASSERT_NE(m_view->m_Items.FindByName("B001"), nullptr);
+    m_backend.OnDialog(CConfirmDlg::IDD, [](CDialog& dialog) { CHeadlessBackend::ClickButton(&dialog, IDCANCEL); });
+    m_view->OnFbdView();
+    EXPECT_EQ(m_view->m_nItemUndoPos, position + 1);
+    EXPECT_TRUE(m_view->GetDocument()->IsModified());
+    m_view->OnEditUndo();
+    EXPECT_EQ(m_view->m_Items.FindByName("B001"), nullptr);
+    EXPECT_EQ(SourceOf("Q01", "1"), "I01");
+}
+
+} // namespace
