@@ -104,14 +104,14 @@ void CLadderRelayPanel::StepSignedDigit(int* cells, int pos, BOOL up, BOOL isSig
     cells[pos] = DigitGlyph(0);
 }
 
-// A value field's range; on a ramp element's page with a field picked, the
-// range of the value the cursor is on.
+// A value field's range; on a ramp element's page with a field picked or
+// its two pages shown, the range of the value the cursor is on.
 CLadderRelayPanel::Range CLadderRelayPanel::SignedFieldRange(BOOL isSigned) const
 {
     const CQM5LADDERView& v = m_view;
     const Range plain = isSigned ? Range{-32768, 32767} : Range{0, 65535};
     const int kindCell = v.m_nPanelPage == 3 ? 13 : 2 * kColumns + 13;
-    if (!v.m_bFieldSelect || GlyphToChar(v.m_anLcdGlyph[kindCell]) != 'R')
+    if ((!v.m_bFieldSelect && !v.m_bAltField) || GlyphToChar(v.m_anLcdGlyph[kindCell]) != 'R')
         return plain;
     if (GlyphToChar(v.m_anLcdGlyph[2]) != '1')
         return {0, 32767};

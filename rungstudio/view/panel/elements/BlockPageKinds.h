@@ -40,5 +40,8 @@ int Modbus(BlockPage& page);
 void PutRemoteRange(BlockPageCells& cells, int first, int last);
 // The first remote word of a sending link (mode 1) of the station.
 int SendingLinkFirstWord(int station);
+// The two values of a PWM element's set (1 to 8) from its record into rows
+// 2 and 3; a set outside them writes nothing.
+void PutPwmSetValues(BlockPageCells& cells, const BYTE* record, int set);
 
 } // namespace BlockPageKinds

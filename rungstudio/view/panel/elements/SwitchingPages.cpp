@@ -203,11 +203,7 @@ int Pwm(BlockPage& page)
         cells.PutInput(1, r[50], r[51]);
         cells.PutInput(2, r[52], r[53]);
         cells.PutInput(3, r[54], r[55]);
-        // A set outside 1 to 8 has no values in the record.
-        if (set >= 1 && set <= kPwmSets) {
-            PutPwmValue(cells, 3, r + 6 * set - 4);
-            PutPwmValue(cells, 2, r + 6 * set - 1);
-        }
+        PutPwmSetValues(cells, r, set);
     } else {
         cells.At(1, 3) = kBoxSide;
         cells.At(2, 3) = kBoxSide;
@@ -248,6 +244,15 @@ int Clock(BlockPage& page)
     if (page.live && mode >= 1 && mode <= kSecondsMode)
         PutLiveClock(page, mode);
     return mode == 0 ? Cell(1, 2) : Cell(2, 6);
+}
+
+void PutPwmSetValues(BlockPageCells& cells, const BYTE* record, int set)
+{
+    // A set outside 1 to 8 has no values in the record.
+    if (set < 1 || set > kPwmSets)
+        return;
+    PutPwmValue(cells, 3, record + 6 * set - 4);
+    PutPwmValue(cells, 2, record + 6 * set - 1);
 }
 
 int Shift(BlockPage& page)

@@ -1,8 +1,10 @@
 // Up and Down on the element pages: the program editor's element page, the
 // parameter list and the element edit page. With the second function, or
 // while the name is being chosen, they choose the element shown; the page
-// is drawn again from the element's stored record.
+// is drawn again from the element's stored record. Otherwise they move
+// between the page's fields or step the one being edited.
 #include "view/panel/CLadderRelayPanel.h"
+#include "view/panel/keys/ElementPageView.h"
 
 #include "view/CQM5LADDERView.h"
 
@@ -16,6 +18,8 @@ namespace {
 constexpr int kMenus = 2;
 constexpr int kListPage = 2;
 constexpr int kLabelledPage = 3;
+constexpr int kBrowsingFields = 3;
+constexpr int kEditingField = 4;
 constexpr int kChoosingElement = 5;
 constexpr int kColumns = 16;
 // The page marker of the two-page elements, the page's last cell.
@@ -227,5 +231,16 @@ bool CLadderRelayPanel::ElementPageKeyUpDown(bool bUp)
             choice.CursorOn(v.m_nLcdCursor);
         return true;
     }
-    return false;
+    if (v.m_nPanelEdit != kBrowsingFields && v.m_nPanelEdit != kEditingField)
+        return false;
+    // The name cells must show the element before the page is read.
+    choice.PutBackCursorGlyph();
+    const std::optional<ElementPageView> shown = ElementPageOnScreen(v, *this);
+    if (!shown)
+        return false;
+    if (v.m_nPanelEdit == kBrowsingFields)
+        MoveToElementField(*shown, bUp);
+    else
+        StepElementField(*shown, bUp);
+    return true;
 }
