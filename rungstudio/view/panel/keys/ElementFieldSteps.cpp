@@ -167,7 +167,7 @@ bool ShowsLow(const ElementPageView& page, const Field& field)
 // 8) only toggles its last digit between 1 and 2.
 void StepInput(const ElementPageView& page, const Field& field, bool up)
 {
-    if (ShowsLow(page, field))
+    if (ShowsLow(page, field) || !IsLetter(page.At(field.row, field.first)))
         return;
     const int column = page.CursorColumn() - field.first;
     const bool counter = page.kind == 'C' && !page.labelled;
@@ -238,6 +238,7 @@ void StepElementField(const ElementPageView& page, bool up)
     if (field && !StepSettingField(page, *field, up)) {
         switch (field->step) {
         case Step::Value: StepValue(page, *field, up); break;
+        // Only the values that start in column 4 have a sign cell.
         case Step::CappedValue: StepCappedValue(page, *field, up, field->first == 4); break;
         case Step::SignedValue: StepSignAndDigits(page, *field, up, true); break;
         case Step::PidValue: StepSignAndDigits(page, *field, up, !OnSecondPage(page)); break;

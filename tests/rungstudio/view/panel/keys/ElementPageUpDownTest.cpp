@@ -363,6 +363,37 @@ TEST_F(ElementPageKeys, ChoicesHexDigitsAndRampRanges)
     EXPECT_EQ(Steps(false, 1, 9, 4, 6, 1), std::vector<std::string>{" 00009"});
 }
 
+TEST_F(ElementPageKeys, PwmSetsLoadTheirValuesAndRegistersKeepTheirSign)
+{
+    BYTE* pwm = m_view->m_PwmTable.Record(1);
+    pwm[1] = 0x11, pwm[56] = 1;
+    const BYTE second[6] = {0x00, 0x01, 0x23, 0x00, 0x04, 0x56};
+    std::copy(second, second + 6, pwm + 8);
+    Show(2, ' ', 'P', 1);
+    Key(true, kEdit, 0, 11);
+    EXPECT_EQ(Row(0).substr(11, 1), "2");
+    EXPECT_EQ(Row(2).substr(5, 5) + "/" + Row(3).substr(5, 5), "00456/00123");
+    EXPECT_EQ(Steps(true, 1, 15, 13, 3, 2), (std::vector<std::string>{"Q02", "Q01"}));
+    // A select input the mode does not show stays blank.
+    pwm[1] = 0x21;
+    Show(2, ' ', 'P', 1);
+    EXPECT_EQ(Steps(true, 1, 0, 0, 3, 1), std::vector<std::string>{"   "});
+
+    BYTE* r = m_view->m_DataRegTable.Record(5);
+    r[1] = 0x00, r[2] = 0x12, r[3] = 0x34;
+    m_view->m_nPanelPage = 1;
+    m_view->m_bListPage = 0;
+    m_view->m_nLcdTopLine = 0;
+    m_panel->BuildBlockParamPage('D', 'R', 5);
+    EXPECT_EQ(Row(2).substr(0, 11), "DR05= 01234");
+    EXPECT_EQ(Steps(true, 2, 6, 5, 6, 1), std::vector<std::string>{" 11234"});
+    EXPECT_EQ(Steps(true, 2, 5, 5, 6, 1), std::vector<std::string>{" 11234"});
+    m_view->m_bSignedValues = 1;
+    EXPECT_EQ(Steps(true, 2, 5, 5, 6, 1), std::vector<std::string>{"_11234"});
+    EXPECT_EQ(Steps(true, 2, 6, 5, 6, 2), (std::vector<std::string>{"_21234", "_31234"}));
+    EXPECT_EQ(Steps(true, 2, 6, 5, 6, 1), std::vector<std::string>{"_01234"});
+}
+
 TEST_F(ElementPageKeys, BrowsingGoesRoundTheFieldsThePageShows)
 {
     BYTE* timer = m_view->m_TimerTable.Record(1);
