@@ -394,6 +394,38 @@ TEST_F(ElementPageKeys, PwmSetsLoadTheirValuesAndRegistersKeepTheirSign)
     EXPECT_EQ(Steps(true, 2, 6, 5, 6, 1), std::vector<std::string>{"_01234"});
 }
 
+TEST_F(ElementPageKeys, LabelledPagesStepTheirOwnCells)
+{
+    BYTE* pid = m_view->m_PidTable.Record(1);
+    pid[2] = 0x00, pid[3] = 0x12, pid[4] = 0x34;
+    pid[11] = 0x00, pid[12] = 0x05, pid[13] = 0x67;
+    Show(3, 'P', 'I', 1);
+    EXPECT_EQ(Row(1).substr(4, 6), " 01234");
+    EXPECT_EQ(Steps(true, 1, 4, 4, 6, 1), std::vector<std::string>{"_01234"});
+    EXPECT_EQ(Steps(true, 1, 9, 4, 6, 1), std::vector<std::string>{"_01235"});
+    // The second page's values have no sign.
+    m_panel->BuildBlockEditPage('P', 'I', 1);
+    EXPECT_EQ(Cell(63), 297);
+    EXPECT_EQ(Row(1).substr(4, 6), " 00567");
+    EXPECT_EQ(Steps(true, 1, 4, 4, 6, 1), std::vector<std::string>{" 00567"});
+    EXPECT_EQ(Steps(false, 1, 5, 4, 6, 1), std::vector<std::string>{" 60567"});
+
+    BYTE* modbus = m_view->m_ModbusTable.Record(1);
+    modbus[1] = 0x10, modbus[2] = 0x80, modbus[3] = 0x12, modbus[8] = 0, modbus[9] = 0x15;
+    Show(3, 'M', 'U', 1);
+    EXPECT_EQ(Row(1).substr(4, 2) + "/" + Row(2).substr(4, 4), "0F/DR12");
+    EXPECT_EQ(Steps(true, 1, 5, 4, 2, 1), std::vector<std::string>{"00"});
+    EXPECT_EQ(Steps(false, 1, 4, 4, 2, 1), std::vector<std::string>{"70"});
+    EXPECT_EQ(Steps(true, 2, 7, 4, 4, 1), std::vector<std::string>{"DR13"});
+
+    BYTE* compare = m_view->m_CompareTable.Record(1);
+    compare[1] = 0x10, compare[6] = 0xF3, compare[4] = 0x01;
+    Show(3, ' ', 'G', 1);
+    EXPECT_EQ(Row(1).substr(4, 4), " A01");
+    EXPECT_EQ(Steps(true, 1, 7, 4, 4, 1), std::vector<std::string>{" A02"});
+    EXPECT_EQ(Steps(true, 1, 5, 4, 4, 1), std::vector<std::string>{" A02"});
+}
+
 TEST_F(ElementPageKeys, BrowsingGoesRoundTheFieldsThePageShows)
 {
     BYTE* timer = m_view->m_TimerTable.Record(1);
