@@ -103,7 +103,8 @@ struct ElementChoice {
     void CursorOn(int cell) const
     {
         view.m_nLcdCursor = cell;
-        view.m_nCursorGlyph = view.m_anLcdGlyph[cell];
+        if (cell >= 0 && cell < CQM5LADDERView::kLcdCells)
+            view.m_nCursorGlyph = view.m_anLcdGlyph[cell];
     }
 };
 
@@ -199,6 +200,35 @@ void StepNumber(const ElementChoice& choice, bool up)
     choice.CursorOn(choice.LetterCell() + 2);
 }
 
+// The second function steps the element's number from any field; the
+// cursor goes to the name's kind letter.
+void StepElementFromAnyField(const ElementChoice& choice, bool up)
+{
+    CQM5LADDERView& v = choice.view;
+    choice.PutBackCursorGlyph();
+    v.m_nLcdCursor = choice.LetterCell();
+    choice.panel.StepElementNumber(up ? 1 : 0);
+    if (choice.page == kLabelledPage)
+        v.m_anLcdGlyph[kPageMarkerCell] = LcdGlyph::Blank;
+    const int number = choice.Number();
+    if (number >= 0)
+        choice.Draw(choice.Shown(), number);
+    choice.CursorOn(choice.LetterCell());
+}
+
+// Edit state 5: the kind letter or the number's low digit under the cursor.
+void ChooseElement(const ElementChoice& choice, bool up)
+{
+    const int cursor = choice.view.m_nLcdCursor;
+    choice.PutBackCursorGlyph();
+    if (cursor == choice.LetterCell())
+        StepKind(choice, up);
+    else if (cursor == choice.LetterCell() + 2)
+        StepNumber(choice, up);
+    else
+        choice.CursorOn(cursor);
+}
+
 } // namespace
 
 bool CLadderRelayPanel::ElementPageKeyUpDown(bool bUp)
@@ -210,25 +240,11 @@ bool CLadderRelayPanel::ElementPageKeyUpDown(bool bUp)
     const ElementChoice choice{v, *this, page};
     const bool choosingPage = page == kListPage || page == kLabelledPage;
     if (choosingPage && v.m_bPanelShift) {
-        choice.PutBackCursorGlyph();
-        choice.view.m_nLcdCursor = choice.LetterCell();
-        StepElementNumber(bUp ? 1 : 0);
-        if (page == kLabelledPage)
-            v.m_anLcdGlyph[kPageMarkerCell] = LcdGlyph::Blank;
-        const int number = choice.Number();
-        if (number >= 0)
-            choice.Draw(choice.Shown(), number);
-        choice.CursorOn(choice.LetterCell());
+        StepElementFromAnyField(choice, bUp);
         return true;
     }
     if (choosingPage && v.m_nPanelEdit == kChoosingElement) {
-        choice.PutBackCursorGlyph();
-        if (v.m_nLcdCursor == choice.LetterCell())
-            StepKind(choice, bUp);
-        else if (v.m_nLcdCursor == choice.LetterCell() + 2)
-            StepNumber(choice, bUp);
-        else
-            choice.CursorOn(v.m_nLcdCursor);
+        ChooseElement(choice, bUp);
         return true;
     }
     if (v.m_nPanelEdit != kBrowsingFields && v.m_nPanelEdit != kEditingField)

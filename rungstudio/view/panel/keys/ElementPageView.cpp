@@ -134,7 +134,8 @@ std::optional<ElementPageView> ElementPageOnScreen(CQM5LADDERView& view, CLadder
         return std::nullopt;
     const bool labelled = number == kLabelledPage;
     const int origin = labelled || view.m_bListPage ? 0 : kColumns * view.m_nLcdTopLine;
-    if (origin < 0 || origin + kPageCells > CQM5LADDERView::kLcdCells)
+    const int cursor = view.m_nLcdCursor - origin;
+    if (origin < 0 || origin + kPageCells > CQM5LADDERView::kLcdCells || cursor < 0 || cursor >= kPageCells)
         return std::nullopt;
     ElementPageView page{view, panel, origin, labelled, ' ', ' '};
     const int nameRow = labelled ? 0 : 2;

@@ -34,8 +34,8 @@ struct ElementPageView {
     bool Compact() const;
 };
 
-// The element page of menu pages 1 to 3; none when no page with fields is
-// shown.
+// The element page of menu pages 1 to 3 with the cursor on it; none when
+// no page with fields is shown.
 std::optional<ElementPageView> ElementPageOnScreen(CQM5LADDERView& view, CLadderRelayPanel& panel);
 
 // Up and Down in edit state 3: the previous or next field of the ring.
