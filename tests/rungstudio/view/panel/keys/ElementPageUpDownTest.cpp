@@ -461,6 +461,37 @@ TEST_F(ElementPageKeys, BrowsingGoesRoundTheFieldsThePageShows)
     EXPECT_EQ(m_view->m_nLcdCursor, 13);
 }
 
+TEST_F(ElementPageKeys, EveryKindsRingClosesOnCellsThatShowSomething)
+{
+    struct Kind {
+        int page;
+        const char* name;
+    };
+    const Kind kinds[] = {
+        {2, " T"}, {2, " C"}, {2, " R"}, {2, " G"}, {2, " H"}, {2, " L"}, {2, " P"}, {2, " S"}, {2, "AS"},
+        {2, "MD"}, {2, "PI"}, {2, "MX"}, {2, "AR"}, {2, "MU"}, {3, " T"}, {3, " C"}, {3, " R"}, {3, " G"},
+        {3, "AS"}, {3, "MD"}, {3, "PI"}, {3, "MX"}, {3, "AR"}, {3, "MU"},
+    };
+    m_view->m_TimerTable.Record(1)[1] = 0x21;
+    m_view->m_CounterTable.Record(1)[1] = 0x10;
+    m_view->m_CompareTable.Record(1)[1] = 0x10;
+    m_view->m_RtcTable.Record(1)[1] = 0x10;
+    for (const Kind& k : kinds) {
+        Show(k.page, k.name[0], k.name[1], 1);
+        const int nameCell = k.page == 3 ? 13 : 45;
+        CursorOn(nameCell / 16, nameCell % 16);
+        std::vector<int> cells;
+        for (int i = 0; i < 20 && (cells.empty() || cells.back() != nameCell); ++i) {
+            Press(false, kBrowse);
+            cells.push_back(m_view->m_nLcdCursor);
+        }
+        EXPECT_EQ(cells.back(), nameCell) << k.name << " on page " << k.page;
+        EXPECT_GT(cells.size(), 1u) << k.name << " on page " << k.page;
+        for (const int cell : cells)
+            EXPECT_NE(Cell(cell), LcdGlyph::Blank) << k.name << " on page " << k.page << " at " << cell;
+    }
+}
+
 TEST_F(ElementPageKeys, OtherPagesAndStatesAreLeftToTheirOwnKeys)
 {
     Show(2, ' ', 'T', 1);
