@@ -1,0 +1,181 @@
+// RungStudio's relay panel under a private X server, the element edit
+// page's Up key clicked with the mouse on the relay's picture: Down twice
+// and OK open the first timer's labelled page, the right button's second
+// function and Up show the second timer, and Up on the first digit of its
+// preset steps the digit. Pictures of each stage land in the test-picture
+// folder for a person to look at.
+#include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/XvfbSmokeTest.h"
+
+#include "app/CMainFrame.h"
+#include "document/CQM5LADDERDoc.h"
+#include "view/CQM5LADDERView.h"
+#include "view/panel/CLadderRelayPanel.h"
+
+#include "backend/wx/WxAutomation.h"
+#include "hmi/LcdGlyphConversions.h"
+#include "rungstudio_edit_ids.h"
+#include "rungstudio_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const int kOkKey = 3;
+const int kUpKey = 4;
+const int kDownKey = 5;
+const int kPresetCell = 36;
+
+struct Observed {
+    BOOL input = TRUE;
+    int menuLine = -1;
+    std::vector<std::string> names;
+    int shift = -1;
+    std::string preset;
+    std::vector<std::string> pictures;
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+// The cells' text, the cursor's cell read from the glyph the blinking
+// cursor covers.
+std::string LcdText(const CQM5LADDERView* view, int first, int count)
+{
+    std::string text;
+    for (int cell = first; cell < first + count; ++cell)
+        text += GlyphToChar(cell == view->m_nLcdCursor ? view->m_nCursorGlyph : view->m_anLcdGlyph[cell]);
+    return text;
+}
+
+class CElementUpDownDriver : public CSmokeStepDriver {
+public:
+    CElementUpDownDriver() : CSmokeStepDriver("RungStudio Up and Down on the element pages") {}
+
+protected:
+    BOOL RunStep(int step) override
+    {
+        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        CQM5LADDERView* view = main->GetActiveLadderView();
+        switch (step) {
+        case 0:
+            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
+            return TRUE;
+        case 1:
+            WxPressKey(VK_RETURN);   // the Select Model dialog's first model
+            return TRUE;
+        case 2:
+            if (!view)
+                return Finish(main, view);
+            GiveSecondTimerAPreset(view);
+            view->PostMessage(WM_COMMAND, ID_LADDER_PANEL_MODE);
+            return TRUE;
+        case 3:
+            ShowMainMenu(view);
+            Click(view, kDownKey);
+            return TRUE;
+        case 4:
+            Click(view, kDownKey);
+            return TRUE;
+        case 5:
+            Seen().menuLine = view->m_nLcdCursor / 16;
+            Click(view, kOkKey);
+            return TRUE;
+        case 6:
+            Seen().names.push_back(LcdText(view, 12, 4));
+            Stage("ladderelementupdown-t01.png");
+            Note(WxRightClickAt(view, CRect(view->m_LcdCellRects.front()).CenterPoint()));
+            return TRUE;
+        case 7:
+            Seen().shift = view->m_bPanelShift;
+            Click(view, kUpKey);
+            return TRUE;
+        case 8:
+            Seen().names.push_back(LcdText(view, 12, 4));
+            Stage("ladderelementupdown-t02.png");
+            Note(WxRightClickAt(view, CRect(view->m_LcdCellRects.front()).CenterPoint()));
+            return TRUE;
+        case 9:
+            EditPreset(view);
+            Click(view, kUpKey);
+            return TRUE;
+        case 10:
+            Seen().preset = LcdText(view, kPresetCell, 5);
+            Stage("ladderelementupdown-t02-preset.png");
+            return Finish(main, view);
+        default:
+            return Finish(main, view);
+        }
+    }
+
+private:
+    // Timer 2 in mode 1 counting hundredths up to 12.34.
+    static void GiveSecondTimerAPreset(CQM5LADDERView* view)
+    {
+        BYTE* timer = view->m_TimerTable.Record(2);
+        timer[1] = 0x11, timer[2] = 0x12, timer[3] = 0x34, timer[6] = 0;
+    }
+    // The main menu on its first line, as OK leaves it after the password.
+    static void ShowMainMenu(CQM5LADDERView* view)
+    {
+        CLadderRelayPanel panel(*view);
+        view->m_nPanelMode = 2;
+        view->m_nPanelPage = 0;
+        view->m_nPanelEdit = 0;
+        view->m_nLcdTopLine = 0;
+        panel.RefreshLcdPage();
+        view->m_nLcdCursor = 0;
+        view->m_nCursorGlyph = 309;
+        view->m_anLcdGlyph[0] = 309;
+    }
+    // The preset's first digit picked for editing, as the Select key does.
+    static void EditPreset(CQM5LADDERView* view)
+    {
+        view->m_anLcdGlyph[view->m_nLcdCursor] = view->m_nCursorGlyph;
+        view->m_nPanelEdit = 4;
+        view->m_nLcdCursor = kPresetCell;
+        view->m_nCursorGlyph = view->m_anLcdGlyph[kPresetCell];
+    }
+    static void Click(CQM5LADDERView* view, int key)
+    {
+        Note(WxClickAt(view, CPoint(view->m_aptKeyPoint[key])));
+    }
+    BOOL Finish(CMainFrame* main, CQM5LADDERView* view)
+    {
+        DestroyWindow();
+        if (view)
+            view->GetDocument()->SetModifiedFlag(FALSE);
+        main->PostMessage(WM_CLOSE);
+        return FALSE;
+    }
+    static void Note(BOOL done) { Seen().input = Seen().input && done; }
+    static void Stage(const char* picture)
+    {
+        WxProcessEventsFor(100);
+        SaveScreen(picture, Seen().pictures);
+    }
+};
+
+} // namespace
+
+using LadderElementUpDownSmokeTest = XvfbSmokeTest;
+
+TEST_F(LadderElementUpDownSmokeTest, UpChoosesTheNextTimerAndStepsItsPresetDigit)
+{
+    ExpectCleanDrivenRungStudioRun<CElementUpDownDriver>("ladderelementupdown-smoke");
+    const Observed& seen = Seen();
+    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_EQ(seen.menuLine, 2);
+    EXPECT_EQ(seen.names, (std::vector<std::string>{" T01", " T02"}));
+    EXPECT_EQ(seen.shift, 1);
+    EXPECT_EQ(seen.preset, "22.34");
+    EXPECT_EQ(seen.pictures.size(), 3u);
+}
