@@ -134,6 +134,13 @@ public:
     // The element name cells the reset question keeps (Delete with the
     // second function on an element page).
     int m_anSavedCoil[4] = {};
+    // The LCD program editor's element pages: the editor cell the page was
+    // opened from, a paired timer's coil opened the page (Escape shows the
+    // pair's second timer next), and Up or Down changed the page's mode
+    // digit (OK writes the new mode's defaults and clears it).
+    int m_nEditorCursor = 0;
+    int m_bTimerFromCoil = 0;
+    int m_bModeChanged = 0;
 
     // Simulated inputs. The terminals' and key inputs' states are the run
     // state's (m_IState, m_XState, m_ZState, m_QState, m_YState).
