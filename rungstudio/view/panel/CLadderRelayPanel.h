@@ -161,6 +161,10 @@ public:
     // page opened, the field under the cursor written into the element's
     // record.
     void ProgramPageOk();
+    // After a timer field of the labelled page: the cursor, unless on the
+    // name, steps along its row towards the value until it stands on one of
+    // its characters.
+    void StepCursorToValue();
 
     // ---- HMI messages (view/panel/hmi) -------------------------------------
     // Screen n, or the next active one from n in the direction (1 up, else

@@ -60,8 +60,9 @@ void CLadderRelayPanel::ProgramPageOk()
     const int c = v.m_nLcdCursor;
     if (c < 0 || c >= CQM5LADDERView::kLcdCells)
         return;
-    if (page == kEditorPage || page == kParamListPage)
-        v.m_anLcdGlyph[c] = v.m_nCursorGlyph;
+    // The blinking cursor may stand in the cell: the field is read from
+    // the glyph it keeps aside, on the element edit page as well.
+    v.m_anLcdGlyph[c] = v.m_nCursorGlyph;
     switch (v.m_nPanelEdit) {
     case kBrowsing:
         if (page == kElementEditPage || v.m_nRowFormat != 0)
