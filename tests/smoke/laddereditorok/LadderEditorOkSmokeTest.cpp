@@ -12,6 +12,7 @@
 #include "app/CMainFrame.h"
 #include "document/CQM5LADDERDoc.h"
 #include "view/CQM5LADDERView.h"
+#include "view/LadderViewTimers.h"
 #include "view/panel/CLadderRelayPanel.h"
 
 #include "backend/wx/WxAutomation.h"
@@ -91,6 +92,10 @@ protected:
             Click(view);
             return TRUE;
         case 4:
+            // The row notice the editor opens with ends now, not between
+            // the edit and the click.
+            if (view->HasTimer(kLadderPanelEditorNoticeTimer))
+                view->PanelOnTimer(kLadderPanelEditorNoticeTimer);
             Seen().editor = Shown(view, 0, "laddereditorok-editor.png");
             // The first contact of row 0 as Select and the keys leave it:
             // I01 typed, the cursor on its letter.
