@@ -154,6 +154,18 @@ public:
     void PanelKeyUp() override;
     void PanelKeyDown() override;
 
+    // ---- OK on the program editor and its element pages (view/panel/keys) --
+    // Pages 1 to 3: with the second function a row inserted before the
+    // cursor's (one undo step), the row deletion and the element reset
+    // answered, the edited cell written into the rungs, a coil's element
+    // page opened, the field under the cursor written into the element's
+    // record.
+    void ProgramPageOk();
+    // After a timer field of the labelled page: the cursor, unless on the
+    // name, steps along its row towards the value until it stands on one of
+    // its characters.
+    void StepCursorToValue();
+
     // ---- HMI messages (view/panel/hmi) -------------------------------------
     // Screen n, or the next active one from n in the direction (1 up, else
     // down), or the status page past the ends.
@@ -238,6 +250,18 @@ private:
     void ReadFromMenu();
     void ReadSystemSettings();
     bool ReadAnalogSettings();
+    // OK on the program editor and the element pages (view/panel/keys).
+    void InsertEditorRow();
+    void DeleteEditorRow();
+    void OpenCoilElementPage();
+    void OpenElementPageOf(int coil);
+    void ResetSavedElement();
+    void WriteEditedCell();
+    void WriteContactCell(int c);
+    void WriteConnectorLink(int c);
+    bool WriteCoilCell(int c);
+    void RefuseCoil(int group, const int* notice, int count);
+    void WriteElementField();
     // HMI messages (view/panel/hmi).
     void SelectInactiveHmiScreen(int n);
     void ShowHmiScreen(int n);

@@ -109,6 +109,8 @@ const char* const kTexts[kWords][kLanguages] = {
                            "LINHAS 6 CEL.:  N<692>O VISIVEIS ", "6-CELL ROWS:    NOT SHOWN HERE"},
     /* RowFormatLine */ {"NOT EDITABLE", "NICHT EDIT. ", "NON EDITABLE", "NO EDITABLE ", "NON MODIFIC.",
                          "NIET BEWERKB", "NOT EDITABLE", "BEZ EDYCJI  ", "N<692>O EDIT.  ", "NOT EDITABLE"},
+    /* DuplicateUse */ {"USED TWICE ", "DOPPELT    ", "EN DOUBLE  ", "DUPLICADO  ", "DUPLICATO  ", "DUBBEL     ",
+                        "USED TWICE ", "PODWOJNY   ", "DUPLICADO  ", "USED TWICE "},
 };
 
 const char* const kLanguageNames[kLanguages] = {"ENGLISH",  "DEUTSCH", "FRANCAIS", "ESPANOL",   "ITALIANO",

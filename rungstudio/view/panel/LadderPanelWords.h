@@ -69,6 +69,9 @@ enum Word : int {
     AnalogOffset,       // the offset's sign at 11, its digits at 12-13
     RowFormatNotice,    // 26 glyphs over two lines: the editor cannot show the rows
     RowFormatLine,      // 12 glyphs: the same in one line
+    // The LCD program editor's refusal of a coil whose element another coil
+    // uses: 11 cells, the mark after them is the editor's.
+    DuplicateUse,
     kWords
 };
 

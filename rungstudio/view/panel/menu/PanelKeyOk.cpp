@@ -17,6 +17,8 @@ const int kColumns = 16;
 const int kRunDisplay = 1;
 const int kMenus = 2;
 const int kMainMenu = 0;
+const int kProgramEditor = 1;
+const int kElementEditPage = 3;
 const int kDigitEditing = 10;
 const int kMenuCursor = 309;
 const int kOnMark = 498;
@@ -89,6 +91,8 @@ void CLadderRelayPanel::PanelKeyOk()
         CheckTypedPassword();
     else if (v.m_nPanelMode == kMenus && v.m_nPanelPage == kMainMenu)
         OpenMenuLine();
+    else if (v.m_nPanelMode == kMenus && v.m_nPanelPage >= kProgramEditor && v.m_nPanelPage <= kElementEditPage)
+        ProgramPageOk();
     v.Invalidate();
 }
 

@@ -1,0 +1,49 @@
+#pragma once
+// The field writes of the element pages by kind: the block layout of the
+// parameter list and the program editor, and the labelled layout of the
+// element edit page. Each writes the field under the cursor into the
+// record of the element the page names, and nothing for a cell that is no
+// field of the kind.
+#include "view/panel/keys/PageFieldReader.h"
+
+class CQM5LADDERView;
+class CLadderRelayPanel;
+
+struct FieldWrite {
+    CQM5LADDERView& view;
+    CLadderRelayPanel& panel;
+    const PageFieldReader& cells;
+    char prefix;    // the character before the kind letter
+    char kind;
+    int number;     // the element number the page shows
+    int cell;       // the cursor's cell, from the page's first
+};
+
+namespace ElementFieldWrites {
+
+void WriteBlockField(FieldWrite& w);
+void WriteLabelledField(FieldWrite& w);
+
+// Whether the cursor's cell lies in first..last.
+inline bool In(const FieldWrite& w, int first, int last)
+{
+    return w.cell >= first && w.cell <= last;
+}
+
+// The rows of a two-page element (PI, AR): the page the marker in the
+// last cell shows, and the value field of row 1, 2 or 3 (sign in column
+// 4) under the cursor, 0 for none.
+bool ShowsSecondPage(const FieldWrite& w);
+int ValueRow(const FieldWrite& w);
+// PI's and AR's rows 1 to 3 and MX's rows 1 and 2, as both layouts show
+// them.
+void WritePidRow(FieldWrite& w, BYTE* record);
+void WriteRampRow(FieldWrite& w, BYTE* record, int mode);
+void WriteMuxRow(FieldWrite& w, BYTE* record);
+// The data-link exchange's station (two hexadecimal digits from the cell)
+// as a number in bytes 7 and 8, and a register address of four
+// hexadecimal digits in bytes 1 to 3.
+void WriteModbusStation(FieldWrite& w, BYTE* record, int first);
+void WriteModbusAddress(FieldWrite& w, BYTE* record, int first);
+
+} // namespace ElementFieldWrites
