@@ -154,6 +154,13 @@ public:
     void PanelKeyUp() override;
     void PanelKeyDown() override;
 
+    // ---- Keys Left and Right (view/panel/keys) ------------------------------
+    // The unit of status pages 11 and 12, the run display's password digits
+    // and HMI value field, and the cursor of the menu page shown; two places
+    // of the LCD program editor commit the cell being left.
+    void PanelKeyLeft() override;
+    void PanelKeyRight() override;
+
     // ---- HMI messages (view/panel/hmi) -------------------------------------
     // Screen n, or the next active one from n in the direction (1 up, else
     // down), or the status page past the ends.
@@ -277,6 +284,9 @@ private:
     // key under it, -1 for none.
     int PointAtKey(int key);
     void ShowCursor(UINT id) const;
+    // Keys Left and Right (view/panel/keys).
+    void PressLeftOrRight(bool right);
+    void MoveOnMenuPage(bool right);
 
     // Keys Up and Down (view/panel/keys). Each returns false where the key
     // leaves the picture as it was (no redraw).
