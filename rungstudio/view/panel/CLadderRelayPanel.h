@@ -107,6 +107,14 @@ public:
     // The Select key on a connector: adds or removes the vertical link there.
     void ToggleLcdLink();
     void WriteFixedLabel(int cell);
+    // ---- Commits of the setting pages and the relay's parameter writes ----
+    // The data register line under the cursor (the register list, or the
+    // HMI screen's register field one column further right) into the
+    // register's record; a number outside 1 to 240 changes nothing.
+    void CommitDataRegister();
+    // "PW": element n's setting ('T', 'C', 'G' or 'R') to the linked relay;
+    // nothing goes out when no well-formed frame carries it.
+    void SendParameterWrite(char kind, int n);
 
     // ---- Element parameter pages (view/panel/elements) ----------------------
     // The element's page drawn as a block: its settings, or its running
