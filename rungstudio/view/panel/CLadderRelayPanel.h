@@ -190,6 +190,22 @@ public:
     // date) and on the summer-time page's own rule.
     void StepDateTimeField(int up);
     void StepClockRuleField(int up);
+    // The mouse's pick of a field (key 1 on the run display): the cells
+    // where the shown screen's editable values start, the state of the
+    // marker the field under the cursor shows, and the element's setting
+    // shown in the field for editing.
+    void MarkHmiValueFields();
+    void FindHmiMarkerField();
+    void StoreHmiFieldDigit();
+    // The next operand kind the value field under the cursor takes.
+    void ApplyHmiFieldEdit();
+    // OK on the field being edited: the program's state or record takes
+    // what it shows (forced on a monitored relay, written to a linked one),
+    // and the screen shows the new values.
+    void CommitHmiField();
+    // Key 1 on the run display with a screen shown: the first field picked,
+    // then its editing begun, then its operand kind changed.
+    void PickHmiField();
 
     // The key 0 to 7 whose region holds the point, keys tested in order;
     // -1 for none.
