@@ -47,9 +47,8 @@ void ExchangeComparedValue(CFrameFieldIO& io, int pos, BYTE& high, BYTE& low)
             io.DecimalPair(pos + 3, low);
             return;
         }
-        const BYTE pair[2] = {BYTE(high + 0x10), low};
         io.PutChar(pos, '1');
-        const CString text = RegisterPairToFrameText(pair);
+        const CString text = CompareSourceRegisterText(high, low);
         for (int i = 0; i < 4; ++i)
             io.PutChar(pos + 1 + i, i < text.GetLength() ? text[i] : ' ');
         return;
@@ -171,6 +170,12 @@ void ExchangeShortPwm(CFrameFieldIO& io, ElementFields& element)
 }
 
 } // namespace
+
+CString CompareSourceRegisterText(BYTE type, BYTE value)
+{
+    const BYTE pair[2] = {BYTE(type + 0x10), value};
+    return RegisterPairToFrameText(pair);
+}
 
 void ExchangeTimer(CFrameFieldIO& io, ElementFields& element)
 {

@@ -2,6 +2,7 @@
 // The field lists of the element frames, one per kind (ElementFrames.h):
 // each names every data position of the kind's frame and the record bytes
 // it carries, for the write and the read alike.
+#include "core/CString.h"
 #include "core/Types.h"
 
 class CFrameFieldIO;
@@ -29,6 +30,11 @@ void ExchangePid(CFrameFieldIO& io, ElementFields& element);
 void ExchangeMux(CFrameFieldIO& io, ElementFields& element);
 void ExchangeRamp(CFrameFieldIO& io, ElementFields& element);
 void ExchangeModbus(CFrameFieldIO& io, ElementFields& element);
+
+// The four-character register text of a comparator's analog source that
+// names an operand (its type byte above 0x9F): the register of the code
+// type + 0x10, value.
+CString CompareSourceRegisterText(BYTE type, BYTE value);
 
 // Analog input settings from position base (8 in the request, 7 in the
 // reply).

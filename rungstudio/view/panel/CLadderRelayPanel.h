@@ -107,6 +107,14 @@ public:
     // The Select key on a connector: adds or removes the vertical link there.
     void ToggleLcdLink();
     void WriteFixedLabel(int cell);
+    // ---- Commits of the setting pages and the relay's parameter writes ----
+    // The data register line under the cursor (the register list, or the
+    // HMI screen's register field one column further right) into the
+    // register's record; a number outside 1 to 240 changes nothing.
+    void CommitDataRegister();
+    // "PW": element n's setting ('T', 'C', 'G' or 'R') to the linked relay;
+    // nothing goes out when no well-formed frame carries it.
+    void SendParameterWrite(char kind, int n);
 
     // ---- Element parameter pages (view/panel/elements) ----------------------
     // The element's page drawn as a block: its settings, or its running
@@ -166,6 +174,13 @@ public:
     // its characters.
     void StepCursorToValue();
 
+    // ---- Keys Left and Right (view/panel/keys) ------------------------------
+    // The unit of status pages 11 and 12, the run display's password digits
+    // and HMI value field, and the cursor of the menu page shown; two places
+    // of the LCD program editor commit the cell being left.
+    void PanelKeyLeft() override;
+    void PanelKeyRight() override;
+
     // ---- HMI messages (view/panel/hmi) -------------------------------------
     // Screen n, or the next active one from n in the direction (1 up, else
     // down), or the status page past the ends.
@@ -187,6 +202,22 @@ public:
     // date) and on the summer-time page's own rule.
     void StepDateTimeField(int up);
     void StepClockRuleField(int up);
+    // The mouse's pick of a field (key 1 on the run display): the cells
+    // where the shown screen's editable values start, the state of the
+    // marker the field under the cursor shows, and the element's setting
+    // shown in the field for editing.
+    void MarkHmiValueFields();
+    void FindHmiMarkerField();
+    void StoreHmiFieldDigit();
+    // The next operand kind the value field under the cursor takes.
+    void ApplyHmiFieldEdit();
+    // OK on the field being edited: the program's state or record takes
+    // what it shows (forced on a monitored relay, written to a linked one),
+    // and the screen shows the new values.
+    void CommitHmiField();
+    // Key 1 on the run display with a screen shown: the first field picked,
+    // then its editing begun, then its operand kind changed.
+    void PickHmiField();
 
     // The key 0 to 7 whose region holds the point, keys tested in order;
     // -1 for none.
@@ -301,6 +332,9 @@ private:
     // key under it, -1 for none.
     int PointAtKey(int key);
     void ShowCursor(UINT id) const;
+    // Keys Left and Right (view/panel/keys).
+    void PressLeftOrRight(bool right);
+    void MoveOnMenuPage(bool right);
 
     // Keys Up and Down (view/panel/keys). Each returns false where the key
     // leaves the picture as it was (no redraw).

@@ -146,9 +146,11 @@ void CLadderRelayPanel::PanelLButtonDown(UINT flags, CPoint point)
         ShowCursor(IDC_LADDER_PANEL_SHIFT);
     // Holding the key of the run display brings up the HMI screens (the
     // timer's end shows them); while monitoring the poll waits meanwhile.
-    const bool holdsHmiKey = v.m_nHotKey == kOkKeyForHmi && v.m_nPanelMode == kRunDisplay && !v.m_bPasswordPrompt
-        && v.m_nActiveHmiCount == 0 && flags == MK_LBUTTON && !v.m_bHmiShown;
-    if (holdsHmiKey) {
+    const bool hmiKey = v.m_nHotKey == kOkKeyForHmi && v.m_nPanelMode == kRunDisplay && !v.m_bPasswordPrompt;
+    const bool holdsHmiKey = hmiKey && v.m_nActiveHmiCount == 0 && flags == MK_LBUTTON && !v.m_bHmiShown;
+    if (hmiKey && !holdsHmiKey) {
+        PickHmiField();
+    } else if (holdsHmiKey) {
         if (v.m_bMonitoring) {
             v.KillTimer(kLadderLinkPollTimer);
             v.SetTimer(kLadderPanelKeyTimer, kKeyHoldPeriodMonitoring, nullptr);

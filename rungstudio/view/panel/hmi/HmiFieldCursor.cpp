@@ -28,7 +28,8 @@ public:
     explicit FieldCells(const int* line) : m_line(line) {}
     char At(int column) const { return GlyphToChar(m_line[column]); }
     bool IsLetter(int column) const { return std::isalpha(static_cast<unsigned char>(At(column))) != 0; }
-    bool IsPoint(int column) const { return At(column) == '.'; }
+    bool IsPoint(int column) const { return m_line[column] == LcdGlyph::Point; }
+    bool IsBlank(int column) const { return m_line[column] == LcdGlyph::Blank; }
 
 private:
     const int* m_line;
@@ -124,7 +125,7 @@ void CLadderRelayPanel::MoveHmiFieldCursor(int right)
         next = ColumnAfter(column, right != 0, bounds, f);
     }
     // A step onto a blank cell is taken back.
-    if (next != column && f.At(next) == ' ' && !(kind == 'D' && !right))
+    if (next != column && f.IsBlank(next) && !(kind == 'D' && !right))
         next += right ? -1 : 1;
     v.m_nLcdCursor = first + next;
     v.m_nCursorGlyph = cells[v.m_nLcdCursor];

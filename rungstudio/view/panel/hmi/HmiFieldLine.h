@@ -3,6 +3,7 @@
 // under an LCD cell, and the columns of the line a field's parts use.
 #include "view/CQM5LADDERView.h"
 
+#include "grid/HmiScreenFields.h"
 #include "hmi/CHmiScreenReader.h"
 
 namespace HmiFieldLine {
@@ -27,6 +28,12 @@ inline const BYTE* LineOfCell(const CQM5LADDERView& v, int cell)
 inline bool IsValueField(const BYTE* line, char kind)
 {
     return line[0] == CHmiScreenReader::kParameterRow && char(line[kKindByte]) == kind;
+}
+
+// The element or operand number a field names: two hexadecimal digits.
+inline int FieldNumber(const BYTE* digits)
+{
+    return CharDigitValue(char(digits[0])) * 16 + CharDigitValue(char(digits[1]));
 }
 
 } // namespace HmiFieldLine

@@ -56,8 +56,7 @@ void ToggleOnOff(int* cells, int& markerValue)
 // column 6, the second under column 9; a date's digits one at a time.
 void StepClockField(CLadderRelayPanel& panel, CQM5LADDERView& v, const BYTE* line, int up)
 {
-    const BYTE* record = v.m_RtcTable.Record(CharDigitValue(char(line[kNumberByte])) * 16
-                                             + CharDigitValue(char(line[kNumberByte + 1])));
+    const BYTE* record = v.m_RtcTable.Record(FieldNumber(line + kNumberByte));
     if (!record)
         return;
     const int mode = record[1] >> 4;

@@ -3,6 +3,7 @@
 // page, refusing the locked lines while the program has a password.
 #include "view/panel/CLadderRelayPanel.h"
 
+#include "document/CQM5LADDERDoc.h"
 #include "view/CQM5LADDERView.h"
 #include "view/LadderViewTimers.h"
 #include "view/transfer/OnlineDialogs.h"
@@ -85,6 +86,12 @@ void CLadderRelayPanel::PanelKeyOk()
         TakeEditedClock(v);
         ShowStatusScreen();
         v.Invalidate();
+        return;
+    }
+    if (v.m_nPanelMode == kRunDisplay && v.m_bHmiValueEdit) {
+        CommitHmiField();
+        if (CQM5LADDERDoc* doc = v.GetDocument())
+            doc->SetModifiedFlag();
         return;
     }
     if (v.m_nPanelMode == kRunDisplay && v.m_bPasswordPrompt && v.m_nPanelEdit == kDigitEditing)
