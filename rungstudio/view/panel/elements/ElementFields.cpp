@@ -1,6 +1,8 @@
 // The fields of the element pages as the page writers place them.
 #include "view/panel/elements/ElementFields.h"
 
+#include <stdexcept>
+
 namespace ElementFields {
 
 namespace {
@@ -151,6 +153,14 @@ FieldList LabelledFields(char prefix, char kind)
     case 'R': return prefix == 'A' ? ListOf(kLabelledRamp) : ListOf(kLabelledClock);
     default: return {nullptr, 0};
     }
+}
+
+const Field& FieldOf(FieldList list, Step step, int row)
+{
+    for (const Field& field : list)
+        if (field.step == step && (row < 0 || field.row == row))
+            return field;
+    throw std::logic_error("an element page writes a field its field table lacks");
 }
 
 } // namespace ElementFields

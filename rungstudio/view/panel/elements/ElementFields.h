@@ -69,4 +69,9 @@ struct FieldList {
 FieldList BlockFields(char prefix, char kind);
 FieldList LabelledFields(char prefix, char kind);
 
+// The first field of a step (in that row, for a row from 0): where a page
+// writer puts the field's cells and OK reads them back. A list without it
+// is a fault of the table, thrown as std::logic_error.
+const Field& FieldOf(FieldList list, Step step, int row = -1);
+
 } // namespace ElementFields

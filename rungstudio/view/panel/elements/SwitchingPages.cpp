@@ -6,6 +6,7 @@
 #include "view/panel/CLadderRelayPanel.h"
 #include "view/panel/PanelCells.h"
 #include "view/panel/PanelClockTime.h"
+#include "view/panel/elements/ElementFields.h"
 #include "view/panel/elements/ElementLiveValues.h"
 #include "view/panel/elements/ElementPageGlyphs.h"
 #include "view/panel/elements/EditPageKinds.h"
@@ -17,6 +18,9 @@
 
 using namespace ElementPageGlyph;
 using PanelCells::DigitGlyph;
+using ElementFields::Field;
+using ElementFields::FieldOf;
+using S = ElementFields::Step;
 
 namespace {
 
@@ -35,6 +39,17 @@ int Cell(int row, int column)
     return row * kColumns + column;
 }
 
+int Cell(const Field& field)
+{
+    return Cell(field.row, field.first);
+}
+
+// The cell a one-cell field shows its glyph in.
+int& FieldCell(BlockPageCells& cells, const Field& field)
+{
+    return cells.At(field.row, field.first);
+}
+
 CString Format2(int value)
 {
     char text[16];
@@ -51,13 +66,15 @@ void PutBcdPair(BlockPageCells& cells, int row, BYTE first, BYTE second, int sep
     cells.PutText(row, 8, Format2(BcdToBinary(second)).Left(2).c_str());
 }
 
-// A PWM value's text from (row, 5), a three-character operand after a blank.
-void PutPwmValue(BlockPageCells& cells, int row, const BYTE* field)
+// A PWM value's text in the value field of a row, a three-character
+// operand after a blank.
+void PutPwmValue(BlockPageCells& cells, int row, const BYTE* value)
 {
-    CString t = FormatProgramOperand(field, 5, kProgramCodeForm);
+    CString t = FormatProgramOperand(value, 5, kProgramCodeForm);
     if (t.GetLength() == 3)
         t = ' ' + t;
-    cells.PutText(row, 5, t.c_str());
+    const Field& field = FieldOf(ElementFields::BlockFields(' ', 'P'), S::CappedValue, row);
+    cells.PutText(field.row, field.first, t.c_str());
 }
 
 void PutWeekdayPair(BlockPage& page, int day, int row, int column)
@@ -80,6 +97,22 @@ void PutLiveClock(BlockPage& page, int mode)
     page.cells.PutText(1, 5, CString(text).Left(2).c_str());
     page.cells.At(1, 7) = LcdGlyph::Colon;
     page.cells.PutText(1, 8, text + 2);
+}
+
+// The comparator's two analog sources (the second only where the mode
+// compares two) and its reference, in the fields of either layout.
+void PutCompareSettings(BlockPageCells& cells, ElementFields::FieldList fields, const BYTE* r, int mode)
+{
+    const Field& first = FieldOf(fields, S::Value, 1);
+    const Field& second = FieldOf(fields, S::Value, 2);
+    const Field& reference = FieldOf(fields, S::Value, 3);
+    cells.PutAnalogSource(first.row, r[6], r[4], first.first);
+    if (mode < kComparedModes)
+        cells.PutAnalogSource(second.row, r[7], r[5], second.first);
+    // The reference's third byte is byte 9: byte 5 holds the first
+    // source's value.
+    const BYTE code[3] = {r[2], r[3], r[8]};
+    cells.PutDecimalField(reference.row, reference.first, FormatProgramOperand(code, 4, kProgramCodeForm).c_str());
 }
 
 } // namespace
@@ -106,12 +139,14 @@ int Compare(BlockPage& page)
     if (!r)
         return -1;
     BlockPageCells& cells = page.cells;
+    const ElementFields::FieldList fields = ElementFields::BlockFields(' ', 'G');
+    const Field& modeField = FieldOf(fields, S::Mode);
     const int mode = r[1] >> 4;
     cells.PutOneLetterName('G', page.number);
     cells.At(2, 3) = kBoxSide;
-    cells.At(0, 4) = DigitGlyph(mode);
+    FieldCell(cells, modeField) = DigitGlyph(mode);
     if (mode == 0)
-        return Cell(0, 4);
+        return Cell(modeField);
     if (page.live) {
         const ElementLive::CompareValues values = ElementLive::Compare(page.view, page.number);
         const int shown[3] = {values.first, values.second, values.reference};
@@ -120,13 +155,7 @@ int Compare(BlockPage& page)
             cells.At(row, 10) = CharToGlyph('V');
         }
     } else {
-        cells.PutAnalogSource(1, r[6], r[4]);
-        if (mode < kComparedModes)
-            cells.PutAnalogSource(2, r[7], r[5]);
-        // The reference's third byte is byte 9: byte 5 holds the first
-        // source's value.
-        const BYTE reference[3] = {r[2], r[3], r[8]};
-        cells.PutDecimalField(3, 5, FormatProgramOperand(reference, 4, kProgramCodeForm).c_str());
+        PutCompareSettings(cells, fields, r, mode);
     }
     cells.At(1, 10) = kVoltUnit;
     cells.At(3, 10) = kVoltUnit;
@@ -140,10 +169,11 @@ int Hmi(BlockPage& page)
     const BYTE* r = page.view.m_HmiTable.Record(page.number);
     if (!r)
         return -1;
+    const Field& modeField = FieldOf(ElementFields::BlockFields(' ', 'H'), S::Mode);
     page.cells.PutOneLetterName('H', page.number);
-    page.cells.At(0, 4) = DigitGlyph(r[1] >> 4);
+    FieldCell(page.cells, modeField) = DigitGlyph(r[1] >> 4);
     page.cells.At(2, 3) = kBoxSide;
-    return Cell(0, 4);
+    return Cell(modeField);
 }
 
 int DataLink(BlockPage& page)
@@ -154,9 +184,10 @@ int DataLink(BlockPage& page)
     BlockPageCells& cells = page.cells;
     const int mode = r[1] & 0x0F;
     const int words = r[1] >> 4;
+    const ElementFields::FieldList fields = ElementFields::BlockFields(' ', 'L');
     cells.PutOneLetterName('L', page.number);
-    cells.At(0, 4) = DigitGlyph(mode);
-    cells.At(1, 2) = PanelCells::HexGlyph(words);
+    FieldCell(cells, FieldOf(fields, S::Mode)) = DigitGlyph(mode);
+    FieldCell(cells, FieldOf(fields, S::LinkCount)) = PanelCells::HexGlyph(words);
     cells.At(1, 3) = kBoxInputSide;
     cells.At(2, 3) = kBoxSide;
     char local[16];
@@ -191,18 +222,20 @@ int Pwm(BlockPage& page)
         if (running != -1)
             cells.At(1, 5) = DigitGlyph(running % 10);
     }
-    cells.At(0, 4) = DigitGlyph(mode);
+    const ElementFields::FieldList fields = ElementFields::BlockFields(' ', 'P');
+    FieldCell(cells, FieldOf(fields, S::Mode)) = DigitGlyph(mode);
     cells.At(1, 12) = kBoxOutputSide;
     cells.PutText(1, 13, "Q0");
-    cells.At(1, 15) = DigitGlyph(r[kPwmOutputByte]);
+    FieldCell(cells, FieldOf(fields, S::PwmOutput)) = DigitGlyph(r[kPwmOutputByte]);
     if (mode == 1) {
-        cells.At(0, 11) = DigitGlyph(set);
+        FieldCell(cells, FieldOf(fields, S::PwmSet)) = DigitGlyph(set);
         cells.At(1, 3) = kBoxInputSide;
         cells.At(2, 3) = kBoxInputSide;
         cells.At(3, 3) = kBoxBottomInput;
-        cells.PutInput(1, r[50], r[51]);
-        cells.PutInput(2, r[52], r[53]);
-        cells.PutInput(3, r[54], r[55]);
+        // The inputs that choose the set, a pair of bytes each from byte 51.
+        for (const Field& field : fields)
+            if (field.step == S::Input)
+                cells.PutInput(field.row, r[48 + 2 * field.row], r[49 + 2 * field.row]);
         PutPwmSetValues(cells, r, set);
     } else {
         cells.At(1, 3) = kBoxSide;
@@ -221,8 +254,9 @@ int Clock(BlockPage& page)
         return -1;
     BlockPageCells& cells = page.cells;
     const int mode = r[1] >> 4;
+    const Field& modeField = FieldOf(ElementFields::BlockFields(' ', 'R'), S::Mode);
     cells.PutOneLetterName('R', page.number);
-    cells.At(1, 2) = DigitGlyph(mode);
+    FieldCell(cells, modeField) = DigitGlyph(mode);
     cells.At(1, 3) = kBoxInputSide;
     cells.At(2, 3) = kBoxSide;
     if (mode == 1 || mode == 2) {
@@ -243,7 +277,7 @@ int Clock(BlockPage& page)
     }
     if (page.live && mode >= 1 && mode <= kSecondsMode)
         PutLiveClock(page, mode);
-    return mode == 0 ? Cell(1, 2) : Cell(2, 6);
+    return mode == 0 ? Cell(modeField) : Cell(2, 6);
 }
 
 void PutPwmSetValues(BlockPageCells& cells, const BYTE* record, int set)
@@ -263,13 +297,17 @@ int Shift(BlockPage& page)
     BlockPageCells& cells = page.cells;
     const int bits = r[1];
     const char family[2] = {char(r[2]), '\0'};
+    const ElementFields::FieldList fields = ElementFields::BlockFields(' ', 'S');
+    const Field& count = FieldOf(fields, S::ShiftCount);
+    const Field& familyField = FieldOf(fields, S::ShiftFamily);
+    const Field& firstField = FieldOf(fields, S::ShiftFirst);
     cells.PutOneLetterName('S', page.number);
     cells.At(1, 3) = kBoxInputSide;
     cells.At(2, 3) = kBoxInputSide;
-    cells.At(1, 2) = DigitGlyph(bits);
-    cells.PutInput(2, r[4], r[5]);
-    cells.PutText(2, 4, family);
-    cells.PutHex(2, 5, r[3]);
+    FieldCell(cells, count) = DigitGlyph(bits);
+    cells.PutInput(FieldOf(fields, S::Input).row, r[4], r[5]);
+    cells.PutText(familyField.row, familyField.first, family);
+    cells.PutHex(firstField.row, firstField.first, r[3]);
     cells.At(2, 7) = kMinusSign;
     cells.PutText(2, 8, family);
     cells.PutHex(2, 9, r[3] + bits - 1);
@@ -280,7 +318,7 @@ int Shift(BlockPage& page)
             cells.PutHex(1, 5, r[3] + shift.position - 1);
         }
     }
-    return Cell(1, 2);
+    return Cell(count);
 }
 
 } // namespace BlockPageKinds
@@ -356,6 +394,7 @@ int Compare(EditPage& page)
         PutLabel(cells, 2, "Ay");
     // The values start a column further left than on the block.
     constexpr int kValueColumn = 4;
+    const ElementFields::FieldList fields = ElementFields::LabelledFields(' ', 'G');
     if (page.live) {
         const ElementLive::CompareValues values = ElementLive::Compare(page.view, page.number);
         PutHundredthsFrom(cells, 1, kValueColumn, values.first);
@@ -363,11 +402,7 @@ int Compare(EditPage& page)
             PutHundredthsFrom(cells, 2, kValueColumn, values.second);
         PutHundredthsFrom(cells, 3, kValueColumn, values.reference);
     } else {
-        cells.PutAnalogSource(1, r[6], r[4], kValueColumn);
-        if (twoValues)
-            cells.PutAnalogSource(2, r[7], r[5], kValueColumn);
-        const BYTE reference[3] = {r[2], r[3], r[8]};
-        cells.PutDecimalField(3, kValueColumn, FormatProgramOperand(reference, 4, kProgramCodeForm).c_str());
+        PutCompareSettings(cells, fields, r, mode);
     }
     for (int row = 1; row <= 3; ++row) {
         if (row != 2 || twoValues)

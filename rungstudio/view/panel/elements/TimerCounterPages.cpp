@@ -3,6 +3,7 @@
 #include "view/panel/elements/EditPageKinds.h"
 
 #include "view/CQM5LADDERView.h"
+#include "view/panel/elements/ElementFields.h"
 #include "view/panel/elements/ElementLiveValues.h"
 #include "view/panel/elements/ElementPageGlyphs.h"
 #include "view/panel/PanelCells.h"
@@ -14,6 +15,8 @@
 using namespace ElementPageGlyph;
 using PanelCells::DigitGlyph;
 using PanelCells::IsDigitGlyph;
+using ElementFields::FieldOf;
+using S = ElementFields::Step;
 
 namespace {
 
@@ -37,35 +40,45 @@ CString Format6(int value)
     return text;
 }
 
-// Columns 6 to 11 of a time value's row: its last two digits by the time
-// base, and the unit. `unitOfBase3` names the seconds base's unit.
-void PutTimeTail(BlockPageCells& cells, int row, const CString& t, int base, bool numeric, const char* unitOfBase3)
+// The five cells after a time value's first two digits: its last two
+// digits by the time base, the point among them, and the unit.
+// `unitOfBase3` names the seconds base's unit.
+void PutTimeTail(BlockPageCells& cells, int row, int column, const CString& t, int base, bool numeric,
+                 const char* unitOfBase3)
 {
     const char c2[2] = {t.GetLength() > 2 ? t[2] : ' ', '\0'};
     const char c3[2] = {t.GetLength() > 3 ? t[3] : ' ', '\0'};
     if (numeric && base == kHundredthsBase) {
-        cells.At(row, 6) = LcdGlyph::Point;
-        cells.PutText(row, 7, c2);
-        cells.PutText(row, 8, c3);
+        cells.At(row, column) = LcdGlyph::Point;
+        cells.PutText(row, column + 1, c2);
+        cells.PutText(row, column + 2, c3);
     } else if (numeric && base == kTenthsBase) {
-        cells.PutText(row, 6, c2);
-        cells.At(row, 7) = LcdGlyph::Point;
-        cells.PutText(row, 8, c3);
+        cells.PutText(row, column, c2);
+        cells.At(row, column + 1) = LcdGlyph::Point;
+        cells.PutText(row, column + 2, c3);
     } else {
-        cells.PutText(row, 6, c2);
-        cells.PutText(row, 7, c3);
-        cells.At(row, 8) = LcdGlyph::Blank;
+        cells.PutText(row, column, c2);
+        cells.PutText(row, column + 1, c3);
+        cells.At(row, column + 2) = LcdGlyph::Blank;
     }
     const char* unit = base == kHundredthsBase || base == kTenthsBase ? "Sec"
                        : base == kSecondsBase                         ? unitOfBase3
                                                                       : "Min";
-    cells.PutText(row, 9, unit);
+    cells.PutText(row, column + 3, unit);
 }
 
-void PutTimerValue(BlockPageCells& cells, int row, const CString& t, int base, bool numeric, const char* unitOfBase3)
+// A time value from (row, column): two digits, then the tail.
+void PutTimerValue(BlockPageCells& cells, int row, int column, const CString& t, int base, bool numeric,
+                   const char* unitOfBase3)
 {
-    cells.PutText(row, 4, t.Left(2).c_str());
-    PutTimeTail(cells, row, t, base, numeric, unitOfBase3);
+    cells.PutText(row, column, t.Left(2).c_str());
+    PutTimeTail(cells, row, column + 2, t, base, numeric, unitOfBase3);
+}
+
+void PutTimerValue(BlockPageCells& cells, const ElementFields::Field& field, const CString& t, int base,
+                   bool numeric, const char* unitOfBase3)
+{
+    PutTimerValue(cells, field.row, field.first, t, base, numeric, unitOfBase3);
 }
 
 // The live rows of a timer: "%.4d" of the current value and the preset;
@@ -77,7 +90,27 @@ void PutLiveTimerRow(BlockPageCells& cells, int row, int value, int base)
         cells.PutText(row, 4, t.Left(2).c_str());
         return;
     }
-    PutTimerValue(cells, row, t, base, true, "Min");
+    PutTimerValue(cells, row, 4, t, base, true, "Min");
+}
+
+// A six-character operand or constant in the field's cells.
+void PutOperandField(BlockPageCells& cells, const ElementFields::Field& field, const BYTE* code)
+{
+    cells.PutText(field.row, field.first, FormatProgramOperand(code, 6, kProgramCodeForm).Left(6).c_str());
+}
+
+// The gate-time counter's settings in rows 1 to 3 of either layout: the
+// gate time, and the on and off thresholds.
+template <typename Page>
+void PutGateTimeFields(Page& page, ElementFields::FieldList fields, const BYTE* r)
+{
+    const ElementFields::Field& gateField = FieldOf(fields, S::Value, 1);
+    const BYTE gate[3] = {r[8], r[9], page.view.m_CounterExtra[page.number - 1]};
+    page.cells.PutDecimalField(gateField.row, gateField.first, FormatProgramOperand(gate, 4, kProgramCodeForm).c_str());
+    const BYTE on[3] = {r[2], r[3], r[6]};
+    const BYTE off[3] = {r[4], r[5], r[7]};
+    PutOperandField(page.cells, FieldOf(fields, S::Value, 2), on);
+    PutOperandField(page.cells, FieldOf(fields, S::Value, 3), off);
 }
 
 } // namespace
@@ -90,18 +123,21 @@ int Timer(BlockPage& page)
     if (!r)
         return -1;
     BlockPageCells& cells = page.cells;
+    const ElementFields::FieldList fields = ElementFields::BlockFields(' ', 'T');
+    const ElementFields::Field& modeField = FieldOf(fields, S::Mode);
+    const ElementFields::Field& baseField = FieldOf(fields, S::TimeBase);
     const int mode = r[1] >> 4;
     const int base = r[1] & 0x0F;
     cells.PutOneLetterName('T', page.number);
-    cells.At(0, 4) = DigitGlyph(mode);
+    cells.At(modeField.row, modeField.first) = DigitGlyph(mode);
     if (mode > 0) {
-        cells.At(1, 2) = DigitGlyph(base);
+        cells.At(baseField.row, baseField.first) = DigitGlyph(base);
         cells.At(1, 3) = kBoxInputSide;
     }
     cells.At(2, 3) = kBoxSide;
     if (mode != 0 && mode != 1 && mode != 5) {
         cells.At(3, 3) = kBoxBottomInput;
-        cells.PutInput(3, r[4], r[5]);
+        cells.PutInput(FieldOf(fields, S::Input).row, r[4], r[5]);
     }
     if (mode == 0)
         return 4;
@@ -115,7 +151,7 @@ int Timer(BlockPage& page)
     const CString t = FormatProgramOperand(preset, 4, kProgramCodeForm);
     const bool numeric = !t.IsEmpty() && t[0] >= '0' && t[0] <= '9';
     // The settings page names the seconds base "Sec", as the relay does.
-    PutTimerValue(cells, 2, t, base, numeric, "Sec");
+    PutTimerValue(cells, FieldOf(fields, S::Value), t, base, numeric, "Sec");
     return 2 * BlockPageCells::kColumns + (cells.At(2, 4) == LcdGlyph::Blank ? 5 : 4);
 }
 
@@ -125,16 +161,19 @@ int Counter(BlockPage& page)
     if (!r)
         return -1;
     BlockPageCells& cells = page.cells;
+    const ElementFields::FieldList fields = ElementFields::BlockFields(' ', 'C');
+    const ElementFields::Field& modeField = FieldOf(fields, S::Mode);
+    const ElementFields::Field& countInput = FieldOf(fields, S::Input, 1);
     const int mode = r[1] >> 4;
     const int input = r[1] & 0x0F;
     cells.PutOneLetterName('C', page.number);
     cells.At(1, 3) = kBoxInputSide;
     cells.At(2, 3) = kBoxSide;
-    cells.At(0, 4) = DigitGlyph(mode);
-    const auto putHighSpeedInput = [&cells, input] {
-        cells.At(1, 0) = CharToGlyph('I');
-        cells.At(1, 1) = DigitGlyph(0);
-        cells.At(1, 2) = DigitGlyph(input);
+    cells.At(modeField.row, modeField.first) = DigitGlyph(mode);
+    const auto putHighSpeedInput = [&cells, &countInput, input] {
+        cells.At(countInput.row, countInput.first) = CharToGlyph('I');
+        cells.At(countInput.row, countInput.first + 1) = DigitGlyph(0);
+        cells.At(countInput.row, countInput.first + 2) = DigitGlyph(input);
     };
     if (mode == 0) {
         if (!page.live)
@@ -147,14 +186,14 @@ int Counter(BlockPage& page)
         if (mode == kHighSpeedMode)
             putHighSpeedInput();
         else
-            cells.PutInput(1, r[4], r[5]);
-        cells.PutInput(3, r[6], r[7]);
+            cells.PutInput(countInput.row, r[4], r[5]);
+        cells.PutInput(FieldOf(fields, S::Input, 3).row, r[6], r[7]);
         if (page.live) {
             cells.PutText(1, 4, Format6(values.count).Left(6).c_str());
             cells.PutText(2, 4, Format6(values.preset).Left(6).c_str());
         } else {
             const BYTE preset[3] = {r[2], r[3], r[8]};
-            cells.PutText(2, 5, FormatProgramOperand(preset, 6, kProgramCodeForm).Left(6).c_str());
+            PutOperandField(cells, FieldOf(fields, S::Value, 2), preset);
         }
     } else if (mode == kGateTimeMode && page.live) {
         cells.At(1, 0) = CharToGlyph('I');
@@ -168,12 +207,7 @@ int Counter(BlockPage& page)
         cells.PutText(0, 6, values.output ? "ON" : "OFF");
     } else if (mode == kGateTimeMode) {
         putHighSpeedInput();
-        const BYTE gate[3] = {r[8], r[9], page.view.m_CounterExtra[page.number - 1]};
-        cells.PutDecimalField(1, 5, FormatProgramOperand(gate, 4, kProgramCodeForm).c_str());
-        const BYTE on[3] = {r[2], r[3], r[6]};
-        const BYTE off[3] = {r[4], r[5], r[7]};
-        cells.PutText(2, 5, FormatProgramOperand(on, 6, kProgramCodeForm).Left(6).c_str());
-        cells.PutText(3, 5, FormatProgramOperand(off, 6, kProgramCodeForm).Left(6).c_str());
+        PutGateTimeFields(page, fields, r);
     }
     return 2 * BlockPageCells::kColumns + (IsDigitGlyph(cells.At(2, 4)) ? 4 : 7);
 }
@@ -192,6 +226,7 @@ int Timer(EditPage& page)
     const int base = r[1] & 0x0F;
     if (mode == 0)
         return PutNoParameters(page, "T");
+    const ElementFields::FieldList fields = ElementFields::LabelledFields(' ', 'T');
     PutName(cells, "T", page.number);
     PutLabel(cells, 2, "T");
     if (page.live) {
@@ -203,9 +238,11 @@ int Timer(EditPage& page)
     } else {
         const BYTE preset[3] = {r[2], r[3], r[6]};
         const CString t = FormatProgramOperand(preset, 4, kProgramCodeForm);
-        PutTimerValue(cells, 2, t, base, !t.IsEmpty() && t[0] >= '0' && t[0] <= '9', "Min");
+        PutTimerValue(cells, FieldOf(fields, S::Value), t, base, !t.IsEmpty() && t[0] >= '0' && t[0] <= '9',
+                      "Min");
     }
-    cells.PutText(2, 9, base == kHundredthsBase || base == kTenthsBase ? "Sec" : "Min");
+    const ElementFields::Field& unit = FieldOf(fields, S::TimeUnit);
+    cells.PutText(unit.row, unit.first, base == kHundredthsBase || base == kTenthsBase ? "Sec" : "Min");
     return kNameCursor;
 }
 
@@ -221,6 +258,7 @@ int Counter(EditPage& page)
     PutName(cells, "C", page.number);
     if (mode > kGateTimeMode)
         return -1;
+    const ElementFields::FieldList fields = ElementFields::LabelledFields(' ', 'C');
     PutLabel(cells, 2, "C");
     const ElementLive::CounterValues values = ElementLive::Counter(page.view, page.number);
     if (mode < kGateTimeMode) {
@@ -229,7 +267,7 @@ int Counter(EditPage& page)
             cells.PutText(2, 4, Format6(values.preset).Left(6).c_str());
         } else {
             const BYTE preset[3] = {r[2], r[3], r[8]};
-            cells.PutText(2, 4, FormatProgramOperand(preset, 6, kProgramCodeForm).Left(6).c_str());
+            PutOperandField(cells, FieldOf(fields, S::Value, 2), preset);
         }
         return -1;
     }
@@ -246,13 +284,8 @@ int Counter(EditPage& page)
         cells.PutText(3, 4, Format6(values.offThreshold).Left(6).c_str());
         return -1;
     }
-    const BYTE gate[3] = {r[8], r[9], page.view.m_CounterExtra[page.number - 1]};
-    cells.PutDecimalField(1, 4, FormatProgramOperand(gate, 4, kProgramCodeForm).c_str());
+    PutGateTimeFields(page, fields, r);
     cells.PutText(1, 9, "Sec");
-    const BYTE on[3] = {r[2], r[3], r[6]};
-    const BYTE off[3] = {r[4], r[5], r[7]};
-    cells.PutText(2, 4, FormatProgramOperand(on, 6, kProgramCodeForm).Left(6).c_str());
-    cells.PutText(3, 4, FormatProgramOperand(off, 6, kProgramCodeForm).Left(6).c_str());
     return -1;
 }
 

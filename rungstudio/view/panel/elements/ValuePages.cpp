@@ -4,6 +4,7 @@
 
 #include "view/CQM5LADDERView.h"
 #include "view/panel/PanelCells.h"
+#include "view/panel/elements/ElementFields.h"
 #include "view/panel/elements/ElementLiveValues.h"
 #include "view/panel/elements/ElementPageGlyphs.h"
 #include "view/panel/elements/EditPageKinds.h"
@@ -14,6 +15,9 @@
 
 using namespace ElementPageGlyph;
 using PanelCells::DigitGlyph;
+using ElementFields::Field;
+using ElementFields::FieldOf;
+using S = ElementFields::Step;
 
 namespace {
 
@@ -31,11 +35,12 @@ void PutLiveRows(BlockPageCells& cells, const ElementLive::FourValues& values)
         cells.PutLiveField(row, values.row[row]);
 }
 
-// A value field whose column 10 is cleared (the PI, AR and MX pages).
-void PutValueRow(BlockPageCells& cells, int row, const BYTE* field)
+// A value field whose cell after its sixth is cleared (the PI, AR and MX
+// pages).
+void PutValueRow(BlockPageCells& cells, int row, const BYTE* field, int signColumn = 4)
 {
-    cells.PutValueField(row, field);
-    cells.At(row, 10) = LcdGlyph::Blank;
+    cells.PutValueField(row, field, signColumn);
+    cells.At(row, signColumn + 6) = LcdGlyph::Blank;
 }
 
 // The PID's third value, in hundredths: a point before its last two digits.
@@ -78,6 +83,24 @@ CString RegisterName(BYTE number)
     return text;
 }
 
+// The inputs of a block's value element, a letter and a number byte each
+// from `bytes`, row 1's first.
+void PutInputs(BlockPageCells& cells, ElementFields::FieldList fields, const BYTE* bytes)
+{
+    for (const Field& field : fields)
+        if (field.step == S::Input)
+            cells.PutInput(field.row, bytes[2 * field.row - 2], bytes[2 * field.row - 1]);
+}
+
+// AS's and MD's three values in the value fields of a layout, three
+// bytes each from byte 2.
+void PutArithmeticValues(BlockPageCells& cells, ElementFields::FieldList fields, const BYTE* r)
+{
+    for (const Field& field : fields)
+        if (field.step == S::CappedValue)
+            cells.PutValueField(field.row, r + 3 * field.row - 2, field.first);
+}
+
 // AS and MD: the error output and the three values, or their live rows.
 int Arithmetic(BlockPage& page, const BYTE* r, const char* letters, const ElementLive::FourValues& live)
 {
@@ -85,14 +108,31 @@ int Arithmetic(BlockPage& page, const BYTE* r, const char* letters, const Elemen
     cells.PutTwoLetterName(letters, page.number, kBoxOutputSide);
     cells.At(2, 3) = kBoxSide;
     cells.PutErrorOutput(r[10], r[11]);
-    if (page.live) {
+    if (page.live)
         PutLiveRows(cells, live);
-    } else {
-        cells.PutValueField(1, r + 1);
-        cells.PutValueField(2, r + 4);
-        cells.PutValueField(3, r + 7);
-    }
+    else
+        PutArithmeticValues(cells, ElementFields::BlockFields('A', 'S'), r);
     return Cell(3, 8);
+}
+
+// The data-link exchange's station, address (or data register) and
+// register in the fields of a layout. A block's address and register
+// stand a blank after the fields' first cells.
+void PutModbusSettings(BlockPageCells& cells, ElementFields::FieldList fields, const BYTE* r, bool blankFirst)
+{
+    const Field& station = FieldOf(fields, S::Digit, 1);
+    const Field& address = FieldOf(fields, S::HexDigits, 2);
+    const Field& data = FieldOf(fields, S::Operand, 3);
+    cells.PutHex(station.row, station.first, BcdToBinary(r[8]) + 100 * r[7]);
+    const CString text = r[1] == kRegisterReference
+                             ? RegisterName(r[2])
+                             : HexWord(BcdToBinary(r[3]) + 100 * BcdToBinary(r[2]) + 10000 * BcdToBinary(r[1]));
+    if (blankFirst) {
+        cells.At(address.row, address.first - 1) = LcdGlyph::Blank;
+        cells.At(data.row, data.first - 1) = LcdGlyph::Blank;
+    }
+    cells.PutText(address.row, address.first, text.Left(4).c_str());
+    cells.PutText(data.row, data.first, RegisterName(r[5]).Left(4).c_str());
 }
 
 } // namespace
@@ -112,7 +152,8 @@ int DataRegister(BlockPage& page)
     cells.PutHex(2, 2, page.number);
     cells.At(2, 4) = LcdGlyph::Equals;
     if (!page.live) {
-        cells.PutValueField(2, r + 1, 5);
+        const Field& value = FieldOf(ElementFields::BlockFields('D', 'R'), S::DataRegister);
+        cells.PutValueField(value.row, r + 1, value.first);
         return cells.ScanCursor(2, 6);
     }
     const ElementLive::DataRegValues values = ElementLive::DataReg(page.view, page.number);
@@ -142,10 +183,11 @@ int Ramp(BlockPage& page)
     cells.PutTwoLetterName("AR", page.number, kBoxOutputSide);
     cells.At(1, 3) = kBoxInputSide;
     cells.At(2, 3) = kBoxInputSide;
-    cells.At(0, 2) = DigitGlyph(r[1] >> 4);
+    const ElementFields::FieldList fields = ElementFields::BlockFields('A', 'R');
+    const Field& mode = FieldOf(fields, S::Mode);
+    cells.At(mode.row, mode.first) = DigitGlyph(r[1] >> 4);
     cells.At(3, 15) = kFirstPageMark;
-    cells.PutInput(1, r[23], r[24]);
-    cells.PutInput(2, r[25], r[26]);
+    PutInputs(cells, fields, r + 23);
     cells.PutErrorOutput(r[27], r[28]);
     if (page.live) {
         PutLiveRows(cells, ElementLive::Ramp(page.view, page.number));
@@ -199,13 +241,14 @@ int Mux(BlockPage& page)
     cells.PutTwoLetterName("MX", page.number, kBoxSide);
     cells.At(1, 3) = kBoxInputSide;
     cells.At(2, 3) = kBoxInputSide;
-    cells.PutInput(1, r[14], r[15]);
-    cells.PutInput(2, r[16], r[17]);
+    const ElementFields::FieldList fields = ElementFields::BlockFields('M', 'X');
+    PutInputs(cells, fields, r + 14);
     if (page.live) {
         PutLiveRows(cells, ElementLive::Mux(page.view, page.number));
     } else {
-        for (int row = 0; row < 4; ++row)
-            PutValueRow(cells, row, r + 2 + 3 * row);
+        for (const Field& field : fields)
+            if (field.step == S::SignedValue)
+                PutValueRow(cells, field.row, r + 2 + 3 * field.row, field.first);
     }
     return cells.ScanCursor(3, 4);
 }
@@ -227,13 +270,10 @@ int Modbus(BlockPage& page)
         PutHexWord(cells, 3, HexWord(values.data).c_str());
         return Cell(3, 8);
     }
-    cells.At(0, 4) = DigitGlyph(r[0] >> 4);
-    cells.PutHex(1, 7, BcdToBinary(r[8]) + 100 * r[7]);
-    const CString address = r[1] == kRegisterReference
-                                ? RegisterName(r[2])
-                                : HexWord(BcdToBinary(r[3]) + 100 * BcdToBinary(r[2]) + 10000 * r[1]);
-    PutHexWord(cells, 2, address.c_str());
-    PutHexWord(cells, 3, RegisterName(r[5]).c_str());
+    const ElementFields::FieldList fields = ElementFields::BlockFields('M', 'U');
+    const Field& mode = FieldOf(fields, S::Mode);
+    cells.At(mode.row, mode.first) = DigitGlyph(r[0] >> 4);
+    PutModbusSettings(cells, fields, r, true);
     return Cell(3, 8);
 }
 
@@ -290,13 +330,10 @@ int LabelledArithmetic(EditPage& page, const BYTE* r, const char* letters, const
     PutLabel(cells, 1, "V1");
     PutLabel(cells, 2, "V2");
     PutLabel(cells, 3, "V3");
-    if (page.live) {
+    if (page.live)
         PutLiveRows(cells, live);
-    } else {
-        cells.PutValueField(1, r + 1);
-        cells.PutValueField(2, r + 4);
-        cells.PutValueField(3, r + 7);
-    }
+    else
+        PutArithmeticValues(cells, ElementFields::LabelledFields('A', 'S'), r);
     return -1;
 }
 
@@ -486,14 +523,7 @@ int Modbus(EditPage& page)
     PutLabel(cells, 1, "ID");
     PutLabel(cells, 2, "V1");
     PutLabel(cells, 3, "V2");
-    cells.PutHex(1, 4, BcdToBinary(r[8]) + 100 * r[7]);
-    if (r[1] == kRegisterReference) {
-        cells.PutText(2, 4, RegisterName(r[2]).c_str());
-    } else {
-        const int address = BcdToBinary(r[3]) + 100 * BcdToBinary(r[2]) + 10000 * BcdToBinary(r[1]);
-        cells.PutText(2, 4, HexWord(address).c_str());
-    }
-    cells.PutText(3, 4, RegisterName(r[5]).c_str());
+    PutModbusSettings(cells, ElementFields::LabelledFields('M', 'U'), r, false);
     return -1;
 }
 

@@ -13,7 +13,8 @@
 namespace ElementFieldWrites {
 namespace {
 
-constexpr int kModeCell = 4;
+using S = ElementFields::Step;
+
 constexpr int kFirstPageMark = ElementPageGlyph::kFirstPageMark;
 constexpr int kSecondPageMark = ElementPageGlyph::kSecondPageMark;
 constexpr int kCounterHighSpeed = 7;
@@ -61,20 +62,22 @@ void Timer(FieldWrite& w)
     if (!r)
         return;
     const PageFieldReader& f = w.cells;
+    const int c = FieldCell(w);
     int mode;
-    if (w.cell == kModeCell && TakeChangedMode(w, kModeCell, &mode)) {
+    if (Is(w, S::Mode) && TakeChangedMode(w, c, &mode)) {
         SetHighNibble(Byte(r, 2), mode);
         w.panel.ResetElementParams('T', mode, w.number - 1);
-    } else if (w.cell == 18) {
-        SetLowNibble(Byte(r, 2), f.Digit(18));
-    } else if (In(w, 36, 40)) {
-        if (!f.SourceReference(36, &Byte(r, 3), &Byte(r, 4), &Byte(r, 7), true)) {
+    } else if (Is(w, S::TimeBase)) {
+        SetLowNibble(Byte(r, 2), f.Digit(c));
+    } else if (Is(w, S::Value)) {
+        if (!f.SourceReference(c, &Byte(r, 3), &Byte(r, 4), &Byte(r, 7), true)) {
+            // The point stands where the time base puts it.
             const int base = Byte(r, 2) & 0x0F;
-            Byte(r, 3) = f.Bcd(36, 37);
-            Byte(r, 4) = base == 1 ? f.Bcd(39, 40) : base == 2 ? f.Bcd(38, 40) : f.Bcd(38, 39);
+            Byte(r, 3) = f.Bcd(c, c + 1);
+            Byte(r, 4) = base == 1 ? f.Bcd(c + 3, c + 4) : base == 2 ? f.Bcd(c + 2, c + 4) : f.Bcd(c + 2, c + 3);
         }
-    } else if (In(w, 48, 50) && ShowsTimerInput(Byte(r, 2) >> 4)) {
-        f.InputPair(48, &Byte(r, 5), &Byte(r, 6));
+    } else if (Is(w, S::Input) && ShowsTimerInput(Byte(r, 2) >> 4)) {
+        f.InputPair(c, &Byte(r, 5), &Byte(r, 6));
     }
 }
 
@@ -84,43 +87,47 @@ void Counter(FieldWrite& w)
     if (!r)
         return;
     const PageFieldReader& f = w.cells;
+    const int c = FieldCell(w);
     const int mode = Byte(r, 2) >> 4;
     const bool gate = mode == kCounterGateTime;
     BYTE code[3];
     int newMode;
-    if (w.cell == kModeCell && TakeChangedMode(w, kModeCell, &newMode)) {
+    if (Is(w, S::Mode) && TakeChangedMode(w, c, &newMode)) {
         if (newMode == kCounterHighSpeed || newMode == kCounterGateTime)
             Byte(r, 2) = BYTE(newMode * 16 + 1);
         else
             SetHighNibble(Byte(r, 2), newMode);
         w.panel.ResetElementParams('C', newMode, w.number - 1);
-    } else if (In(w, 16, 18)) {
+    } else if (Is(w, S::Input, 1)) {
         if (mode == kCounterHighSpeed || gate) {
-            const bool first = f.Glyph(18) == kFirstPageMark;
+            // The fast counters show their page marker in the input's
+            // last cell.
+            const int marker = c + 2;
+            const bool first = f.Glyph(marker) == kFirstPageMark;
             SetLowNibble(Byte(r, 2), first ? 1 : 2);
             if (!first)
-                w.view.m_anLcdGlyph[w.view.m_nLcdCursor - w.cell + 18] = kSecondPageMark;
+                w.view.m_anLcdGlyph[w.view.m_nLcdCursor - w.cell + marker] = kSecondPageMark;
         } else {
-            f.InputPair(16, &Byte(r, 5), &Byte(r, 6));
+            f.InputPair(c, &Byte(r, 5), &Byte(r, 6));
         }
-    } else if (gate && In(w, 21, 25)) {
-        f.RelayOperand(21, 4, code);
+    } else if (gate && Is(w, S::Value, 1)) {
+        f.RelayOperand(c, 4, code);
         Byte(r, 9) = code[0];
         Byte(r, 10) = code[1];
         w.view.m_CounterExtra[w.number - 1] = code[2];
-    } else if (In(w, 37, 42)) {
-        f.RelayOperand(37, 6, code);
+    } else if (Is(w, S::Value, 2)) {
+        f.RelayOperand(c, 6, code);
         Byte(r, 3) = code[0];
         Byte(r, 4) = code[1];
         Byte(r, gate ? 7 : 9) = code[2];
-    } else if (gate && In(w, 53, 58)) {
-        f.RelayOperand(53, 6, code);
+    } else if (gate && Is(w, S::Value, 3)) {
+        f.RelayOperand(c, 6, code);
         Byte(r, 5) = code[0];
         Byte(r, 6) = code[1];
         Byte(r, 8) = code[2];
-    } else if (!gate && In(w, 48, 50)) {
+    } else if (!gate && Is(w, S::Input, 3)) {
         // The reset input, shown as an input (the constant Low included).
-        f.InputPair(48, &Byte(r, 7), &Byte(r, 8));
+        f.InputPair(c, &Byte(r, 7), &Byte(r, 8));
     }
 }
 
@@ -130,20 +137,21 @@ void Compare(FieldWrite& w)
     if (!r)
         return;
     const PageFieldReader& f = w.cells;
+    const int c = FieldCell(w);
     int mode;
-    if (w.cell == kModeCell && TakeChangedMode(w, kModeCell, &mode)) {
+    if (Is(w, S::Mode) && TakeChangedMode(w, c, &mode)) {
         Byte(r, 2) = BYTE(mode * 16);
         w.panel.ResetElementParams('G', mode, w.number - 1);
-    } else if (In(w, 21, 25)) {
-        f.AnalogSource(21, &Byte(r, 7), &Byte(r, 5));
-    } else if (In(w, 37, 41)) {
-        f.AnalogSource(37, &Byte(r, 8), &Byte(r, 6));
-    } else if (In(w, 53, 57)) {
+    } else if (Is(w, S::Value, 1)) {
+        f.AnalogSource(c, &Byte(r, 7), &Byte(r, 5));
+    } else if (Is(w, S::Value, 2)) {
+        f.AnalogSource(c, &Byte(r, 8), &Byte(r, 6));
+    } else if (Is(w, S::Value, 3)) {
         // The reference's third byte is byte 9: byte 5 is the first
         // source's value.
-        if (!f.SourceReference(53, &Byte(r, 3), &Byte(r, 4), &Byte(r, 9), false)) {
-            Byte(r, 3) = f.Bcd(53, 54);
-            Byte(r, 4) = f.Bcd(56, 57);
+        if (!f.SourceReference(c, &Byte(r, 3), &Byte(r, 4), &Byte(r, 9), false)) {
+            Byte(r, 3) = f.Bcd(c, c + 1);
+            Byte(r, 4) = f.Bcd(c + 3, c + 4);
         }
     }
 }
@@ -151,8 +159,8 @@ void Compare(FieldWrite& w)
 void Hmi(FieldWrite& w)
 {
     BYTE* r = w.view.m_HmiTable.Record(w.number);
-    if (r && w.cell == kModeCell)
-        Byte(r, 2) = w.cells.Digit(kModeCell) == 1 ? 0x10 : 0x20;
+    if (r && Is(w, S::Mode))
+        Byte(r, 2) = w.cells.Digit(FieldCell(w)) == 1 ? 0x10 : 0x20;
 }
 
 void DataLink(FieldWrite& w)
@@ -161,17 +169,19 @@ void DataLink(FieldWrite& w)
     if (!r)
         return;
     const PageFieldReader& f = w.cells;
+    const int c = FieldCell(w);
     int mode;
-    if (w.cell == kModeCell && TakeChangedMode(w, kModeCell, &mode)) {
+    if (Is(w, S::Mode) && TakeChangedMode(w, c, &mode)) {
         SetLowNibble(Byte(r, 2), mode);
         w.panel.ResetElementParams('L', mode, w.number - 1);
-    } else if (w.cell == 18) {
-        SetHighNibble(Byte(r, 2), f.Digit(18));
-    } else if (In(w, 20, 22)) {
-        Byte(r, 3) = BYTE(f.Char(20));
-        Byte(r, 4) = f.HexPair(21);
-    } else if (w.cell == 54) {
-        Byte(r, 5) = f.Bcd(53, 54);
+    } else if (Is(w, S::LinkCount)) {
+        SetHighNibble(Byte(r, 2), f.Digit(c));
+    } else if (Is(w, S::LinkFamily) || Is(w, S::LinkFirst)) {
+        const int family = CellOf(w, S::LinkFamily);
+        Byte(r, 3) = BYTE(f.Char(family));
+        Byte(r, 4) = f.HexPair(CellOf(w, S::LinkFirst));
+    } else if (Is(w, S::LinkWord)) {
+        Byte(r, 5) = f.Bcd(c, c + 1);
     }
 }
 
@@ -193,34 +203,36 @@ void Pwm(FieldWrite& w)
     if (!r)
         return;
     const PageFieldReader& f = w.cells;
+    const int c = FieldCell(w);
     const int mode = Byte(r, 2) >> 4;
     int newMode;
-    if (w.cell == kModeCell && TakeChangedMode(w, kModeCell, &newMode)) {
+    if (Is(w, S::Mode) && TakeChangedMode(w, c, &newMode)) {
         w.panel.ResetElementParams('P', newMode, w.number - 1);
-    } else if (mode != 1 && (w.cell == 11 || w.cell % 16 < 3)) {
+    } else if (mode != 1 && (Is(w, S::PwmSet) || Is(w, S::Input))) {
         // Only mode 1 shows the set and the inputs that choose it.
         return;
-    } else if (w.cell == 11) {
-        Byte(r, 2) = BYTE(0x10 + f.Digit(11));
-    } else if (In(w, 16, 18) || In(w, 32, 34) || In(w, 48, 50)) {
-        const int row = w.cell / 16;
-        f.InputPair(16 * row, &Byte(r, 49 + 2 * row), &Byte(r, 50 + 2 * row));
-    } else if (w.cell == 31) {
-        Byte(r, 57) = f.Glyph(31) == kFirstPageMark ? 1 : 2;
-    } else if (In(w, 37, 41) || In(w, 53, 57)) {
+    } else if (Is(w, S::PwmSet)) {
+        Byte(r, 2) = BYTE(0x10 + f.Digit(c));
+    } else if (Is(w, S::Input)) {
+        const int row = w.field->row;
+        f.InputPair(c, &Byte(r, 49 + 2 * row), &Byte(r, 50 + 2 * row));
+    } else if (Is(w, S::PwmOutput)) {
+        Byte(r, 57) = f.Glyph(c) == kFirstPageMark ? 1 : 2;
+    } else if (Is(w, S::CappedValue)) {
         // The rows hold the bytes the page shows in the element's mode:
         // the chosen set's two values in mode 1, the first set's in the
         // other order otherwise.
-        const int set = f.IsBlank(11) ? 1 : f.Digit(11);
+        const int setCell = CellOf(w, S::PwmSet);
+        const int set = f.IsBlank(setCell) ? 1 : f.Digit(setCell);
         if (set < 1 || set > kPwmSets)
             return;
-        const bool secondRow = w.cell >= 48;
+        const bool secondRow = w.field->row == 3;
         int first;
         if (mode == 1)
             first = secondRow ? 6 * set - 3 : 6 * set;
         else
             first = secondRow ? 6 : 3;
-        PwmValue(f, secondRow ? 53 : 37, &Byte(r, first));
+        PwmValue(f, c, &Byte(r, first));
     }
 }
 
@@ -228,13 +240,11 @@ void AddSubOrMulDiv(FieldWrite& w, BYTE* r)
 {
     if (!r)
         return;
-    const PageFieldReader& f = w.cells;
-    for (int row = 1; row <= 3; ++row) {
-        if (In(w, 16 * row + 4, 16 * row + 9))
-            f.Value(16 * row + 4, 16 * row + 5, -1, &Byte(r, 3 * row - 1));
-    }
-    if (In(w, 28, 30))
-        f.ErrorOutput(&Byte(r, 11), &Byte(r, 12));
+    const int c = FieldCell(w);
+    if (Is(w, S::CappedValue))
+        w.cells.Value(c, c + 1, -1, &Byte(r, 3 * w.field->row - 1));
+    else if (Is(w, S::Operand))
+        w.cells.ErrorOutput(&Byte(r, 11), &Byte(r, 12));
 }
 
 void Pid(FieldWrite& w)
@@ -242,9 +252,9 @@ void Pid(FieldWrite& w)
     BYTE* r = w.view.m_PidTable.Record(w.number);
     if (!r)
         return;
-    if (w.cell == 2)
-        SetLowNibble(Byte(r, 2), w.cells.Digit(2));
-    else if (In(w, 28, 30))
+    if (Is(w, S::Digit))
+        SetLowNibble(Byte(r, 2), w.cells.Digit(FieldCell(w)));
+    else if (Is(w, S::Operand))
         w.cells.ErrorOutput(&Byte(r, 21), &Byte(r, 22));
     else
         WritePidRow(w, r);
@@ -256,18 +266,15 @@ void Mux(FieldWrite& w)
     if (!r)
         return;
     const PageFieldReader& f = w.cells;
-    if (w.cell == 2) {
-        SetLowNibble(Byte(r, 2), f.Digit(2));
-        return;
-    }
-    for (int row = 0; row <= 3; ++row) {
-        if (In(w, 16 * row + 4, 16 * row + 9))
-            f.Value(16 * row + 4, 16 * row + 5, -1, &Byte(r, 3 + 3 * row));
-    }
-    if (In(w, 16, 18))
-        f.InputPair(16, &Byte(r, 15), &Byte(r, 16));
-    else if (In(w, 32, 34))
-        f.InputPair(32, &Byte(r, 17), &Byte(r, 18));
+    const int c = FieldCell(w);
+    if (Is(w, S::Digit))
+        SetLowNibble(Byte(r, 2), f.Digit(c));
+    else if (Is(w, S::SignedValue))
+        f.Value(c, c + 1, -1, &Byte(r, 3 + 3 * w.field->row));
+    else if (Is(w, S::Input, 1))
+        f.InputPair(c, &Byte(r, 15), &Byte(r, 16));
+    else if (Is(w, S::Input, 2))
+        f.InputPair(c, &Byte(r, 17), &Byte(r, 18));
 }
 
 void Ramp(FieldWrite& w)
@@ -276,22 +283,31 @@ void Ramp(FieldWrite& w)
     if (!r)
         return;
     const PageFieldReader& f = w.cells;
+    const int c = FieldCell(w);
+    const int shownMode = f.Digit(CellOf(w, S::Mode));
     int mode;
-    if (w.cell == 2 && TakeChangedMode(w, 2, &mode)) {
+    if (Is(w, S::Mode) && TakeChangedMode(w, c, &mode)) {
         Byte(r, 2) = BYTE(mode * 16);
         w.panel.ResetElementParams('A', mode, w.number - 1);
-    } else if (In(w, 4, 9)) {
-        f.Value(4, 5, -1, &Byte(r, 12));
-    } else if (In(w, 28, 30)) {
+    } else if (Is(w, S::SignedValue, 0)) {
+        f.Value(c, c + 1, -1, &Byte(r, 12));
+    } else if (Is(w, S::Operand)) {
         f.ErrorOutput(&Byte(r, 28), &Byte(r, 29));
-    } else if (In(w, 16, 18)) {
-        f.InputPair(16, &Byte(r, 24), &Byte(r, 25));
-    } else if (In(w, 32, 34)) {
-        f.InputPair(32, &Byte(r, 26), &Byte(r, 27));
-    } else if (f.Digit(2) != 2 || ShowsSecondPage(w) || ValueRow(w) != 3) {
+    } else if (Is(w, S::Input, 1)) {
+        f.InputPair(c, &Byte(r, 24), &Byte(r, 25));
+    } else if (Is(w, S::Input, 2)) {
+        f.InputPair(c, &Byte(r, 26), &Byte(r, 27));
+    } else if (shownMode != 2 || ShowsSecondPage(w) || ValueRow(w) != 3) {
         // The first page's third row shows no value of mode 2.
-        WriteRampRow(w, r, f.Digit(2));
+        WriteRampRow(w, r, shownMode);
     }
+}
+
+// The two-digit fields of a clock row: the first, second and third.
+BYTE RowBcd(const FieldWrite& w, int row, int nth)
+{
+    const int c = NthInRow(w, row, nth);
+    return w.cells.Bcd(c, c + 1);
 }
 
 void Clock(FieldWrite& w)
@@ -300,29 +316,33 @@ void Clock(FieldWrite& w)
     if (!r)
         return;
     const PageFieldReader& f = w.cells;
+    const int c = FieldCell(w);
     // The fields of the mode the page shows.
-    const int shown = f.Digit(18);
+    const int shown = f.Digit(CellOf(w, S::Mode));
     const bool weekdays = shown == 1 || shown == 2;
     const bool dates = shown == kClockDateMode;
+    const int row = w.field->row;
     int mode;
-    if (w.cell == 18 && TakeChangedMode(w, 18, &mode)) {
+    if (Is(w, S::Mode) && TakeChangedMode(w, c, &mode)) {
         Byte(r, 2) = BYTE(mode * 16);
         w.panel.ResetElementParams('R', mode, w.number - 1);
-    } else if (shown == 0 || shown > kClockSecondsMode) {
+    } else if (shown == 0 || shown > kClockSecondsMode || Is(w, S::Mode)) {
         return;
-    } else if (In(w, 5, 6) && (weekdays || dates)) {
-        Byte(r, 3) = dates ? f.Bcd(5, 6) : f.Weekday(5, 6);
-    } else if (In(w, 8, 9)) {
-        Byte(r, 4) = dates ? f.Bcd(8, 9) : f.Weekday(8, 9);
-    } else if (In(w, 37, 41) && w.cell != 39) {
-        Byte(r, 5) = f.Bcd(37, 38);
-        Byte(r, 6) = f.Bcd(40, 41);
+    } else if (row == 0) {
+        // The week days (or the date's year and month) of the name row.
+        const bool firstDay = c == NthInRow(w, 0, 0);
+        if (firstDay && !weekdays && !dates)
+            return;
+        Byte(r, firstDay ? 3 : 4) = dates ? f.Bcd(c, c + 1) : f.Weekday(c, c + 1);
+    } else if (row == 2) {
+        Byte(r, 5) = RowBcd(w, 2, 0);
+        Byte(r, 6) = RowBcd(w, 2, 1);
     } else if (shown == kClockSecondsMode) {
-        if (In(w, 56, 57))
-            Byte(r, 8) = f.Bcd(56, 57);
-    } else if (In(w, 53, 57) && w.cell != 55) {
-        Byte(r, 7) = f.Bcd(53, 54);
-        Byte(r, 8) = f.Bcd(56, 57);
+        if (c == NthInRow(w, 3, 1))
+            Byte(r, 8) = f.Bcd(c, c + 1);
+    } else if (row == 3) {
+        Byte(r, 7) = RowBcd(w, 3, 0);
+        Byte(r, 8) = RowBcd(w, 3, 1);
     }
 }
 
@@ -332,13 +352,14 @@ void Shift(FieldWrite& w)
     if (!r)
         return;
     const PageFieldReader& f = w.cells;
-    if (w.cell == 18) {
-        Byte(r, 2) = BYTE(f.Digit(18));
-    } else if (In(w, 32, 34)) {
-        f.InputPair(32, &Byte(r, 5), &Byte(r, 6));
-    } else if (In(w, 36, 38)) {
-        Byte(r, 3) = BYTE(f.Char(36));
-        Byte(r, 4) = f.HexPair(37);
+    const int c = FieldCell(w);
+    if (Is(w, S::ShiftCount)) {
+        Byte(r, 2) = BYTE(f.Digit(c));
+    } else if (Is(w, S::Input)) {
+        f.InputPair(c, &Byte(r, 5), &Byte(r, 6));
+    } else if (Is(w, S::ShiftFamily) || Is(w, S::ShiftFirst)) {
+        Byte(r, 3) = BYTE(f.Char(CellOf(w, S::ShiftFamily)));
+        Byte(r, 4) = f.HexPair(CellOf(w, S::ShiftFirst));
     }
 }
 
@@ -350,29 +371,33 @@ void Modbus(FieldWrite& w)
     // The exchange's bytes are counted from the one after the number.
     BYTE* r = record + 1;
     const PageFieldReader& f = w.cells;
-    if (w.cell == kModeCell) {
-        r[0] = BYTE(f.Digit(kModeCell) * 16);
-    } else if (In(w, 23, 24)) {
-        WriteModbusStation(w, r, 23);
-    } else if (In(w, 37, 40)) {
-        if (f.Char(37) == 'D') {
+    const int c = FieldCell(w);
+    if (Is(w, S::Mode)) {
+        r[0] = BYTE(f.Digit(c) * 16);
+    } else if (Is(w, S::Digit, 1) || Is(w, S::HexDigits, 1)) {
+        WriteModbusStation(w, r, CellOf(w, S::Digit));
+    } else if (Is(w, S::HexDigits, 2)) {
+        // "DR" and two digits name a data register; four digits an address.
+        if (f.Char(c) == 'D') {
             r[1] = 0x80;
-            r[2] = f.HexPair(39);
+            r[2] = f.HexPair(c + 2);
             r[3] = 0;
         } else {
-            WriteModbusAddress(w, r, 37);
+            WriteModbusAddress(w, r, c);
         }
-    } else if (In(w, 55, 56)) {
+    } else if (Is(w, S::Operand, 3)) {
         r[4] = 0x80;
-        r[5] = f.HexPair(55);
+        r[5] = f.HexPair(c + 2);
     }
 }
 
 void DataRegister(FieldWrite& w)
 {
     BYTE* r = w.view.m_DataRegTable.Record(w.number);
-    if (r && In(w, 37, 42))
-        w.cells.Value(37, 38, -1, &Byte(r, 2));
+    if (r && Is(w, S::DataRegister)) {
+        const int c = FieldCell(w);
+        w.cells.Value(c, c + 1, -1, &Byte(r, 2));
+    }
 }
 
 } // namespace

@@ -57,13 +57,17 @@ void CLadderRelayPanel::WriteElementField()
         return;
     const PageFieldReader f(*this, v.m_anLcdGlyph, origin);
     const int name = labelled ? kLabelledNameCell : kBlockNameCell;
-    FieldWrite w{v, *this, f, f.Char(name), f.Char(name + 1), NameNumber(f, name + 2), cell};
+    char prefix = f.Char(name);
+    char kind = f.Char(name + 1);
+    int number = NameNumber(f, name + 2);
     if (!labelled && ShowsRegisterPage(f)) {
-        w.kind = 'R';
-        w.prefix = 'D';
-        w.number = NameNumber(f, kRegisterNameCell + 2);
+        prefix = 'D';
+        kind = 'R';
+        number = NameNumber(f, kRegisterNameCell + 2);
     }
-    if (w.number >= 0) {
+    const ElementPageView page{v, *this, origin, labelled, prefix, kind};
+    FieldWrite w{v, *this, f, prefix, kind, number, cell, page, page.FieldAtCursor()};
+    if (w.number >= 0 && w.field) {
         if (labelled)
             ElementFieldWrites::WriteLabelledField(w);
         else

@@ -3,7 +3,9 @@
 // parameter list and the program editor, and the labelled layout of the
 // element edit page. Each writes the field under the cursor into the
 // record of the element the page names, and nothing for a cell that is no
-// field of the kind.
+// field of the kind. The cells come from the same field table the Up and
+// Down keys walk, so a field the page shows is the field OK reads.
+#include "view/panel/keys/ElementPageView.h"
 #include "view/panel/keys/PageFieldReader.h"
 
 class CQM5LADDERView;
@@ -17,6 +19,8 @@ struct FieldWrite {
     char kind;
     int number;     // the element number the page shows
     int cell;       // the cursor's cell, from the page's first
+    const ElementPageView& page;
+    const ElementFields::Field* field;  // the field under the cursor, if any
 };
 
 namespace ElementFieldWrites {
@@ -24,15 +28,20 @@ namespace ElementFieldWrites {
 void WriteBlockField(FieldWrite& w);
 void WriteLabelledField(FieldWrite& w);
 
-// Whether the cursor's cell lies in first..last.
-inline bool In(const FieldWrite& w, int first, int last)
-{
-    return w.cell >= first && w.cell <= last;
-}
+// The first cell of the field under the cursor, from the page's first.
+int FieldCell(const FieldWrite& w);
+// Whether the field under the cursor is a field of this step (in this row,
+// for a row from 0).
+bool Is(const FieldWrite& w, ElementFields::Step step, int row = -1);
+// The first cell of the page's first field of this step in the page's
+// mode, -1 for none.
+int CellOf(const FieldWrite& w, ElementFields::Step step);
+// The first cell of the nth field (from 0) of a row in the page's mode.
+int NthInRow(const FieldWrite& w, int row, int nth);
 
 // The rows of a two-page element (PI, AR): the page the marker in the
-// last cell shows, and the value field of row 1, 2 or 3 (sign in column
-// 4) under the cursor, 0 for none.
+// last cell shows, and the row (1 to 3) of the signed or unsigned value
+// field under the cursor, 0 for none.
 bool ShowsSecondPage(const FieldWrite& w);
 int ValueRow(const FieldWrite& w);
 // PI's and AR's rows 1 to 3 and MX's rows 1 and 2, as both layouts show

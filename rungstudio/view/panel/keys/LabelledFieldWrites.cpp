@@ -11,11 +11,13 @@
 #include "operands/OperandCodes.h"
 
 namespace ElementFieldWrites {
+
+using S = ElementFields::Step;
+
 namespace {
 
 constexpr int kColumns = 16;
 constexpr int kMarkerCell = 63;
-constexpr int kNameCursorColumn = 13;
 constexpr int kCounterGateTime = 8;
 constexpr int kNoPoint = -1;
 
@@ -37,11 +39,11 @@ int HexValue(const PageFieldReader& f, int first, int count)
     return x;
 }
 
-// The value field of row `row`: its sign in column 4, five digits from
-// column 5 around the point cell.
-void RowValue(const PageFieldReader& f, int row, int point, BYTE* out)
+// A value field: its sign in the first cell, five digits from the next
+// around the point cell.
+void ValueAt(const PageFieldReader& f, int sign, int point, BYTE* out)
 {
-    f.Value(kColumns * row + 4, kColumns * row + 5, point, out);
+    f.Value(sign, sign + 1, point, out);
 }
 
 void Counter(FieldWrite& w)
@@ -50,20 +52,21 @@ void Counter(FieldWrite& w)
     if (!r)
         return;
     const PageFieldReader& f = w.cells;
+    const int c = FieldCell(w);
     const bool gate = (Byte(r, 2) >> 4) == kCounterGateTime;
     BYTE code[3];
-    if (gate && In(w, 20, 24)) {
-        f.RelayOperand(20, 4, code);
+    if (gate && Is(w, S::Value, 1)) {
+        f.RelayOperand(c, 4, code);
         Byte(r, 9) = code[0];
         Byte(r, 10) = code[1];
         w.view.m_CounterExtra[w.number - 1] = code[2];
-    } else if (In(w, 36, 41)) {
-        f.RelayOperand(36, 6, code);
+    } else if (Is(w, S::Value, 2)) {
+        f.RelayOperand(c, 6, code);
         Byte(r, 3) = code[0];
         Byte(r, 4) = code[1];
         Byte(r, gate ? 7 : 9) = code[2];
-    } else if (gate && In(w, 52, 57)) {
-        f.RelayOperand(52, 6, code);
+    } else if (gate && Is(w, S::Value, 3)) {
+        f.RelayOperand(c, 6, code);
         Byte(r, 5) = code[0];
         Byte(r, 6) = code[1];
         Byte(r, 8) = code[2];
@@ -72,12 +75,8 @@ void Counter(FieldWrite& w)
 
 void AddSubOrMulDiv(FieldWrite& w, BYTE* r)
 {
-    if (!r)
-        return;
-    for (int row = 1; row <= 3; ++row) {
-        if (In(w, kColumns * row + 4, kColumns * row + 9))
-            RowValue(w.cells, row, kNoPoint, &Byte(r, 3 * row - 1));
-    }
+    if (r && Is(w, S::CappedValue))
+        ValueAt(w.cells, FieldCell(w), kNoPoint, &Byte(r, 3 * w.field->row - 1));
 }
 
 void Compare(FieldWrite& w)
@@ -86,57 +85,68 @@ void Compare(FieldWrite& w)
     if (!r)
         return;
     const PageFieldReader& f = w.cells;
-    if (In(w, 20, 24)) {
-        f.AnalogSource(20, &Byte(r, 7), &Byte(r, 5));
-    } else if (In(w, 36, 40)) {
-        f.AnalogSource(36, &Byte(r, 8), &Byte(r, 6));
-    } else if (In(w, 52, 56)) {
-        if (!f.SourceReference(52, &Byte(r, 3), &Byte(r, 4), &Byte(r, 9), false)) {
-            Byte(r, 3) = f.Bcd(52, 53);
-            Byte(r, 4) = f.Bcd(55, 56);
+    const int c = FieldCell(w);
+    if (Is(w, S::Value, 1)) {
+        f.AnalogSource(c, &Byte(r, 7), &Byte(r, 5));
+    } else if (Is(w, S::Value, 2)) {
+        f.AnalogSource(c, &Byte(r, 8), &Byte(r, 6));
+    } else if (Is(w, S::Value, 3)) {
+        if (!f.SourceReference(c, &Byte(r, 3), &Byte(r, 4), &Byte(r, 9), false)) {
+            Byte(r, 3) = f.Bcd(c, c + 1);
+            Byte(r, 4) = f.Bcd(c + 3, c + 4);
         }
     }
+}
+
+// The nth two-digit field of a clock row as a BCD byte, or as a week day.
+BYTE RowBcd(const FieldWrite& w, int row, int nth)
+{
+    const int c = NthInRow(w, row, nth);
+    return w.cells.Bcd(c, c + 1);
+}
+
+BYTE RowDay(const FieldWrite& w, int row, int nth)
+{
+    const int c = NthInRow(w, row, nth);
+    return w.cells.Weekday(c, c + 1);
 }
 
 void Clock(FieldWrite& w)
 {
     BYTE* r = w.view.m_RtcTable.Record(w.number);
-    if (!r)
+    if (!r || Is(w, S::Name))
         return;
-    const PageFieldReader& f = w.cells;
     const int mode = Byte(r, 2) >> 4;
     if (mode == 4) {
         // The week day is read where this page shows it, in the name row.
-        Byte(r, 4) = f.Weekday(8, 9);
-        Byte(r, 5) = f.Bcd(53, 54);
-        Byte(r, 6) = f.Bcd(56, 57);
-        Byte(r, 8) = f.Bcd(59, 60);
+        Byte(r, 4) = RowDay(w, 0, 0);
+        Byte(r, 5) = RowBcd(w, 3, 0);
+        Byte(r, 6) = RowBcd(w, 3, 1);
+        Byte(r, 8) = RowBcd(w, 3, 2);
         return;
     }
     if (mode < 1 || mode > 3)
         return;
     const bool dates = mode == 3;
-    if (w.cell / kColumns == 2) {
-        Byte(r, 3) = dates ? f.Bcd(36, 37) : f.Weekday(36, 37);
-        Byte(r, 5) = f.Bcd(39, 40);
-        Byte(r, 6) = f.Bcd(42, 43);
-    } else {
-        Byte(r, 4) = dates ? f.Bcd(52, 53) : f.Weekday(52, 53);
-        Byte(r, 7) = f.Bcd(55, 56);
-        Byte(r, 8) = f.Bcd(58, 59);
-    }
+    const int row = w.field->row;
+    if (row != 2 && row != 3)
+        return;
+    Byte(r, row == 2 ? 3 : 4) = dates ? RowBcd(w, row, 0) : RowDay(w, row, 0);
+    Byte(r, row == 2 ? 5 : 7) = RowBcd(w, row, 1);
+    Byte(r, row == 2 ? 6 : 8) = RowBcd(w, row, 2);
 }
 
-// The preset's time base as its point and unit show it.
-int TimeBase(const PageFieldReader& f)
+// The preset's time base as its point and unit show it: the unit cell
+// follows the five value cells.
+int TimeBase(const PageFieldReader& f, int unit)
 {
-    if (f.Char(41) != 'S')
+    if (f.Char(unit) != 'S')
         return 4;
-    if (f.IsBlank(40))
+    if (f.IsBlank(unit - 1))
         return 3;
-    if (f.Glyph(39) == LcdGlyph::Point)
+    if (f.Glyph(unit - 2) == LcdGlyph::Point)
         return 2;
-    if (f.Glyph(38) == LcdGlyph::Point)
+    if (f.Glyph(unit - 3) == LcdGlyph::Point)
         return 1;
     return 4;
 }
@@ -147,9 +157,10 @@ void Timer(FieldWrite& w)
     if (!r)
         return;
     const PageFieldReader& f = w.cells;
-    if (In(w, 36, 40)) {
-        if (f.IsBlank(40)) {
-            char text[5] = {f.Char(36), f.Char(37), f.Char(38), f.Char(39), '\0'};
+    const int c = FieldCell(w);
+    if (Is(w, S::Value)) {
+        if (f.IsBlank(c + 4)) {
+            char text[5] = {f.Char(c), f.Char(c + 1), f.Char(c + 2), f.Char(c + 3), '\0'};
             const int code = OperandToProgramCode(text);
             if (code < 0)
                 return;
@@ -157,14 +168,14 @@ void Timer(FieldWrite& w)
             Byte(r, 4) = BYTE(code >> 8);
             Byte(r, 7) = BYTE(code);
         } else {
-            const int third = f.Glyph(38) == LcdGlyph::Point ? 39 : 38;
+            const int third = f.Glyph(c + 2) == LcdGlyph::Point ? c + 3 : c + 2;
             const int fourth = f.Glyph(third + 1) == LcdGlyph::Point ? third + 2 : third + 1;
-            Byte(r, 3) = f.Bcd(36, 37);
+            Byte(r, 3) = f.Bcd(c, c + 1);
             Byte(r, 4) = f.Bcd(third, fourth);
             Byte(r, 7) = 0;
         }
-    } else if (w.cell == 41) {
-        Byte(r, 2) = BYTE((Byte(r, 2) & 0xF0) | TimeBase(f));
+    } else if (Is(w, S::TimeUnit)) {
+        Byte(r, 2) = BYTE((Byte(r, 2) & 0xF0) | TimeBase(f, c));
     } else {
         return;
     }
@@ -179,16 +190,20 @@ void Modbus(FieldWrite& w)
     // The exchange's bytes are counted from the one after the number.
     BYTE* r = record + 1;
     const PageFieldReader& f = w.cells;
-    if (In(w, 20, 21)) {
-        WriteModbusStation(w, r, 20);
-    } else if (In(w, 38, 39) && f.Char(37) == 'R') {
-        r[1] = 0x80;
-        r[2] = f.HexPair(38);
-    } else if (In(w, 36, 39)) {
-        WriteModbusAddress(w, r, 36);
-    } else if (In(w, 54, 55)) {
+    const int c = FieldCell(w);
+    if (Is(w, S::Digit, 1) || Is(w, S::HexDigits, 1)) {
+        WriteModbusStation(w, r, CellOf(w, S::Digit));
+    } else if (Is(w, S::HexDigits, 2)) {
+        // "DR" and two digits name a data register; four digits an address.
+        if (f.Char(c + 1) == 'R') {
+            r[1] = 0x80;
+            r[2] = f.HexPair(c + 2);
+        } else {
+            WriteModbusAddress(w, r, c);
+        }
+    } else if (Is(w, S::Operand, 3)) {
         r[4] = 0x80;
-        r[5] = f.HexPair(54);
+        r[5] = f.HexPair(c + 2);
     }
 }
 
@@ -199,6 +214,33 @@ void SetLowNibble(BYTE& b, int v)
 
 } // namespace
 
+int FieldCell(const FieldWrite& w)
+{
+    return w.field ? kColumns * w.field->row + w.field->first : -1;
+}
+
+bool Is(const FieldWrite& w, S step, int row)
+{
+    return w.field && w.field->step == step && (row < 0 || w.field->row == row);
+}
+
+int CellOf(const FieldWrite& w, S step)
+{
+    for (const ElementFields::Field& field : w.page.Fields())
+        if (field.step == step && w.page.BelongsToMode(field))
+            return kColumns * field.row + field.first;
+    return -1;
+}
+
+int NthInRow(const FieldWrite& w, int row, int nth)
+{
+    for (const ElementFields::Field& field : w.page.Fields()) {
+        if (field.row == row && field.step != S::Name && w.page.BelongsToMode(field) && nth-- == 0)
+            return kColumns * field.row + field.first;
+    }
+    return -1;
+}
+
 bool ShowsSecondPage(const FieldWrite& w)
 {
     return w.cells.Glyph(kMarkerCell) == ElementPageGlyph::kSecondPageMark;
@@ -206,9 +248,8 @@ bool ShowsSecondPage(const FieldWrite& w)
 
 int ValueRow(const FieldWrite& w)
 {
-    const int row = w.cell / kColumns;
-    const int column = w.cell % kColumns;
-    return row >= 1 && column >= 4 && column <= 10 ? row : 0;
+    const bool value = Is(w, S::SignedValue) || Is(w, S::PidValue) || Is(w, S::UnsignedValue);
+    return value && w.field->row >= 1 ? w.field->row : 0;
 }
 
 void WritePidRow(FieldWrite& w, BYTE* r)
@@ -217,13 +258,14 @@ void WritePidRow(FieldWrite& w, BYTE* r)
     if (!row)
         return;
     const bool second = ShowsSecondPage(w);
+    const int sign = FieldCell(w);
     // Values with hundredths show a point the digits skip.
     int point = kNoPoint;
     if (row == 3)
-        point = 56;
+        point = sign + 4;
     else if (row == 2 && second)
-        point = 41;
-    RowValue(w.cells, row, point, &Byte(r, (second ? 12 : 3) + 3 * (row - 1)));
+        point = sign + 5;
+    ValueAt(w.cells, sign, point, &Byte(r, (second ? 12 : 3) + 3 * (row - 1)));
 }
 
 void WriteRampRow(FieldWrite& w, BYTE* r, int mode)
@@ -231,12 +273,13 @@ void WriteRampRow(FieldWrite& w, BYTE* r, int mode)
     const int row = ValueRow(w);
     if (!row)
         return;
+    const int sign = FieldCell(w);
     if (!ShowsSecondPage(w)) {
-        RowValue(w.cells, row, kNoPoint, &Byte(r, 3 + 3 * (row - 1)));
+        ValueAt(w.cells, sign, kNoPoint, &Byte(r, 3 + 3 * (row - 1)));
         return;
     }
     const int first = mode == 1 ? 15 : 12;
-    RowValue(w.cells, row, row == 3 && mode == 2 ? 57 : kNoPoint, &Byte(r, first + 3 * (row - 1)));
+    ValueAt(w.cells, sign, row == 3 && mode == 2 ? sign + 5 : kNoPoint, &Byte(r, first + 3 * (row - 1)));
 }
 
 void WriteMuxRow(FieldWrite& w, BYTE* r)
@@ -244,7 +287,7 @@ void WriteMuxRow(FieldWrite& w, BYTE* r)
     const int row = ValueRow(w);
     if (row < 1 || row > 2)
         return;
-    RowValue(w.cells, row, kNoPoint, &Byte(r, (ShowsSecondPage(w) ? 9 : 3) + 3 * (row - 1)));
+    ValueAt(w.cells, FieldCell(w), kNoPoint, &Byte(r, (ShowsSecondPage(w) ? 9 : 3) + 3 * (row - 1)));
 }
 
 void WriteModbusStation(FieldWrite& w, BYTE* r, int first)
@@ -272,16 +315,16 @@ void WriteLabelledField(FieldWrite& w)
     case 'U': Modbus(w); break;
     case 'I':
         if (BYTE* r = w.view.m_PidTable.Record(w.number)) {
-            if (w.cell == 31)
-                SetLowNibble(Byte(r, 2), w.cells.Digit(31));
+            if (Is(w, S::Digit))
+                SetLowNibble(Byte(r, 2), w.cells.Digit(FieldCell(w)));
             else
                 WritePidRow(w, r);
         }
         break;
     case 'X':
         if (BYTE* r = w.view.m_MuxTable.Record(w.number)) {
-            if (w.cell == 31)
-                SetLowNibble(Byte(r, 2), w.cells.Digit(31));
+            if (Is(w, S::Digit))
+                SetLowNibble(Byte(r, 2), w.cells.Digit(FieldCell(w)));
             else
                 WriteMuxRow(w, r);
         }
@@ -293,8 +336,8 @@ void WriteLabelledField(FieldWrite& w)
         if (w.prefix != 'A') {
             Clock(w);
         } else if (BYTE* r = w.view.m_RampTable.Record(w.number)) {
-            if (In(w, 4, 9))
-                RowValue(w.cells, 0, kNoPoint, &Byte(r, 12));
+            if (Is(w, S::SignedValue, 0))
+                ValueAt(w.cells, FieldCell(w), kNoPoint, &Byte(r, 12));
             else
                 WriteRampRow(w, r, Byte(r, 2) >> 4);
         }

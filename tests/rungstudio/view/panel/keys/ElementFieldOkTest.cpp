@@ -108,6 +108,22 @@ TEST_F(ElementFieldOk, EachEncodingWritesTheFieldsBytes)
     EXPECT_EQ(clock[2], 7);
 }
 
+// The labelled page names a data register "DR" and two digits: OK on any
+// cell of the field writes the register, never the letters as an address.
+TEST_F(ElementFieldOk, ALabelledDataRegisterIsWrittenFromEveryCellOfItsField)
+{
+    BYTE* modbus = m_view->m_ModbusTable.Record(1);
+    m_view->m_nPanelPage = 3;
+    for (const int cell : {36, 37, 38, 39}) {
+        m_view->InitElementTables();
+        std::memset(modbus + 1, 0, 9);
+        m_panel->BuildBlockEditPage('M', 'U', 1);
+        Put(36, "DR12");
+        Ok(cell);
+        EXPECT_EQ(Bytes(modbus, 3, 2), "80 12") << cell;
+    }
+}
+
 TEST_F(ElementFieldOk, TheModeDigitIsWrittenOnlyOnceUpOrDownChangedIt)
 {
     BYTE* hmi = m_view->m_HmiTable.Record(2);
