@@ -1177,12 +1177,6 @@ public:
     void RefreshStatusDisplay();
     // Timer 7: the HMI display starts at the first selectable message.
     void OnPanelHmiTimer();
-    // The day clamped to the month's length (30 for any long day outside
-    // February), for the four-digit year.
-    static int ClampDayOfMonth(int year, int month, int day);
-    // A stepped day of a two-digit year: mode 1 clamps it to the month,
-    // any other mode wraps it around.
-    static int WrapDayOfMonth(int year, int month, int day, int mode);
     // The setup page m_nPanelSetupPage (1-3; any other shows page 3) and
     // its labels; while a value is edited, the digits being edited.
     void ShowSetupScreen();

@@ -14,3 +14,9 @@ int DaysBeforeMonth(int month);
 // The weekday (0 = Sunday) of a date of the relay's clock; year 0 began on
 // a Saturday.
 int DayOfWeek(int year, int month, int day);
+// The day clamped to the month's length (30 for any long day outside
+// February), for the four-digit year.
+int ClampDayOfMonth(int year, int month, int day);
+// A stepped day of a two-digit year (every fourth year a leap year): mode 1
+// clamps it to the month, any other mode wraps it around.
+int WrapDayOfMonth(int year, int month, int day, int mode);

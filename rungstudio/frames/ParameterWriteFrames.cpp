@@ -197,9 +197,15 @@ int BuildParameterWrite(BYTE* frame, const CLadderGrid& grid, char kind, int num
     frame[6] = 'W';
     frame[7] = BYTE(kind);
     PutHexPair(frame + 8, BYTE(number));
-    std::memset(frame + kDataPos, '0', kZeroFilledEnd - kDataPos);
-    const int command = PutData(frame + kDataPos, kind, record);
-    if (command != 0)
-        CRelayProtocol::FinishFrame(frame, g_anLadderRequestLength[command]);
+    // The data are laid out over zeros, and as much of them goes out as
+    // the kind's frame carries.
+    BYTE data[kZeroFilledEnd - kDataPos];
+    std::memset(data, '0', sizeof data);
+    const int command = PutData(data, kind, record);
+    if (command == 0)
+        return 0;
+    const int length = g_anLadderRequestLength[command];
+    std::memcpy(frame + kDataPos, data, size_t(length - 3 - kDataPos));
+    CRelayProtocol::FinishFrame(frame, length);
     return command;
 }

@@ -27,6 +27,9 @@ public:
 
     // Grid model
     void ResetProgramModel();
+    // The rung grid emptied (text, link and clipboard planes, no connector
+    // anywhere) with its cell states; the lines and everything else stay.
+    void ClearProgramGrid();
     BOOL IsLineEmpty(int line) const;
     // A program row with no element, wire or link (by its row index).
     BOOL IsRowEmpty(int row) const;

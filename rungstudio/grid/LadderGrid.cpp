@@ -55,6 +55,13 @@ void CLadderGrid::ResetProgramModel()
     ResetNotesAndUsage();
 }
 
+void CLadderGrid::ClearProgramGrid()
+{
+    ResetGridPlanes();
+    std::memset(m_CellState, 0, sizeof m_CellState);
+    std::memset(m_CellPower, 0, sizeof m_CellPower);
+}
+
 void CLadderGrid::ResetGridPlanes()
 {
     ResetTextPlane(m_Text);

@@ -32,6 +32,8 @@ struct ProgramFrame {
 const ProgramFrame kProgramFrames[] = {
     { "LW", 2, 2, 2 }, { "lW", 2, 2, 2 }, { "FW", 3, 3, 3 }, { "HWDR", 2, 6, 6 }, { "GW", 4, 4, 4 },
     { "PWAQ", 0, 6, 6 }, { "UW", 2, 2, 0 }, { "AW", 1, 0, 0 },
+    // One element's setting ("PWT01"), after "PWAQ", which it would take.
+    { "PW", 3, 3, 3 },
 };
 
 // A read and the write whose frame it answers from: the write's key is its

@@ -5,7 +5,7 @@
 // program a write sends, as the relay keeps it: row blocks by number ("LW01",
 // "lW01"), element records by kind and number ("FWT05", "GWAS01", "GWDR01"),
 // register values by their first register ("HWDRD0"), the analog outputs
-// ("PWAQ"), user characters by block ("UW05"), analog input settings by
+// ("PWAQ"), one element's setting sent alone ("PWT01"), user characters by block ("UW05"), analog input settings by
 // channel ("AW1"), the end marks, and the password and station number the
 // write ends with ("PA", "IW"). Answered at the ladder's reply lengths.
 //

@@ -41,8 +41,7 @@ void CQM5LADDERView::OnSystemSettings()
     if (dialog.DoModal() != IDOK)
         return;
     g_nStationNumber = dialog.m_nNewStation;
-    if (m_bPanelMode)
-        m_pPanel->RefreshLcdPage();
+    m_pPanel->StationChanged();
     CString station;
     station.Format("%.2d", dialog.m_nNewStation);
     if (CLadderStatusPanes* panes = GetLadderStatusPanes())

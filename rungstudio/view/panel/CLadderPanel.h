@@ -43,6 +43,9 @@ public:
     virtual void RefreshLcdPage() = 0;
     // Swaps the blinking glyphs of the shown page.
     virtual void BlinkLcdGlyphs() = 0;
+    // The station number changed outside the panel: a shown system
+    // settings page shows the new one.
+    virtual void StationChanged() = 0;
     // Opens the LCD program editor in the given mode; mode 2 writes the
     // editor's lines again from the program.
     virtual void ShowLcdModeMessage(int mode) = 0;
@@ -77,6 +80,7 @@ public:
     void SelectHmiMessage(int, int) override {}
     void RefreshLcdPage() override {}
     void BlinkLcdGlyphs() override {}
+    void StationChanged() override {}
     void ShowLcdModeMessage(int) override {}
     void PanelKeyFromKeyDown(UINT, UINT, UINT) override {}
     void PanelKeyFromNumpad(UINT, UINT, UINT) override {}

@@ -115,6 +115,24 @@ public:
     // "PW": element n's setting ('T', 'C', 'G' or 'R') to the linked relay;
     // nothing goes out when no well-formed frame carries it.
     void SendParameterWrite(char kind, int n);
+    // OK on the run/stop, clear, analog, password, language and option
+    // pages, and on the system settings page and the clock pages, whose
+    // values a linked relay gets too. Pages that end return to the menu.
+    void CommitRunStop();
+    void CommitClear();
+    void CommitAnalog();
+    void CommitPassword();
+    void CommitLanguage();
+    void CommitOption();
+    void CommitSystemSettings();
+    void CommitClock();
+    void CommitDaylightSaving();
+    // The menu's Write and Read lines: the view's commands, given a link.
+    void PanelWrite();
+    void PanelRead();
+    // The system settings dialog set the station: the system page, when
+    // shown, shows it.
+    void StationChanged() override;
 
     // ---- Element parameter pages (view/panel/elements) ----------------------
     // The element's page drawn as a block: its settings, or its running
@@ -277,8 +295,10 @@ private:
     void OpenClockPage();
     void OpenPasswordPage();
     void OpenLanguagePage(bool scrolled);
-    void WriteFromMenu();
-    void ReadFromMenu();
+    // OK on pages 4 to 14: the page's commit.
+    void CommitMenuPage();
+    void TakeSystemEdits();
+    void SendSystemSetting();
     void ReadSystemSettings();
     bool ReadAnalogSettings();
     // OK on the program editor and the element pages (view/panel/keys).

@@ -18,6 +18,7 @@
 #include "view/panel/blockpages/LcdTextCells.h"
 #include "view/panel/blockpages/ModbusCells.h"
 #include "view/panel/blockpages/PageCells.h"
+#include "protocol/RelayCalendar.h"
 
 namespace {
 
@@ -222,7 +223,7 @@ void ApplyClockDate(PanelParamEdit& edit, CString& year, int& month, int& date, 
     const PanelFieldCells& cells = edit.Cells();
     const int twoDigitYear = TwoDigits(cells, yearEnd);
     month = TwoDigits(cells, yearEnd + 3);
-    date = CTamblePCView::ClampDayOfMonth(2000 + twoDigitYear, month, TwoDigits(cells, yearEnd + 6));
+    date = ClampDayOfMonth(2000 + twoDigitYear, month, TwoDigits(cells, yearEnd + 6));
     year.Format("%.2d", twoDigitYear);
 }
 

@@ -16,6 +16,7 @@
 #include "blocks/function/CTimer.h"
 #include "hmi/LcdGlyphConversions.h"
 #include "protocol/HexDigits.h"
+#include "protocol/RelayCalendar.h"
 
 #include <cstdlib>
 

@@ -4,6 +4,7 @@
 #include "view/CTamblePCView.h"
 
 #include "view/panel/keys/ValueSteps.h"
+#include "protocol/RelayCalendar.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "view/panel/screens/SummerRuleCells.h"
 
 #include "protocol/CRelayProtocol.h"
+#include "protocol/RelayCalendar.h"
 
 namespace {
 

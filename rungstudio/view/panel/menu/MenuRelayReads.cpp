@@ -4,6 +4,7 @@
 
 #include "document/CQM5LADDERDoc.h"
 #include "view/CQM5LADDERView.h"
+#include "view/panel/menu/PanelExchange.h"
 
 #include "frames/ElementFrames.h"
 #include "grid/LadderRelaySettings.h"
@@ -15,9 +16,10 @@
 
 #include <algorithm>
 
+using namespace PanelExchange;
+
 namespace {
 
-const int kReplyLength = RELAY_FRAME_BUFFER_SIZE;
 const int kStationPos = 7;
 const int kSrFirstDigitPos = 9;
 const int kSrmFirstDigitPos = 8;
@@ -26,35 +28,6 @@ const int kSrUValuePos = 12;
 const int kAnalogRecords = 8;
 const int kOldAnalogRecords = 4;
 const char kSelectorU = 'U';
-
-int DigitAt(const BYTE* reply, int pos)
-{
-    return reply[pos] - '0';
-}
-
-int HexAt(const BYTE* reply, int pos)
-{
-    const BYTE c = reply[pos];
-    if (c >= '1' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 0;
-}
-
-bool Accepted(const BYTE* request, int command, BYTE* reply)
-{
-    std::fill(reply, reply + kReplyLength, BYTE(0));
-    return CRelayProtocol::Exchange(request, command, reply) != FALSE;
-}
-
-// The version text the relay gave; the version number where none did.
-CRelayFirmwareVersion LinkedFirmware(const CQM5LADDERView& v)
-{
-    CRelayFirmwareVersion version = CRelayFirmwareVersion::FromFloat(v.m_fFirmwareVersion);
-    CRelayFirmwareVersion::FromText(v.m_strFirmware, version);
-    return version;
-}
 
 // The view's transfer bar, where the view has one, counts the records read.
 void SetReadProgressRange(CQM5LADDERView& v, int count)

@@ -32,6 +32,7 @@ const int kClockCursor = 17;
 const int kYearTensCell = 20;
 const int kSmallCapacity = 1;
 const int kRegisterNumberColumn = 3;
+const int kFirstSettingPage = 4;
 
 // The lines each menu variant locks while the program has a password.
 bool IsLocked(int line, bool running)
@@ -100,6 +101,8 @@ void CLadderRelayPanel::PanelKeyOk()
         OpenMenuLine();
     else if (v.m_nPanelMode == kMenus && v.m_nPanelPage >= kProgramEditor && v.m_nPanelPage <= kElementEditPage)
         ProgramPageOk();
+    else if (v.m_nPanelMode == kMenus && v.m_nPanelPage >= kFirstSettingPage)
+        CommitMenuPage();
     v.Invalidate();
 }
 
@@ -191,8 +194,8 @@ void CLadderRelayPanel::OpenStopMenuLine(int line)
     case 3: OpenChoicePage(false); break;
     case 4: OpenDataRegisterList(); break;
     case 5: OpenChoicePage(true); break;
-    case 6: WriteFromMenu(); break;
-    case 7: ReadFromMenu(); break;
+    case 6: PanelWrite(); break;
+    case 7: PanelRead(); break;
     case 8:
         if (v.m_bLinked)
             ReadSystemSettings();
@@ -283,7 +286,7 @@ void CLadderRelayPanel::OpenLanguagePage(bool scrolled)
 }
 
 // Write at once: the poll stops while the view's Write runs.
-void CLadderRelayPanel::WriteFromMenu()
+void CLadderRelayPanel::PanelWrite()
 {
     CQM5LADDERView& v = m_view;
     if (!v.m_bLinked) {
@@ -296,7 +299,7 @@ void CLadderRelayPanel::WriteFromMenu()
     ShowMenuOnLine(6);
 }
 
-void CLadderRelayPanel::ReadFromMenu()
+void CLadderRelayPanel::PanelRead()
 {
     CQM5LADDERView& v = m_view;
     if (!v.m_bLinked)

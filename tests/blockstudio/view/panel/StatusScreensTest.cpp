@@ -5,6 +5,7 @@
 #include "blocks/CAQ.h"
 #include "diagram/PanelSetupSettings.h"
 #include "protocol/CRelayProtocol.h"
+#include "protocol/RelayCalendar.h"
 
 #include <map>
 
@@ -215,13 +216,13 @@ TEST(PanelCalendar, DaysClampAndWrapToTheMonth)
     const Case clamped[] = {{2023, 4, 31, 0, 30}, {2023, 2, 29, 0, 28}, {2024, 2, 30, 0, 29},
                             {2024, 2, 29, 0, 29}, {2023, 1, 32, 0, 30}, {2023, 6, 15, 0, 15}};
     for (const Case& c : clamped)
-        EXPECT_EQ(CTamblePCView::ClampDayOfMonth(c.year, c.month, c.day), c.expected)
+        EXPECT_EQ(ClampDayOfMonth(c.year, c.month, c.day), c.expected)
             << c.year << "-" << c.month << "-" << c.day;
     const Case wrapped[] = {{24, 2, 30, 1, 29}, {23, 2, 29, 1, 28}, {24, 1, 31, 1, 31}, {24, 4, 31, 0, 0},
                             {24, 4, -1, 0, 30}, {24, 1, 32, 0, 0},  {24, 2, -1, 0, 29}, {24, 3, -1, 0, 0},
                             {24, 4, 31, 1, 30}};
     for (const Case& c : wrapped)
-        EXPECT_EQ(CTamblePCView::WrapDayOfMonth(c.year, c.month, c.day, c.mode), c.expected)
+        EXPECT_EQ(WrapDayOfMonth(c.year, c.month, c.day, c.mode), c.expected)
             << c.year << "-" << c.month << "-" << c.day << " mode " << c.mode;
 }
 

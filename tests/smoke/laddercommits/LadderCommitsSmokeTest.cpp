@@ -1,0 +1,240 @@
+// RungStudio's relay panel commits its setting pages to the test relay on a
+// pseudo-terminal under a private X server. The run/stop page is put on its
+// first choice, as Up and Down leave it, and the relay's OK key is clicked
+// with the mouse: the relay runs. Then the system page, opened by a click
+// on OK from its menu line, is put in digit editing with the relay's mode
+// changed, as Select and Up leave it, and OK is clicked: the relay's
+// settings are read and the mode written. Pictures of each stage land in
+// the test-picture folder for a person to look at.
+#include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/XvfbSmokeTest.h"
+
+#include "app/CMainFrame.h"
+#include "document/CQM5LADDERDoc.h"
+#include "view/CQM5LADDERView.h"
+#include "view/panel/CLadderRelayPanel.h"
+
+#include "backend/wx/WxAutomation.h"
+#include "hmi/LcdGlyphConversions.h"
+#include "link/CLinkPort.h"
+#include "protocol/CRelayProtocol.h"
+#include "relay/CTestRelay.h"
+#include "relay/CTestRelayMemory.h"
+#include "rungstudio_edit_ids.h"
+#include "rungstudio_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const int kOkKey = 3;
+const int kMenus = 2;
+const int kMenuCursor = 309;
+
+struct Observed {
+    BOOL input = TRUE;
+    BOOL linked = FALSE;
+    bool running = false;
+    int pageAfterRun = -1;
+    int cursorAfterRun = -1;
+    int systemPage = -1;
+    int editAfterOk = -1;
+    std::vector<std::string> systemFrames;
+    std::string modeWritten;
+    std::vector<std::string> pictures;
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+std::string& RelayPort()
+{
+    static std::string port;
+    return port;
+}
+
+CTestRelay*& Relay()
+{
+    static CTestRelay* relay = nullptr;
+    return relay;
+}
+
+// The letters of each request from `first` (three for SRM and SR 'U').
+std::vector<std::string> CommandsFrom(size_t first)
+{
+    std::vector<std::string> commands;
+    const std::vector<std::string> requests = Relay()->Requests();
+    for (size_t k = first; k < requests.size(); ++k) {
+        const std::string letters = requests[k].substr(5, 2);
+        const bool third = letters == "SR" && (requests[k][7] == 'M' || requests[k][7] == 'U');
+        commands.push_back(requests[k].substr(5, third ? 3 : 2));
+    }
+    return commands;
+}
+
+class CCommitsDriver : public CSmokeStepDriver {
+public:
+    CCommitsDriver() : CSmokeStepDriver("RungStudio relay page commits") {}
+
+protected:
+    BOOL RunStep(int step) override
+    {
+        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        CQM5LADDERView* view = main->GetActiveLadderView();
+        switch (step) {
+        case 0:
+            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
+            return TRUE;
+        case 1:
+            WxPressKey(VK_RETURN);   // the Select Model dialog's first model
+            return TRUE;
+        case 2:
+            if (!view)
+                return Finish(main, view);
+            view->PostMessage(WM_COMMAND, ID_LADDER_PANEL_MODE);
+            return TRUE;
+        case 3:
+            Seen().linked = LinkToRelay(view);
+            return Seen().linked ? TRUE : Finish(main, view);
+        case 4:
+            // The run/stop page on its first choice; no offer to read the
+            // relay's program first.
+            view->m_bSkipReadOffer = TRUE;
+            ClickOkOnPage(view, 4, 32);
+            return TRUE;
+        case 5:
+            SaveShown(view, "laddercommits-run.png");
+            Seen().running = Relay()->Memory().m_bRunning;
+            Seen().pageAfterRun = view->m_nPanelPage;
+            Seen().cursorAfterRun = view->m_nLcdCursor;
+            if (view->m_bMonitoring)
+                view->SendMessage(WM_COMMAND, ID_LADDER_MONITOR, 0);
+            return TRUE;
+        case 6:
+            ClickOkOnPage(view, 0, 16 * 8);   // the system line: its page after the reads
+            return TRUE;
+        case 7:
+            Seen().systemPage = view->m_nPanelPage;
+            SaveShown(view, "laddercommits-system.png");
+            // The mode field being edited, stepped to 2.
+            view->m_nSystemSubPage = 1;
+            view->m_anEditDigit[13] = 0, view->m_anEditDigit[14] = 1;
+            view->m_anEditDigit[30] = 2, view->m_anEditDigit[46] = 0, view->m_anEditDigit[62] = 0;
+            view->m_nPanelEdit = 10;
+            ClickOkOnPage(view, 9, 30);
+            return TRUE;
+        case 8: {
+            Seen().editAfterOk = view->m_nPanelEdit;
+            Seen().systemFrames = CommandsFrom(m_nRequestsBefore);
+            const CTestRelayMemory memory = Relay()->Memory();
+            const auto sw = memory.m_Settings.find("SW");
+            Seen().modeWritten = sw != memory.m_Settings.end() ? sw->second : "";
+            SaveShown(view, "laddercommits-system-written.png");
+            return Finish(main, view);
+        }
+        default:
+            return Finish(main, view);
+        }
+    }
+
+private:
+    // The link as the Link command leaves it.
+    static BOOL LinkToRelay(CQM5LADDERView* view)
+    {
+        if (g_LinkPort.Open(RelayPort().c_str(), 19200, 2048, 2048) != CSerial::LINK_OK)
+            return FALSE;
+        g_LinkPort.Setup(19200, 8, CSerial::PARITY_NONE, CSerial::STOPBITS_ONE);
+        g_LinkPort.SetLinkedView(&view->m_LinkedView);
+        g_strBrandCode = CRelayProtocol::kDefaultBrandCharacter;
+        g_nStationNumber = view->GetDocument()->m_nStationNo;
+        view->m_bLinked = TRUE;
+        view->m_fFirmwareVersion = 3.1f;
+        view->m_strFirmware = "3.1";
+        return TRUE;
+    }
+    // The page shown with the cursor on the cell (the main menu drawn for
+    // page 0), then a real click on the relay's OK key.
+    void ClickOkOnPage(CQM5LADDERView* view, int page, int cursor)
+    {
+        CLadderRelayPanel panel(*view);
+        view->m_nPanelMode = kMenus;
+        view->m_nPanelPage = page;
+        view->m_bNoticeShown = 0;
+        view->m_bRunMenu = 0;
+        if (page == 0) {
+            view->m_nPanelEdit = 0;
+            panel.RefreshLcdPage();
+            view->m_nLcdTopLine = cursor / 16 < 4 ? 0 : cursor / 16 - 3;
+        } else if (page == 4) {
+            panel.ShowRunStopPage();
+        }
+        view->m_nLcdCursor = cursor;
+        view->m_nCursorGlyph = page == 9 ? view->m_anLcdGlyph[cursor] : kMenuCursor;
+        view->m_anLcdGlyph[cursor] = view->m_nCursorGlyph;
+        view->Invalidate();
+        WxProcessEventsFor(100);
+        m_nRequestsBefore = Relay()->Requests().size();
+        Note(WxClickAt(view, CPoint(view->m_aptKeyPoint[kOkKey])));
+    }
+    static void SaveShown(CQM5LADDERView* view, const char* picture)
+    {
+        view->Invalidate();
+        WxProcessEventsFor(100);
+        SaveScreen(picture, Seen().pictures);
+    }
+    BOOL Finish(CMainFrame* main, CQM5LADDERView* view)
+    {
+        if (view && view->m_bMonitoring)
+            view->SendMessage(WM_COMMAND, ID_LADDER_MONITOR, 0);
+        g_LinkPort.Close();
+        DestroyWindow();
+        if (view) {
+            view->m_bLinked = FALSE;
+            view->GetDocument()->SetModifiedFlag(FALSE);
+        }
+        main->PostMessage(WM_CLOSE);
+        return FALSE;
+    }
+    static void Note(BOOL done) { Seen().input = Seen().input && done; }
+
+    size_t m_nRequestsBefore = 0;
+};
+
+} // namespace
+
+using LadderCommitsSmokeTest = XvfbSmokeTest;
+
+TEST_F(LadderCommitsSmokeTest, OkClickedOnTheRunStopAndSystemPagesReachesTheRelay)
+{
+    CTestRelay relay;
+    CTestRelayMemory memory;
+    memory.m_bFbdMode = false;
+    memory.m_strFirmware = "31";
+    memory.m_strVersion = "310";
+    memory.m_Settings["SW"] = "SW105678";
+    relay.UseMemory(memory);
+    Relay() = &relay;
+    RelayPort() = relay.StartPty();
+    ASSERT_FALSE(RelayPort().empty());
+    ExpectCleanDrivenRungStudioRun<CCommitsDriver>("laddercommits-smoke");
+    relay.Stop();
+    const Observed& seen = Seen();
+    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.linked);
+    EXPECT_TRUE(seen.running) << "the relay was told to run";
+    EXPECT_EQ(seen.pageAfterRun, 0);
+    EXPECT_EQ(seen.cursorAfterRun, 32);
+    EXPECT_EQ(seen.systemPage, 9);
+    EXPECT_EQ(seen.systemFrames, (std::vector<std::string>{"IR", "SR", "XR", "SRM", "SW"}));
+    EXPECT_EQ(seen.modeWritten, "SW105278");
+    EXPECT_EQ(seen.editAfterOk, 0);
+    EXPECT_EQ(seen.pictures.size(), 3u);
+}
