@@ -315,6 +315,56 @@ TEST_F(PanelKeySelect, TheAnalogPairsGainAndOffset)
     EXPECT_EQ(Text(27, 3), "-07");
 }
 
+TEST_F(PanelKeySelect, PasswordTypingStartsFromClearedDigits)
+{
+    // The prompt of the status screen, the run menu's password page and the
+    // stop menu's: none shows digits typed before.
+    m_view->m_nPassword = 0x1234;
+    struct Case {
+        int mode;
+        int page;
+        int runMenu;
+        int prompt;
+    };
+    for (const Case& c : {Case{1, 0, 0, 1}, Case{2, 8, 1, 0}, Case{2, 12, 0, 0}}) {
+        m_view->m_nPanelMode = c.mode;
+        m_view->m_nPanelPage = c.page;
+        m_view->m_bRunMenu = c.runMenu;
+        m_view->m_bPasswordPrompt = c.prompt;
+        m_view->m_nPanelEdit = 0;
+        m_view->m_anEditDigit[4] = 9;
+        m_view->m_nLcdCursor = 39;
+        Select();
+        EXPECT_EQ(m_view->m_nPanelEdit, 10) << c.page;
+        EXPECT_EQ(Text(36, 4), "0000") << c.page;
+    }
+    // The stop menu's page 8 is not a password page.
+    m_view->m_bRunMenu = 0;
+    m_view->m_nPanelPage = 8;
+    m_view->m_nPanelEdit = 0;
+    Select();
+    EXPECT_EQ(m_view->m_nPanelEdit, 0);
+}
+
+TEST_F(PanelKeySelect, TheRegisterListsValueSourceSteps)
+{
+    BYTE* r = m_view->m_DataRegTable.Record(2);
+    r[2] = 0x12, r[3] = 0x34, r[4] = 0x56;
+    OnPage(5, 0);
+    m_panel->ShowDataRegisterList();
+    SelectAt(16 + 5);
+    EXPECT_EQ(m_view->m_nPanelEdit, 0) << "the sign column is not the value";
+    SelectAt(16 + 7);
+    EXPECT_EQ(m_view->m_nPanelEdit, 1);
+    EXPECT_EQ(m_view->m_anEditDigit[0], 1);
+    EXPECT_EQ(m_view->m_anEditDigit[1], 2);
+    EXPECT_EQ(m_view->m_anEditDigit[2], 0x34);
+    EXPECT_EQ(m_view->m_anEditDigit[3], 0x56);
+    Put(16 + 5, "-00012");
+    Select();
+    EXPECT_EQ(Line(1).substr(4, 7), "=  V01 ");
+}
+
 TEST_F(PanelKeySelect, WhileTheProgramRunsTheEditorIgnoresIt)
 {
     OnPage(1, 0);
