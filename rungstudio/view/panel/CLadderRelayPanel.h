@@ -382,7 +382,6 @@ private:
     void EscapeHmiScreen();
     void EscapeMenuPage();
     void EscapeProgramEditor();
-    void ShowEditorRowNotice();
     void LeaveElementPage();
     void RerenderTwoPageElement();
     void RebuildElementPageKeepingCursor(int nameCell);

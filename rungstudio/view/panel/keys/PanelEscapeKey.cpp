@@ -51,7 +51,6 @@ constexpr int kSecondTimerCursor = 36;
 constexpr int kHiddenCursor = 64;
 constexpr int kRegisterValueColumn = 5;
 constexpr int kRegisterLastDigitColumn = 9;
-constexpr UINT kRowNoticePeriod = 1000;
 
 bool Running(const CQM5LADDERView& v)
 {
@@ -228,7 +227,8 @@ void CLadderRelayPanel::EscapeProgramEditor()
     switch (v.m_nPanelEdit) {
     case kBrowsing:
         if (v.m_bPanelShift) {
-            ShowEditorRowNotice();
+            ShowRowNotice();
+            v.m_bPanelShift = 0;
         } else {
             v.m_nLcdTopLine = 0;
             v.m_nEditorRow = 0;
@@ -253,23 +253,6 @@ void CLadderRelayPanel::EscapeProgramEditor()
     case kElementResetAsked: RebuildElementPageKeepingCursor(-1); break;
     default: break;
     }
-}
-
-// The row the cursor is on, as a notice for a second; the editor's cells
-// come back when it ends.
-void CLadderRelayPanel::ShowEditorRowNotice()
-{
-    CQM5LADDERView& v = m_view;
-    v.m_nEditorRow = v.m_nLcdCursor / kColumns;
-    if (v.m_bLcdShadow)
-        v.RestoreLcdShadow();
-    std::copy(v.m_anLcdGlyph, v.m_anLcdGlyph + CQM5LADDERView::kLcdCells,
-              v.m_anLcdGlyph + CQM5LADDERView::kLcdCells);
-    v.KillTimer(kLadderPanelBlinkTimer);
-    v.SetTimer(kLadderPanelRestoreTimer, kRowNoticePeriod, nullptr);
-    v.m_bLcdShadow = 1;
-    ShowEditorRowLine();
-    v.m_bPanelShift = 0;
 }
 
 // Back from an element page to the editor; a timer pair opened from its
