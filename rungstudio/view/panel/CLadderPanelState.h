@@ -141,6 +141,10 @@ public:
     int m_nEditorCursor = 0;
     int m_bTimerFromCoil = 0;
     int m_bModeChanged = 0;
+    // What the element pages keep to go back to: the 64 cells shown before
+    // the kind choice, and the field cursor before a field edit.
+    int m_anSavedPage[64] = {};
+    int m_nSavedFieldCursor = 0;
 
     // Simulated inputs. The terminals' and key inputs' states are the run
     // state's (m_IState, m_XState, m_ZState, m_QState, m_YState).

@@ -172,6 +172,12 @@ public:
     // cursor, with the second function the row (asked first); on an element
     // page with the second function, the element's reset (asked first).
     void PanelKeyDelete() override;
+    // Select: an edit begun or the field under the cursor changed in form
+    // (contact, coil, link, element kind, operand source); on the setting
+    // pages their digits loaded for typing.
+    void PanelKeySelect() override;
+    // Escape: one step back, an edit dropped; also the view's panel reset.
+    void PanelEscapeKey() override;
 
     // ---- Keys Up and Down (view/panel/keys) ----------------------------------
     // One step up or down of what the cursor stands on: a status page, an HMI
@@ -389,6 +395,54 @@ private:
     bool StepCoilKind(bool up);
     void StepCoilNumber(bool up, bool high);
     void MoveCursorTo(int cell);
+    // The keys Select and Escape (view/panel/keys).
+    void ShowRunDisplay();
+    void OpenMainMenu(int line);
+    void EscapeStatusScreen();
+    void EscapeHmiScreen();
+    void EscapeMenuPage();
+    void EscapeProgramEditor();
+    void LeaveElementPage();
+    void RerenderTwoPageElement();
+    void RebuildElementPageKeepingCursor(int nameCell);
+    // The block-layout page of the element whose four name glyphs are given.
+    void RebuildElementPage(const int* name);
+    void StepOffFieldGap();
+    // The buffer cell an element page of the block layout starts at.
+    int ElementPageOrigin() const;
+    void EscapeParamListPage();
+    void LeaveListPage(int line);
+    void EscapeEditPage();
+    void RebuildEditPage();
+    void SeekEditPageValue();
+    void EscapeRegisterList();
+    void EscapePasswordPage();
+    void SelectOnMenuPage();
+    void BeginCellEdit();
+    void PutPlainCoil(int coil);
+    void CycleEditedCell();
+    void SelectWhileTyping();
+    void SelectOnRegisterList();
+    void BeginPasswordTyping();
+    void BeginSystemTyping();
+    void BeginClockTyping();
+    void BeginAnalogTyping();
+    // The summer-time rule's five values of the mode (1 to 3) into the
+    // digits of the cells that show them.
+    void LoadSummerRuleDigits(int mode);
+    void SelectOnElementPage();
+    void StepBlockPageKind();
+    void SelectOnEditPage();
+    void StepEditPageKind();
+    void CycleInputLetter(int cell);
+    void CycleErrorMarker(int cell);
+    bool CycleFieldSource(int cell, int width);
+    void ChangeBlockField(int origin, int cell);
+    void ChangeEditPageField(int cell);
+    void PutTimerConstant(int cell, int base);
+    void ChangePidField(int origin, int cell);
+    void ChangeRampField(int origin, int cell);
+    void SwitchModbusRegister(int cell);
 
     CQM5LADDERView& m_view;
     CPanelLayout m_Layout;

@@ -104,6 +104,19 @@ void CLadderRelayPanel::ShowStartScreen()
     }
 }
 
+void CLadderRelayPanel::LoadSummerRuleDigits(int mode)
+{
+    CQM5LADDERView& v = m_view;
+    if (mode < 1 || mode > kRules)
+        return;
+    for (int k = 0; k < kRuleValues; ++k) {
+        const int cell = kRuleValueCells[k];
+        const int value = v.m_DstRules[mode - 1][k];
+        v.m_anEditDigit[cell] = value / 10 % 10;
+        v.m_anEditDigit[cell + 1] = value % 10;
+    }
+}
+
 void CLadderRelayPanel::WriteLangGlyphPair(int day, int cellA, int cellB)
 {
     int glyphs[2];

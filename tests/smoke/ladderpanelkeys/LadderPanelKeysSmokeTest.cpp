@@ -1,0 +1,205 @@
+// RungStudio's relay panel idle under a private X server, its Select and
+// Escape keys clicked with the mouse: Escape on the status screen opens the
+// main menu; OK on its element line shows the first timer's labelled page;
+// Select on the kind letter chooses the next kind, Escape puts the page
+// back; OK on the program line opens the LCD program editor, Select on its
+// empty first contact shows I01, Escape drops it. Pictures of each stage
+// land in the test-picture folder for a person to look at.
+#include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/XvfbSmokeTest.h"
+
+#include "app/CMainFrame.h"
+#include "document/CQM5LADDERDoc.h"
+#include "view/CQM5LADDERView.h"
+#include "view/panel/CLadderRelayPanel.h"
+
+#include "backend/wx/WxAutomation.h"
+#include "hmi/LcdGlyphConversions.h"
+#include "rungstudio_edit_ids.h"
+#include "rungstudio_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const int kSelectKey = 1;
+const int kEscapeKey = 2;
+const int kOkKey = 3;
+
+struct Shown {
+    int mode = 0;
+    int page = -1;
+    int edit = -9;
+    std::string lines;
+};
+
+struct Observed {
+    BOOL input = TRUE;
+    Shown menu;
+    Shown timer;
+    Shown otherKind;
+    Shown timerAgain;
+    Shown contact;
+    Shown dropped;
+    std::vector<std::string> pictures;
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+// The four lines the LCD shows, from the first shown cell.
+std::string LcdLines(const CQM5LADDERView* view, int first)
+{
+    std::string text;
+    for (int cell = first; cell < first + 64; ++cell)
+        text += GlyphToChar(view->m_anLcdGlyph[cell]);
+    return text;
+}
+
+class CKeysDriver : public CSmokeStepDriver {
+public:
+    CKeysDriver() : CSmokeStepDriver("RungStudio panel keys") {}
+
+protected:
+    BOOL RunStep(int step) override
+    {
+        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        CQM5LADDERView* view = main->GetActiveLadderView();
+        switch (step) {
+        case 0:
+            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
+            return TRUE;
+        case 1:
+            WxPressKey(VK_RETURN);   // the Select Model dialog's first model
+            return TRUE;
+        case 2:
+            if (!view)
+                return Finish(main, view);
+            view->PostMessage(WM_COMMAND, ID_LADDER_PANEL_MODE);
+            return TRUE;
+        case 3:
+            Click(view, kEscapeKey);   // from the status screen
+            return TRUE;
+        case 4:
+            Seen().menu = Look(view, 0, "ladderpanelkeys-menu.png");
+            ClickOkOnLine(view, 2);
+            return TRUE;
+        case 5:
+            Seen().timer = Look(view, 0, "ladderpanelkeys-t01.png");
+            PutCursor(view, 13);
+            Click(view, kSelectKey);   // the kind choice begins
+            return TRUE;
+        case 6:
+            Click(view, kSelectKey);   // the next kind
+            return TRUE;
+        case 7:
+            Seen().otherKind = Look(view, 0, "ladderpanelkeys-c01.png");
+            Click(view, kEscapeKey);
+            return TRUE;
+        case 8:
+            Seen().timerAgain = Look(view, 0, "ladderpanelkeys-t01-again.png");
+            ClickOkOnLine(view, 0);
+            // The editor's opening notice lasts a second.
+            WxProcessEventsFor(1300);
+            return TRUE;
+        case 9:
+            PutCursor(view, 0);
+            Click(view, kSelectKey);
+            return TRUE;
+        case 10:
+            Seen().contact = Look(view, 0, "ladderpanelkeys-i01.png");
+            Click(view, kEscapeKey);
+            return TRUE;
+        case 11:
+            Seen().dropped = Look(view, 0, "ladderpanelkeys-dropped.png");
+            return Finish(main, view);
+        default:
+            return Finish(main, view);
+        }
+    }
+
+private:
+    void Click(CQM5LADDERView* view, int key)
+    {
+        const CPoint point(view->m_aptKeyPoint[key]);
+        Note(WxMoveMouseTo(view, point) && WxClickAt(view, point));
+    }
+    // The cursor put on the cell as the arrow keys would leave it.
+    static void PutCursor(CQM5LADDERView* view, int cell)
+    {
+        view->m_anLcdGlyph[view->m_nLcdCursor] = view->m_nCursorGlyph;
+        view->m_nLcdCursor = cell;
+        view->m_nCursorGlyph = view->m_anLcdGlyph[cell];
+    }
+    // The main menu with its cursor on the line, as the arrow keys leave
+    // it, then a real click on the relay's OK key.
+    void ClickOkOnLine(CQM5LADDERView* view, int line)
+    {
+        CLadderRelayPanel panel(*view);
+        view->m_nPanelMode = 2;
+        view->m_nPanelPage = 0;
+        view->m_nPanelEdit = 0;
+        panel.RefreshLcdPage();
+        view->m_nLcdTopLine = 0;
+        view->m_nLcdCursor = 16 * line;
+        view->m_nCursorGlyph = 309;
+        view->m_anLcdGlyph[16 * line] = 309;
+        view->Invalidate();
+        WxProcessEventsFor(100);
+        Click(view, kOkKey);
+    }
+    static Shown Look(CQM5LADDERView* view, int first, const char* picture)
+    {
+        view->Invalidate();
+        WxProcessEventsFor(100);
+        SaveScreen(picture, Seen().pictures);
+        // The blinking cursor shows its own glyph in the text.
+        const int saved = view->m_anLcdGlyph[view->m_nLcdCursor];
+        view->m_anLcdGlyph[view->m_nLcdCursor] = view->m_nCursorGlyph;
+        Shown shown{view->m_nPanelMode, view->m_nPanelPage, view->m_nPanelEdit, LcdLines(view, first)};
+        view->m_anLcdGlyph[view->m_nLcdCursor] = saved;
+        return shown;
+    }
+    BOOL Finish(CMainFrame* main, CQM5LADDERView* view)
+    {
+        DestroyWindow();
+        if (view)
+            view->GetDocument()->SetModifiedFlag(FALSE);
+        main->PostMessage(WM_CLOSE);
+        return FALSE;
+    }
+    static void Note(BOOL done) { Seen().input = Seen().input && done; }
+};
+
+} // namespace
+
+using LadderPanelKeysSmokeTest = XvfbSmokeTest;
+
+TEST_F(LadderPanelKeysSmokeTest, SelectAndEscapeClickedOnTheRelayEditAndGoBack)
+{
+    ExpectCleanDrivenRungStudioRun<CKeysDriver>("ladderpanelkeys-smoke");
+    const Observed& seen = Seen();
+    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_EQ(seen.menu.mode, 2);
+    EXPECT_EQ(seen.menu.page, 0);
+    EXPECT_EQ(seen.timer.page, 3);
+    EXPECT_EQ(seen.timer.lines.substr(13, 3), "T01") << seen.timer.lines;
+    EXPECT_EQ(seen.otherKind.edit, 5);
+    EXPECT_EQ(seen.otherKind.lines.substr(13, 3), "C01") << seen.otherKind.lines;
+    EXPECT_EQ(seen.timerAgain.edit, 3);
+    EXPECT_EQ(seen.timerAgain.lines, seen.timer.lines);
+    EXPECT_EQ(seen.contact.page, 1);
+    EXPECT_EQ(seen.contact.edit, 1);
+    EXPECT_EQ(seen.contact.lines.substr(0, 3), "I01") << seen.contact.lines;
+    EXPECT_EQ(seen.dropped.edit, 0);
+    EXPECT_EQ(seen.dropped.lines.substr(0, 3), "   ") << seen.dropped.lines;
+    EXPECT_EQ(seen.pictures.size(), 6u);
+}
