@@ -4,7 +4,6 @@
 #include "CTestRelayMemory.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -17,13 +16,6 @@ bool Begins(const std::string& text, const char* prefix)
 int HexValue(const std::string& digits)
 {
     return int(std::strtol(digits.c_str(), nullptr, 16));
-}
-
-std::string Hex2(int value)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "%02X", value & 0xFF);
-    return text;
 }
 
 // The data of a reply that carries nothing: text padded with blanks to the

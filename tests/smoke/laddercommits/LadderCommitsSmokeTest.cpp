@@ -7,6 +7,7 @@
 // settings are read and the mode written. Pictures of each stage land in
 // the test-picture folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/LadderPanelKeys.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-const int kOkKey = 3;
 const int kMenus = 2;
 const int kMenuCursor = 309;
 
@@ -182,7 +182,7 @@ private:
         view->Invalidate();
         WxProcessEventsFor(100);
         m_nRequestsBefore = Relay()->Requests().size();
-        Note(WxClickAt(view, CPoint(view->m_aptKeyPoint[kOkKey])));
+        Note(ClickLadderPanelKey(*view, kOkKey));
     }
     static void SaveShown(CQM5LADDERView* view, const char* picture)
     {

@@ -5,6 +5,7 @@
 // Select key leaves it. Pictures of each stage land in the test-picture
 // folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/LadderPanelKeys.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-const int kOkKey = 3;
 // The timer coil of row 1, and its kind cell on the editor.
 const int kCoilKindCell = 16 + 13;
 
@@ -151,7 +151,7 @@ private:
     {
         view->Invalidate();
         WxProcessEventsFor(100);
-        Note(WxClickAt(view, CPoint(view->m_aptKeyPoint[kOkKey])));
+        Note(ClickLadderPanelKey(*view, kOkKey));
     }
     static Page Shown(CQM5LADDERView* view, int first, const char* picture)
     {

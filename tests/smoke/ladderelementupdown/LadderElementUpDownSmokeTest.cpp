@@ -5,6 +5,7 @@
 // preset steps the digit. Pictures of each stage land in the test-picture
 // folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/LadderPanelKeys.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -26,9 +27,6 @@
 
 namespace {
 
-const int kOkKey = 3;
-const int kUpKey = 4;
-const int kDownKey = 5;
 const int kPresetCell = 36;
 
 struct Observed {
@@ -146,7 +144,7 @@ private:
     }
     static void Click(CQM5LADDERView* view, int key)
     {
-        Note(WxClickAt(view, CPoint(view->m_aptKeyPoint[key])));
+        Note(ClickLadderPanelKey(*view, key));
     }
     BOOL Finish(CMainFrame* main, CQM5LADDERView* view)
     {

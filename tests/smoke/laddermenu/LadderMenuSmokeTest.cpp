@@ -7,6 +7,7 @@
 // program password set the program line shows its refusal. Pictures of each
 // stage land in the test-picture folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/LadderPanelKeys.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -14,7 +15,6 @@
 #include "app/CMainFrame.h"
 #include "document/CQM5LADDERDoc.h"
 #include "view/CQM5LADDERView.h"
-#include "view/panel/CLadderRelayPanel.h"
 
 #include "backend/wx/WxAutomation.h"
 #include "hmi/LcdGlyphConversions.h"
@@ -31,8 +31,6 @@
 #include <vector>
 
 namespace {
-
-const int kOkKey = 3;
 
 struct Page {
     int page = -1;
@@ -169,20 +167,9 @@ private:
     // a real click on the relay's OK key.
     void ClickOkOnLine(CQM5LADDERView* view, int line)
     {
-        CLadderRelayPanel panel(*view);
-        view->m_nPanelMode = 2;
-        view->m_nPanelPage = 0;
-        view->m_nPanelEdit = 0;
-        view->m_bNoticeShown = 0;
-        panel.RefreshLcdPage();
-        view->m_nLcdTopLine = line < 4 ? 0 : line - 3;
-        view->m_nLcdCursor = 16 * line;
-        view->m_nCursorGlyph = 309;
-        view->m_anLcdGlyph[16 * line] = 309;
-        view->Invalidate();
-        WxProcessEventsFor(100);
+        ShowMainMenuAtLine(*view, line);
         m_nRequestsBefore = Relay()->Requests().size();
-        Note(WxClickAt(view, CPoint(view->m_aptKeyPoint[kOkKey])));
+        Note(ClickLadderPanelKey(*view, kOkKey));
     }
     static Page Shown(CQM5LADDERView* view, const char* picture)
     {

@@ -6,6 +6,7 @@
 // empty first contact shows I01, Escape drops it. Pictures of each stage
 // land in the test-picture folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/LadderPanelKeys.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -13,7 +14,6 @@
 #include "app/CMainFrame.h"
 #include "document/CQM5LADDERDoc.h"
 #include "view/CQM5LADDERView.h"
-#include "view/panel/CLadderRelayPanel.h"
 
 #include "backend/wx/WxAutomation.h"
 #include "hmi/LcdGlyphConversions.h"
@@ -26,10 +26,6 @@
 #include <vector>
 
 namespace {
-
-const int kSelectKey = 1;
-const int kEscapeKey = 2;
-const int kOkKey = 3;
 
 struct Shown {
     int mode = 0;
@@ -129,8 +125,7 @@ protected:
 private:
     void Click(CQM5LADDERView* view, int key)
     {
-        const CPoint point(view->m_aptKeyPoint[key]);
-        Note(WxMoveMouseTo(view, point) && WxClickAt(view, point));
+        Note(ClickLadderPanelKey(*view, key));
     }
     // The cursor put on the cell as the arrow keys would leave it.
     static void PutCursor(CQM5LADDERView* view, int cell)
@@ -139,21 +134,9 @@ private:
         view->m_nLcdCursor = cell;
         view->m_nCursorGlyph = view->m_anLcdGlyph[cell];
     }
-    // The main menu with its cursor on the line, as the arrow keys leave
-    // it, then a real click on the relay's OK key.
     void ClickOkOnLine(CQM5LADDERView* view, int line)
     {
-        CLadderRelayPanel panel(*view);
-        view->m_nPanelMode = 2;
-        view->m_nPanelPage = 0;
-        view->m_nPanelEdit = 0;
-        panel.RefreshLcdPage();
-        view->m_nLcdTopLine = 0;
-        view->m_nLcdCursor = 16 * line;
-        view->m_nCursorGlyph = 309;
-        view->m_anLcdGlyph[16 * line] = 309;
-        view->Invalidate();
-        WxProcessEventsFor(100);
+        ShowMainMenuAtLine(*view, line);
         Click(view, kOkKey);
     }
     static Shown Look(CQM5LADDERView* view, int first, const char* picture)

@@ -6,6 +6,7 @@
 // clock page shows the PC's time. Pictures of each stage land in the
 // test-picture folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/LadderPanelKeys.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -54,14 +55,6 @@ CPoint Centre(const RECT& rect)
     return CRect(rect).CenterPoint();
 }
 
-std::string LcdText(const CQM5LADDERView* view, int first, int count)
-{
-    std::string text;
-    for (int cell = first; cell < first + count; ++cell)
-        text += GlyphToChar(view->m_anLcdGlyph[cell]);
-    return text;
-}
-
 class CRunDisplayDriver : public CSmokeStepDriver {
 public:
     CRunDisplayDriver() : CSmokeStepDriver("RungStudio run display") {}
@@ -101,7 +94,7 @@ protected:
             }
             view->SendMessage(WM_TIMER, 1, 0);
             Seen().screenShown = view->m_nHmiScreen;
-            Seen().hmiLines = LcdText(view, 0, 32);
+            Seen().hmiLines = LadderLcdText(*view, 0, 32);
             Stage("ladderrundisplay-hmi-h01.png");
             Note(WxClickAt(view, Centre(view->m_InputRects.at(0))));
             return TRUE;
@@ -114,7 +107,7 @@ protected:
             view->m_nHmiScreen = 45;
             view->Invalidate();
             WxProcessEventsFor(100);
-            Seen().statusLine = LcdText(view, 0, 16);
+            Seen().statusLine = LadderLcdText(*view, 0, 16);
             Seen().input1Cell = view->m_anLcdGlyph[2];
             Stage("ladderrundisplay-status-again.png");
             view->OnSimulator();
@@ -126,7 +119,7 @@ protected:
             view->m_nPanelPage = 10;
             panel.ShowClockScreen();
             view->m_nLcdCursor = 64;
-            Seen().clockLines = LcdText(view, 0, 48);
+            Seen().clockLines = LadderLcdText(*view, 0, 48);
             const CTime now = CTime::GetCurrentTime();
             char date[16];
             std::snprintf(date, sizeof date, "%.4d.%.2d.%.2d", now.GetYear(), now.GetMonth(), now.GetDay());

@@ -5,6 +5,7 @@
 // turns contact G01 into I01. Pictures of each stage land in the
 // test-picture folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/LadderPanelKeys.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -27,9 +28,6 @@
 
 namespace {
 
-const int kUpKey = 4;
-const int kDownKey = 5;
-
 struct Observed {
     BOOL input = TRUE;
     std::vector<int> menuLines;
@@ -42,14 +40,6 @@ Observed& Seen()
 {
     static Observed observed;
     return observed;
-}
-
-std::string LcdText(const CQM5LADDERView* view, int first, int count)
-{
-    std::string text;
-    for (int cell = first; cell < first + count; ++cell)
-        text += GlyphToChar(view->m_anLcdGlyph[cell]);
-    return text;
 }
 
 class CUpDownDriver : public CSmokeStepDriver {
@@ -106,7 +96,7 @@ protected:
             Click(view, kUpKey);
             return TRUE;
         case 10:
-            Seen().contact = LcdText(view, 0, 3);
+            Seen().contact = LadderLcdText(*view, 0, 3);
             Stage("ladderupdown-editor-contact.png");
             return Finish(main, view);
         default:
@@ -145,7 +135,7 @@ private:
     }
     static void Click(CQM5LADDERView* view, int key)
     {
-        Note(WxClickAt(view, CPoint(view->m_aptKeyPoint[key])));
+        Note(ClickLadderPanelKey(*view, key));
     }
     BOOL Finish(CMainFrame* main, CQM5LADDERView* view)
     {

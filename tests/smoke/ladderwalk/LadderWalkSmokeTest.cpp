@@ -11,6 +11,7 @@
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/DropDownKeys.h"
 #include "smoke/support/FocusedModalDialog.h"
+#include "smoke/support/LadderPanelKeys.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/WalkProgramFile.h"
@@ -82,14 +83,6 @@ void ClickControl(CWnd* dialog, int id)
 CPoint LcdPoint(int cell)
 {
     return CPoint(30 + 12 * (cell % 16), 62 + 20 * (cell / 16));
-}
-
-std::string LcdText(const CQM5LADDERView* view, int first, int count)
-{
-    std::string text;
-    for (int cell = first; cell < first + count; ++cell)
-        text += GlyphToChar(view->m_anLcdGlyph[cell]);
-    return text;
 }
 
 void Stage(const char* picture)
@@ -187,7 +180,7 @@ protected:
             // The scans run on their own timers: H01 comes, T01 counts.
             WxProcessEventsFor(1500);
             Seen().screenShown = view->m_nHmiScreen;
-            Seen().hmiLines = LcdText(view, 0, 64);
+            Seen().hmiLines = LadderLcdText(*view, 0, 64);
             Stage("ladderwalk-hmi-h01-running.png");
             Note(WxClickMenuTitle(main, "Relay"));
             return TRUE;
