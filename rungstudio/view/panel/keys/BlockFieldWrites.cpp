@@ -90,7 +90,6 @@ void Counter(FieldWrite& w)
     const int c = FieldCell(w);
     const int mode = Byte(r, 2) >> 4;
     const bool gate = mode == kCounterGateTime;
-    BYTE code[3];
     int newMode;
     if (Is(w, S::Mode) && TakeChangedMode(w, c, &newMode)) {
         if (newMode == kCounterHighSpeed || newMode == kCounterGateTime)
@@ -110,22 +109,7 @@ void Counter(FieldWrite& w)
         } else {
             f.InputPair(c, &Byte(r, 5), &Byte(r, 6));
         }
-    } else if (gate && Is(w, S::Value, 1)) {
-        f.RelayOperand(c, 4, code);
-        Byte(r, 9) = code[0];
-        Byte(r, 10) = code[1];
-        w.view.m_CounterExtra[w.number - 1] = code[2];
-    } else if (Is(w, S::Value, 2)) {
-        f.RelayOperand(c, 6, code);
-        Byte(r, 3) = code[0];
-        Byte(r, 4) = code[1];
-        Byte(r, gate ? 7 : 9) = code[2];
-    } else if (gate && Is(w, S::Value, 3)) {
-        f.RelayOperand(c, 6, code);
-        Byte(r, 5) = code[0];
-        Byte(r, 6) = code[1];
-        Byte(r, 8) = code[2];
-    } else if (!gate && Is(w, S::Input, 3)) {
+    } else if (!WriteCounterValue(w, r) && !gate && Is(w, S::Input, 3)) {
         // The reset input, shown as an input (the constant Low included).
         f.InputPair(c, &Byte(r, 7), &Byte(r, 8));
     }

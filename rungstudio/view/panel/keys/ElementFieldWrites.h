@@ -54,5 +54,8 @@ void WriteMuxRow(FieldWrite& w, BYTE* record);
 // hexadecimal digits in bytes 1 to 3.
 void WriteModbusStation(FieldWrite& w, BYTE* record, int first);
 void WriteModbusAddress(FieldWrite& w, BYTE* record, int first);
+// A counter's value fields (the preset, and the gate-time counter's two
+// more), as both layouts show them; false when the field is none of them.
+bool WriteCounterValue(FieldWrite& w, BYTE* record);
 
 } // namespace ElementFieldWrites

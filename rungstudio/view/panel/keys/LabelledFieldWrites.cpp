@@ -48,29 +48,8 @@ void ValueAt(const PageFieldReader& f, int sign, int point, BYTE* out)
 
 void Counter(FieldWrite& w)
 {
-    BYTE* r = w.view.m_CounterTable.Record(w.number);
-    if (!r)
-        return;
-    const PageFieldReader& f = w.cells;
-    const int c = FieldCell(w);
-    const bool gate = (Byte(r, 2) >> 4) == kCounterGateTime;
-    BYTE code[3];
-    if (gate && Is(w, S::Value, 1)) {
-        f.RelayOperand(c, 4, code);
-        Byte(r, 9) = code[0];
-        Byte(r, 10) = code[1];
-        w.view.m_CounterExtra[w.number - 1] = code[2];
-    } else if (Is(w, S::Value, 2)) {
-        f.RelayOperand(c, 6, code);
-        Byte(r, 3) = code[0];
-        Byte(r, 4) = code[1];
-        Byte(r, gate ? 7 : 9) = code[2];
-    } else if (gate && Is(w, S::Value, 3)) {
-        f.RelayOperand(c, 6, code);
-        Byte(r, 5) = code[0];
-        Byte(r, 6) = code[1];
-        Byte(r, 8) = code[2];
-    }
+    if (BYTE* r = w.view.m_CounterTable.Record(w.number))
+        WriteCounterValue(w, r);
 }
 
 void AddSubOrMulDiv(FieldWrite& w, BYTE* r)
@@ -344,6 +323,33 @@ void WriteLabelledField(FieldWrite& w)
         break;
     default: break;
     }
+}
+
+bool WriteCounterValue(FieldWrite& w, BYTE* r)
+{
+    const PageFieldReader& f = w.cells;
+    const int c = FieldCell(w);
+    const bool gate = (Byte(r, 2) >> 4) == kCounterGateTime;
+    BYTE code[3];
+    if (gate && Is(w, S::Value, 1)) {
+        f.RelayOperand(c, 4, code);
+        Byte(r, 9) = code[0];
+        Byte(r, 10) = code[1];
+        w.view.m_CounterExtra[w.number - 1] = code[2];
+    } else if (Is(w, S::Value, 2)) {
+        f.RelayOperand(c, 6, code);
+        Byte(r, 3) = code[0];
+        Byte(r, 4) = code[1];
+        Byte(r, gate ? 7 : 9) = code[2];
+    } else if (gate && Is(w, S::Value, 3)) {
+        f.RelayOperand(c, 6, code);
+        Byte(r, 5) = code[0];
+        Byte(r, 6) = code[1];
+        Byte(r, 8) = code[2];
+    } else {
+        return false;
+    }
+    return true;
 }
 
 } // namespace ElementFieldWrites
