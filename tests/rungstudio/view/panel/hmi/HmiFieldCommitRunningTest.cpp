@@ -56,6 +56,8 @@ TEST_F(HmiFieldCommitRunning, TheScreenAndTheRunTakeTheNewSettingAtOnce)
         {"T01", '1', kKindTimer, "205.0", "205.0", 2050},
         // A counter counting up to 2000, raised to 2100.
         {"C02", '2', kKindCounter, "002100", "002100", 2100},
+        // A comparator's reference, 00.00 raised to 12.34.
+        {"G03", '3', kKindCompare, "12.34", "12.34", 1234},
     };
     BYTE* timer = m_view->m_TimerTable.Record(1);
     BYTE* counter = m_view->m_CounterTable.Record(2);
@@ -66,13 +68,17 @@ TEST_F(HmiFieldCommitRunning, TheScreenAndTheRunTakeTheNewSettingAtOnce)
         counter[1] = 0x10;
         counter[2] = 0x00;
         counter[3] = 0x20;
+        m_view->m_CompareTable.Record(3)[2] = 0x00;
+        m_view->m_CompareTable.Record(3)[3] = 0x00;
         m_view->LoadElementOperands(kKindTimer, 0);
         m_view->LoadElementOperands(kKindCounter, 1);
+        m_view->LoadElementOperands(kKindCompare, 2);
         EditField(c.field, c.subField, c.edited);
         m_panel->CommitHmiField();
         EXPECT_EQ(Line(1).substr(5, std::string(c.shownAfter).size()), c.shownAfter) << c.field << "\n" << Lcd();
-        const int inForce =
-            c.kind == kKindTimer ? m_view->m_TimerState[0].nPreset : m_view->m_CounterState[1].nPreset;
+        const int inForce = c.kind == kKindTimer     ? m_view->m_TimerState[0].nPreset
+                            : c.kind == kKindCounter ? m_view->m_CounterState[1].nPreset
+                                                     : m_view->m_CompareState[2].nReference;
         EXPECT_EQ(inForce, c.runPreset) << c.field;
         EXPECT_EQ(m_view->m_bHmiValueEdit, 0) << c.field;
     }
