@@ -172,12 +172,12 @@ std::vector<BYTE> TimerPreset(const CQM5LADDERView* view)
     return record ? std::vector<BYTE>{record[2], record[3], record[6]} : std::vector<BYTE>{};
 }
 
-// T01's coil ends the second rung; its label's preset stands at these
-// offsets.
+// T01's coil ends the second rung; the pointer resting on the grid column
+// past it shows its label, whose preset stands at these offsets.
 const int kTimerLine = 1;
+const int kLabelColumn = 6;
 const int kPresetDx = 705;
 const int kPresetDy = 48;
-const int kLabelColumn = 6;
 
 class CWalkDriver : public CSmokeStepDriver {
 public:
