@@ -52,3 +52,30 @@ bool WriteLadderProgramFile(const std::string& path, Fill fill)
     CResourceLibrary::SetCurrent(nullptr);
     return written;
 }
+
+// Opens the file as the editor opens it and hands the document and its
+// view to `inspect`; FALSE when the resource library or the file could not
+// be had.
+template <class Inspect>
+bool ReadLadderProgramFile(const std::string& path, Inspect inspect)
+{
+    CResourceLibrary library;
+    if (!library.Load(SUITE_BIN_DIR "/RungStudiodll"))
+        return false;
+    CResourceLibrary::SetCurrent(&library);
+    g_strProgramDir = SUITE_BIN_DIR;
+    bool read = false;
+    {
+        CQM5LADDERDoc doc;
+        doc.m_bAutoDelete = FALSE;
+        auto* view = new CQM5LADDERView;
+        doc.AddView(view);
+        read = doc.OnOpenDocument(path.c_str());
+        if (read)
+            inspect(doc, view);
+        doc.RemoveView(view);
+        delete view;
+    }
+    CResourceLibrary::SetCurrent(nullptr);
+    return read;
+}

@@ -9,6 +9,7 @@
 #include "view/panel/hmi/HmiFieldLine.h"
 
 #include "operands/OperandCodes.h"
+#include "operands/OperandKinds.h"
 
 #include <cctype>
 #include <cstring>
@@ -232,6 +233,18 @@ void CommitTimer(const FieldCells& f, BYTE* r)
         PutOperandCode(code, &r[2], &r[3], &r[6]);
 }
 
+// The run's element kind whose settings a field of the kind changes; the
+// clock's fields are shown from its record.
+ElementKind RunKindOf(char kind)
+{
+    switch (kind) {
+    case 'C': return kKindCounter;
+    case 'G': return kKindCompare;
+    case 'T': return kKindTimer;
+    default: return kKindNone;
+    }
+}
+
 // Element n's record from the line's cells; n is read as the display
 // reads it, and a number outside the tables changes nothing.
 void CommitValueField(CLadderRelayPanel& panel, CQM5LADDERView& v, const BYTE* line, const FieldCells& f, int first)
@@ -256,6 +269,10 @@ void CommitValueField(CLadderRelayPanel& panel, CQM5LADDERView& v, const BYTE* l
     case 'T': CommitTimer(f, v.m_TimerTable.Record(number)); break;
     default: return;
     }
+    // The program running on the PC takes the new setting at once: the
+    // screen shown again reads it, not the one the last scan loaded.
+    if (v.m_bSimulating && RunKindOf(kind) != kKindNone)
+        v.LoadElementOperands(RunKindOf(kind), number - 1);
     if (v.m_bLinked)
         panel.SendParameterWrite(kind, number);
 }
