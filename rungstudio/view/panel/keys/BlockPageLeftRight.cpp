@@ -18,6 +18,7 @@ const int kFieldChoice = 3;
 const int kParamListPage = 2;
 const int kNameRow = 2;
 const int kBoxSide = 371;
+const int kPageCells = 64;
 // The box's left side: the fields left of it belong to the inputs.
 const int kBoxColumn = 3;
 
@@ -110,8 +111,9 @@ void BlockPage::SkipFixedCells()
 
 void BlockPage::PassBlanksAndLetters()
 {
-    const int end = right ? PageCursor::kColumns - 1 : 0;
-    while (cursor.Column() != end && (PageCursor::IsBlank(cursor.Beside(0)) || PageCursor::IsLetter(cursor.Beside(0))))
+    const auto cell = [this] { return cursor.Row() * PageCursor::kColumns + cursor.Column(); };
+    const int end = right ? kPageCells - 1 : 0;
+    while (cell() != end && (PageCursor::IsBlank(cursor.Beside(0)) || PageCursor::IsLetter(cursor.Beside(0))))
         cursor.Step(Step());
 }
 

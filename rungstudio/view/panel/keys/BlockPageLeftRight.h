@@ -52,7 +52,8 @@ struct BlockPage {
     // The cursor off a cell that cannot be edited, from the cell reached.
     void SkipFixedCells();
     // From the cell reached, on in the key's direction while the cell is
-    // blank or a letter, within the row.
+    // blank or a letter, within the page: past a row showing nothing to
+    // the next value.
     void PassBlanksAndLetters();
 };
 

@@ -338,12 +338,13 @@ TEST_F(PanelKeyLeftRight, ElementPagesMoveOverTheirValuesByKind)
         {2, 3, 'P', 'I', 1, false, 45, 41}, {2, 3, 'P', 'I', 1, true, 25, 28},  {2, 3, 'P', 'I', 1, false, 28, 25},
         {2, 4, 'P', 'I', 1, false, 28, 28},
         // The ramp by its mode: field choice goes from a value's start to
-        // the row's input, field editing stops there.
+        // the row's input, field editing stops there; from the mode digit
+        // past the empty first row to the first value.
         {2, 3, 'A', 'R', 1, false, 21, 18}, {2, 3, 'A', 'R', 1, false, 23, 22}, {2, 4, 'A', 'R', 1, false, 21, 21},
         {2, 4, 'A', 'R', 1, false, 53, 53}, {2, 4, 'A', 'R', 1, false, 40, 39}, {2, 3, 'A', 'R', 1, true, 18, 21},
         {2, 3, 'A', 'R', 1, true, 16, 17},  {2, 3, 'A', 'R', 1, true, 25, 28},  {2, 3, 'A', 'R', 1, false, 28, 25},
         {2, 3, 'A', 'R', 1, true, 41, 45},  {2, 3, 'A', 'R', 1, false, 45, 41}, {2, 3, 'A', 'R', 2, false, 20, 18},
-        {2, 4, 'A', 'R', 2, false, 21, 20},
+        {2, 4, 'A', 'R', 2, false, 21, 20}, {2, 3, 'A', 'R', 1, true, 2, 21},
         // The multiplexer: as the ramp to the right, without an error output.
         {2, 3, 'M', 'X', 1, false, 21, 18}, {2, 4, 'M', 'X', 1, false, 21, 20}, {2, 3, 'M', 'X', 1, false, 6, 5},
         {2, 3, 'M', 'X', 1, false, 5, 5},   {2, 4, 'M', 'X', 1, false, 54, 53}, {2, 3, 'M', 'X', 1, true, 18, 21},
