@@ -171,7 +171,8 @@ void LeftOnCounterValue(BlockPage& p, const BlockValue& value)
             c.Step(-1);
         return;
     }
-    // The second digit of an operand's number stops at its letter.
+    // An operand's number stops at its letter; a number shows a digit (not
+    // a blank) in the first cell.
     if (column == value.lead + 2) {
         if (IsNumberNotBlank(c.Glyph(value.row, value.lead)))
             c.Step(-1);
