@@ -104,8 +104,7 @@ void BlockPage::StepUnlessBlank()
 
 void BlockPage::SkipFixedCells()
 {
-    CQM5LADDERView& v = view;
-    v.m_nCursorGlyph = v.m_anLcdGlyph[v.m_nLcdCursor];
+    view.m_nCursorGlyph = view.m_anLcdGlyph[view.m_nLcdCursor];
     panel.SkipFixedCells();
 }
 
@@ -113,16 +112,11 @@ void BlockPage::PassBlanksAndLetters()
 {
     const auto cell = [this] { return cursor.Row() * PageCursor::kColumns + cursor.Column(); };
     const int end = right ? kPageCells - 1 : 0;
-    while (cell() != end && (PageCursor::IsBlank(cursor.Beside(0)) || PageCursor::IsLetter(cursor.Beside(0))))
+    while (cell() != end && PageCursor::IsBlankOrLetter(cursor.Beside(0)))
         cursor.Step(Step());
 }
 
 namespace {
-
-bool IsBlankOrLetter(int glyph)
-{
-    return PageCursor::IsBlank(glyph) || PageCursor::IsLetter(glyph);
-}
 
 const Field& FieldOf(const BlockPage& p, S step)
 {
@@ -177,7 +171,7 @@ void MoveOnTimer(BlockPage& p)
     const bool fromBox = c.At(row, preset.first) && PageCursor::IsNumberGlyph(c.Glyph(row, preset.first - 1));
     if (c.AtRowOf(row, preset.first + 1, preset.last) || fromBox) {
         const int left = c.Beside(-1);
-        if (!IsBlankOrLetter(left) && left != kBoxSide) {
+        if (!PageCursor::IsBlankOrLetter(left) && left != kBoxSide) {
             c.Step(-1);
             c.PassPoint(-1);
         }
@@ -350,7 +344,7 @@ void MoveOnComparator(BlockPage& p)
     const int point = value.lead + 2;
     if (p.right) {
         const bool lastTwo = column == value.last - 1 || column == value.last;
-        if (row == 2 && p.listPage && lastTwo && IsBlankOrLetter(c.Beside(1)))
+        if (row == 2 && p.listPage && lastTwo && PageCursor::IsBlankOrLetter(c.Beside(1)))
             p.ToName();
         else if (number && column == point - 1)
             c.MoveTo(row, point + 1);

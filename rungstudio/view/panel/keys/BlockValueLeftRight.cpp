@@ -24,11 +24,6 @@ bool IsNumberNotBlank(int glyph)
     return PageCursor::IsNumberGlyph(glyph) && !PageCursor::IsBlank(glyph);
 }
 
-bool IsBlankOrLetter(int glyph)
-{
-    return PageCursor::IsBlank(glyph) || PageCursor::IsLetter(glyph);
-}
-
 char ModeDigit(const BlockPage& p, S step)
 {
     const Field& mode = ElementFields::FieldOf(p.fields, step);
@@ -244,7 +239,7 @@ void LeftOnMuxValue(BlockPage& p, const BlockValue& value)
     } else if (row == 0) {
         if (IsNumberNotBlank(c.Beside(-1)))
             c.Step(-1);
-    } else if (IsBlankOrLetter(c.Beside(-1))) {
+    } else if (PageCursor::IsBlankOrLetter(c.Beside(-1))) {
         c.MoveTo(row, p.LeftCellOf(row));
     } else {
         c.Step(-1);
