@@ -155,6 +155,11 @@ FieldList LabelledFields(char prefix, char kind)
     }
 }
 
+bool HasSignCell(Step step)
+{
+    return step == S::CappedValue || step == S::SignedValue || step == S::PidValue || step == S::UnsignedValue;
+}
+
 const Field& FieldOf(FieldList list, Step step, int row)
 {
     for (const Field& field : list)

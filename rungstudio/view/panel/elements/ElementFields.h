@@ -69,6 +69,11 @@ struct FieldList {
 FieldList BlockFields(char prefix, char kind);
 FieldList LabelledFields(char prefix, char kind);
 
+// The value steps whose field starts with a sign cell, the digits after
+// it (the data register's cell holds a sign only with signed values, and
+// is not among them).
+bool HasSignCell(Step step);
+
 // The first field of a step (in that row, for a row from 0): where a page
 // writer puts the field's cells and OK reads them back. A list without it
 // is a fault of the table, thrown as std::logic_error.

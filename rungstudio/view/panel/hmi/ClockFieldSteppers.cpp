@@ -5,7 +5,7 @@
 
 #include "view/CQM5LADDERView.h"
 
-#include "view/panel/hmi/ClockMonthLength.h"
+#include "protocol/RelayCalendar.h"
 
 namespace {
 
@@ -16,6 +16,8 @@ enum ClockCell { YearTens = 20, YearOnes = 21, MonthCell = 24, DayCell = 27, Hou
 // before the one named.
 enum RuleCell { RuleHour = 31, StartMonth = 42, FirstValue = 47, EndMonth = 58, SecondValue = 63 };
 const int kLastRuleValue = 5;
+// Clamped to its month, the longest day names the month's last.
+const int kLongestDay = 31;
 
 int Wrap(int value, int low, int high)
 {
@@ -36,14 +38,14 @@ void CLadderRelayPanel::StepDateTimeField(int up)
     case YearTens:
     case YearOnes: digits[v.m_nLcdCursor] = Wrap(digits[v.m_nLcdCursor] + delta, 0, 9); break;
     case MonthCell: v.m_nEditMonth = Wrap(v.m_nEditMonth + delta, 1, 12); break;
-    case DayCell: v.m_nEditDay = Wrap(v.m_nEditDay + delta, 1, ClockMonthLength(year(), v.m_nEditMonth)); break;
+    case DayCell:
+        v.m_nEditDay = Wrap(v.m_nEditDay + delta, 1, ClampDayOfMonth(year(), v.m_nEditMonth, kLongestDay));
+        break;
     case HourCell: v.m_nEditHour = Wrap(v.m_nEditHour + delta, 0, 23); break;
     case MinuteCell: v.m_nEditMinute = Wrap(v.m_nEditMinute + delta, 0, 59); break;
     default: return;
     }
-    const int length = ClockMonthLength(year(), v.m_nEditMonth);
-    if (v.m_nEditDay > length)
-        v.m_nEditDay = length;
+    v.m_nEditDay = ClampDayOfMonth(year(), v.m_nEditMonth, v.m_nEditDay);
     v.m_nEditWeekday = DayOfWeek(year(), v.m_nEditMonth, v.m_nEditDay);
 }
 

@@ -6,10 +6,10 @@
 #include "view/CQM5LADDERView.h"
 #include "view/hmi/HmiGlyphCodes.h"
 #include "view/panel/PanelCells.h"
-#include "view/panel/hmi/ClockMonthLength.h"
 #include "view/panel/hmi/HmiFieldLine.h"
 
 #include "grid/HmiScreenFields.h"
+#include "protocol/RelayCalendar.h"
 
 #include <algorithm>
 
@@ -21,6 +21,10 @@ namespace {
 const int kFirstValueColumn = 6;
 const int kSecondValueColumn = 9;
 const int kDateMode = 3;
+// The field holds no year: year 0 is a leap year, so February keeps its
+// 29th; clamped to its month, the longest day names the month's last.
+const int kNoYear = 0;
+const int kLongestDay = 31;
 
 int Wrap(int value, int low, int high)
 {
@@ -97,8 +101,9 @@ void StepClockField(CLadderRelayPanel& panel, CQM5LADDERView& v, const BYTE* lin
             step(month, 1, 12);
             value = month;
         } else {
-            // The field holds no year: February keeps its 29th.
-            step(day, 1, ClockMonthLength(0, month));
+            // The day keeps within the month the field shows beside it.
+            const int shownMonth = ShownTwoDigits(cells, cursor - (kSecondValueColumn - kFirstValueColumn), month);
+            step(day, 1, ClampDayOfMonth(kNoYear, shownMonth, kLongestDay));
             value = day;
         }
     } else {

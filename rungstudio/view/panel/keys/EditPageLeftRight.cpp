@@ -4,11 +4,11 @@
 #include "view/panel/keys/LeftRightMoves.h"
 
 #include "view/panel/CLadderRelayPanel.h"
+#include "view/panel/elements/ElementFields.h"
 #include "view/panel/keys/PageCursor.h"
 
 #include "protocol/HexDigits.h"
 
-#include <cstring>
 #include <string>
 
 namespace {
@@ -19,6 +19,20 @@ const int kNameColumn = 13;
 // The page's half shown (PI, AR, MX) in the last cell of the four lines.
 const int kHalfRow = 3;
 const int kHalfColumn = 15;
+// The label before a value's '=', and the element number's low digit.
+const int kLabelColumn = 1;
+const int kNumberLowColumn = 15;
+
+using ElementFields::Field;
+using ElementFields::Step;
+
+// The cursor off a cell that cannot be edited, from the cell the key
+// reached (whose glyph the cursor now keeps).
+void SkipFixedCells(CLadderRelayPanel& panel, CQM5LADDERView& v)
+{
+    v.m_nCursorGlyph = v.m_anLcdGlyph[v.m_nLcdCursor];
+    panel.SkipFixedCells();
+}
 
 std::string KindOf(const PageCursor& page)
 {
@@ -69,7 +83,8 @@ void MoveOnClockPage(const CQM5LADDERView& v, PageCursor& page, bool right)
 void MoveOnTimerPage(PageCursor& page, bool right, bool fieldChoice)
 {
     const int step = right ? 1 : -1;
-    const bool inValue = right ? page.AtRowOf(2, 4, 7) || page.AtRowOf(3, 3, 7) : page.AtRowOf(2, 5, 8) || page.AtRowOf(3, 4, 8);
+    const bool inValue =
+        right ? page.AtRowOf(2, 4, 7) || page.AtRowOf(3, 3, 7) : page.AtRowOf(2, 5, 8) || page.AtRowOf(3, 4, 8);
     if (inValue)
         StepOverDigits(page, step, true);
     else if (right && fieldChoice && page.At(2, 8) && PageCursor::IsDigit(page.Beside(1)))
@@ -91,56 +106,141 @@ void MoveOnMultiplierPage(PageCursor& page, bool right, bool fieldChoice)
         page.Step(right ? 1 : -1);
 }
 
-// The kinds with two halves (PI, AR, MX) and the value kinds (C, G, AS,
-// MD): over the digits of the values, the name left alone.
-void MoveOnValuePage(CLadderRelayPanel& panel, CQM5LADDERView& v, PageCursor& page, const std::string& kind, bool right,
-                     bool fieldChoice)
-{
-    const int step = right ? 1 : -1;
-    if (page.At(kNameRow, kNameColumn) && !(kind == "AR" && !right))
-        return;
-    const char half = page.Char(kHalfRow, kHalfColumn);
-    const bool halved = kind == "PI" || kind == "AR" || kind == "MX";
-    if (right) {
-        if (halved && page.At(1, 15))
-            return;
-        if (kind == "AR" && fieldChoice && half == '2' && (page.At(0, 8) || page.At(0, 9))
-            && PageCursor::IsBlank(page.Beside(1))) {
-            page.MoveTo(kNameRow, kNameColumn);
-            return;
+// The labelled page's cells as its field table places them: the name,
+// the choice digit of PI's and MX's first row, and each row's value.
+struct ValuePage {
+    CLadderRelayPanel& panel;
+    CQM5LADDERView& view;
+    PageCursor& cursor;
+    const std::string& kind;
+    bool fieldChoice;
+    ElementFields::FieldList fields;
+
+    bool Is(const char* other) const { return kind == other; }
+    char Half() const { return cursor.Char(kHalfRow, kHalfColumn); }
+    const Field* Find(Step step, int row) const
+    {
+        for (const Field& field : fields)
+            if (field.step == step && (row < 0 || field.row == row))
+                return &field;
+        return nullptr;
+    }
+    bool AtField(const Field* field) const { return field && cursor.At(field->row, field->first); }
+    bool AtName() const { return AtField(Find(Step::Name, -1)); }
+    void ToName()
+    {
+        const Field* name = Find(Step::Name, -1);
+        cursor.MoveTo(name->row, name->first);
+    }
+    bool AtChoice() const { return AtField(Find(Step::Digit, 1)); }
+    // A row's value behind its sign cell.
+    const Field* ValueOf(int row) const
+    {
+        for (const Field& field : fields)
+            if (field.row == row && field.first > kLabelColumn && ElementFields::HasSignCell(field.step))
+                return &field;
+        return nullptr;
+    }
+    bool AtFirstDigit(int fromRow, int toRow) const
+    {
+        for (int row = fromRow; row <= toRow; ++row) {
+            const Field* value = ValueOf(row);
+            if (value && cursor.At(row, value->first + 1))
+                return true;
         }
-        StepOverDigits(page, 1, kind != "AS" && kind != "MD");
+        return false;
+    }
+    // The fifth digit of the row's value.
+    void ToLastDigit(int row)
+    {
+        if (const Field* value = ValueOf(row))
+            cursor.MoveTo(row, value->first + 5);
+    }
+};
+
+void RightOnValuePage(ValuePage& p)
+{
+    PageCursor& page = p.cursor;
+    if (p.AtName() || p.AtChoice())
+        return;
+    const bool endOfRow0 = page.At(0, 8) || page.At(0, 9);
+    if (p.Is("AR") && p.fieldChoice && p.Half() == '2' && endOfRow0 && PageCursor::IsBlank(page.Beside(1))) {
+        p.ToName();
         return;
     }
-    const bool firstValueCells = page.At(1, 5) || page.At(2, 5);
-    bool special = false;
-    if (kind == "AS" || kind == "MD")
-        special = firstValueCells || page.At(3, 5);
-    else if (kind == "PI")
-        special = half == '1' && firstValueCells;
-    else if (kind == "AR")
-        special = (half == '1' && (firstValueCells || page.At(3, 5))) || (half == '2' && page.At(3, 5));
-    else if (kind == "MX")
-        special = !PageCursor::IsDigitOrPoint(page.Beside(-1)) && firstValueCells;
-    if (special)
-        page.Step(-1);
-    else if (kind == "AR" && fieldChoice && half == '2' && page.At(kNameRow, kNameColumn))
-        page.MoveTo(0, 9);
-    else if (kind == "AR" && fieldChoice && half != '1' && half != '2' && page.At(0, 15))
-        page.MoveTo(kNameRow, kNameColumn);
-    else if (PageCursor::IsDigitOrPoint(page.Beside(-1)))
-        page.Step(-1);
-    else if (fieldChoice && half == '1' && page.At(1, 15) && kind != "AR")
-        page.MoveTo(1, 9);
-    else if (fieldChoice && kind == "AR" && page.At(1, 15))
-        page.MoveTo(1, 9);
+    StepOverDigits(page, 1, !p.Is("AS") && !p.Is("MD"));
+}
+
+// Left's own cells by kind, each one cell left whatever its neighbour.
+bool LeftFromOwnCell(const ValuePage& p)
+{
+    const PageCursor& page = p.cursor;
+    const char half = p.Half();
+    if (p.Is("AS") || p.Is("MD"))
+        return p.AtFirstDigit(1, 3);
+    if (p.Is("PI"))
+        return half == '1' && p.AtFirstDigit(1, 2);
+    if (p.Is("AR"))
+        return (half == '1' && p.AtFirstDigit(1, 3)) || (half == '2' && p.AtFirstDigit(3, 3));
+    if (p.Is("MX") && !p.fieldChoice)
+        return page.At(1, kLabelColumn) || page.At(2, kLabelColumn);
+    if (p.Is("MX"))
+        return !PageCursor::IsDigitOrPoint(page.Beside(-1)) && p.AtFirstDigit(1, 2);
+    return false;
+}
+
+// The ramp's moves to its name in field choice: on its second half from
+// the name to the first row's value, from the number to the name.
+bool LeftOnRampsName(ValuePage& p)
+{
+    if (!p.fieldChoice || !p.Is("AR"))
+        return false;
+    if (p.Half() == '2' && p.AtName())
+        p.ToLastDigit(0);
+    else if (p.cursor.At(kNameRow, kNumberLowColumn))
+        p.ToName();
     else
+        return false;
+    return true;
+}
+
+// Left by the kind's own cells, over a value's digits, and from the
+// choice digit to the first row's last digit; false when nothing moves.
+bool MoveLeft(ValuePage& p)
+{
+    PageCursor& page = p.cursor;
+    if (LeftFromOwnCell(p)) {
+        page.Step(-1);
+        return true;
+    }
+    if (LeftOnRampsName(p))
+        return true;
+    if (PageCursor::IsDigitOrPoint(page.Beside(-1))) {
+        page.Step(-1);
+        return true;
+    }
+    if (p.fieldChoice && p.Half() == '1' && p.AtChoice()) {
+        p.ToLastDigit(1);
+        return true;
+    }
+    return false;
+}
+
+// The value kinds (C, G, AS, MD) and the kinds with two halves (PI, AR,
+// MX): over the digits of the values, the name left alone.
+void MoveOnValuePage(ValuePage& p, bool right)
+{
+    if (right) {
+        RightOnValuePage(p);
         return;
-    if (kind != "AS" && kind != "MD")
-        page.PassPoint(step);
-    const bool skipsFixed = kind == "PI" || (kind == "AR" && v.m_nLcdCursor % 64 != kNameColumn);
+    }
+    if ((p.AtName() && !p.Is("AR")) || !MoveLeft(p))
+        return;
+    if (!p.Is("AS") && !p.Is("MD"))
+        p.cursor.PassPoint(-1);
+    const bool skipsFixed = p.Is("PI") || (p.Is("AR") && p.view.m_nLcdCursor % 64 != kNameColumn);
     if (skipsFixed)
-        panel.SkipFixedCells();
+        SkipFixedCells(p.panel, p.view);
 }
 
 } // namespace
@@ -157,10 +257,12 @@ void MoveOnEditPage(CLadderRelayPanel& panel, CQM5LADDERView& v, bool right)
         const int number = HexDigitValue(page.Char(kNameRow, 14)) * 16 + HexDigitValue(page.Char(kNameRow, 15));
         panel.BuildBlockEditPage(first, letter, number);
         if (right && v.m_nLcdCursor % 64 != kNameColumn)
-            panel.SkipFixedCells();
+            SkipFixedCells(panel, v);
         return;
     }
     const std::string kind = KindOf(page);
+    const char prefix = kind.size() == 2 ? kind[0] : ' ';
+    ValuePage values{panel, v, page, kind, fieldChoice, ElementFields::LabelledFields(prefix, kind.back())};
     if (kind == "R")
         MoveOnClockPage(v, page, right);
     else if (kind == "T")
@@ -168,9 +270,9 @@ void MoveOnEditPage(CLadderRelayPanel& panel, CQM5LADDERView& v, bool right)
     else if (kind == "MU")
         MoveOnMultiplierPage(page, right, fieldChoice);
     else if (kind == "C" || kind == "G" || kind.size() == 2)
-        MoveOnValuePage(panel, v, page, kind, right, fieldChoice);
+        MoveOnValuePage(values, right);
     if (kind == "T" && !right && !fieldChoice)
-        panel.SkipFixedCells();
+        SkipFixedCells(panel, v);
 }
 
 } // namespace LeftRightMoves

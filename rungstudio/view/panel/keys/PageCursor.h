@@ -31,6 +31,7 @@ public:
     static bool IsBlank(int glyph) { return glyph == LcdGlyph::Blank; }
     static bool IsNumberGlyph(int glyph) { return glyph < kFirstLetterGlyph; }
     static bool IsLetter(int glyph) { return glyph >= kFirstLetterGlyph; }
+    static bool IsBlankOrLetter(int glyph) { return IsBlank(glyph) || IsLetter(glyph); }
 
     void Step(int cells) { m_view.m_nLcdCursor += cells; }
     void MoveTo(int row, int column) { m_view.m_nLcdCursor = Cell(row, column); }

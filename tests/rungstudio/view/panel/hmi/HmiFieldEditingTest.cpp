@@ -196,6 +196,16 @@ TEST_F(HmiFieldEditing, ADateClocksMonthAndDigitsWrap)
     CursorOn(6);
     m_panel->StepHmiFieldValue(1);
     EXPECT_EQ(Cells(6, 1), "0");
+    // The field has no year: February's day wraps after the 29th, by the
+    // month shown, not the one edited last.
+    m_view->m_nEditMonth = 1;
+    Field(0, 0xF0, "R01", '2');
+    Show(0, " R01=02-28      ");
+    CursorOn(9);
+    m_panel->StepHmiFieldValue(1);
+    EXPECT_EQ(Cells(8, 2), "29");
+    m_panel->StepHmiFieldValue(1);
+    EXPECT_EQ(Cells(8, 2), "01");
 }
 
 TEST_F(HmiFieldEditing, TheSourceChangeFromARampGivesZerosInTheTimersForm)
