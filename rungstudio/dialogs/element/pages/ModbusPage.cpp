@@ -1,4 +1,5 @@
 #include "dialogs/element/pages/CModbusPageDlg.h"
+#include "dialogs/element/PageLists.h"
 
 #include "grid/ModbusRecord.h"
 #include "operands/OperandKinds.h"
@@ -84,13 +85,6 @@ CString Hex(const char* format, int value)
     return text;
 }
 
-void FillHexNumbers(CComboBox& list, int count)
-{
-    list.ResetContent();
-    for (int number = 1; number <= count; ++number)
-        list.AddString(Hex("%.2X", number));
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CModbusPageDlg, CElementPageDlg)
@@ -121,13 +115,10 @@ BOOL CModbusPageDlg::OnInitDialog()
 {
     const Showing showing(*this);
     CElementPageDlg::OnInitDialog();
-    FillHexNumbers(*NumberList(), kElementCount);
-    CComboBox& functions = List(IDC_PAGE_MODE);
-    functions.ResetContent();
-    for (int function = 1; function <= kFunctionCount; ++function)
-        functions.AddString(Hex("%d", function));
-    FillHexNumbers(List(IDC_MU_STATION), kStationCount);
-    FillHexNumbers(List(IDC_MU_REGISTER), kRegisterCount);
+    FillNumbers(NumberList(), 1, kElementCount, "%.2X");
+    FillNumbers(&List(IDC_PAGE_MODE), 1, kFunctionCount, "%d");
+    FillNumbers(&List(IDC_MU_STATION), 1, kStationCount, "%.2X");
+    FillNumbers(&List(IDC_MU_REGISTER), 1, kRegisterCount, "%.2X");
     m_editValue.m_rule.SetMask("####");
     m_editAddress.m_rule.SetMask("##");
     SetEditText(IDC_MU_VALUE, "0000");
