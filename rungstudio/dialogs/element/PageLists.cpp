@@ -2,11 +2,16 @@
 
 #include "ui/controls/CComboBox.h"
 
-CString HexNumber(int number)
+CString FormattedNumber(const char* format, int value)
 {
     CString text;
-    text.Format("%.2X", number);
+    text.Format(format, value);
     return text;
+}
+
+CString HexNumber(int number)
+{
+    return FormattedNumber("%.2X", number);
 }
 
 void FillNumbers(CComboBox* list, int first, int count, const char* format)
@@ -14,9 +19,6 @@ void FillNumbers(CComboBox* list, int first, int count, const char* format)
     if (!list)
         return;
     list->ResetContent();
-    for (int number = first; number < first + count; ++number) {
-        CString text;
-        text.Format(format, number);
-        list->AddString(text);
-    }
+    for (int number = first; number < first + count; ++number)
+        list->AddString(FormattedNumber(format, number));
 }

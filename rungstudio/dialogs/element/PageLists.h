@@ -5,6 +5,8 @@
 
 class CComboBox;
 
+// The number in a printf format of one int ("%.2X", "%.4d").
+CString FormattedNumber(const char* format, int value);
 // A number as the element names write it: two hexadecimal digits.
 CString HexNumber(int number);
 // The list emptied, then count entries from first, each the number in

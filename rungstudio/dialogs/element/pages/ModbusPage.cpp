@@ -78,13 +78,6 @@ CString CaptionText(const Caption& caption, const BYTE* record)
     return text;
 }
 
-CString Hex(const char* format, int value)
-{
-    CString text;
-    text.Format(format, value);
-    return text;
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CModbusPageDlg, CElementPageDlg)
@@ -151,13 +144,13 @@ void CModbusPageDlg::LoadElement(int index)
     m_nSource = IsModbusRegisterData(record) ? 1 : 0;
     GetDlgItem(IDC_MU_VALUE)->EnableWindow(m_nSource == 0);
     GetDlgItem(IDC_MU_REGISTER)->EnableWindow(m_nSource == 1);
-    CString value = Hex("%.4X", ModbusConstant(record));
+    CString value = FormattedNumber("%.4X", ModbusConstant(record));
     if (m_nSource == 1) {
         value = "0000";
         List(IDC_MU_REGISTER).SetCurSel(record[kModbusRegisterByte] - 1);
     }
     ShowCaptions(record);
-    CString address = Hex("%.2X", ModbusAddress(record));
+    CString address = FormattedNumber("%.2X", ModbusAddress(record));
     List(IDC_MU_STATION).SetCurSel(record[kModbusStationByte] - 1);
     if (IsEdition(kEditionWithoutCaptions)) {
         SetDlgItemText(IDC_MU_DATA_CAPTION, " ");
@@ -191,8 +184,8 @@ void CModbusPageDlg::ShowLiveValues(CString& value, CString& address)
     DisableWhileRunning({IDC_ELEMENT_NUMBER, IDC_PAGE_MODE, IDC_MU_ADDRESS, IDC_MU_VALUE, IDC_MU_REGISTER,
                          IDC_MU_STATION, IDC_MU_CONSTANT_RADIO, IDC_MU_REGISTER_RADIO});
     const SModbusState& live = m_pView->m_ModbusState[m_nIndex];
-    value = Hex("%.4X", live.nValue1);
-    address = Hex("%.4X", live.nAddressValue);
+    value = FormattedNumber("%.4X", live.nValue1);
+    address = FormattedNumber("%.4X", live.nAddressValue);
 }
 
 void CModbusPageDlg::SetEditText(int id, const CString& text)
@@ -261,7 +254,7 @@ void CModbusPageDlg::OnChangeValue()
     const int value = HexTextValue(GetDlgItem(IDC_MU_VALUE)->GetWindowText());
     BYTE* record = Record();
     if (value < 0 || value > kModbusLargestConstant)
-        SetEditText(IDC_MU_VALUE, Hex("%.4X", ModbusConstant(record)));
+        SetEditText(IDC_MU_VALUE, FormattedNumber("%.4X", ModbusConstant(record)));
     else
         SetModbusConstant(record, value);
 }
@@ -273,7 +266,7 @@ void CModbusPageDlg::OnChangeAddress()
     const int address = HexTextValue(GetDlgItem(IDC_MU_ADDRESS)->GetWindowText());
     BYTE* record = Record();
     if (address < 0 || address > kModbusLargestAddress)
-        SetEditText(IDC_MU_ADDRESS, Hex("%.2X", ModbusAddress(record)));
+        SetEditText(IDC_MU_ADDRESS, FormattedNumber("%.2X", ModbusAddress(record)));
     else
         SetModbusAddress(record, address);
 }
