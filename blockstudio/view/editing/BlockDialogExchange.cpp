@@ -11,19 +11,6 @@
 #include "dialogs/function/CTimerDlg.h"
 #include "dialogs/modbus/CMUDlg.h"
 
-#include <cstdlib>
-
-CString DecimalText(int value)
-{
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
-
-int LeadingDecimal(const CString& text)
-{
-    return std::atoi(text.c_str());
-}
 
 void OfferDecimals(std::initializer_list<DecimalField> fields)
 {

@@ -3,6 +3,7 @@
 // block dialogs: the label, the number and the parameters kept as decimal
 // text.
 #include "blocks/CItemBase.h"
+#include "blocks/DecimalText.h"
 #include "blocks/HexText.h"
 #include "core/CString.h"
 #include "document/CTamblePCDoc.h"
@@ -19,11 +20,6 @@ class CRTC;
 class CRTCDlg;
 class CTimer;
 class CTimerDlg;
-
-// Parameters the dialogs edit as decimal text.
-CString DecimalText(int value);
-// The text's leading decimal number; 0 when it has none.
-int LeadingDecimal(const CString& text);
 
 // A parameter the dialog edits as decimal text, and the block's value.
 struct DecimalField {
