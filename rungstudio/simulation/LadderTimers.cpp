@@ -62,6 +62,20 @@ void HoldAtPreset(STimerState& timer, int unit)
     timer.bRunning = 0;
 }
 
+// A falling edge starts the timer; while it runs the output is on, and it
+// goes off (the timer cleared) once the preset is reached.
+void RunAfterFallingEdge(STimerState& timer, int unit, bool falling, int& output)
+{
+    if (falling)
+        timer.bRunning = 1;
+    if (timer.bRunning && UpdateValue(timer, unit)) {
+        Clear(timer);
+        output = 0;
+    } else if (timer.bRunning) {
+        output = 1;
+    }
+}
+
 } // namespace
 
 float CLadderRunState::ElapsedToUnit(float tenths, int unit)
@@ -129,14 +143,7 @@ int CLadderRunState::SimulateTimer(int index)
                 Clear(timer);
             output = 1;
         } else {
-            if (falling)
-                timer.bRunning = 1;
-            if (timer.bRunning && UpdateValue(timer, unit)) {
-                Clear(timer);
-                output = 0;
-            } else if (timer.bRunning) {
-                output = 1;
-            }
+            RunAfterFallingEdge(timer, unit, falling, output);
         }
         break;
     case kFallingPulse:
@@ -145,14 +152,7 @@ int CLadderRunState::SimulateTimer(int index)
             output = 0;
             break;
         }
-        if (falling)
-            timer.bRunning = 1;
-        if (timer.bRunning && UpdateValue(timer, unit)) {
-            Clear(timer);
-            output = 0;
-        } else if (timer.bRunning) {
-            output = 1;
-        }
+        RunAfterFallingEdge(timer, unit, falling, output);
         break;
     case kFlasher:
     case kTwoPhaseFlasher:

@@ -4,6 +4,7 @@
 // text at every drawing. An active block shows the simulation picture while
 // simulating and the monitoring one otherwise, on screen as on paper.
 #include "blocks/BlockTypes.h"
+#include "blocks/DecimalText.h"
 #include "blocks/function/CAnalogCompare.h"
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CRTC.h"
@@ -243,8 +244,7 @@ CString WeekdayName(int code)
 // Hours, minutes and seconds take at least two characters.
 CString TwoDigits(int value)
 {
-    CString text;
-    text.Format("%d", value);
+    CString text = DecimalText(value);
     if (text.GetLength() < 2)
         text = "0" + text;
     return text;

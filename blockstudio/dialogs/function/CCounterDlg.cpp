@@ -1,4 +1,5 @@
 #include "dialogs/function/CCounterDlg.h"
+#include "blocks/DecimalText.h"
 
 #include "dialogs/blocks/BlockDialogMessages.h"
 #include "dialogs/blocks/DialogControls.h"
@@ -21,13 +22,6 @@ const int kPresetFrame[] = {IDC_COUNTER_PRESET_CAPTION, IDC_COUNTER_PRESET_RANGE
 const int kValueEdits[] = {IDC_COUNTER_PRESET, IDC_COUNTER_FIXED_TIME, IDC_COUNTER_UPPER, IDC_COUNTER_LOWER};
 const int kItemsWithoutFastModes = 7;   // "0" to "6"
 const int kPresetDigits = 6;
-
-CString WholeText(int value)
-{
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
 
 } // namespace
 
@@ -95,7 +89,7 @@ void CCounterDlg::FillModes()
     const int items = OffersFastModes(m_nModelFlags, m_nFastCounterCount, m_nMode) ? kNoPresetMode + 1
                                                                                     : kItemsWithoutFastModes;
     for (int item = 0; item < items; ++item)
-        m_cbMode.AddString(WholeText(item));
+        m_cbMode.AddString(DecimalText(item));
 }
 
 void CCounterDlg::ShowCompareControls(bool show)
@@ -113,13 +107,13 @@ void CCounterDlg::EnablePresetFrame(bool enable)
 void CCounterDlg::ShowCompareValues()
 {
     m_editFixedTime.SetText(TwoDecimalText(m_fFixedTime));
-    m_editUpper.SetText(WholeText(m_nUpper));
-    m_editLower.SetText(WholeText(m_nLower));
+    m_editUpper.SetText(DecimalText(m_nUpper));
+    m_editLower.SetText(DecimalText(m_nLower));
 }
 
 void CCounterDlg::ShowPreset()
 {
-    CString text = WholeText(m_nPreset);
+    CString text = DecimalText(m_nPreset);
     if (m_nMode != kFastMode && text.GetLength() > kPresetDigits)
         text = text.Left(kPresetDigits);
     while (text.GetLength() < kPresetDigits)

@@ -1,4 +1,5 @@
 #include "dialogs/function/CRTCDlg.h"
+#include "blocks/DecimalText.h"
 
 #include "dialogs/blocks/BlockDialogMessages.h"
 #include "dialogs/function/ClockChecks.h"
@@ -25,13 +26,6 @@ const int kDateEdits[] = {IDC_RTC_ON_YEAR, IDC_RTC_OFF_YEAR, IDC_RTC_ON_MONTH,
 // only in the modes with an off time of their own.
 const int kWeekControls[] = {IDC_RTC_ON_WEEKDAY, IDC_RTC_ON_HOUR, IDC_RTC_ON_MINUTE, IDC_RTC_OFF_MINUTE};
 const int kOffControls[] = {IDC_RTC_OFF_WEEKDAY, IDC_RTC_OFF_HOUR};
-
-CString Number(int value)
-{
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
 
 CString LoadedText(UINT id)
 {
@@ -82,7 +76,7 @@ BOOL CRTCDlg::OnInitDialog()
         m_number.SetBound(m_pModel->m_nRTC);
     CDialog::OnInitDialog();
     for (int mode = 0; mode < kModeCount; ++mode)
-        m_cbMode.AddString(Number(mode));
+        m_cbMode.AddString(DecimalText(mode));
     for (int day = 0; day < kWeekDays; ++day) {
         m_cbOnWeekDay.AddString(LoadedText(IDS_WEEKDAY_ITEM0 + day));
         m_cbOffWeekDay.AddString(LoadedText(IDS_WEEKDAY_ITEM0 + day));
@@ -153,17 +147,17 @@ void CRTCDlg::ShowValues()
     if (m_nMode == kDateMode) {
         SetDlgItemText(IDC_RTC_ON_YEAR, m_strOnYear);
         SetDlgItemText(IDC_RTC_OFF_YEAR, m_strOffYear);
-        SetDlgItemText(IDC_RTC_ON_MONTH, Number(m_nOnMonth));
-        SetDlgItemText(IDC_RTC_ON_DAY, Number(m_nOnDay));
-        SetDlgItemText(IDC_RTC_OFF_MONTH, Number(m_nOffMonth));
-        SetDlgItemText(IDC_RTC_OFF_DAY, Number(m_nOffDay));
+        SetDlgItemText(IDC_RTC_ON_MONTH, DecimalText(m_nOnMonth));
+        SetDlgItemText(IDC_RTC_ON_DAY, DecimalText(m_nOnDay));
+        SetDlgItemText(IDC_RTC_OFF_MONTH, DecimalText(m_nOffMonth));
+        SetDlgItemText(IDC_RTC_OFF_DAY, DecimalText(m_nOffDay));
         return;
     }
-    SetDlgItemText(IDC_RTC_ON_HOUR, Number(m_nOnHour));
-    SetDlgItemText(IDC_RTC_ON_MINUTE, Number(m_nOnMinute));
-    SetDlgItemText(IDC_RTC_OFF_MINUTE, Number(m_nOffMinute));
+    SetDlgItemText(IDC_RTC_ON_HOUR, DecimalText(m_nOnHour));
+    SetDlgItemText(IDC_RTC_ON_MINUTE, DecimalText(m_nOnMinute));
+    SetDlgItemText(IDC_RTC_OFF_MINUTE, DecimalText(m_nOffMinute));
     if (m_nMode != kSecondsMode && m_nMode != kShownOnlyMode)
-        SetDlgItemText(IDC_RTC_OFF_HOUR, Number(m_nOffHour));
+        SetDlgItemText(IDC_RTC_OFF_HOUR, DecimalText(m_nOffHour));
 }
 
 void CRTCDlg::OnModeChange()

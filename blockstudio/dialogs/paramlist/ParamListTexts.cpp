@@ -2,6 +2,7 @@
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CHSInput.h"
+#include "blocks/DecimalText.h"
 #include "blocks/SummaryLines.h"
 #include "blocks/function/CAR.h"
 #include "blocks/function/CAnalogCompare.h"
@@ -88,13 +89,6 @@ const UINT* ModeTexts(int type, int& count)
     }
 }
 
-CString Number(int value)
-{
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
-
 CString Hex(int value)
 {
     CString text;
@@ -135,10 +129,10 @@ void FillTimer(const CTimer& timer, CParamListRow& row)
 void FillCounter(const CCounter& counter, CParamListRow& row)
 {
     row.m_nValue = counter.m_nMode + 1;
-    row.m_strText[3] = Number(counter.m_nPreset);
+    row.m_strText[3] = DecimalText(counter.m_nPreset);
     row.m_strText[32] = CutFloatText(counter.m_fFixedTime);
-    row.m_strText[33] = Number(counter.m_nUpper);
-    row.m_strText[34] = Number(counter.m_nLower);
+    row.m_strText[33] = DecimalText(counter.m_nUpper);
+    row.m_strText[34] = DecimalText(counter.m_nLower);
 }
 
 void FillRtc(const CRTC& rtc, CParamListRow& row)
@@ -155,7 +149,7 @@ void FillRtc(const CRTC& rtc, CParamListRow& row)
 void FillPwm(const CPWM& pwm, CParamListRow& row)
 {
     row.m_nValue = pwm.m_nKind;
-    row.m_strText[0] = Number(pwm.m_nKind);
+    row.m_strText[0] = DecimalText(pwm.m_nKind);
     for (int c = 0; c < CPWM::kStages; ++c) {
         row.m_strText[12 + c] = OperandReferenceText(pwm.m_nPeriodSource[c], pwm.m_nPeriod[c]);
         row.m_strText[20 + c] = OperandReferenceText(pwm.m_nWidthSource[c], pwm.m_nWidth[c]);
@@ -165,23 +159,23 @@ void FillPwm(const CPWM& pwm, CParamListRow& row)
 void FillLink(const CLink& link, CParamListRow& row)
 {
     row.m_strText[0] = link.m_nMode == 0 ? LoadCaption(IDS_LIST_SEND) : link.m_nMode == 1 ? LoadCaption(IDS_LIST_RECEIVE) : CString();
-    row.m_strText[29] = Number(link.m_nCount);
-    row.m_strText[30] = Letter("IXQYMN", link.m_nFamily, 6) + Number(link.m_nFirst);
-    row.m_strText[31] = Number(link.m_nLinkBit);
+    row.m_strText[29] = DecimalText(link.m_nCount);
+    row.m_strText[30] = Letter("IXQYMN", link.m_nFamily, 6) + DecimalText(link.m_nFirst);
+    row.m_strText[31] = DecimalText(link.m_nLinkBit);
 }
 
 void FillValues(CParamListRow& row, int first, std::initializer_list<int> values)
 {
     int slot = first;
     for (int value : values)
-        row.m_strText[slot++] = Number(value);
+        row.m_strText[slot++] = DecimalText(value);
 }
 
 void FillFunctionSlots(const CItemBase& block, CParamListRow& row)
 {
     switch (block.m_nType) {
     case BlockType::DataRegister:
-        row.m_strText[3] = Number(static_cast<const CDR&>(block).m_nPreset);
+        row.m_strText[3] = DecimalText(static_cast<const CDR&>(block).m_nPreset);
         break;
     case BlockType::AddSubtract:
     case BlockType::MulDiv: {
@@ -191,12 +185,12 @@ void FillFunctionSlots(const CItemBase& block, CParamListRow& row)
     }
     case BlockType::Pid: {
         const auto& pid = static_cast<const CPID&>(block);
-        row.m_strText[48] = Number(pid.m_nSetValue);
-        row.m_strText[43] = Number(pid.m_nProcessValue);
-        row.m_strText[47] = Number(pid.m_nSampleTime);
-        row.m_strText[46] = Number(pid.m_nGain);
-        row.m_strText[45] = Number(pid.m_nIntegralTime);
-        row.m_strText[44] = Number(pid.m_nDerivativeTime);
+        row.m_strText[48] = DecimalText(pid.m_nSetValue);
+        row.m_strText[43] = DecimalText(pid.m_nProcessValue);
+        row.m_strText[47] = DecimalText(pid.m_nSampleTime);
+        row.m_strText[46] = DecimalText(pid.m_nGain);
+        row.m_strText[45] = DecimalText(pid.m_nIntegralTime);
+        row.m_strText[44] = DecimalText(pid.m_nDerivativeTime);
         break;
     }
     case BlockType::Multiplexer: {
@@ -208,7 +202,7 @@ void FillFunctionSlots(const CItemBase& block, CParamListRow& row)
         const auto& ar = static_cast<const CAR&>(block);
         FillValues(row, 49, {ar.m_nLevel1, ar.m_nLevel2, ar.m_nLevel3, ar.m_nLevel4, ar.m_nRate});
         row.m_strText[54] = CutFloatText(ar.m_fGain);
-        row.m_strText[55] = Number(ar.m_nOffset);
+        row.m_strText[55] = DecimalText(ar.m_nOffset);
         break;
     }
     case BlockType::Modbus: {
@@ -229,7 +223,7 @@ void FillSlots(const CItemBase& block, CParamListRow& row)
 {
     switch (block.m_nType) {
     case BlockType::HighSpeedInput:
-        row.m_strText[3] = Number(static_cast<const CHSInput&>(block).m_nFrequency);
+        row.m_strText[3] = DecimalText(static_cast<const CHSInput&>(block).m_nFrequency);
         break;
     case BlockType::Pwm:
         FillPwm(static_cast<const CPWM&>(block), row);
@@ -237,7 +231,7 @@ void FillSlots(const CItemBase& block, CParamListRow& row)
     case BlockType::Shift: {
         const auto& shift = static_cast<const CShift&>(block);
         row.m_strText[41] = Letter("QYMN", shift.m_nFamily, 4);
-        row.m_strText[42] = Number(shift.m_nBits);
+        row.m_strText[42] = DecimalText(shift.m_nBits);
         break;
     }
     case BlockType::DataLink:
@@ -308,7 +302,7 @@ CString ModeNumberText(int type, int mode)
     // The last mode of timers, counters and clocks reads 0; the
     // comparator's sixth mode does, its last two keep their numbers.
     const int zeroMode = type == BlockType::AnalogCompare ? 5 : count - 1;
-    return mode == zeroMode ? CString("0") : Number(type == BlockType::AnalogCompare && mode > 5 ? mode : mode + 1);
+    return mode == zeroMode ? CString("0") : DecimalText(type == BlockType::AnalogCompare && mode > 5 ? mode : mode + 1);
 }
 
 CString ModeText(int type, int mode)
@@ -337,7 +331,7 @@ CString TimeBaseText(int base)
 CString CutDecimalText(float value, int base)
 {
     if (base != 0 && base != 1)
-        return Number(int(value));
+        return DecimalText(int(value));
     CString text;
     text.Format("%f", double(value));
     const int keep = base == 0 ? (value < 10 ? 4 : 5) : (value < 10 ? 3 : value < 100 ? 4 : 5);

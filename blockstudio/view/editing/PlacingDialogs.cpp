@@ -71,11 +71,7 @@ bool PlaceTimer(CTamblePCDoc& document, CTimer& timer, COperandFamily& family)
 {
     CTimerDlg dialog;
     OfferNumber(dialog, timer, document, family);
-    dialog.m_nMode = timer.m_nMode;
-    dialog.m_nTimeBase1 = timer.m_nTimeBase1;
-    dialog.m_nTimeBase2 = timer.m_nTimeBase2;
-    dialog.m_fPreset1 = timer.m_fPreset1;
-    dialog.m_fPreset2 = timer.m_fPreset2;
+    OfferTimerSettings(dialog, timer);
     if (dialog.DoModal() != IDOK)
         return false;
     const bool twin = dialog.m_nMode == CTimer::kTwinFlashMode;
@@ -84,10 +80,7 @@ bool PlaceTimer(CTamblePCDoc& document, CTimer& timer, COperandFamily& family)
         return false;
     }
     timer.m_nMode = dialog.m_nMode;
-    timer.m_nTimeBase1 = dialog.m_nTimeBase1;
-    timer.m_nTimeBase2 = dialog.m_nTimeBase2;
-    timer.m_fPreset1 = dialog.m_fPreset1;
-    timer.m_fPreset2 = dialog.m_fPreset2;
+    TakeTimerPresets(dialog, timer);
     timer.m_nPinCount = ModePinCount(BlockType::Timer, timer.m_nMode);
     TakeLabelAndNumber(dialog, timer, family);
     if (twin)
@@ -104,19 +97,11 @@ bool PlaceCounter(CTamblePCDoc& document, CCounter& counter, COperandFamily& fam
 {
     CCounterDlg dialog;
     OfferNumber(dialog, counter, document, family);
-    dialog.m_nMode = counter.m_nMode;
-    dialog.m_nPreset = counter.m_nPreset;
-    dialog.m_fFixedTime = counter.m_fFixedTime;
-    dialog.m_nUpper = counter.m_nUpper;
-    dialog.m_nLower = counter.m_nLower;
-    dialog.m_nFastCounterCount = document.m_nHighModeCounters;
+    OfferCounterSettings(dialog, counter, document);
     if (dialog.DoModal() != IDOK)
         return false;
     counter.m_nMode = dialog.m_nMode;
-    counter.m_nPreset = dialog.m_nPreset;
-    counter.m_fFixedTime = dialog.m_fFixedTime;
-    counter.m_nUpper = dialog.m_nUpper;
-    counter.m_nLower = dialog.m_nLower;
+    TakeCounterPresets(dialog, counter);
     counter.m_nPinCount = ModePinCount(BlockType::Counter, counter.m_nMode);
     TakeLabelAndNumber(dialog, counter, family);
     if (IsFastCounterMode(counter.m_nMode))
@@ -132,16 +117,9 @@ bool PlaceClock(CTamblePCDoc& document, CRTC& clock, COperandFamily& family)
     if (dialog.DoModal() != IDOK)
         return false;
     clock.m_nMode = dialog.m_nMode;
-    clock.m_nOnWeekday = dialog.m_nOnWeekDay;
-    clock.m_nOffWeekday = dialog.m_nOffWeekDay;
-    clock.m_nOnHour = dialog.m_nOnHour;
-    clock.m_nOnMinute = dialog.m_nOnMinute;
-    clock.m_nOffHour = dialog.m_nOffHour;
-    clock.m_nOffMinute = dialog.m_nOffMinute;
-    clock.m_nOnMonth = dialog.m_nOnMonth;
-    clock.m_nOnDay = dialog.m_nOnDay;
-    clock.m_nOffMonth = dialog.m_nOffMonth;
-    clock.m_nOffDay = dialog.m_nOffDay;
+    TakeClockTimes(dialog, clock);
+    TakeClockWeekdays(dialog, clock);
+    TakeClockDates(dialog, clock);
     TakeLabelAndNumber(dialog, clock, family);
     return true;
 }
@@ -150,17 +128,11 @@ bool PlaceComparator(CTamblePCDoc& document, CAnalogCompare& comparator, COperan
 {
     CAnalogCompareDlg dialog;
     OfferNumber(dialog, comparator, document, family);
-    dialog.m_nMode = comparator.m_nMode;
-    dialog.m_nModelFamily = document.m_nModelFamily;
-    dialog.m_fReference = comparator.m_fReference;
-    dialog.m_fValueA = comparator.m_fAxValue;
-    dialog.m_fValueB = comparator.m_fAyValue;
+    OfferComparatorSettings(dialog, comparator, document);
     if (dialog.DoModal() != IDOK)
         return false;
     comparator.m_nMode = dialog.m_nMode;
-    comparator.m_fReference = dialog.m_fReference;
-    comparator.m_fAxValue = dialog.m_fValueA;
-    comparator.m_fAyValue = dialog.m_fValueB;
+    TakeComparatorValues(dialog, comparator);
     const int mode = comparator.m_nMode;
     comparator.m_nPinCount = ModePinCount(BlockType::AnalogCompare, mode);
     TakeLabelAndNumber(dialog, comparator, family);

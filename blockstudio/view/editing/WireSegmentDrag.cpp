@@ -34,25 +34,36 @@ struct SegmentMove {
     bool Between(int x) const { return sx <= x && x <= tx; }
 };
 
+bool IsVertical(const SegmentMove& s, int n)
+{
+    return s.r[size_t(n - 1)].x == s.r[size_t(n)].x;
+}
+
+// Segment n, running up or down from point n - 1 to point n, follows the
+// pointer sideways while its x stays within low..high.
+UINT MoveSideways(SegmentMove& s, int n, int low, int high)
+{
+    const int x = s.m.x + s.o[n - 1].x;
+    if (low <= x && x <= high) {
+        s.r[size_t(n - 1)].x = x;
+        s.r[size_t(n)].x = s.m.x + s.o[n].x;
+    }
+    return kSidewaysCursor;
+}
+
+// The last segment keeps clear of the sheet's left edge.
+UINT MoveLastSideways(SegmentMove& s)
+{
+    return MoveSideways(s, 3, kEdgeMargin + 1, s.tx);
+}
+
 UINT MoveBackward(SegmentMove& s, int n)
 {
     std::deque<CPoint>& r = s.r;
-    if (n == 1 && r[0].x == r[1].x) {
-        const int x = s.m.x + s.o[0].x;
-        if (x >= s.sx && x <= s.rightBound) {
-            r[0].x = x;
-            r[1].x = s.m.x + s.o[1].x;
-        }
-        return kSidewaysCursor;
-    }
-    if (n == 2 && r[1].x == r[2].x) {
-        const int x = s.m.x + s.o[1].x;
-        if (s.Between(x)) {
-            r[1].x = x;
-            r[2].x = s.m.x + s.o[2].x;
-        }
-        return kSidewaysCursor;
-    }
+    if (n == 1 && IsVertical(s, 1))
+        return MoveSideways(s, 1, s.sx, s.rightBound);
+    if (n == 2 && IsVertical(s, 2))
+        return MoveSideways(s, 2, s.sx, s.tx);
     if (n == 2 && r[1].y == r[2].y) {
         if (s.o[1].y + s.m.y > kEdgeMargin && s.o[1].y + s.py < s.bottomBound - kEdgeMargin) {
             r[1].y = s.o[1].y + s.m.y;
@@ -60,14 +71,8 @@ UINT MoveBackward(SegmentMove& s, int n)
         }
         return kUpDownCursor;
     }
-    if (n == 3 && r[2].x == r[3].x) {
-        const int x = s.m.x + s.o[2].x;
-        if (x <= s.tx && x > kEdgeMargin) {
-            r[2].x = x;
-            r[3].x = s.m.x + s.o[3].x;
-        }
-        return kSidewaysCursor;
-    }
+    if (n == 3 && IsVertical(s, 3))
+        return MoveLastSideways(s);
     return 0;
 }
 
@@ -112,24 +117,12 @@ UINT MoveForward(SegmentMove& s, int n)
     std::deque<CPoint>& r = s.r;
     if (r[0] == r[1] && r[2] == r[3])
         return MoveTwoCorner(s, n);
-    if (n == 1 && r[0].x == r[1].x) {
-        const int x = s.m.x + s.o[0].x;
-        if (s.Between(x)) {
-            r[0].x = x;
-            r[1].x = s.m.x + s.o[1].x;
-        }
-        return kSidewaysCursor;
-    }
+    if (n == 1 && IsVertical(s, 1))
+        return MoveSideways(s, 1, s.sx, s.tx);
     if (n == 2)
         return MoveForwardMiddle(s);
-    if (n == 3 && r[2].x == r[3].x) {
-        const int x = s.m.x + s.o[2].x;
-        if (x <= s.tx && x > kEdgeMargin) {
-            r[2].x = x;
-            r[3].x = s.m.x + s.o[3].x;
-        }
-        return kSidewaysCursor;
-    }
+    if (n == 3 && IsVertical(s, 3))
+        return MoveLastSideways(s);
     return 0;
 }
 

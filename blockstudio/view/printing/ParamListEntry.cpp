@@ -4,6 +4,7 @@
 #include "blocks/CItemBase.h"
 #include "blocks/SummaryLines.h"
 #include "blocks/CHMI.h"
+#include "blocks/DecimalText.h"
 #include "blocks/function/CAR.h"
 #include "blocks/function/CAnalogCompare.h"
 #include "blocks/function/CArithmeticBlock.h"
@@ -32,13 +33,6 @@ const int kModeOffset = 1;    // texts with a mode start one unit right of it
 const int kSecondTimeOffset = 32;
 const int kFlashMode3 = 6;
 const int kCompareCounterMode = 7;
-
-CString Decimal(int value)
-{
-    CString text;
-    text.Format("%d", value);
-    return text;
-}
 
 CString Hex2(int value)
 {
@@ -186,17 +180,17 @@ void AddCounter(const CCounter& counter, EntryBuilder& entry)
     const CString mode = ModeText(BlockType::Counter, counter.m_nMode);
     entry.Function(LoadCaption(IDS_LIST_COUNTER) + "(" + mode + "):", kModeOffset);
     if (counter.m_nMode != kCompareCounterMode) {
-        entry.Parameter(0, Decimal(counter.m_nPreset), kModeOffset);
+        entry.Parameter(0, DecimalText(counter.m_nPreset), kModeOffset);
         return;
     }
-    entry.Parameter(0, CutFloatText(counter.m_fFixedTime) + "S  " + Decimal(counter.m_nUpper) + "  " +
-                           Decimal(counter.m_nLower),
+    entry.Parameter(0, CutFloatText(counter.m_fFixedTime) + "S  " + DecimalText(counter.m_nUpper) + "  " +
+                           DecimalText(counter.m_nLower),
                     kModeOffset);
 }
 
 CString ClockText(int hour, int minute, const char* separator)
 {
-    return Decimal(hour) + separator + Decimal(minute);
+    return DecimalText(hour) + separator + DecimalText(minute);
 }
 
 void AddRtc(const CRTC& rtc, EntryBuilder& entry)
@@ -227,7 +221,7 @@ void AddValues(EntryBuilder& entry, std::initializer_list<CString> captions, std
     int line = 0;
     auto value = values.begin();
     for (const CString& caption : captions)
-        entry.Parameter(line++, caption + ":" + Decimal(*value++));
+        entry.Parameter(line++, caption + ":" + DecimalText(*value++));
 }
 
 void AddFunctionBlock(const CItemBase& block, EntryBuilder& entry)
@@ -266,7 +260,7 @@ void AddFunctionBlock(const CItemBase& block, EntryBuilder& entry)
         CString gain;
         gain.Format("%.2f", double(ar.m_fGain));
         entry.Parameter(5, LoadCaption(62406) + ":" + gain);
-        entry.Parameter(6, LoadCaption(62407) + ":" + Decimal(ar.m_nOffset));
+        entry.Parameter(6, LoadCaption(62407) + ":" + DecimalText(ar.m_nOffset));
         break;
     }
     case BlockType::Modbus: {
@@ -299,7 +293,7 @@ void AddKindAndParameters(const CItemBase& block, EntryBuilder& entry)
         const char* families[] = {"Q", "Y", "M", "N"};
         entry.Function(WithColon(IDS_LIST_SHIFT));
         if (shift.m_nFamily >= 0 && shift.m_nFamily <= 3)
-            entry.Parameter(0, CString(families[shift.m_nFamily]) + "  " + Decimal(shift.m_nFirst));
+            entry.Parameter(0, CString(families[shift.m_nFamily]) + "  " + DecimalText(shift.m_nFirst));
         return;
     }
     case BlockType::Timer: return AddTimer(static_cast<const CTimer&>(block), entry);
@@ -338,7 +332,7 @@ CString TimerTimeText(float value, int timeBase)
         const float wide = timeBase == 0 ? 10.0f : 100.0f;
         return CutFloat(value, value >= wide ? 5 : 4) + LoadCaption(IDS_UNIT_SEC);
     }
-    return Decimal(int(value)) + LoadCaption(timeBase == 3 ? IDS_UNIT_MIN : IDS_UNIT_SEC);
+    return DecimalText(int(value)) + LoadCaption(timeBase == 3 ? IDS_UNIT_MIN : IDS_UNIT_SEC);
 }
 
 std::vector<ParamListLine> ParamListEntryLines(const CItemBase& block)

@@ -71,10 +71,7 @@ int FindSecondNumber(const COperandFamily& family, int first, int timerCount)
 void TakeTimerValues(const CTimerDlg& dialog, CTimer& timer)
 {
     timer.m_strLabel = dialog.m_strLabel;
-    timer.m_nTimeBase1 = dialog.m_nTimeBase1;
-    timer.m_nTimeBase2 = dialog.m_nTimeBase2;
-    timer.m_fPreset1 = dialog.m_fPreset1;
-    timer.m_fPreset2 = dialog.m_fPreset2;
+    TakeTimerPresets(dialog, timer);
     if (dialog.m_bEditable) {
         timer.m_fCurrent1 = dialog.m_fCurrent1;
         timer.m_fCurrent2 = dialog.m_fCurrent2;
@@ -110,13 +107,9 @@ End EditTimer(CTamblePCView& view, CTimer& timer)
 {
     CTimerDlg dialog;
     OfferBlock(view, dialog, timer, timer.m_nNumber);
-    dialog.m_nMode = timer.m_nMode;
+    OfferTimerSettings(dialog, timer);
     dialog.m_nOpeningMode = timer.m_nMode;
     dialog.m_nOpeningNumber2 = timer.m_nNumber2;
-    dialog.m_nTimeBase1 = timer.m_nTimeBase1;
-    dialog.m_nTimeBase2 = timer.m_nTimeBase2;
-    dialog.m_fPreset1 = timer.m_fPreset1;
-    dialog.m_fPreset2 = timer.m_fPreset2;
     dialog.m_fCurrent1 = timer.m_fCurrent1;
     dialog.m_fCurrent2 = timer.m_fCurrent2;
     OfferTimerLocks(view, dialog, timer);
@@ -182,14 +175,9 @@ End EditCounter(CTamblePCView& view, CCounter& counter)
     CTamblePCDoc* document = view.GetDocument();
     CCounterDlg dialog;
     OfferBlock(view, dialog, counter, counter.m_nNumber);
+    OfferCounterSettings(dialog, counter, *document);
     dialog.m_nCurrent = counter.m_nCurrent;
-    dialog.m_nPreset = counter.m_nPreset;
-    dialog.m_nMode = counter.m_nMode;
-    dialog.m_nUpper = counter.m_nUpper;
-    dialog.m_nLower = counter.m_nLower;
-    dialog.m_fFixedTime = counter.m_fFixedTime;
     dialog.m_nModelFlags = document->m_nModelFlags;
-    dialog.m_nFastCounterCount = document->m_nHighModeCounters;
     OfferCounterLocks(view, dialog, counter);
     if (dialog.DoModal() != IDOK)
         return End::Record;
@@ -198,10 +186,7 @@ End EditCounter(CTamblePCView& view, CCounter& counter)
     counter.m_strLabel = dialog.m_strLabel;
     if (dialog.m_bEditable)
         counter.m_nCurrent = dialog.m_nCurrent;
-    counter.m_nPreset = dialog.m_nPreset;
-    counter.m_nUpper = dialog.m_nUpper;
-    counter.m_nLower = dialog.m_nLower;
-    counter.m_fFixedTime = dialog.m_fFixedTime;
+    TakeCounterPresets(dialog, counter);
     counter.m_nNumber = Renumber(FamilyOf(view, CResourceTable::FAMILY_COUNTER), counter.m_nNumber,
                                  dialog.m_strNumber);
     counter.m_nMode = newMode;
@@ -237,20 +222,13 @@ End EditClock(CTamblePCView& view, CRTC& clock)
         return End::Record;
     clock.m_strLabel = dialog.m_strLabel;
     clock.m_nMode = dialog.m_nMode;
-    clock.m_nOnHour = dialog.m_nOnHour;
-    clock.m_nOnMinute = dialog.m_nOnMinute;
-    clock.m_nOffHour = dialog.m_nOffHour;
-    clock.m_nOffMinute = dialog.m_nOffMinute;
+    TakeClockTimes(dialog, clock);
     if (clock.m_nMode == kClockDateMode) {
         clock.m_strOnYear = dialog.m_strOnYear;
         clock.m_strOffYear = dialog.m_strOffYear;
-        clock.m_nOnMonth = dialog.m_nOnMonth;
-        clock.m_nOnDay = dialog.m_nOnDay;
-        clock.m_nOffMonth = dialog.m_nOffMonth;
-        clock.m_nOffDay = dialog.m_nOffDay;
+        TakeClockDates(dialog, clock);
     } else {
-        clock.m_nOnWeekday = dialog.m_nOnWeekDay;
-        clock.m_nOffWeekday = dialog.m_nOffWeekDay;
+        TakeClockWeekdays(dialog, clock);
     }
     clock.m_nNumber = Renumber(FamilyOf(view, CResourceTable::FAMILY_RTC), clock.m_nNumber, dialog.m_strNumber);
     RefreshHmiTexts(view);
@@ -266,12 +244,8 @@ End EditComparator(CTamblePCView& view, CAnalogCompare& comparator)
 {
     CAnalogCompareDlg dialog;
     OfferBlock(view, dialog, comparator, comparator.m_nNumber);
-    dialog.m_nMode = comparator.m_nMode;
-    dialog.m_nModelFamily = view.GetDocument()->m_nModelFamily;
+    OfferComparatorSettings(dialog, comparator, *view.GetDocument());
     dialog.m_nSetting = comparator.m_nFlag;
-    dialog.m_fReference = comparator.m_fReference;
-    dialog.m_fValueA = comparator.m_fAxValue;
-    dialog.m_fValueB = comparator.m_fAyValue;
     dialog.m_fCurrentA = comparator.m_fCurrent1;
     dialog.m_fCurrentB = comparator.m_fCurrent2;
     const CString& name = comparator.m_strName;
@@ -291,9 +265,7 @@ End EditComparator(CTamblePCView& view, CAnalogCompare& comparator)
         comparator.m_fCurrent1 = dialog.m_fCurrentA;
         comparator.m_fCurrent2 = dialog.m_fCurrentB;
     }
-    comparator.m_fReference = dialog.m_fReference;
-    comparator.m_fAxValue = dialog.m_fValueA;
-    comparator.m_fAyValue = dialog.m_fValueB;
+    TakeComparatorValues(dialog, comparator);
     FollowComparatorMode(view, comparator, oldMode, dialog.m_nMode);
     comparator.m_nMode = dialog.m_nMode;
     comparator.m_nNumber = Renumber(FamilyOf(view, CResourceTable::FAMILY_COMPARE), comparator.m_nNumber,

@@ -7,6 +7,7 @@
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "blocks/InputPinCounts.h"
+#include "diagram/DiagramLookup.h"
 
 namespace BlockProperties {
 
@@ -14,13 +15,6 @@ namespace {
 
 const int kInput = 0;
 const int kOutput = 1;
-
-CString LabelOf(int label)
-{
-    CString text;
-    text.Format("%d", label);
-    return text;
-}
 
 // A wire found at a pin, by the numbers of its two pins, which outlast the
 // pin-list changes in between.
@@ -90,7 +84,7 @@ public:
 private:
     const CPin* FindPin(int label, int direction) const
     {
-        const CString text = LabelOf(label);
+        const CString text = LabelText(label);
         for (const CPin& pin : m_view.m_Pins.m_pins) {
             if (pin.m_strOwner == m_block.m_strName && pin.m_strLabel == text && pin.m_nDirection == direction)
                 return &pin;

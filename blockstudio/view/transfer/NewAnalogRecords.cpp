@@ -14,15 +14,21 @@
 
 namespace {
 
-// Bytes 11-18: class '2', the kind letter, the register number, blanks.
-CRecordFields AnalogFields(BYTE* record, char kind, int number)
+// Bytes 11-18: the record's class, the kind letter, the register number,
+// blanks.
+CRecordFields NumberedFields(BYTE* record, char recordClass, char kind, int number)
 {
     CRecordFields fields(record);
-    fields.Char(11, '2');
+    fields.Char(11, recordClass);
     fields.Char(12, kind);
     fields.HexNumber(13, 14, number);
     fields.Blanks(15, 18);
     return fields;
+}
+
+CRecordFields AnalogFields(BYTE* record, char kind, int number)
+{
+    return NumberedFields(record, '2', kind, number);
 }
 
 // A parameter of five digits or more, its last character at byte last, in
@@ -108,11 +114,7 @@ RecordIndexes CNewBlockRecord::WriteRegister(const CItemBase& block, BYTE* recor
 RecordIndexes CNewBlockRecord::WriteModbus(const CItemBase& block, BYTE* record)
 {
     const auto& modbus = static_cast<const CMU&>(block);
-    CRecordFields fields(record);
-    fields.Char(11, '3');
-    fields.Char(12, 'U');
-    fields.HexNumber(13, 14, modbus.m_nNumber);
-    fields.Blanks(15, 18);
+    CRecordFields fields = NumberedFields(record, '3', 'U', modbus.m_nNumber);
     fields.Hex(20, modbus.m_nFunction);
     const int slave = modbus.m_nSlaveId;
     fields.Hex(23, slave / 100);

@@ -5,28 +5,22 @@
 // gets its name, type code, connection point count and the fields the reply
 // carries; the operand numbers it takes are booked in the document's
 // operand table. Works on the reply's bytes alone.
-#include "core/Types.h"
+#include "view/upload/CUploadDecoder.h"
 
-#include <memory>
-
-class CItemBase;
-class CTamblePCView;
-
-class CUploadOldRecords {
+class CUploadOldRecords : public CUploadDecoder {
 public:
-    explicit CUploadOldRecords(CTamblePCView& view) : m_View(view) {}
+    using CUploadDecoder::CUploadDecoder;
 
     // The block of a "DR" reply; nullptr for an empty slot, another family
     // byte or a function kind this relay does not keep. dataError: a logic
     // record of an unknown kind, which ends the upload.
-    std::unique_ptr<CItemBase> DecodeBlock(const BYTE* reply, bool& dataError);
+    std::unique_ptr<CItemBase> DecodeBlock(const BYTE* reply, bool& dataError) override;
     // The operand of an "OR" reply of the family letter (Q, Y, M, N, H, L,
     // P, S); nullptr when the reply carries none.
-    std::unique_ptr<CItemBase> DecodeCoil(const BYTE* reply, char family);
+    std::unique_ptr<CItemBase> DecodeCoil(const BYTE* reply, char family) override;
+    // The points of an old record, by the operand numbers its slots name.
+    void AddPoints(const BYTE* reply) override;
 
 private:
     std::unique_ptr<CItemBase> Make(int type, int pinCount) const;
-    void Book(int family, int number) const;
-
-    CTamblePCView& m_View;
 };

@@ -9,6 +9,7 @@
 #include "core/Types.h"
 #include "protocol/RelayFrame.h"
 
+#include <cstddef>
 #include <memory>
 
 class CItemBase;
@@ -16,6 +17,19 @@ class CModelType;
 class CPin;
 
 class CTamblePCView;
+class CUploadDecoder;
+
+// An operand family read record by record ("OR"): its letter, the text and
+// range of its step in the progress window, its command, and how many
+// operands: the model's count where modelCount names one, else count.
+struct UploadCoilFamily {
+    char letter;
+    UINT progressText;
+    int range;
+    int commandIndex;
+    int count;
+    int CModelType::*modelCount;
+};
 
 class CUploadSteps {
 public:
@@ -49,6 +63,25 @@ public:
     // The block at the start position joins the item list and becomes the
     // view's pending block for its points.
     CItemBase& Place(std::unique_ptr<CItemBase> block, const CPoint& at);
+    // A decoded block placed with the points the reply names; nothing when
+    // there is no block.
+    void PlaceWithPoints(CUploadDecoder& decoder, std::unique_ptr<CItemBase> block, const CPoint& at);
+    // The block record in the reply placed with its points. FALSE for a
+    // record that cannot be right ("module data error!" shown), which ends
+    // the upload.
+    BOOL PlaceBlockRecord(CUploadDecoder& decoder, const CPoint& at);
+    // Every operand of the family, one exchange each, placed as it comes;
+    // FALSE when an exchange failed.
+    BOOL ReadCoilFamily(CUploadDecoder& decoder, const UploadCoilFamily& family, const CPoint& at);
+    template <size_t N>
+    BOOL ReadCoilFamilies(CUploadDecoder& decoder, const UploadCoilFamily (&families)[N], const CPoint& at)
+    {
+        for (const UploadCoilFamily& family : families) {
+            if (!ReadCoilFamily(decoder, family, at))
+                return FALSE;
+        }
+        return TRUE;
+    }
 
     // "AR" for 4 channels, 8 after version text 1.6; a failed channel keeps
     // its values and the next is read.

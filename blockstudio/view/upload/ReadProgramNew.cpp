@@ -36,23 +36,15 @@ constexpr int kRegisterField = 6;
 constexpr int kFirstDataRegister = 201;
 constexpr int kAnalogOutputRange = 8;
 
-struct CoilFamily {
-    char letter;
-    UINT progressText;
-    int range;
-    int commandIndex;
-    int CModelType::*count;
-};
-
-const CoilFamily kCoilFamilies[] = {
-    { 'Q', IDS_READ_Q_COILS, 12, 75, &CModelType::m_nOutput },
-    { 'Y', IDS_READ_Y_COILS, 12, 110, &CModelType::m_nY },
-    { 'M', IDS_READ_M_COILS, 63, 111, &CModelType::m_nMarker },
-    { 'N', IDS_READ_N_COILS, 63, 112, &CModelType::m_nNMarker },
-    { 'H', IDS_READ_H_COILS, 31, 113, &CModelType::m_nH },
-    { 'L', IDS_READ_L_COILS, 8, 116, &CModelType::m_nL },
-    { 'P', IDS_READ_P_COILS, 2, 118, &CModelType::m_nPWM },
-    { 'S', IDS_READ_S_COILS, 1, 117, &CModelType::m_nShift },
+const UploadCoilFamily kCoilFamilies[] = {
+    { 'Q', IDS_READ_Q_COILS, 12, 75, 0, &CModelType::m_nOutput },
+    { 'Y', IDS_READ_Y_COILS, 12, 110, 0, &CModelType::m_nY },
+    { 'M', IDS_READ_M_COILS, 63, 111, 0, &CModelType::m_nMarker },
+    { 'N', IDS_READ_N_COILS, 63, 112, 0, &CModelType::m_nNMarker },
+    { 'H', IDS_READ_H_COILS, 31, 113, 0, &CModelType::m_nH },
+    { 'L', IDS_READ_L_COILS, 8, 116, 0, &CModelType::m_nL },
+    { 'P', IDS_READ_P_COILS, 2, 118, 0, &CModelType::m_nPWM },
+    { 'S', IDS_READ_S_COILS, 1, 117, 0, &CModelType::m_nShift },
 };
 
 // Flag of block n (1-260) in the bitmap: digit (n - 1) / 4, bit (n - 1) % 4.
@@ -65,7 +57,7 @@ bool IsBlockPresent(const BYTE* bitmap, int n)
 
 // The blocks of the relay; FALSE when an exchange failed or a record
 // could not be right (which ends the upload).
-BOOL ReadBlocks(CTamblePCView& view, CUploadSteps& steps, const CPoint& start)
+BOOL ReadBlocks(CUploadSteps& steps, CUploadRecords& records, const CPoint& start)
 {
     // The bitmap answer has a length of its own: its digits are no record type.
     CRelayProtocol::BuildBlockRead3(steps.Frame(), 999);
@@ -73,7 +65,6 @@ BOOL ReadBlocks(CTamblePCView& view, CUploadSteps& steps, const CPoint& start)
         return FALSE;
     BYTE bitmap[RELAY_FRAME_BUFFER_SIZE];
     std::memcpy(bitmap, steps.Reply(), sizeof bitmap);
-    CUploadRecords records(view);
     for (int n = 1; n <= kBlocks; ++n) {
         steps.SetPosition(n);
         if (!IsBlockPresent(bitmap, n))
@@ -81,18 +72,8 @@ BOOL ReadBlocks(CTamblePCView& view, CUploadSteps& steps, const CPoint& start)
         CRelayProtocol::BuildBlockRead3(steps.Frame(), n);
         if (!steps.SendBlockRead(RELAY_CMD_BLOCK_READ3))
             return FALSE;
-        if (steps.Reply()[kEmptyRecordPos] == '0')
-            continue;
-        bool dataError = false;
-        std::unique_ptr<CItemBase> block = records.DecodeBlock(steps.Reply(), dataError);
-        if (dataError) {
-            CUploadSteps::ShowMessage(IDS_READ_DATA_ERROR);
+        if (steps.Reply()[kEmptyRecordPos] != '0' && !steps.PlaceBlockRecord(records, start))
             return FALSE;
-        }
-        if (!block)
-            continue;
-        steps.Place(std::move(block), start);
-        view.CreateUploadedPoints(steps.Reply());
     }
     return TRUE;
 }
@@ -119,38 +100,16 @@ BOOL ReadRegisters(CTamblePCView& view, CUploadSteps& steps)
     return TRUE;
 }
 
-BOOL ReadAnalogOutputs(CTamblePCView& view, CUploadSteps& steps, const CModelType& model, const CPoint& start)
+BOOL ReadAnalogOutputs(CTamblePCView& view, CUploadSteps& steps, CUploadRecords& records, const CModelType& model,
+                       const CPoint& start)
 {
     steps.SetStep(IDS_READ_Q_COILS, kAnalogOutputRange);
-    CUploadRecords records(view);
     for (int channel = 0; channel < model.m_nAQ && channel < 4; ++channel) {
         steps.SetPosition(channel);
         CRelayProtocol::BuildParamRead(steps.Frame(), RELAY_CMD_PARAM_READ_AQ, channel);
         if (!steps.Send(RELAY_CMD_PARAM_READ_AQ))
             return FALSE;
-        if (std::unique_ptr<CItemBase> block = records.DecodeAnalogOutput(steps.Reply(), view.m_anAqSetting[channel])) {
-            steps.Place(std::move(block), start);
-            view.CreateUploadedPoints(steps.Reply());
-        }
-    }
-    return TRUE;
-}
-
-BOOL ReadCoils(CTamblePCView& view, CUploadSteps& steps, const CModelType& model, const CPoint& start)
-{
-    CUploadRecords records(view);
-    for (const CoilFamily& family : kCoilFamilies) {
-        steps.SetStep(family.progressText, family.range);
-        for (int i = 1; i <= model.*family.count; ++i) {
-            steps.SetPosition(i - 1);
-            CRelayProtocol::BuildCoilRead(steps.Frame(), i, family.commandIndex);
-            if (!steps.Send(family.commandIndex))
-                return FALSE;
-            if (std::unique_ptr<CItemBase> block = records.DecodeCoil(steps.Reply(), family.letter)) {
-                steps.Place(std::move(block), start);
-                view.CreateUploadedPoints(steps.Reply());
-            }
-        }
+        steps.PlaceWithPoints(records, records.DecodeAnalogOutput(steps.Reply(), view.m_anAqSetting[channel]), start);
     }
     return TRUE;
 }
@@ -171,8 +130,10 @@ BOOL ReadSecondSystemSettings(CTamblePCView& view, CUploadSteps& steps)
 
 BOOL ReadEveryFrame(CTamblePCView& view, CUploadSteps& steps, const CModelType& model, const CPoint& start)
 {
-    if (!ReadBlocks(view, steps, start) || !ReadRegisters(view, steps)
-        || !ReadAnalogOutputs(view, steps, model, start) || !ReadCoils(view, steps, model, start))
+    CUploadRecords records(view);
+    if (!ReadBlocks(steps, records, start) || !ReadRegisters(view, steps)
+        || !ReadAnalogOutputs(view, steps, records, model, start)
+        || !steps.ReadCoilFamilies(records, kCoilFamilies, start))
         return FALSE;
     steps.ReadAnalogSettings();
     if (!steps.ReadCharacters())

@@ -25,16 +25,7 @@ namespace {
 
 constexpr int kBlockSlots = 99;
 
-struct CoilFamily {
-    char letter;
-    UINT progressText;
-    int range;
-    int commandIndex;
-    int count;                      // 0: the model's count
-    int CModelType::*modelCount;
-};
-
-const CoilFamily kCoilFamilies[] = {
+const UploadCoilFamily kCoilFamilies[] = {
     { 'Q', IDS_READ_Q_COILS, 12, 16, 0, &CModelType::m_nOutput },
     { 'Y', IDS_READ_Y_COILS, 12, 17, 0, &CModelType::m_nY },
     { 'M', IDS_READ_M_COILS, 15, 18, 15, nullptr },
@@ -45,51 +36,21 @@ const CoilFamily kCoilFamilies[] = {
     { 'S', IDS_READ_S_COILS, 1, 66, 1, nullptr },
 };
 
-BOOL ReadBlocks(CTamblePCView& view, CUploadSteps& steps, const CPoint& start)
+BOOL ReadBlocks(CUploadSteps& steps, CUploadOldRecords& records, const CPoint& start)
 {
-    CUploadOldRecords records(view);
     for (int n = 1; n <= kBlockSlots; ++n) {
         steps.SetPosition(n);
         CRelayProtocol::BuildBlockRead2(steps.Frame(), n);
-        if (!steps.SendBlockRead(RELAY_CMD_BLOCK_READ2))
+        if (!steps.SendBlockRead(RELAY_CMD_BLOCK_READ2) || !steps.PlaceBlockRecord(records, start))
             return FALSE;
-        bool dataError = false;
-        std::unique_ptr<CItemBase> block = records.DecodeBlock(steps.Reply(), dataError);
-        if (dataError) {
-            CUploadSteps::ShowMessage(IDS_READ_DATA_ERROR);
-            return FALSE;
-        }
-        if (!block)
-            continue;
-        steps.Place(std::move(block), start);
-        view.AddPinsFromOldRecord(steps.Reply());
     }
     return TRUE;
 }
 
-BOOL ReadCoils(CTamblePCView& view, CUploadSteps& steps, const CModelType& model, const CPoint& start)
+BOOL ReadEveryFrame(CTamblePCView& view, CUploadSteps& steps, const CPoint& start)
 {
     CUploadOldRecords records(view);
-    for (const CoilFamily& family : kCoilFamilies) {
-        steps.SetStep(family.progressText, family.range);
-        const int count = family.modelCount ? model.*family.modelCount : family.count;
-        for (int i = 0; i < count; ++i) {
-            steps.SetPosition(i);
-            CRelayProtocol::BuildCoilRead(steps.Frame(), i + 1, family.commandIndex);
-            if (!steps.Send(family.commandIndex))
-                return FALSE;
-            if (std::unique_ptr<CItemBase> block = records.DecodeCoil(steps.Reply(), family.letter)) {
-                steps.Place(std::move(block), start);
-                view.AddPinsFromOldRecord(steps.Reply());
-            }
-        }
-    }
-    return TRUE;
-}
-
-BOOL ReadEveryFrame(CTamblePCView& view, CUploadSteps& steps, const CModelType& model, const CPoint& start)
-{
-    if (!ReadBlocks(view, steps, start) || !ReadCoils(view, steps, model, start))
+    if (!ReadBlocks(steps, records, start) || !steps.ReadCoilFamilies(records, kCoilFamilies, start))
         return FALSE;
     steps.ReadAnalogSettings();
     if (!steps.ReadCharacters())
@@ -165,7 +126,7 @@ void CTamblePCView::ReadProgramOld()
     const CPoint start = steps.StartPosition();
     if (!steps.Begin(kBlockSlots))
         return;
-    const BOOL complete = ReadEveryFrame(*this, steps, steps.Model(), start);
+    const BOOL complete = ReadEveryFrame(*this, steps, start);
     m_pPendingItem = nullptr;
     if (!complete)
         return;

@@ -265,10 +265,7 @@ std::unique_ptr<CItemBase> CUploadRecords::DecodeBlock(const BYTE* r, bool& data
             return nullptr;
         block = Make(numbered->type, 0);
         ReadFields(r, *block);
-        Book(numbered->family, Hex2(r, kNumberAt));
-        auto* timer = dynamic_cast<CTimer*>(block.get());
-        if (timer && timer->m_nMode == CTimer::kTwinFlashMode)
-            Book(numbered->family, timer->m_nNumber2);
+        BookNumbers(numbered->family, Hex2(r, kNumberAt), *block);
     }
     block->m_strName = CString(reinterpret_cast<const char*>(r) + 7, 4);
     return block;
@@ -290,8 +287,7 @@ std::unique_ptr<CItemBase> CUploadRecords::Make(int type, int pinCount) const
     return block;
 }
 
-void CUploadRecords::Book(int family, int number, const CString& name) const
+void CUploadRecords::AddPoints(const BYTE* reply)
 {
-    if (COperandFamily* operands = UploadFamily(m_View, family))
-        BookOperand(*operands, number, name);
+    m_View.CreateUploadedPoints(reply);
 }

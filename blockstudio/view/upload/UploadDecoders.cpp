@@ -1,10 +1,12 @@
-// The upload's shared decoders: operand indexes of one character, constant inputs and
-// the operand names that become coil blocks.
+// The upload's shared decoders: operand indexes of one character, constant inputs,
+// the operand names that become coil blocks, and the booking of a block's numbers.
 #include "view/upload/UploadDecoders.h"
+#include "view/upload/CUploadDecoder.h"
 
 #include "view/CTamblePCView.h"
 
 #include "blocks/BlockTypes.h"
+#include "blocks/function/CTimer.h"
 #include "models/CResourceTable.h"
 
 #include <algorithm>
@@ -72,4 +74,18 @@ void CTamblePCView::RememberCoilName(const CString& name)
         return;
     if (std::find(g_DecodedCoilNames.begin(), g_DecodedCoilNames.end(), name) == g_DecodedCoilNames.end())
         g_DecodedCoilNames.push_back(name);
+}
+
+void CUploadDecoder::Book(int family, int number, const CString& name) const
+{
+    if (COperandFamily* operands = UploadFamily(m_View, family))
+        BookOperand(*operands, number, name);
+}
+
+void CUploadDecoder::BookNumbers(int family, int number, const CItemBase& block) const
+{
+    Book(family, number);
+    const auto* timer = dynamic_cast<const CTimer*>(&block);
+    if (timer && timer->m_nMode == CTimer::kTwinFlashMode)
+        Book(family, timer->m_nNumber2);
 }

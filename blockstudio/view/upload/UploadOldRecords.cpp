@@ -247,10 +247,7 @@ std::unique_ptr<CItemBase> CUploadOldRecords::DecodeBlock(const BYTE* r, bool& d
             return nullptr;
         block = Make(function->type, 0);
         ReadFunctionFields(r, *block);
-        Book(function->family, Number(r));
-        auto* timer = dynamic_cast<CTimer*>(block.get());
-        if (timer && timer->m_nMode == CTimer::kTwinFlashMode)
-            Book(function->family, timer->m_nNumber2);
+        BookNumbers(function->family, Number(r), *block);
     } else {
         return nullptr;
     }
@@ -270,8 +267,7 @@ std::unique_ptr<CItemBase> CUploadOldRecords::DecodeCoil(const BYTE* r, char fam
     ReadCoilFields(r, *block);
     // Operands number themselves by their name's last character.
     const int index = CTamblePCView::OperandIndexFromChar(char(r[kNameAt + kNameLength - 1]));
-    if (COperandFamily* operands = UploadFamily(m_View, coil->operands))
-        BookOperand(*operands, index + 1, block->m_strName);
+    Book(coil->operands, index + 1, block->m_strName);
     return block;
 }
 
@@ -284,8 +280,7 @@ std::unique_ptr<CItemBase> CUploadOldRecords::Make(int type, int pinCount) const
     return block;
 }
 
-void CUploadOldRecords::Book(int family, int number) const
+void CUploadOldRecords::AddPoints(const BYTE* reply)
 {
-    if (COperandFamily* operands = UploadFamily(m_View, family))
-        BookOperand(*operands, number, CString());
+    m_View.AddPinsFromOldRecord(reply);
 }

@@ -3,6 +3,7 @@
 
 #include "view/CTamblePCView.h"
 #include "toolwindows/TransferProgress.h"
+#include "view/upload/CUploadDecoder.h"
 #include "view/upload/UploadDecoders.h"
 #include "view/upload/UploadRecordFields.h"
 
@@ -10,6 +11,7 @@
 #include "diagram/PanelSetupSettings.h"
 #include "dialogs/CMessageDlg.h"
 #include "document/CTamblePCDoc.h"
+#include "models/CModelType.h"
 #include "models/CResourceTable.h"
 #include "protocol/CRelayProtocol.h"
 #include "protocol/RelayCommandTable.h"
@@ -136,6 +138,40 @@ CItemBase& CUploadSteps::Place(std::unique_ptr<CItemBase> block, const CPoint& a
     ++m_View.m_Items.m_nCount;
     m_View.m_pPendingItem = placed;
     return *placed;
+}
+
+void CUploadSteps::PlaceWithPoints(CUploadDecoder& decoder, std::unique_ptr<CItemBase> block, const CPoint& at)
+{
+    if (!block)
+        return;
+    Place(std::move(block), at);
+    decoder.AddPoints(m_Reply);
+}
+
+BOOL CUploadSteps::PlaceBlockRecord(CUploadDecoder& decoder, const CPoint& at)
+{
+    bool dataError = false;
+    std::unique_ptr<CItemBase> block = decoder.DecodeBlock(m_Reply, dataError);
+    if (dataError) {
+        ShowMessage(IDS_READ_DATA_ERROR);
+        return FALSE;
+    }
+    PlaceWithPoints(decoder, std::move(block), at);
+    return TRUE;
+}
+
+BOOL CUploadSteps::ReadCoilFamily(CUploadDecoder& decoder, const UploadCoilFamily& family, const CPoint& at)
+{
+    SetStep(family.progressText, family.range);
+    const int count = family.modelCount ? Model().*family.modelCount : family.count;
+    for (int i = 0; i < count; ++i) {
+        SetPosition(i);
+        CRelayProtocol::BuildCoilRead(m_Frame, i + 1, family.commandIndex);
+        if (!Send(family.commandIndex))
+            return FALSE;
+        PlaceWithPoints(decoder, decoder.DecodeCoil(m_Reply, family.letter), at);
+    }
+    return TRUE;
 }
 
 void CUploadSteps::ReadAnalogSettings()

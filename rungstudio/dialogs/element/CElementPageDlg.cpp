@@ -4,6 +4,7 @@
 #include "dialogs/element/CSymbolTableDlg.h"
 #include "dialogs/element/fields/NumberTypeAhead.h"
 #include "dialogs/element/LoadedText.h"
+#include "dialogs/element/PageLists.h"
 
 #include "view/CQM5LADDERView.h"
 
@@ -215,6 +216,17 @@ void CElementPageDlg::ShowEditionNote(int id, UINT stringId)
 CComboBox* CElementPageDlg::NumberList() const
 {
     return dynamic_cast<CComboBox*>(GetDlgItem(IDC_ELEMENT_NUMBER));
+}
+
+void CElementPageDlg::ShowNumberRange(int last)
+{
+    SetDlgItemText(IDC_ELEMENT_RANGE, "(01-" + HexNumber(last) + ")");
+}
+
+void CElementPageDlg::FillElementNumbers(int last)
+{
+    FillNumbers(NumberList(), 1, last, "%.2X");
+    ShowNumberRange(last);
 }
 
 // Two keys typed into a list choose an entry as in the number lists; the

@@ -96,6 +96,10 @@ protected:
     // Selects the element in list 1013 and takes its symbol name.
     void ShowNumberAndName(int index);
     CComboBox* NumberList() const;
+    // The note beside the number list: numbers 01 to last.
+    void ShowNumberRange(int last);
+    // The number list holds 01 to last, and its note says so.
+    void FillElementNumbers(int last);
     // The element dialog the page lies in.
     CWnd* ElementDialog() const { return GetParent(); }
     // A field of the page, from its constructor.

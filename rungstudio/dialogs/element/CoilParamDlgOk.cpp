@@ -2,6 +2,7 @@
 // not overlap another timer's, a high-speed counter's channel must be its
 // own; only then the shown page's block and symbol name reach the program.
 #include "dialogs/element/CCoilParamDlg.h"
+#include "dialogs/element/PageLists.h"
 #include "dialogs/element/ElementTabs.h"
 #include "dialogs/element/LoadedText.h"
 
@@ -27,13 +28,6 @@ struct CoilCell {
 CoilCell CoilCellOfRow(const CLadderGrid& grid, int row)
 {
     return {grid.m_Text + row * g_RowWidth + g_RowWidth - kCellWidth};
-}
-
-CString HexNumber(int number)
-{
-    CString text;
-    text.Format("%.2X", number);
-    return text;
 }
 
 bool IsPlainOrBlankCoil(int kind)

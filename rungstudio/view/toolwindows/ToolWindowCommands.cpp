@@ -48,6 +48,17 @@ CSize WindowSize(const CWnd& window)
     return rect.Size();
 }
 
+// A tool window's first making: it learns its view and shows the view's
+// state; FALSE when the window could not be made.
+BOOL MakeToolWindow(CLadderToolDlg& window, CQM5LADDERView& view, CWnd* parent)
+{
+    window.m_pView = &view;
+    if (!window.Create(window.GetTemplateID(), parent))
+        return FALSE;
+    window.RefreshFromView();
+    return TRUE;
+}
+
 } // namespace
 
 CRect CQM5LADDERView::ClientRectOnScreen() const
@@ -67,10 +78,8 @@ void CQM5LADDERView::OnToggleIoStatusWindow()
     CLadderToolDlg& window = *m_pIoStatusDlg;
     if (ToggleMadeWindow(window, CToolWindowRects::IoStatus, &m_bShowIOStatusDlg))
         return;
-    window.m_pView = this;
-    if (!window.Create(window.GetTemplateID(), this))
+    if (!MakeToolWindow(window, *this, this))
         return;
-    window.RefreshFromView();
     const CRect client = ClientRectOnScreen();
     // The panel shows the inputs itself, unless a relay is monitored.
     ShowNewWindow(window, CToolWindowRects::IoStatus, CPoint(kIoStatusLeft, client.top + kIoStatusTop),
@@ -115,11 +124,9 @@ void CQM5LADDERView::OnToggleSimAnalogTool()
     CLadderToolDlg& tool = *m_pSimAnalogDlg;
     if (ToggleMadeWindow(tool, CToolWindowRects::SimAnalogTool, &m_bShowSimAnalogDlg))
         return;
-    tool.m_pView = this;
     ++m_rcToolWindow.m_nSimAnalogCreated;
-    if (!tool.Create(tool.GetTemplateID(), nullptr))
+    if (!MakeToolWindow(tool, *this, nullptr))
         return;
-    tool.RefreshFromView();
     CRect view;
     GetWindowRect(&view);
     // Made again, it opens where its template puts it.
@@ -142,10 +149,8 @@ void CQM5LADDERView::OnToggleAnalogInputWindow()
     CLadderToolDlg& window = *m_pAnalogInputDlg;
     if (ToggleMadeWindow(window, CToolWindowRects::AnalogTool, &m_bShowAnalogInputDlg))
         return;
-    window.m_pView = this;
-    if (!window.Create(window.GetTemplateID(), this))
+    if (!MakeToolWindow(window, *this, this))
         return;
-    window.RefreshFromView();
     CRect view;
     GetWindowRect(&view);
     ShowNewWindow(window, CToolWindowRects::AnalogTool, m_rcToolWindow.AnalogToolFirstPlace(view, WindowSize(window)),
@@ -179,10 +184,8 @@ void CQM5LADDERView::OnToggleTemperatureWindow()
     CLadderToolDlg& window = *m_pTempToolDlg;
     if (ToggleMadeWindow(window, CToolWindowRects::TempTool, &m_bShowTempToolDlg))
         return;
-    window.m_pView = this;
-    if (!window.Create(window.GetTemplateID(), this))
+    if (!MakeToolWindow(window, *this, this))
         return;
-    window.RefreshFromView();
     const CRect client = ClientRectOnScreen();
     // Made while monitoring it waits hidden for the next toggle.
     ShowNewWindow(window, CToolWindowRects::TempTool, CPoint(kTempToolLeft, client.top + kTempToolTop),

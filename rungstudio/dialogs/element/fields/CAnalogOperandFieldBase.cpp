@@ -1,21 +1,11 @@
 #include "dialogs/element/fields/CAnalogOperandFieldBase.h"
+#include "dialogs/element/PageLists.h"
 #include "dialogs/element/fields/CFieldHost.h"
 
 #include "operands/AnalogOperand.h"
 #include "operands/OperandNumberText.h"
 
 #include "ui/CDialog.h"
-
-namespace {
-
-CString HexNumberText(int number)
-{
-    CString text;
-    text.Format("%.2X", number);
-    return text;
-}
-
-} // namespace
 
 void CAnalogOperandFieldBase::Show()
 {
@@ -24,7 +14,7 @@ void CAnalogOperandFieldBase::Show()
     m_nKindIndex = AnalogKindListIndex(field);
     m_strValue = constant ? AnalogConstantText(field) : NeutralText();
     if (!constant)
-        m_strNumber = HexNumberText(field.b1);
+        m_strNumber = HexNumber(field.b1);
     OfferValue(constant);
     if (m_host.IsProgramRunning())
         DisableAll();

@@ -1,4 +1,5 @@
 #include "dialogs/element/fields/CRampTimeField.h"
+#include "dialogs/element/PageLists.h"
 #include "dialogs/element/fields/CFieldHost.h"
 
 #include "operands/AnalogOperand.h"
@@ -31,13 +32,6 @@ CString PaddedLeft(CString text, int length)
 {
     while (text.GetLength() < length)
         text.Insert(0, '0');
-    return text;
-}
-
-CString FormattedNumber(const char* format, int value)
-{
-    CString text;
-    text.Format(format, value);
     return text;
 }
 

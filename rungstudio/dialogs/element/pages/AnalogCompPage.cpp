@@ -1,6 +1,7 @@
 // The analog comparator page: its lists, showing a comparator by its mode,
 // its live values and its picture.
 #include "dialogs/element/pages/CAnalogCompPageDlg.h"
+#include "dialogs/element/PageLists.h"
 #include "dialogs/element/PagePicture.h"
 #include "dialogs/element/LoadedText.h"
 
@@ -51,18 +52,6 @@ CString HundredthsText(int value)
     return text;
 }
 
-void FillDigits(CComboBox* list, int count)
-{
-    if (!list)
-        return;
-    list->ResetContent();
-    for (int value = 0; value < count; ++value) {
-        CString text;
-        text.Format("%d", value);
-        list->AddString(text);
-    }
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CAnalogCompPageDlg, CElementPageDlg)
@@ -98,23 +87,13 @@ void CAnalogCompPageDlg::FillLists()
 {
     const bool compact = IsCompact();
     const int comparators = compact ? kCompactComparators : kComparators;
-    CString range;
-    range.Format("(01-%.2X)", comparators);
-    SetDlgItemText(IDC_ELEMENT_RANGE, range);
-    if (CComboBox* list = NumberList()) {
-        list->ResetContent();
-        for (int number = 1; number <= comparators; ++number) {
-            CString text;
-            text.Format("%.2X", number);
-            list->AddString(text);
-        }
-    }
+    FillElementNumbers(comparators);
     const int modes = compact ? kCompactModes : kModes;
-    FillDigits(dynamic_cast<CComboBox*>(GetDlgItem(IDC_PAGE_MODE)), modes);
+    FillNumbers(dynamic_cast<CComboBox*>(GetDlgItem(IDC_PAGE_MODE)), 0, modes, "%d");
     CString modeRange;
     modeRange.Format("(0-%d)", modes - 1);
     SetDlgItemText(IDC_PAGE_MODE_RANGE, modeRange);
-    FillDigits(dynamic_cast<CComboBox*>(GetDlgItem(IDC_COMPARE_OPTION)), kOptions);
+    FillNumbers(dynamic_cast<CComboBox*>(GetDlgItem(IDC_COMPARE_OPTION)), 0, kOptions, "%d");
 }
 
 void CAnalogCompPageDlg::DoDataExchange(CDataExchange* pDX)

@@ -38,7 +38,6 @@ public:
 
 private:
     BYTE* RecordOf(int index);
-    void FillNumberList();
     void ShowMode(int mode);
     void ShowWindowFields(BYTE* record, int index);
     void ShowCountingFields(BYTE* record, int mode);

@@ -44,9 +44,7 @@ int CMarkerPageDlg::NumberCount() const
 BOOL CMarkerPageDlg::OnInitDialog()
 {
     const BOOL result = CCoilPageDlg::OnInitDialog();
-    CString range;
-    range.Format("(01-%.2X)", NumberCount());
-    SetDlgItemText(IDC_ELEMENT_RANGE, range);
+    ShowNumberRange(NumberCount());
     return result;
 }
 

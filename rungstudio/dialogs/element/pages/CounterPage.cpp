@@ -1,6 +1,7 @@
 // The counter page: its lists, loading a counter by mode and switching
 // modes.
 #include "dialogs/element/pages/CCounterPageDlg.h"
+#include "dialogs/element/PageLists.h"
 #include "dialogs/element/LoadedText.h"
 
 #include "grid/CounterRecord.h"
@@ -62,35 +63,14 @@ CCounterPageDlg::CCounterPageDlg()
 BOOL CCounterPageDlg::OnInitDialog()
 {
     const BOOL result = CElementPageDlg::OnInitDialog();
-    FillNumberList();
-    if (CComboBox* modes = dynamic_cast<CComboBox*>(GetDlgItem(IDC_COUNTER_MODE))) {
-        modes->ResetContent();
-        for (int mode = 0; mode < kModes; ++mode)
-            modes->AddString(CString(char('0' + mode)));
-    }
+    FillElementNumbers(IsCompact() ? kCompactCounters : kCounters);
+    FillNumbers(dynamic_cast<CComboBox*>(GetDlgItem(IDC_COUNTER_MODE)), 0, kModes, "%d");
     for (CUnsignedOperandField* field : {&m_fieldGate, &m_fieldPreset, &m_fieldOff})
         field->Init();
     m_fieldDirection.FillList();
     m_fieldReset.FillList();
     m_rcPicture = PictureRect();
     return result;
-}
-
-void CCounterPageDlg::FillNumberList()
-{
-    const int counters = IsCompact() ? kCompactCounters : kCounters;
-    CString range;
-    range.Format("(01-%.2X)", counters);
-    SetDlgItemText(IDC_ELEMENT_RANGE, range);
-    CComboBox* list = NumberList();
-    if (!list)
-        return;
-    list->ResetContent();
-    for (int number = 1; number <= counters; ++number) {
-        CString text;
-        text.Format("%.2X", number);
-        list->AddString(text);
-    }
 }
 
 void CCounterPageDlg::DoDataExchange(CDataExchange* pDX)

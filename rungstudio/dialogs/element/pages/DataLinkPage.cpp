@@ -1,4 +1,5 @@
 #include "dialogs/element/pages/CDataLinkPageDlg.h"
+#include "dialogs/element/PageLists.h"
 #include "dialogs/element/LoadedText.h"
 
 #include "document/CQM5LADDERDoc.h"
@@ -19,13 +20,6 @@ const int kElementCount = 8;
 const int kDirectionCount = 2;
 const int kFullFamilies = 6;
 const int kCompactFamilies = 5;    // no N
-
-CString Number(const char* format, int value)
-{
-    CString text;
-    text.Format(format, value);
-    return text;
-}
 
 CString WordRange(int block, int count)
 {
@@ -59,14 +53,8 @@ CDataLinkPageDlg::CDataLinkPageDlg() : CElementPageDlg(IDD, kKindDataLink, kLink
 BOOL CDataLinkPageDlg::OnInitDialog()
 {
     CElementPageDlg::OnInitDialog();
-    CComboBox& numbers = *NumberList();
-    numbers.ResetContent();
-    for (int number = 1; number <= kElementCount; ++number)
-        numbers.AddString(Number("%.2X", number));
-    CComboBox& directions = List(IDC_PAGE_MODE);
-    directions.ResetContent();
-    for (int direction = 1; direction <= kDirectionCount; ++direction)
-        directions.AddString(Number("%d", direction));
+    FillNumbers(NumberList(), 1, kElementCount, "%.2X");
+    FillNumbers(&List(IDC_PAGE_MODE), 1, kDirectionCount, "%d");
     return TRUE;
 }
 
@@ -158,7 +146,7 @@ void CDataLinkPageDlg::FillOperandLists(int familyListId, int count)
     }
     const int last = LinkFamilyLast(family, IsCompact());
     for (int n = 1; n <= std::min(kLinkMaxCount, last - start + 1); ++n)
-        counts.AddString(Number("%d", n));
+        counts.AddString(FormattedNumber("%d", n));
     counts.SetCurSel(count - 1);
     for (int n = 1; n <= last - count + 1; ++n) {
         CString text;

@@ -1,4 +1,5 @@
 #include "dialogs/element/pages/CHmiPageDlg.h"
+#include "dialogs/element/PageLists.h"
 #include "dialogs/element/CCoilParamDlg.h"
 #include "dialogs/hmi/CLadderHmiTextDlg.h"
 #include "dialogs/element/PagePicture.h"
@@ -21,13 +22,6 @@ const int kCompactScreens = 15;
 const int kModeCount = 2;
 const BYTE kDisplayMode1 = 0x10;
 
-CString Number(const char* format, int value)
-{
-    CString text;
-    text.Format(format, value);
-    return text;
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CHmiPageDlg, CElementPageDlg)
@@ -45,15 +39,8 @@ BOOL CHmiPageDlg::OnInitDialog()
     CElementPageDlg::OnInitDialog();
     m_rcPicture = PagePictureAtCorner(*this);
     const int screens = IsCompact() ? kCompactScreens : kFullScreens;
-    CComboBox& numbers = *NumberList();
-    numbers.ResetContent();
-    for (int number = 1; number <= screens; ++number)
-        numbers.AddString(Number("%.2X", number));
-    SetDlgItemText(IDC_ELEMENT_RANGE, IsCompact() ? "(01-0F)" : "(01-1F)");
-    CComboBox& modes = *dynamic_cast<CComboBox*>(GetDlgItem(IDC_PAGE_MODE));
-    modes.ResetContent();
-    for (int mode = 1; mode <= kModeCount; ++mode)
-        modes.AddString(Number("%d", mode));
+    FillElementNumbers(screens);
+    FillNumbers(dynamic_cast<CComboBox*>(GetDlgItem(IDC_PAGE_MODE)), 1, kModeCount, "%d");
     return TRUE;
 }
 

@@ -1,4 +1,5 @@
 #include "dialogs/element/pages/CModbusPageDlg.h"
+#include "dialogs/element/PageLists.h"
 
 #include "grid/ModbusRecord.h"
 #include "operands/OperandKinds.h"
@@ -77,20 +78,6 @@ CString CaptionText(const Caption& caption, const BYTE* record)
     return text;
 }
 
-CString Hex(const char* format, int value)
-{
-    CString text;
-    text.Format(format, value);
-    return text;
-}
-
-void FillHexNumbers(CComboBox& list, int count)
-{
-    list.ResetContent();
-    for (int number = 1; number <= count; ++number)
-        list.AddString(Hex("%.2X", number));
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CModbusPageDlg, CElementPageDlg)
@@ -121,13 +108,10 @@ BOOL CModbusPageDlg::OnInitDialog()
 {
     const Showing showing(*this);
     CElementPageDlg::OnInitDialog();
-    FillHexNumbers(*NumberList(), kElementCount);
-    CComboBox& functions = List(IDC_PAGE_MODE);
-    functions.ResetContent();
-    for (int function = 1; function <= kFunctionCount; ++function)
-        functions.AddString(Hex("%d", function));
-    FillHexNumbers(List(IDC_MU_STATION), kStationCount);
-    FillHexNumbers(List(IDC_MU_REGISTER), kRegisterCount);
+    FillNumbers(NumberList(), 1, kElementCount, "%.2X");
+    FillNumbers(&List(IDC_PAGE_MODE), 1, kFunctionCount, "%d");
+    FillNumbers(&List(IDC_MU_STATION), 1, kStationCount, "%.2X");
+    FillNumbers(&List(IDC_MU_REGISTER), 1, kRegisterCount, "%.2X");
     m_editValue.m_rule.SetMask("####");
     m_editAddress.m_rule.SetMask("##");
     SetEditText(IDC_MU_VALUE, "0000");
@@ -160,13 +144,13 @@ void CModbusPageDlg::LoadElement(int index)
     m_nSource = IsModbusRegisterData(record) ? 1 : 0;
     GetDlgItem(IDC_MU_VALUE)->EnableWindow(m_nSource == 0);
     GetDlgItem(IDC_MU_REGISTER)->EnableWindow(m_nSource == 1);
-    CString value = Hex("%.4X", ModbusConstant(record));
+    CString value = FormattedNumber("%.4X", ModbusConstant(record));
     if (m_nSource == 1) {
         value = "0000";
         List(IDC_MU_REGISTER).SetCurSel(record[kModbusRegisterByte] - 1);
     }
     ShowCaptions(record);
-    CString address = Hex("%.2X", ModbusAddress(record));
+    CString address = FormattedNumber("%.2X", ModbusAddress(record));
     List(IDC_MU_STATION).SetCurSel(record[kModbusStationByte] - 1);
     if (IsEdition(kEditionWithoutCaptions)) {
         SetDlgItemText(IDC_MU_DATA_CAPTION, " ");
@@ -200,8 +184,8 @@ void CModbusPageDlg::ShowLiveValues(CString& value, CString& address)
     DisableWhileRunning({IDC_ELEMENT_NUMBER, IDC_PAGE_MODE, IDC_MU_ADDRESS, IDC_MU_VALUE, IDC_MU_REGISTER,
                          IDC_MU_STATION, IDC_MU_CONSTANT_RADIO, IDC_MU_REGISTER_RADIO});
     const SModbusState& live = m_pView->m_ModbusState[m_nIndex];
-    value = Hex("%.4X", live.nValue1);
-    address = Hex("%.4X", live.nAddressValue);
+    value = FormattedNumber("%.4X", live.nValue1);
+    address = FormattedNumber("%.4X", live.nAddressValue);
 }
 
 void CModbusPageDlg::SetEditText(int id, const CString& text)
@@ -270,7 +254,7 @@ void CModbusPageDlg::OnChangeValue()
     const int value = HexTextValue(GetDlgItem(IDC_MU_VALUE)->GetWindowText());
     BYTE* record = Record();
     if (value < 0 || value > kModbusLargestConstant)
-        SetEditText(IDC_MU_VALUE, Hex("%.4X", ModbusConstant(record)));
+        SetEditText(IDC_MU_VALUE, FormattedNumber("%.4X", ModbusConstant(record)));
     else
         SetModbusConstant(record, value);
 }
@@ -282,7 +266,7 @@ void CModbusPageDlg::OnChangeAddress()
     const int address = HexTextValue(GetDlgItem(IDC_MU_ADDRESS)->GetWindowText());
     BYTE* record = Record();
     if (address < 0 || address > kModbusLargestAddress)
-        SetEditText(IDC_MU_ADDRESS, Hex("%.2X", ModbusAddress(record)));
+        SetEditText(IDC_MU_ADDRESS, FormattedNumber("%.2X", ModbusAddress(record)));
     else
         SetModbusAddress(record, address);
 }

@@ -1,6 +1,7 @@
 // The PWM page: its lists by relay series, how it shows an element in
 // either mode, and the mode and channel choices.
 #include "dialogs/element/pages/CPwmPageDlg.h"
+#include "dialogs/element/PageLists.h"
 #include "dialogs/element/LoadedText.h"
 
 #include "grid/PwmRecord.h"
@@ -25,18 +26,6 @@ const int kSelectControls[] = {IDC_PWM_SELECT4,       IDC_PWM_SELECT4_NUMBER, ID
 CComboBox* ListOf(CWnd& page, int id)
 {
     return dynamic_cast<CComboBox*>(page.GetDlgItem(id));
-}
-
-void Fill(CComboBox* list, int first, int count, const char* format)
-{
-    if (!list)
-        return;
-    list->ResetContent();
-    for (int i = first; i < first + count; ++i) {
-        CString text;
-        text.Format(format, i);
-        list->AddString(text);
-    }
 }
 
 // The milliseconds into the running cycle, as the relay counts them.
@@ -94,9 +83,9 @@ BOOL CPwmPageDlg::OnInitDialog()
 void CPwmPageDlg::FillLists()
 {
     const bool compact = IsCompact();
-    Fill(NumberList(), 1, LastNumber(), "%.2X");
-    Fill(ListOf(*this, IDC_PWM_NAME_LIST), 1, LastNumber(), "P%.2X");
-    Fill(ListOf(*this, IDC_PWM_CHANNEL), 1, kPwmChannels, "%d");
+    FillNumbers(NumberList(), 1, LastNumber(), "%.2X");
+    FillNumbers(ListOf(*this, IDC_PWM_NAME_LIST), 1, LastNumber(), "P%.2X");
+    FillNumbers(ListOf(*this, IDC_PWM_CHANNEL), 1, kPwmChannels, "%d");
     SetDlgItemText(IDC_ELEMENT_RANGE, compact ? "(01)" : "(01-02)");
     SetDlgItemText(IDC_PWM_CHANNEL_RANGE, compact ? "(1)" : "(1-8)");
     for (CAnalogPickCombo* list : {&m_fieldFirst.m_listKind, &m_fieldSecond.m_listKind}) {
@@ -150,7 +139,7 @@ void CPwmPageDlg::ShowModeList(BYTE* record, int index)
     const bool bothModes = index == 0 && !IsCompact();
     if (!bothModes && !IsCompact())
         SetPwmModeNibble(record, kPwmModulationMode);
-    Fill(modes, 1, bothModes ? kPwmPulseMode : kPwmModulationMode, "%d");
+    FillNumbers(modes, 1, bothModes ? kPwmPulseMode : kPwmModulationMode, "%d");
     if (modes)
         modes->SetCurSel(bothModes ? PwmMode(record) - 1 : 0);
 }

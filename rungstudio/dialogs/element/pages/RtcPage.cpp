@@ -1,6 +1,7 @@
 // The real-time clock page: showing an element by its mode, its handlers
 // and the check of OK.
 #include "dialogs/element/pages/CRtcPageDlg.h"
+#include "dialogs/element/PageLists.h"
 #include "dialogs/element/PagePicture.h"
 #include "dialogs/element/LoadedText.h"
 
@@ -94,16 +95,6 @@ bool IsWindowMode(int mode)
     return mode == 1 || mode == 2;
 }
 
-void Fill(CComboBox& list, int first, int count, const char* format)
-{
-    list.ResetContent();
-    for (int i = first; i < first + count; ++i) {
-        CString text;
-        text.Format(format, i);
-        list.AddString(text);
-    }
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CRtcPageDlg, CElementPageDlg)
@@ -145,11 +136,8 @@ BOOL CRtcPageDlg::OnInitDialog()
 void CRtcPageDlg::FillLists()
 {
     const int count = IsCompact() ? kCompactCount : kFullCount;
-    Fill(*NumberList(), 1, count, "%.2X");
-    CString range;
-    range.Format("(01-%.2X)", count);
-    SetDlgItemText(IDC_ELEMENT_RANGE, range);
-    Fill(*dynamic_cast<CComboBox*>(GetDlgItem(IDC_PAGE_MODE)), 0, kModeCount, "%d");
+    FillElementNumbers(count);
+    FillNumbers(dynamic_cast<CComboBox*>(GetDlgItem(IDC_PAGE_MODE)), 0, kModeCount, "%d");
     for (int id : {IDC_RTC_FIRST_DAY, IDC_RTC_LAST_DAY}) {
         CComboBox& days = *dynamic_cast<CComboBox*>(GetDlgItem(id));
         days.ResetContent();

@@ -1,6 +1,7 @@
 // The multiplexer and analog ramp pages: their lists, the setting, the
 // selectors and the values in effect.
 #include "dialogs/element/pages/CSelectorPageDlg.h"
+#include "dialogs/element/PageLists.h"
 #include "dialogs/element/LoadedText.h"
 
 #include "document/LadderGlobals.h"
@@ -20,18 +21,6 @@ const int kSettingByte = 1;
 CComboBox* ListOf(CWnd& page, int id)
 {
     return dynamic_cast<CComboBox*>(page.GetDlgItem(id));
-}
-
-void FillNumbers(CComboBox* list, int first, int count, const char* format)
-{
-    if (!list)
-        return;
-    list->ResetContent();
-    for (int number = first; number < first + count; ++number) {
-        CString text;
-        text.Format(format, number);
-        list->AddString(text);
-    }
 }
 
 } // namespace

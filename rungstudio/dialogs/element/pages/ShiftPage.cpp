@@ -1,4 +1,5 @@
 #include "dialogs/element/pages/CShiftPageDlg.h"
+#include "dialogs/element/PageLists.h"
 #include "dialogs/element/fields/TwoDigitEntry.h"
 
 #include "grid/ShiftRecord.h"
@@ -17,13 +18,6 @@ const int kShiftBlockBytes = 20;
 const int kRecordOffset = 1;
 const int kRecordSize = 10;
 const int kFamilyCount = 4;
-
-CString HexNumber(int number)
-{
-    CString text;
-    text.Format("%.2X", number);
-    return text;
-}
 
 CComboBox& List(CWnd& page, int id)
 {

@@ -1,6 +1,7 @@
 // The timer page: its lists by relay series and how it shows a timer (and
 // its partner in a pair) from the working block.
 #include "dialogs/element/pages/CTimerPageDlg.h"
+#include "dialogs/element/PageLists.h"
 #include "dialogs/element/PagePicture.h"
 #include "dialogs/element/LoadedText.h"
 
@@ -25,13 +26,6 @@ const int kTimerEditingControls[] = {IDC_TIMER_SINGLE, IDC_TIMER_PAIR, IDC_TIMER
 const int kTimeBaseCount = 4;
 const int kPairKind = 3;
 
-CString HexNumber(int number)
-{
-    CString text;
-    text.Format("%.2X", number);
-    return text;
-}
-
 // The modes with a reset contact.
 bool HasResetContact(int mode)
 {
@@ -43,18 +37,6 @@ CString UnitOfTimeBaseItem(const CString& item, int position)
 {
     const int digits = position == 0 ? 4 : position == 1 ? 3 : 1;
     return item.GetLength() > digits ? item.Mid(digits) : CString();
-}
-
-void Fill(CComboBox* list, int first, int count, const char* format)
-{
-    if (!list)
-        return;
-    list->ResetContent();
-    for (int i = first; i < first + count; ++i) {
-        CString text;
-        text.Format(format, i);
-        list->AddString(text);
-    }
 }
 
 } // namespace
@@ -107,8 +89,7 @@ BOOL CTimerPageDlg::OnInitDialog()
 void CTimerPageDlg::FillListsBySeries()
 {
     const bool compact = IsCompact();
-    Fill(NumberList(), 1, LastNumber(), "%.2X");
-    SetDlgItemText(IDC_ELEMENT_RANGE, "(01-" + HexNumber(LastNumber()) + ")");
+    FillElementNumbers(LastNumber());
     const int sources = compact ? 5 : 13;
     for (CAnalogPickCombo* list : {&m_cbPresetSource, &m_cbPairPresetSource}) {
         list->ResetContent();
@@ -151,7 +132,7 @@ void CTimerPageDlg::LoadElement(int index)
     BYTE* partner = m_nTimerMode == kTimerPairMode ? Record(1) : nullptr;
     if (!partner) {
         ShowPairControls(FALSE);
-        Fill(&modes, 0, kTimerPairMode, "%X");
+        FillNumbers(&modes, 0, kTimerPairMode, "%X");
         modes.SetCurSel(m_nTimerMode);
     }
     const CString preset = LoadPreset(kFirst, m_strPresetOperand);
