@@ -313,6 +313,44 @@ TEST_F(ProgramOk, OkOnAFunctionBlocksParameterLineOpensItsPageAtTheFirstField)
     }
 }
 
+struct ElementEntryCase {
+    int type;
+    const char* name;
+    int cursor;         // the first field of its parameter page
+    CellText page;      // what its parameter page shows
+};
+
+// The name of an HMI, PWM, shift or data-link block opens its parameter
+// page; the name of an input, output or marker opens nothing.
+TEST_F(ProgramOk, OkOnAnElementsNameOpensItsParameterPageAtTheFirstField)
+{
+    const ElementEntryCase rows[] = {
+        {BlockType::Hmi, "H01", 22, {0, "HMI"}},
+        {BlockType::Pwm, "P01", 39, {0, "PWM"}},
+        {BlockType::Shift, "S01", 38, {0, "Shift"}},
+        {BlockType::DataLink, "L01", 22, {4, "Link"}},
+    };
+    for (const ElementEntryCase& row : rows) {
+        CItemBase& block = AddWithPins(row.type, row.name, 1, 1);
+        for (int cell : {38, 40}) {
+            SCOPED_TRACE(testing::Message() << row.name << " at " << cell);
+            m_view->m_bParamFromProgram = 0;
+            ShowProgram(block, 0);
+            OkAt(cell);
+            EXPECT_EQ(Panel().MenuState(), 2);
+            EXPECT_TRUE(m_view->m_bParamFromProgram);
+            EXPECT_EQ(Panel().LcdCursor(), row.cursor);
+            EXPECT_EQ(Shown(row.page.first, int(std::strlen(row.page.text))), row.page.text);
+        }
+    }
+    CItemBase& input = AddWithPins(BlockType::Input, "I01", 1, 0);
+    m_view->m_bParamFromProgram = 0;
+    ShowProgram(input, 0);
+    OkAt(38);
+    EXPECT_EQ(Panel().MenuState(), 1);
+    EXPECT_FALSE(m_view->m_bParamFromProgram);
+}
+
 TEST_F(ProgramOk, RegisterAndMultiplexerPagesOpenOnTheFirstFieldBesideTheMiddle)
 {
     for (int type : {BlockType::DataRegister, BlockType::Multiplexer}) {
