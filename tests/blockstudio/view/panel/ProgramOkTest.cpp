@@ -64,6 +64,20 @@ protected:
         return index < 0 ? CString("(no pin)") : pins.m_pins[size_t(index)].m_strSource;
     }
     CString SourceOf(const char* owner, const char* label) { return SourceIn(m_view->m_Pins, owner, label); }
+    // A wire runs from the source's output "0" into the owner's input.
+    bool Wired(const char* source, const char* owner, const char* label)
+    {
+        const CPinList& pins = m_view->m_Pins;
+        const int input = FirstPinIndexOf(pins, owner, label, 0);
+        const int output = FirstPinIndexOf(pins, source, "0", 1);
+        if (input < 0 || output < 0)
+            return false;
+        for (const CWire& wire : m_view->m_Wires.m_wires)
+            if (wire.m_nTargetPin == pins.m_pins[size_t(input)].m_nNumber
+                && wire.m_nSourcePin == pins.m_pins[size_t(output)].m_nNumber && wire.m_strSource == source)
+                return true;
+        return false;
+    }
     // The relay picture as the user sees it, kept for a person to judge.
     void SavePanelPicture(const char* name)
     {
@@ -397,6 +411,10 @@ TEST_F(ProgramOk, LeavingKeyPadAfterAnInsertTakesOneUndoStepThatGivesTheDiagramB
     m_view->OnFbdView();
     EXPECT_EQ(m_view->m_nItemUndoPos, position + 1);
     EXPECT_TRUE(m_view->GetDocument()->IsModified());
+    // The diagram draws the new block's connections.
+    EXPECT_TRUE(Wired("I01", "B001", "1"));
+    EXPECT_TRUE(Wired("B001", "Q01", "1"));
+    EXPECT_FALSE(Wired("I01", "Q01", "1"));
     m_view->OnEditUndo();
     EXPECT_EQ(m_view->m_Items.FindByName("B001"), nullptr);
     EXPECT_EQ(SourceOf("Q01", "1"), "I01");
