@@ -11,7 +11,6 @@
 #include "blocks/function/CTimer.h"
 #include "document/CTamblePCDoc.h"
 #include "fbd_app_ids.h"
-#include "hmi/LcdGlyphCodes.h"
 #include "hmi/LcdGlyphConversions.h"
 #include "link/CLinkPort.h"
 #include "relay/CTestRelay.h"
