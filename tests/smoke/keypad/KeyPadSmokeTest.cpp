@@ -1,10 +1,14 @@
-// BlockStudio under a private X server: a new program of a small relay and
-// one of a large relay, each shown in Key Pad mode from the toolbar, then
-// simulated; the editing and running front panels pictured for a person
-// to judge (the whole picture, the LCD window under its cells, the cursor,
-// the terminals in place).
+// BlockStudio under a private X server. First a user's main road on the
+// emulated relay linked to the test relay (see KeyPadWalk.h); then the new
+// program as a small relay and as a large relay, each shown in Key Pad mode
+// from the toolbar, then simulated; the editing and running front panels
+// pictured for a person to judge (the whole picture, the LCD window under
+// its cells, the cursor, the terminals in place).
+#include "KeyPadWalk.h"
+
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/NewProgramDriver.h"
+#include "smoke/support/RelayOnListedPort.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -37,6 +41,20 @@ Observed& Seen()
     return observed;
 }
 
+// The relay the walk links to, set up by the test.
+CRelayOnListedPort*& ListedRelay()
+{
+    static CRelayOnListedPort* relay = nullptr;
+    return relay;
+}
+
+// What the walk saw, kept once the program has ended.
+KeyPadWalkSeen& WalkSeen()
+{
+    static KeyPadWalkSeen seen;
+    return seen;
+}
+
 void ClickButton(CToolBar& bar, UINT command)
 {
     Seen().clicked = Seen().clicked && ClickToolBarButton(bar, command);
@@ -57,15 +75,29 @@ void WriteLcdLine(CTamblePCView& view)
     view.m_Panel.BlinkPhase() = 1;
 }
 
-// One new program shown in Key Pad mode from the toolbar: first as a small
-// relay, editing and simulated, then as a large relay, editing and
-// simulated.
+// One new program: the walk first, then shown in Key Pad mode from the
+// toolbar, as a small relay, editing and simulated, then as a large relay,
+// editing and simulated.
 class CSmokeDriver : public CNewProgramDriver {
 public:
-    CSmokeDriver() : CNewProgramDriver("key pad smoke test") {}
+    CSmokeDriver()
+        : CNewProgramDriver("key pad smoke test"), m_walk(ListedRelay()->Relay(), ListedRelay()->Port())
+    {
+    }
+    ~CSmokeDriver() override { WalkSeen() = m_walk.Seen(); }
 
 protected:
     BOOL RunProgramStep(int step, CMainFrame& main, CTamblePCView* view) override
+    {
+        if (m_walkSteps < 0) {
+            if (m_walk.RunStage(main, *view))
+                return TRUE;
+            m_walkSteps = step - 1;
+        }
+        return RunPictureStep(step - m_walkSteps, main, view);
+    }
+
+    BOOL RunPictureStep(int step, CMainFrame& main, CTamblePCView* view)
     {
         const char* relay = step <= 5 ? "blockstudio-keypad-small" : "blockstudio-keypad-large";
         switch (step) {
@@ -112,13 +144,34 @@ protected:
         if (view && view->m_bSimulating)
             view->OnSimulator();
     }
+
+private:
+    CKeyPadWalk m_walk;
+    int m_walkSteps = -1;   // the steps the walk took, once it has ended
 };
 
 }  // namespace
 
-using KeyPadSmokeTest = XvfbSmokeTest;
+class KeyPadSmokeTest : public XvfbSmokeTest {
+protected:
+    void SetUp() override
+    {
+        XvfbSmokeTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(m_relay.Start());
+        ListedRelay() = &m_relay;
+    }
+    void TearDown() override
+    {
+        m_relay.Stop();
+        XvfbSmokeTest::TearDown();
+    }
 
-TEST_F(KeyPadSmokeTest, PanelsOfASmallAndALargeRelayEditingAndRunning)
+    CRelayOnListedPort m_relay;
+};
+
+TEST_F(KeyPadSmokeTest, TheMainRoadOnTheRelayThenPanelsOfASmallAndALargeRelay)
 {
     ExpectCleanDrivenRun<CSmokeDriver>("blockstudio-keypad");
     const Observed& seen = Seen();
@@ -126,4 +179,37 @@ TEST_F(KeyPadSmokeTest, PanelsOfASmallAndALargeRelayEditingAndRunning)
     EXPECT_EQ(seen.keyPadShown, 2);
     EXPECT_EQ(seen.runningShown, 2);
     EXPECT_EQ(seen.pictures.size(), 4u);
+
+    const KeyPadWalkSeen& walk = WalkSeen();
+    ASSERT_TRUE(walk.input) << "input cannot be simulated on this display";
+    EXPECT_EQ(walk.stuck, std::vector<std::string>{}) << "keys whose click showed no effect";
+    EXPECT_EQ(walk.listedPort, m_relay.Port());
+    ASSERT_TRUE(walk.linked);
+    ASSERT_EQ(walk.statusPages.size(), 2u);
+    EXPECT_NE(walk.statusPages[0], 0) << "Up shows the next status page";
+    EXPECT_EQ(walk.statusPages[1], 0) << "Down the first again";
+    EXPECT_TRUE(walk.mainMenu);
+    EXPECT_TRUE(walk.clockEditing);
+    // Weekday, then hour and minute a step up from the relay's 10:20.
+    ASSERT_GE(walk.clockFrame.size(), 16u);
+    EXPECT_EQ(walk.clockFrame.substr(5, 6), "BWR010");
+    EXPECT_EQ(walk.clockFrame.substr(12, 4), "1121") << walk.clockFrame;
+    EXPECT_EQ(walk.passwordSet, 1);
+    // The line's first cell is under the menu's blinking cursor.
+    EXPECT_EQ(walk.noticeLine.substr(1, 7), "ASSWORD") << walk.noticeLine;
+    EXPECT_EQ(walk.noticeMark, 498);
+    EXPECT_EQ(walk.passwordAfterRemoval, 0);
+    EXPECT_TRUE(walk.timerPage);
+    EXPECT_NE(walk.presetAfter, walk.presetBefore);
+    EXPECT_TRUE(walk.statusAfterParameters);
+    EXPECT_EQ(walk.sourceKind, "Nr");
+    EXPECT_EQ(walk.inserted, "B002");
+    EXPECT_TRUE(walk.keyPadLeft);
+    EXPECT_EQ(walk.q01Source, "B002");
+    EXPECT_EQ(walk.insertedSource, "B001");
+    EXPECT_FLOAT_EQ(walk.presetInDiagram, walk.presetAfter);
+    EXPECT_TRUE(walk.insertedGone);
+    EXPECT_EQ(walk.q01SourceAfterUndo, "B001");
+    EXPECT_FLOAT_EQ(walk.presetAfterUndo, walk.presetPlaced);
+    EXPECT_GE(walk.pictures.size(), 18u);
 }

@@ -232,7 +232,9 @@ void ApplyClock(PanelParamEdit& edit, CRTC& rtc)
     using namespace ClockCells;
     const PanelFieldCells& cells = edit.Cells();
     const int line = edit.Line();
-    const bool onLine = Within(edit.Cursor(), 37, 47);
+    // All of line 2 is the on time: a date's year starts at cell 36, where
+    // the cursor also stops.
+    const bool onLine = line == 2;
     if (rtc.m_nMode == 3) {
         rtc.m_nOnWeekday = Weekday(cells, kSecWeekdayEnd);
         rtc.m_nOnHour = TwoDigits(cells, kSecHour + 1);

@@ -26,10 +26,30 @@ int FirstItemIndexNamed(const CItemList& items, const CString& name)
     return -1;
 }
 
-void SetSource(CPin& pin, const CString& source)
+// The diagram's output pin a block feeds others from: its output "0", else
+// its first output; -1 when the diagram has none of it (yet).
+int SourceOutputPin(const CPinList& pins, const CString& source)
+{
+    int first = -1;
+    for (int i = 0; i < WalkCount(pins); ++i) {
+        const CPin& pin = pins.m_pins[i];
+        if (pin.m_strOwner != source || pin.m_nDirection != 1)
+            continue;
+        if (pin.m_strLabel == "0")
+            return pin.m_nNumber;
+        if (first < 0)
+            first = pin.m_nNumber;
+    }
+    return first;
+}
+
+// The input names its source and the source's output pin, so that the
+// link repair draws the wire; the old source's pin number must not stay.
+void SetSource(CPin& pin, const CString& source, const CPinList& diagramPins)
 {
     pin.m_strSource = source;
     pin.m_bConnected = source.IsEmpty() ? 0 : 1;
+    pin.m_nSourcePin = source.IsEmpty() ? -1 : SourceOutputPin(diagramPins, source);
 }
 
 CPin* FirstInputPin(CPinList& pins, const CString& owner, const CString& label)
@@ -82,7 +102,7 @@ void CTamblePCView::CommitPanelItem(CItemBase* block, int replace)
 void CTamblePCView::SettoItemlabel(CString owner, CString label, CString source)
 {
     if (CPin* pin = FirstInputPin(m_lstPanelPins, owner, label))
-        SetSource(*pin, source);
+        SetSource(*pin, source, m_Pins);
     if (!ItemExists(owner)) {
         CMessageDlg notice(this);
         notice.m_strText.LoadString(IDS_PANEL_OWNER_MISSING);
@@ -90,7 +110,7 @@ void CTamblePCView::SettoItemlabel(CString owner, CString label, CString source)
         return;
     }
     if (CPin* pin = FirstInputPin(m_Pins, owner, label))
-        SetSource(*pin, source);
+        SetSource(*pin, source, m_Pins);
 }
 
 int CTamblePCView::ItemExists(CString name)

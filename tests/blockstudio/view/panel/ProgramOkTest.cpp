@@ -64,6 +64,20 @@ protected:
         return index < 0 ? CString("(no pin)") : pins.m_pins[size_t(index)].m_strSource;
     }
     CString SourceOf(const char* owner, const char* label) { return SourceIn(m_view->m_Pins, owner, label); }
+    // A wire runs from the source's output "0" into the owner's input.
+    bool Wired(const char* source, const char* owner, const char* label)
+    {
+        const CPinList& pins = m_view->m_Pins;
+        const int input = FirstPinIndexOf(pins, owner, label, 0);
+        const int output = FirstPinIndexOf(pins, source, "0", 1);
+        if (input < 0 || output < 0)
+            return false;
+        for (const CWire& wire : m_view->m_Wires.m_wires)
+            if (wire.m_nTargetPin == pins.m_pins[size_t(input)].m_nNumber
+                && wire.m_nSourcePin == pins.m_pins[size_t(output)].m_nNumber && wire.m_strSource == source)
+                return true;
+        return false;
+    }
     // The relay picture as the user sees it, kept for a person to judge.
     void SavePanelPicture(const char* name)
     {
@@ -313,6 +327,44 @@ TEST_F(ProgramOk, OkOnAFunctionBlocksParameterLineOpensItsPageAtTheFirstField)
     }
 }
 
+struct ElementEntryCase {
+    int type;
+    const char* name;
+    int cursor;         // the first field of its parameter page
+    CellText page;      // what its parameter page shows
+};
+
+// The name of an HMI, PWM, shift or data-link block opens its parameter
+// page; the name of an input, output or marker opens nothing.
+TEST_F(ProgramOk, OkOnAnElementsNameOpensItsParameterPageAtTheFirstField)
+{
+    const ElementEntryCase rows[] = {
+        {BlockType::Hmi, "H01", 22, {0, "HMI"}},
+        {BlockType::Pwm, "P01", 39, {0, "PWM"}},
+        {BlockType::Shift, "S01", 38, {0, "Shift"}},
+        {BlockType::DataLink, "L01", 22, {4, "Link"}},
+    };
+    for (const ElementEntryCase& row : rows) {
+        CItemBase& block = AddWithPins(row.type, row.name, 1, 1);
+        for (int cell : {38, 40}) {
+            SCOPED_TRACE(testing::Message() << row.name << " at " << cell);
+            m_view->m_bParamFromProgram = 0;
+            ShowProgram(block, 0);
+            OkAt(cell);
+            EXPECT_EQ(Panel().MenuState(), 2);
+            EXPECT_TRUE(m_view->m_bParamFromProgram);
+            EXPECT_EQ(Panel().LcdCursor(), row.cursor);
+            EXPECT_EQ(Shown(row.page.first, int(std::strlen(row.page.text))), row.page.text);
+        }
+    }
+    CItemBase& input = AddWithPins(BlockType::Input, "I01", 1, 0);
+    m_view->m_bParamFromProgram = 0;
+    ShowProgram(input, 0);
+    OkAt(38);
+    EXPECT_EQ(Panel().MenuState(), 1);
+    EXPECT_FALSE(m_view->m_bParamFromProgram);
+}
+
 TEST_F(ProgramOk, RegisterAndMultiplexerPagesOpenOnTheFirstFieldBesideTheMiddle)
 {
     for (int type : {BlockType::DataRegister, BlockType::Multiplexer}) {
@@ -359,6 +411,10 @@ TEST_F(ProgramOk, LeavingKeyPadAfterAnInsertTakesOneUndoStepThatGivesTheDiagramB
     m_view->OnFbdView();
     EXPECT_EQ(m_view->m_nItemUndoPos, position + 1);
     EXPECT_TRUE(m_view->GetDocument()->IsModified());
+    // The diagram draws the new block's connections.
+    EXPECT_TRUE(Wired("I01", "B001", "1"));
+    EXPECT_TRUE(Wired("B001", "Q01", "1"));
+    EXPECT_FALSE(Wired("I01", "Q01", "1"));
     m_view->OnEditUndo();
     EXPECT_EQ(m_view->m_Items.FindByName("B001"), nullptr);
     EXPECT_EQ(SourceOf("Q01", "1"), "I01");
