@@ -116,8 +116,8 @@ protected:
     {
         switch (step) {
         case 1:
-            Observed().newProgram = view != nullptr;
-            return view != nullptr;
+            Observed().newProgram = TRUE;
+            return TRUE;
         case 2:
             m_actor.Arm([](CContactOperandDlg& dialog) {
                 Observed().letterTyped = Shown(dialog);
