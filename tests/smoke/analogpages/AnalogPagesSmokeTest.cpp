@@ -7,8 +7,9 @@
 // a person to look at (picture 967 beside the values, nothing clipped).
 #include "smoke/support/DropDownKeys.h"
 #include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/ElementDialogDriver.h"
+#include "smoke/support/PickerBesideList.h"
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
@@ -25,9 +26,6 @@
 #include <vector>
 
 namespace {
-
-const UINT kOpenElementDialog = WM_USER + 200;
-const UINT kOpenMulDiv = WM_USER + 201;
 
 struct Observed {
     BOOL programOpen = FALSE;
@@ -51,94 +49,79 @@ Observed& Seen()
     return observed;
 }
 
-class CAnalogPagesDriver : public CSmokeStepDriver {
+class CAnalogPagesDriver : public CElementDialogDriver {
 public:
-    CAnalogPagesDriver() : CSmokeStepDriver("RungStudio analog element pages") {}
+    CAnalogPagesDriver() : CElementDialogDriver("RungStudio analog element pages") {}
 
 protected:
-    BOOL RunStep(int step) override
+    BOOL RunProgramStep(int step, CMainFrame&, CQM5LADDERView*) override
     {
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
         CAnalogCompPageDlg* page = m_pDialog ? &m_pDialog->m_pageG : nullptr;
         CMulDivPageDlg* mulDiv = m_pDialog ? &m_pDialog->m_pageMD : nullptr;
         switch (step) {
-        case 0:
-            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
-            return TRUE;
         case 1:
-            WxPressKey(VK_RETURN);    // the model offered
+            Seen().programOpen = TRUE;
+            // The stand-in for the grid's element editor: G01 of a new cell.
+            OpenElementDialog(kKindCompare, 1, &Seen().result);
             return TRUE;
         case 2:
-            Seen().programOpen = main->GetActiveLadderView() != nullptr;
-            if (!Seen().programOpen)
-                return Finish(*main);
-            PostMessage(kOpenElementDialog);
-            return TRUE;
-        case 3:
             if (!page || !page->m_hWnd)
-                return Finish(*main);
+                return FALSE;
             SaveScreen("compare-page-g01.png", Seen().pictures);
             return ClickArrow(page->GetDlgItem(IDC_COMPARE_AX_KIND));
-        case 4:
+        case 3:
             return PressDown(4);      // A to AQ
-        case 5:
+        case 4:
             Seen().axKindAfterList = Record(*page)[6];
             NotePicker(*page);
             SaveScreen("compare-page-picker.png", Seen().pictures);
             return ClickPicker(*page);
-        case 6:
+        case 5:
             Seen().pickerChoice = Picker(*page).m_nMode;
             return ClickArrow(Picker(*page).GetDlgItem(IDC_PICKER_CODES));
-        case 7:
+        case 6:
             return PressDown(2);      // D4 to D6
-        case 8:
+        case 7:
             if (!page)
-                return Finish(*main);
+                return FALSE;
             Seen().axKind = Record(*page)[6];
             Seen().axNumber = Record(*page)[4];
             page->GetDlgItem(IDC_COMPARE_AX_NUMBER)->GetWindowText(Seen().axNumberShown);
             SaveScreen("compare-page-d6.png", Seen().pictures);
             WxPressKey(VK_ESCAPE);
             return TRUE;
-        case 9:
+        case 8:
             if (m_pDialog)
                 WxPressKey(VK_ESCAPE);
             return TRUE;
-        case 10:
-            PostMessage(kOpenMulDiv);
+        case 9:
+            OpenElementDialog(kKindMulDiv, 1, &Seen().mulDivResult);
             return TRUE;
-        case 11:
+        case 10:
             if (!mulDiv || !mulDiv->m_hWnd)
-                return Finish(*main);
+                return FALSE;
             SaveScreen("muldiv-page-md01.png", Seen().pictures);
             return ClickArrow(mulDiv->GetDlgItem(IDC_ARITH_KIND_2));
-        case 12:
+        case 11:
             return PressDown(7);      // the constant to DR
-        case 13:
+        case 12:
             if (!mulDiv)
-                return Finish(*main);
+                return FALSE;
             std::copy_n(&mulDiv->m_Block[5], 3, Seen().value2);
             mulDiv->GetDlgItem(IDC_ARITH_VALUE_2)->GetWindowText(Seen().value2Constant);
             SaveScreen("muldiv-page-dr.png", Seen().pictures);
             WxPressKey(VK_ESCAPE);
             return TRUE;
-        case 14:
+        case 13:
             if (m_pDialog)
                 WxPressKey(VK_ESCAPE);
             return TRUE;
         default:
-            return Finish(*main);
+            return FALSE;
         }
     }
 
 private:
-    BOOL Finish(CMainFrame& main)
-    {
-        DestroyWindow();
-        main.PostMessage(WM_CLOSE);
-        return FALSE;
-    }
-
     static BYTE* Record(CAnalogCompPageDlg& page) { return &page.m_Block[1]; }
     static CAnalogRegPickerDlg& Picker(CAnalogCompPageDlg& page) { return *page.m_fieldAx.m_listKind.m_pRegPicker; }
 
@@ -150,40 +133,13 @@ private:
         return radio && WxClickAt(radio, CPoint(6, 6));
     }
 
-    void NotePicker(CAnalogCompPageDlg& page)
+    static void NotePicker(CAnalogCompPageDlg& page)
     {
-        CAnalogRegPickerDlg& picker = Picker(page);
-        Seen().pickerShown = picker.m_hWnd && picker.m_bVisible && picker.IsWindowVisible();
-        if (!Seen().pickerShown)
-            return;
-        CRect list, beside;
-        page.GetDlgItem(IDC_COMPARE_AX_KIND)->GetWindowRect(&list);
-        picker.GetWindowRect(&beside);
-        Seen().pickerBesideList = beside.left > list.left && beside.top == list.top;
+        const PickerPlace place = PlaceOfPicker(Picker(page), *page.GetDlgItem(IDC_COMPARE_AX_KIND));
+        Seen().pickerShown = place.shown;
+        Seen().pickerBesideList = place.besideList;
     }
-
-    // The stand-in for the grid's element editor: G01 of a new cell.
-    LRESULT OnOpenElementDialog(WPARAM, LPARAM)
-    {
-        Seen().result = RunElementDialogOnNewCell(kKindCompare, 1, m_pDialog);
-        return 0;
-    }
-
-    LRESULT OnOpenMulDiv(WPARAM, LPARAM)
-    {
-        Seen().mulDivResult = RunElementDialogOnNewCell(kKindMulDiv, 1, m_pDialog);
-        return 0;
-    }
-
-    CCoilParamDlg* m_pDialog = nullptr;
-
-    DECLARE_MESSAGE_MAP()
 };
-
-BEGIN_MESSAGE_MAP(CAnalogPagesDriver, CSmokeStepDriver)
-    ON_MESSAGE(kOpenElementDialog, OnOpenElementDialog)
-    ON_MESSAGE(kOpenMulDiv, OnOpenMulDiv)
-END_MESSAGE_MAP()
 
 using AnalogPagesSmokeTest = XvfbSmokeTest;
 

@@ -2,10 +2,12 @@
 // element dialog and one on a contact the contact dialog, each closed by
 // Escape. Pictures of every stage land in the
 // test-picture folder for a person to look at.
+#include "smoke/support/CLaterAction.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderGridPoints.h"
+#include "smoke/support/NewLadderProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
@@ -22,12 +24,10 @@
 
 namespace {
 
-const UINT_PTR kAnswerTimer = 1;
 // Long enough for the question to come up.
 const UINT kAnswerMs = 1500;
 
-struct Observed {
-    BOOL input = TRUE;
+struct Observed : SmokeWalkNotes {
     BOOL newProgram = FALSE;
     std::vector<std::string> rows;   // the first rows' cells after each stage
     int lineQuestions = 0;   // the dialogs answered
@@ -35,7 +35,6 @@ struct Observed {
     BOOL elementFlagAfter = TRUE;
     CPoint cursorAfterClick{-1, -1};
     CPoint cursorAfterRight{-1, -1};
-    std::vector<std::string> pictures;
 };
 
 Observed& Seen()
@@ -44,100 +43,60 @@ Observed& Seen()
     return observed;
 }
 
-void Note(BOOL done)
-{
-    Seen().input = Seen().input && done;
-}
-
-// Answers the question a click brings up by a key, from inside the
-// question's modal loop.
-class CKeyAnswer : public CWnd {
+class CCellEditDriver : public CNewLadderProgramDriver {
 public:
-    void Arm(UINT key, const char* picture)
-    {
-        m_key = key;
-        m_picture = picture;
-        if (!m_hWnd)
-            CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
-        SetTimer(kAnswerTimer, kAnswerMs);
-    }
-    void OnTimer(UINT_PTR)
-    {
-        KillTimer(kAnswerTimer);
-        ++Seen().lineQuestions;
-        if (g_pCurrentView && g_pCurrentView->m_bElementDialogOpen)
-            Seen().elementDialogSeen = TRUE;
-        SaveScreen(m_picture, Seen().pictures);
-        Note(WxPressKey(m_key));
-    }
-
-private:
-    UINT m_key = 0;
-    const char* m_picture = nullptr;
-
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CKeyAnswer, CWnd)
-    ON_WM_TIMER()
-END_MESSAGE_MAP()
-
-class CCellEditDriver : public CSmokeStepDriver {
-public:
-    CCellEditDriver() : CSmokeStepDriver("RungStudio cell editors") {}
+    CCellEditDriver() : CNewLadderProgramDriver("RungStudio cell editors") {}
 
 protected:
-    BOOL RunStep(int step) override
+    BOOL RunProgramStep(int step, CMainFrame&, CQM5LADDERView* view) override
     {
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-        CQM5LADDERView* view = main->GetActiveLadderView();
         switch (step) {
-        case 0:
-            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
-            return TRUE;
         case 1:
-            WxPressKey(VK_RETURN);   // the Select Model dialog's first model
+            Seen().newProgram = TRUE;
             return TRUE;
         case 2:
-            Seen().newProgram = view != nullptr;
-            if (!view)
-                return FALSE;
-            return TRUE;
-        case 3:
             // A double click on the coil of row 0 opens the element dialog;
             // Escape closes it.
-            m_answer.Arm(VK_ESCAPE, "celledit-element-dialog.png");
-            Note(WxDoubleClickAt(view, GridPoint(view, 6, 0)));
+            AnswerLater(VK_ESCAPE, "celledit-element-dialog.png");
+            Seen().Note(WxDoubleClickAt(view, GridPoint(view, 6, 0)));
             WxProcessEventsFor(100);
             Seen().elementFlagAfter = view->m_bElementDialogOpen;
             Stage(view, "celledit-after-element.png");
             return TRUE;
-        case 4:
+        case 3:
             // A double click on a contact opens the contact dialog; Escape
             // closes it.
-            m_answer.Arm(VK_ESCAPE, "celledit-contact-dialog.png");
-            Note(WxDoubleClickAt(view, GridPoint(view, 2, 0)));
+            AnswerLater(VK_ESCAPE, "celledit-contact-dialog.png");
+            Seen().Note(WxDoubleClickAt(view, GridPoint(view, 2, 0)));
             WxProcessEventsFor(100);
             Stage(view, "celledit-after-contact.png");
             return TRUE;
-        case 5:
+        case 4:
             // A click on the grid gives it the keyboard: Right moves the
             // cursor one cell on.
-            Note(WxClickAt(view, GridPoint(view, 2, 1)));
+            Seen().Note(WxClickAt(view, GridPoint(view, 2, 1)));
             WxProcessEventsFor(100);
             view->FindCursor(&Seen().cursorAfterClick.x, &Seen().cursorAfterClick.y);
-            Note(WxPressKey(VK_RIGHT));
+            Seen().Note(WxPressKey(VK_RIGHT));
             WxProcessEventsFor(100);
             view->FindCursor(&Seen().cursorAfterRight.x, &Seen().cursorAfterRight.y);
             return TRUE;
         default:
-            m_answer.DestroyWindow();
-            DestroyWindow();
-            if (view)
-                view->GetDocument()->SetModifiedFlag(FALSE);
-            main->PostMessage(WM_CLOSE);
             return FALSE;
         }
+    }
+    void FinishSteps() override { m_answer.DestroyWindow(); }
+    // Answers the dialog a click brings up by a key, from inside its modal
+    // loop, once it has had time to come up.
+    void AnswerLater(UINT key, const char* picture)
+    {
+        m_answer.Arm([key, picture] {
+            ++Seen().lineQuestions;
+            if (g_pCurrentView && g_pCurrentView->m_bElementDialogOpen)
+                Seen().elementDialogSeen = TRUE;
+            SaveScreen(picture, Seen().pictures);
+            Seen().Note(WxPressKey(key));
+        }, kAnswerMs);
     }
 
 private:
@@ -148,7 +107,7 @@ private:
         SaveScreen(picture, Seen().pictures);
     }
 
-    CKeyAnswer m_answer;
+    CLaterAction m_answer;
 };
 
 } // namespace

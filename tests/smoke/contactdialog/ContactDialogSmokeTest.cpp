@@ -4,11 +4,11 @@
 // click on the cell opens it again as written, closed by Escape; Shift+I on
 // the next cell opens it negated. Pictures of the screen land in the
 // test-picture folder for a person to look at.
-#include "smoke/support/DropDownKeys.h"
 #include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/DropDownKeys.h"
 #include "smoke/support/LadderGridPoints.h"
+#include "smoke/support/NewLadderProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
@@ -107,26 +107,18 @@ BEGIN_MESSAGE_MAP(CDialogActor, CWnd)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-class CContactDialogDriver : public CSmokeStepDriver {
+class CContactDialogDriver : public CNewLadderProgramDriver {
 public:
-    CContactDialogDriver() : CSmokeStepDriver("RungStudio contact dialog") {}
+    CContactDialogDriver() : CNewLadderProgramDriver("RungStudio contact dialog") {}
 
 protected:
-    BOOL RunStep(int step) override
+    BOOL RunProgramStep(int step, CMainFrame&, CQM5LADDERView* view) override
     {
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-        CQM5LADDERView* view = main->GetActiveLadderView();
         switch (step) {
-        case 0:
-            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
-            return TRUE;
         case 1:
-            WxPressKey(VK_RETURN);   // the Select Model dialog's first model
+            Observed().newProgram = TRUE;
             return TRUE;
         case 2:
-            Observed().newProgram = view != nullptr;
-            return view != nullptr;
-        case 3:
             m_actor.Arm([](CContactOperandDlg& dialog) {
                 Observed().letterTyped = Shown(dialog);
                 SaveScreen("contact-dialog-typed.png", Observed().pictures);
@@ -144,7 +136,7 @@ protected:
             Note(WxPressKey('I'));
             Stage(view);
             return TRUE;
-        case 4:
+        case 3:
             m_actor.Arm([](CContactOperandDlg& dialog) {
                 Observed().reopened = Shown(dialog);
                 Observed().reopenedNegated = Negated(dialog);
@@ -154,7 +146,7 @@ protected:
             Note(WxDoubleClickAt(view, GridPoint(view, 0, 0)));
             Stage(view);
             return TRUE;
-        case 5:
+        case 4:
             m_actor.Arm([](CContactOperandDlg& dialog) {
                 Observed().shiftNegated = Negated(dialog);
                 SaveScreen("contact-dialog-shift.png", Observed().pictures);
@@ -166,14 +158,10 @@ protected:
             Stage(view);
             return TRUE;
         default:
-            m_actor.DestroyWindow();
-            DestroyWindow();
-            if (view)
-                view->GetDocument()->SetModifiedFlag(FALSE);
-            main->PostMessage(WM_CLOSE);
             return FALSE;
         }
     }
+    void FinishSteps() override { m_actor.DestroyWindow(); }
 
 private:
     static void Stage(CQM5LADDERView* view)

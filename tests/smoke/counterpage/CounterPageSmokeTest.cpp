@@ -7,8 +7,9 @@
 // folder for a person to look at.
 #include "smoke/support/DropDownKeys.h"
 #include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/ElementDialogDriver.h"
+#include "smoke/support/PickerBesideList.h"
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-const UINT kOpenElementDialog = WM_USER + 200;
 
 struct Observed {
     BOOL programOpen = FALSE;
@@ -46,79 +46,64 @@ Observed& Seen()
     return observed;
 }
 
-class CCounterPageDriver : public CSmokeStepDriver {
+class CCounterPageDriver : public CElementDialogDriver {
 public:
-    CCounterPageDriver() : CSmokeStepDriver("RungStudio counter page") {}
+    CCounterPageDriver() : CElementDialogDriver("RungStudio counter page") {}
 
 protected:
-    BOOL RunStep(int step) override
+    BOOL RunProgramStep(int step, CMainFrame&, CQM5LADDERView*) override
     {
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
         CCounterPageDlg* page = m_pDialog ? &m_pDialog->m_pageC : nullptr;
         switch (step) {
-        case 0:
-            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
-            return TRUE;
         case 1:
-            WxPressKey(VK_RETURN);    // the model offered
+            Seen().programOpen = TRUE;
+            // The stand-in for the grid's element editor: C01 of a new cell.
+            OpenElementDialog(kKindCounter, 1, &Seen().result);
             return TRUE;
         case 2:
-            Seen().programOpen = main->GetActiveLadderView() != nullptr;
-            if (!Seen().programOpen)
-                return Finish(*main);
-            PostMessage(kOpenElementDialog);
-            return TRUE;
-        case 3:
             if (!page || !page->m_hWnd)
-                return Finish(*main);
+                return FALSE;
             SaveScreen("counter-page-c01.png", Seen().pictures);
             page->GetDlgItem(IDC_ELEMENT_NUMBER)->SetFocus();
             WxPressKey('1');
             WxPressKey('F');
             return TRUE;
-        case 4:
+        case 3:
             Seen().indexAfterKeys = page->m_nIndex;
             return ClickArrow(page->GetDlgItem(IDC_COUNTER_MODE));
-        case 5:
+        case 4:
             return PressDown(7);      // mode 1 to mode 8
-        case 6:
+        case 5:
             Seen().modeAfterClicks = page->m_nMode;
             Seen().modeByte = page->m_Block[10 * 0x1F - 9 + 1];
             SaveScreen("counter-page-mode8.png", Seen().pictures);
             return ClickArrow(page->GetDlgItem(IDC_COUNTER_PRESET_KIND));
-        case 7:
+        case 6:
             return PressDown(2);      // N to A
-        case 8:
+        case 7:
             NotePicker(*page);
             return TRUE;
-        case 9:
+        case 8:
             SaveScreen("counter-page-picker.png", Seen().pictures);
             return ClickPicker(*page, IDC_PICKER_SECOND);
-        case 10:
+        case 9:
             Seen().pickerModeAfterClicks[0] = page->m_fieldPreset.m_listKind.m_pInPicker->m_nMode;
             SaveScreen("counter-page-picker-registers.png", Seen().pictures);
             return ClickPicker(*page, IDC_PICKER_FIRST);
-        case 11:
+        case 10:
             Seen().pickerModeAfterClicks[1] = page->m_fieldPreset.m_listKind.m_pInPicker->m_nMode;
             WxPressKey(VK_ESCAPE);
             return TRUE;
-        case 12:
+        case 11:
             if (m_pDialog)
                 WxPressKey(VK_ESCAPE);
             return TRUE;
         default:
-            return Finish(*main);
+            return FALSE;
         }
     }
 
 private:
-    BOOL Finish(CMainFrame& main)
-    {
-        DestroyWindow();
-        main.PostMessage(WM_CLOSE);
-        return FALSE;
-    }
-
     // A click where the picker's radio button is on the screen: it reaches
     // the picker only when nothing covers it.
     static BOOL ClickPicker(CCounterPageDlg& page, int radioId)
@@ -127,33 +112,14 @@ private:
         return radio && WxClickAt(radio, CPoint(6, 6));
     }
 
-    void NotePicker(CCounterPageDlg& page)
+    static void NotePicker(CCounterPageDlg& page)
     {
         CAnalogInPickerDlg& picker = *page.m_fieldPreset.m_listKind.m_pInPicker;
-        Seen().pickerShown = picker.m_hWnd && picker.m_bVisible && picker.IsWindowVisible();
-        if (!Seen().pickerShown)
-            return;
-        CRect list, beside;
-        page.GetDlgItem(IDC_COUNTER_PRESET_KIND)->GetWindowRect(&list);
-        picker.GetWindowRect(&beside);
-        Seen().pickerBesideList = beside.left > list.left && beside.top == list.top;
+        const PickerPlace place = PlaceOfPicker(picker, *page.GetDlgItem(IDC_COUNTER_PRESET_KIND));
+        Seen().pickerShown = place.shown;
+        Seen().pickerBesideList = place.besideList;
     }
-
-    // The stand-in for the grid's element editor: C01 of a new cell.
-    LRESULT OnOpenElementDialog(WPARAM, LPARAM)
-    {
-        Seen().result = RunElementDialogOnNewCell(kKindCounter, 1, m_pDialog);
-        return 0;
-    }
-
-    CCoilParamDlg* m_pDialog = nullptr;
-
-    DECLARE_MESSAGE_MAP()
 };
-
-BEGIN_MESSAGE_MAP(CCounterPageDriver, CSmokeStepDriver)
-    ON_MESSAGE(kOpenElementDialog, OnOpenElementDialog)
-END_MESSAGE_MAP()
 
 using CounterPageSmokeTest = XvfbSmokeTest;
 

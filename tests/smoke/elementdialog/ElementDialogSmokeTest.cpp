@@ -6,8 +6,8 @@
 // its date mode. Pictures of the screen land in the test-picture folder for
 // a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/ElementDialogDriver.h"
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
@@ -27,7 +27,6 @@
 
 namespace {
 
-const UINT kOpenElementDialog = WM_USER + 200;
 
 // Where the tabs lie in the tab control's client area.
 const CPoint kTabY(110, 12);
@@ -59,43 +58,35 @@ BOOL Contains(const CRect& outer, const CRect& inner)
            && inner.bottom <= outer.bottom;
 }
 
-class CElementDialogDriver : public CSmokeStepDriver {
+class CCoilPagesDriver : public CElementDialogDriver {
 public:
-    CElementDialogDriver() : CSmokeStepDriver("RungStudio element dialog") {}
+    CCoilPagesDriver() : CElementDialogDriver("RungStudio element dialog") {}
 
 protected:
-    BOOL RunStep(int step) override
+    BOOL RunProgramStep(int step, CMainFrame&, CQM5LADDERView* view) override
     {
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
         switch (step) {
-        case 0:
-            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
-            return TRUE;
         case 1:
-            WxPressKey(VK_RETURN);    // the model offered
+            Seen().programOpen = TRUE;
+            // The stand-in for the grid's element editor: Q01 of a new cell.
+            OpenElementDialog(kKindOutput, 1, &Seen().result);
             return TRUE;
         case 2:
-            Seen().programOpen = main->GetActiveLadderView() != nullptr;
-            if (!Seen().programOpen)
-                return Finish(*main);
-            PostMessage(kOpenElementDialog);
-            return TRUE;
-        case 3:
             SaveScreen("element-dialog-q.png", Seen().pictures);
             Seen().pageInsideTabs = PageInsideTabs(m_pDialog->m_pageQ);
             WxClickAt(m_pDialog->m_pageQ.GetDlgItem(IDC_COIL_TOGGLE), CPoint(6, 6));
             return TRUE;
-        case 4:
+        case 3:
             Seen().coilModeAfterClick = m_pDialog->m_pageQ.m_nCoilMode;
             SaveScreen("element-dialog-q-toggle.png", Seen().pictures);
             WxClickAt(&m_pDialog->m_tabCtrl, kTabY);
             return TRUE;
-        case 5:
+        case 4:
             Seen().kindAfterY = m_pDialog->m_nKind;
             SaveScreen("element-dialog-y.png", Seen().pictures);
             WxClickAt(&m_pDialog->m_tabCtrl, kTabN);
             return TRUE;
-        case 6:
+        case 5:
             Seen().kindAfterN = m_pDialog->m_nKind;
             Seen().pageInsideTabs = Seen().pageInsideTabs && PageInsideTabs(m_pDialog->m_pageN);
             if (!m_pDialog->m_pageN.m_hWnd)
@@ -104,55 +95,48 @@ protected:
             WxPressKey('1');
             WxPressKey('2');
             return TRUE;
-        case 7:
+        case 6:
             Seen().indexAfterKeys = m_pDialog->m_pageN.m_nIndex;
             SaveScreen("element-dialog-n12.png", Seen().pictures);
             WxPressKey(VK_ESCAPE);
             return TRUE;
-        case 8:
-            PostMessage(kOpenElementDialog, kKindTimer, 3);
+        case 7:
+            OpenElementDialog(kKindTimer, 3);
             return TRUE;
-        case 9:
+        case 8:
             WxClickAt(m_pDialog->m_pageT.GetDlgItem(IDC_TIMER_PAIR), CPoint(6, 6));
             return TRUE;
-        case 10:
+        case 9:
             Seen().timerModeAfterPair = TimerMode(TimerRecordOf(m_pDialog->m_pageT.m_Block, 4));
             SaveScreen("element-dialog-timer-pair.png", Seen().pictures);
             WxPressKey(VK_ESCAPE);
             return TRUE;
-        case 11:
-            PostMessage(kOpenElementDialog, kKindShift, 1);
+        case 10:
+            OpenElementDialog(kKindShift, 1);
             return TRUE;
-        case 12:
+        case 11:
             Seen().shiftFamily = m_pDialog->m_pageShift.m_Block[3];
             SaveScreen("element-dialog-shift.png", Seen().pictures);
             WxPressKey(VK_ESCAPE);
             return TRUE;
-        case 13: {
+        case 12: {
             // R01 from 3 March to 31 October 2026.
             const BYTE dates[] = {0x30, 0x26, 0x26, 0x03, 0x01, 0x10, 0x31};
-            std::copy(dates, dates + 7, main->GetActiveLadderView()->m_RtcTable.Record(1) + 1);
-            PostMessage(kOpenElementDialog, kKindClock, 1);
+            std::copy(dates, dates + 7, view->m_RtcTable.Record(1) + 1);
+            OpenElementDialog(kKindClock, 1);
             return TRUE;
         }
-        case 14:
+        case 13:
             Seen().clockYearsShown = m_pDialog->m_pageR.GetDlgItem(IDC_RTC_ON_YEAR)->IsWindowVisible();
             SaveScreen("element-dialog-clock-dates.png", Seen().pictures);
             WxPressKey(VK_ESCAPE);
             return TRUE;
         default:
-            return Finish(*main);
+            return FALSE;
         }
     }
 
 private:
-    BOOL Finish(CMainFrame& main)
-    {
-        DestroyWindow();
-        main.PostMessage(WM_CLOSE);
-        return FALSE;
-    }
-
     BOOL PageInsideTabs(CWnd& page) const
     {
         CRect tabs, area;
@@ -160,32 +144,13 @@ private:
         page.GetWindowRect(&area);
         return page.IsWindowVisible() && Contains(tabs, area);
     }
-
-    // The stand-in for the grid's element editor: a new cell of the kind and
-    // number (Q01 when none is given).
-    LRESULT OnOpenElementDialog(WPARAM kind, LPARAM number)
-    {
-        const INT_PTR result = RunElementDialogOnNewCell(kind ? int(kind) : kKindOutput, number ? int(number) : 1,
-                                                         m_pDialog);
-        if (!kind)
-            Seen().result = result;
-        return 0;
-    }
-
-    CCoilParamDlg* m_pDialog = nullptr;
-
-    DECLARE_MESSAGE_MAP()
 };
-
-BEGIN_MESSAGE_MAP(CElementDialogDriver, CSmokeStepDriver)
-    ON_MESSAGE(kOpenElementDialog, OnOpenElementDialog)
-END_MESSAGE_MAP()
 
 using ElementDialogSmokeTest = XvfbSmokeTest;
 
 TEST_F(ElementDialogSmokeTest, CoilPagesAndTabsRespondToTheMouseAndKeys)
 {
-    ExpectCleanDrivenRungStudioRun<CElementDialogDriver>("element-dialog-smoke");
+    ExpectCleanDrivenRungStudioRun<CCoilPagesDriver>("element-dialog-smoke");
     const Observed& seen = Seen();
     EXPECT_TRUE(seen.programOpen);
     EXPECT_EQ(seen.result, IDCANCEL);

@@ -6,8 +6,9 @@
 #include "blockstudio/support/PanelKeyPoint.h"
 #include "blockstudio/support/PlacedBlocks.h"
 #include "smoke/support/DrivenBlockStudio.h"
-#include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/SimulatedProgramDriver.h"
+#include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -29,13 +30,11 @@ namespace {
 
 const int kLitOne = LcdGlyph::FirstDigit + 1 + 619;   // the digit 1 of an input that is on
 
-struct Observed {
-    BOOL clicked = TRUE;
+struct Observed : SmokeWalkNotes {
     int menuOpened = 0;
     int statusBack = 0;
     int inputLit = 0;
     int analogRaised = 0;
-    std::vector<std::string> pictures;
 };
 
 Observed& Seen()
@@ -44,21 +43,16 @@ Observed& Seen()
     return observed;
 }
 
-void Note(BOOL done)
-{
-    Seen().clicked = Seen().clicked && done;
-}
-
 // A click at a point of the panel's canvas.
 void ClickPanel(CTamblePCView& view, CPoint canvas)
 {
     const CPoint client = canvas - view.GetScrollPosition();
-    Note(WxMoveMouseTo(&view, client) && WxClickAt(&view, client));
+    Seen().Note(WxMoveMouseTo(&view, client) && WxClickAt(&view, client));
 }
 
-class CKeyPadClicksDriver : public CNewProgramDriver {
+class CKeyPadClicksDriver : public CSimulatedProgramDriver {
 public:
-    CKeyPadClicksDriver() : CNewProgramDriver("key pad clicks smoke test") {}
+    CKeyPadClicksDriver() : CSimulatedProgramDriver("key pad clicks smoke test") {}
 
 protected:
     BOOL RunProgramStep(int step, CMainFrame& main, CTamblePCView* view) override
@@ -69,7 +63,7 @@ protected:
             PlaceBlock(*view, BlockType::Input, "I01", 120, 120);
             PlaceBlock(*view, BlockType::Output, "Q01", 400, 120);
             view->ConnectPins(PinIndexOf(*view, "I01", "0"), PinIndexOf(*view, "Q01", "1"));
-            Note(ClickToolBarButton(main.m_wndToolBar131, ID_KEY_PAD));
+            Seen().Note(ClickToolBarButton(main.m_wndToolBar131, ID_KEY_PAD));
             return TRUE;
         case 2:
             ClickPanel(*view, PanelKeyPoint(*view, 2));
@@ -84,13 +78,13 @@ protected:
             if (view->m_Panel.DisplayMode() == 1)
                 ++Seen().statusBack;
             SaveScreen("blockstudio-keypad-menu-left.png", Seen().pictures);
-            Note(ClickToolBarButton(main.m_wndToolBar131, ID_RUN));
+            Seen().Note(ClickToolBarButton(main.m_wndToolBar131, ID_RUN));
             return TRUE;
         case 5:
             if (!view->m_PanelLayout.m_dqMainInputRect.empty())
                 ClickPanel(*view, view->m_PanelLayout.m_dqMainInputRect[0].CenterPoint());
             else
-                Note(FALSE);
+                Seen().Note(FALSE);
             ClickPanel(*view, view->m_PanelLayout.m_arcAnalogButton[0][2].CenterPoint());
             return TRUE;
         case 6:
@@ -101,19 +95,11 @@ protected:
             if (view->m_fAnalogIn[0] > 0.99f)
                 ++Seen().analogRaised;
             SaveScreen("blockstudio-keypad-input-clicked.png", Seen().pictures);
-            Note(ClickToolBarButton(main.m_wndToolBar131, ID_STOP));
+            Seen().Note(ClickToolBarButton(main.m_wndToolBar131, ID_STOP));
             return TRUE;
         default:
             return FALSE;
         }
-    }
-
-    void FinishSteps(CTamblePCView* view) override
-    {
-        if (view && view->m_bSimulating)
-            view->OnSimulator();
-        if (view)
-            view->GetDocument()->SetModifiedFlag(FALSE);
     }
 };
 
@@ -125,7 +111,7 @@ TEST_F(KeyPadClicksSmokeTest, ClicksOnTheRelayOpenTheMenuAndSwitchItsInputs)
 {
     ExpectCleanDrivenRun<CKeyPadClicksDriver>("blockstudio-keypad-clicks");
     const Observed& seen = Seen();
-    ASSERT_TRUE(seen.clicked) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.input) << "input cannot be simulated on this display";
     EXPECT_EQ(seen.menuOpened, 1);
     EXPECT_EQ(seen.statusBack, 1);
     EXPECT_EQ(seen.inputLit, 1);

@@ -6,8 +6,9 @@
 #include "smoke/support/PanelKeyClick.h"
 #include "blockstudio/support/PlacedBlocks.h"
 #include "smoke/support/DrivenBlockStudio.h"
-#include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/SimulatedProgramDriver.h"
+#include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -33,14 +34,12 @@ const int kUpKey = 4;
 const int kLeftKey = 6;
 const int kRightKey = 7;
 
-struct Observed {
-    BOOL clicked = TRUE;
+struct Observed : SmokeWalkNotes {
     std::vector<int> cursors;   // after Select, Select, Right, Left
     int fieldEdited = 0;        // the second Select started editing
     int digitBeforeUp = 0;      // the glyph of the digit under the cursor
     int digitAfterUp = 0;
     int fieldLeft = 0;          // Escape left the field
-    std::vector<std::string> pictures;
 };
 
 Observed& Seen()
@@ -49,14 +48,9 @@ Observed& Seen()
     return observed;
 }
 
-void Note(BOOL done)
-{
-    Seen().clicked = Seen().clicked && done;
-}
-
 void ClickKey(CTamblePCView& view, int key)
 {
-    Note(ClickPanelKey(view, key));
+    Seen().Note(ClickPanelKey(view, key));
 }
 
 void Join(CTamblePCView& view, const char* from, const char* to)
@@ -64,9 +58,9 @@ void Join(CTamblePCView& view, const char* from, const char* to)
     view.ConnectPins(PinIndexOf(view, from, "0"), PinIndexOf(view, to, "1"));
 }
 
-class CFieldKeysDriver : public CNewProgramDriver {
+class CFieldKeysDriver : public CSimulatedProgramDriver {
 public:
-    CFieldKeysDriver() : CNewProgramDriver("key pad field keys smoke test") {}
+    CFieldKeysDriver() : CSimulatedProgramDriver("key pad field keys smoke test") {}
 
 protected:
     BOOL RunProgramStep(int step, CMainFrame& main, CTamblePCView* view) override
@@ -87,11 +81,11 @@ protected:
             Join(*view, "B001", "H01");
             Join(*view, "B003", "B002");
             Join(*view, "B002", "Q01");
-            Note(ClickToolBarButton(main.m_wndToolBar131, ID_KEY_PAD));
+            Seen().Note(ClickToolBarButton(main.m_wndToolBar131, ID_KEY_PAD));
             return TRUE;
         }
         case 2:
-            Note(ClickToolBarButton(main.m_wndToolBar131, ID_RUN));
+            Seen().Note(ClickToolBarButton(main.m_wndToolBar131, ID_RUN));
             return TRUE;
         case 3:
             return TRUE;   // a scan shows the message
@@ -129,19 +123,11 @@ protected:
             if (!view->m_Panel.HmiValueEditing())
                 ++Seen().fieldLeft;
             SaveScreen("blockstudio-keypad-field-left.png", Seen().pictures);
-            Note(ClickToolBarButton(main.m_wndToolBar131, ID_STOP));
+            Seen().Note(ClickToolBarButton(main.m_wndToolBar131, ID_STOP));
             return TRUE;
         default:
             return FALSE;
         }
-    }
-
-    void FinishSteps(CTamblePCView* view) override
-    {
-        if (view && view->m_bSimulating)
-            view->OnSimulator();
-        if (view)
-            view->GetDocument()->SetModifiedFlag(FALSE);
     }
 };
 
@@ -153,7 +139,7 @@ TEST_F(KeyPadFieldKeysSmokeTest, SelectRightLeftUpAndEscapeWorkOnAnHmiField)
 {
     ExpectCleanDrivenRun<CFieldKeysDriver>("blockstudio-keypad-field-keys");
     const Observed& seen = Seen();
-    ASSERT_TRUE(seen.clicked) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.input) << "input cannot be simulated on this display";
     ASSERT_EQ(seen.cursors.size(), 4u);
     EXPECT_EQ(seen.cursors[2], seen.cursors[1] + 1) << "Right moves one digit";
     EXPECT_EQ(seen.cursors[3], seen.cursors[1]) << "Left comes back";

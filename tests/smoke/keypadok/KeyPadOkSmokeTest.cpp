@@ -7,8 +7,9 @@
 #include "smoke/support/PanelKeyClick.h"
 #include "blockstudio/support/PlacedBlocks.h"
 #include "smoke/support/DrivenBlockStudio.h"
-#include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/SimulatedProgramDriver.h"
+#include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -34,8 +35,7 @@ const int kDownKey = 5;
 const int kClockLine = 8;
 const int kPasswordLine = 10;
 
-struct Observed {
-    BOOL clicked = TRUE;
+struct Observed : SmokeWalkNotes {
     int programEditing = 0;
     int timerPage = 0;
     int clockPage = 0;
@@ -43,7 +43,6 @@ struct Observed {
     int passwordSet = 0;
     int lockNotice = 0;
     int running = 0;
-    std::vector<std::string> pictures;
 };
 
 Observed& Seen()
@@ -52,19 +51,14 @@ Observed& Seen()
     return observed;
 }
 
-void Note(BOOL done)
-{
-    Seen().clicked = Seen().clicked && done;
-}
-
 void ClickKey(CTamblePCView& view, int key)
 {
-    Note(ClickPanelKey(view, key));
+    Seen().Note(ClickPanelKey(view, key));
 }
 
-class CKeyPadOkDriver : public CNewProgramDriver {
+class CKeyPadOkDriver : public CSimulatedProgramDriver {
 public:
-    CKeyPadOkDriver() : CNewProgramDriver("key pad OK smoke test") {}
+    CKeyPadOkDriver() : CSimulatedProgramDriver("key pad OK smoke test") {}
 
 protected:
     // One key click a step: the keys a stage queued go first, then the
@@ -79,14 +73,6 @@ protected:
         return RunStage(++m_stage, main, view);
     }
 
-    void FinishSteps(CTamblePCView* view) override
-    {
-        if (view && view->m_bSimulating)
-            view->OnSimulator();
-        if (view)
-            view->GetDocument()->SetModifiedFlag(FALSE);
-    }
-
 private:
     void Press(std::vector<int> keys) { m_keys = std::move(keys); }
 
@@ -99,7 +85,7 @@ private:
             PlaceBlock(*view, BlockType::Input, "I01", 120, 120);
             PlaceBlock(*view, BlockType::Output, "Q01", 420, 120);
             view->ConnectPins(PinIndexOf(*view, "I01", "0"), PinIndexOf(*view, "Q01", "1"));
-            Note(ClickToolBarButton(main.m_wndToolBar131, ID_KEY_PAD));
+            Seen().Note(ClickToolBarButton(main.m_wndToolBar131, ID_KEY_PAD));
             return TRUE;
         case 2:
             // The program's timer, fed by I01 (it joins while the panel shows).
@@ -182,7 +168,7 @@ TEST_F(KeyPadOkSmokeTest, OkOpensTheMenusPagesAndStartsTheRun)
 {
     ExpectCleanDrivenRun<CKeyPadOkDriver>("blockstudio-keypad-ok");
     const Observed& seen = Seen();
-    ASSERT_TRUE(seen.clicked) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.input) << "input cannot be simulated on this display";
     EXPECT_EQ(seen.programEditing, 1);
     EXPECT_EQ(seen.timerPage, 1);
     EXPECT_EQ(seen.clockPage, 1);

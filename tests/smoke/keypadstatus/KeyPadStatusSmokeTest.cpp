@@ -4,8 +4,8 @@
 // its clock, stopped and running; pictured for a person to judge.
 #include "blockstudio/support/PlacedBlocks.h"
 #include "smoke/support/DrivenBlockStudio.h"
-#include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/SimulatedProgramDriver.h"
 #include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -60,9 +60,9 @@ std::string LcdLine(CTamblePCView& view, int line)
 // Two programs, one after the other: H01, always on, shows a message of
 // two lines; then I01 drives Q01 and no HMI block is there, so the status
 // page shows.
-class CStatusDriver : public CNewProgramDriver {
+class CStatusDriver : public CSimulatedProgramDriver {
 public:
-    CStatusDriver() : CNewProgramDriver("key pad status smoke test") {}
+    CStatusDriver() : CSimulatedProgramDriver("key pad status smoke test") {}
 
 protected:
     BOOL RunProgramStep(int step, CMainFrame& main, CTamblePCView* view) override
@@ -119,12 +119,6 @@ protected:
         default:
             return FALSE;
         }
-    }
-
-    void FinishSteps(CTamblePCView* view) override
-    {
-        if (view && view->m_bSimulating)
-            view->OnSimulator();
     }
 };
 

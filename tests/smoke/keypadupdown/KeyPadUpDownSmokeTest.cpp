@@ -3,9 +3,9 @@
 // page 0 to 9 and 8, Up from 8 skips the page the option word hides back to
 // 0; Escape opens the main menu, Down scrolls it to its last line and Up
 // back to its first; pictured for a person to judge.
-#include "smoke/support/PanelKeyClick.h"
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/NewProgramDriver.h"
+#include "smoke/support/PanelKeyClick.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -112,12 +112,6 @@ protected:
             return TRUE;
         }
         return FALSE;
-    }
-
-    void FinishSteps(CTamblePCView* view) override
-    {
-        if (view)
-            view->GetDocument()->SetModifiedFlag(FALSE);
     }
 };
 

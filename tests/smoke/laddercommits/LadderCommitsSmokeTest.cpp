@@ -8,8 +8,11 @@
 // the test-picture folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderPanelKeys.h"
+#include "smoke/support/LadderRelayLink.h"
+#include "smoke/support/LadderRelayWalkDriver.h"
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/SmokeTestRelay.h"
+#include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
@@ -19,9 +22,6 @@
 
 #include "backend/wx/WxAutomation.h"
 #include "hmi/LcdGlyphConversions.h"
-#include "link/CLinkPort.h"
-#include "protocol/CRelayProtocol.h"
-#include "relay/CTestRelay.h"
 #include "relay/CTestRelayMemory.h"
 #include "rungstudio_edit_ids.h"
 #include "rungstudio_ids.h"
@@ -36,8 +36,7 @@ namespace {
 const int kMenus = 2;
 const int kMenuCursor = 309;
 
-struct Observed {
-    BOOL input = TRUE;
+struct Observed : SmokeWalkNotes {
     BOOL linked = FALSE;
     bool running = false;
     int pageAfterRun = -1;
@@ -46,7 +45,6 @@ struct Observed {
     int editAfterOk = -1;
     std::vector<std::string> systemFrames;
     std::string modeWritten;
-    std::vector<std::string> pictures;
 };
 
 Observed& Seen()
@@ -55,23 +53,11 @@ Observed& Seen()
     return observed;
 }
 
-std::string& RelayPort()
-{
-    static std::string port;
-    return port;
-}
-
-CTestRelay*& Relay()
-{
-    static CTestRelay* relay = nullptr;
-    return relay;
-}
-
 // The letters of each request from `first` (three for SRM and SR 'U').
 std::vector<std::string> CommandsFrom(size_t first)
 {
     std::vector<std::string> commands;
-    const std::vector<std::string> requests = Relay()->Requests();
+    const std::vector<std::string> requests = SmokeTestRelay().Requests();
     for (size_t k = first; k < requests.size(); ++k) {
         const std::string letters = requests[k].substr(5, 2);
         const bool third = letters == "SR" && (requests[k][7] == 'M' || requests[k][7] == 'U');
@@ -80,16 +66,15 @@ std::vector<std::string> CommandsFrom(size_t first)
     return commands;
 }
 
-class CCommitsDriver : public CSmokeStepDriver {
+class CCommitsDriver : public CLadderRelayWalkDriver {
 public:
-    CCommitsDriver() : CSmokeStepDriver("RungStudio relay page commits") {}
+    CCommitsDriver() : CLadderRelayWalkDriver("RungStudio relay page commits") {}
 
 protected:
-    BOOL RunStep(int step) override
+    BOOL RunPhase(int phase, CMainFrame& mainFrame, CQM5LADDERView* view) override
     {
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-        CQM5LADDERView* view = main->GetActiveLadderView();
-        switch (step) {
+        CMainFrame* main = &mainFrame;
+        switch (phase) {
         case 0:
             main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
             return TRUE;
@@ -98,12 +83,12 @@ protected:
             return TRUE;
         case 2:
             if (!view)
-                return Finish(main, view);
+                return FALSE;
             view->PostMessage(WM_COMMAND, ID_LADDER_PANEL_MODE);
             return TRUE;
         case 3:
-            Seen().linked = LinkToRelay(view);
-            return Seen().linked ? TRUE : Finish(main, view);
+            Seen().linked = LinkLadderViewToPort(*view, SmokeTestRelayPort(), 3.1f, "3.1");
+            return Seen().linked;
         case 4:
             // The run/stop page on its first choice; no offer to read the
             // relay's program first.
@@ -112,7 +97,7 @@ protected:
             return TRUE;
         case 5:
             SaveShown(view, "laddercommits-run.png");
-            Seen().running = Relay()->Memory().m_bRunning;
+            Seen().running = SmokeTestRelay().Memory().m_bRunning;
             Seen().pageAfterRun = view->m_nPanelPage;
             Seen().cursorAfterRun = view->m_nLcdCursor;
             if (view->m_bMonitoring)
@@ -134,32 +119,18 @@ protected:
         case 8: {
             Seen().editAfterOk = view->m_nPanelEdit;
             Seen().systemFrames = CommandsFrom(m_nRequestsBefore);
-            const CTestRelayMemory memory = Relay()->Memory();
+            const CTestRelayMemory memory = SmokeTestRelay().Memory();
             const auto sw = memory.m_Settings.find("SW");
             Seen().modeWritten = sw != memory.m_Settings.end() ? sw->second : "";
             SaveShown(view, "laddercommits-system-written.png");
-            return Finish(main, view);
+            return FALSE;
         }
         default:
-            return Finish(main, view);
+            return FALSE;
         }
     }
 
 private:
-    // The link as the Link command leaves it.
-    static BOOL LinkToRelay(CQM5LADDERView* view)
-    {
-        if (g_LinkPort.Open(RelayPort().c_str(), 19200, 2048, 2048) != CSerial::LINK_OK)
-            return FALSE;
-        g_LinkPort.Setup(19200, 8, CSerial::PARITY_NONE, CSerial::STOPBITS_ONE);
-        g_LinkPort.SetLinkedView(&view->m_LinkedView);
-        g_strBrandCode = CRelayProtocol::kDefaultBrandCharacter;
-        g_nStationNumber = view->GetDocument()->m_nStationNo;
-        view->m_bLinked = TRUE;
-        view->m_fFirmwareVersion = 3.1f;
-        view->m_strFirmware = "3.1";
-        return TRUE;
-    }
     // The page shown with the cursor on the cell (the main menu drawn for
     // page 0), then a real click on the relay's OK key.
     void ClickOkOnPage(CQM5LADDERView* view, int page, int cursor)
@@ -181,8 +152,8 @@ private:
         view->m_anLcdGlyph[cursor] = view->m_nCursorGlyph;
         view->Invalidate();
         WxProcessEventsFor(100);
-        m_nRequestsBefore = Relay()->Requests().size();
-        Note(ClickLadderPanelKey(*view, kOkKey));
+        m_nRequestsBefore = SmokeTestRelay().Requests().size();
+        Seen().Note(ClickLadderPanelKey(*view, kOkKey));
     }
     static void SaveShown(CQM5LADDERView* view, const char* picture)
     {
@@ -190,20 +161,6 @@ private:
         WxProcessEventsFor(100);
         SaveScreen(picture, Seen().pictures);
     }
-    BOOL Finish(CMainFrame* main, CQM5LADDERView* view)
-    {
-        if (view && view->m_bMonitoring)
-            view->SendMessage(WM_COMMAND, ID_LADDER_MONITOR, 0);
-        g_LinkPort.Close();
-        DestroyWindow();
-        if (view) {
-            view->m_bLinked = FALSE;
-            view->GetDocument()->SetModifiedFlag(FALSE);
-        }
-        main->PostMessage(WM_CLOSE);
-        return FALSE;
-    }
-    static void Note(BOOL done) { Seen().input = Seen().input && done; }
 
     size_t m_nRequestsBefore = 0;
 };
@@ -214,18 +171,11 @@ using LadderCommitsSmokeTest = XvfbSmokeTest;
 
 TEST_F(LadderCommitsSmokeTest, OkClickedOnTheRunStopAndSystemPagesReachesTheRelay)
 {
-    CTestRelay relay;
-    CTestRelayMemory memory;
-    memory.m_bFbdMode = false;
-    memory.m_strFirmware = "31";
-    memory.m_strVersion = "310";
+    CTestRelayMemory memory = LadderRelayMemory("31", "310");
     memory.m_Settings["SW"] = "SW105678";
-    relay.UseMemory(memory);
-    Relay() = &relay;
-    RelayPort() = relay.StartPty();
-    ASSERT_FALSE(RelayPort().empty());
+    ASSERT_TRUE(StartSmokeTestRelay(memory));
     ExpectCleanDrivenRungStudioRun<CCommitsDriver>("laddercommits-smoke");
-    relay.Stop();
+    SmokeTestRelay().Stop();
     const Observed& seen = Seen();
     EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
     ASSERT_TRUE(seen.linked);

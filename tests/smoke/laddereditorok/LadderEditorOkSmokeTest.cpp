@@ -6,8 +6,9 @@
 // folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderPanelKeys.h"
+#include "smoke/support/NewLadderProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
@@ -38,15 +39,13 @@ struct Page {
     std::string lines;
 };
 
-struct Observed {
-    BOOL input = TRUE;
+struct Observed : SmokeWalkNotes {
     Page editor;
     Page written;
     Page element;
     std::string contact;
     std::string gridContact;
     BOOL gridShown = FALSE;
-    std::vector<std::string> pictures;
 };
 
 Observed& Seen()
@@ -63,35 +62,25 @@ std::string LcdLines(const CQM5LADDERView* view, int first)
     return text;
 }
 
-class CEditorOkDriver : public CSmokeStepDriver {
+class CEditorOkDriver : public CNewLadderProgramDriver {
 public:
-    CEditorOkDriver() : CSmokeStepDriver("RungStudio editor OK") {}
+    CEditorOkDriver() : CNewLadderProgramDriver("RungStudio editor OK") {}
 
 protected:
-    BOOL RunStep(int step) override
+    BOOL RunProgramStep(int step, CMainFrame&, CQM5LADDERView* view) override
     {
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-        CQM5LADDERView* view = main->GetActiveLadderView();
         switch (step) {
-        case 0:
-            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
-            return TRUE;
         case 1:
-            WxPressKey(VK_RETURN);   // the Select Model dialog's first model
-            return TRUE;
-        case 2:
-            if (!view)
-                return Finish(main, view);
             std::memcpy(view->m_Text + 16 + 8, "I02-\x07T05", 8);
             view->RebuildAddressUsage();
             view->RebuildUsageTables();
             view->PostMessage(WM_COMMAND, ID_LADDER_PANEL_MODE);
             return TRUE;
-        case 3:
+        case 2:
             OpenMenuOnProgramLine(view);
             Click(view);
             return TRUE;
-        case 4:
+        case 3:
             // The row notice the editor opens with ends now, not between
             // the edit and the click.
             if (view->HasTimer(kLadderPanelEditorNoticeTimer))
@@ -107,7 +96,7 @@ protected:
             view->m_nPanelEdit = 1;
             Click(view);
             return TRUE;
-        case 5:
+        case 4:
             Seen().written = Shown(view, 0, "laddereditorok-written.png");
             Seen().contact.assign(view->m_Text, 4);
             view->m_nLcdCursor = kCoilKindCell;
@@ -115,19 +104,19 @@ protected:
             view->m_nPanelEdit = 0;
             Click(view);
             return TRUE;
-        case 6:
+        case 5:
             Seen().element = Shown(view, 16 * view->m_nLcdTopLine, "laddereditorok-timer-page.png");
             view->PostMessage(WM_COMMAND, ID_LADDER_SHOW_GRID);
             return TRUE;
-        case 7:
+        case 6:
             Seen().gridShown = !view->m_bPanelMode;
             Seen().gridContact.assign(view->m_Text, 4);
             view->Invalidate();
             WxProcessEventsFor(100);
             SaveScreen("laddereditorok-grid.png", Seen().pictures);
-            return Finish(main, view);
+            return FALSE;
         default:
-            return Finish(main, view);
+            return FALSE;
         }
     }
 
@@ -151,7 +140,7 @@ private:
     {
         view->Invalidate();
         WxProcessEventsFor(100);
-        Note(ClickLadderPanelKey(*view, kOkKey));
+        Seen().Note(ClickLadderPanelKey(*view, kOkKey));
     }
     static Page Shown(CQM5LADDERView* view, int first, const char* picture)
     {
@@ -160,15 +149,6 @@ private:
         SaveScreen(picture, Seen().pictures);
         return {view->m_nPanelPage, view->m_nPanelEdit, LcdLines(view, first)};
     }
-    BOOL Finish(CMainFrame* main, CQM5LADDERView* view)
-    {
-        DestroyWindow();
-        if (view)
-            view->GetDocument()->SetModifiedFlag(FALSE);
-        main->PostMessage(WM_CLOSE);
-        return FALSE;
-    }
-    static void Note(BOOL done) { Seen().input = Seen().input && done; }
 };
 
 } // namespace

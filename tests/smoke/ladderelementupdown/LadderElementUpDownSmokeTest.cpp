@@ -6,8 +6,8 @@
 // folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderPanelKeys.h"
-#include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/NewLadderProgramDriver.h"
+#include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
@@ -29,13 +29,11 @@ namespace {
 
 const int kPresetCell = 36;
 
-struct Observed {
-    BOOL input = TRUE;
+struct Observed : SmokeWalkNotes {
     int menuLine = -1;
     std::vector<std::string> names;
     int shift = -1;
     std::string preset;
-    std::vector<std::string> pictures;
 };
 
 Observed& Seen()
@@ -54,63 +52,53 @@ std::string LcdText(const CQM5LADDERView* view, int first, int count)
     return text;
 }
 
-class CElementUpDownDriver : public CSmokeStepDriver {
+class CElementUpDownDriver : public CNewLadderProgramDriver {
 public:
-    CElementUpDownDriver() : CSmokeStepDriver("RungStudio Up and Down on the element pages") {}
+    CElementUpDownDriver() : CNewLadderProgramDriver("RungStudio Up and Down on the element pages") {}
 
 protected:
-    BOOL RunStep(int step) override
+    BOOL RunProgramStep(int step, CMainFrame&, CQM5LADDERView* view) override
     {
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-        CQM5LADDERView* view = main->GetActiveLadderView();
         switch (step) {
-        case 0:
-            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
-            return TRUE;
         case 1:
-            WxPressKey(VK_RETURN);   // the Select Model dialog's first model
-            return TRUE;
-        case 2:
-            if (!view)
-                return Finish(main, view);
             GiveSecondTimerAPreset(view);
             view->PostMessage(WM_COMMAND, ID_LADDER_PANEL_MODE);
             return TRUE;
-        case 3:
+        case 2:
             ShowMainMenu(view);
             Click(view, kDownKey);
             return TRUE;
-        case 4:
+        case 3:
             Click(view, kDownKey);
             return TRUE;
-        case 5:
+        case 4:
             Seen().menuLine = view->m_nLcdCursor / 16;
             Click(view, kOkKey);
             return TRUE;
-        case 6:
+        case 5:
             Seen().names.push_back(LcdText(view, 12, 4));
-            Stage("ladderelementupdown-t01.png");
-            Note(WxRightClickAt(view, CRect(view->m_LcdCellRects.front()).CenterPoint()));
+            Seen().Stage("ladderelementupdown-t01.png");
+            Seen().Note(WxRightClickAt(view, CRect(view->m_LcdCellRects.front()).CenterPoint()));
             return TRUE;
-        case 7:
+        case 6:
             Seen().shift = view->m_bPanelShift;
             Click(view, kUpKey);
             return TRUE;
-        case 8:
+        case 7:
             Seen().names.push_back(LcdText(view, 12, 4));
-            Stage("ladderelementupdown-t02.png");
-            Note(WxRightClickAt(view, CRect(view->m_LcdCellRects.front()).CenterPoint()));
+            Seen().Stage("ladderelementupdown-t02.png");
+            Seen().Note(WxRightClickAt(view, CRect(view->m_LcdCellRects.front()).CenterPoint()));
             return TRUE;
-        case 9:
+        case 8:
             EditPreset(view);
             Click(view, kUpKey);
             return TRUE;
-        case 10:
+        case 9:
             Seen().preset = LcdText(view, kPresetCell, 5);
-            Stage("ladderelementupdown-t02-preset.png");
-            return Finish(main, view);
+            Seen().Stage("ladderelementupdown-t02-preset.png");
+            return FALSE;
         default:
-            return Finish(main, view);
+            return FALSE;
         }
     }
 
@@ -144,21 +132,7 @@ private:
     }
     static void Click(CQM5LADDERView* view, int key)
     {
-        Note(ClickLadderPanelKey(*view, key));
-    }
-    BOOL Finish(CMainFrame* main, CQM5LADDERView* view)
-    {
-        DestroyWindow();
-        if (view)
-            view->GetDocument()->SetModifiedFlag(FALSE);
-        main->PostMessage(WM_CLOSE);
-        return FALSE;
-    }
-    static void Note(BOOL done) { Seen().input = Seen().input && done; }
-    static void Stage(const char* picture)
-    {
-        WxProcessEventsFor(100);
-        SaveScreen(picture, Seen().pictures);
+        Seen().Note(ClickLadderPanelKey(*view, key));
     }
 };
 

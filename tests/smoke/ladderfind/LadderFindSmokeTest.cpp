@@ -3,10 +3,12 @@
 // Find All clicked, a listed result clicked; then Replace All from the Edit
 // menu with its question answered by Enter. Pictures of every stage land in
 // the test-picture folder for a person to look at.
+#include "smoke/support/CLaterAction.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderGridPoints.h"
+#include "smoke/support/NewLadderProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
@@ -27,12 +29,10 @@
 
 namespace {
 
-const UINT_PTR kAnswerTimer = 1;
 // Long enough for the question to come up.
 const UINT kAnswerMs = 1200;
 
-struct Observed {
-    BOOL input = TRUE;
+struct Observed : SmokeWalkNotes {
     BOOL newProgram = FALSE;
     BOOL findShown = FALSE;
     std::pair<int, int> afterFindNext{-1, -1};
@@ -42,18 +42,12 @@ struct Observed {
     BOOL replaceShown = FALSE;
     int questions = 0;
     std::string rowsReplaced;
-    std::vector<std::string> pictures;
 };
 
 Observed& Seen()
 {
     static Observed observed;
     return observed;
-}
-
-void Note(BOOL done)
-{
-    Seen().input = Seen().input && done;
 }
 
 std::pair<int, int> CursorOf(const CQM5LADDERView* view)
@@ -71,137 +65,102 @@ CPoint CentreOf(CWnd* control)
     return rect.CenterPoint();
 }
 
-// Pictures the question a click opened and answers it with Enter, from
-// inside the question's own loop.
-class CQuestionAnswerer : public CWnd {
-public:
-    void Arm()
-    {
-        if (!m_hWnd)
-            CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
-        SetTimer(kAnswerTimer, kAnswerMs);
-    }
-    void OnTimer(UINT_PTR)
-    {
-        KillTimer(kAnswerTimer);
-        ++Seen().questions;
-        SaveScreen("ladderfind-replace-question.png", Seen().pictures);
-        Note(WxPressKey(VK_RETURN));
-    }
-
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CQuestionAnswerer, CWnd)
-    ON_WM_TIMER()
-END_MESSAGE_MAP()
-
 void PutContact(CQM5LADDERView* view, int row, const char* name)
 {
     std::memcpy(view->m_Text + row * 16, name, 3);
     view->m_Text[row * 16 + 3] = '-';
 }
 
-class CFindDriver : public CSmokeStepDriver {
+class CFindDriver : public CNewLadderProgramDriver {
 public:
-    CFindDriver() : CSmokeStepDriver("RungStudio find and replace") {}
+    CFindDriver() : CNewLadderProgramDriver("RungStudio find and replace") {}
 
 protected:
-    BOOL RunStep(int step) override
+    BOOL RunProgramStep(int step, CMainFrame& main, CQM5LADDERView* view) override
     {
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-        CQM5LADDERView* view = main->GetActiveLadderView();
         CLadderFindDlg* find = view ? view->m_pFindDlg.get() : nullptr;
         CLadderReplaceDlg* replace = view ? view->m_pReplaceDlg.get() : nullptr;
         switch (step) {
-        case 0:
-            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
-            return TRUE;
         case 1:
-            WxPressKey(VK_RETURN);   // the Select Model dialog's first model
-            return TRUE;
-        case 2:
-            Seen().newProgram = view != nullptr;
-            if (!view)
-                return FALSE;
+            Seen().newProgram = TRUE;
             PutContact(view, 1, "X01");
             PutContact(view, 2, "X02");
             PutContact(view, 4, "X01");
             view->Invalidate(TRUE);
-            Note(WxClickAt(view, GridPoint(view, 0, 0)));
-            Note(WxClickMenuTitle(main, "Edit"));
+            Seen().Note(WxClickAt(view, GridPoint(view, 0, 0)));
+            Seen().Note(WxClickMenuTitle(&main, "Edit"));
+            return TRUE;
+        case 2:
+            SaveScreen("ladderfind-edit-menu.png", Seen().pictures);
+            Seen().Note(WxClickMenuItem(&main, "Edit", "Find..."));
             return TRUE;
         case 3:
-            SaveScreen("ladderfind-edit-menu.png", Seen().pictures);
-            Note(WxClickMenuItem(main, "Edit", "Find..."));
-            return TRUE;
-        case 4:
             Seen().findShown = find->GetSafeHwnd() && find->IsWindowVisible();
             if (!Seen().findShown)
                 return FALSE;
-            Note(WxClickAndType(find->GetDlgItem(IDC_FIND_OPERAND), "X1"));
-            Note(WxClickAt(find->GetDlgItem(IDC_FIND_NEXT), CentreOf(find->GetDlgItem(IDC_FIND_NEXT))));
+            Seen().Note(WxClickAndType(find->GetDlgItem(IDC_FIND_OPERAND), "X1"));
+            Seen().Note(WxClickAt(find->GetDlgItem(IDC_FIND_NEXT), CentreOf(find->GetDlgItem(IDC_FIND_NEXT))));
             return TRUE;
-        case 5:
+        case 4:
             Seen().afterFindNext = CursorOf(view);
-            Stage("ladderfind-find-next.png");
-            Note(WxClickAt(find->GetDlgItem(IDC_FIND_ALL), CentreOf(find->GetDlgItem(IDC_FIND_ALL))));
+            Seen().Stage("ladderfind-find-next.png");
+            Seen().Note(WxClickAt(find->GetDlgItem(IDC_FIND_ALL), CentreOf(find->GetDlgItem(IDC_FIND_ALL))));
             return TRUE;
-        case 6: {
+        case 5: {
             Seen().results = find->m_ResultList.GetItemCount();
-            Stage("ladderfind-find-all.png");
+            Seen().Stage("ladderfind-find-all.png");
             CRect row;
             if (!find->m_ResultList.GetItemRect(1, &row, LVIR_BOUNDS))
                 return FALSE;
-            Note(WxClickAt(&find->m_ResultList, CPoint(row.left + 20, row.CenterPoint().y)));
+            Seen().Note(WxClickAt(&find->m_ResultList, CPoint(row.left + 20, row.CenterPoint().y)));
             return TRUE;
         }
-        case 7:
+        case 6:
             Seen().afterResultClick = CursorOf(view);
-            Stage("ladderfind-result-clicked.png");
-            Note(WxClickAt(find->GetDlgItem(IDCANCEL), CentreOf(find->GetDlgItem(IDCANCEL))));
+            Seen().Stage("ladderfind-result-clicked.png");
+            Seen().Note(WxClickAt(find->GetDlgItem(IDCANCEL), CentreOf(find->GetDlgItem(IDCANCEL))));
+            return TRUE;
+        case 7:
+            Seen().findHidden = !find->IsWindowVisible();
+            Seen().Note(WxClickAt(view, GridPoint(view, 0, 0)));
+            Seen().Note(WxClickMenuTitle(&main, "Edit"));
             return TRUE;
         case 8:
-            Seen().findHidden = !find->IsWindowVisible();
-            Note(WxClickAt(view, GridPoint(view, 0, 0)));
-            Note(WxClickMenuTitle(main, "Edit"));
+            Seen().Note(WxClickMenuItem(&main, "Edit", "Replace..."));
             return TRUE;
         case 9:
-            Note(WxClickMenuItem(main, "Edit", "Replace..."));
-            return TRUE;
-        case 10:
             Seen().replaceShown = replace->GetSafeHwnd() && replace->IsWindowVisible();
             if (!Seen().replaceShown)
                 return FALSE;
-            Note(WxClickAndType(replace->GetDlgItem(IDC_REPLACE_OLD), "X01"));
-            Note(WxClickAndType(replace->GetDlgItem(IDC_REPLACE_NEW), "X05"));
-            Stage("ladderfind-replace.png");
-            m_answerer.Arm();
-            Note(WxClickAt(replace->GetDlgItem(IDC_REPLACE_ALL), CentreOf(replace->GetDlgItem(IDC_REPLACE_ALL))));
+            Seen().Note(WxClickAndType(replace->GetDlgItem(IDC_REPLACE_OLD), "X01"));
+            Seen().Note(WxClickAndType(replace->GetDlgItem(IDC_REPLACE_NEW), "X05"));
+            Seen().Stage("ladderfind-replace.png");
+            AnswerLater();
+            Seen().Note(WxClickAt(replace->GetDlgItem(IDC_REPLACE_ALL), CentreOf(replace->GetDlgItem(IDC_REPLACE_ALL))));
             return TRUE;
-        case 11:
+        case 10:
             Seen().rowsReplaced = FirstRows(view);
-            Stage("ladderfind-replaced.png");
+            Seen().Stage("ladderfind-replaced.png");
             return TRUE;
         default:
-            m_answerer.DestroyWindow();
-            DestroyWindow();
-            // Nothing to save: the program is the test's own.
-            if (view)
-                view->GetDocument()->SetModifiedFlag(FALSE);
-            main->PostMessage(WM_CLOSE);
             return FALSE;
         }
     }
-
-private:
-    static void Stage(const char* picture)
+    void FinishSteps() override { m_answerer.DestroyWindow(); }
+    // Pictures the question a click opened and answers it with Enter, from
+    // inside the question's own loop.
+    void AnswerLater()
     {
-        WxProcessEventsFor(100);
-        SaveScreen(picture, Seen().pictures);
+        m_answerer.Arm([] {
+            ++Seen().questions;
+            SaveScreen("ladderfind-replace-question.png", Seen().pictures);
+            Seen().Note(WxPressKey(VK_RETURN));
+        }, kAnswerMs);
     }
 
-    CQuestionAnswerer m_answerer;
+private:
+
+    CLaterAction m_answerer;
 };
 
 } // namespace

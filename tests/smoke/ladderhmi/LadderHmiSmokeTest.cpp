@@ -7,8 +7,8 @@
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/FocusedModalDialog.h"
-#include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/NewLadderProgramDriver.h"
+#include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
@@ -31,8 +31,7 @@
 
 namespace {
 
-struct Observed {
-    BOOL input = TRUE;
+struct Observed : SmokeWalkNotes {
     BOOL editorShown = FALSE;
     std::string typedLine;
     int fixedGlyph = -1;
@@ -42,18 +41,12 @@ struct Observed {
     std::string storedLine1;
     std::string storedPhone;
     BOOL modified = FALSE;
-    std::vector<std::string> pictures;
 };
 
 Observed& Seen()
 {
     static Observed observed;
     return observed;
-}
-
-void Note(BOOL done)
-{
-    Seen().input = Seen().input && done;
 }
 
 CPoint CentreOf(CWnd* control)
@@ -66,7 +59,7 @@ CPoint CentreOf(CWnd* control)
 void ClickControl(CWnd* dialog, int id)
 {
     CWnd* control = dialog->GetDlgItem(id);
-    Note(control && WxClickAt(control, CentreOf(control)));
+    Seen().Note(control && WxClickAt(control, CentreOf(control)));
 }
 
 CPoint LcdPoint(int cell)
@@ -84,126 +77,106 @@ CPoint GlyphPoint(int entry)
     return CPoint(40 + 22 * (entry % 20), 319 + 22 * (entry / 20));
 }
 
-class CHmiDriver : public CSmokeStepDriver {
+class CHmiDriver : public CNewLadderProgramDriver {
 public:
-    CHmiDriver() : CSmokeStepDriver("RungStudio HMI text editor") {}
+    CHmiDriver() : CNewLadderProgramDriver("RungStudio HMI text editor") {}
 
 protected:
-    BOOL RunStep(int step) override
+    BOOL RunProgramStep(int step, CMainFrame& main, CQM5LADDERView* view) override
     {
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-        CQM5LADDERView* view = main->GetActiveLadderView();
         // The editor is looked for once it came up; it stays until OK.
-        if (!m_pEditor && step == 4)
+        if (!m_pEditor && step == 3)
             m_pEditor = dynamic_cast<CLadderHmiTextDlg*>(FocusedModalDialog());
         CLadderHmiTextDlg* editor = m_pEditor;
         switch (step) {
-        case 0:
-            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
-            return TRUE;
         case 1:
-            WxPressKey(VK_RETURN);   // the Select Model dialog's first model
+            Seen().Note(WxClickMenuTitle(&main, "Operation"));
             return TRUE;
         case 2:
-            if (!view)
-                return FALSE;
-            Note(WxClickMenuTitle(main, "Operation"));
+            m_later.Arm([&main] { Seen().Note(WxClickMenuItem(&main, "Operation", "HMI Text Screens...")); });
             return TRUE;
         case 3:
-            m_later.Arm([main] { Note(WxClickMenuItem(main, "Operation", "HMI Text Screens...")); });
-            return TRUE;
-        case 4:
             Seen().editorShown = editor != nullptr;
             if (!editor)
                 return FALSE;
-            Stage("ladderhmi-opened.png");
-            Note(WxClickAt(editor, LcdPoint(0)));
+            Seen().Stage("ladderhmi-opened.png");
+            Seen().Note(WxClickAt(editor, LcdPoint(0)));
+            return TRUE;
+        case 4:
+            Seen().Note(WxTypeText("Ab1"));
             return TRUE;
         case 5:
-            Note(WxTypeText("Ab1"));
+            Seen().Note(WxClickAt(editor, CharPoint('x' - 32)));
             return TRUE;
         case 6:
-            Note(WxClickAt(editor, CharPoint('x' - 32)));
-            return TRUE;
-        case 7:
             Seen().typedLine = std::string(reinterpret_cast<const char*>(editor->m_abText[0]), 4);
-            Stage("ladderhmi-typed.png");
+            Seen().Stage("ladderhmi-typed.png");
             ClickControl(editor, IDC_HMI_PALETTE_FIXED);
             return TRUE;
-        case 8:
-            Note(WxClickAt(editor, LcdPoint(30)));
-            Note(WxClickAt(editor, GlyphPoint(3)));
+        case 7:
+            Seen().Note(WxClickAt(editor, LcdPoint(30)));
+            Seen().Note(WxClickAt(editor, GlyphPoint(3)));
             return TRUE;
-        case 9:
+        case 8:
             Seen().fixedGlyph = editor->m_anCellGlyph[0][31];
-            Stage("ladderhmi-fixed-glyph.png");
+            Seen().Stage("ladderhmi-fixed-glyph.png");
             ClickControl(editor, IDC_HMI_PALETTE_OWN);
             return TRUE;
-        case 10:
-            Stage("ladderhmi-user-palette.png");
+        case 9:
+            Seen().Stage("ladderhmi-user-palette.png");
             m_later.Arm([editor] { ClickControl(editor, IDC_HMI_OWN_GLYPHS); });
             return TRUE;
-        case 11:
+        case 10:
             return TRUE;   // the dialog comes up
-        case 12: {
+        case 11: {
             auto* glyphs = dynamic_cast<CLadderLcdTextDlg*>(FocusedModalDialog());
             Seen().glyphDialogShown = glyphs != nullptr;
             if (!glyphs)
                 return FALSE;
-            Note(WxClickAt(glyphs, CPoint(15 + 22 * 3 + 10, 30)));
+            Seen().Note(WxClickAt(glyphs, CPoint(15 + 22 * 3 + 10, 30)));
             Seen().glyphCell = glyphs->m_nSlot;
             ClickControl(glyphs, IDC_LADDER_GLYPH_CLEAR);
-            Stage("ladderhmi-user-glyphs.png");
+            Seen().Stage("ladderhmi-user-glyphs.png");
             ClickControl(glyphs, IDOK);
             return TRUE;
         }
-        case 13:
+        case 12:
             if (!editor)
                 return FALSE;
             ClickControl(editor, IDC_HMI_PALETTE_CHAR);
             editor->m_ScreenTabs.SelectTabByUser(2);
             m_later.Arm([editor] { ClickControl(editor, IDC_HMI_PHONE_BUTTON); });
             return TRUE;
-        case 14:
+        case 13:
             return TRUE;   // the dialog comes up
-        case 15:
-            Note(WxTypeText("5551234"));
-            Stage("ladderhmi-phone-number.png");
-            Note(WxPressKey(VK_RETURN));
+        case 14:
+            Seen().Note(WxTypeText("5551234"));
+            Seen().Stage("ladderhmi-phone-number.png");
+            Seen().Note(WxPressKey(VK_RETURN));
             return TRUE;
-        case 16:
-            Stage("ladderhmi-phone-screen.png");
+        case 15:
+            Seen().Stage("ladderhmi-phone-screen.png");
             editor->m_ScreenTabs.SelectTabByUser(4);
             return TRUE;
-        case 17:
+        case 16:
             Seen().shownScreen = editor->m_nScreen;
-            Stage("ladderhmi-h05.png");
+            Seen().Stage("ladderhmi-h05.png");
             ClickControl(editor, IDOK);
             m_pEditor = nullptr;
             return TRUE;
-        case 18:
+        case 17:
             Seen().storedLine1 = std::string(reinterpret_cast<const char*>(view->m_HmiScreens[0]), 4);
             Seen().storedPhone = std::string(reinterpret_cast<const char*>(view->m_HmiScreens[2]), 8);
             Seen().modified = view->GetDocument()->IsModified();
-            Stage("ladderhmi-stored.png");
+            Seen().Stage("ladderhmi-stored.png");
             return TRUE;
         default:
-            m_later.DestroyWindow();
-            DestroyWindow();
-            // Nothing to save: the program is the test's own.
-            if (view)
-                view->GetDocument()->SetModifiedFlag(FALSE);
-            main->PostMessage(WM_CLOSE);
             return FALSE;
         }
     }
+    void FinishSteps() override { m_later.DestroyWindow(); }
 
 private:
-    static void Stage(const char* picture)
-    {
-        WxProcessEventsFor(100);
-        SaveScreen(picture, Seen().pictures);
-    }
 
     CLaterAction m_later;
     CLadderHmiTextDlg* m_pEditor = nullptr;

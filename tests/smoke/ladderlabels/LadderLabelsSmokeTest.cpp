@@ -4,8 +4,8 @@
 // of every stage land in the test-picture folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderGridPoints.h"
-#include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/NewLadderProgramDriver.h"
+#include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
@@ -23,13 +23,11 @@
 
 namespace {
 
-struct Observed {
-    BOOL input = TRUE;
+struct Observed : SmokeWalkNotes {
     BOOL newProgram = FALSE;
     BOOL hovered = FALSE;
     BOOL pinned = FALSE;
     BOOL pinnedAfterLeaving = FALSE;
-    std::vector<std::string> pictures;
 };
 
 Observed& Seen()
@@ -38,26 +36,16 @@ Observed& Seen()
     return observed;
 }
 
-class CLabelDriver : public CSmokeStepDriver {
+class CLabelDriver : public CNewLadderProgramDriver {
 public:
-    CLabelDriver() : CSmokeStepDriver("RungStudio labels and panel") {}
+    CLabelDriver() : CNewLadderProgramDriver("RungStudio labels and panel") {}
 
 protected:
-    BOOL RunStep(int step) override
+    BOOL RunProgramStep(int step, CMainFrame&, CQM5LADDERView* view) override
     {
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-        CQM5LADDERView* view = main->GetActiveLadderView();
         switch (step) {
-        case 0:
-            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
-            return TRUE;
-        case 1:
-            WxPressKey(VK_RETURN);   // the Select Model dialog's first model
-            return TRUE;
-        case 2: {
-            Seen().newProgram = view != nullptr;
-            if (!view)
-                return FALSE;
+        case 1: {
+            Seen().newProgram = TRUE;
             // A timer coil T05 in mode 1 on the first rung.
             std::memcpy(view->m_Text, "----", 4);
             char* coil = view->m_Text + 12;
@@ -68,45 +56,35 @@ protected:
             record[2] = 0x01;
             record[3] = 0x23;
             view->Invalidate();
-            Note(WxMoveMouseTo(view, GridPoint(view, 6, 0)));
-            Stage("ladderlabels-hover.png");
+            Seen().Note(WxMoveMouseTo(view, GridPoint(view, 6, 0)));
+            Seen().Stage("ladderlabels-hover.png");
             Seen().hovered = view->m_LabelHover[0] == 1;
             return TRUE;
         }
-        case 3:
-            Note(WxClickAt(view, GridPoint(view, 6, 0)));
-            Note(WxMoveMouseTo(view, GridPoint(view, 2, 3)));
-            Stage("ladderlabels-pinned.png");
+        case 2:
+            Seen().Note(WxClickAt(view, GridPoint(view, 6, 0)));
+            Seen().Note(WxMoveMouseTo(view, GridPoint(view, 2, 3)));
+            Seen().Stage("ladderlabels-pinned.png");
             Seen().pinned = view->m_LabelPinned[0] == 1;
             Seen().pinnedAfterLeaving = view->m_LabelHover[0] == 0;
             return TRUE;
-        case 4:
+        case 3:
             // Panel mode, as its command leaves the view.
             view->m_bPanelMode = TRUE;
             view->Invalidate();
-            Stage("ladderlabels-panel.png");
+            Seen().Stage("ladderlabels-panel.png");
             return TRUE;
-        case 5:
+        case 4:
             view->m_bPanelMode = FALSE;
             view->Invalidate();
-            Stage("ladderlabels-grid-again.png");
+            Seen().Stage("ladderlabels-grid-again.png");
             return TRUE;
         default:
-            DestroyWindow();
-            if (view)
-                view->GetDocument()->SetModifiedFlag(FALSE);
-            main->PostMessage(WM_CLOSE);
             return FALSE;
         }
     }
 
 private:
-    static void Note(BOOL done) { Seen().input = Seen().input && done; }
-    static void Stage(const char* picture)
-    {
-        WxProcessEventsFor(100);
-        SaveScreen(picture, Seen().pictures);
-    }
 };
 
 } // namespace

@@ -9,13 +9,16 @@
 // clicked, the ninth language button clicked and OK: the linked relay is
 // read and sent the language and its display values. Pictures of the screen
 // land in the test-picture folder for a person to look at.
+#include "smoke/support/ControlClicks.h"
+#include "smoke/support/CSmokeTempFolder.h"
+#include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/FocusedModalDialog.h"
+#include "smoke/support/LadderUserStepsDriver.h"
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/SmokeTestRelay.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
-#include "app/CQM5LADDERApp.h"
 #include "dialogs/link/CLadderCommProgressDlg.h"
 #include "dialogs/link/CLadderLinkComPortDlg.h"
 #include "dialogs/link/CLadderModuleLanguageDlg.h"
@@ -23,10 +26,8 @@
 #include "document/CQM5LADDERDoc.h"
 #include "view/CQM5LADDERView.h"
 
-#include "backend/wx/WxApplication.h"
 #include "backend/wx/WxAutomation.h"
 #include "link/CLinkPort.h"
-#include "relay/CTestRelay.h"
 #include "relay/CTestRelayMemory.h"
 #include "ui/controls/CComboBox.h"
 
@@ -36,7 +37,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -75,18 +75,6 @@ Observed& Seen()
     return observed;
 }
 
-std::string& RelayPort()
-{
-    static std::string port;
-    return port;
-}
-
-CTestRelay*& Relay()
-{
-    static CTestRelay* relay = nullptr;
-    return relay;
-}
-
 // Requests of the test relay by kind: a system read, a system write (the
 // display values' write "SWU" among them) and the display values' write.
 struct RequestCounts {
@@ -95,82 +83,28 @@ struct RequestCounts {
 
 RequestCounts CountRequests()
 {
-    return {Relay()->RequestCount("SR"), Relay()->RequestCount("SW"), Relay()->RequestCount("SWU")};
-}
-
-// The modal dialog of the class given that holds the keyboard focus.
-template <class Dialog>
-Dialog* FocusedDialog()
-{
-    for (CWnd* wnd = CWnd::GetFocus(); wnd; wnd = wnd->GetParent())
-        if (wnd->IsKindOf(RUNTIME_CLASS(CDialog))) {
-            auto* dialog = dynamic_cast<Dialog*>(wnd);
-            return dialog && dialog->IsModal() ? dialog : nullptr;
-        }
-    return nullptr;
-}
-
-CPoint Middle(CWnd* control)
-{
-    CRect rect;
-    control->GetClientRect(&rect);
-    return rect.CenterPoint();
-}
-
-// Clicks into the edit, selects its text and types over it.
-void TypeOver(CWnd* edit, const char* text)
-{
-    WxClickAt(edit, Middle(edit));
-    WxPressKey('A', WX_KEY_CONTROL);
-    WxTypeText(text);
+    CTestRelay& relay = SmokeTestRelay();
+    return {relay.RequestCount("SR"), relay.RequestCount("SW"), relay.RequestCount("SWU")};
 }
 
 // The user's steps, one a tick of a timer that keeps running: the menu
 // click and OK run the Link command's dialogs and exchanges inside the
 // click, and the later steps come on the ticks inside them. A step that
 // waits for the program stays until what it waits for has come.
-class CLinkUser : public CWnd {
+class CLinkUser : public CTickingUserSteps {
 public:
-    void Start()
-    {
-        CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
-        SetTimer(kTickTimer, kTickMs);
-    }
-    BOOL IsDone() const { return m_bDone; }
-    void OnTimer(UINT_PTR nIDEvent)
-    {
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-        if (nIDEvent == kClickTimer) {
-            // What the click starts runs inside it, to its end.
-            KillTimer(kClickTimer);
-            const std::function<void()> click = std::move(m_click);
-            click();
-            return;
-        }
-        if (!m_bDone && !Act(*main))
-            Stop();
-    }
+    CLinkUser() : CTickingUserSteps("RungStudio link") {}
 
 private:
-    // The steps' ticks, and a click that runs a command or an exchange: a
-    // timer's tick does not come again while it is being handled, so such a
-    // click has a timer of its own.
-    static constexpr UINT_PTR kTickTimer = 1;
-    static constexpr UINT_PTR kClickTimer = 2;
-    static constexpr UINT kTickMs = 500;
-
-    void Stop()
-    {
-        m_bDone = TRUE;
-        KillTimer(kTickTimer);
-    }
     // One step; FALSE when there is nothing more to do.
-    BOOL Act(CMainFrame& mainFrame)
+    BOOL Act(int step) override
     {
-        CMainFrame* main = &mainFrame;
-        const int phase = m_nPhase++;
-        switch (phase) {
+        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        switch (step) {
         case 0:
+            AfxGetApp()->WriteProfileString("Link", "ExtraPorts", SmokeTestRelayPort().c_str());
+            // Should "TCPIP" ever be chosen, its search stays on this machine.
+            g_LinkPort.GetDeviceSearch().SetTarget("127.0.0.1", kNoDevicePort);
             main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
             break;
         case 1:
@@ -186,7 +120,7 @@ private:
             ClickRelayMenuItem("Link Com Port...");
             break;
         case 4: {
-            auto* dialog = FocusedDialog<CLadderLinkComPortDlg>();
+            auto* dialog = FocusedModalDialogOf<CLadderLinkComPortDlg>();
             if (!dialog)
                 return Wait();
             SaveScreen("ladder-link-dialog.png", Seen().pictures);
@@ -196,11 +130,11 @@ private:
         case 5: {
             // The relay's port is chosen by the arrow keys from the entry
             // shown; it comes before "TCPIP", which the keys never reach.
-            auto* dialog = FocusedDialog<CLadderLinkComPortDlg>();
+            auto* dialog = FocusedModalDialogOf<CLadderLinkComPortDlg>();
             if (!dialog)
                 return Wait();
             const auto& ports = dialog->m_ports;
-            const int relay = int(std::find(ports.begin(), ports.end(), CString(RelayPort().c_str())) - ports.begin());
+            const int relay = int(std::find(ports.begin(), ports.end(), CString(SmokeTestRelayPort().c_str())) - ports.begin());
             const int shown = static_cast<CComboBox*>(dialog->GetDlgItem(IDC_LINK_PORT))->GetCurSel();
             for (int entry = shown; entry < relay; ++entry)
                 WxPressKey(VK_DOWN);
@@ -209,37 +143,35 @@ private:
             break;
         }
         case 6: {
-            auto* dialog = FocusedDialog<CLadderLinkComPortDlg>();
+            auto* dialog = FocusedModalDialogOf<CLadderLinkComPortDlg>();
             if (!dialog)
                 return Wait();
             Seen().portPicked = dialog->GetDlgItem(IDC_LINK_PORT)->GetWindowText();
-            CWnd* range = dialog->GetDlgItem(IDC_LINK_SEARCH_ON);
-            WxClickAt(range, CPoint(6, Middle(range).y));
+            ClickControlBox(dialog->GetDlgItem(IDC_LINK_SEARCH_ON));
             break;
         }
         case 7: {
-            auto* dialog = FocusedDialog<CLadderLinkComPortDlg>();
+            auto* dialog = FocusedModalDialogOf<CLadderLinkComPortDlg>();
             if (!dialog)
                 return Wait();
             Seen().stationMode = dialog->m_nStationMode;
-            TypeOver(dialog->GetDlgItem(IDC_LINK_RANGE_FROM), "5");
-            TypeOver(dialog->GetDlgItem(IDC_LINK_RANGE_TO), "8");
+            TypeOverEdit(dialog->GetDlgItem(IDC_LINK_RANGE_FROM), "5");
+            TypeOverEdit(dialog->GetDlgItem(IDC_LINK_RANGE_TO), "8");
             break;
         }
         case 8: {
-            auto* dialog = FocusedDialog<CLadderLinkComPortDlg>();
+            auto* dialog = FocusedModalDialogOf<CLadderLinkComPortDlg>();
             if (!dialog)
                 return Wait();
             Seen().rangeFrom = dialog->GetDlgItem(IDC_LINK_RANGE_FROM)->GetWindowText();
             Seen().rangeTo = dialog->GetDlgItem(IDC_LINK_RANGE_TO)->GetWindowText();
             SaveScreen("ladder-link-dialog-chosen.png", Seen().pictures);
-            CWnd* ok = dialog->GetDlgItem(IDOK);
-            WxClickAt(ok, Middle(ok));
+            ClickControlMiddle(dialog->GetDlgItem(IDOK));
             break;
         }
         case 9:
             // Stations 5 and 6 stay silent: the search dialog shows a while.
-            if (!FocusedDialog<CLadderCommProgressDlg>())
+            if (!FocusedModalDialogOf<CLadderCommProgressDlg>())
                 return Wait();
             Seen().searchSeen = TRUE;
             SaveScreen("ladder-link-search.png", Seen().pictures);
@@ -270,22 +202,21 @@ private:
             ClickRelayMenuItem("Display Language...");
             break;
         case 14: {
-            auto* dialog = FocusedDialog<CLadderModuleLanguageDlg>();
+            auto* dialog = FocusedModalDialogOf<CLadderModuleLanguageDlg>();
             if (!dialog)
                 return Wait();
             Seen().languageDialogSeen = TRUE;
-            CWnd* ninth = dialog->GetDlgItem(kNinthLanguageButton);
-            WxClickAt(ninth, CPoint(6, Middle(ninth).y));
+            ClickControlBox(dialog->GetDlgItem(kNinthLanguageButton));
             break;
         }
         case 15: {
-            auto* dialog = FocusedDialog<CLadderModuleLanguageDlg>();
+            auto* dialog = FocusedModalDialogOf<CLadderModuleLanguageDlg>();
             if (!dialog)
                 return Wait();
             Seen().ninthButtonChecked = dialog->IsDlgButtonChecked(kNinthLanguageButton) == BST_CHECKED;
             SaveScreen("ladder-link-language.png", Seen().pictures);
             CWnd* ok = dialog->GetDlgItem(IDOK);
-            ClickOnItsOwnTimer([ok] { WxClickAt(ok, Middle(ok)); });
+            ClickOnItsOwnTimer([ok] { ClickControlMiddle(ok); });
             break;
         }
         case 16: {
@@ -304,11 +235,6 @@ private:
         }
         return TRUE;
     }
-    void ClickOnItsOwnTimer(std::function<void()> click)
-    {
-        m_click = std::move(click);
-        SetTimer(kClickTimer, 1);
-    }
     // An item of the Relay menu, whose title was clicked on the step before.
     void ClickRelayMenuItem(const char* item)
     {
@@ -317,122 +243,41 @@ private:
             Seen().menuClicked = Seen().menuClicked && WxClickMenuItem(main, "Relay", item);
         });
     }
-    // The step comes again on the next tick; the program not coming to
-    // what the step waits for ends the test program.
-    BOOL Wait()
-    {
-        if (++m_nWaits > kMostWaits) {
-            std::fprintf(stderr, "RungStudio link smoke test: step %d waited in vain\n", m_nPhase - 1);
-            std::_Exit(2);
-        }
-        --m_nPhase;
-        return TRUE;
-    }
-
-    // Half a minute of ticks over all the waits.
-    static constexpr int kMostWaits = 60;
     static constexpr int kNinthLanguageButton = CModuleLanguageDlg::FIRST_LANGUAGE_BUTTON + 8;
-    std::function<void()> m_click;
     RequestCounts m_before{};
-    int m_nPhase = 0;
-    int m_nWaits = 0;
-    BOOL m_bDone = FALSE;
-
-    DECLARE_MESSAGE_MAP()
 };
 
-BEGIN_MESSAGE_MAP(CLinkUser, CWnd)
-    ON_WM_TIMER()
-END_MESSAGE_MAP()
-
-// Starts the user's steps and ends the program once they are done.
-class CLadderLinkDriver : public CSmokeStepDriver {
+// The language chosen changed the program; it is left unsaved.
+class CLadderLinkDriver : public CLadderUserStepsDriver<CLinkUser> {
 public:
-    CLadderLinkDriver() : CSmokeStepDriver("RungStudio link") {}
-
-protected:
-    BOOL RunStep(int step) override
-    {
-        if (step == 0) {
-            m_user.Start();
-            return TRUE;
-        }
-        if (!m_user.IsDone())
-            return TRUE;
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-        g_LinkPort.Close();
-        m_user.DestroyWindow();
-        DestroyWindow();
-        // The language chosen changed the program; it is left unsaved.
-        if (CQM5LADDERView* view = main->GetActiveLadderView())
-            view->GetDocument()->SetModifiedFlag(FALSE);
-        main->PostMessage(WM_CLOSE);
-        return FALSE;
-    }
-
-private:
-    CLinkUser m_user;
-};
-
-class CSmokeRungStudio : public CQM5LADDERApp {
-public:
-    BOOL InitInstance() override
-    {
-        if (!CQM5LADDERApp::InitInstance())
-            return FALSE;
-        WriteProfileString("Link", "ExtraPorts", RelayPort().c_str());
-        // Should "TCPIP" ever be chosen, its search stays on this machine.
-        g_LinkPort.GetDeviceSearch().SetTarget("127.0.0.1", kNoDevicePort);
-        m_driver.Start();
-        return TRUE;
-    }
-
-    CLadderLinkDriver m_driver;
+    CLadderLinkDriver() : CLadderUserStepsDriver("RungStudio link") {}
 };
 
 using LadderLinkSmokeTest = XvfbSmokeTest;
 
 TEST_F(LadderLinkSmokeTest, TheLinkCommandFindsTheRelayInTheRangeChosenByMouseAndKeys)
 {
-    char pattern[] = "/tmp/ladder-link-smoke-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern;
-    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+    CSmokeTempFolder config("ladder-link-config");
+    ASSERT_TRUE(config.IsMade());
+    setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
     // The program directory keeps the port chosen: the test starts without
     // a saved port, and a file there before the test is put back after it.
     const std::string settingsFile = SUITE_BIN_DIR "/qm5comfile.ini";
-    const std::string keptSettings = dir + "/qm5comfile.ini";
+    const std::string keptSettings = config.PathOf("qm5comfile.ini");
     const bool hadSettings = rename(settingsFile.c_str(), keptSettings.c_str()) == 0;
-    CTestRelay relay;
-    CTestRelayMemory memory;
-    memory.m_bFbdMode = false;
-    memory.m_strFirmware = "31";
-    memory.m_strVersion = "321";
+    CTestRelayMemory memory = LadderRelayMemory("31", "321");
     memory.m_nModel = 0x00;
-    relay.UseMemory(memory);
-    relay.SetStation(kRelayStation);
-    Relay() = &relay;
-    RelayPort() = relay.StartPty();
-    ASSERT_FALSE(RelayPort().empty());
-
-    char name[] = "RungStudio";
-    char* argv[] = {name, nullptr};
-    int exitCode = -1;
-    {
-        CSmokeRungStudio app;
-        exitCode = RunWxApplication(1, argv);
-    }
-    relay.Stop();
+    SmokeTestRelay().SetStation(kRelayStation);
+    ASSERT_TRUE(StartSmokeTestRelay(memory));
+    ExpectCleanDrivenRungStudioRun<CLadderLinkDriver>("ladder-link-smoke");
+    SmokeTestRelay().Stop();
     unlink(settingsFile.c_str());
     if (hadSettings)
         rename(keptSettings.c_str(), settingsFile.c_str());
     const Observed& seen = Seen();
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(WxAssertionCount(), 0);
     EXPECT_TRUE(seen.programOpen);
     ASSERT_TRUE(seen.menuClicked) << "input cannot be simulated on this display";
-    EXPECT_EQ(seen.portPicked, RelayPort().c_str());
+    EXPECT_EQ(seen.portPicked, SmokeTestRelayPort().c_str());
     EXPECT_EQ(seen.stationMode, 1);
     EXPECT_EQ(seen.rangeFrom, "5");
     EXPECT_EQ(seen.rangeTo, "8");
@@ -449,7 +294,6 @@ TEST_F(LadderLinkSmokeTest, TheLinkCommandFindsTheRelayInTheRangeChosenByMouseAn
     EXPECT_EQ(seen.systemWrites, 2);
     EXPECT_EQ(seen.displayValueWrites, 1);
     EXPECT_EQ(seen.pictures.size(), 6u);
-    std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 } // namespace

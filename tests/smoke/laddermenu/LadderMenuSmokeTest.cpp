@@ -8,8 +8,11 @@
 // stage land in the test-picture folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderPanelKeys.h"
+#include "smoke/support/LadderRelayLink.h"
+#include "smoke/support/LadderRelayWalkDriver.h"
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/SmokeTestRelay.h"
+#include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
@@ -18,9 +21,6 @@
 
 #include "backend/wx/WxAutomation.h"
 #include "hmi/LcdGlyphConversions.h"
-#include "link/CLinkPort.h"
-#include "protocol/CRelayProtocol.h"
-#include "relay/CTestRelay.h"
 #include "relay/CTestRelayMemory.h"
 #include "rungstudio_edit_ids.h"
 #include "rungstudio_ids.h"
@@ -37,8 +37,7 @@ struct Page {
     std::string lines;
 };
 
-struct Observed {
-    BOOL input = TRUE;
+struct Observed : SmokeWalkNotes {
     BOOL linked = FALSE;
     Page password;
     Page system;
@@ -48,25 +47,12 @@ struct Observed {
     int refusalMark = 0;
     std::vector<std::string> systemFrames;
     std::vector<std::string> analogFrames;
-    std::vector<std::string> pictures;
 };
 
 Observed& Seen()
 {
     static Observed observed;
     return observed;
-}
-
-std::string& RelayPort()
-{
-    static std::string port;
-    return port;
-}
-
-CTestRelay*& Relay()
-{
-    static CTestRelay* relay = nullptr;
-    return relay;
 }
 
 // The first four lines of the LCD, where the pages looked at begin.
@@ -82,7 +68,7 @@ std::string LcdLines(const CQM5LADDERView* view)
 std::vector<std::string> CommandsFrom(size_t first)
 {
     std::vector<std::string> commands;
-    const std::vector<std::string> requests = Relay()->Requests();
+    const std::vector<std::string> requests = SmokeTestRelay().Requests();
     for (size_t k = first; k < requests.size(); ++k) {
         const std::string letters = requests[k].substr(5, 2);
         const bool third = (letters == "SR" && (requests[k][7] == 'M' || requests[k][7] == 'U')) || letters == "AR";
@@ -91,18 +77,17 @@ std::vector<std::string> CommandsFrom(size_t first)
     return commands;
 }
 
-class CMenuDriver : public CSmokeStepDriver {
+class CMenuDriver : public CLadderRelayWalkDriver {
 public:
-    CMenuDriver() : CSmokeStepDriver("RungStudio relay menu") {}
+    CMenuDriver() : CLadderRelayWalkDriver("RungStudio relay menu") {}
 
 protected:
-    BOOL RunStep(int step) override
+    BOOL RunPhase(int phase, CMainFrame& mainFrame, CQM5LADDERView* view) override
     {
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-        CQM5LADDERView* view = main->GetActiveLadderView();
-        switch (step) {
+        CMainFrame* main = &mainFrame;
+        switch (phase) {
         case 0:
-            AfxGetApp()->WriteProfileString("Link", "ExtraPorts", RelayPort().c_str());
+            AfxGetApp()->WriteProfileString("Link", "ExtraPorts", SmokeTestRelayPort().c_str());
             main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
             return TRUE;
         case 1:
@@ -110,12 +95,12 @@ protected:
             return TRUE;
         case 2:
             if (!view)
-                return Finish(main, view);
+                return FALSE;
             view->PostMessage(WM_COMMAND, ID_LADDER_PANEL_MODE);
             return TRUE;
         case 3:
-            Seen().linked = LinkToRelay(view);
-            return Seen().linked ? TRUE : Finish(main, view);
+            Seen().linked = LinkToExtraPort(*view);
+            return Seen().linked;
         case 4:
             ClickOkOnLine(view, 11);
             return TRUE;
@@ -141,35 +126,27 @@ protected:
             Seen().refusal = Shown(view, "laddermenu-refusal.png");
             Seen().refusalMark = view->m_anLcdGlyph[11];
             view->m_nPassword = 0;
-            return Finish(main, view);
+            return FALSE;
         default:
-            return Finish(main, view);
+            return FALSE;
         }
     }
 
 private:
     // The link as the Link command leaves it, on the port the suite's
     // extra-port setting names.
-    static BOOL LinkToRelay(CQM5LADDERView* view)
+    static BOOL LinkToExtraPort(CQM5LADDERView& view)
     {
         const CString port = AfxGetApp()->GetProfileString("Link", "ExtraPorts", "");
-        if (port.IsEmpty() || g_LinkPort.Open(port, 19200, 2048, 2048) != CSerial::LINK_OK)
-            return FALSE;
-        g_LinkPort.Setup(19200, 8, CSerial::PARITY_NONE, CSerial::STOPBITS_ONE);
-        g_LinkPort.SetLinkedView(&view->m_LinkedView);
-        g_strBrandCode = CRelayProtocol::kDefaultBrandCharacter;
-        view->m_bLinked = TRUE;
-        view->m_fFirmwareVersion = 3.1f;
-        view->m_strFirmware = "3.1";
-        return TRUE;
+        return !port.IsEmpty() && LinkLadderViewToPort(view, port.str(), 3.1f, "3.1");
     }
     // The main menu with its cursor on the line, as Escape leaves it, then
     // a real click on the relay's OK key.
     void ClickOkOnLine(CQM5LADDERView* view, int line)
     {
         ShowMainMenuAtLine(*view, line);
-        m_nRequestsBefore = Relay()->Requests().size();
-        Note(ClickLadderPanelKey(*view, kOkKey));
+        m_nRequestsBefore = SmokeTestRelay().Requests().size();
+        Seen().Note(ClickLadderPanelKey(*view, kOkKey));
     }
     static Page Shown(CQM5LADDERView* view, const char* picture)
     {
@@ -178,18 +155,6 @@ private:
         SaveScreen(picture, Seen().pictures);
         return {view->m_nPanelPage, LcdLines(view)};
     }
-    BOOL Finish(CMainFrame* main, CQM5LADDERView* view)
-    {
-        g_LinkPort.Close();
-        DestroyWindow();
-        if (view) {
-            view->m_bLinked = FALSE;
-            view->GetDocument()->SetModifiedFlag(FALSE);
-        }
-        main->PostMessage(WM_CLOSE);
-        return FALSE;
-    }
-    static void Note(BOOL done) { Seen().input = Seen().input && done; }
 
     size_t m_nRequestsBefore = 0;
 };
@@ -200,20 +165,13 @@ using LadderMenuSmokeTest = XvfbSmokeTest;
 
 TEST_F(LadderMenuSmokeTest, OkClickedOnTheMenuOpensThePagesTheElementListAndRefusesALockedLine)
 {
-    CTestRelay relay;
-    CTestRelayMemory memory;
-    memory.m_bFbdMode = false;
-    memory.m_strFirmware = "31";
-    memory.m_strVersion = "310";
+    CTestRelayMemory memory = LadderRelayMemory("31", "310");
     // A01: gain 123, offset -5; A02: gain 50, offset +10 (as written there).
     memory.m_Ladder.m_Program["AW1"] = "AW1123-05";
     memory.m_Ladder.m_Program["AW2"] = "AW2050+10";
-    relay.UseMemory(memory);
-    Relay() = &relay;
-    RelayPort() = relay.StartPty();
-    ASSERT_FALSE(RelayPort().empty());
+    ASSERT_TRUE(StartSmokeTestRelay(memory));
     ExpectCleanDrivenRungStudioRun<CMenuDriver>("laddermenu-smoke");
-    relay.Stop();
+    SmokeTestRelay().Stop();
     const Observed& seen = Seen();
     EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
     ASSERT_TRUE(seen.linked);

@@ -7,36 +7,32 @@
 // layouts. Pictures of every stage land in the test-picture folder for a
 // person to look at.
 #include "rungstudio/support/LadderRelayFrames.h"
+#include "smoke/support/CSmokeTempFolder.h"
+#include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/FocusedModalDialog.h"
+#include "smoke/support/LadderRelayLink.h"
+#include "smoke/support/LadderUserStepsDriver.h"
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/SmokeTestRelay.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
-#include "app/CQM5LADDERApp.h"
-#include "dialogs/CLadderConfirmDlg.h"
 #include "document/CQM5LADDERDoc.h"
 #include "view/CQM5LADDERView.h"
 
-#include "backend/wx/WxApplication.h"
 #include "backend/wx/WxAutomation.h"
-#include "link/CLinkPort.h"
-#include "protocol/CRelayProtocol.h"
-#include "relay/CTestRelay.h"
 #include "relay/CTestRelayMemory.h"
 
 #include "rungstudio_ids.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-constexpr DWORD kBaud = 19200;
 constexpr int kRows = 3;
 
 struct Observed {
@@ -55,18 +51,6 @@ Observed& Seen()
 {
     static Observed observed;
     return observed;
-}
-
-std::string& RelayPort()
-{
-    static std::string port;
-    return port;
-}
-
-CTestRelay& Relay()
-{
-    static CTestRelay relay;
-    return relay;
 }
 
 void Put(CQM5LADDERView& view, int row, int cell, const char* text)
@@ -107,60 +91,29 @@ std::string RowsOf(const CQM5LADDERView& view)
 // frames of a cleared relay where the write sends none.
 BOOL LinkView(CQM5LADDERView& view)
 {
-    CTestRelayMemory memory = Relay().Memory();
+    CTestRelayMemory memory = SmokeTestRelay().Memory();
     memory.m_nModel = view.GetDocument()->m_nModelCode;
     auto defaults = std::make_unique<CLadderGrid>();
     defaults->m_byModelCode = BYTE(memory.m_nModel);
     defaults->InitElementTables();
     memory.m_Ladder.m_Cleared = LadderRelayFrames(*defaults, 2.3f);
-    Relay().UseMemory(memory);
-    if (g_LinkPort.Open(RelayPort().c_str(), kBaud, 2048, 2048) != CSerial::LINK_OK)
-        return FALSE;
-    g_LinkPort.Setup(kBaud, 8, CSerial::PARITY_NONE, CSerial::STOPBITS_ONE);
-    g_LinkPort.SetupHandshaking(CSerial::HANDSHAKE_LINES_ON);
-    g_LinkPort.SetLinkedView(&view.m_LinkedView);
-    g_nStationNumber = view.GetDocument()->m_nStationNo;
-    view.m_bLinked = TRUE;
-    view.m_fFirmwareVersion = 2.3f;
-    view.m_strFirmware = "2.3";
-    return TRUE;
+    SmokeTestRelay().UseMemory(memory);
+    return LinkLadderViewToPort(view, SmokeTestRelayPort(), 2.3f, "2.3");
 }
 
 // The user's steps, one a tick of a timer that keeps running: the Write
 // command's question and the write's message come up inside the click and
 // the tick that run them, and the later steps come on the ticks inside.
-class COlderUser : public CWnd {
+class COlderUser : public CTickingUserSteps {
 public:
-    void Start()
-    {
-        CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
-        SetTimer(kTickTimer, kTickMs);
-    }
-    BOOL IsDone() const { return m_bDone; }
-    void OnTimer(UINT_PTR nIDEvent)
-    {
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-        if (nIDEvent == kMenuItemTimer) {
-            KillTimer(kMenuItemTimer);
-            Seen().clicked = Seen().clicked && WxClickMenuItem(main, "Relay", m_pszMenuItem);
-            return;
-        }
-        if (!m_bDone && !Act(*main)) {
-            m_bDone = TRUE;
-            KillTimer(kTickTimer);
-        }
-    }
+    COlderUser() : CTickingUserSteps("RungStudio older transfer") {}
 
 private:
-    static constexpr UINT_PTR kTickTimer = 1;
-    static constexpr UINT_PTR kMenuItemTimer = 2;
-    static constexpr UINT kTickMs = 500;
-
-    BOOL Act(CMainFrame& mainFrame)
+    BOOL Act(int step) override
     {
-        CMainFrame* main = &mainFrame;
+        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
         CQM5LADDERView* view = main->GetActiveLadderView();
-        switch (m_nPhase++) {
+        switch (step) {
         case 0:
             main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
             break;
@@ -180,10 +133,10 @@ private:
             break;
         case 3:
             SaveScreen("ladderolder-write-menu.png", Seen().pictures);
-            SetTimer(kMenuItemTimer, 1);
+            ClickMenuItemOnItsOwnTimer(*main);
             break;
         case 4:
-            if (!FocusedConfirmation())
+            if (!FocusedModalDialog())
                 return Wait();
             SaveScreen("ladderolder-write-question.png", Seen().pictures);
             WxPressKey(VK_RETURN);
@@ -191,7 +144,7 @@ private:
         case 5:
             // The write runs on the tick of timer 12 and ends with its
             // message, once the station number went in last.
-            if (!view->m_bWriting || Relay().RequestCount("IW") == 0)
+            if (!view->m_bWriting || SmokeTestRelay().RequestCount("IW") == 0)
                 return Wait();
             SaveScreen("ladderolder-write-done.png", Seen().pictures);
             WxPressKey(VK_RETURN);
@@ -209,12 +162,12 @@ private:
             break;
         case 7:
             SaveScreen("ladderolder-read-menu.png", Seen().pictures);
-            SetTimer(kMenuItemTimer, 1);
+            ClickMenuItemOnItsOwnTimer(*main);
             break;
         case 8:
             // The read runs on timer 11 after the command and ends with the
             // relay's system reads.
-            if (view->m_bReading || Relay().RequestCount("XR") == 0)
+            if (view->m_bReading || SmokeTestRelay().RequestCount("XR") == 0)
                 return Wait();
             Seen().rowsRead = RowsOf(*view);
             Seen().timerPreset = view->m_TimerTable.Record(1)[2];
@@ -225,115 +178,45 @@ private:
         }
         return TRUE;
     }
+    void BeforeGivingUp() override { SaveScreen("ladderolder-stuck.png", Seen().pictures); }
+    // The Relay menu's title clicked; its item `item` on a later step.
     void ClickMenu(CMainFrame& main, const char* item)
     {
         m_pszMenuItem = item;
         Seen().clicked = Seen().clicked && WxClickMenuTitle(&main, "Relay");
     }
-    static BOOL FocusedConfirmation()
+    void ClickMenuItemOnItsOwnTimer(CMainFrame& main)
     {
-        for (CWnd* wnd = CWnd::GetFocus(); wnd; wnd = wnd->GetParent())
-            if (wnd->IsKindOf(RUNTIME_CLASS(CDialog)))
-                return static_cast<CDialog*>(wnd)->IsModal();
-        return FALSE;
-    }
-    BOOL Wait()
-    {
-        if (++m_nWaits > kMostWaits) {
-            SaveScreen("ladderolder-stuck.png", Seen().pictures);
-            std::fprintf(stderr, "RungStudio older transfer smoke test: step %d waited in vain\n", m_nPhase - 1);
-            std::_Exit(2);
-        }
-        --m_nPhase;
-        return TRUE;
+        const char* item = m_pszMenuItem;
+        ClickOnItsOwnTimer([&main, item] {
+            Seen().clicked = Seen().clicked && WxClickMenuItem(&main, "Relay", item);
+        });
     }
 
-    static constexpr int kMostWaits = 60;
-    int m_nPhase = 0;
-    int m_nWaits = 0;
-    BOOL m_bDone = FALSE;
     const char* m_pszMenuItem = "";
-
-    DECLARE_MESSAGE_MAP()
 };
 
-BEGIN_MESSAGE_MAP(COlderUser, CWnd)
-    ON_WM_TIMER()
-END_MESSAGE_MAP()
-
-class COlderTransferDriver : public CSmokeStepDriver {
+class COlderTransferDriver : public CLadderUserStepsDriver<COlderUser> {
 public:
-    COlderTransferDriver() : CSmokeStepDriver("RungStudio older transfer") {}
-
-protected:
-    BOOL RunStep(int step) override
-    {
-        if (step == 0) {
-            m_user.Start();
-            return TRUE;
-        }
-        if (!m_user.IsDone())
-            return TRUE;
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-        if (CQM5LADDERView* view = main->GetActiveLadderView())
-            view->GetDocument()->SetModifiedFlag(FALSE);
-        g_LinkPort.Close();
-        m_user.DestroyWindow();
-        DestroyWindow();
-        main->PostMessage(WM_CLOSE);
-        return FALSE;
-    }
-
-private:
-    COlderUser m_user;
-};
-
-class CSmokeRungStudio : public CQM5LADDERApp {
-public:
-    BOOL InitInstance() override
-    {
-        if (!CQM5LADDERApp::InitInstance())
-            return FALSE;
-        m_driver.Start();
-        return TRUE;
-    }
-
-    COlderTransferDriver m_driver;
+    COlderTransferDriver() : CLadderUserStepsDriver("RungStudio older transfer") {}
 };
 
 using LadderOlderTransferSmokeTest = XvfbSmokeTest;
 
 TEST_F(LadderOlderTransferSmokeTest, WriteAndReadBackFromTheMenu)
 {
-    char pattern[] = "/tmp/ladder-older-smoke-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern;
-    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
-    CTestRelay& relay = Relay();
-    CTestRelayMemory memory;
-    memory.m_bFbdMode = false;
-    memory.m_strFirmware = "23";
-    memory.m_strVersion = "230";
+    CTestRelayMemory memory = LadderRelayMemory("23", "230");
     memory.m_nModel = 0x00;
     memory.m_Settings["SW"] = "SW405000";
     memory.m_Settings["XW"] = "XW10";
-    relay.UseMemory(memory);
-    RelayPort() = relay.StartPty();
-    ASSERT_FALSE(RelayPort().empty());
-
-    char name[] = "RungStudio";
-    char* argv[] = {name, nullptr};
-    int exitCode = -1;
-    {
-        CSmokeRungStudio app;
-        exitCode = RunWxApplication(1, argv);
-    }
-    const int olderBlocks = relay.RequestCount("LR");
-    relay.Stop();
+    ASSERT_TRUE(StartSmokeTestRelay(memory));
+    CSmokeTempFolder config("ladder-older-config");
+    ASSERT_TRUE(config.IsMade());
+    setenv("XDG_CONFIG_HOME", config.Path().c_str(), 1);
+    ExpectCleanDrivenRungStudioRun<COlderTransferDriver>("ladder-older-smoke");
+    const int olderBlocks = SmokeTestRelay().RequestCount("LR");
+    SmokeTestRelay().Stop();
     const Observed& seen = Seen();
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(WxAssertionCount(), 0);
     EXPECT_TRUE(seen.programOpen);
     EXPECT_TRUE(seen.linked);
     ASSERT_TRUE(seen.clicked) << "input cannot be simulated on this display";
@@ -346,7 +229,6 @@ TEST_F(LadderOlderTransferSmokeTest, WriteAndReadBackFromTheMenu)
                              "I04-        .C02\n");
     EXPECT_EQ(seen.timerPreset, 0x25);
     EXPECT_EQ(seen.pictures.size(), 5u);
-    std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 // Pictures of every stage land in the test-picture folder for a person to
 // look at.
 #include "smoke/support/DrivenRungStudio.h"
-#include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/NewLadderProgramDriver.h"
+#include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
@@ -23,8 +23,7 @@
 
 namespace {
 
-struct Observed {
-    BOOL input = TRUE;
+struct Observed : SmokeWalkNotes {
     BOOL newProgram = FALSE;
     BOOL panelShown = FALSE;
     BOOL panelFillsClient = FALSE;
@@ -34,7 +33,6 @@ struct Observed {
     long long stripPixels = 0;
     int clientHeight = 0;
     int clientWidth = 0;
-    std::vector<std::string> pictures;
 };
 
 Observed& Seen()
@@ -43,50 +41,40 @@ Observed& Seen()
     return observed;
 }
 
-class CPanelDriver : public CSmokeStepDriver {
+class CPanelDriver : public CNewLadderProgramDriver {
 public:
-    CPanelDriver() : CSmokeStepDriver("RungStudio relay panel") {}
+    CPanelDriver() : CNewLadderProgramDriver("RungStudio relay panel") {}
 
 protected:
-    BOOL RunStep(int step) override
+    BOOL RunProgramStep(int step, CMainFrame&, CQM5LADDERView* view) override
     {
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-        CQM5LADDERView* view = main->GetActiveLadderView();
         switch (step) {
-        case 0:
-            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
-            return TRUE;
         case 1:
-            WxPressKey(VK_RETURN);   // the Select Model dialog's first model
-            return TRUE;
-        case 2:
-            Seen().newProgram = view != nullptr;
-            if (!view)
-                return FALSE;
+            Seen().newProgram = TRUE;
             view->ScrollToPosition(CPoint(0, 62 * 20));
             Seen().scrollBefore = view->GetScrollPosition();
-            Stage("ladderpanel-grid-scrolled.png");
-            Note(WxPressKey('V', WX_KEY_ALT));
+            Seen().Stage("ladderpanel-grid-scrolled.png");
+            Seen().Note(WxPressKey('V', WX_KEY_ALT));
             return TRUE;
-        case 3:
-            Note(WxPressKey('P'));
+        case 2:
+            Seen().Note(WxPressKey('P'));
             return TRUE;
-        case 4: {
+        case 3: {
             Seen().panelShown = view->m_bPanelMode;
             Seen().panelFillsClient = view->GetTotalSize() == view->m_rcWidestClient.Size();
-            Stage("ladderpanel-panel.png");
-            Note(WxPressKey('V', WX_KEY_ALT));
+            Seen().Stage("ladderpanel-panel.png");
+            Seen().Note(WxPressKey('V', WX_KEY_ALT));
             return TRUE;
         }
-        case 5:
-            Note(WxPressKey('G'));
+        case 4:
+            Seen().Note(WxPressKey('G'));
             return TRUE;
-        case 6:
+        case 5:
             Seen().gridBack = !view->m_bPanelMode;
             Seen().scrollAfter = view->GetScrollPosition();
-            Stage("ladderpanel-grid-back.png");
+            Seen().Stage("ladderpanel-grid-back.png");
             return TRUE;
-        case 7: {
+        case 6: {
             CRect client;
             view->GetClientRect(&client);
             Seen().clientHeight = client.Height();
@@ -98,21 +86,11 @@ protected:
             return TRUE;
         }
         default:
-            DestroyWindow();
-            if (view)
-                view->GetDocument()->SetModifiedFlag(FALSE);
-            main->PostMessage(WM_CLOSE);
             return FALSE;
         }
     }
 
 private:
-    static void Note(BOOL done) { Seen().input = Seen().input && done; }
-    static void Stage(const char* picture)
-    {
-        WxProcessEventsFor(100);
-        SaveScreen(picture, Seen().pictures);
-    }
 };
 
 } // namespace

@@ -7,8 +7,9 @@
 // land in the test-picture folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderPanelKeys.h"
+#include "smoke/support/NewLadderProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
@@ -34,15 +35,13 @@ struct Shown {
     std::string lines;
 };
 
-struct Observed {
-    BOOL input = TRUE;
+struct Observed : SmokeWalkNotes {
     Shown menu;
     Shown timer;
     Shown otherKind;
     Shown timerAgain;
     Shown contact;
     Shown dropped;
-    std::vector<std::string> pictures;
 };
 
 Observed& Seen()
@@ -60,72 +59,62 @@ std::string LcdLines(const CQM5LADDERView* view, int first)
     return text;
 }
 
-class CKeysDriver : public CSmokeStepDriver {
+class CKeysDriver : public CNewLadderProgramDriver {
 public:
-    CKeysDriver() : CSmokeStepDriver("RungStudio panel keys") {}
+    CKeysDriver() : CNewLadderProgramDriver("RungStudio panel keys") {}
 
 protected:
-    BOOL RunStep(int step) override
+    BOOL RunProgramStep(int step, CMainFrame&, CQM5LADDERView* view) override
     {
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-        CQM5LADDERView* view = main->GetActiveLadderView();
         switch (step) {
-        case 0:
-            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
-            return TRUE;
         case 1:
-            WxPressKey(VK_RETURN);   // the Select Model dialog's first model
-            return TRUE;
-        case 2:
-            if (!view)
-                return Finish(main, view);
             view->PostMessage(WM_COMMAND, ID_LADDER_PANEL_MODE);
             return TRUE;
-        case 3:
+        case 2:
             Click(view, kEscapeKey);   // from the status screen
             return TRUE;
-        case 4:
+        case 3:
             Seen().menu = Look(view, 0, "ladderpanelkeys-menu.png");
             ClickOkOnLine(view, 2);
             return TRUE;
-        case 5:
+        case 4:
             Seen().timer = Look(view, 0, "ladderpanelkeys-t01.png");
             PutCursor(view, 13);
             Click(view, kSelectKey);   // the kind choice begins
             return TRUE;
-        case 6:
+        case 5:
             Click(view, kSelectKey);   // the next kind
             return TRUE;
-        case 7:
+        case 6:
             Seen().otherKind = Look(view, 0, "ladderpanelkeys-c01.png");
             Click(view, kEscapeKey);
             return TRUE;
-        case 8:
+        case 7:
             Seen().timerAgain = Look(view, 0, "ladderpanelkeys-t01-again.png");
             ClickOkOnLine(view, 0);
             // The editor's opening notice lasts a second.
             WxProcessEventsFor(1300);
             return TRUE;
-        case 9:
+        case 8:
             PutCursor(view, 0);
             Click(view, kSelectKey);
             return TRUE;
-        case 10:
+        case 9:
             Seen().contact = Look(view, 0, "ladderpanelkeys-i01.png");
             Click(view, kEscapeKey);
             return TRUE;
-        case 11:
+        case 10:
             Seen().dropped = Look(view, 0, "ladderpanelkeys-dropped.png");
-            return Finish(main, view);
+            return FALSE;
         default:
-            return Finish(main, view);
+            return FALSE;
         }
     }
 
 private:
     void Click(CQM5LADDERView* view, int key)
     {
-        Note(ClickLadderPanelKey(*view, key));
+        Seen().Note(ClickLadderPanelKey(*view, key));
     }
     // The cursor put on the cell as the arrow keys would leave it.
     static void PutCursor(CQM5LADDERView* view, int cell)
@@ -151,15 +140,6 @@ private:
         view->m_anLcdGlyph[view->m_nLcdCursor] = saved;
         return shown;
     }
-    BOOL Finish(CMainFrame* main, CQM5LADDERView* view)
-    {
-        DestroyWindow();
-        if (view)
-            view->GetDocument()->SetModifiedFlag(FALSE);
-        main->PostMessage(WM_CLOSE);
-        return FALSE;
-    }
-    static void Note(BOOL done) { Seen().input = Seen().input && done; }
 };
 
 } // namespace

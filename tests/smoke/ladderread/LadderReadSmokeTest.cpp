@@ -7,8 +7,11 @@
 // stage land in the test-picture folder for a person to look at.
 #include "rungstudio/support/LadderRelayFrames.h"
 #include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/LadderRelayLink.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/SmokeTestRelay.h"
+#include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
@@ -18,8 +21,6 @@
 
 #include "backend/wx/WxAutomation.h"
 #include "link/CLinkPort.h"
-#include "protocol/CRelayProtocol.h"
-#include "relay/CTestRelay.h"
 #include "relay/CTestRelayMemory.h"
 
 #include "rungstudio_ids.h"
@@ -34,40 +35,20 @@
 
 namespace {
 
-constexpr DWORD kBaud = 19200;
 constexpr float kFirmware = 3.21f;
 
-struct Observed {
-    BOOL input = TRUE;
+struct Observed : SmokeWalkNotes {
     BOOL newProgram = FALSE;
     BOOL linked = FALSE;
     std::string rowsRead;
     int listed = -1;
     std::pair<int, int> afterClick { -1, -1 };
-    std::vector<std::string> pictures;
 };
 
 Observed& Seen()
 {
     static Observed observed;
     return observed;
-}
-
-void Note(BOOL done)
-{
-    Seen().input = Seen().input && done;
-}
-
-CTestRelay& Relay()
-{
-    static CTestRelay relay;
-    return relay;
-}
-
-std::string& RelayPort()
-{
-    static std::string port;
-    return port;
 }
 
 void Put(CLadderGrid& grid, int row, int cell, const char* text)
@@ -96,39 +77,30 @@ void FillRelay(int modelCode)
     Put(*program, 3, 1, "T01-");
     Put(*program, 3, 3, "\x07" "G03");
     program->m_TimerTable.Record(1)[2] = 0x25;
-    CTestRelayMemory memory = Relay().Memory();
+    CTestRelayMemory memory = SmokeTestRelay().Memory();
     memory.m_nModel = modelCode;
     memory.m_Settings["SW"] = "SW401000";
     memory.m_Settings["SWM"] = "SWM0000000";
     memory.m_Ladder.m_Program = LadderRelayFrames(*program, kFirmware);
-    Relay().UseMemory(memory);
+    SmokeTestRelay().UseMemory(memory);
 }
 
 // Two places of the relay's program change: row 2's contact and the
 // timer's preset.
 void ChangeRelay()
 {
-    CTestRelayMemory memory = Relay().Memory();
+    CTestRelayMemory memory = SmokeTestRelay().Memory();
     std::string& rows = memory.m_Ladder.m_Program.at("LW01");
     rows.replace(rows.find("X03"), 3, "X07");
     std::string& timer = memory.m_Ladder.m_Program.at("FWT01");
     timer[12] = timer[12] == '9' ? '8' : '9';
-    Relay().UseMemory(memory);
+    SmokeTestRelay().UseMemory(memory);
 }
 
 BOOL LinkView(CQM5LADDERView& view)
 {
     FillRelay(view.GetDocument()->m_nModelCode);
-    if (g_LinkPort.Open(RelayPort().c_str(), kBaud, 2048, 2048) != CSerial::LINK_OK)
-        return FALSE;
-    g_LinkPort.Setup(kBaud, 8, CSerial::PARITY_NONE, CSerial::STOPBITS_ONE);
-    g_LinkPort.SetupHandshaking(CSerial::HANDSHAKE_LINES_ON);
-    g_LinkPort.SetLinkedView(&view.m_LinkedView);
-    g_nStationNumber = view.GetDocument()->m_nStationNo;
-    view.m_bLinked = TRUE;
-    view.m_fFirmwareVersion = kFirmware;
-    view.m_strFirmware = "3.2";
-    return TRUE;
+    return LinkLadderViewToPort(view, SmokeTestRelayPort(), kFirmware, "3.2");
 }
 
 std::string RowsOf(const CQM5LADDERView& view, int rows)
@@ -180,39 +152,39 @@ private:
             Seen().linked = LinkView(*view);
             if (!Seen().linked)
                 return FALSE;
-            Note(WxClickMenuTitle(main, "Relay"));
+            Seen().Note(WxClickMenuTitle(main, "Relay"));
             return TRUE;
         case 3:
             SaveScreen("ladderread-menu.png", Seen().pictures);
-            Note(WxClickMenuItem(main, "Relay", "Read from Relay..."));
+            Seen().Note(WxClickMenuItem(main, "Relay", "Read from Relay..."));
             return TRUE;
         case 4:
             // The read runs on timer 11 after the command.
-            if (view->m_bReading || Relay().RequestCount("ER") == 0)
+            if (view->m_bReading || SmokeTestRelay().RequestCount("ER") == 0)
                 return Wait(step);
             Seen().rowsRead = RowsOf(*view, 4);
-            Stage("ladderread-read.png");
+            Seen().Stage("ladderread-read.png");
             ChangeRelay();
-            Note(WxClickMenuTitle(main, "Relay"));
+            Seen().Note(WxClickMenuTitle(main, "Relay"));
             return TRUE;
         case 5:
-            Note(WxClickMenuItem(main, "Relay", "Compare with Relay"));
+            Seen().Note(WxClickMenuItem(main, "Relay", "Compare with Relay"));
             return TRUE;
         case 6: {
             CHitListDlg& list = *view->m_pHitListDlg;
             if (!list.GetSafeHwnd() || !list.IsWindowVisible())
                 return Wait(step);
             Seen().listed = int(list.m_Hits.size());
-            Stage("ladderread-compare.png");
+            Seen().Stage("ladderread-compare.png");
             CRect row;
             if (!list.m_List.GetItemRect(0, &row, LVIR_BOUNDS))
                 return FALSE;
-            Note(WxClickAt(&list.m_List, CPoint(row.left + 20, row.CenterPoint().y)));
+            Seen().Note(WxClickAt(&list.m_List, CPoint(row.left + 20, row.CenterPoint().y)));
             return TRUE;
         }
         case 7:
             Seen().afterClick = CursorOf(view);
-            Stage("ladderread-compare-marked.png");
+            Seen().Stage("ladderread-compare-marked.png");
             return TRUE;
         default:
             g_LinkPort.Close();
@@ -230,11 +202,6 @@ private:
         m_nPhase = step;
         return TRUE;
     }
-    static void Stage(const char* picture)
-    {
-        WxProcessEventsFor(100);
-        SaveScreen(picture, Seen().pictures);
-    }
 
     static constexpr int kMostWaits = 60;
     int m_nWaits = 0;
@@ -247,15 +214,9 @@ using LadderReadSmokeTest = XvfbSmokeTest;
 
 TEST_F(LadderReadSmokeTest, ReadAndCompareFromTheMenu)
 {
-    RelayPort() = Relay().StartPty();
-    ASSERT_FALSE(RelayPort().empty());
-    CTestRelayMemory memory;
-    memory.m_bFbdMode = false;
-    memory.m_strFirmware = "32";
-    memory.m_strVersion = "321";
-    Relay().UseMemory(memory);
+    ASSERT_TRUE(StartSmokeTestRelay(LadderRelayMemory("32", "321")));
     ExpectCleanDrivenRungStudioRun<CReadDriver>("ladderread-smoke");
-    Relay().Stop();
+    SmokeTestRelay().Stop();
     const Observed& seen = Seen();
     EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
     ASSERT_TRUE(seen.newProgram);

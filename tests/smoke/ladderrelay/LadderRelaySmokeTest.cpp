@@ -6,8 +6,8 @@
 // button gives the second-function pointer. Pictures of models 8 and 16 running
 // and 2 idle land in the test-picture folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
-#include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/NewLadderProgramDriver.h"
+#include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 #include "support/TestPictures.h"
 
@@ -27,8 +27,7 @@
 
 namespace {
 
-struct Observed {
-    BOOL input = TRUE;
+struct Observed : SmokeWalkNotes {
     BOOL simulating = FALSE;
     BOOL okHeld = FALSE;
     BOOL okReleased = FALSE;
@@ -38,7 +37,6 @@ struct Observed {
     int numpadHotKey = -2;
     BOOL numpadHeld = FALSE;
     BOOL shift = FALSE;
-    std::vector<std::string> pictures;
 };
 
 Observed& Seen()
@@ -52,99 +50,81 @@ CPoint Centre(const RECT& rect)
     return CRect(rect).CenterPoint();
 }
 
-class CRelayDriver : public CSmokeStepDriver {
+class CRelayDriver : public CNewLadderProgramDriver {
 public:
-    CRelayDriver() : CSmokeStepDriver("RungStudio relay on screen") {}
+    CRelayDriver() : CNewLadderProgramDriver("RungStudio relay on screen") {}
 
 protected:
-    BOOL RunStep(int step) override
+    BOOL RunProgramStep(int step, CMainFrame&, CQM5LADDERView* view) override
     {
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-        CQM5LADDERView* view = main->GetActiveLadderView();
         switch (step) {
-        case 0:
-            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
-            return TRUE;
         case 1:
-            WxPressKey(VK_RETURN);   // the Select Model dialog's first model
-            return TRUE;
-        case 2:
-            if (!view)
-                return Finish(main, view);
             WriteProgram(view);
             view->PostMessage(WM_COMMAND, ID_LADDER_PANEL_MODE);
             return TRUE;
-        case 3:
+        case 2:
             ShowModel(view, 8);
             view->OnSimulator();
             Seen().simulating = view->m_bSimulating;
             return TRUE;
+        case 3:
+            Seen().Stage("ladderrelay-model8-running.png");
+            Seen().Note(WxPressAt(view, CPoint(view->m_aptKeyPoint[3])));
+            return TRUE;
         case 4:
-            Stage("ladderrelay-model8-running.png");
-            Note(WxPressAt(view, CPoint(view->m_aptKeyPoint[3])));
+            Seen().okHeld = view->m_bKeyHeld && view->m_nHotKey == 3;
+            Seen().Stage("ladderrelay-ok-held.png");
+            Seen().Note(WxReleaseButton());
             return TRUE;
         case 5:
-            Seen().okHeld = view->m_bKeyHeld && view->m_nHotKey == 3;
-            Stage("ladderrelay-ok-held.png");
-            Note(WxReleaseButton());
+            Seen().okReleased = !view->m_bKeyHeld;
+            Seen().Note(WxClickAt(view, Centre(view->m_InputRects.at(0))));
             return TRUE;
         case 6:
-            Seen().okReleased = !view->m_bKeyHeld;
-            Note(WxClickAt(view, Centre(view->m_InputRects.at(0))));
-            return TRUE;
-        case 7:
             // A scan passes the input to Q01.
             view->SendMessage(WM_TIMER, 1, 0);
             Seen().input1 = view->m_IState[0];
             Seen().output1 = view->m_QState[0];
-            Stage("ladderrelay-input1-on.png");
+            Seen().Stage("ladderrelay-input1-on.png");
             ShowModel(view, 16);
             return TRUE;
+        case 7:
+            Seen().Note(WxClickAt(view, Centre(view->m_arcAnalogSpin[2])));
+            return TRUE;
         case 8:
-            Note(WxClickAt(view, Centre(view->m_arcAnalogSpin[2])));
+            Seen().analog = view->m_afAnalogInput[0];
+            Seen().Stage("ladderrelay-model16-analog-up.png");
+            // The pad's digits need Num Lock on.
+            Seen().Note(WxToggleNumLock());
             return TRUE;
         case 9:
-            Seen().analog = view->m_afAnalogInput[0];
-            Stage("ladderrelay-model16-analog-up.png");
-            // The pad's digits need Num Lock on.
-            Note(WxToggleNumLock());
-            return TRUE;
-        case 10:
             // 8 presses the up key, held for a picture taken at once and
             // let go well before the display's key repeat would start.
-            Note(WxKeyDown(VK_NUMPAD8));
+            Seen().Note(WxKeyDown(VK_NUMPAD8));
             Seen().numpadHotKey = view->m_nHotKey;
             Seen().numpadHeld = view->m_bKeyHeld;
             if (WxSaveScreenshot(TestPicturePath("ladderrelay-numpad8-held.png")))
                 Seen().pictures.emplace_back("ladderrelay-numpad8-held.png");
-            Note(WxKeyUp(VK_NUMPAD8));
-            Note(WxToggleNumLock());
+            Seen().Note(WxKeyUp(VK_NUMPAD8));
+            Seen().Note(WxToggleNumLock());
+            return TRUE;
+        case 10:
+            Seen().Note(WxRightClickAt(view, CPoint(20, 20)));
             return TRUE;
         case 11:
-            Note(WxRightClickAt(view, CPoint(20, 20)));
-            return TRUE;
-        case 12:
             Seen().shift = view->m_bPanelShift;
             view->OnSimulator();
             ShowModel(view, 2);
             return TRUE;
-        case 13:
-            Stage("ladderrelay-model2-idle.png");
+        case 12:
+            Seen().Stage("ladderrelay-model2-idle.png");
             return TRUE;
         default:
-            return Finish(main, view);
+            return FALSE;
         }
     }
 
 private:
-    BOOL Finish(CMainFrame* main, CQM5LADDERView* view)
-    {
-        DestroyWindow();
-        if (view)
-            view->GetDocument()->SetModifiedFlag(FALSE);
-        main->PostMessage(WM_CLOSE);
-        return FALSE;
-    }
     static void WriteProgram(CQM5LADDERView* view)
     {
         const char* cells[4] = {"I01-", "----", "----", "\x07Q01"};
@@ -158,12 +138,6 @@ private:
         view->GetDocument()->m_nModelCode = modelCode;
         view->LayoutPanel(1, 0, 0);
         view->Invalidate();
-    }
-    static void Note(BOOL done) { Seen().input = Seen().input && done; }
-    static void Stage(const char* picture)
-    {
-        WxProcessEventsFor(100);
-        SaveScreen(picture, Seen().pictures);
     }
 };
 

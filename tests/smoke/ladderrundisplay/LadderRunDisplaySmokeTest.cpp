@@ -7,8 +7,8 @@
 // test-picture folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderPanelKeys.h"
-#include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/NewLadderProgramDriver.h"
+#include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
@@ -31,8 +31,7 @@
 
 namespace {
 
-struct Observed {
-    BOOL input = TRUE;
+struct Observed : SmokeWalkNotes {
     BOOL simulating = FALSE;
     int screenShown = 0;
     int pageAfterScreen = -1;
@@ -41,7 +40,6 @@ struct Observed {
     int input1Cell = 0;
     std::string clockLines;
     std::string pcDate;
-    std::vector<std::string> pictures;
 };
 
 Observed& Seen()
@@ -55,38 +53,28 @@ CPoint Centre(const RECT& rect)
     return CRect(rect).CenterPoint();
 }
 
-class CRunDisplayDriver : public CSmokeStepDriver {
+class CRunDisplayDriver : public CNewLadderProgramDriver {
 public:
-    CRunDisplayDriver() : CSmokeStepDriver("RungStudio run display") {}
+    CRunDisplayDriver() : CNewLadderProgramDriver("RungStudio run display") {}
 
 protected:
-    BOOL RunStep(int step) override
+    BOOL RunProgramStep(int step, CMainFrame&, CQM5LADDERView* view) override
     {
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-        CQM5LADDERView* view = main->GetActiveLadderView();
         switch (step) {
-        case 0:
-            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
-            return TRUE;
         case 1:
-            WxPressKey(VK_RETURN);   // the Select Model dialog's first model
-            return TRUE;
-        case 2:
-            if (!view)
-                return Finish(main, view);
             WriteProgram(view);
             view->PostMessage(WM_COMMAND, ID_LADDER_PANEL_MODE);
             return TRUE;
-        case 3:
+        case 2:
             view->GetDocument()->m_nModelCode = 8;
             view->OnSimulator();
             Seen().simulating = view->m_bSimulating;
             return TRUE;
-        case 4:
-            Stage("ladderrundisplay-status.png");
-            Note(WxClickAt(view, Centre(view->m_InputRects.at(0))));
+        case 3:
+            Seen().Stage("ladderrundisplay-status.png");
+            Seen().Note(WxClickAt(view, Centre(view->m_InputRects.at(0))));
             return TRUE;
-        case 5:
+        case 4:
             // Scans switch H01 and T01 on; the timer advances.
             for (int tick = 0; tick < 3; ++tick) {
                 view->SendMessage(WM_TIMER, 1, 0);
@@ -95,10 +83,10 @@ protected:
             view->SendMessage(WM_TIMER, 1, 0);
             Seen().screenShown = view->m_nHmiScreen;
             Seen().hmiLines = LadderLcdText(*view, 0, 32);
-            Stage("ladderrundisplay-hmi-h01.png");
-            Note(WxClickAt(view, Centre(view->m_InputRects.at(0))));
+            Seen().Stage("ladderrundisplay-hmi-h01.png");
+            Seen().Note(WxClickAt(view, Centre(view->m_InputRects.at(0))));
             return TRUE;
-        case 6:
+        case 5:
             view->SendMessage(WM_TIMER, 1, 0);
             view->SendMessage(WM_TIMER, 1, 0);
             Seen().pageAfterScreen = view->m_nStatusPage;
@@ -109,10 +97,10 @@ protected:
             WxProcessEventsFor(100);
             Seen().statusLine = LadderLcdText(*view, 0, 16);
             Seen().input1Cell = view->m_anLcdGlyph[2];
-            Stage("ladderrundisplay-status-again.png");
+            Seen().Stage("ladderrundisplay-status-again.png");
             view->OnSimulator();
             return TRUE;
-        case 7: {
+        case 6: {
             // The clock page of the menu, as its key leads there.
             CLadderRelayPanel panel(*view);
             view->m_nPanelMode = 2;
@@ -125,23 +113,15 @@ protected:
             std::snprintf(date, sizeof date, "%.4d.%.2d.%.2d", now.GetYear(), now.GetMonth(), now.GetDay());
             Seen().pcDate = date;
             view->Invalidate();
-            Stage("ladderrundisplay-clock-stopped.png");
+            Seen().Stage("ladderrundisplay-clock-stopped.png");
             return TRUE;
         }
         default:
-            return Finish(main, view);
+            return FALSE;
         }
     }
 
 private:
-    BOOL Finish(CMainFrame* main, CQM5LADDERView* view)
-    {
-        DestroyWindow();
-        if (view)
-            view->GetDocument()->SetModifiedFlag(FALSE);
-        main->PostMessage(WM_CLOSE);
-        return FALSE;
-    }
     // Row 1: I01 to H01; row 2: I01 to T01 (on-delay, hundredths, 99.99 s).
     static void WriteProgram(CQM5LADDERView* view)
     {
@@ -158,12 +138,6 @@ private:
         std::memcpy(screen + 16, "\xF1T01", 4);
         view->RebuildAddressUsage();
         view->RebuildUsageTables();
-    }
-    static void Note(BOOL done) { Seen().input = Seen().input && done; }
-    static void Stage(const char* picture)
-    {
-        WxProcessEventsFor(100);
-        SaveScreen(picture, Seen().pictures);
     }
 };
 

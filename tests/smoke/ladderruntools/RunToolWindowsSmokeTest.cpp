@@ -6,14 +6,15 @@
 // into the high-speed input window and Return; the run stopped, which
 // closes the windows, and started again, which brings them back. The
 // pictures land in the test-picture folder for a person to look at.
+#include "smoke/support/CSmokeTempFolder.h"
+#include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderProgramFile.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/ToolBarClick.h"
-#include "smoke/support/XvfbDisplay.h"
+#include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
-#include "app/CQM5LADDERApp.h"
 #include "document/CQM5LADDERDoc.h"
 #include "document/LadderGlobals.h"
 #include "view/CQM5LADDERView.h"
@@ -21,7 +22,6 @@
 #include "view/toolwindows/CLadderIOStatusDlg.h"
 #include "view/toolwindows/CLadderSimAnalogToolDlg.h"
 
-#include "backend/wx/WxApplication.h"
 #include "backend/wx/WxAutomation.h"
 #include "core/CResourceLibrary.h"
 #include "rungstudio_ids.h"
@@ -183,18 +183,6 @@ private:
     }
 };
 
-class CRunToolsRungStudio : public CQM5LADDERApp {
-public:
-    BOOL InitInstance() override
-    {
-        if (!CQM5LADDERApp::InitInstance())
-            return FALSE;
-        m_driver.Start();
-        return TRUE;
-    }
-    CRunToolsDriver m_driver;
-};
-
 // I01 drives Q01, on the large unit with analog and temperature inputs.
 bool WriteProgram(const std::string& path)
 {
@@ -207,29 +195,16 @@ bool WriteProgram(const std::string& path)
 
 } // namespace
 
-TEST(RunToolWindowsSmokeTest, TheRunsToolWindowsTakeRealClicks)
-{
-    XvfbDisplay display;
-    if (!display.Start())
-        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
-    char pattern[] = "/tmp/runtools-smoke-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern;
-    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-    const std::string program = dir + "/runtools.rng";
-    ASSERT_TRUE(WriteProgram(program));
+using RunToolWindowsSmokeTest = XvfbSmokeTest;
 
-    char name[] = "RungStudio";
-    std::string file = program;
-    char* argv[] = {name, file.data(), nullptr};
-    int exitCode = -1;
-    {
-        CRunToolsRungStudio app;
-        exitCode = RunWxApplication(2, argv);
-    }
+TEST_F(RunToolWindowsSmokeTest, TheRunsToolWindowsTakeRealClicks)
+{
+    CSmokeTempFolder folder("runtools-smoke");
+    ASSERT_TRUE(folder.IsMade());
+    const std::string program = folder.PathOf("runtools.rng");
+    ASSERT_TRUE(WriteProgram(program));
+    ExpectCleanDrivenRungStudioRunOn<CRunToolsDriver>("runtools-smoke", program);
     const Observed& seen = Seen();
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(WxAssertionCount(), 0);
     EXPECT_TRUE(seen.clicks) << "input cannot be simulated on this display";
     EXPECT_TRUE(seen.simulating);
     EXPECT_EQ(seen.i01, 1);
@@ -245,5 +220,4 @@ TEST(RunToolWindowsSmokeTest, TheRunsToolWindowsTakeRealClicks)
     EXPECT_EQ(seen.madeAfterStop, 0) << "the stop closes every run window";
     EXPECT_EQ(seen.shownAfterStart, 5) << "the start brings back all five";
     EXPECT_EQ(seen.pictures.size(), 6u);
-    std::system(("rm -rf '" + dir + "'").c_str());
 }

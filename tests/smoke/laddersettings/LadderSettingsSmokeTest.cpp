@@ -9,27 +9,25 @@
 // and its OK sets it, the password dialog for a relay without one opens
 // and is cancelled. The pictures land in the test-picture folder for a
 // person to look at.
+#include "smoke/support/ControlClicks.h"
+#include "smoke/support/CSmokeTempFolder.h"
+#include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/FocusedModalDialog.h"
 #include "smoke/support/LadderProgramFile.h"
+#include "smoke/support/LadderRelayLink.h"
+#include "smoke/support/LadderRelayWalkDriver.h"
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/SmokeTestRelay.h"
 #include "smoke/support/ToolBarClick.h"
-#include "smoke/support/XvfbDisplay.h"
+#include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
-#include "app/CQM5LADDERApp.h"
 #include "dialogs/link/CLadderSetIDDlg.h"
 #include "document/CQM5LADDERDoc.h"
-#include "document/LadderGlobals.h"
 #include "grid/LadderRelaySettings.h"
 #include "view/CQM5LADDERView.h"
 
-#include "backend/wx/WxApplication.h"
 #include "backend/wx/WxAutomation.h"
-#include "core/CResourceLibrary.h"
-#include "link/CLinkPort.h"
-#include "protocol/CRelayProtocol.h"
-#include "relay/CTestRelay.h"
 #include "relay/CTestRelayMemory.h"
 #include "common_link_dialog_ids.h"
 #include "rungstudio_ids.h"
@@ -37,10 +35,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,119 +70,64 @@ Observed& Seen()
     return observed;
 }
 
-CTestRelay*& Relay()
-{
-    static CTestRelay* relay = nullptr;
-    return relay;
-}
-
-std::string& RelayPort()
-{
-    static std::string port;
-    return port;
-}
-
-const int kMostWaits = 40;
-
-CPoint Middle(CWnd* control)
-{
-    CRect rect;
-    control->GetClientRect(&rect);
-    return rect.CenterPoint();
-}
-
 CLadderSetIDDlg* SettingsDialog()
 {
-    return dynamic_cast<CLadderSetIDDlg*>(FocusedModalDialog());
+    return FocusedModalDialogOf<CLadderSetIDDlg>();
 }
 
-// A click whose command opens a modal dialog runs on a timer of its own:
-// the step's tick does not come again while it is being handled.
-class CLaterClick : public CWnd {
+class CSettingsDriver : public CLadderRelayWalkDriver {
 public:
-    void Click(std::function<void()> click)
-    {
-        if (!GetSafeHwnd())
-            CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
-        m_click = std::move(click);
-        SetTimer(kClickTimer, 1);
-    }
-    void OnTimer(UINT_PTR)
-    {
-        KillTimer(kClickTimer);
-        m_click();
-    }
-
-private:
-    static constexpr UINT_PTR kClickTimer = 1;
-    std::function<void()> m_click;
-
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CLaterClick, CWnd)
-    ON_WM_TIMER()
-END_MESSAGE_MAP()
-
-class CSettingsDriver : public CSmokeStepDriver {
-public:
-    CSettingsDriver() : CSmokeStepDriver("RungStudio system settings") {}
+    CSettingsDriver() : CLadderRelayWalkDriver("RungStudio system settings") {}
 
 protected:
-    BOOL RunStep(int) override
+    BOOL RunPhase(int phase, CMainFrame& mainFrame, CQM5LADDERView* view) override
     {
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-        CQM5LADDERView* view = main->GetActiveLadderView();
-        switch (m_nPhase) {
+        CMainFrame* main = &mainFrame;
+        switch (phase) {
         case 0:
-            if (!LinkToRelay(view))
-                return Finish(main);
-            m_click.Click([main] { Seen().runClicked = ClickToolBarButton(main->m_wndToolBar4, ID_LADDER_RUN); });
+            if (!view || !LinkLadderViewToPort(*view, SmokeTestRelayPort(), 3.1f, "3.1"))
+                return FALSE;
+            ClickOnItsOwnTimer([main] { Seen().runClicked = ClickToolBarButton(main->m_wndToolBar4, ID_LADDER_RUN); });
             break;
         case 1:
             if (!FocusedModalDialog())
-                return Wait(main);
+                return Wait();
             WxPressKey(VK_ESCAPE);
             break;
         case 2:
             if (!view->m_bMonitoring)
-                return Wait(main);
+                return Wait();
             Seen().monitoring = TRUE;
             SaveScreen("rungstudio-run-monitoring.png", Seen().pictures);
             Seen().stopClicked = ClickToolBarButton(main->m_wndToolBar4, ID_LADDER_STOP);
             break;
         case 3:
             if (view->m_bMonitoring)
-                return Wait(main);
+                return Wait();
             Seen().stopped = TRUE;
-            Seen().stops = Relay()->RequestCount("ST");
-            m_nRequestsBefore = Relay()->Requests().size();
+            Seen().stops = SmokeTestRelay().RequestCount("ST");
+            m_nRequestsBefore = SmokeTestRelay().Requests().size();
             Seen().menuClicked = WxClickMenuTitle(main, "Relay");
             break;
         case 4:
-            m_click.Click([main] {
+            ClickOnItsOwnTimer([main] {
                 Seen().menuClicked = Seen().menuClicked && WxClickMenuItem(main, "Relay", "System Settings...");
             });
             break;
         case 5: {
             CLadderSetIDDlg* dialog = SettingsDialog();
             if (!dialog)
-                return Wait(main);
+                return Wait();
             Seen().dialogSeen = TRUE;
-            CWnd* station = dialog->GetDlgItem(IDC_LSETID_STATION);
-            WxClickAt(station, Middle(station));
-            WxPressKey('A', WX_KEY_CONTROL);
-            WxTypeText("12");
-            CWnd* signedRange = dialog->GetDlgItem(IDC_LSETID_SIGNED);
-            WxClickAt(signedRange, CPoint(6, Middle(signedRange).y));
-            CWnd* markers = dialog->GetDlgItem(IDC_LSETID_MARKERS_M);
-            WxClickAt(markers, CPoint(6, Middle(markers).y));
+            TypeOverEdit(dialog->GetDlgItem(IDC_LSETID_STATION), "12");
+            ClickControlBox(dialog->GetDlgItem(IDC_LSETID_SIGNED));
+            ClickControlBox(dialog->GetDlgItem(IDC_LSETID_MARKERS_M));
             break;
         }
         case 6: {
             CLadderSetIDDlg* dialog = SettingsDialog();
             if (!dialog)
-                return Wait(main);
+                return Wait();
             dialog->GetDlgItem(IDC_LSETID_MARKER_SPAN)->SetFocus();
             WxPressKey(VK_DOWN);
             break;
@@ -195,22 +135,21 @@ protected:
         case 7: {
             CLadderSetIDDlg* dialog = SettingsDialog();
             if (!dialog)
-                return Wait(main);
+                return Wait();
             SaveScreen("rungstudio-system-settings.png", Seen().pictures);
-            CWnd* ok = dialog->GetDlgItem(IDOK);
-            WxClickAt(ok, Middle(ok));
+            ClickDialogControl(*dialog, IDOK);
             break;
         }
         case 8: {
             if (SettingsDialog())
-                return Wait(main);
+                return Wait();
             Seen().dialogClosed = TRUE;
             Seen().stationPane = main->m_wndStatusBar.GetPaneText(5);
             Seen().station = view->GetDocument()->m_nStationNo;
             CLadderRelaySettings settings(*view);
             Seen().markerRange = settings.MarkerRange();
             Seen().signedValues = settings.SignedValues();
-            const std::vector<std::string> requests = Relay()->Requests();
+            const std::vector<std::string> requests = SmokeTestRelay().Requests();
             for (size_t k = m_nRequestsBefore; k < requests.size(); ++k) {
                 const std::string letters = requests[k].substr(5, 2);
                 if (letters == "IW" || letters == "SW" || letters == "XW")
@@ -218,112 +157,65 @@ protected:
             }
             view->UpdateWindow();
             SaveScreen("rungstudio-system-settings-done.png", Seen().pictures);
-            m_click.Click([main] { Seen().menuClicked = Seen().menuClicked && WxClickMenuTitle(main, "Relay"); });
+            ClickOnItsOwnTimer([main] { Seen().menuClicked = Seen().menuClicked && WxClickMenuTitle(main, "Relay"); });
             break;
         }
         case 9:
-            m_click.Click([main] {
+            ClickOnItsOwnTimer([main] {
                 Seen().menuClicked = Seen().menuClicked && WxClickMenuItem(main, "Relay", "Set RTC...");
             });
             break;
         case 10: {
             CDialog& clock = view->m_RtcDlg;
             if (!clock.GetSafeHwnd() || !clock.IsWindowVisible())
-                return Wait(main);
+                return Wait();
             Seen().clockSeen = TRUE;
             Seen().clockHour = int(clock.GetDlgItemInt(IDC_SETRTC_HOUR));
             SaveScreen("rungstudio-set-rtc.png", Seen().pictures);
-            CWnd* ok = clock.GetDlgItem(IDOK);
-            WxClickAt(ok, Middle(ok));
+            ClickDialogControl(clock, IDOK);
             break;
         }
         case 11:
             if (view->m_RtcDlg.IsWindowVisible())
-                return Wait(main);
-            Seen().clockWrites = Relay()->RequestCount("BWR010");
-            m_click.Click([main] { Seen().menuClicked = Seen().menuClicked && WxClickMenuTitle(main, "Relay"); });
+                return Wait();
+            Seen().clockWrites = SmokeTestRelay().RequestCount("BWR010");
+            ClickOnItsOwnTimer([main] { Seen().menuClicked = Seen().menuClicked && WxClickMenuTitle(main, "Relay"); });
             break;
         case 12:
-            m_click.Click([main] {
+            ClickOnItsOwnTimer([main] {
                 Seen().menuClicked = Seen().menuClicked && WxClickMenuItem(main, "Relay", "Password...");
             });
             break;
         case 13: {
             CDialog& password = view->m_NewPasswordDlg;
             if (!password.GetSafeHwnd() || !password.IsWindowVisible())
-                return Wait(main);
+                return Wait();
             Seen().passwordSeen = TRUE;
             SaveScreen("rungstudio-new-password.png", Seen().pictures);
-            CWnd* cancel = password.GetDlgItem(IDCANCEL);
-            WxClickAt(cancel, Middle(cancel));
+            ClickDialogControl(password, IDCANCEL);
             break;
         }
         case 14:
             if (view->m_NewPasswordDlg.IsWindowVisible())
-                return Wait(main);
+                return Wait();
             Seen().passwordClosed = TRUE;
-            // The command marks the program changed; closing asks nothing.
+            // The command marks the program changed; the walk leaves it unsaved.
             Seen().passwordMarkedChanged = view->GetDocument()->IsModified();
-            view->GetDocument()->SetModifiedFlag(FALSE);
-            return Finish(main);
+            return FALSE;
+        default:
+            return FALSE;
         }
-        ++m_nPhase;
         return TRUE;
     }
 
 private:
-    static BOOL LinkToRelay(CQM5LADDERView* view)
-    {
-        if (!view || g_LinkPort.Open(RelayPort().c_str(), 19200, 2048, 2048) != CSerial::LINK_OK)
-            return FALSE;
-        g_LinkPort.Setup(19200, 8, CSerial::PARITY_NONE, CSerial::STOPBITS_ONE);
-        g_LinkPort.SetLinkedView(&view->m_LinkedView);
-        g_strBrandCode = CRelayProtocol::kDefaultBrandCharacter;
-        view->m_bLinked = TRUE;
-        view->m_fFirmwareVersion = 3.1f;
-        view->m_strFirmware = "3.1";
-        return TRUE;
-    }
-    BOOL Wait(CMainFrame* main)
-    {
-        if (++m_nWaits > kMostWaits) {
-            std::fprintf(stderr, "RungStudio settings smoke test: phase %d waited in vain\n", m_nPhase);
-            return Finish(main);
-        }
-        return TRUE;
-    }
-    BOOL Finish(CMainFrame* main)
+    void BeforeFinish() override
     {
         if (CLadderSetIDDlg* dialog = SettingsDialog())
             dialog->EndDialog(IDCANCEL);
-        if (CQM5LADDERView* view = main->GetActiveLadderView()) {
-            if (view->m_bMonitoring)
-                view->SendMessage(WM_COMMAND, ID_LADDER_MONITOR, 0);
-        }
-        g_LinkPort.Close();
-        if (m_click.GetSafeHwnd())
-            m_click.DestroyWindow();
-        DestroyWindow();
-        main->PostMessage(WM_CLOSE);
-        return FALSE;
     }
 
-    CLaterClick m_click;
-    int m_nPhase = 0;
-    int m_nWaits = 0;
     size_t m_nRequestsBefore = 0;
-};
-
-class CSettingsRungStudio : public CQM5LADDERApp {
-public:
-    BOOL InitInstance() override
-    {
-        if (!CQM5LADDERApp::InitInstance())
-            return FALSE;
-        m_driver.Start();
-        return TRUE;
-    }
-    CSettingsDriver m_driver;
 };
 
 // I01 drives Q01.
@@ -336,41 +228,21 @@ bool WriteProgram(const std::string& path)
 
 } // namespace
 
-TEST(LadderSettingsSmokeTest, RunStopAndTheSystemSettingsByClicks)
-{
-    XvfbDisplay display;
-    if (!display.Start())
-        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
-    char pattern[] = "/tmp/laddersettings-smoke-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern;
-    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-    const std::string program = dir + "/lamp.rng";
-    ASSERT_TRUE(WriteProgram(program));
-    CTestRelay relay;
-    CTestRelayMemory memory;
-    memory.m_bFbdMode = false;
-    memory.m_bRunning = true;
-    memory.m_strFirmware = "31";
-    memory.m_strVersion = "310";
-    memory.m_nModel = 0x00;
-    relay.UseMemory(memory);
-    Relay() = &relay;
-    RelayPort() = relay.StartPty();
-    ASSERT_FALSE(RelayPort().empty());
+using LadderSettingsSmokeTest = XvfbSmokeTest;
 
-    char name[] = "RungStudio";
-    std::string file = program;
-    char* argv[] = {name, file.data(), nullptr};
-    int exitCode = -1;
-    {
-        CSettingsRungStudio app;
-        exitCode = RunWxApplication(2, argv);
-    }
-    relay.Stop();
+TEST_F(LadderSettingsSmokeTest, RunStopAndTheSystemSettingsByClicks)
+{
+    CSmokeTempFolder folder("laddersettings-smoke");
+    ASSERT_TRUE(folder.IsMade());
+    const std::string program = folder.PathOf("lamp.rng");
+    ASSERT_TRUE(WriteProgram(program));
+    CTestRelayMemory memory = LadderRelayMemory("31", "310");
+    memory.m_bRunning = true;
+    memory.m_nModel = 0x00;
+    ASSERT_TRUE(StartSmokeTestRelay(memory));
+    ExpectCleanDrivenRungStudioRunOn<CSettingsDriver>("laddersettings-smoke", program);
+    SmokeTestRelay().Stop();
     const Observed& seen = Seen();
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(WxAssertionCount(), 0);
     EXPECT_TRUE(seen.runClicked) << "input cannot be simulated on this display";
     EXPECT_TRUE(seen.monitoring);
     EXPECT_TRUE(seen.stopClicked);
@@ -391,5 +263,4 @@ TEST(LadderSettingsSmokeTest, RunStopAndTheSystemSettingsByClicks)
     EXPECT_TRUE(seen.passwordClosed);
     EXPECT_TRUE(seen.passwordMarkedChanged);
     EXPECT_EQ(seen.pictures.size(), 5u);
-    std::system(("rm -rf '" + dir + "'").c_str());
 }

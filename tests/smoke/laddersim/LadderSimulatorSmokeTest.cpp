@@ -7,19 +7,19 @@
 // their pinned labels showing the values;
 // Relay > Simulator, clicked on the menu bar, stops it. The pictures land
 // in the test-picture folder for a person to look at.
+#include "smoke/support/CSmokeTempFolder.h"
+#include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderProgramFile.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/ToolBarClick.h"
-#include "smoke/support/XvfbDisplay.h"
+#include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
-#include "app/CQM5LADDERApp.h"
 #include "document/CQM5LADDERDoc.h"
 #include "document/LadderGlobals.h"
 #include "view/CQM5LADDERView.h"
 
-#include "backend/wx/WxApplication.h"
 #include "backend/wx/WxAutomation.h"
 #include "core/CResourceLibrary.h"
 #include "rungstudio_ids.h"
@@ -135,18 +135,6 @@ private:
     BOOL m_bStopClicked = FALSE;
 };
 
-class CSimulatingRungStudio : public CQM5LADDERApp {
-public:
-    BOOL InitInstance() override
-    {
-        if (!CQM5LADDERApp::InitInstance())
-            return FALSE;
-        m_driver.Start();
-        return TRUE;
-    }
-    CSimulatorDriver m_driver;
-};
-
 // M32 drives Q01; Q01 drives M01, a scan later. T01 (on-delay, 0.1 s
 // steps, 99.9 s) runs from the start; M32 counts C01 up; AS01 adds T01's
 // value and C01's count.
@@ -171,29 +159,16 @@ bool WriteProgram(const std::string& path)
 
 } // namespace
 
-TEST(LadderSimulatorSmokeTest, TheSimulatorButtonRunsTheProgramAndTheMenuStopsIt)
-{
-    XvfbDisplay display;
-    if (!display.Start())
-        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
-    char pattern[] = "/tmp/laddersim-smoke-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern;
-    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-    const std::string program = dir + "/blink.rng";
-    ASSERT_TRUE(WriteProgram(program));
+using LadderSimulatorSmokeTest = XvfbSmokeTest;
 
-    char name[] = "RungStudio";
-    std::string file = program;
-    char* argv[] = {name, file.data(), nullptr};
-    int exitCode = -1;
-    {
-        CSimulatingRungStudio app;
-        exitCode = RunWxApplication(2, argv);
-    }
+TEST_F(LadderSimulatorSmokeTest, TheSimulatorButtonRunsTheProgramAndTheMenuStopsIt)
+{
+    CSmokeTempFolder folder("laddersim-smoke");
+    ASSERT_TRUE(folder.IsMade());
+    const std::string program = folder.PathOf("blink.rng");
+    ASSERT_TRUE(WriteProgram(program));
+    ExpectCleanDrivenRungStudioRunOn<CSimulatorDriver>("laddersim-smoke", program);
     const Observed& seen = Seen();
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(WxAssertionCount(), 0);
     EXPECT_TRUE(seen.buttonClicked) << "input cannot be simulated on this display";
     EXPECT_TRUE(seen.simulating);
     EXPECT_NE(seen.runPane.Find("Simulating"), -1) << seen.runPane.c_str();
@@ -207,5 +182,4 @@ TEST(LadderSimulatorSmokeTest, TheSimulatorButtonRunsTheProgramAndTheMenuStopsIt
     EXPECT_TRUE(seen.stopped);
     EXPECT_NE(seen.stoppedPane.Find("Stopped"), -1) << seen.stoppedPane.c_str();
     EXPECT_EQ(seen.pictures.size(), 4u);
-    std::system(("rm -rf '" + dir + "'").c_str());
 }

@@ -7,16 +7,17 @@
 // started from the toolbar shows Q02 switching I03. Pictures of every stage
 // land in the test-picture folder for a person to look at.
 #include "smoke/support/CLaterAction.h"
+#include "smoke/support/CSmokeTempFolder.h"
+#include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/DropDownKeys.h"
 #include "smoke/support/FocusedModalDialog.h"
 #include "smoke/support/LadderProgramFile.h"
-#include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/ToolBarClick.h"
-#include "smoke/support/XvfbDisplay.h"
+#include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
-#include "app/CQM5LADDERApp.h"
 #include "comments/CElemNote.h"
 #include "comments/CElemNoteList.h"
 #include "dialogs/operands/COperandListDlg.h"
@@ -25,7 +26,6 @@
 #include "document/LadderGlobals.h"
 #include "view/CQM5LADDERView.h"
 
-#include "backend/wx/WxApplication.h"
 #include "backend/wx/WxAutomation.h"
 #include "core/CResourceLibrary.h"
 #include "common_table_dialog_ids.h"
@@ -42,8 +42,7 @@
 
 namespace {
 
-struct Observed {
-    BOOL input = TRUE;
+struct Observed : SmokeWalkNotes {
     BOOL listShown = FALSE;
     CString category;
     BOOL cellEditorOpened = FALSE;
@@ -57,7 +56,6 @@ struct Observed {
     BOOL simulating = FALSE;
     int q02 = -1;
     int i03 = -1;
-    std::vector<std::string> pictures;
 };
 
 Observed& Seen()
@@ -66,18 +64,13 @@ Observed& Seen()
     return observed;
 }
 
-void Note(BOOL done)
-{
-    Seen().input = Seen().input && done;
-}
-
 void ClickControl(CWnd* dialog, int id)
 {
     CWnd* control = dialog->GetDlgItem(id);
     CRect rect;
     if (control)
         control->GetClientRect(&rect);
-    Note(control && WxClickAt(control, rect.CenterPoint()));
+    Seen().Note(control && WxClickAt(control, rect.CenterPoint()));
 }
 
 // Entry `index` of a drop-down list of the dialog chosen by its arrow and
@@ -86,9 +79,9 @@ void ClickControl(CWnd* dialog, int id)
 void ChooseEntry(CWnd* dialog, int id, int index)
 {
     CWnd* list = dialog->GetDlgItem(id);
-    Note(list && ClickArrow(list));
-    Note(WxPressKey(VK_HOME));
-    Note(PressDown(index));
+    Seen().Note(list && ClickArrow(list));
+    Seen().Note(WxPressKey(VK_HOME));
+    Seen().Note(PressDown(index));
 }
 
 const int kCategoryT = 7;        // the category list's entry of T
@@ -110,31 +103,31 @@ protected:
         CLadderTableTabDlg* editor = m_pEditor;
         switch (step) {
         case 0:
-            Note(view && WxClickMenuTitle(main, "Operation"));
+            Seen().Note(view && WxClickMenuTitle(main, "Operation"));
             return view != nullptr;
         case 1:
-            Note(WxClickMenuItem(main, "Operation", "Operand List"));
+            Seen().Note(WxClickMenuItem(main, "Operation", "Operand List"));
             return TRUE;
         case 2:
             Seen().listShown = list && list->GetSafeHwnd() && list->IsWindowVisible();
             if (!Seen().listShown)
                 return FALSE;
-            Stage("laddertables-operand-list.png");
+            Seen().Stage("laddertables-operand-list.png");
             ChooseEntry(list, IDC_OPERAND_CATEGORY, kCategoryT);
             return TRUE;
         case 3: {
             list->m_Combo.GetLBText(list->m_Combo.GetCurSel(), Seen().category);
             CRect cell;
             list->m_List.GetSubItemRect(0, 2, LVIR_BOUNDS, cell);
-            Note(WxClickAt(&list->m_List, cell.CenterPoint()));
+            Seen().Note(WxClickAt(&list->m_List, cell.CenterPoint()));
             return TRUE;
         }
         case 4:
             Seen().cellEditorOpened = list->m_pInPlaceEdit != nullptr;
-            Note(WxTypeText("Pump"));
+            Seen().Note(WxTypeText("Pump"));
             return TRUE;
         case 5:
-            Stage("laddertables-comment-typed.png");
+            Seen().Stage("laddertables-comment-typed.png");
             ClickControl(list, IDC_LABEL_COMMENTS);
             ClickControl(list, IDC_OPERAND_APPLY);
             return TRUE;
@@ -143,12 +136,12 @@ protected:
             Seen().comment = notes ? notes->GetText(0) : CString();
             Seen().listHidden = !list->IsWindowVisible();
             Seen().commentLabels = view->m_bShowOperandComment && !view->m_bShowOperandText;
-            Stage("laddertables-grid-comment.png");
-            Note(WxClickMenuTitle(main, "Operation"));
+            Seen().Stage("laddertables-grid-comment.png");
+            Seen().Note(WxClickMenuTitle(main, "Operation"));
             return TRUE;
         }
         case 7:
-            m_later.Arm([main] { Note(WxClickMenuItem(main, "Operation", "Simulation Response Table...")); });
+            m_later.Arm([main] { Seen().Note(WxClickMenuItem(main, "Operation", "Simulation Response Table...")); });
             return TRUE;
         case 8:
             return TRUE;   // the editor comes up
@@ -157,7 +150,7 @@ protected:
             Seen().editorShown = shown != nullptr;
             if (!shown)
                 return FALSE;
-            Stage("laddertables-table-editor.png");
+            Seen().Stage("laddertables-table-editor.png");
             ClickControl(shown, IDC_TABLE_ADD);
             return TRUE;
         }
@@ -178,11 +171,11 @@ protected:
             // Typed after the 0 the new record holds: every change is
             // checked at once, and an emptied field would bring up the
             // range message, a modal box, in the middle of the typing.
-            Note(delay && WxClickAndType(delay, "500"));
+            Seen().Note(delay && WxClickAndType(delay, "500"));
             return TRUE;
         }
         case 13:
-            Stage("laddertables-record.png");
+            Seen().Stage("laddertables-record.png");
             Seen().records = int(editor->m_Records.size());
             if (!editor->m_Records.empty())
                 Seen().record = editor->m_Records.back();
@@ -191,7 +184,7 @@ protected:
             return TRUE;
         case 14:
             Seen().modified = view->GetDocument()->IsModified();
-            Note(ClickToolBarButton(main->m_wndToolBar4, ID_LADDER_SIMULATOR));
+            Seen().Note(ClickToolBarButton(main->m_wndToolBar4, ID_LADDER_SIMULATOR));
             return TRUE;
         case 15:
         case 16:
@@ -200,8 +193,8 @@ protected:
             Seen().simulating = view->m_bSimulating;
             Seen().q02 = view->m_QState[1];
             Seen().i03 = view->m_IState[2];
-            Stage("laddertables-simulated.png");
-            Note(ClickToolBarButton(main->m_wndToolBar4, ID_LADDER_SIMULATOR));
+            Seen().Stage("laddertables-simulated.png");
+            Seen().Note(ClickToolBarButton(main->m_wndToolBar4, ID_LADDER_SIMULATOR));
             return TRUE;
         default:
             m_later.DestroyWindow();
@@ -215,26 +208,9 @@ protected:
     }
 
 private:
-    static void Stage(const char* picture)
-    {
-        WxProcessEventsFor(100);
-        SaveScreen(picture, Seen().pictures);
-    }
 
     CLaterAction m_later;
     CLadderTableTabDlg* m_pEditor = nullptr;
-};
-
-class CDrivenRungStudio : public CQM5LADDERApp {
-public:
-    BOOL InitInstance() override
-    {
-        if (!CQM5LADDERApp::InitInstance())
-            return FALSE;
-        m_driver.Start();
-        return TRUE;
-    }
-    CTablesDriver m_driver;
 };
 
 // A wire from the rail drives Q02 from the first scan; T01 (on-delay, 0.1 s
@@ -253,29 +229,16 @@ bool WriteProgram(const std::string& path)
 
 } // namespace
 
-TEST(LadderTablesSmokeTest, ACommentTypedInTheListAndARecordMadeInTheTableWorkInTheProgram)
-{
-    XvfbDisplay display;
-    if (!display.Start())
-        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
-    char pattern[] = "/tmp/laddertables-smoke-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern;
-    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-    const std::string program = dir + "/tables.rng";
-    ASSERT_TRUE(WriteProgram(program));
+using LadderTablesSmokeTest = XvfbSmokeTest;
 
-    char name[] = "RungStudio";
-    std::string file = program;
-    char* argv[] = {name, file.data(), nullptr};
-    int exitCode = -1;
-    {
-        CDrivenRungStudio app;
-        exitCode = RunWxApplication(2, argv);
-    }
+TEST_F(LadderTablesSmokeTest, ACommentTypedInTheListAndARecordMadeInTheTableWorkInTheProgram)
+{
+    CSmokeTempFolder folder("laddertables-smoke");
+    ASSERT_TRUE(folder.IsMade());
+    const std::string program = folder.PathOf("tables.rng");
+    ASSERT_TRUE(WriteProgram(program));
+    ExpectCleanDrivenRungStudioRunOn<CTablesDriver>("laddertables-smoke", program);
     const Observed& seen = Seen();
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(WxAssertionCount(), 0);
     EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
     ASSERT_TRUE(seen.listShown);
     EXPECT_EQ(seen.category, "T");
@@ -295,5 +258,4 @@ TEST(LadderTablesSmokeTest, ACommentTypedInTheListAndARecordMadeInTheTableWorkIn
     EXPECT_EQ(seen.q02, 1);
     EXPECT_EQ(seen.i03, 1) << "Q02 switched I03 through the table";
     EXPECT_EQ(seen.pictures.size(), 6u);
-    std::system(("rm -rf '" + dir + "'").c_str());
 }

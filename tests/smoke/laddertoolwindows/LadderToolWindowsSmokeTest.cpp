@@ -6,19 +6,19 @@
 // drag a window by its caption: the panel is moved where a drag would
 // have left it. The pictures land in the test-picture folder for a person
 // to look at.
+#include "smoke/support/CSmokeTempFolder.h"
+#include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderProgramFile.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/ToolBarClick.h"
-#include "smoke/support/XvfbDisplay.h"
+#include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
-#include "app/CQM5LADDERApp.h"
 #include "document/CQM5LADDERDoc.h"
 #include "document/LadderGlobals.h"
 #include "view/CQM5LADDERView.h"
 
-#include "backend/wx/WxApplication.h"
 #include "backend/wx/WxAutomation.h"
 #include "core/CResourceLibrary.h"
 #include "rungstudio_ids.h"
@@ -124,18 +124,6 @@ private:
     static void Click(BOOL simulated) { Seen().clicks = Seen().clicks && simulated; }
 };
 
-class CStatusPanelRungStudio : public CQM5LADDERApp {
-public:
-    BOOL InitInstance() override
-    {
-        if (!CQM5LADDERApp::InitInstance())
-            return FALSE;
-        m_driver.Start();
-        return TRUE;
-    }
-    CStatusPanelDriver m_driver;
-};
-
 // An empty program of a model with status values.
 bool WriteProgram(const std::string& path)
 {
@@ -147,29 +135,16 @@ bool WriteProgram(const std::string& path)
 
 } // namespace
 
-TEST(LadderToolWindowsSmokeTest, TheStatusPanelComesBackWhereItWasLeft)
-{
-    XvfbDisplay display;
-    if (!display.Start())
-        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
-    char pattern[] = "/tmp/laddertools-smoke-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern;
-    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-    const std::string program = dir + "/status.rng";
-    ASSERT_TRUE(WriteProgram(program));
+using LadderToolWindowsSmokeTest = XvfbSmokeTest;
 
-    char name[] = "RungStudio";
-    std::string file = program;
-    char* argv[] = {name, file.data(), nullptr};
-    int exitCode = -1;
-    {
-        CStatusPanelRungStudio app;
-        exitCode = RunWxApplication(2, argv);
-    }
+TEST_F(LadderToolWindowsSmokeTest, TheStatusPanelComesBackWhereItWasLeft)
+{
+    CSmokeTempFolder folder("laddertools-smoke");
+    ASSERT_TRUE(folder.IsMade());
+    const std::string program = folder.PathOf("status.rng");
+    ASSERT_TRUE(WriteProgram(program));
+    ExpectCleanDrivenRungStudioRunOn<CStatusPanelDriver>("laddertools-smoke", program);
     const Observed& seen = Seen();
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(WxAssertionCount(), 0);
     EXPECT_TRUE(seen.clicks) << "input cannot be simulated on this display";
     EXPECT_TRUE(seen.simulating);
     EXPECT_TRUE(seen.firstShown);
@@ -180,5 +155,4 @@ TEST(LadderToolWindowsSmokeTest, TheStatusPanelComesBackWhereItWasLeft)
     EXPECT_TRUE(seen.shownAgain);
     EXPECT_EQ(seen.again, seen.moved) << "back where it was left";
     EXPECT_EQ(seen.pictures.size(), 4u);
-    std::system(("rm -rf '" + dir + "'").c_str());
 }

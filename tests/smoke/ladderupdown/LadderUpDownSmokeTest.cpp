@@ -6,8 +6,8 @@
 // test-picture folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderPanelKeys.h"
-#include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/NewLadderProgramDriver.h"
+#include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
@@ -28,12 +28,10 @@
 
 namespace {
 
-struct Observed {
-    BOOL input = TRUE;
+struct Observed : SmokeWalkNotes {
     std::vector<int> menuLines;
     int statusPage = -1;
     std::string contact;
-    std::vector<std::string> pictures;
 };
 
 Observed& Seen()
@@ -42,65 +40,55 @@ Observed& Seen()
     return observed;
 }
 
-class CUpDownDriver : public CSmokeStepDriver {
+class CUpDownDriver : public CNewLadderProgramDriver {
 public:
-    CUpDownDriver() : CSmokeStepDriver("RungStudio Up and Down keys") {}
+    CUpDownDriver() : CNewLadderProgramDriver("RungStudio Up and Down keys") {}
 
 protected:
-    BOOL RunStep(int step) override
+    BOOL RunProgramStep(int step, CMainFrame&, CQM5LADDERView* view) override
     {
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-        CQM5LADDERView* view = main->GetActiveLadderView();
         switch (step) {
-        case 0:
-            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
-            return TRUE;
         case 1:
-            WxPressKey(VK_RETURN);   // the Select Model dialog's first model
-            return TRUE;
-        case 2:
-            if (!view)
-                return Finish(main, view);
             view->PostMessage(WM_COMMAND, ID_LADDER_PANEL_MODE);
             return TRUE;
-        case 3:
+        case 2:
             ShowMainMenu(view);
+            Click(view, kDownKey);
+            return TRUE;
+        case 3:
+            Seen().menuLines.push_back(view->m_nLcdCursor / 16);
             Click(view, kDownKey);
             return TRUE;
         case 4:
             Seen().menuLines.push_back(view->m_nLcdCursor / 16);
-            Click(view, kDownKey);
+            Seen().Stage("ladderupdown-menu-down.png");
+            Click(view, kUpKey);
             return TRUE;
         case 5:
             Seen().menuLines.push_back(view->m_nLcdCursor / 16);
-            Stage("ladderupdown-menu-down.png");
-            Click(view, kUpKey);
-            return TRUE;
-        case 6:
-            Seen().menuLines.push_back(view->m_nLcdCursor / 16);
-            Stage("ladderupdown-menu-up.png");
+            Seen().Stage("ladderupdown-menu-up.png");
             view->m_nPanelMode = 1;
             view->OnSimulator();
             return TRUE;
-        case 7:
+        case 6:
             view->m_bKeysAsInputs = 0;
             Click(view, kUpKey);
             return TRUE;
-        case 8:
+        case 7:
             Seen().statusPage = view->m_nStatusPage;
-            Stage("ladderupdown-status-page.png");
+            Seen().Stage("ladderupdown-status-page.png");
             view->OnSimulator();
             return TRUE;
-        case 9:
+        case 8:
             OpenEditorOnContact(view);
             Click(view, kUpKey);
             return TRUE;
-        case 10:
+        case 9:
             Seen().contact = LadderLcdText(*view, 0, 3);
-            Stage("ladderupdown-editor-contact.png");
-            return Finish(main, view);
+            Seen().Stage("ladderupdown-editor-contact.png");
+            return FALSE;
         default:
-            return Finish(main, view);
+            return FALSE;
         }
     }
 
@@ -117,7 +105,7 @@ private:
         view->m_nLcdCursor = 0;
         view->m_nCursorGlyph = 309;
         view->m_anLcdGlyph[0] = 309;
-        Stage("ladderupdown-menu.png");
+        Seen().Stage("ladderupdown-menu.png");
     }
     // Row 1 holds contact G01; the editor edits its letter.
     static void OpenEditorOnContact(CQM5LADDERView* view)
@@ -131,25 +119,11 @@ private:
         view->m_nPanelEdit = 1;
         view->m_nLcdCursor = 0;
         view->m_nCursorGlyph = view->m_anLcdGlyph[0];
-        Stage("ladderupdown-editor-g01.png");
+        Seen().Stage("ladderupdown-editor-g01.png");
     }
     static void Click(CQM5LADDERView* view, int key)
     {
-        Note(ClickLadderPanelKey(*view, key));
-    }
-    BOOL Finish(CMainFrame* main, CQM5LADDERView* view)
-    {
-        DestroyWindow();
-        if (view)
-            view->GetDocument()->SetModifiedFlag(FALSE);
-        main->PostMessage(WM_CLOSE);
-        return FALSE;
-    }
-    static void Note(BOOL done) { Seen().input = Seen().input && done; }
-    static void Stage(const char* picture)
-    {
-        WxProcessEventsFor(100);
-        SaveScreen(picture, Seen().pictures);
+        Seen().Note(ClickLadderPanelKey(*view, key));
     }
 };
 

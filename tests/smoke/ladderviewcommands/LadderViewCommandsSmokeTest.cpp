@@ -6,10 +6,12 @@
 // Operation menu, and the relay panel in and out from the View menu.
 // Pictures of every stage land in the test-picture folder for a person to
 // look at.
+#include "smoke/support/CLaterAction.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderGridPoints.h"
+#include "smoke/support/NewLadderProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -28,12 +30,10 @@
 
 namespace {
 
-const UINT_PTR kChooseTimer = 1;
 // Long enough for the menu to come up.
 const UINT kChooseMs = 1200;
 
-struct Observed {
-    BOOL input = TRUE;
+struct Observed : SmokeWalkNotes {
     BOOL newProgram = FALSE;
     BOOL selectModeAfterRightClick = FALSE;
     BOOL legendOff = FALSE;
@@ -47,7 +47,6 @@ struct Observed {
     int rowFormat = 0;
     BOOL panelShown = FALSE;
     BOOL gridBack = FALSE;
-    std::vector<std::string> pictures;
 };
 
 Observed& Seen()
@@ -55,44 +54,6 @@ Observed& Seen()
     static Observed observed;
     return observed;
 }
-
-void Note(BOOL done)
-{
-    Seen().input = Seen().input && done;
-}
-
-// Pictures the menu a right click opened and chooses its n-th item by the
-// arrow keys, from inside the menu's own loop.
-class CMenuChooser : public CWnd {
-public:
-    void Arm(int item, const char* picture)
-    {
-        m_item = item;
-        m_picture = picture;
-        if (!m_hWnd)
-            CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
-        SetTimer(kChooseTimer, kChooseMs);
-    }
-    void OnTimer(UINT_PTR)
-    {
-        KillTimer(kChooseTimer);
-        ++Seen().menus;
-        SaveScreen(m_picture, Seen().pictures);
-        for (int k = 0; k < m_item; ++k)
-            Note(WxPressKey(VK_DOWN));
-        Note(WxPressKey(VK_RETURN));
-    }
-
-private:
-    int m_item = 0;
-    const char* m_picture = "";
-
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CMenuChooser, CWnd)
-    ON_WM_TIMER()
-END_MESSAGE_MAP()
 
 // The menu's items by the arrow presses that reach them: separators and
 // greyed items are passed over (Copy and Cut are grey once the marks went).
@@ -115,115 +76,107 @@ BOOL LegendButtonsShown(CQM5LADDERView* view)
     return shown;
 }
 
-class CViewCommandsDriver : public CSmokeStepDriver {
+class CViewCommandsDriver : public CNewLadderProgramDriver {
 public:
-    CViewCommandsDriver() : CSmokeStepDriver("RungStudio view commands") {}
+    CViewCommandsDriver() : CNewLadderProgramDriver("RungStudio view commands") {}
 
 protected:
-    BOOL RunStep(int step) override
+    BOOL RunProgramStep(int step, CMainFrame& main, CQM5LADDERView* view) override
     {
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-        CQM5LADDERView* view = main->GetActiveLadderView();
         switch (step) {
-        case 0:
-            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
-            return TRUE;
         case 1:
-            WxPressKey(VK_RETURN);   // the Select Model dialog's first model
-            return TRUE;
-        case 2:
-            Seen().newProgram = view != nullptr;
-            if (!view)
-                return FALSE;
+            Seen().newProgram = TRUE;
             // Wires through lines 0 and 1, a contact of line 1 deleted.
-            Note(ClickToolBarButton(main->m_wndToolBar2, ID_TOOL_WIRE));
+            Seen().Note(ClickToolBarButton(main.m_wndToolBar2, ID_TOOL_WIRE));
             for (int column : {0, 2, 4})
                 ClickGrid(view, column, 0);
             for (int column : {0, 4})
                 ClickGrid(view, column, 1);
-            Note(WxRightClickAt(view, GridPoint(view, 2, 5)));
+            Seen().Note(WxRightClickAt(view, GridPoint(view, 2, 5)));
             Seen().selectModeAfterRightClick = view->m_bSelectMode && view->m_nTool == 0;
-            Stage("ladderview-wired.png");
-            Note(WxClickMenuTitle(main, "View"));
+            Seen().Stage("ladderview-wired.png");
+            Seen().Note(WxClickMenuTitle(&main, "View"));
             return TRUE;
-        case 3:
+        case 2:
             SaveScreen("ladderview-view-menu.png", Seen().pictures);
-            Note(WxClickMenuItem(main, "View", "Legend"));
-            Stage("ladderview-legend-off.png");
+            Seen().Note(WxClickMenuItem(&main, "View", "Legend"));
+            Seen().Stage("ladderview-legend-off.png");
             Seen().legendOff = !view->m_bShowLegend;
             Seen().buttonsHiddenWithLegend = !LegendButtonsShown(view);
-            Note(WxClickMenuTitle(main, "View"));
+            Seen().Note(WxClickMenuTitle(&main, "View"));
             return TRUE;
-        case 4:
-            Note(WxClickMenuItem(main, "View", "Legend"));
-            Stage("ladderview-legend-on.png");
+        case 3:
+            Seen().Note(WxClickMenuItem(&main, "View", "Legend"));
+            Seen().Stage("ladderview-legend-on.png");
             Seen().legendBack = view->m_bShowLegend && LegendButtonsShown(view);
             return TRUE;
-        case 5:
+        case 4:
             // Lines 0 and 1 dragged as a block, then copied from the menu
             // once the drag's release has been handled.
-            Note(WxDragTo(view, GridPoint(view, 0, 0), GridPoint(view, 2, 1)));
+            Seen().Note(WxDragTo(view, GridPoint(view, 0, 0), GridPoint(view, 2, 1)));
             Seen().rowsBefore = FirstRows(view);
             return TRUE;
-        case 6:
-            m_chooser.Arm(kCopyItem, "ladderview-context-menu.png");
+        case 5:
+            ChooseLater(kCopyItem, "ladderview-context-menu.png");
             RightPress(view, GridPoint(view, 2, 1));
             Seen().copied = view->m_bClipboardFull && view->m_bBlockCopied;
             Seen().clipLines = view->m_nClipLineCount;
-            Stage("ladderview-copied.png");
+            Seen().Stage("ladderview-copied.png");
             return TRUE;
-        case 7:
+        case 6:
             // The cursor on line 3, the block pasted there from the menu.
             ClickGrid(view, 0, 3);
             return TRUE;
-        case 8:
-            m_chooser.Arm(kPasteItem, "ladderview-context-menu-paste.png");
+        case 7:
+            ChooseLater(kPasteItem, "ladderview-context-menu-paste.png");
             RightPress(view, GridPoint(view, 2, 3));
             Seen().rowsPasted = FirstRows(view);
-            Stage("ladderview-pasted.png");
-            Note(WxClickMenuTitle(main, "Operation"));
+            Seen().Stage("ladderview-pasted.png");
+            Seen().Note(WxClickMenuTitle(&main, "Operation"));
+            return TRUE;
+        case 8:
+            SaveScreen("ladderview-operation-menu.png", Seen().pictures);
+            Seen().Note(WxClickMenuItem(&main, "Operation", "Six Cells a Row"));
+            Seen().rowFormat = view->m_nRowFormat;
+            Seen().Stage("ladderview-six-cells.png");
+            Seen().Note(WxClickMenuTitle(&main, "View"));
             return TRUE;
         case 9:
-            SaveScreen("ladderview-operation-menu.png", Seen().pictures);
-            Note(WxClickMenuItem(main, "Operation", "Six Cells a Row"));
-            Seen().rowFormat = view->m_nRowFormat;
-            Stage("ladderview-six-cells.png");
-            Note(WxClickMenuTitle(main, "View"));
+            Seen().Note(WxClickMenuItem(&main, "View", "Relay Panel"));
+            Seen().panelShown = view->m_bPanelMode;
+            Seen().Stage("ladderview-panel.png");
+            Seen().Note(WxClickMenuTitle(&main, "View"));
             return TRUE;
         case 10:
-            Note(WxClickMenuItem(main, "View", "Relay Panel"));
-            Seen().panelShown = view->m_bPanelMode;
-            Stage("ladderview-panel.png");
-            Note(WxClickMenuTitle(main, "View"));
-            return TRUE;
-        case 11:
-            Note(WxClickMenuItem(main, "View", "Grid"));
+            Seen().Note(WxClickMenuItem(&main, "View", "Grid"));
             Seen().gridBack = !view->m_bPanelMode;
-            Stage("ladderview-grid-back.png");
+            Seen().Stage("ladderview-grid-back.png");
             return TRUE;
         default:
-            m_chooser.DestroyWindow();
-            DestroyWindow();
-            // Nothing to save: the program is the test's own.
-            if (view)
-                view->GetDocument()->SetModifiedFlag(FALSE);
-            main->PostMessage(WM_CLOSE);
             return FALSE;
         }
+    }
+    void FinishSteps() override { m_chooser.DestroyWindow(); }
+    // Chooses item `item` of the context menu a click opens, from inside
+    // the menu's own loop, by Down and Return.
+    void ChooseLater(int item, const char* picture)
+    {
+        m_chooser.Arm([item, picture] {
+            ++Seen().menus;
+            SaveScreen(picture, Seen().pictures);
+            for (int k = 0; k < item; ++k)
+                Seen().Note(WxPressKey(VK_DOWN));
+            Seen().Note(WxPressKey(VK_RETURN));
+        }, kChooseMs);
     }
 
 private:
     static void ClickGrid(CQM5LADDERView* view, int column, int line)
     {
-        Note(WxClickAt(view, GridPoint(view, column, line)));
-    }
-    static void Stage(const char* picture)
-    {
-        WxProcessEventsFor(100);
-        SaveScreen(picture, Seen().pictures);
+        Seen().Note(WxClickAt(view, GridPoint(view, column, line)));
     }
 
-    CMenuChooser m_chooser;
+    CLaterAction m_chooser;
 };
 
 } // namespace

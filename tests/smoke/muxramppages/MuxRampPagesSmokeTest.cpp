@@ -7,11 +7,12 @@
 // dialog from the Operation menu with a value typed and a mode chosen.
 // Pictures of the screen land in the test-picture folder for a person to
 // look at (the labels of each mode, nothing clipped).
-#include "smoke/support/DropDownKeys.h"
 #include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/DropDownKeys.h"
 #include "smoke/support/LadderGridPoints.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
@@ -35,8 +36,7 @@ const UINT kDoubleClickCoil = WM_USER + 201;
 const UINT kClickAnalogOutputs = WM_USER + 202;
 const int kLastModel = 7;
 
-struct Observed {
-    BOOL input = TRUE;
+struct Observed : SmokeWalkNotes {
     int capacityMode = -1;
     int toolAfterRightClick = -1;
     std::string rows;
@@ -51,18 +51,12 @@ struct Observed {
     BOOL outputDialogOpened = FALSE;
     int outputValue = -1;
     int outputMode = -1;
-    std::vector<std::string> pictures;
 };
 
 Observed& Seen()
 {
     static Observed observed;
     return observed;
-}
-
-void Note(BOOL done)
-{
-    Seen().input = Seen().input && done;
 }
 
 // The window of class T that holds the keyboard focus or one of its parents.
@@ -116,14 +110,14 @@ private:
     BOOL PlaceStep(CMainFrame& main, const Placed& placed, int stage)
     {
         switch (stage) {
-        case 0: Note(WxClickMenuTitle(&main, "Tools")); return TRUE;
-        case 1: Note(WxClickMenuItem(&main, "Tools", placed.tool)); return TRUE;
+        case 0: Seen().Note(WxClickMenuTitle(&main, "Tools")); return TRUE;
+        case 1: Seen().Note(WxClickMenuItem(&main, "Tools", placed.tool)); return TRUE;
         case 2: PostMessage(kClickCoil, placed.line); return TRUE;
         default: {
             CElementPageDlg* page = FocusedWindow<CElementPageDlg>();
             Seen().pagesOpened[&placed - kPlaced] = page && page->m_nKind == placed.kind;
             SaveScreen((std::string("placed-") + placed.tool[0] + placed.tool[1] + ".png").c_str(), Seen().pictures);
-            Note(WxPressKey(VK_RETURN));
+            Seen().Note(WxPressKey(VK_RETURN));
             return TRUE;
         }
         }
@@ -137,7 +131,7 @@ private:
             // The right button puts the armed tool down, so that the double
             // clicks open what the coils hold.
             Seen().rows = FirstRows(m_pView);
-            Note(WxRightClickAt(m_pView, GridPoint(m_pView, 2, 5)));
+            Seen().Note(WxRightClickAt(m_pView, GridPoint(m_pView, 2, 5)));
             WxProcessEventsFor(100);
             Seen().toolAfterRightClick = m_pView->m_nTool;
             PostMessage(kDoubleClickCoil, 0);
@@ -146,12 +140,12 @@ private:
             if (!dialog || !dialog->m_pageM.IsWindowVisible())
                 return Finish(main);
             SaveScreen("mcoil-page.png", Seen().pictures);
-            Note(ClickCenter(dialog->m_pageM.GetDlgItem(IDC_COIL_SET)));
+            Seen().Note(ClickCenter(dialog->m_pageM.GetDlgItem(IDC_COIL_SET)));
             return TRUE;
         case 2:
             Seen().coilMode = dialog ? dialog->m_pageM.m_nCoilMode : -1;
             SaveScreen("mcoil-page-set.png", Seen().pictures);
-            Note(WxPressKey(VK_ESCAPE));
+            Seen().Note(WxPressKey(VK_ESCAPE));
             return TRUE;
         case 3:
             PostMessage(kDoubleClickCoil, 1);
@@ -174,7 +168,7 @@ private:
             Seen().muxSelector = dialog->m_pageMX.m_Block[15];
             Seen().muxSelectorNumber = dialog->m_pageMX.m_Block[16];
             SaveScreen("mux-page-setting2.png", Seen().pictures);
-            Note(WxPressKey(VK_ESCAPE));
+            Seen().Note(WxPressKey(VK_ESCAPE));
             return TRUE;
         case 9:
             PostMessage(kDoubleClickCoil, 2);
@@ -190,11 +184,11 @@ private:
                 return Finish(main);
             Seen().rampMode = dialog->m_pageAR.m_Block[2] >> 4;
             SaveScreen("ramp-page-mode2.png", Seen().pictures);
-            Note(WxClickAt(dialog->m_pageAR.GetDlgItem(IDC_RAMP_TIME), CPoint(4, 4)));
-            Note(WxPressKey(VK_END));
+            Seen().Note(WxClickAt(dialog->m_pageAR.GetDlgItem(IDC_RAMP_TIME), CPoint(4, 4)));
+            Seen().Note(WxPressKey(VK_END));
             for (int i = 0; i < 6; ++i)
-                Note(WxPressKey(VK_BACK));
-            Note(WxTypeText("12.5"));
+                Seen().Note(WxPressKey(VK_BACK));
+            Seen().Note(WxTypeText("12.5"));
             return TRUE;
         case 13:
             if (!dialog)
@@ -202,10 +196,10 @@ private:
             std::copy_n(&dialog->m_pageAR.m_Block[1 + 17], 3, Seen().rampTime);
             Seen().rampTimeShown = dialog->m_pageAR.GetDlgItem(IDC_RAMP_TIME)->GetWindowText();
             SaveScreen("ramp-page-time.png", Seen().pictures);
-            Note(WxPressKey(VK_ESCAPE));
+            Seen().Note(WxPressKey(VK_ESCAPE));
             return TRUE;
         case 14:
-            Note(WxClickMenuTitle(&main, "Operation"));
+            Seen().Note(WxClickMenuTitle(&main, "Operation"));
             return TRUE;
         case 15:
             PostMessage(kClickAnalogOutputs);
@@ -216,11 +210,11 @@ private:
             if (!outputs)
                 return Finish(main);
             SaveScreen("analog-output-dialog.png", Seen().pictures);
-            Note(WxClickAt(outputs->GetDlgItem(IDC_AQ_VALUE_1), CPoint(4, 4)));
-            Note(WxPressKey(VK_END));
+            Seen().Note(WxClickAt(outputs->GetDlgItem(IDC_AQ_VALUE_1), CPoint(4, 4)));
+            Seen().Note(WxPressKey(VK_END));
             for (int i = 0; i < 4; ++i)
-                Note(WxPressKey(VK_BACK));
-            Note(WxTypeText("2047"));
+                Seen().Note(WxPressKey(VK_BACK));
+            Seen().Note(WxTypeText("2047"));
             return TRUE;
         }
         case 17: {
@@ -230,7 +224,7 @@ private:
         case 18: return PressDown(1);
         case 19:
             SaveScreen("analog-output-typed.png", Seen().pictures);
-            Note(WxPressKey(VK_RETURN));
+            Seen().Note(WxPressKey(VK_RETURN));
             return TRUE;
         case 20:
             Seen().outputValue = m_pView->m_DRValues[0xD4 - 1][0];
@@ -261,17 +255,17 @@ private:
     // so that the steps go on inside the dialog's loop.
     LRESULT OnClickCoil(WPARAM line, LPARAM)
     {
-        Note(WxClickAt(m_pView, GridPoint(m_pView, 6, int(line))));
+        Seen().Note(WxClickAt(m_pView, GridPoint(m_pView, 6, int(line))));
         return 0;
     }
     LRESULT OnDoubleClickCoil(WPARAM line, LPARAM)
     {
-        Note(WxDoubleClickAt(m_pView, GridPoint(m_pView, 6, int(line))));
+        Seen().Note(WxDoubleClickAt(m_pView, GridPoint(m_pView, 6, int(line))));
         return 0;
     }
     LRESULT OnClickAnalogOutputs(WPARAM, LPARAM)
     {
-        Note(WxClickMenuItem(AfxGetMainWnd(), "Operation", "Analog Outputs..."));
+        Seen().Note(WxClickMenuItem(AfxGetMainWnd(), "Operation", "Analog Outputs..."));
         return 0;
     }
 

@@ -6,8 +6,9 @@
 // test-picture folder for a person to look at.
 #include "smoke/support/DropDownKeys.h"
 #include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/ElementDialogDriver.h"
+#include "smoke/support/PickerBesideList.h"
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-const UINT kOpenElementDialog = WM_USER + 200;
 const int kLastModel = 7;
 
 struct Observed {
@@ -47,103 +47,73 @@ Observed& Seen()
     return observed;
 }
 
-class CPwmPidPagesDriver : public CSmokeStepDriver {
+class CPwmPidPagesDriver : public CElementDialogDriver {
 public:
-    CPwmPidPagesDriver() : CSmokeStepDriver("RungStudio PWM and PID pages") {}
+    CPwmPidPagesDriver() : CElementDialogDriver("RungStudio PWM and PID pages") {}
 
 protected:
-    BOOL RunStep(int step) override
+    // The model with PWM outputs and a data link port.
+    void ChooseModel() override { PressDown(kLastModel); }
+
+    BOOL RunProgramStep(int step, CMainFrame&, CQM5LADDERView* view) override
     {
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
         CPwmPageDlg* pwm = m_pDialog ? &m_pDialog->m_pageP : nullptr;
         CPidPageDlg* pid = m_pDialog ? &m_pDialog->m_pagePI : nullptr;
         switch (step) {
-        case 0:
-            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
-            return TRUE;
         case 1:
-            return PressDown(kLastModel);    // the model with PWM outputs and a data link port
-        case 2:
-            Seen().programOpen = main->GetActiveLadderView() != nullptr;
-            if (!Seen().programOpen)
-                return Finish(*main);
-            Seen().modelCode = main->GetActiveLadderView()->GetDocument()->m_nModelCode;
-            PostMessage(kOpenElementDialog, kKindPwm);
+            Seen().programOpen = TRUE;
+            Seen().modelCode = view->GetDocument()->m_nModelCode;
+            // The stand-in for the grid's element editor: element 1 of the
+            // kind in a new cell.
+            OpenElementDialog(kKindPwm, 1, &Seen().results[0]);
             return TRUE;
-        case 3:
+        case 2:
             if (!pwm || !pwm->m_hWnd)
-                return Finish(*main);
+                return FALSE;
             SaveScreen("pwm-page-mode1.png", Seen().pictures);
             return ClickArrow(pwm->GetDlgItem(IDC_PAGE_MODE));
-        case 4:
+        case 3:
             return PressDown(1);      // mode 1 to mode 2
-        case 5:
+        case 4:
             Seen().modeByte = PwmRecordOf(pwm->m_Block, 1)[kPwmModeByte];
             Seen().pulseFrequency = pwm->GetDlgItem(IDC_PWM_FIRST_VALUE)->GetWindowText();
             SaveScreen("pwm-page-mode2.png", Seen().pictures);
             WxPressKey(VK_ESCAPE);
             return TRUE;
-        case 6:
-            PostMessage(kOpenElementDialog, kKindPid);
+        case 5:
+            OpenElementDialog(kKindPid, 1, &Seen().results[1]);
             return TRUE;
-        case 7:
+        case 6:
             if (!pid || !pid->m_hWnd)
-                return Finish(*main);
+                return FALSE;
             SaveScreen("pid-page.png", Seen().pictures);
             return ClickArrow(pid->GetDlgItem(IDC_PID_SAMPLE_SOURCE));
-        case 8:
+        case 7:
             return PressDown(5);      // N to AT
-        case 9:
+        case 8:
             NotePicker(*pid);
             SaveScreen("pid-page-at-picker.png", Seen().pictures);
             WxPressKey(VK_ESCAPE);
             return TRUE;
-        case 10:
+        case 9:
             if (m_pDialog)
                 WxPressKey(VK_ESCAPE);
             return TRUE;
         default:
-            return Finish(*main);
+            return FALSE;
         }
     }
 
 private:
-    BOOL Finish(CMainFrame& main)
-    {
-        DestroyWindow();
-        main.PostMessage(WM_CLOSE);
-        return FALSE;
-    }
-
-    void NotePicker(CPidPageDlg& page)
+    static void NotePicker(CPidPageDlg& page)
     {
         CAnalogRegPickerDlg& picker = *page.m_fieldSampleTime.m_listKind.m_pRegPicker;
-        Seen().pickerShown = picker.m_hWnd && picker.m_bVisible && picker.IsWindowVisible();
+        const PickerPlace place = PlaceOfPicker(picker, *page.GetDlgItem(IDC_PID_SAMPLE_SOURCE));
+        Seen().pickerShown = place.shown;
         Seen().pickerFamily = picker.m_nFamily;
-        if (!Seen().pickerShown)
-            return;
-        CRect list, beside;
-        page.GetDlgItem(IDC_PID_SAMPLE_SOURCE)->GetWindowRect(&list);
-        picker.GetWindowRect(&beside);
-        Seen().pickerBesideList = beside.left > list.left && beside.top == list.top;
+        Seen().pickerBesideList = place.besideList;
     }
-
-    // The stand-in for the grid's element editor: element 1 of the kind in
-    // a new cell.
-    LRESULT OnOpenElementDialog(WPARAM kind, LPARAM)
-    {
-        Seen().results[kind == WPARAM(kKindPwm) ? 0 : 1] = RunElementDialogOnNewCell(int(kind), 1, m_pDialog);
-        return 0;
-    }
-
-    CCoilParamDlg* m_pDialog = nullptr;
-
-    DECLARE_MESSAGE_MAP()
 };
-
-BEGIN_MESSAGE_MAP(CPwmPidPagesDriver, CSmokeStepDriver)
-    ON_MESSAGE(kOpenElementDialog, OnOpenElementDialog)
-END_MESSAGE_MAP()
 
 using PwmPidPagesSmokeTest = XvfbSmokeTest;
 

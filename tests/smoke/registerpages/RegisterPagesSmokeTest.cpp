@@ -8,8 +8,8 @@
 // test-picture folder for a person to look at.
 #include "smoke/support/DropDownKeys.h"
 #include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/ElementDialogDriver.h"
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
@@ -29,8 +29,6 @@
 
 namespace {
 
-const UINT kOpenElementDialog = WM_USER + 200;
-const UINT kOpenRegisterList = WM_USER + 201;
 
 struct Observed {
     BOOL programOpen = FALSE;
@@ -73,124 +71,108 @@ const BYTE* ModbusRecordOf(CCoilParamDlg& dialog)
     return &dialog.m_pageMU.m_Block[1];
 }
 
-class CRegisterPagesDriver : public CSmokeStepDriver {
+class CRegisterPagesDriver : public CElementDialogDriver {
 public:
-    CRegisterPagesDriver() : CSmokeStepDriver("RungStudio register pages") {}
+    CRegisterPagesDriver() : CElementDialogDriver("RungStudio register pages") {}
 
 protected:
-    BOOL RunStep(int step) override
+    BOOL RunProgramStep(int step, CMainFrame& main, CQM5LADDERView* view) override
     {
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
         CCoilParamDlg* dialog = m_pDialog;
         switch (step) {
-        case 0:
-            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
-            return TRUE;
         case 1:
-            WxPressKey(VK_RETURN);    // the model offered
+            Seen().programOpen = TRUE;
+            OpenElementDialog(kKindModbus, 1);
             return TRUE;
         case 2:
-            Seen().programOpen = main->GetActiveLadderView() != nullptr;
-            if (!Seen().programOpen)
-                return Finish(*main);
-            PostMessage(kOpenElementDialog, kKindModbus);
-            return TRUE;
-        case 3:
             if (!dialog || !dialog->m_pageMU.m_hWnd)
-                return Finish(*main);
+                return FALSE;
             return TypeOver(dialog->m_pageMU.GetDlgItem(IDC_MU_VALUE), "FFFF");
-        case 4:
+        case 3:
             Seen().constant = ModbusConstant(ModbusRecordOf(*dialog));
             return ClickArrow(dialog->m_pageMU.GetDlgItem(IDC_MU_STATION));
-        case 5:
+        case 4:
             return PressDown(4);      // a station further down
-        case 6:
+        case 5:
             Seen().station = ModbusRecordOf(*dialog)[kModbusStationByte];
             Seen().stationShown = SelectionOf(dialog->m_pageMU, IDC_MU_STATION);
             SaveScreen("register-pages-modbus.png", Seen().pictures);
             return WxClickAt(dialog->m_pageMU.GetDlgItem(IDC_MU_REGISTER_RADIO), CPoint(6, 6));
-        case 7:
+        case 6:
             Seen().source = dialog->m_pageMU.m_nSource;
             Seen().dataByte = ModbusRecordOf(*dialog)[kModbusDataByte];
             SaveScreen("register-pages-modbus-register.png", Seen().pictures);
             WxPressKey(VK_ESCAPE);
             return TRUE;
-        case 8:
-            PostMessage(kOpenElementDialog, kKindDataLink);
+        case 7:
+            OpenElementDialog(kKindDataLink, 1);
             return TRUE;
-        case 9:
+        case 8:
             if (!dialog || !dialog->m_pageL.m_hWnd)
-                return Finish(*main);
+                return FALSE;
             return ClickArrow(dialog->m_pageL.GetDlgItem(IDC_PAGE_MODE));
-        case 10:
+        case 9:
             return PressDown(1);      // direction 2
-        case 11:
+        case 10:
             Seen().direction = dialog->m_pageL.m_nDirection;
             return ClickArrow(dialog->m_pageL.GetDlgItem(IDC_LINK_FIRST_LIST));
-        case 12:
+        case 11:
             return PressDown(4);      // a block further down
-        case 13:
+        case 12:
             Seen().wordByte = dialog->m_pageL.m_Block[1 + 4];
             Seen().blockShown = SelectionOf(dialog->m_pageL, IDC_LINK_FIRST_LIST);
             SaveScreen("register-pages-data-link.png", Seen().pictures);
             WxPressKey(VK_ESCAPE);
             return TRUE;
-        case 14:
-            PostMessage(kOpenElementDialog, kKindDataReg);
+        case 13:
+            OpenElementDialog(kKindDataReg, 1);
             return TRUE;
-        case 15:
+        case 14:
             if (!dialog || !dialog->m_pageDR.m_hWnd)
-                return Finish(*main);
+                return FALSE;
             return TypeOver(dialog->m_pageDR.GetDlgItem(IDC_DR_VALUE), "12345");
-        case 16:
+        case 15:
             Seen().registerHex = dialog->m_pageDR.GetDlgItem(IDC_DR_HEX)->GetWindowText().c_str();
             SaveScreen("register-pages-data-register.png", Seen().pictures);
             WxPressKey(VK_ESCAPE);
             return TRUE;
-        case 17:
-            PostMessage(kOpenElementDialog, kKindHmi);
+        case 16:
+            OpenElementDialog(kKindHmi, 1);
             return TRUE;
-        case 18:
+        case 17:
             if (dialog && dialog->m_pageH.m_hWnd)
                 SaveScreen("register-pages-hmi.png", Seen().pictures);
             WxPressKey(VK_ESCAPE);
             return TRUE;
-        case 19:
-            PostMessage(kOpenRegisterList);
+        case 18:
+            OpenRegisterList(main, *view);
             return TRUE;
-        case 20:
+        case 19:
             m_pList = FindRegisterList();
             if (!m_pList)
-                return Finish(*main);
+                return FALSE;
             return ClickValueCell(2);
-        case 21:
+        case 20:
             Seen().editorOpened = CWnd::GetFocus() && CWnd::GetFocus()->GetParent() == &m_pList->m_listRegisters;
             WxPressKey('A', WX_KEY_CONTROL);
             return WxTypeText("4321");
-        case 22:
+        case 21:
             SaveScreen("register-pages-register-list-edit.png", Seen().pictures);
             return WxPressKey(VK_RETURN);
-        case 23:
+        case 22:
             SaveScreen("register-pages-register-list.png", Seen().pictures);
             return WxClickAt(m_pList->GetDlgItem(IDOK), CPoint(10, 6));
-        case 24: {
-            const BYTE* record = main->GetActiveLadderView()->m_DataRegTable.Record(3);
+        case 23: {
+            const BYTE* record = view->m_DataRegTable.Record(3);
             std::copy(record + 1, record + 4, Seen().storedValue);
             return TRUE;
         }
         default:
-            return Finish(*main);
+            return FALSE;
         }
     }
 
 private:
-    BOOL Finish(CMainFrame& main)
-    {
-        DestroyWindow();
-        main.PostMessage(WM_CLOSE);
-        return FALSE;
-    }
-
     static CDataRegListDlg* FindRegisterList()
     {
         for (CWnd* wnd = CWnd::GetFocus(); wnd; wnd = wnd->GetParent())
@@ -206,30 +188,24 @@ private:
         return WxClickAt(&m_pList->m_listRegisters, cell.CenterPoint());
     }
 
-    LRESULT OnOpenElementDialog(WPARAM kind, LPARAM)
+    // The data register list, modal, from a timer of its own.
+    void OpenRegisterList(CMainFrame& main, CQM5LADDERView& view)
     {
-        RunElementDialogOnNewCell(int(kind), 1, m_pDialog);
-        return 0;
+        m_openList.Arm([this, &main, &view] {
+            Seen().listResult = EditDataRegisterTable(view, FALSE, &main);
+            m_pList = nullptr;
+        }, 1);
+    }
+    void FinishSteps() override
+    {
+        if (m_openList.GetSafeHwnd())
+            m_openList.DestroyWindow();
+        CElementDialogDriver::FinishSteps();
     }
 
-    LRESULT OnOpenRegisterList(WPARAM, LPARAM)
-    {
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-        Seen().listResult = EditDataRegisterTable(*main->GetActiveLadderView(), FALSE, main);
-        m_pList = nullptr;
-        return 0;
-    }
-
-    CCoilParamDlg* m_pDialog = nullptr;
+    CLaterAction m_openList;
     CDataRegListDlg* m_pList = nullptr;
-
-    DECLARE_MESSAGE_MAP()
 };
-
-BEGIN_MESSAGE_MAP(CRegisterPagesDriver, CSmokeStepDriver)
-    ON_MESSAGE(kOpenElementDialog, OnOpenElementDialog)
-    ON_MESSAGE(kOpenRegisterList, OnOpenRegisterList)
-END_MESSAGE_MAP()
 
 using RegisterPagesSmokeTest = XvfbSmokeTest;
 

@@ -5,10 +5,12 @@
 // back by the right button, a block of lines dragged and deleted, Undo
 // from the Edit menu and Redo by Ctrl+Y. Pictures of every stage land in
 // the test-picture folder for a person to look at.
+#include "smoke/support/CLaterAction.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderGridPoints.h"
+#include "smoke/support/NewLadderProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -27,19 +29,16 @@
 
 namespace {
 
-const UINT_PTR kAnswerTimer = 1;
 // Long enough for the question to come up.
 const UINT kAnswerMs = 1500;
 
-struct Observed {
-    BOOL input = TRUE;
+struct Observed : SmokeWalkNotes {
     BOOL newProgram = FALSE;
     std::vector<std::string> rows;   // the first rows' cells after each stage
     int lineQuestions = 0;
     BOOL selectModeAfterRightClick = FALSE;
     int blockStart = -1;
     int blockEnd = -1;
-    std::vector<std::string> pictures;
 };
 
 Observed& Seen()
@@ -48,134 +47,93 @@ Observed& Seen()
     return observed;
 }
 
-void Note(BOOL done)
-{
-    Seen().input = Seen().input && done;
-}
-
-// Answers the question a click brings up by a key, from inside the
-// question's modal loop.
-class CKeyAnswer : public CWnd {
+class CRungEditDriver : public CNewLadderProgramDriver {
 public:
-    void Arm(UINT key, const char* picture)
-    {
-        m_key = key;
-        m_picture = picture;
-        if (!m_hWnd)
-            CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
-        SetTimer(kAnswerTimer, kAnswerMs);
-    }
-    void OnTimer(UINT_PTR)
-    {
-        KillTimer(kAnswerTimer);
-        ++Seen().lineQuestions;
-        SaveScreen(m_picture, Seen().pictures);
-        Note(WxPressKey(m_key));
-    }
-
-private:
-    UINT m_key = 0;
-    const char* m_picture = nullptr;
-
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CKeyAnswer, CWnd)
-    ON_WM_TIMER()
-END_MESSAGE_MAP()
-
-class CRungEditDriver : public CSmokeStepDriver {
-public:
-    CRungEditDriver() : CSmokeStepDriver("RungStudio editing") {}
+    CRungEditDriver() : CNewLadderProgramDriver("RungStudio editing") {}
 
 protected:
-    BOOL RunStep(int step) override
+    BOOL RunProgramStep(int step, CMainFrame& main, CQM5LADDERView* view) override
     {
-        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
-        CQM5LADDERView* view = main->GetActiveLadderView();
         switch (step) {
-        case 0:
-            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
-            return TRUE;
         case 1:
-            WxPressKey(VK_RETURN);   // the Select Model dialog's first model
-            return TRUE;
-        case 2:
-            Seen().newProgram = view != nullptr;
-            if (!view)
-                return FALSE;
+            Seen().newProgram = TRUE;
             // Wires through the three contact cells of rows 0 to 2 and 4.
-            Note(ClickToolBarButton(main->m_wndToolBar2, ID_TOOL_WIRE));
+            Seen().Note(ClickToolBarButton(main.m_wndToolBar2, ID_TOOL_WIRE));
             for (int line : {0, 1, 2, 4})
                 for (int column : {0, 2, 4})
                     ClickGrid(view, column, line);
             Stage(view, "rungedit-wires.png");
             return TRUE;
-        case 3:
+        case 2:
             // Links down from row 0 at the first and the middle gap, and
             // from row 1 at the last.
-            Note(ClickToolBarButton(main->m_wndToolBar2, ID_TOOL_VERTICAL_LINK));
+            Seen().Note(ClickToolBarButton(main.m_wndToolBar2, ID_TOOL_VERTICAL_LINK));
             ClickGrid(view, 1, 1);
             ClickGrid(view, 5, 2);
             ClickGrid(view, 3, 1);
             Stage(view, "rungedit-links.png");
             return TRUE;
-        case 4:
+        case 3:
             // The middle one clicked away again (a step later: two clicks
             // at once would be a double click).
             ClickGrid(view, 3, 1);
             Stage(view, "rungedit-link-removed.png");
             return TRUE;
-        case 5:
+        case 4:
             // The empty line 3 goes after the question, answered Yes by Enter.
-            Note(ClickToolBarButton(main->m_wndToolBar2, ID_TOOL_DELETE));
-            m_answer.Arm(VK_RETURN, "rungedit-delete-question.png");
+            Seen().Note(ClickToolBarButton(main.m_wndToolBar2, ID_TOOL_DELETE));
+            AnswerLater(VK_RETURN, "rungedit-delete-question.png");
             ClickGrid(view, 2, 3);
             Stage(view, "rungedit-line-deleted.png");
             return TRUE;
-        case 6:
-            Note(ClickToolBarButton(main->m_wndToolBar2, ID_TOOL_INSERT_ROW));
+        case 5:
+            Seen().Note(ClickToolBarButton(main.m_wndToolBar2, ID_TOOL_INSERT_ROW));
             ClickGrid(view, 0, 1);
             Stage(view, "rungedit-row-inserted.png");
             return TRUE;
-        case 7:
-            Note(WxRightClickAt(view, GridPoint(view, 2, 5)));
+        case 6:
+            Seen().Note(WxRightClickAt(view, GridPoint(view, 2, 5)));
             Seen().selectModeAfterRightClick = view->m_bSelectMode && view->m_nTool == 0;
             // Lines 2 and 3 marked by a drag.
-            Note(WxDragTo(view, GridPoint(view, 0, 2), GridPoint(view, 2, 3)));
+            Seen().Note(WxDragTo(view, GridPoint(view, 0, 2), GridPoint(view, 2, 3)));
             Seen().blockStart = view->m_nBlockStart;
             Seen().blockEnd = view->m_nBlockEnd;
             SaveScreen("rungedit-block-marked.png", Seen().pictures);
             return TRUE;
-        case 8:
-            Note(ClickToolBarButton(main->m_wndToolBar2, ID_TOOL_DELETE));
+        case 7:
+            Seen().Note(ClickToolBarButton(main.m_wndToolBar2, ID_TOOL_DELETE));
             Stage(view, "rungedit-block-deleted.png");
-            Note(WxClickMenuTitle(main, "Edit"));
+            Seen().Note(WxClickMenuTitle(&main, "Edit"));
             return TRUE;
-        case 9:
+        case 8:
             SaveScreen("rungedit-edit-menu.png", Seen().pictures);
-            Note(WxClickMenuItem(main, "Edit", "Undo"));
+            Seen().Note(WxClickMenuItem(&main, "Edit", "Undo"));
             Stage(view, "rungedit-undone.png");
             return TRUE;
-        case 10:
-            Note(WxPressKey('Y', WX_KEY_CONTROL));
+        case 9:
+            Seen().Note(WxPressKey('Y', WX_KEY_CONTROL));
             Stage(view, "rungedit-redone.png");
             return TRUE;
         default:
-            m_answer.DestroyWindow();
-            DestroyWindow();
-            // Nothing to save: the program is the test's own.
-            if (view)
-                view->GetDocument()->SetModifiedFlag(FALSE);
-            main->PostMessage(WM_CLOSE);
             return FALSE;
         }
+    }
+    void FinishSteps() override { m_answer.DestroyWindow(); }
+    // Answers the question a click brings up by a key, from inside the
+    // question's modal loop, once it has had time to come up.
+    void AnswerLater(UINT key, const char* picture)
+    {
+        m_answer.Arm([key, picture] {
+            ++Seen().lineQuestions;
+            SaveScreen(picture, Seen().pictures);
+            Seen().Note(WxPressKey(key));
+        }, kAnswerMs);
     }
 
 private:
     static void ClickGrid(CQM5LADDERView* view, int column, int line)
     {
-        Note(WxClickAt(view, GridPoint(view, column, line)));
+        Seen().Note(WxClickAt(view, GridPoint(view, column, line)));
     }
     static void Stage(CQM5LADDERView* view, const char* picture)
     {
@@ -184,7 +142,7 @@ private:
         SaveScreen(picture, Seen().pictures);
     }
 
-    CKeyAnswer m_answer;
+    CLaterAction m_answer;
 };
 
 } // namespace

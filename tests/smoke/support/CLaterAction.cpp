@@ -11,10 +11,15 @@ END_MESSAGE_MAP()
 
 void CLaterAction::Arm(std::function<void()> action)
 {
+    Arm(std::move(action), kLaterMs);
+}
+
+void CLaterAction::Arm(std::function<void()> action, UINT delayMs)
+{
     m_action = std::move(action);
     if (!m_hWnd)
         CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
-    SetTimer(kLaterTimer, kLaterMs);
+    SetTimer(kLaterTimer, delayMs);
 }
 
 void CLaterAction::OnTimer(UINT_PTR)

@@ -9,6 +9,9 @@
 class CLaterAction : public CWnd {
 public:
     void Arm(std::function<void()> action);
+    // The same after `delayMs` instead of the usual moment; 1 runs it as
+    // soon as the messages waiting now are handled.
+    void Arm(std::function<void()> action, UINT delayMs);
     void OnTimer(UINT_PTR nIDEvent);
 
 private:

@@ -33,3 +33,11 @@ inline INT_PTR RunElementDialogOnNewCell(int kind, int number, CCoilParamDlg*& c
     current = nullptr;
     return result;
 }
+
+// The run on the program file `programFile`, opened as its path on the
+// command line opens it.
+template <class Driver>
+void ExpectCleanDrivenRungStudioRunOn(const char* runtimeName, const std::string& programFile)
+{
+    ExpectCleanProgramRun<CQM5LADDERApp, Driver>("RungStudio", runtimeName, {programFile});
+}

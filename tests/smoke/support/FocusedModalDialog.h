@@ -12,3 +12,10 @@ inline CDialog* FocusedModalDialog()
     }
     return nullptr;
 }
+
+// The focused modal dialog when it is a `Dialog`, else nullptr.
+template <class Dialog>
+Dialog* FocusedModalDialogOf()
+{
+    return dynamic_cast<Dialog*>(FocusedModalDialog());
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Real clicks on a dialog's controls through the X server, where a user
+// aims: the middle of a button or an edit, just inside the left edge of a
+// check box or a radio button (its box, not its text).
+#include "backend/wx/WxAutomation.h"
+#include "ui/CWnd.h"
+
+// The middle of the control, in its client area.
+inline CPoint ControlMiddle(CWnd* control)
+{
+    CRect rect;
+    control->GetClientRect(&rect);
+    return rect.CenterPoint();
+}
+
+// FALSE when the click could not be simulated.
+inline BOOL ClickControlMiddle(CWnd* control)
+{
+    return WxClickAt(control, ControlMiddle(control));
+}
+
+// A click on the box of a check box or a radio button.
+inline BOOL ClickControlBox(CWnd* control)
+{
+    return WxClickAt(control, CPoint(6, ControlMiddle(control).y));
+}
+
+// The dialog's control `id` clicked in its middle; FALSE when the dialog
+// has no such control or the click could not be simulated.
+inline BOOL ClickDialogControl(CWnd& dialog, int id)
+{
+    CWnd* control = dialog.GetDlgItem(id);
+    return control && ClickControlMiddle(control);
+}
+
+// Clicks into the edit, selects its text and types `text` over it.
+inline BOOL TypeOverEdit(CWnd* edit, const char* text)
+{
+    const BOOL clicked = ClickControlMiddle(edit);
+    const BOOL selected = WxPressKey('A', WX_KEY_CONTROL);
+    return WxTypeText(text) && clicked && selected;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// A ladder program's view linked to a relay's port as the Link command
+// leaves it, without the command's dialogs (the link's own smoke test
+// drives those).
+#include "document/CQM5LADDERDoc.h"
+#include "view/CQM5LADDERView.h"
+
+#include "link/CLinkPort.h"
+#include "protocol/CRelayProtocol.h"
+
+#include <string>
+
+// FALSE when the port could not be opened. The relay has firmware
+// `firmware`, shown as `firmwareShown`.
+inline BOOL LinkLadderViewToPort(CQM5LADDERView& view, const std::string& port, float firmware,
+                                 const char* firmwareShown)
+{
+    const DWORD baud = 19200;
+    if (g_LinkPort.Open(port.c_str(), baud, 2048, 2048) != CSerial::LINK_OK)
+        return FALSE;
+    g_LinkPort.Setup(baud, 8, CSerial::PARITY_NONE, CSerial::STOPBITS_ONE);
+    g_LinkPort.SetupHandshaking(CSerial::HANDSHAKE_LINES_ON);
+    g_LinkPort.SetLinkedView(&view.m_LinkedView);
+    g_strBrandCode = CRelayProtocol::kDefaultBrandCharacter;
+    g_nStationNumber = view.GetDocument()->m_nStationNo;
+    view.m_bLinked = TRUE;
+    view.m_fFirmwareVersion = firmware;
+    view.m_strFirmware = firmwareShown;
+    return TRUE;
+}
