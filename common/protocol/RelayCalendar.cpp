@@ -1,5 +1,7 @@
 #include "protocol/RelayCalendar.h"
 
+#include <algorithm>
+
 namespace {
 const int kDaysBeforeMonth[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
 const int kDaysInWeek = 7;
@@ -40,12 +42,9 @@ namespace {
 const int kLastDay30 = 30;
 const int kLastDay31 = 31;
 
-bool HasThirtyOneDays(int month)
+bool IsMonth(int month)
 {
-    switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12: return true;
-    default: return false;
-    }
+    return month >= 1 && month <= 12;
 }
 
 } // namespace
@@ -56,26 +55,28 @@ int ClampDayOfMonth(int year, int month, int day)
         const int last = IsLeapYear(year) ? 29 : 28;
         return day > last ? last : day;
     }
-    const int length = month >= 1 && month <= 12 ? DaysBeforeMonth(month + 1) - DaysBeforeMonth(month)
-                                                 : kLastDay31;
+    const int length = IsMonth(month) ? DaysBeforeMonth(month + 1) - DaysBeforeMonth(month) : kLastDay31;
     return day > length ? kLastDay30 : day;
+}
+
+int MonthLengthOfTwoDigitYear(int year, int month)
+{
+    switch (month) {
+    case 2: return year % 4 == 0 ? 29 : 28;
+    case 4: case 6: case 9: case 11: return kLastDay30;
+    default: return kLastDay31;
+    }
 }
 
 int WrapDayOfMonth(int year, int month, int day, int mode)
 {
     const bool clamp = mode == 1;
-    if (month == 2) {
-        const int last = year % 4 == 0 ? 29 : 28;
-        if (day > last)
-            return clamp ? last : 0;
-        return day < 0 && !clamp ? last : day;
-    }
-    if (HasThirtyOneDays(month)) {
-        if (day > kLastDay31)
-            return clamp ? kLastDay30 : 0;
-        return day < 0 && !clamp ? 0 : day;
-    }
-    if (day > kLastDay30)
-        return clamp ? kLastDay30 : 0;
-    return day < 0 && !clamp ? kLastDay30 : day;
+    // The relay steps a month it does not know as one of thirty days.
+    const int length = IsMonth(month) ? MonthLengthOfTwoDigitYear(year, month) : kLastDay30;
+    if (day > length)
+        return clamp ? std::min(length, kLastDay30) : 0;
+    // Below the first day a long month wraps to 0, the others to their last.
+    if (day < 0 && !clamp)
+        return length == kLastDay31 ? 0 : length;
+    return day;
 }

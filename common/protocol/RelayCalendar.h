@@ -17,6 +17,9 @@ int DayOfWeek(int year, int month, int day);
 // The day clamped to the month's length (30 for any long day outside
 // February), for the four-digit year.
 int ClampDayOfMonth(int year, int month, int day);
+// Days of the month (1-12) in the two-digit year, every fourth year a leap
+// year; 31 for a month outside 1-12.
+int MonthLengthOfTwoDigitYear(int year, int month);
 // A stepped day of a two-digit year (every fourth year a leap year): mode 1
 // clamps it to the month, any other mode wraps it around.
 int WrapDayOfMonth(int year, int month, int day, int mode);

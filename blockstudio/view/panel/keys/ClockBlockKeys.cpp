@@ -4,6 +4,7 @@
 #include "view/CTamblePCView.h"
 
 #include "hmi/LcdGlyphCodes.h"
+#include "protocol/RelayCalendar.h"
 #include "view/panel/blockpages/ClockCells.h"
 #include "view/panel/blockpages/ProgramPageSymbols.h"
 #include "view/panel/keys/ValueSteps.h"
@@ -93,7 +94,7 @@ void CTamblePCView::StepClockBlockValue(int up)
     }
     const int year = TwoDigits(panel, lineYear);
     const int month = TwoDigits(panel, lineYear + 3);
-    const int length = MonthLength(year, month);
+    const int length = MonthLengthOfTwoDigitYear(year, month);
     int day = TwoDigits(panel, lineYear + 6);
     if (at->field == ClockField::Day)
         day = StepInRing(day, up, 1, length);

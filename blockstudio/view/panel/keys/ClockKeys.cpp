@@ -59,7 +59,7 @@ void CTamblePCView::StepClockField(int up)
     case 21: panel.HmiEditDigit(cursor) = StepInRing(panel.HmiEditDigit(cursor), up, 0, 9); break;
     case 24: month = StepInRing(month, up, 1, 12); break;
     case 26: panel.HmiEditRegister(kWeekday) = StepInRing(panel.HmiEditRegister(kWeekday), up, 0, 6); break;
-    case 27: day = StepInRing(day, up, 1, MonthLength(year(), month)); break;
+    case 27: day = StepInRing(day, up, 1, MonthLengthOfTwoDigitYear(year(), month)); break;
     case 40: panel.HmiEditRegister(kHour) = StepInRing(panel.HmiEditRegister(kHour), up, 0, 23); break;
     case 43: panel.HmiEditRegister(kMinute) = StepInRing(panel.HmiEditRegister(kMinute), up, 0, 59); break;
     default: break;

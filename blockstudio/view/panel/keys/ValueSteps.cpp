@@ -24,15 +24,6 @@ bool IsDigitGlyph(int glyph)
     return glyph >= LcdGlyph::FirstDigit && glyph <= LcdGlyph::FirstDigit + 9;
 }
 
-int MonthLength(int twoDigitYear, int month)
-{
-    switch (month) {
-    case 2: return twoDigitYear % 4 == 0 ? 29 : 28;
-    case 4: case 6: case 9: case 11: return 30;
-    default: return 31;
-    }
-}
-
 int DigitGlyphsValue(const int* digitGlyphs, bool negative)
 {
     int magnitude = 0;

@@ -1,13 +1,10 @@
 #pragma once
 // The small steps the Up and Down keys share: a value in its ring, a digit
-// glyph, a month's length and one digit of a five-digit value within the
-// value's range.
+// glyph and one digit of a five-digit value within the value's range.
 
 // value + 1 (up) or - 1, wrapping from one end of low..high to the other.
 int StepInRing(int value, int up, int low, int high);
 bool IsDigitGlyph(int glyph);
-// Days of the month in the year of two digits (February 29 every fourth).
-int MonthLength(int twoDigitYear, int month);
 
 // Up raises the digit (9 wraps to 0) and takes 0 when the value would leave
 // the range; Down lowers it (0 wraps to 9) and goes on lowering while the

@@ -224,6 +224,13 @@ TEST(PanelCalendar, DaysClampAndWrapToTheMonth)
     for (const Case& c : wrapped)
         EXPECT_EQ(WrapDayOfMonth(c.year, c.month, c.day, c.mode), c.expected)
             << c.year << "-" << c.month << "-" << c.day << " mode " << c.mode;
+    struct Length {
+        int year, month, expected;
+    };
+    const Length lengths[] = {{0, 2, 29}, {23, 2, 28}, {24, 2, 29}, {0, 4, 30}, {23, 11, 30},
+                              {23, 1, 31}, {23, 12, 31}, {23, 0, 31}, {23, 13, 31}};
+    for (const Length& l : lengths)
+        EXPECT_EQ(MonthLengthOfTwoDigitYear(l.year, l.month), l.expected) << l.year << "-" << l.month;
 }
 
 // The HMI messages the scan shows: H03 and H05 stand for their screens.
