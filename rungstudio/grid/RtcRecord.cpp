@@ -1,5 +1,6 @@
 #include "grid/RtcRecord.h"
 #include "operands/OperandCodes.h"
+#include "protocol/RelayCalendar.h"
 
 #include <initializer_list>
 
@@ -38,18 +39,6 @@ int Value(const BYTE* record, int byte)
     return BcdToBinary(record[byte]);
 }
 
-int DaysInMonth(int month, int year)
-{
-    switch (month) {
-    case 2: return year % 4 == 0 ? 29 : 28;
-    case 4:
-    case 6:
-    case 9:
-    case 11: return 30;
-    default: return 31;
-    }
-}
-
 struct Limit {
     int nByte;
     int nMax;
@@ -70,9 +59,10 @@ RtcRefusal LastDateOutOfRange(const BYTE* record)
     const bool checks[] = {
         onMonth < 1 || onMonth > 12,
         offMonth < 1 || offMonth > 12,
-        Value(record, kOnDayByte) < 1 || Value(record, kOnDayByte) > DaysInMonth(onMonth, Value(record, kOnYearByte)),
+        Value(record, kOnDayByte) < 1
+            || Value(record, kOnDayByte) > MonthLengthOfTwoDigitYear(Value(record, kOnYearByte), onMonth),
         Value(record, kOffDayByte) < 1
-            || Value(record, kOffDayByte) > DaysInMonth(offMonth, Value(record, kOffYearByte)),
+            || Value(record, kOffDayByte) > MonthLengthOfTwoDigitYear(Value(record, kOffYearByte), offMonth),
     };
     const int bytes[] = {kOnMonthByte, kOffMonthByte, kOnDayByte, kOffDayByte};
     RtcRefusal refusal;

@@ -10,6 +10,8 @@
 #include "view/panel/elements/BlockPageKinds.h"
 #include "view/panel/elements/ElementPageGlyphs.h"
 
+#include "protocol/RelayCalendar.h"
+
 #include <cstring>
 
 using ElementFields::Field;
@@ -329,18 +331,6 @@ void StepShift(const ElementPageView& page, const Field& field, bool up)
 
 // ---- Clock ----------------------------------------------------------------
 
-int DaysInMonth(int month, int year)
-{
-    switch (month) {
-    case 2: return year % 4 == 0 ? 29 : 28;
-    case 4:
-    case 6:
-    case 9:
-    case 11: return 30;
-    default: return 31;
-    }
-}
-
 // The two digits the page shows as the year: the block's first year, the
 // labelled page's first two date digits.
 int PageYear(const ElementPageView& page)
@@ -356,13 +346,13 @@ void StepDate(const ElementPageView& page, const Field& field, bool up)
         const int month = Wrapped(TwoDigits(page, field.row, field.first), 1, kMonths, up);
         PutTwoDigits(page, field.row, field.first, month);
         const int dayColumn = field.first + 3;
-        const int last = DaysInMonth(month, year);
+        const int last = MonthLengthOfTwoDigitYear(year, month);
         if (TwoDigits(page, field.row, dayColumn) > last)
             PutTwoDigits(page, field.row, dayColumn, last);
         return;
     }
     const int month = TwoDigits(page, field.row, field.first - 3);
-    const int last = DaysInMonth(month, year);
+    const int last = MonthLengthOfTwoDigitYear(year, month);
     PutTwoDigits(page, field.row, field.first, Wrapped(TwoDigits(page, field.row, field.first), 1, last, up));
 }
 
