@@ -10,31 +10,29 @@
 // Up and OK, and the clock write arrives at the relay. Every wait is on a
 // condition, bounded. Pictures of each stage land in the test-picture
 // folder for a person to look at.
+#include "smoke/support/CSmokeTempFolder.h"
+#include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderPanelKeys.h"
 #include "smoke/support/LadderProgramFile.h"
+#include "smoke/support/LadderRelayLink.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/SmokeTestRelay.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
-#include "app/CQM5LADDERApp.h"
 #include "document/CLadderStatusPanes.h"
 #include "document/CQM5LADDERDoc.h"
 #include "view/CQM5LADDERView.h"
 
-#include "backend/wx/WxApplication.h"
 #include "backend/wx/WxAutomation.h"
 #include "link/CLinkPort.h"
-#include "protocol/CRelayProtocol.h"
-#include "relay/CTestRelay.h"
-#include "relay/CTestRelayMemory.h"
 #include "rungstudio_edit_ids.h"
 #include "rungstudio_ids.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -70,23 +68,11 @@ Observed& Seen()
     return observed;
 }
 
-std::string& RelayPort()
-{
-    static std::string port;
-    return port;
-}
-
-CTestRelay*& Relay()
-{
-    static CTestRelay* relay = nullptr;
-    return relay;
-}
-
 // The letters and data of each request from `first` on.
 std::vector<std::string> PayloadsFrom(size_t first)
 {
     std::vector<std::string> payloads;
-    const std::vector<std::string> requests = Relay()->Requests();
+    const std::vector<std::string> requests = SmokeTestRelay().Requests();
     for (size_t k = first; k < requests.size(); ++k)
         payloads.push_back(requests[k].size() > 8 ? requests[k].substr(5, requests[k].size() - 8) : "");
     return payloads;
@@ -230,7 +216,7 @@ private:
         case 13:
             Seen().presetEdited = Lcd(view, kPresetCell, 8);
             Look("ladderhmifields-t01-edited.png");
-            m_nRequestsBefore = Relay()->Requests().size();
+            m_nRequestsBefore = SmokeTestRelay().Requests().size();
             Press(view, kOkKey, [this](const CQM5LADDERView& v) {
                 return !v.m_bHmiValueEdit && AnyBegins(PayloadsFrom(m_nRequestsBefore), "PWT01");
             });
@@ -272,7 +258,7 @@ private:
         case 20:
             Seen().clockEdited = Lcd(view, 0, 48);
             Look("ladderhmifields-clock-edited.png");
-            m_nRequestsBefore = Relay()->Requests().size();
+            m_nRequestsBefore = SmokeTestRelay().Requests().size();
             Press(view, kOkKey, [this](const CQM5LADDERView& v) {
                 return v.m_nPanelEdit == 0 && AnyBegins(PayloadsFrom(m_nRequestsBefore), "BW");
             });
@@ -308,16 +294,10 @@ private:
     // extra-port setting names.
     static BOOL LinkToRelay(CMainFrame* main, CQM5LADDERView& view)
     {
-        AfxGetApp()->WriteProfileString("Link", "ExtraPorts", RelayPort().c_str());
+        AfxGetApp()->WriteProfileString("Link", "ExtraPorts", SmokeTestRelayPort().c_str());
         const CString port = AfxGetApp()->GetProfileString("Link", "ExtraPorts", "");
-        if (port.IsEmpty() || g_LinkPort.Open(port, 19200, 2048, 2048) != CSerial::LINK_OK)
+        if (port.IsEmpty() || !LinkLadderViewToPort(view, port.str(), 3.1f, "3.1"))
             return FALSE;
-        g_LinkPort.Setup(19200, 8, CSerial::PARITY_NONE, CSerial::STOPBITS_ONE);
-        g_LinkPort.SetLinkedView(&view.m_LinkedView);
-        g_strBrandCode = CRelayProtocol::kDefaultBrandCharacter;
-        view.m_bLinked = TRUE;
-        view.m_fFirmwareVersion = 3.1f;
-        view.m_strFirmware = "3.1";
         CString linked;
         linked.LoadString(IDS_LADDER_LINKED);
         main->SetStatusText(CLadderStatusPanes::kPaneLink, linked);
@@ -346,18 +326,6 @@ private:
     size_t m_nRequestsBefore = 0;
 };
 
-class CHmiFieldsRungStudio : public CQM5LADDERApp {
-public:
-    BOOL InitInstance() override
-    {
-        if (!CQM5LADDERApp::InitInstance())
-            return FALSE;
-        m_driver.Start();
-        return TRUE;
-    }
-    CHmiFieldsDriver m_driver;
-};
-
 // H01 is always on and shows a title, M05 as ON/OFF and T01's preset;
 // M05 switches Q01; I01 starts T01 (on-delay, 0.01 s steps, 12.33 s).
 bool WriteProgram(const std::string& path)
@@ -383,38 +351,16 @@ using LadderHmiFieldsSmokeTest = XvfbSmokeTest;
 
 TEST_F(LadderHmiFieldsSmokeTest, HmiFieldsAndTheClockAreEditedWithTheRelaysKeys)
 {
-    char pattern[] = "/tmp/ladderhmifields-smoke-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern;
-    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-    const std::string program = dir + "/fields.rng";
+    CSmokeTempFolder folder("ladderhmifields-smoke");
+    ASSERT_TRUE(folder.IsMade());
+    const std::string program = folder.PathOf("fields.rng");
     ASSERT_TRUE(WriteProgram(program));
-
-    CTestRelay relay;
-    CTestRelayMemory memory;
-    memory.m_bFbdMode = false;
-    memory.m_strFirmware = "31";
-    memory.m_strVersion = "310";
-    relay.UseMemory(memory);
-    Relay() = &relay;
-    RelayPort() = relay.StartPty();
-    ASSERT_FALSE(RelayPort().empty());
-
-    char name[] = "RungStudio";
-    std::string file = program;
-    char* argv[] = {name, file.data(), nullptr};
-    int exitCode = -1;
-    {
-        CHmiFieldsRungStudio app;
-        exitCode = RunWxApplication(2, argv);
-    }
-    const std::string keptClock = relay.Memory().m_Ladder.m_strClock;
-    relay.Stop();
-    std::system(("rm -rf '" + dir + "'").c_str());
+    ASSERT_TRUE(StartSmokeTestRelay(LadderRelayMemory("31", "310")));
+    ExpectCleanDrivenRungStudioRunOn<CHmiFieldsDriver>("ladderhmifields-smoke", program);
+    const std::string keptClock = SmokeTestRelay().Memory().m_Ladder.m_strClock;
+    SmokeTestRelay().Stop();
 
     const Observed& seen = Seen();
-    EXPECT_EQ(exitCode, 0);
-    EXPECT_EQ(WxAssertionCount(), 0);
     EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
     ASSERT_TRUE(seen.opened);
     ASSERT_TRUE(seen.linked);
