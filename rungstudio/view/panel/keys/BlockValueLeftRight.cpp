@@ -127,6 +127,13 @@ void IntoErrorOutput(BlockPage& p)
         p.cursor.MoveTo(output->row, output->first);
 }
 
+// Left out of the error output onto the first row's last digit.
+void BackFromErrorOutput(BlockPage& p, const BlockValue& firstRow)
+{
+    p.cursor.MoveTo(firstRow.row, firstRow.last);
+    p.SkipFixedCells();
+}
+
 // The gate-time counter's first row: dd.dd, or an operand whose number
 // alone is edited. False where the general rows decide.
 bool MoveOnGateTime(BlockPage& p, const BlockValue& gate)
@@ -312,8 +319,7 @@ void MoveOnArithmetic(BlockPage& p)
     BlockValue firstRow{};
     p.ValueIn(1, &firstRow);
     if (!p.right && AtErrorOutput(p)) {
-        c.MoveTo(firstRow.row, firstRow.last);
-        p.SkipFixedCells();
+        BackFromErrorOutput(p, firstRow);
         return;
     }
     if (MoveOnErrorOutput(p, firstRow))
@@ -351,10 +357,8 @@ void MoveOnPid(BlockPage& p)
     BlockValue firstRow{};
     p.ValueIn(1, &firstRow);
     if (!p.right && AtErrorOutput(p)) {
-        if (p.fieldChoice) {
-            c.MoveTo(firstRow.row, firstRow.last);
-            p.SkipFixedCells();
-        }
+        if (p.fieldChoice)
+            BackFromErrorOutput(p, firstRow);
         return;
     }
     if (MoveOnErrorOutput(p, firstRow))
