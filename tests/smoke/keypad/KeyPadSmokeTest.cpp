@@ -7,11 +7,10 @@
 #include "KeyPadWalk.h"
 
 #include "smoke/support/DrivenBlockStudio.h"
+#include "smoke/support/ListedRelaySmokeTest.h"
 #include "smoke/support/NewProgramDriver.h"
-#include "smoke/support/RelayOnListedPort.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/ToolBarClick.h"
-#include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
 #include "document/CTamblePCDoc.h"
@@ -39,13 +38,6 @@ Observed& Seen()
 {
     static Observed observed;
     return observed;
-}
-
-// The relay the walk links to, set up by the test.
-CRelayOnListedPort*& ListedRelay()
-{
-    static CRelayOnListedPort* relay = nullptr;
-    return relay;
 }
 
 // What the walk saw, kept once the program has ended.
@@ -152,24 +144,7 @@ private:
 
 }  // namespace
 
-class KeyPadSmokeTest : public XvfbSmokeTest {
-protected:
-    void SetUp() override
-    {
-        XvfbSmokeTest::SetUp();
-        if (IsSkipped())
-            return;
-        ASSERT_TRUE(m_relay.Start());
-        ListedRelay() = &m_relay;
-    }
-    void TearDown() override
-    {
-        m_relay.Stop();
-        XvfbSmokeTest::TearDown();
-    }
-
-    CRelayOnListedPort m_relay;
-};
+using KeyPadSmokeTest = ListedRelaySmokeTest;
 
 TEST_F(KeyPadSmokeTest, TheMainRoadOnTheRelayThenPanelsOfASmallAndALargeRelay)
 {
@@ -183,7 +158,7 @@ TEST_F(KeyPadSmokeTest, TheMainRoadOnTheRelayThenPanelsOfASmallAndALargeRelay)
     const KeyPadWalkSeen& walk = WalkSeen();
     ASSERT_TRUE(walk.input) << "input cannot be simulated on this display";
     EXPECT_EQ(walk.stuck, std::vector<std::string>{}) << "keys whose click showed no effect";
-    EXPECT_EQ(walk.listedPort, m_relay.Port());
+    EXPECT_EQ(walk.listedPort, ListedRelay()->Port());
     ASSERT_TRUE(walk.linked);
     ASSERT_EQ(walk.statusPages.size(), 2u);
     EXPECT_NE(walk.statusPages[0], 0) << "Up shows the next status page";

@@ -4,16 +4,16 @@
 // which the program says in a message.
 // The dialog and the linked program are pictured for a person to judge.
 #include "smoke/support/DrivenBlockStudio.h"
+#include "smoke/support/ListedRelaySmokeTest.h"
 #include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
 #include "diagram/Globals.h"
 #include "dialogs/link/CCommSettingsFile.h"
 #include "document/CTamblePCDoc.h"
 #include "link/CLinkPort.h"
-#include "relay/CTestRelay.h"
+#include "relay/CTestRelayMemory.h"
 #include "view/CTamblePCView.h"
 
 #include "backend/wx/WxAutomation.h"
@@ -24,10 +24,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>  // rename, remove
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -49,12 +46,6 @@ Observed& Seen()
     static Observed observed;
     return observed;
 }
-
-// What the test gives the run: the relay and the name it is listed under.
-struct Arranged {
-    CTestRelay* relay = nullptr;
-    std::string port;
-} g_arranged;
 
 // Pictures the Link Com Port dialog as it opens and clicks its OK, from
 // inside its modal loop; then pictures and answers the message that the
@@ -119,12 +110,12 @@ protected:
         switch (step) {
         case 1:
             if (view) {
-                AfxGetApp()->WriteProfileString("Link", "ExtraPorts", g_arranged.port.c_str());
+                AfxGetApp()->WriteProfileString("Link", "ExtraPorts", ListedRelay()->Port().c_str());
                 CTestRelayMemory memory;
                 memory.m_nModel = CTamblePCView::GetBrandModelCode(view->GetDocument()->m_nModelIndex);
-                g_arranged.relay->UseMemory(memory);
+                ListedRelay()->Relay().UseMemory(memory);
                 // The clock the linked program's poll reads.
-                g_arranged.relay->SetReply("BRR", "0312345624" "1210");
+                ListedRelay()->Relay().SetReply("BRR", "0312345624" "1210");
                 Seen().clicked = WxClickMenuTitle(&main, "Operation");
             }
             return TRUE;
@@ -161,64 +152,16 @@ private:
 
 } // namespace
 
-class LinkSmokeTest : public XvfbSmokeTest {
-protected:
-    void SetUp() override
-    {
-        XvfbSmokeTest::SetUp();
-        if (IsSkipped())
-            return;
-        // Fresh settings: no port saved, nothing but the extra port.
-        m_strHome = "/tmp/blockstudio-link-home-XXXXXX";
-        ASSERT_NE(mkdtemp(&m_strHome[0]), nullptr);
-        setenv("XDG_CONFIG_HOME", m_strHome.c_str(), 1);
-        const std::string pty = m_relay.StartPty();
-        ASSERT_FALSE(pty.empty());
-        // Named as the first kind of port, the relay is listed first.
-        g_arranged.port = m_strHome + "/COM1";
-        ASSERT_EQ(symlink(pty.c_str(), g_arranged.port.c_str()), 0);
-        g_arranged.relay = &m_relay;
-        // The settings file next to the program is fresh too; one there
-        // waits aside for the run's end.
-        m_strSettings = ProgramDir() + "/" + CCommSettingsFile::FILE_NAME;
-        m_bSettingsAside = std::rename(m_strSettings.c_str(), (m_strSettings + ".aside").c_str()) == 0;
-    }
-
-    static std::string ProgramDir()
-    {
-        char path[4096] = {};
-        const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-        const std::string exe(path, length > 0 ? size_t(length) : 0);
-        return exe.substr(0, exe.find_last_of('/'));
-    }
-
-    void TearDown() override
-    {
-        m_relay.Stop();
-        if (!m_strSettings.empty()) {
-            std::remove(m_strSettings.c_str());
-            if (m_bSettingsAside)
-                std::rename((m_strSettings + ".aside").c_str(), m_strSettings.c_str());
-        }
-        if (!m_strHome.empty())
-            std::system(("rm -rf '" + m_strHome + "'").c_str());
-        XvfbSmokeTest::TearDown();
-    }
-
-    CTestRelay m_relay;
-    std::string m_strHome;
-    std::string m_strSettings;
-    bool m_bSettingsAside = false;
-};
+using LinkSmokeTest = ListedRelaySmokeTest;
 
 TEST_F(LinkSmokeTest, OkAloneLinksToTheFirstListedPort)
 {
     ExpectCleanDrivenRun<CSmokeDriver>("blockstudio-link");
     const Observed& seen = Seen();
     ASSERT_TRUE(seen.clicked) << "input cannot be simulated on this display";
-    EXPECT_EQ(seen.shownPort, g_arranged.port);
+    EXPECT_EQ(seen.shownPort, ListedRelay()->Port());
     EXPECT_TRUE(seen.linked);
     EXPECT_TRUE(seen.opened);
-    EXPECT_EQ(seen.savedPort, g_arranged.port);
+    EXPECT_EQ(seen.savedPort, ListedRelay()->Port());
     EXPECT_EQ(seen.pictures.size(), 3u);
 }
