@@ -157,6 +157,15 @@ bool CKeyPadWalk::MenuLine(CTamblePCView& view, int line)
                       [&] { return view.m_Panel.LcdCursor() / kLineCells == line; });
 }
 
+void CKeyPadWalk::EnterPassword(CTamblePCView& view)
+{
+    MenuLine(view, kPasswordLine);
+    Press(view, kOkKey, "OK on the password line");
+    Press(view, kSelectKey, "Select on the password page");
+    Press(view, kUpKey, "Up on the password's digit");
+    Press(view, kOkKey, "OK on the password page");
+}
+
 // I01 feeds timer B001, which feeds Q01; placed as the user places them, an
 // undo step after.
 void CKeyPadWalk::BuildProgram(CTamblePCView& view)
@@ -288,11 +297,7 @@ BOOL CKeyPadWalk::Stage(int stage, CMainFrame& main, CTamblePCView& view)
     case 6:
         // A password: Select, Up on its last digit, OK.
         Press(view, kEscapeKey, "Escape from the clock page");
-        MenuLine(view, kPasswordLine);
-        Press(view, kOkKey, "OK on the password line");
-        Press(view, kSelectKey, "Select on the password page");
-        Press(view, kUpKey, "Up on the password's digit");
-        Press(view, kOkKey, "OK on the password page");
+        EnterPassword(view);
         m_seen.passwordSet = view.m_nProgramPassword;
         Picture(view, "password-set");
         return TRUE;
@@ -309,11 +314,7 @@ BOOL CKeyPadWalk::Stage(int stage, CMainFrame& main, CTamblePCView& view)
     case 8:
         // The same password again removes it.
         WaitFor([&] { return view.m_bPanelNoticeShown == 0; });
-        MenuLine(view, kPasswordLine);
-        Press(view, kOkKey, "OK on the password line");
-        Press(view, kSelectKey, "Select on the password page");
-        Press(view, kUpKey, "Up on the password's digit");
-        Press(view, kOkKey, "OK on the password page");
+        EnterPassword(view);
         m_seen.passwordAfterRemoval = view.m_nProgramPassword;
         Picture(view, "password-removed");
         return TRUE;

@@ -71,6 +71,9 @@ private:
     bool PressUntil(CTamblePCView& view, int key, const char* what, int limit, Condition done);
     // The main menu's cursor to the line, by Up or Down.
     bool MenuLine(CTamblePCView& view, int line);
+    // From the main menu, the password page's digit raised by one and set:
+    // a program without a password gets one, the same one again removes it.
+    void EnterPassword(CTamblePCView& view);
     void Picture(CTamblePCView& view, const char* name);
 
     CTestRelay& m_relay;
