@@ -43,18 +43,6 @@ CDateTimeRule::CDateTimeRule(CValidatingEdit* pEdit) : CEditRule(pEdit)
     m_bDayFirst = locale.m_nDateOrder == CUserLocale::dayMonthYear;
 }
 
-int CDateTimeRule::DaysInMonth(int nMonth, int nYear)
-{
-    switch (nMonth) {
-    case 4:
-    case 6:
-    case 9:
-    case 11: return 30;
-    case 2: return IsLeapYear(nYear) ? 29 : 28;
-    default: return 31;
-    }
-}
-
 CDateTimeRule::Fields CDateTimeRule::ReadFields(const CString& strText) const
 {
     Fields fields{0, NumberAt(strText, MonthPos(), 2), NumberAt(strText, DayPos(), 2)};
@@ -73,7 +61,7 @@ CDateTimeRule::Range CDateTimeRule::DayRange(int nYear, int nMonth) const
 {
     const BOOL minMonth = nYear == m_dtMin.nYear && nMonth == m_dtMin.nMonth;
     const BOOL maxMonth = nYear == m_dtMax.nYear && nMonth == m_dtMax.nMonth;
-    return {minMonth ? m_dtMin.nDay : 1, maxMonth ? m_dtMax.nDay : DaysInMonth(nMonth, nYear)};
+    return {minMonth ? m_dtMin.nDay : 1, maxMonth ? m_dtMax.nDay : MonthLengthOfYear(nYear, nMonth)};
 }
 
 CDateTimeRule::Range CDateTimeRule::FieldRange(const Fields& fields, int nFieldPos) const

@@ -27,7 +27,6 @@ public:
 
     // TRUE when the text names a real date between the minimum and maximum.
     BOOL IsValidDate(const CString& strText) const;
-    static int DaysInMonth(int nMonth, int nYear);
 
     DateTime m_dtMin{1900, 1, 1, 0, 0, 0};
     DateTime m_dtMax{9999, 12, 31, 23, 59, 59};

@@ -49,14 +49,19 @@ bool IsMonth(int month)
 
 } // namespace
 
+int MonthLengthOfYear(int year, int month)
+{
+    if (month == 2)
+        return IsLeapYear(year) ? 29 : 28;
+    return IsMonth(month) ? DaysBeforeMonth(month + 1) - DaysBeforeMonth(month) : kLastDay31;
+}
+
 int ClampDayOfMonth(int year, int month, int day)
 {
-    if (month == 2) {
-        const int last = IsLeapYear(year) ? 29 : 28;
-        return day > last ? last : day;
-    }
-    const int length = IsMonth(month) ? DaysBeforeMonth(month + 1) - DaysBeforeMonth(month) : kLastDay31;
-    return day > length ? kLastDay30 : day;
+    const int length = MonthLengthOfYear(year, month);
+    if (day <= length)
+        return day;
+    return month == 2 ? length : kLastDay30;
 }
 
 int MonthLengthOfTwoDigitYear(int year, int month)

@@ -14,6 +14,9 @@ int DaysBeforeMonth(int month);
 // The weekday (0 = Sunday) of a date of the relay's clock; year 0 began on
 // a Saturday.
 int DayOfWeek(int year, int month, int day);
+// Days of the month (1-12) in the four-digit year; 31 for a month outside
+// 1-12.
+int MonthLengthOfYear(int year, int month);
 // The day clamped to the month's length (30 for any long day outside
 // February), for the four-digit year.
 int ClampDayOfMonth(int year, int month, int day);

@@ -31,13 +31,6 @@ int* RuleOfMode(int settings[CLinkedView::SYSTEM_SETTING_COUNT], int mode)
     return settings + kModeSetting + 1 + (mode - 1) * CSetRTCDlg::RULE_VALUES;
 }
 
-int DaysInMonth(int month, int year)
-{
-    if (month == 2)
-        return IsLeapYear(year) ? 29 : 28;
-    return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
-}
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CSetRTCDlg, CDialog)
@@ -210,9 +203,7 @@ void CSetRTCDlg::ShowDate()
 
 void CSetRTCDlg::CheckDay()
 {
-    const int length = DaysInMonth(m_nMonth, m_nYear);
-    if (m_nDay > length)
-        m_nDay = m_nMonth == 2 ? length : 30;
+    m_nDay = ClampDayOfMonth(m_nYear, m_nMonth, m_nDay);
     m_cbWeekday.SetCurSel(DayOfWeek(m_nYear, m_nMonth, m_nDay));
 }
 

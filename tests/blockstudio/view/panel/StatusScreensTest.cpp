@@ -231,6 +231,9 @@ TEST(PanelCalendar, DaysClampAndWrapToTheMonth)
                               {23, 1, 31}, {23, 12, 31}, {23, 0, 31}, {23, 13, 31}};
     for (const Length& l : lengths)
         EXPECT_EQ(MonthLengthOfTwoDigitYear(l.year, l.month), l.expected) << l.year << "-" << l.month;
+    const Length gregorian[] = {{2024, 2, 29}, {2100, 2, 28}, {2000, 2, 29}, {2023, 4, 30}, {2023, 12, 31}, {2023, 13, 31}};
+    for (const Length& l : gregorian)
+        EXPECT_EQ(MonthLengthOfYear(l.year, l.month), l.expected) << l.year << "-" << l.month;
 }
 
 // The HMI messages the scan shows: H03 and H05 stand for their screens.
