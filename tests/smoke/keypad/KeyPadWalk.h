@@ -8,6 +8,7 @@
 // undo step then gives back the diagram as it was. Each stage is pictured.
 #include "smoke/support/CLaterAction.h"
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -80,5 +81,9 @@ private:
     std::string m_port;
     int m_stage = 0;
     CLaterAction m_later;
+    // The clicks of the dialog or message being answered, and the last one.
+    int m_clicks = 0;
+    std::chrono::steady_clock::time_point m_lastClick;
+    bool m_bLinkCommandDone = false;
     KeyPadWalkSeen m_seen;
 };
