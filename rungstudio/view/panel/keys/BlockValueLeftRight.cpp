@@ -403,6 +403,17 @@ void MoveOnPid(BlockPage& p)
     }
 }
 
+// Left from the name of a ramp or multiplexer page: onto the last digit
+// of row 2's value, past blanks and letters.
+void LeftFromNameToSecondRow(BlockPage& p)
+{
+    BlockValue value{};
+    if (p.ValueIn(2, &value)) {
+        p.cursor.MoveTo(2, value.last);
+        p.PassBlanksAndLetters();
+    }
+}
+
 void MoveOnRamp(BlockPage& p)
 {
     if (TurnScreen(p, kRampScreens))
@@ -428,10 +439,7 @@ void MoveOnRamp(BlockPage& p)
         return;
     BlockValue value{};
     if (p.AtName()) {
-        if (p.ValueIn(2, &value)) {
-            c.MoveTo(2, value.last);
-            p.PassBlanksAndLetters();
-        }
+        LeftFromNameToSecondRow(p);
         return;
     }
     const int row = c.Row();
@@ -453,10 +461,7 @@ void MoveOnMultiplexer(BlockPage& p)
         return;
     BlockValue value{};
     if (p.AtName()) {
-        if (p.ValueIn(2, &value)) {
-            c.MoveTo(2, value.last);
-            p.PassBlanksAndLetters();
-        }
+        LeftFromNameToSecondRow(p);
         return;
     }
     if (p.ValueIn(c.Row(), &value))
