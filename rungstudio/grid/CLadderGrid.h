@@ -45,9 +45,12 @@ public:
 
     // Row format
     void SetProgramFormat();
-    // Idle cell states: wires conduct, nothing else does, and every power
-    // pair is on, so the next run sees no rising edge.
+    // Idle cell states: wires conduct, nothing else does, every power pair
+    // is on, so the next run sees no rising edge, and no link carries power.
     void ResetCellStates();
+    // Falling-edge contacts start without state or power, so the first scan
+    // or poll cycle of a run sees no falling edge.
+    void ClearFallingEdgeCells();
 
     // Element parameter tables
     void InitElementTables();
@@ -105,6 +108,9 @@ public:
     // Per-cell state shown by the grid while simulating or monitoring.
     int m_CellState[kMaxProgramRows][kMaxCellsPerRow] = {};
     int m_CellPower[kMaxProgramRows][kMaxCellsPerRow][2] = {};
+    // Per program row and contact cell, 1 when the vertical link joining the
+    // cell's right end to the row above carries power (the power flow's).
+    int m_LinkPower[kMaxProgramRows][kMaxCellsPerRow] = {};
 
     // Last display line of the print range.
     int m_nPrintLastLine = 0;

@@ -60,6 +60,7 @@ void CLadderGrid::ClearProgramGrid()
     ResetGridPlanes();
     std::memset(m_CellState, 0, sizeof m_CellState);
     std::memset(m_CellPower, 0, sizeof m_CellPower);
+    std::memset(m_LinkPower, 0, sizeof m_LinkPower);
 }
 
 void CLadderGrid::ResetGridPlanes()

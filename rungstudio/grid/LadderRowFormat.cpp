@@ -22,6 +22,22 @@ void CLadderGrid::ResetCellStates()
             m_CellState[row][cell] = m_Text[row * g_RowWidth + cell * kCellWidth] == '-' ? 1 : 0;
             m_CellPower[row][cell][0] = 1;
             m_CellPower[row][cell][1] = 1;
+            m_LinkPower[row][cell] = 0;
+        }
+    }
+    ClearFallingEdgeCells();
+}
+
+void CLadderGrid::ClearFallingEdgeCells()
+{
+    // The first cell takes power from the rail and never holds an edge.
+    const int contactCells = g_RowWidth / kCellWidth - 1;
+    for (int row = 0; row < g_RowCount; ++row) {
+        for (int cell = 1; cell < contactCells; ++cell) {
+            if (m_Text[row * g_RowWidth + cell * kCellWidth] != 'd')
+                continue;
+            m_CellState[row][cell] = 0;
+            m_CellPower[row][cell][0] = 0;
         }
     }
 }

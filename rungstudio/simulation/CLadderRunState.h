@@ -61,10 +61,13 @@ public:
     int GetOperandBit(char letter, int index) const;
 
     // ---- Power flow and coils (LadderPowerFlow.cpp, LadderCoilPass.cpp) -----
+    // The power arriving at every cell and carried by every vertical link,
+    // and the edge contacts' pulses, from the cell states.
     void RunPowerFlow();
-    // While monitoring: the power at each cell and the edge contacts' states
-    // from the cell states of the last poll cycle (LadderMonitorEdges.cpp).
-    void RunMonitorEdgeFlow();
+    // While monitoring, after a poll cycle decoded the relay's states: the
+    // cell states and the power through the rows, as a scan finds them
+    // before its coils.
+    void FollowPolledStates();
     void RunCoilPass();
     // One function element's new output bit after its input was stored.
     int SimulateElement(char prefix, char letter, int index);
@@ -122,6 +125,9 @@ public:
     // The relay's own states are shown: the highest-marker register is the
     // relay's then.
     virtual BOOL IsMonitoringRelay() const { return FALSE; }
+    // A stimulus rule switched an input that doubles as analog channel
+    // `channel` (0 to 3): the window's analog tool follows it.
+    virtual void SharedInputSwitched(int channel, int on) { (void)channel, (void)on; }
 
     // ---- Operand states, 1 = on -----------------------------------------------
     int m_IState[12] = {};
@@ -178,8 +184,10 @@ public:
     int m_anTempRaw[4] = {};         // tenths of a degree
     float m_fTempIn[4] = {};
 
-    // Data register values are read as signed 16-bit values (a relay setting).
-    int m_bSignedValues = 0;
+    // 1: data register values are read as signed 16-bit values. The relay
+    // setting the program keeps, loaded and saved with it: one value for
+    // the run, the polls, the dialogs and the relay.
+    int& m_bSignedValues;
 
     // ---- Run flags -------------------------------------------------------------
     int m_bFirstScan = 0;
@@ -199,10 +207,8 @@ private:
     void RunColumn(int cell);
     int GroupEnd(int row, int cell) const;
     void SetCellPower(int row, int cell, bool on);
+    void SetLinkPower(int first, int last, int cell, bool on);
     void DetectEdge(int row, int cell, bool unpoweredAlone);
-    int MonitorGroupEnd(int row, int cell) const;
-    void PassMonitorPower(int first, int last, int cell);
-    void DetectMonitorEdge(int row, int cell);
     void RunCoil(int row);
     void RunOperandCoil(char prefix, int* state, bool power, bool prevPower) const;
     void RunElementCoil(char prefix, char letter, int index, bool power);

@@ -1,7 +1,9 @@
 // Power from the left rail through the contacts, column by column. Rows
 // joined by a vertical link after a cell leave the junction with the same
-// power (the OR of what each brings); edge contacts conduct for one scan
-// when the power arriving at them switches.
+// power (the OR of what each brings), which the links carry; edge contacts
+// conduct for one scan when the power arriving at them switches. The grid
+// draws the power from here, in a simulation and while a relay is
+// monitored alike.
 #include "simulation/CLadderRunState.h"
 
 namespace {
@@ -16,6 +18,12 @@ void CLadderRunState::RunPowerFlow()
     const int contactCells = g_RowWidth / kCellWidth - 1;
     for (int cell = 0; cell < contactCells; ++cell)
         RunColumn(cell);
+}
+
+void CLadderRunState::FollowPolledStates()
+{
+    EvaluateRowStates(1);
+    RunPowerFlow();
 }
 
 // The last row of r's group at this column: the rows below r as long as a
@@ -38,8 +46,9 @@ void CLadderRunState::RunColumn(int cell)
 
     for (int row = 0; row < g_RowCount;) {
         const int last = GroupEnd(row, cell);
+        bool q = false;
         if (powered(row)) {
-            bool q = conducts(row);
+            q = conducts(row);
             for (int g = row + 1; g <= last && !q; ++g)
                 q = powered(g) && conducts(g);
             for (int g = row; g <= last; ++g) {
@@ -48,7 +57,6 @@ void CLadderRunState::RunColumn(int cell)
                 DetectEdge(g, cell + 1, false);
             }
         } else if (last > row) {
-            bool q = false;
             for (int g = row; g <= last && !q; ++g)
                 q = fallingPulse(g) || (g < last && powered(g + 1) && conducts(g + 1));
             for (int g = row; g <= last; ++g) {
@@ -59,6 +67,7 @@ void CLadderRunState::RunColumn(int cell)
             SetCellPower(row, cell + 1, fallingPulse(row));
             DetectEdge(row, cell + 1, true);
         }
+        SetLinkPower(row, last, cell, q);
         row = last + 1;
     }
 }
@@ -68,6 +77,14 @@ void CLadderRunState::SetCellPower(int row, int cell, bool on)
     int* power = m_Grid.m_CellPower[row][cell];
     power[1] = power[0];
     power[0] = on ? kOn : kOff;
+}
+
+// The links of a group carry the junction's power; a row's entry is its
+// link to the row above.
+void CLadderRunState::SetLinkPower(int first, int last, int cell, bool on)
+{
+    for (int g = first; g <= last; ++g)
+        m_Grid.m_LinkPower[g][cell] = g > first && on ? 1 : 0;
 }
 
 // An edge contact in a contact cell after the first takes its one-scan

@@ -1,6 +1,8 @@
 // Starting and ending a run: what a start clears and what an end resets.
 #include "simulation/CLadderRunState.h"
 
+#include "grid/LadderRelaySettings.h"
+
 #include <algorithm>
 
 namespace {
@@ -14,7 +16,10 @@ void Clear(T (&array)[N])
 
 } // namespace
 
-CLadderRunState::CLadderRunState(CLadderGrid& grid) : m_DRValues(grid.m_AnalogValues), m_Grid(grid) {}
+CLadderRunState::CLadderRunState(CLadderGrid& grid)
+    : m_DRValues(grid.m_AnalogValues), m_bSignedValues(CLadderRelaySettings(grid).SignedValues()), m_Grid(grid)
+{
+}
 
 void CLadderRunState::ClearForEntering(BOOL clearMarkers)
 {
@@ -40,13 +45,7 @@ void CLadderRunState::ClearForEntering(BOOL clearMarkers)
         Clear(m_MState);
     // A falling-edge contact must not fire on the first scan for power
     // that was never on.
-    const int cells = g_RowWidth / kCellWidth;
-    for (int row = 0; row < g_RowCount; ++row)
-        for (int cell = 0; cell < cells; ++cell)
-            if (m_Grid.m_Text[row * g_RowWidth + cell * kCellWidth] == 'd') {
-                m_Grid.m_CellState[row][cell] = 0;
-                m_Grid.m_CellPower[row][cell][0] = 0;
-            }
+    m_Grid.ClearFallingEdgeCells();
 }
 
 void CLadderRunState::ResetAfterLeaving()

@@ -164,4 +164,5 @@ void CLadderRunState::SetAnalogInput(int input, int value)
 {
     m_IState[input] = value;
     m_fAnalogIn[input - 8] = value ? kAnalogOnVolts : kAnalogOffVolts;
+    SharedInputSwitched(input - 8, value);
 }

@@ -188,6 +188,7 @@ public:
     CStatusBits* LinkWords() override { return m_pStatusBits.get(); }
     void RefreshLinkWordTools(BOOL operandsChanged) override;
     int HighSpeedValue(int input) const override;
+    void SharedInputSwitched(int channel, int on) override;
 
     // ---- The tool windows' commands (view/toolwindows) ----------------------
     // Each shows its window, made on first use, or destroys it keeping its

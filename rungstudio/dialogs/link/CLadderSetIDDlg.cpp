@@ -241,7 +241,6 @@ void CLadderSetIDDlg::StoreToView()
     settings.SwmSetting2() = m_nSwmChoice2;
     settings.SwmOption() = m_nSwmOption;
     settings.SignedValues() = m_nSignedValues;
-    m_View.m_bSignedValues = m_nSignedValues;
     settings.SwmSetting3() = m_nSwmChoice3;
     settings.SwmValue() = m_bSwmValueOn ? m_nSwmValue : 0;
     settings.MarkerRange() = m_nMarkerFamily == 0 ? 0

@@ -1,7 +1,8 @@
 // The ladder grid's display lines: the cursor and block fills, the operand
 // texts above the cells and their comments below, the comment lines, and
-// the contact, coil, wire and link symbols, each in the colour of its
-// state while the program is simulated or monitored.
+// the contact, coil, wire and link symbols. While the program is simulated
+// or monitored a contact takes the run's colour while it conducts; a wire,
+// a link and a coil while the power flow reaches them.
 #include "view/CQM5LADDERView.h"
 
 #include "grid/LadderCoilRows.h"
@@ -33,12 +34,6 @@ bool IsNegatedLetter(char c)
 bool HasOperandText(char c)
 {
     return c > 'A' && c <= 'z';
-}
-
-// Function elements show their output, not the coil cell's state.
-bool IsFunctionElementCoil(BYTE f, char letter)
-{
-    return IsTwoLetterCoil(char(f), letter) || (f == 7 && letter == 'S');
 }
 
 void Line(CDC* dc, int x1, int y1, int x2, int y2)
@@ -205,13 +200,14 @@ void CQM5LADDERView::DrawCommentLine(CDC* dc, int line)
 void CQM5LADDERView::DrawProgramLine(CDC* dc, const LadderGridGeometry& g, LadderSymbolPens& pens, int line,
                                      int row)
 {
-    const auto penOf = [&](int state) {
-        if (state == 1 && m_bMonitoring)
+    const auto penOf = [&](bool on) {
+        if (on && m_bMonitoring)
             return &pens.monitoring;
-        if (state == 1 && m_bSimulating)
+        if (on && m_bSimulating)
             return &pens.simulating;
         return &pens.idle;
     };
+    const auto powered = [&](int cell) { return m_CellPower[row][cell][0] == 1; };
     CPen* oldPen = dc->GetCurrentPen();
     const char* cells = m_Text + row * g.rowWidth;
     const int top = LineTop(line);
@@ -221,11 +217,13 @@ void CQM5LADDERView::DrawProgramLine(CDC* dc, const LadderGridGeometry& g, Ladde
         const int b = g.ContactX(k);
         const int from = k == 0 ? g.x0 - 18 : g.LinkX(k - 1);
         const char letter = cells[kCellWidth * k];
-        dc->SelectObject(penOf(m_CellState[row][k]));
-        if (IsOpenLetter(letter) || IsNegatedLetter(letter))
+        if (IsOpenLetter(letter) || IsNegatedLetter(letter)) {
+            dc->SelectObject(penOf(m_CellState[row][k] == 1));
             DrawContactSymbol(dc, from, b + 7, b + 75, top, IsNegatedLetter(letter));
-        else if (letter == '-')
+        } else if (letter == '-') {
+            dc->SelectObject(penOf(powered(k)));
             Line(dc, from, wire, b + 75, wire);
+        }
     }
 
     const int coilCell = g.cells - 1;
@@ -233,9 +231,8 @@ void CQM5LADDERView::DrawProgramLine(CDC* dc, const LadderGridGeometry& g, Ladde
     const char letter = cells[g.rowWidth - 3];
     const int e = g.coilBox;
     const int railEnd = g.rightRail + 2;
+    dc->SelectObject(penOf(powered(coilCell)));
     if (IsOpenLetter(letter)) {
-        const int state = IsFunctionElementCoil(f, letter) ? m_CellPower[row][coilCell][0] : m_CellState[row][coilCell];
-        dc->SelectObject(penOf(state));
         dc->Ellipse(e, top + 20, e + 27, top + 47);
         Line(dc, g.lastWireEnd, wire, e, wire);
         Line(dc, e + 26, wire, railEnd, wire);
@@ -249,20 +246,20 @@ void CQM5LADDERView::DrawProgramLine(CDC* dc, const LadderGridGeometry& g, Ladde
             dc->TextOut(e + 11, top + 27, "P");
         }
     } else if (IsNegatedLetter(letter)) {
-        dc->SelectObject(penOf(m_CellState[row][coilCell]));
         DrawContactSymbol(dc, g.lastWireEnd, e + 3, railEnd, top, true);
     } else if (letter == '-') {
-        dc->SelectObject(penOf(m_CellState[row][coilCell]));
         Line(dc, g.lastWireEnd, wire, g.lastWireEnd + 124, wire);
     }
 
     // Links rise to the wire of the program line above, past comment lines.
-    dc->SelectObject(m_bMonitoring ? &pens.monitoring : m_bSimulating ? &pens.simulating : &pens.idle);
     int above = line;
     while (above > 0 && m_LineFlags[above - 1] == 1)
         --above;
-    for (int k = 0; k < g.Contacts(); ++k)
-        if (m_Link[row * g.rowWidth + kCellWidth * k + 2] == kLinkToRowAbove)
-            Line(dc, g.LinkX(k), kGridPitch * above - 10, g.LinkX(k), top + 32);
+    for (int k = 0; k < g.Contacts(); ++k) {
+        if (m_Link[row * g.rowWidth + kCellWidth * k + 2] != kLinkToRowAbove)
+            continue;
+        dc->SelectObject(penOf(m_LinkPower[row][k] == 1));
+        Line(dc, g.LinkX(k), kGridPitch * above - 10, g.LinkX(k), top + 32);
+    }
     dc->SelectObject(oldPen);
 }

@@ -21,6 +21,7 @@
 #include "rungstudio_ids.h"
 #include "rungstudio_monitor_ids.h"
 #include "rungstudio_transfer_ids.h"
+#include "rungstudio_view_ids.h"
 #include "ui/Afx.h"
 #include "ui/CCmdUI.h"
 #include "ui/docview/CFrameWnd.h"
@@ -95,7 +96,7 @@ void CQM5LADDERView::StartMonitoring()
     KillTimer(CLinkedView::TIMER_LINK_POLL);
     SetTimer(kLadderMonitorStartTimer, kLadderMonitorStartPeriod, nullptr);
     m_bMonitorAborted = 0;
-    ShowRunState(IDS_LADDER_RUN_SIMULATING);
+    ShowRunState(IDS_GRID_MODE_MONITORING);
     if (auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd())) {
         frame->RecalcLayout();
         frame->SetFocus();

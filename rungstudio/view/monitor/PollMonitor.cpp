@@ -1,7 +1,8 @@
 // The state part of a poll cycle, on the monitor worker: the relay's run
-// state, then each operand family's states in one exchange, the edge
-// contacts from the cells' last states, and the states decoded into the
-// run state's tables. Forcing an operand from the PC is here too.
+// state, then each operand family's states in one exchange, the states
+// decoded into the run state's tables, and the cells and the power through
+// the rows from them as a scan finds them. Forcing an operand from the PC
+// is here too.
 #include "view/CQM5LADDERView.h"
 
 #include "document/CQM5LADDERDoc.h"
@@ -125,13 +126,11 @@ void CQM5LADDERView::PollMonitor()
     }
     if (!ReadStateFamilies())
         return;
-    EvaluateRowStates(1);
-    RunMonitorEdgeFlow();
     {
         const StateLockHold hold;
         DecodeMonitorReplies();
     }
-    EvaluateRowStates(2);
+    FollowPolledStates();
 }
 
 // The replies are copied into the view's buffers between the exchanges, so

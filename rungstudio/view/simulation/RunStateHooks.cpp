@@ -1,8 +1,10 @@
 // What the run's elements ask of the view: their timers, the document's
-// station, the status panel's link words and the high-speed values.
+// station, the status panel's link words, the high-speed values and the
+// simulation analog tool that follows the inputs it shares.
 #include "view/CQM5LADDERView.h"
 
 #include "document/CQM5LADDERDoc.h"
+#include "view/toolwindows/CLadderSimAnalogToolDlg.h"
 
 namespace {
 
@@ -36,4 +38,11 @@ void CQM5LADDERView::RefreshLinkWordTools(BOOL /*operandsChanged*/)
 int CQM5LADDERView::HighSpeedValue(int input) const
 {
     return input == 1 ? m_nHighSpeedValue1 : input == 2 ? m_nHighSpeedValue2 : 0;
+}
+
+void CQM5LADDERView::SharedInputSwitched(int channel, int on)
+{
+    // The tool windows' objects are made with their own classes.
+    if (m_pSimAnalogDlg && m_pSimAnalogDlg->GetSafeHwnd())
+        static_cast<CLadderSimAnalogToolDlg&>(*m_pSimAnalogDlg).SwitchChannel(channel, on);
 }

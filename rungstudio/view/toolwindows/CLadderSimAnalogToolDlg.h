@@ -33,6 +33,10 @@ public:
     // The input's hysteresis at the position (hundredths of a volt), shown
     // by the buttons.
     void UpdateChannelIndicator(int channel, int hundredths);
+    // A stimulus rule switched the channel's input: the channel takes the
+    // state and its ON or OFF button is clicked, so the voltage, the lamps
+    // and the input agree.
+    void SwitchChannel(int channel, int on);
 
     float m_afVolts[kChannels] = {};
     int m_abDigital[kChannels] = {};
@@ -46,8 +50,9 @@ protected:
 
 private:
     void ShowIndicator(int channel);
-    // Half height without the large unit's second pair of channels.
-    void FitToModel();
+    // Half height without the large unit's second pair of channels; made
+    // again, the window goes back where it was left with that height.
+    void PlaceAndFitToModel();
 
     CMaskedEdit m_edits[kChannels];
     CLampButton m_buttons[2 * kChannels];

@@ -74,8 +74,9 @@ protected:
     // destroyed keeping its place (its shown flag, if any, cleared), a
     // hidden one is shown (the flag set). FALSE when there is no window yet.
     BOOL ToggleMadeWindow(CWnd& window, CToolWindowRects::Window which, BOOL* shown);
-    // Where a window just made goes before it is shown.
-    enum ReopenPlace { AtLastPlace, AtTemplatePlace };
+    // Where a window just made goes before it is shown: its last place, or,
+    // once it has one, where it placed itself while it was made.
+    enum ReopenPlace { AtLastPlace, WhereItPlacedItself };
     // A window just made goes where it was last left (or where its template
     // puts it), the first time to `first`; it is shown when `show`, and
     // from its first showing on its place is remembered.

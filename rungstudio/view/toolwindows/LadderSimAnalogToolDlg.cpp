@@ -48,19 +48,25 @@ BOOL CLadderSimAnalogToolDlg::OnInitDialog()
         if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_LSA_SPIN_FIRST + c)))
             spin->SetRange32(0, kMaxPosition);
     }
-    FitToModel();
+    PlaceAndFitToModel();
     return TRUE;
 }
 
-void CLadderSimAnalogToolDlg::FitToModel()
+void CLadderSimAnalogToolDlg::PlaceAndFitToModel()
 {
-    const CQM5LADDERDoc* document = m_pView ? m_pView->GetDocument() : nullptr;
-    if (!document || (document->m_nModelCode & kWideFlag))
+    if (!m_pView)
         return;
     CRect window, client;
     GetWindowRect(&window);
     GetClientRect(&client);
-    MoveWindow(window.left, window.top, window.Width(), window.Height() - client.Height() / 2);
+    const CQM5LADDERDoc* document = m_pView->GetDocument();
+    const int height = document && !(document->m_nModelCode & kWideFlag) ? window.Height() - client.Height() / 2
+                                                                          : window.Height();
+    const CToolWindowRects& places = m_pView->m_rcToolWindow;
+    const CRect& place = places.IsRemembered(CToolWindowRects::SimAnalogTool)
+        ? places.GetRect(CToolWindowRects::SimAnalogTool)
+        : window;
+    MoveWindow(place.left, place.top, place.Width(), height);
 }
 
 void CLadderSimAnalogToolDlg::RefreshFromView()
@@ -110,6 +116,15 @@ void CLadderSimAnalogToolDlg::UpdateChannelIndicator(int channel, int hundredths
     else if (!state && hundredths >= kOnFrom)
         state = 1;
     ShowIndicator(channel);
+}
+
+void CLadderSimAnalogToolDlg::SwitchChannel(int channel, int on)
+{
+    if (channel < 0 || channel >= kChannels)
+        return;
+    m_abDigital[channel] = on ? 1 : 0;
+    // The OFF button of a channel follows its ON button.
+    SendMessage(WM_COMMAND, MAKEWPARAM(IDC_LSA_ON_FIRST + 2 * channel + (on ? 0 : 1), BN_CLICKED), 0);
 }
 
 void CLadderSimAnalogToolDlg::ShowIndicator(int channel)

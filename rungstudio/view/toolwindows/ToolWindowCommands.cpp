@@ -129,10 +129,11 @@ void CQM5LADDERView::OnToggleSimAnalogTool()
         return;
     CRect view;
     GetWindowRect(&view);
-    // Made again, it opens where its template puts it.
+    // Made again, it went back to its last place keeping the height it
+    // took for the model.
     ShowNewWindow(tool, CToolWindowRects::SimAnalogTool,
                   m_rcToolWindow.SimAnalogFirstPlace(view, WindowSize(tool)), TRUE, &m_bShowSimAnalogDlg,
-                  AtTemplatePlace);
+                  WhereItPlacedItself);
 }
 
 void CQM5LADDERView::OnUpdateSimAnalogTool(CCmdUI* pCmdUI)

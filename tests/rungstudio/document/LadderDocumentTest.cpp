@@ -4,6 +4,7 @@
 #include "rungstudio/support/LadderDocFixture.h"
 
 #include "document/CModelInfo.h"
+#include "grid/LadderRelaySettings.h"
 #include "models/BrandModelCodes.h"
 #include "models/ModelFileReader.h"
 
@@ -148,6 +149,22 @@ TEST_F(LadderDocumentTest, NewProgramTakesTheChosenModel)
     m_app.m_nModelIndex = 99;
     ASSERT_TRUE(m_doc->OnNewDocument());
     EXPECT_EQ(m_doc->m_nModelIndex, 0);
+}
+
+// Whether the data registers are signed is the program's own setting: the
+// run of a program opened again reads its registers in the saved range.
+TEST_F(LadderDocumentTest, TheRunReadsTheRegistersInTheRangeTheProgramWasSavedWith)
+{
+    UseSuiteModelFiles();
+    const OperandField firstRegister = {0x80, 1, 0};
+    for (int signedValues : {1, 0}) {
+        MakeDocument();
+        ASSERT_TRUE(m_doc->OnNewDocument());
+        CLadderRelaySettings(*m_view).SignedValues() = signedValues;
+        ASSERT_TRUE(Load(Save()));
+        m_view->m_DRValues[0][0] = -5;
+        EXPECT_EQ(m_view->ParamValueSigned(firstRegister), signedValues ? -5 : 0) << signedValues;
+    }
 }
 
 TEST_F(LadderDocumentTest, SaveAsksForANameOnceAndAddsTheExtension)

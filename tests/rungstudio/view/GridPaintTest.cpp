@@ -145,8 +145,8 @@ TEST_F(GridPaint, OneLineHasNoSeparatorAndShortRails)
 }
 
 // On-cells: magenta 2 px while monitoring, green 2 px while simulating,
-// blue 1 px idle; links take the mode's colour whatever the cells' states;
-// a function element coil shows its output.
+// blue 1 px idle; a powered link and a powered coil (an element's whatever
+// its output) take the mode's colour too.
 TEST_F(GridPaint, OnCellsAndLinksTakeTheColourOfTheRunMode)
 {
     OpenWide();
@@ -157,6 +157,7 @@ TEST_F(GridPaint, OnCellsAndLinksTakeTheColourOfTheRunMode)
     m_view->m_CellState[0][0] = 1;
     m_view->m_CellState[0][3] = 0;
     m_view->m_CellPower[0][3][0] = 1;
+    m_view->m_LinkPower[1][0] = 1;
     const struct {
         BOOL monitoring, simulating;
         COLORREF on;
@@ -170,7 +171,7 @@ TEST_F(GridPaint, OnCellsAndLinksTakeTheColourOfTheRunMode)
         EXPECT_EQ(CountColour(CRect(405, 45, 420, 46), c.on), 2 * c.width) << c.width;   // both bars
         EXPECT_EQ(CountColour(CRect(405, 110, 420, 111), kBlue), 2);                    // row 1's contact is off
         EXPECT_EQ(CountColour(CRect(470, 90, 480, 91), c.on), c.width);                 // the link
-        EXPECT_EQ(Pixel(789, 20 + 20), c.on);                                           // the AS coil's output
+        EXPECT_EQ(Pixel(789, 20 + 20), c.on);                                           // the AS coil's power
     }
 }
 

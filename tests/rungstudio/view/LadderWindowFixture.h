@@ -5,8 +5,7 @@
 #include "rungstudio/support/LadderDocFixture.h"
 
 #include "grid/LadderGridLayout.h"
-
-#include <cairo.h>
+#include "rungstudio/view/SurfacePixel.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -74,12 +73,7 @@ protected:
     }
     COLORREF Pixel(int x, int y) const
     {
-        cairo_surface_t* surface = m_backend.GetSurface(m_view);
-        cairo_surface_flush(surface);
-        const unsigned char* row =
-            cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-        const uint32_t pixel = reinterpret_cast<const uint32_t*>(row)[x];
-        return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+        return SurfacePixel(m_backend.GetSurface(m_view), x, y);
     }
     // Pixels of the colour in the rectangle of the client area.
     int CountColour(const CRect& rect, COLORREF colour) const

@@ -1,7 +1,10 @@
 // RungStudio monitors a running test relay on a pseudo-terminal under a
-// private X server: a saved program (I01 drives Q01) linked to the relay,
-// the Monitor button of the toolbar clicked through the X server, the offer
-// to read the relay's program first declined with Escape; once the relay
+// private X server: a saved program (I01, or I02 on a parallel branch,
+// drives Q01 and M01) linked to the relay, the Monitor button of the
+// toolbar clicked through the X server, the offer to read the relay's
+// program first declined with Escape; the status bar says the relay is
+// monitored; with every input off no wire, link or coil is in the monitor
+// colour, with I02 on the branch's power reaches both coils; once the relay
 // reports I01 and Q01 on, the grid shows them in the monitor colour; the
 // Monitor button clicked again stops monitoring and the relay. The
 // pictures land in the test-picture folder for a person to look at.
@@ -26,7 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,6 +41,7 @@ struct Observed {
     BOOL offerSeen = FALSE;
     BOOL monitoring = FALSE;
     CString runPane;
+    int i02 = -1;
     int i01 = -1;
     int q01 = -1;
     BOOL stopped = FALSE;
@@ -76,23 +82,33 @@ protected:
                 return Wait();
             Seen().monitoring = TRUE;
             Seen().runPane = main.m_wndStatusBar.GetPaneText(2);
-            CTestRelayMemory memory = SmokeTestRelay().Memory();
-            memory.m_Live.m_OnOperands = {"I01", "Q01"};
-            SmokeTestRelay().UseMemory(memory);
             return TRUE;
         }
         case 3:
+            // A second cycle has begun: the first read every input off.
+            if (SmokeTestRelay().RequestCount("CRIFF") < 2)
+                return Wait();
+            TakePicture(*view, "rungstudio-monitor-branch-off.png");
+            RelayReports({"I02"});
+            return TRUE;
+        case 4:
+            // The branch's power follows the state it read.
+            if (view->m_IState[1] != 1 || view->m_CellPower[0][1][0] != 1)
+                return Wait();
+            Seen().i02 = view->m_IState[1];
+            TakePicture(*view, "rungstudio-monitor-branch-on.png");
+            RelayReports({"I01", "Q01"});
+            return TRUE;
+        case 5:
             // The cycles run from timer 15 on; the grid shows what one read.
             if (view->m_IState[0] != 1 || view->m_QState[0] != 1)
                 return Wait();
             Seen().i01 = view->m_IState[0];
             Seen().q01 = view->m_QState[0];
-            view->Invalidate();
-            view->UpdateWindow();
-            SaveScreen("rungstudio-monitor-live.png", Seen().pictures);
+            TakePicture(*view, "rungstudio-monitor-live.png");
             ClickMonitorLater(main);
             return TRUE;
-        case 4:
+        case 6:
             if (view->m_bMonitoring)
                 return Wait();
             Seen().stopped = TRUE;
@@ -107,18 +123,32 @@ protected:
     }
 
 private:
+    static void RelayReports(std::set<std::string> on)
+    {
+        CTestRelayMemory memory = SmokeTestRelay().Memory();
+        memory.m_Live.m_OnOperands = std::move(on);
+        SmokeTestRelay().UseMemory(memory);
+    }
+    static void TakePicture(CQM5LADDERView& view, const char* name)
+    {
+        view.Invalidate();
+        view.UpdateWindow();
+        SaveScreen(name, Seen().pictures);
+    }
     void ClickMonitorLater(CMainFrame& main)
     {
         ClickOnItsOwnTimer([&main] { Seen().buttonClicked = ClickToolBarButton(main.m_wndToolBar4, ID_LADDER_MONITOR); });
     }
 };
 
-// I01 drives Q01; I02 drives M01, which stays off.
+// I01 drives Q01 and M01; I02 joins the rung after the first cell, a
+// parallel branch to I01.
 bool WriteProgram(const std::string& path)
 {
     return WriteLadderProgramFile(path, [](CQM5LADDERDoc&, CQM5LADDERView* view) {
-        PutRung(view, 0, "I01-", "\x07Q01");
-        PutRung(view, 1, "I02-", "\x07M01");
+        PutRung(view, 0, "I01\x03", "\x07Q01");
+        PutRung(view, 1, "I02\x0d", "\x07M01");
+        view->m_Link[16 + 2] = kLinkToRowAbove;
     });
 }
 
@@ -142,11 +172,12 @@ TEST_F(LadderMonitorSmokeTest, TheMonitorButtonShowsTheRelaysStatesAndStopsAgain
     EXPECT_TRUE(seen.buttonClicked) << "input cannot be simulated on this display";
     EXPECT_TRUE(seen.offerSeen);
     EXPECT_TRUE(seen.monitoring);
-    EXPECT_FALSE(seen.runPane.IsEmpty());
+    EXPECT_NE(seen.runPane.Find("Monitoring"), -1) << seen.runPane.c_str();
+    EXPECT_EQ(seen.i02, 1);
     EXPECT_EQ(seen.i01, 1);
     EXPECT_EQ(seen.q01, 1);
     EXPECT_TRUE(seen.stopped);
     EXPECT_EQ(seen.stops, 1);
     EXPECT_EQ(seen.i01After, 0);
-    EXPECT_EQ(seen.pictures.size(), 3u);
+    EXPECT_EQ(seen.pictures.size(), 5u);
 }

@@ -4,7 +4,9 @@
 // Q01 and M01 taking turns in the simulation colour (M32 drives Q01, Q01
 // drives M01); a timer that runs, a counter fed by M32 and an add/subtract
 // element summing their values move with the scans and the timer advances,
-// their pinned labels showing the values;
+// their pinned labels showing the values; a rung whose I01 has I02 on a
+// parallel branch shows green only where power reaches: nothing with both
+// inputs off, the branch, the wires after it and Q02 once I02 is on;
 // Relay > Simulator, clicked on the menu bar, stops it. The pictures land
 // in the test-picture folder for a person to look at.
 #include "smoke/support/CSmokeTempFolder.h"
@@ -47,6 +49,8 @@ struct Observed {
     int timerValue = -1;
     int count = -1;
     int sum = -1;
+    int q02BranchOff = -1;
+    int q02BranchOn = -1;
     BOOL menuClicked = FALSE;
     BOOL stopped = FALSE;
     CString stoppedPane;
@@ -102,7 +106,15 @@ protected:
             Seen().timerValue = view->m_TimerState[0].nValue;
             Seen().count = view->m_CounterState[0].nCount;
             Seen().sum = view->m_AddSubState[0].nResult;
+            Seen().q02BranchOff = view->m_QState[1];
             SaveScreen("rungstudio-sim-elements.png", Seen().pictures);
+            return TRUE;
+        }
+        if (step == 4) {
+            view->m_IState[1] = 1;
+            view->SendMessage(WM_TIMER, kScanTimer, 0);
+            Seen().q02BranchOn = view->m_QState[1];
+            SaveScreen("rungstudio-sim-branch-on.png", Seen().pictures);
             view->SetTimer(kScanTimer, kScanMs, nullptr);
             return TRUE;
         }
@@ -137,7 +149,7 @@ private:
 
 // M32 drives Q01; Q01 drives M01, a scan later. T01 (on-delay, 0.1 s
 // steps, 99.9 s) runs from the start; M32 counts C01 up; AS01 adds T01's
-// value and C01's count.
+// value and C01's count. I01, or I02 on the branch below it, drives Q02.
 bool WriteProgram(const std::string& path)
 {
     return WriteLadderProgramFile(path, [](CQM5LADDERDoc& doc, CQM5LADDERView* view) {
@@ -148,6 +160,9 @@ bool WriteProgram(const std::string& path)
         PutRung(view, 2, "----", "\x07T01");
         PutRung(view, 3, "M32-", "\x07" "C01");
         PutRung(view, 4, "----", "AS01");
+        PutRung(view, 5, "I01\x03", "\x07Q02");
+        PutCell(view, 6, 0, "I02\x0d");
+        view->m_Link[6 * 16 + 2] = kLinkToRowAbove;
         const BYTE timer[] = {0x81, 0x12, 0x09, 0x99, 'L', 'o', 0};
         std::memcpy(view->m_TimerTable.Record(1), timer, sizeof timer);
         const BYTE counter[] = {0x81, 0x10, 0x00, 0x09, 'L', 'o', 'L', 'o', 0x99};
@@ -178,8 +193,10 @@ TEST_F(LadderSimulatorSmokeTest, TheSimulatorButtonRunsTheProgramAndTheMenuStops
     EXPECT_GE(seen.timerValue, kElementScans * 4) << "the timer ran";
     EXPECT_GE(seen.count, kElementScans / 2 - 1) << "M32 counted";
     EXPECT_EQ(seen.sum, seen.timerValue + seen.count);
+    EXPECT_EQ(seen.q02BranchOff, 0);
+    EXPECT_EQ(seen.q02BranchOn, 1);
     EXPECT_TRUE(seen.menuClicked);
     EXPECT_TRUE(seen.stopped);
     EXPECT_NE(seen.stoppedPane.Find("Stopped"), -1) << seen.stoppedPane.c_str();
-    EXPECT_EQ(seen.pictures.size(), 4u);
+    EXPECT_EQ(seen.pictures.size(), 5u);
 }

@@ -6,6 +6,7 @@
 #include "grid/LadderRelaySettings.h"
 
 #include "rungstudio_transfer_ids.h"
+#include "rungstudio_view_ids.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST_F(MonitorCommand, TheReadOfferDecidesWhenTheRelayRuns)
         EXPECT_EQ(Timer(kReadTimer), c.reading ? 200u : 0u);
         EXPECT_EQ(Timer(kRunTimer), c.reading ? 400u : 0u);
         EXPECT_EQ(Timer(kLadderMonitorStartTimer), 1000u);
-        EXPECT_EQ(m_frame.panes[CLadderStatusPanes::kPaneRunState], Text(IDS_LADDER_RUN_SIMULATING).c_str());
+        EXPECT_EQ(m_frame.panes[CLadderStatusPanes::kPaneRunState], Text(IDS_GRID_MODE_MONITORING).c_str());
         Monitor();
         EXPECT_FALSE(m_view->m_bMonitoring);
         EXPECT_EQ(Commands().back(), "ST");

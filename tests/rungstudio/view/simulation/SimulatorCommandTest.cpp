@@ -5,6 +5,7 @@
 // tool windows closed with the run and coming back with the next one.
 #include "rungstudio/view/LadderWindowFixture.h"
 #include "grid/LadderRelaySettings.h"
+#include "view/toolwindows/CLadderSimAnalogToolDlg.h"
 
 #include "rungstudio_edit_ids.h"
 #include "rungstudio_ids.h"
@@ -113,6 +114,40 @@ TEST_F(Simulator, StimulusActionRunsOnceOnItsOwnTimer)
     EXPECT_FALSE(Running(1000)) << "one-shot";
     Scan();
     EXPECT_FALSE(Running(1000)) << "not again while Q01 stays on";
+}
+
+// I09 doubles as the first channel of the simulation analog tool: rules
+// that switch it on and off move the tool's voltage and lamps with it, and
+// the input keeps the rule's state.
+TEST_F(Simulator, AStimulusRuleOnASharedInputMovesTheSimulationAnalogTool)
+{
+    UseStimulusProgram();
+    m_view->m_TableRecords[0].m_nValue7 = 8;     // Q01 on: I09 on
+    CTreeTableRecord off = m_view->m_TableRecords[0];
+    off.m_nValue2 = 1;                           // Q01 off: I09 off
+    off.m_nValue8 = 1;
+    m_view->m_TableRecords.push_back(off);
+    Toggle();
+    Command(ID_LADDER_SIM_ANALOG_TOOL);
+    auto& tool = static_cast<CLadderSimAnalogToolDlg&>(*m_view->m_pSimAnalogDlg);
+    ASSERT_TRUE(tool.GetSafeHwnd() && tool.IsWindowVisible());
+    const struct {
+        int input;
+        UINT_PTR action;
+        const char* volts;
+        int state;
+    } steps[] = {{1, 1000, "9.80", 1}, {0, 1001, "4.99", 0}};
+    for (const auto& step : steps) {
+        m_view->m_IState[0] = step.input;
+        Scan();
+        ASSERT_TRUE(m_backend.FireTimer(m_view, step.action));
+        EXPECT_EQ(m_view->m_IState[8], step.state) << step.volts;
+        EXPECT_EQ(tool.m_abDigital[0], step.state) << step.volts;
+        CString shown;
+        tool.GetDlgItemText(IDC_LSA_EDIT_FIRST, shown);
+        EXPECT_EQ(shown, CString(step.volts));
+        EXPECT_EQ(m_view->m_DRValues[0xE8 - 1][0], step.state ? 4014 : 2044) << step.volts;
+    }
 }
 
 TEST_F(Simulator, AStimulusTimerWhoseRuleWasDeletedOnlyGoes)
@@ -338,8 +373,6 @@ TEST_F(Simulator, TheRunWindowsShownAtTheEndComeBackWithTheNextRunWhereTheyWereL
         const RunWindow& w = kRunWindows[i];
         CWnd& window = *w.window(*m_view);
         ASSERT_TRUE(IsShown(&window)) << w.name << " back with the run";
-        if (w.command == ID_LADDER_SIM_ANALOG_TOOL)
-            continue;   // made again, it opens where its template puts it
         CRect place;
         window.GetWindowRect(&place);
         EXPECT_EQ(place, places[i]) << w.name;
