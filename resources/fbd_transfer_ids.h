@@ -21,6 +21,9 @@
 #define IDS_WRITE_NO_STATION_ID     62491 /* written, but the station ID did not go in */
 #define IDS_WRITE_NO_ANALOG         62492 /* written, but the analog input settings did not go in */
 #define IDS_WRITE_NO_ID_NOR_ANALOG  62493 /* written, but neither of them went in */
+#define IDS_WRITE_INCOMPLETE        62475 /* failed after the clear: an incomplete program, stopped */
+#define IDS_CONFIRM_LEFT_OUT        62476 /* %s: the D and d blocks the write leaves out; write the rest? */
+#define IDS_WRITTEN_LEFT_OUT        62477 /* %s: the same blocks, named in the write's closing message */
 
 /* The Write command's messages and questions. */
 #define IDS_DIAGRAM_INCOMPLETE        62133 /* the diagram is not complete */

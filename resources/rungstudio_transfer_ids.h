@@ -24,6 +24,10 @@
 /* The end of a write. */
 #define IDS_LADDER_RUN_AFTER_WRITE   61707
 #define IDS_LADDER_WRITE_DONE        61708
+/* A write that failed after the relay's program was cleared, and one that
+ * ended after it had stopped the running relay. */
+#define IDS_LADDER_WRITE_INCOMPLETE  61975
+#define IDS_LADDER_LEFT_STOPPED      61976
 
 /* Progress captions of the write, one per step. */
 #define IDS_WRITING_ROWS             61594

@@ -1041,7 +1041,8 @@ public:
     // newer one above 2.5); no download is pending afterwards, whatever its
     // outcome.
     void OnDownloadTick();
-    void WriteProgramNew();
+    // The newer download; FALSE when it ended early.
+    BOOL WriteProgramNew();
     // The older download, between the names shortened for it and turned
     // back by the document; 0 when it ended early.
     int WriteProgramOld();
@@ -1701,6 +1702,8 @@ public:
     // The status bar panes of this view: title, firmware, run state, link,
     // model and free function blocks.
     void WriteStatusPanes();
+    // The firmware and link panes as the link stands.
+    void ShowLinkPanes();
     // Ctrl on the front panel's status screen presses the Z keys together.
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);

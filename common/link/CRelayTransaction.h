@@ -19,6 +19,7 @@
 #include "link/CReplyLayouts.h"
 
 #include <optional>
+#include <vector>
 
 class CLinkedView;
 class CLinkPrompts;
@@ -69,6 +70,14 @@ public:
     int ReadModuleId(BYTE* reply);
 
 private:
+    // The exchange and its recovery under the link lock.
+    int ExchangeHoldingLink(const BYTE* request, int commandIndex, BYTE* reply);
+    // request, or its copy in stamped under the station number in force.
+    const BYTE* StampCurrentStation(const BYTE* request, int commandIndex, BYTE* stamped) const;
+    // A message for the user, shown once the link is let go.
+    void Tell(const CString& text);
+    void ShowToldMessages();
+
     // --- Attempts and reply checks ---
     enum class SpecialReply { None, Passed, Failed, PollFailed };
     // A result when the attempts decided one, nothing when all failed.
@@ -110,6 +119,7 @@ private:
     void Unlink();
 
     // --- The raw station number read ---
+    int ReadModuleIdHoldingLink(BYTE* reply);
     void ReceiveModuleIdReply(BYTE* reply, int replyLength);
     std::optional<int> CheckModuleIdReply(const BYTE* request, const BYTE* reply);
     void StopOnModuleIdRefusal();
@@ -131,4 +141,5 @@ private:
     // The request's length when the caller gave it; 0: its index's.
     int m_nRequestLength = 0;
     int RequestLengthOf(int commandIndex) const;
+    std::vector<CString> m_ToldMessages;
 };

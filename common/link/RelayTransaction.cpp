@@ -9,6 +9,7 @@
 #include "protocol/RelayCommandTable.h"
 #include "protocol/RelayFirmwareVersion.h"
 #include "protocol/RelayFrame.h"
+#include "protocol/RelayReply.h"
 
 #include "ui/Afx.h"
 #include "ui/CUiDataLock.h"
@@ -28,6 +29,7 @@ const CRelayReplyRules* g_pReplyRules = nullptr;
 enum : int {
     STATION_POS = 2,
     BRAND_POS = 4,
+    WRITE_ID_STATION_POS = 7,   // "IW": the new station number's two digits
     LETTERS_POS = 5,
     // Reply layouts the checks switch to or test by name.
     CMD_PULSE_POLL = 63,
@@ -94,13 +96,63 @@ int CRelayTransaction::SendAndCheck(const BYTE* request, int commandIndex, BYTE*
     // The window thread's data is let go while the relay is waited for, and
     // before the link is taken, so no thread waits for the link holding it.
     const CUiDataLock::Suspend suspend;
+    const int result = ExchangeHoldingLink(request, commandIndex, reply);
+    // A message waits for the user only once the port is let go, so the
+    // other thread's exchanges go on meanwhile.
+    ShowToldMessages();
+    return result;
+}
+
+int CRelayTransaction::ExchangeHoldingLink(const BYTE* request, int commandIndex, BYTE* reply)
+{
     std::lock_guard<std::recursive_mutex> hold(m_Link.m_hMutex);
     // Under the lock, so the worker and the user-interface thread never
     // rewrite the texts at once.
-    CRelayProtocol::ReloadErrorTexts();
-    if (const std::optional<int> result = RunAttempts(request, commandIndex, reply))
-        return *result;
-    return Recover(request, commandIndex, reply);
+    CRelayProtocol::RefreshErrorTexts();
+    BYTE stamped[RELAY_FRAME_BUFFER_SIZE];
+    const BYTE* frame = StampCurrentStation(request, commandIndex, stamped);
+    std::optional<int> result = RunAttempts(frame, commandIndex, reply);
+    if (!result)
+        result = Recover(frame, commandIndex, reply);
+    // The relay answers at the number it accepted from now on, before any
+    // other exchange can go out.
+    if (*result != RESULT_FAILED && LettersAre(frame, "IW"))
+        g_nStationNumber = CRelayReply::TwoDigitValue(frame, WRITE_ID_STATION_POS);
+    return *result;
+}
+
+// The monitor worker builds its frames while the window thread may give the
+// relay a new station number: the worker's frame takes the number in force
+// when it goes out, which cannot change while the link is held. The read of
+// the relay's own number keeps the fixed number any relay answers.
+const BYTE* CRelayTransaction::StampCurrentStation(const BYTE* request, int commandIndex, BYTE* stamped) const
+{
+    if (AfxGetThread() == AfxGetApp() || LettersAre(request, "IR"))
+        return request;
+    const int station = g_nStationNumber;
+    const BYTE tens = BYTE(CRelayProtocol::NibbleToHex(station / 10));
+    const BYTE units = BYTE(CRelayProtocol::NibbleToHex(station % 10));
+    if (request[STATION_POS] == tens && request[STATION_POS + 1] == units)
+        return request;
+    const int length = RequestLengthOf(commandIndex);
+    std::memcpy(stamped, request, size_t(length));
+    stamped[STATION_POS] = tens;
+    stamped[STATION_POS + 1] = units;
+    CRelayProtocol::FinishFrame(stamped, length);
+    return stamped;
+}
+
+void CRelayTransaction::Tell(const CString& text)
+{
+    m_ToldMessages.push_back(text);
+}
+
+void CRelayTransaction::ShowToldMessages()
+{
+    std::vector<CString> told;
+    told.swap(m_ToldMessages);
+    for (const CString& text : told)
+        m_Prompts.ShowMessage(text);
 }
 
 int CRelayTransaction::SendAndCheck(const BYTE* request, int commandIndex, BYTE* reply,

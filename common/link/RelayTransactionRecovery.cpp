@@ -47,6 +47,8 @@ int CRelayTransaction::Recover(const BYTE* request, int commandIndex, BYTE* repl
 // the text, once for a lost link.
 int CRelayTransaction::ReportMonitorFailure()
 {
+    if (m_chRefusal == 0 && m_pRules && m_pRules->ClosesLinkOnMonitorSilence() && m_Link.IsOpen())
+        m_Link.Close();
     if (!m_View.SetCommError())
         return RESULT_FAILED;
     m_Prompts.PostEndMonitoring();
@@ -82,7 +84,7 @@ int CRelayTransaction::ReportRefusal(char code)
     m_View.HideProgress();
     const CString text = RefusalText(code);
     if (!text.IsEmpty())
-        m_Prompts.ShowMessage(text);
+        Tell(text);
     return RESULT_FAILED;
 }
 
@@ -92,10 +94,13 @@ std::optional<int> CRelayTransaction::FindByModuleId()
 {
     StopTransfers();
     BYTE idReply[RELAY_FRAME_BUFFER_SIZE] = {};
-    if (!ReadModuleId(idReply)) {
-        if (m_View.IsLinked())
+    if (!ReadModuleIdHoldingLink(idReply)) {
+        // Unlinked, the exchange belongs to the Link command, which says
+        // itself that no relay answered.
+        if (m_View.IsLinked()) {
             Unlink();
-        m_Prompts.PostMessageText(CommunicationErrorText());
+            m_Prompts.PostMessageText(CommunicationErrorText());
+        }
         return std::nullopt;
     }
     const int station = CRelayReply::TwoDigitValue(idReply, IR_STATION_POS);
@@ -130,7 +135,7 @@ std::optional<int> CRelayTransaction::FindBySearch()
         m_Link.Close();
     m_View.RepaintView();
     if (!m_pRules || m_pRules->ShowsFailedSearch())
-        m_Prompts.ShowMessage(CommunicationErrorText());
+        Tell(CommunicationErrorText());
     return std::nullopt;
 }
 
@@ -157,7 +162,7 @@ int CRelayTransaction::Repeat(const BYTE* request, int commandIndex, BYTE* reply
         return *result;
     if (m_chRefusal != 0)
         return ReportRefusal(m_chRefusal);
-    m_Prompts.ShowMessage(CommunicationErrorText());
+    Tell(CommunicationErrorText());
     return RESULT_FAILED;
 }
 

@@ -148,6 +148,10 @@ public:
     // Error texts 1-8, 9 and 10 from the strings of Texts(); an entry whose
     // string is missing keeps its text.
     static void ReloadErrorTexts();
+    // ReloadErrorTexts when the resource library or the program's text ids
+    // changed since the texts were last loaded: an exchange calls it under
+    // the link lock, so the texts are read once, not before every exchange.
+    static void RefreshErrorTexts();
     // The text for the error code of a refusal ('1'-'8', 'A'); empty for
     // any other code.
     static CString ErrorTextForCode(char code);

@@ -40,8 +40,15 @@ CString ModuleIdRefusalText(char code, char replyBrand)
 int CRelayTransaction::ReadModuleId(BYTE* reply)
 {
     const CUiDataLock::Suspend suspend;
+    const int result = ReadModuleIdHoldingLink(reply);
+    ShowToldMessages();
+    return result;
+}
+
+int CRelayTransaction::ReadModuleIdHoldingLink(BYTE* reply)
+{
     std::lock_guard<std::recursive_mutex> hold(m_Link.m_hMutex);
-    CRelayProtocol::ReloadErrorTexts();
+    CRelayProtocol::RefreshErrorTexts();
     BYTE frame[RELAY_FRAME_BUFFER_SIZE] = {};
     CRelayProtocol::BuildReadId(frame);
     const int requestLength = CRelayCommandTable::RequestLength(BuilderIndexes().nReadId);
@@ -93,13 +100,13 @@ std::optional<int> CRelayTransaction::CheckModuleIdReply(const BYTE* request, co
         return std::nullopt;
     const char code = char(reply[RELAY_ERROR_CODE_POS]);
     if (code == 'A') {
-        m_Prompts.ShowMessage(CRelayProtocol::ErrorTextForCode('A'));
+        Tell(CRelayProtocol::ErrorTextForCode('A'));
         return std::nullopt;
     }
     StopOnModuleIdRefusal();
     const CString text = ModuleIdRefusalText(code, char(reply[4]));
     if (!text.IsEmpty())
-        m_Prompts.ShowMessage(text);
+        Tell(text);
     return 0;
 }
 

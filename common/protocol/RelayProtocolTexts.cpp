@@ -1,5 +1,9 @@
 #include "protocol/CRelayProtocol.h"
 
+#include "core/CResourceLibrary.h"
+
+#include <atomic>
+
 namespace {
 
 enum : UINT { IDS_BRAND_CODE = 62447 };
@@ -13,6 +17,10 @@ enum : int {
 // The block diagram editor's: error texts 1-8 are 62159-62166.
 constexpr RelayTextIds kBlockDiagramTexts = {62159, 0, 62168, 62126, 62157};
 RelayTextIds g_TextIds = kBlockDiagramTexts;
+
+// The library generation the error texts were last loaded from; none yet.
+constexpr long kTextsNotLoaded = -1;
+std::atomic<long> g_nTextsGeneration{kTextsNotLoaded};
 
 void ReloadEntry(int entry, UINT id)
 {
@@ -48,6 +56,7 @@ void CRelayProtocol::LoadBrandCode()
 void CRelayProtocol::UseTexts(const RelayTextIds& ids)
 {
     g_TextIds = ids;
+    g_nTextsGeneration = kTextsNotLoaded;
 }
 
 const RelayTextIds& CRelayProtocol::Texts()
@@ -62,6 +71,13 @@ void CRelayProtocol::ReloadErrorTexts()
     if (g_TextIds.nStationErrorText != 0)
         ReloadEntry(STATION_ERROR_ENTRY, g_TextIds.nStationErrorText);
     ReloadEntry(BRAND_ERROR_ENTRY, g_TextIds.nBrandErrorText);
+}
+
+void CRelayProtocol::RefreshErrorTexts()
+{
+    const long generation = long(CResourceLibrary::Generation());
+    if (g_nTextsGeneration.exchange(generation) != generation)
+        ReloadErrorTexts();
 }
 
 CString CRelayProtocol::ErrorTextForCode(char code)

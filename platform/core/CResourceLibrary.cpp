@@ -18,6 +18,9 @@
 namespace {
 
 std::atomic<CResourceLibrary*> g_currentLibrary{nullptr};
+// Counts every change of what a lookup can find: a library loaded, freed
+// or made current.
+std::atomic<unsigned> g_nGeneration{0};
 
 const size_t kMinHeaderSize = 32;   // two sizes, two numbers, the fixed tail
 const size_t kHeaderTailSize = 16;
@@ -87,6 +90,7 @@ BOOL CResourceLibrary::Load(const char* path)
     }
     m_strPath = path;
     m_bLoaded = TRUE;
+    ++g_nGeneration;
     return TRUE;
 }
 
@@ -95,6 +99,7 @@ void CResourceLibrary::Free()
     m_resources.clear();
     m_strPath.Empty();
     m_bLoaded = FALSE;
+    ++g_nGeneration;
 }
 
 // Every size is checked against the file before it is used; any entry that
@@ -180,6 +185,12 @@ CResourceLibrary* CResourceLibrary::GetCurrent()
 void CResourceLibrary::SetCurrent(CResourceLibrary* library)
 {
     g_currentLibrary.store(library);
+    ++g_nGeneration;
+}
+
+unsigned CResourceLibrary::Generation()
+{
+    return g_nGeneration.load();
 }
 
 BOOL CString::LoadString(UINT id)

@@ -51,6 +51,10 @@ public:
     // The library every later resource lookup of the program goes to.
     static CResourceLibrary* GetCurrent();
     static void SetCurrent(CResourceLibrary* library);
+    // Changes whenever a library is loaded, freed or made current (a
+    // language chosen loads another): texts taken from the libraries stay
+    // good while it stays the same.
+    static unsigned Generation();
 
 private:
     BOOL Parse(const std::vector<BYTE>& file);

@@ -25,6 +25,7 @@
 #include "view/monitor/CLadderMonitorReplies.h"
 #include "view/monitor/CMyThread.h"
 #include "view/monitor/LadderRowBand.h"
+#include "view/transfer/CRelayPanelSettings.h"
 #include "protocol/CLadderRelayProtocol.h"
 
 #include "dialogs/CLadderMessageDlg.h"
@@ -42,6 +43,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -365,14 +367,14 @@ public:
     // first operand or parameter that does not.
     int CheckOperandRanges(BOOL report);
     BOOL FitsOlderRowLimit();
-    // The write on timer 12 for firmware above 2.5.
-    void WriteProgramNew();
+    // The write on timer 12 for firmware above 2.5; FALSE when it failed.
+    BOOL WriteProgramNew();
     // The read on timer 11 for firmware above 2.5: the relay's program in
     // place of this one once it was read whole; 0 when an exchange failed.
     BOOL ReadProgramNew();
     // The write and the read for firmware 2.5 or lower, in the older
     // layouts; the read converts the older program once it is read whole.
-    void WriteProgramOld();
+    BOOL WriteProgramOld();
     BOOL ReadProgramOld();
     // The user glyphs of the relay last read: 60, or 40 from older firmware.
     int m_nUserGlyphCount = CLadderGrid::kUserGlyphCount;
@@ -386,6 +388,9 @@ public:
     BOOL ReadFirmwareRefinement();
     // The Write command stopped a running relay: the write offers to run it.
     BOOL m_bSkipReadOffer = FALSE;
+    // The relay's panel settings the Read command found, taken into the
+    // program only by a read that ends whole.
+    std::optional<CRelayPanelSettings> m_ReadPanelSettings;
     // The password the relay took when it refused the program's.
     int m_nRelayPassword = 0;
     // "XW" digit 2 as last sent: the option bits the firmware knows.
@@ -676,11 +681,14 @@ private:
     // its character set and marker range from its system reads, and the
     // glyph table for them; FALSE when the second read failed.
     BOOL TakeRelayPanelSettings(const BYTE* system);
+    BOOL ReadRelayPanelSettings(const BYTE* system, CRelayPanelSettings& settings);
+    void ApplyRelayPanelSettings(const CRelayPanelSettings& settings);
     // Steps of Write and Read (view/transfer).
     BOOL WriteChecksPass();
     BOOL PresentPassword(BOOL readMode);
     BOOL WriteSystemSettings(BOOL checkAll);
     BOOL PrepareRelayForWrite(const BYTE* status);
+    BOOL TellLeftStopped();
     void OnProgramTransferTick(UINT_PTR nIDEvent);
     void CommitRelayImage(CLadderRelayImage& image);
     void CommitOldRelayImage(CLadderRelayImage& image);

@@ -46,8 +46,9 @@ public:
     // answered as usual.
     void InjectFaultAfter(const std::string& command, int passing, Fault fault, int times = 1, char errorCode = '7');
     // The relay's own station number: it then answers only requests for it
-    // ("IR", which reads the number, excepted). Unset, it answers every
-    // station with the request's number.
+    // ("IR", which reads the number, excepted) until an "IW" it accepts
+    // gives it another. Unset, it answers every station with the request's
+    // number.
     void SetStation(int station);
     // The relay's brand character: requests with another one are refused
     // with code 'A'. Unset, it answers with the request's brand.

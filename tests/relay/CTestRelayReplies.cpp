@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
 
 namespace {
 
@@ -129,7 +130,11 @@ CTestRelay::Answer CTestRelay::AnswerRequest(const std::string& frame)
     }
     if (m_chBrand != 0 && frame[4] != m_chBrand)
         return { Refusal(frame, 'A') };
-    return { AcceptedReply(frame, payload) };
+    const std::string reply = AcceptedReply(frame, payload);
+    // Answered at its old number, the relay goes by the new one from now on.
+    if (m_nStation >= 0 && Begins(payload, "IW") && payload.size() >= 4)
+        m_nStation = std::atoi(payload.substr(2, 2).c_str());
+    return { reply };
 }
 
 bool CTestRelay::TakeFault(const std::string& payload, PendingFault& fault)

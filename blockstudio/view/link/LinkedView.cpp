@@ -12,7 +12,12 @@ const int kRuleValues = 3 * 5;
 float CLinkedProgramView::GetFirmwareVersion() const { return m_View.m_fFirmwareVersion; }
 BOOL CLinkedProgramView::IsMonitoring() const { return m_View.m_bMonitoring; }
 BOOL CLinkedProgramView::IsLinked() const { return m_View.m_bLinked; }
-void CLinkedProgramView::SetLinked(BOOL linked) { m_View.m_bLinked = linked ? 1 : 0; }
+// The status bar follows every change of the link.
+void CLinkedProgramView::SetLinked(BOOL linked)
+{
+    m_View.m_bLinked = linked ? 1 : 0;
+    m_View.ShowLinkPanes();
+}
 BOOL CLinkedProgramView::SetCommError() { return m_View.m_bCommError.exchange(1) == 0; }
 BOOL CLinkedProgramView::IsUploading() const { return m_View.m_bReading; }
 void CLinkedProgramView::SetUploading(BOOL uploading) { m_View.m_bReading = uploading; }

@@ -24,6 +24,17 @@ CString LoadText(UINT id)
 
 } // namespace
 
+// The relay's firmware and "online" while linked, else no firmware and
+// "offline".
+void CTamblePCView::ShowLinkPanes()
+{
+    CMainFrame* main = GetMainFrame();
+    if (!main)
+        return;
+    main->SetStatusText(kFirmwarePane, m_bLinked ? m_strFirmware : CString("*.*"));
+    main->SetStatusText(kLinkPane, LoadText(m_bLinked ? IDS_STATUS_ONLINE : IDS_STATUS_OFFLINE));
+}
+
 void CTamblePCView::WriteStatusPanes()
 {
     CMainFrame* main = GetMainFrame();
@@ -38,11 +49,10 @@ void CTamblePCView::WriteStatusPanes()
     CTamblePCDoc* document = GetDocument();
     if (document)
         main->m_wndStatusBar.SetPaneText(kTitlePane, document->GetTitle());
-    main->SetStatusText(kFirmwarePane, m_bLinked ? m_strFirmware : CString("*.*"));
+    ShowLinkPanes();
     main->SetStatusText(kStatePane, LoadText(m_bMonitoring || m_bSimulating ? IDS_SIM_RUN : IDS_SIM_STOP));
     if (document && document->m_pModel)
         main->SetStatusText(kModelPane, document->m_pModel->m_strName);
-    main->SetStatusText(kLinkPane, LoadText(m_bLinked ? IDS_STATUS_ONLINE : IDS_STATUS_OFFLINE));
     CString free;
     free.Format("%d", g_nBlockLimit - CountFunctionBlocks());
     main->SetStatusText(kFreePane, free);

@@ -2,6 +2,7 @@
 // What a download shows the user and asks of the view around it: the
 // transfer progress window, the end messages by string id, the offer to run
 // the relay again and the repaint. The view gives its own; tests record.
+#include "core/CString.h"
 #include "core/Types.h"
 
 class CDownloadHost {
@@ -17,6 +18,9 @@ public:
     virtual void HideProgress() = 0;
     // A message with one button; a question, TRUE for OK.
     virtual void ShowMessage(UINT textId) = 0;
+    // The download's closing message, naming the blocks it left out (empty:
+    // none).
+    virtual void ShowEndMessage(UINT textId, const CString& blocksLeftOut) = 0;
     virtual BOOL Confirm(UINT textId) = 0;
     // The Run! command, which starts the linked relay.
     virtual void RunRelay() = 0;

@@ -17,6 +17,7 @@ public:
     // A refusal of the relay's firmware or of the diagram in the program's
     // message dialog; the end of a download in a message box.
     void ShowMessage(UINT textId) override;
+    void ShowEndMessage(UINT textId, const CString& blocksLeftOut) override;
     BOOL Confirm(UINT textId) override;
     void RunRelay() override;
     void Redraw() override;

@@ -56,6 +56,7 @@ private:
     // download is pending.
     BOOL Abandon();
     void OfferRunAfterStop();
+    BOOL ConfirmBlocksLeftOut();
 
     // --- The relay settings (WriteSettings.cpp) ---
     BOOL WriteSystemSettings(bool firstRun);

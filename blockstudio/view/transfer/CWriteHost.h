@@ -58,6 +58,8 @@ public:
     virtual void ShowMessage(const WriteMessage& message) = 0;
     // TRUE for OK.
     virtual BOOL Confirm(UINT textId) = 0;
+    // A question formatted with the message's name.
+    virtual BOOL Confirm(const WriteMessage& message) = 0;
     // The relay's model code fits the document's model.
     virtual BOOL MatchesRelayModel(int modelCode) = 0;
     // The Stop! command: stops the linked relay.

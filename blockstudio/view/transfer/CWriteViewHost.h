@@ -24,6 +24,7 @@ public:
     // the others in the program's message dialog.
     void ShowMessage(const WriteMessage& message) override;
     BOOL Confirm(UINT textId) override;
+    BOOL Confirm(const WriteMessage& message) override;
     BOOL MatchesRelayModel(int modelCode) override;
     void StopRelay() override;
     void RunRelay() override;

@@ -1,4 +1,5 @@
 #include "view/transfer/CDownloadSteps.h"
+#include "view/transfer/LeftOutBlocks.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
@@ -162,14 +163,11 @@ BOOL CDownloadSteps::SendAnalogSettings()
 void CDownloadSteps::Finish(BOOL stationTaken, BOOL analogTaken)
 {
     m_Host.HideProgress();
-    if (stationTaken && analogTaken)
-        m_Host.ShowMessage(IDS_WRITE_COMPLETE);
-    else if (analogTaken)
-        m_Host.ShowMessage(IDS_WRITE_NO_STATION_ID);
-    else if (stationTaken)
-        m_Host.ShowMessage(IDS_WRITE_NO_ANALOG);
-    else
-        m_Host.ShowMessage(IDS_WRITE_NO_ID_NOR_ANALOG);
+    const UINT endText = stationTaken && analogTaken ? IDS_WRITE_COMPLETE
+        : analogTaken                                ? IDS_WRITE_NO_STATION_ID
+        : stationTaken                               ? IDS_WRITE_NO_ANALOG
+                                                     : IDS_WRITE_NO_ID_NOR_ANALOG;
+    m_Host.ShowEndMessage(endText, BlocksLeftOutOfWrite(m_View.m_Items));
     if (m_Relay.stoppedForWrite && m_Host.Confirm(IDS_RUN_AFTER_WRITE))
         m_Host.RunRelay();
     m_Host.Redraw();

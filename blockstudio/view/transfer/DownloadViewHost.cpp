@@ -29,6 +29,20 @@ void CDownloadViewHost::ShowMessage(UINT textId)
     ShowWriteMessage(text);
 }
 
+void CDownloadViewHost::ShowEndMessage(UINT textId, const CString& blocksLeftOut)
+{
+    CString text;
+    text.LoadString(textId);
+    if (!blocksLeftOut.IsEmpty()) {
+        CString format;
+        format.LoadString(IDS_WRITTEN_LEFT_OUT);
+        CString leftOut;
+        leftOut.Format(format.c_str(), blocksLeftOut.c_str());
+        text += "\n" + leftOut;
+    }
+    AfxMessageBox(text);
+}
+
 BOOL CDownloadViewHost::Confirm(UINT textId)
 {
     return ConfirmWrite(textId);

@@ -1,5 +1,6 @@
 // The steps of the Write command up to the armed download.
 #include "view/transfer/CWriteCommand.h"
+#include "view/transfer/LeftOutBlocks.h"
 
 #include "fbd_transfer_ids.h"
 #include "link/CLinkedView.h"
@@ -33,7 +34,7 @@ CWriteCommand::CWriteCommand(const CItemList& items, CWriteHost& host) : m_Items
 BOOL CWriteCommand::OnWrite()
 {
     m_bStoppedForWrite = FALSE;
-    if (CheckBeforeStatus() && ReadStatus() && StopRunningRelay() && CheckEditMode() && PassPassword(true)
+    if (CheckBeforeStatus() && ConfirmBlocksLeftOut() && ReadStatus() && StopRunningRelay() && CheckEditMode() && PassPassword(true)
         && ConfirmOverwrite() && ClearAndArm())
         return TRUE;
     OfferRunAfterStop();
@@ -63,6 +64,14 @@ BOOL CWriteCommand::CheckBeforeStatus()
         return FALSE;
     }
     return CheckProgramForRelay() && CheckFirmwareFeatures();
+}
+
+// The relay has no record for some blocks: the user decides, before the
+// relay is asked anything, whether the rest is written.
+BOOL CWriteCommand::ConfirmBlocksLeftOut()
+{
+    const CString names = BlocksLeftOutOfWrite(m_Items);
+    return names.IsEmpty() || m_Host.Confirm(WriteMessage { IDS_CONFIRM_LEFT_OUT, names });
 }
 
 BOOL CWriteCommand::ReadStatus()

@@ -12,7 +12,14 @@ void ShowWriteMessage(const CString& text)
 
 BOOL ConfirmWrite(UINT textId)
 {
+    CString text;
+    text.LoadString(textId);
+    return ConfirmWriteText(text);
+}
+
+BOOL ConfirmWriteText(const CString& text)
+{
     CConfirmDlg dialog(nullptr);
-    dialog.m_strText.LoadString(textId);
+    dialog.m_strText = text;
     return dialog.DoModal() == IDOK;
 }

@@ -7,3 +7,4 @@
 void ShowWriteMessage(const CString& text);
 // TRUE for OK.
 BOOL ConfirmWrite(UINT textId);
+BOOL ConfirmWriteText(const CString& text);

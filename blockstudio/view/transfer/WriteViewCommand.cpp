@@ -8,6 +8,9 @@
 #include "view/transfer/COldProgramDownload.h"
 #include "view/transfer/CWriteCommand.h"
 #include "view/transfer/CWriteViewHost.h"
+#include "view/transfer/WriteDialogs.h"
+
+#include "fbd_transfer_ids.h"
 
 namespace {
 
@@ -15,6 +18,13 @@ namespace {
 constexpr float kOlderFirmwareUpTo = 2.5f;
 // SWM setting f: preset registers go out with their digits.
 constexpr int kSwmRegisterDigits = 5;
+
+CString LoadText(UINT id)
+{
+    CString text;
+    text.LoadString(id);
+    return text;
+}
 
 } // namespace
 
@@ -30,11 +40,11 @@ void CTamblePCView::OnWrite()
 void CTamblePCView::OnDownloadTick()
 {
     KillTimer(CLinkedView::TIMER_DOWNLOAD_STEP);
-    if (m_fFirmwareVersion > kOlderFirmwareUpTo)
-        WriteProgramNew();
-    else
-        WriteProgramOld();
+    const BOOL written = m_fFirmwareVersion > kOlderFirmwareUpTo ? WriteProgramNew() : WriteProgramOld();
     m_bWriting = 0;
+    // The relay's program was cleared before this tick.
+    if (!written)
+        ShowWriteMessage(LoadText(IDS_WRITE_INCOMPLETE));
 }
 
 DownloadRelay CTamblePCView::GetDownloadRelay() const
@@ -48,10 +58,10 @@ DownloadRelay CTamblePCView::GetDownloadRelay() const
     return relay;
 }
 
-void CTamblePCView::WriteProgramNew()
+BOOL CTamblePCView::WriteProgramNew()
 {
     CDownloadViewHost host(*this);
-    CNewProgramDownload(*this, host, GetDownloadRelay()).Run();
+    return CNewProgramDownload(*this, host, GetDownloadRelay()).Run();
 }
 
 int CTamblePCView::WriteProgramOld()

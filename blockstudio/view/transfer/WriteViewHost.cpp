@@ -72,6 +72,15 @@ BOOL CWriteViewHost::Confirm(UINT textId)
     return ConfirmWrite(textId);
 }
 
+BOOL CWriteViewHost::Confirm(const WriteMessage& message)
+{
+    CString format;
+    format.LoadString(message.id);
+    CString text;
+    text.Format(format.c_str(), message.name.c_str());
+    return ConfirmWriteText(text);
+}
+
 BOOL CWriteViewHost::MatchesRelayModel(int modelCode)
 {
     return m_View.MatchModuleModel(unsigned(modelCode), 1) == -1;

@@ -1,6 +1,5 @@
 #include "dialogs/link/CLadderLinkComPortDlg.h"
 
-#include "document/CLadderStatusPanes.h"
 #include "document/LadderGlobals.h"
 #include "view/CQM5LADDERView.h"
 
@@ -13,9 +12,6 @@
 #include <arpa/inet.h>
 
 namespace {
-
-// Firmware pane text while no relay is linked.
-const char* const kNoFirmware = "x.x";
 
 CString LoadText(UINT nID)
 {
@@ -60,10 +56,7 @@ void CLadderLinkComPortDlg::ShowLinkedDevice()
 void CLadderLinkComPortDlg::OnDisconnect()
 {
     CLinkComPortDlg::OnDisconnect();
+    // The panes follow the link's drop.
     if (!m_View.m_bLinked)
         m_View.m_bLinkTcp = 0;
-    if (CLadderStatusPanes* panes = GetLadderStatusPanes()) {
-        panes->SetStatusText(CLadderStatusPanes::kPaneFirmware, kNoFirmware);
-        panes->SetStatusText(CLadderStatusPanes::kPaneLink, LoadText(IDS_LADDER_NOT_LINKED));
-    }
 }

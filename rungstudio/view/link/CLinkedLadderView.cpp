@@ -8,6 +8,15 @@
 
 #include "protocol/CRelayProtocol.h"
 
+#include "rungstudio_ids.h"
+
+namespace {
+
+// The firmware pane while no relay is linked.
+const char* const kNoFirmware = "x.x";
+
+} // namespace
+
 float CLinkedLadderView::GetFirmwareVersion() const
 {
     return m_View.m_fFirmwareVersion;
@@ -23,11 +32,20 @@ BOOL CLinkedLadderView::IsLinked() const
     return m_View.m_bLinked;
 }
 
+// The status bar follows: the relay's firmware and "linked", or no
+// firmware and "not linked".
 void CLinkedLadderView::SetLinked(BOOL linked)
 {
     m_View.m_bLinked = linked;
     if (!linked)
         m_View.m_bLinkFailed = TRUE;
+    CLadderStatusPanes* panes = GetLadderStatusPanes();
+    if (!panes)
+        return;
+    CString linkText;
+    linkText.LoadString(linked ? IDS_LADDER_LINKED : IDS_LADDER_NOT_LINKED);
+    panes->SetStatusText(CLadderStatusPanes::kPaneFirmware, linked ? m_View.m_strFirmware : CString(kNoFirmware));
+    panes->SetStatusText(CLadderStatusPanes::kPaneLink, linkText);
 }
 
 // The worker's exchange and the window's may both find the link lost; only

@@ -118,6 +118,9 @@ void CQM5LADDERView::OnLinkComPort()
             return;
         SendMessage(WM_COMMAND, kSimulatorCommand, 0);
     }
+    // An edit level open on the panel is left before the relay is asked.
+    if (m_bPanelMode && (m_nPanelEdit == 1 || m_nPanelEdit == 2))
+        PanelEscapeKey();
     if (g_bRelinkPending) {
         RelinkRun();
         return;
@@ -189,8 +192,9 @@ BOOL CQM5LADDERView::FindRelayStation(BYTE* reply, const CLadderLinkComPortDlg& 
     m_nSearchFirst = std::min(dialog.m_nSearchFirst, dialog.m_nSearchLast);
     m_nSearchLast = std::max(dialog.m_nSearchFirst, dialog.m_nSearchLast);
     int station = 0;
+    // The search says itself that no relay answered.
     if (!RunStationSearch(FALSE, station)) {
-        FailLink();
+        g_LinkPort.Close();
         return FALSE;
     }
     GetDocument()->m_nStationNo = station;

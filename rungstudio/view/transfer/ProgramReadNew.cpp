@@ -117,10 +117,13 @@ void CQM5LADDERView::TakeRelayProgram(CLadderRelayImage& image)
     GetDocument()->m_bNoFileName = TRUE;
 }
 
-// The panel's editor page, the comments of another program and the usage
-// after a complete read.
+// The relay's panel settings the Read command found, the panel's editor
+// page, the comments of another program and the usage after a complete
+// read.
 void CQM5LADDERView::EndRelayRead(BOOL formatChanged)
 {
+    if (m_ReadPanelSettings)
+        ApplyRelayPanelSettings(*m_ReadPanelSettings);
     if (m_bPanelMode && m_nPanelMode == kPanelMenus && m_nPanelPage == kPanelEditorPage) {
         m_nPanelEdit = 0;
         ShowLcdModeMessage(0);

@@ -1,7 +1,8 @@
 // The Read command: the relay's mode, status and password checked, a
 // running relay monitored instead, the program here saved first when the
 // user wants, the relay's display settings taken; timer 11 then reads the
-// relay's program, which makes the program untitled once it is read whole.
+// relay's program, which makes the program untitled and takes those
+// settings once it is read whole.
 #include "view/CQM5LADDERView.h"
 
 #include "document/CQM5LADDERDoc.h"
@@ -70,19 +71,30 @@ void CQM5LADDERView::OnRead()
     SetModelFromCode(ModelCodeOfStatus(status), TRUE);
     ShowModelInStatusBar(m_nModelIndex, document->m_nStationNo);
     Invalidate();
-    if (!TakeRelayPanelSettings(system))
+    CRelayPanelSettings settings;
+    if (!ReadRelayPanelSettings(system, settings))
         return;
+    m_ReadPanelSettings = settings;
     SetTimer(CLinkedView::TIMER_LINK_POLL, CLinkedView::LINK_POLL_PERIOD, nullptr);
     m_bReading = TRUE;
     SetTimer(CLinkedView::TIMER_UPLOAD_STEP, kReadStartDelay, nullptr);
 }
 
-// Monitoring takes them too, when it starts.
+// Monitoring takes them when it starts.
 BOOL CQM5LADDERView::TakeRelayPanelSettings(const BYTE* system)
 {
-    CLadderRelaySettings settings(*this);
-    m_nPanelLanguage = HexCharValue(char(system[kLanguagePos]));
-    settings.MarkerClear() = system[kMarkerClearPos] - '0';
+    CRelayPanelSettings settings;
+    if (!ReadRelayPanelSettings(system, settings))
+        return FALSE;
+    ApplyRelayPanelSettings(settings);
+    return TRUE;
+}
+
+// FALSE when the "SRU" read failed.
+BOOL CQM5LADDERView::ReadRelayPanelSettings(const BYTE* system, CRelayPanelSettings& settings)
+{
+    settings.m_nLanguage = HexCharValue(char(system[kLanguagePos]));
+    settings.m_nMarkerClear = system[kMarkerClearPos] - '0';
     if (m_fFirmwareVersion <= kValueSettingsAbove)
         return TRUE;
     BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
@@ -90,9 +102,21 @@ BOOL CQM5LADDERView::TakeRelayPanelSettings(const BYTE* system)
     CRelayProtocol::BuildSystemReadArg(request, 'U');
     if (!CRelayProtocol::Exchange(request, LADDER_CMD_SYSTEM_READ_U, reply))
         return FALSE;
-    m_nPanelLanguage = HexPair(reply + kValueLanguagePos);
-    settings.CharacterSet() = HexPair(reply + kValueCharacterSetPos);
-    settings.MarkerRange() = HexPair(reply + kValueMarkerRangePos);
-    BuildGlyphTable();
+    settings.m_bHasValues = true;
+    settings.m_nLanguage = HexPair(reply + kValueLanguagePos);
+    settings.m_nCharacterSet = HexPair(reply + kValueCharacterSetPos);
+    settings.m_nMarkerRange = HexPair(reply + kValueMarkerRangePos);
     return TRUE;
+}
+
+void CQM5LADDERView::ApplyRelayPanelSettings(const CRelayPanelSettings& taken)
+{
+    CLadderRelaySettings settings(*this);
+    m_nPanelLanguage = taken.m_nLanguage;
+    settings.MarkerClear() = taken.m_nMarkerClear;
+    if (!taken.m_bHasValues)
+        return;
+    settings.CharacterSet() = taken.m_nCharacterSet;
+    settings.MarkerRange() = taken.m_nMarkerRange;
+    BuildGlyphTable();
 }

@@ -22,40 +22,45 @@ void CQM5LADDERView::OnProgramTransferTick(UINT_PTR nIDEvent)
     KillTimer(nIDEvent);
     const BOOL newer = m_fFirmwareVersion > kNewerTransferAbove;
     if (nIDEvent == CLinkedView::TIMER_DOWNLOAD_STEP) {
-        if (newer)
-            WriteProgramNew();
-        else
-            WriteProgramOld();
+        const BOOL written = newer ? WriteProgramNew() : WriteProgramOld();
         m_bWriting = FALSE;
+        // The relay's program was cleared before this tick.
+        if (!written) {
+            m_msgDlg.m_strText.LoadString(IDS_LADDER_WRITE_INCOMPLETE);
+            m_msgDlg.DoModal();
+        }
     } else {
         if (newer)
             ReadProgramNew();
         else
             ReadProgramOld();
+        m_ReadPanelSettings.reset();
         m_bReading = FALSE;
     }
     Invalidate();
 }
 
-void CQM5LADDERView::WriteProgramNew()
+BOOL CQM5LADDERView::WriteProgramNew()
 {
     CProgramWriteNew write(*this);
     if (!write.Run())
-        return;
+        return FALSE;
     EndProgramWrite();
     // A following read keeps the operand comments.
     m_bLinkFailed = 0;
     Invalidate(TRUE);
+    return TRUE;
 }
 
 // Unlike the newer write, the older one leaves the link's failure noted.
-void CQM5LADDERView::WriteProgramOld()
+BOOL CQM5LADDERView::WriteProgramOld()
 {
     CProgramWriteOld write(*this);
     if (!write.Run())
-        return;
+        return FALSE;
     EndProgramWrite();
     Invalidate(TRUE);
+    return TRUE;
 }
 
 // The message that the write is done, and the run of a relay the Write

@@ -115,26 +115,37 @@ BOOL CQM5LADDERView::PrepareRelayForWrite(const BYTE* status)
     const BOOL hasPassword = status[kPasswordSetPos] == '1';
     if (reply[kEditModePos] != '0') {
         if (!AskOnline(IDS_LADDER_TO_LADDER_MODE))
-            return FALSE;
+            return TellLeftStopped();
         if (hasPassword && !PresentPassword(FALSE))
-            return FALSE;
+            return TellLeftStopped();
         if (!WriteSystemSettings(TRUE))
             return FALSE;
     }
     if (hasPassword && !PresentPassword(FALSE))
-        return FALSE;
+        return TellLeftStopped();
     KillTimer(CLinkedView::TIMER_LINK_POLL);
     if (m_nRowFormat == 1) {
         CLadderConfirmDlg ask(this);
         ask.m_strText.LoadString(IDS_LADDER_SIX_CELL_ROWS);
         if (ask.DoModal() != IDOK)
-            return FALSE;
+            return TellLeftStopped();
     }
     if (!m_bSkipReadOffer && !AskOnline(IDS_LADDER_OVERWRITE)) {
         SetTimer(CLinkedView::TIMER_LINK_POLL, CLinkedView::LINK_POLL_PERIOD, nullptr);
         return FALSE;
     }
     return TRUE;
+}
+
+// The user ended the write after it had stopped the running relay: the
+// relay is not left stopped without a word. FALSE, the write's end.
+BOOL CQM5LADDERView::TellLeftStopped()
+{
+    if (m_bSkipReadOffer) {
+        m_msgDlg.m_strText.LoadString(IDS_LADDER_LEFT_STOPPED);
+        m_msgDlg.DoModal();
+    }
+    return FALSE;
 }
 
 // Steps 3 to 6: what the relay's firmware and model cannot take.

@@ -53,6 +53,22 @@ TEST_F(RelayProtocolTexts, ReloadTakesTheStringTableTexts)
     EXPECT_EQ(CRelayProtocol::ErrorTextForCode('A'), "Brand ID error");
 }
 
+// The texts are read from the library once, not at every exchange, and
+// again when another library (another language) is made current.
+TEST_F(RelayProtocolTexts, RefreshReadsTheTextsOnlyWhenTheLibraryChanged)
+{
+    UseSharedStrings();
+    CRelayProtocol::RefreshErrorTexts();
+    ASSERT_EQ(CRelayProtocol::ErrorTextForCode('7'), "QM5 the other error");
+    g_ProtocolErrorText[6] = "kept";
+    CRelayProtocol::RefreshErrorTexts();
+    EXPECT_EQ(CRelayProtocol::ErrorTextForCode('7'), "kept");
+
+    UseSharedStrings();
+    CRelayProtocol::RefreshErrorTexts();
+    EXPECT_EQ(CRelayProtocol::ErrorTextForCode('7'), "QM5 the other error");
+}
+
 TEST_F(RelayProtocolTexts, MissingStringsKeepTheirTexts)
 {
     CResourceLibrary::SetCurrent(nullptr);

@@ -141,16 +141,19 @@ TEST_F(LinkCommandTest, SendingDataLinksTakeTheStationsTable)
     EXPECT_EQ(chosen->m_nLinkBit, 17);
 }
 
+// Nothing answers, not even the read of the relay's number: the user is
+// told once.
 TEST_F(LinkCommandTest, ARelayThatDoesNotAnswerLeavesTheProgramUnlinked)
 {
-    m_relay.InjectFault("MR", CTestRelay::Fault::Silence, -1);
+    m_relay.InjectFault("", CTestRelay::Fault::Silence, -1);
 
     Link("030000");
 
     m_backend.PumpMessages();
     EXPECT_EQ(m_pView->m_bLinked, 0);
     EXPECT_FALSE(g_LinkPort.IsOpen());
-    EXPECT_TRUE(MessageShown(kCommError));
+    const std::vector<CString> shown = MessageTexts();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), kCommError), 1);
 }
 
 TEST_F(LinkCommandTest, TheStationSearchFindsTheRelayAndTheProgramTakesItsNumber)

@@ -20,6 +20,11 @@ public:
     void SetProgressPosition(int) override {}
     void HideProgress() override { m_bProgressShown = FALSE; }
     void ShowMessage(UINT textId) override { m_Messages.push_back(textId); }
+    void ShowEndMessage(UINT textId, const CString& blocksLeftOut) override
+    {
+        m_Messages.push_back(textId);
+        m_strLeftOut = blocksLeftOut;
+    }
     BOOL Confirm(UINT textId) override
     {
         m_Questions.push_back(textId);
@@ -35,6 +40,7 @@ public:
     BOOL m_bProgressShown = FALSE;
     std::vector<Step> m_Steps;
     std::vector<UINT> m_Messages;
+    CString m_strLeftOut;   // the blocks the closing message named
     std::vector<UINT> m_Questions;
     BOOL m_bAnswerOk = TRUE;
     int m_nRuns = 0;

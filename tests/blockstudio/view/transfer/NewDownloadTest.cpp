@@ -203,6 +203,20 @@ TEST_F(NewDownloadTest, AfterAConsentedStopTheRelayIsOfferedToRunAgain)
     EXPECT_EQ(m_host.m_nRedraws, 1);
 }
 
+// The edge blocks have no record: the rest of the program goes, and the
+// closing message names them.
+TEST_F(NewDownloadTest, EdgeBlocksAreLeftOutAndNamedAtTheEnd)
+{
+    Add(BlockType::RisingEdge, "B001");
+    Add(BlockType::Not, "B002");
+    Add(BlockType::FallingEdge, "B003");
+    ASSERT_TRUE(Download());
+    EXPECT_EQ(m_relay.RequestCount("DWB002"), 1);
+    EXPECT_EQ(m_relay.RequestCount("DWB001") + m_relay.RequestCount("DWB003"), 0);
+    EXPECT_EQ(m_host.m_Messages, std::vector<UINT>({ IDS_WRITE_COMPLETE }));
+    EXPECT_EQ(m_host.m_strLeftOut, "B001, B003");
+}
+
 TEST_F(NewDownloadTest, BlocksNotNamedBAreSkippedAndAnUnnamedBlockStops)
 {
     Add(BlockType::Not, "B001");

@@ -34,6 +34,7 @@ public:
     void SetProgressPosition(int) override {}
     void HideProgress() override {}
     void ShowMessage(UINT) override {}
+    void ShowEndMessage(UINT, const CString&) override {}
     BOOL Confirm(UINT) override { return FALSE; }
     void RunRelay() override {}
     void Redraw() override {}

@@ -39,6 +39,11 @@ public:
         m_Questions.push_back(textId);
         return m_Declined.count(textId) == 0;
     }
+    BOOL Confirm(const WriteMessage& message) override
+    {
+        m_strAskedAbout = message.name;
+        return Confirm(message.id);
+    }
     BOOL MatchesRelayModel(int modelCode) override
     {
         m_nModelAsked = modelCode;
@@ -84,6 +89,7 @@ public:
     std::map<UINT, UINT> m_Timers { { kPoll, 400 } };
     std::vector<WriteMessage> m_Messages;
     std::vector<UINT> m_Questions;
+    CString m_strAskedAbout;   // the name a question was formatted with
     std::set<UINT> m_Declined;
     int m_nModelAsked = -1;
     int m_nPasswordDialogs = 0;
@@ -154,6 +160,25 @@ TEST_F(WriteCommandTest, StoppedRelayIsClearedAndTheDownloadArmed)
     EXPECT_EQ(m_writeHost.m_Timers.count(kPoll), 1u);
     EXPECT_TRUE(m_relay.Memory().m_Records.empty());
     EXPECT_FALSE(m_bStoppedForWrite);
+}
+
+// The relay has no record for the edge blocks: before anything is sent the
+// user is told which the write leaves out, and may keep the relay as it is.
+TEST_F(WriteCommandTest, EdgeBlocksTheRelayCannotTakeAreNamedBeforeAnythingIsSent)
+{
+    Add(BlockType::RisingEdge, "B003");
+    AddTimer("B004", 1, 1, 0, 1.0f);
+    Add(BlockType::FallingEdge, "B005");
+    m_writeHost.m_Declined = { IDS_CONFIRM_LEFT_OUT };
+    EXPECT_FALSE(Write());
+    EXPECT_EQ(m_writeHost.m_Questions, std::vector<UINT>({ IDS_CONFIRM_LEFT_OUT }));
+    EXPECT_EQ(m_writeHost.m_strAskedAbout, "B003, B005");
+    EXPECT_EQ(m_relay.RequestCount(), 0);
+
+    m_writeHost.m_Declined.clear();
+    m_writeHost.m_Questions.clear();
+    EXPECT_TRUE(Write());
+    EXPECT_EQ(m_writeHost.m_Questions, std::vector<UINT>({ IDS_CONFIRM_LEFT_OUT, IDS_OLD_DATA_LOST }));
 }
 
 TEST_F(WriteCommandTest, WhileMonitoringNothingIsAskedAndThePollGoesOn)

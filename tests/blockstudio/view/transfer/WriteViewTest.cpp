@@ -277,8 +277,9 @@ TEST_F(WriteViewTest, RefusalsReachTheUserInTheirDialogs)
 }
 
 // A function block without a name would leave the relay with a program
-// that names nothing: the download stops with a message and the progress
-// window goes.
+// that names nothing: the download stops with a message, the progress
+// window goes, and the user learns that the cleared relay now holds an
+// incomplete program.
 TEST_F(WriteViewTest, UnnamedFunctionBlockStopsWithAMessage)
 {
     AddSmallDiagram();
@@ -287,7 +288,7 @@ TEST_F(WriteViewTest, UnnamedFunctionBlockStopsWithAMessage)
 
     WriteAndDownload();
 
-    EXPECT_EQ(MessageTexts(), std::vector<CString>({ Text(IDS_BLOCK_WITHOUT_NAME) }));
+    EXPECT_EQ(MessageTexts(), std::vector<CString>({ Text(IDS_BLOCK_WITHOUT_NAME), Text(IDS_WRITE_INCOMPLETE) }));
     EXPECT_TRUE(m_boxes.empty());
     EXPECT_FALSE(ProgressShown());
     EXPECT_EQ(m_relay.RequestCount("DW"), 0);

@@ -7,6 +7,7 @@
 
 #include "dialogs/link/CLadderCommProgressDlg.h"
 #include "dialogs/link/CLadderLinkComPortDlg.h"
+#include "view/panel/CLadderRelayPanel.h"
 #include "view/link/LadderLinkSetup.h"
 
 #include "link/CLinkPort.h"
@@ -207,6 +208,23 @@ TEST_P(LadderLinkCommandTest, AStoppedRelayLinksWithItsFirmwareStationAndPoll)
     EXPECT_TRUE(m_view->m_bLinked);
 }
 
+// An edit level open on the relay's panel is left before the relay is
+// asked anything, as the panel's Escape key leaves it.
+TEST_P(LadderLinkCommandTest, AnEditLevelOpenOnThePanelIsLeftFirst)
+{
+    m_view->SetPanel(std::make_unique<CLadderRelayPanel>(*m_view));
+    m_view->m_bPanelMode = TRUE;
+    m_view->m_nPanelMode = 2;   // the relay's menus
+    m_view->m_nPanelPage = 0;   // the main menu
+    m_view->m_nPanelEdit = 1;
+
+    Link(kStoppedRelay30);
+
+    EXPECT_TRUE(m_view->m_bLinked);
+    EXPECT_EQ(m_view->m_nPanelMode, 1);   // back on the run display
+    EXPECT_NE(m_view->m_nPanelEdit, 1);
+}
+
 TEST_P(LadderLinkCommandTest, ARunningRelayGoesToMonitoringInsteadOfThePoll)
 {
     int offers = 0;
@@ -302,6 +320,23 @@ TEST_P(LadderLinkCommandTest, ASilentRelayIsFoundInTheRangeAndTheProgramTakesIts
     EXPECT_TRUE(m_messages.empty());
 }
 
+// No station of the range answers: the search says so, and the link
+// command, which closes the port, says nothing more.
+TEST_P(LadderLinkCommandTest, ARelayNotFoundInTheRangeIsReportedOnce)
+{
+    m_relay.SetStation(9);
+    m_bSearchRange = true;
+    m_strRangeFrom = "7";
+    m_strRangeTo = "8";
+
+    Link(kStoppedRelay30);
+
+    EXPECT_EQ(m_nSearches, 1);
+    EXPECT_FALSE(m_view->m_bLinked);
+    EXPECT_FALSE(g_LinkPort.IsOpen());
+    EXPECT_EQ(m_messages, std::vector<CString>({ Text(IDS_LADDER_MONITOR_ERROR) }));
+}
+
 INSTANTIATE_TEST_SUITE_P(Transports, LadderLinkCommandTest, testing::Values(Transport::Pty, Transport::Tcp),
                          TransportName);
 
@@ -351,6 +386,9 @@ TEST_P(LadderLinkCommandTest, ALinkedRelayLostIsSoughtQuietlyOverTheRangeLinkedW
     EXPECT_FALSE(m_view->m_bLinked);
     EXPECT_FALSE(g_LinkPort.IsOpen());
     EXPECT_TRUE(m_messages.empty());
+    // The status bar follows the drop.
+    EXPECT_EQ(m_frame.panes[CLadderStatusPanes::kPaneLink], Text(IDS_LADDER_NOT_LINKED));
+    EXPECT_EQ(m_frame.panes[CLadderStatusPanes::kPaneFirmware], "x.x");
 }
 
 // The relay's error state: its digit picks the text; any other reply byte

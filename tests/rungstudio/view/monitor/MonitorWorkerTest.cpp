@@ -2,6 +2,8 @@
 // one worker at a time, and the stop waits for the running cycle.
 #include "MonitorFixture.h"
 
+#include "protocol/LadderCommandTable.h"
+
 class MonitorWorker : public MonitorFixture {
 protected:
     void SetUp() override
@@ -70,4 +72,30 @@ TEST_F(MonitorWorker, ClosingTheProgramWaitsForTheRunningCycle)
     EXPECT_EQ(Count("CRYFF"), 1);
     EXPECT_EQ(Count("ST"), 0);
     EXPECT_EQ(m_prompts.m_nEndPosts, 0);
+}
+
+// The relay takes a new station number (as the panel's system page gives
+// it) while a cycle runs: the cycle's frames built before go out under the
+// number in force, so the relay answers them and monitoring goes on at the
+// new number.
+TEST_F(MonitorWorker, AStationChangeDuringACycleKeepsMonitoring)
+{
+    g_LinkPort.SetupReadTimer(kBaud, 150);
+    m_relay.HoldReplies();
+    m_backend.FireTimer(m_view, kPollTimer);
+    ASSERT_TRUE(WaitForRelayRequests(m_before + 1));   // the cycle's "MR" waits for its reply
+    m_relay.ReleaseReplies();
+    BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
+    BYTE reply[RELAY_FRAME_BUFFER_SIZE] = {};
+    CRelayProtocol::BuildWriteId(request, 12);
+    ASSERT_TRUE(CRelayProtocol::Exchange(request, LADDER_CMD_WRITE_ID, reply));
+    g_nStationNumber = 12;
+    WaitForWorker();
+    EXPECT_EQ(m_prompts.m_nEndPosts, 0);
+    EXPECT_EQ(m_view->m_IState[0], 1);
+
+    RunCycle();
+    EXPECT_EQ(m_prompts.m_nEndPosts, 0);
+    EXPECT_TRUE(m_view->m_bMonitoring);
+    EXPECT_EQ(m_relay.Requests().back().substr(2, 2), "12");
 }

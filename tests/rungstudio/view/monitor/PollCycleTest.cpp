@@ -3,6 +3,8 @@
 // and a stopped relay.
 #include "MonitorFixture.h"
 
+#include "document/CLadderStatusPanes.h"
+
 namespace {
 
 struct RequestCase {
@@ -137,6 +139,15 @@ TEST_F(PollCycle, SilenceKeepsTheStatesAndEndsMonitoringOnce)
     EXPECT_EQ(Count("ST"), 0);
     EXPECT_EQ(m_messages, std::vector<CString>({ Text(IDS_LADDER_MONITOR_ERROR).c_str() }));
     EXPECT_EQ(m_view->m_IState[0], 0);
+    // The relay took the link with it: the port is closed, the program is
+    // no longer linked (a later read drops its comments), and the status
+    // bar says so.
+    EXPECT_FALSE(g_LinkPort.IsOpen());
+    EXPECT_FALSE(m_view->m_bLinked);
+    EXPECT_TRUE(m_view->m_bLinkFailed);
+    EXPECT_EQ(Timer(kPollTimer), 0u);
+    EXPECT_EQ(m_frame.panes[CLadderStatusPanes::kPaneLink], Text(IDS_LADDER_NOT_LINKED).c_str());
+    EXPECT_EQ(m_frame.panes[CLadderStatusPanes::kPaneFirmware], "x.x");
 }
 
 // Stopped at its keys, the relay ends monitoring by its "MR" reply; the

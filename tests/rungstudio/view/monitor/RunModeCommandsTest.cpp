@@ -6,6 +6,7 @@
 #include "document/CLadderStatusPanes.h"
 #include "ui/CCmdUI.h"
 
+#include "rungstudio_link_ids.h"
 #include "rungstudio_transfer_ids.h"
 
 class RunModeCommands : public MonitorFixture {
@@ -65,7 +66,9 @@ TEST_F(RunModeCommands, AFailedStopLeavesTheRunStateShown)
 {
     m_frame.panes[CLadderStatusPanes::kPaneRunState] = "running";
     m_relay.InjectFault("ST", CTestRelay::Fault::ErrorReply, -1);
+    const size_t before = m_relay.Requests().size();
     Command(ID_LADDER_STOP);
+    EXPECT_EQ(Commands(before), std::vector<std::string>({"ST", "ST", "ST"}));
     EXPECT_EQ(RunPane(), "running");
 }
 
@@ -113,20 +116,21 @@ TEST_F(RunModeCommands, EnablingAndCheckMarks)
     struct Row {
         const char* name;
         BOOL simulating, monitoring, linked, reading, writing;
-        // Enabled and checked: Monitor, Simulator, Run, Stop, Read, Write.
+        // Enabled and checked: Monitor, Simulator, Run, Stop, Read, Write,
+        // System Settings.
         const char* enabled;
         const char* checked;
     };
     const Row rows[] = {
-        {"idle, unlinked", FALSE, FALSE, FALSE, FALSE, FALSE, "011100", "000100"},
-        {"idle, linked", FALSE, FALSE, TRUE, FALSE, FALSE, "111111", "000100"},
-        {"simulating", TRUE, FALSE, FALSE, FALSE, FALSE, "011100", "011000"},
-        {"monitoring", FALSE, TRUE, TRUE, FALSE, FALSE, "100100", "101000"},
-        {"reading", FALSE, FALSE, TRUE, TRUE, FALSE, "000100", "000100"},
-        {"writing", FALSE, FALSE, TRUE, FALSE, TRUE, "000100", "000100"},
+        {"idle, unlinked", FALSE, FALSE, FALSE, FALSE, FALSE, "0111001", "0001000"},
+        {"idle, linked", FALSE, FALSE, TRUE, FALSE, FALSE, "1111111", "0001000"},
+        {"simulating", TRUE, FALSE, FALSE, FALSE, FALSE, "0111001", "0110000"},
+        {"monitoring", FALSE, TRUE, TRUE, FALSE, FALSE, "1001000", "1010000"},
+        {"reading", FALSE, FALSE, TRUE, TRUE, FALSE, "0001001", "0001000"},
+        {"writing", FALSE, FALSE, TRUE, FALSE, TRUE, "0001001", "0001000"},
     };
     const UINT ids[] = {ID_LADDER_MONITOR, ID_LADDER_SIMULATOR, ID_LADDER_RUN, ID_LADDER_STOP, ID_LADDER_READ,
-                        ID_LADDER_WRITE};
+                        ID_LADDER_WRITE, ID_LADDER_SYSTEM_SETTINGS};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         m_view->m_bSimulating = row.simulating;

@@ -389,7 +389,11 @@ TEST_F(ValuePoll, NewerFirmwareRefreshTimersOnlyRepaint)
     StartOn("32", "320");
     PlaceCoil(0, " T01");
     const size_t before = m_relay.Requests().size();
-    m_backend.FireTimer(m_view, kLadderMonitorRefreshTimer);
-    m_backend.FireTimer(m_view, kLadderMonitorValuesTimer);
+    for (UINT_PTR id : {UINT_PTR(kLadderMonitorRefreshTimer), UINT_PTR(kLadderMonitorValuesTimer)}) {
+        m_backend.Paint(m_view);
+        ASSERT_TRUE(m_backend.GetInvalidatedRects(m_view).empty());
+        m_backend.FireTimer(m_view, id);
+        EXPECT_FALSE(m_backend.GetInvalidatedRects(m_view).empty()) << id;
+    }
     EXPECT_TRUE(Payloads(before).empty());
 }

@@ -259,6 +259,29 @@ INSTANTIATE_TEST_SUITE_P(
 
 // After a link that dropped, the comments of the program here do not
 // belong to the relay's program: they go, and so do the comment lines; a
+
+// The Read command finds the relay's panel settings (display language,
+// marker clear, character set, marker range); the program takes them with
+// the relay's program once it is read whole.
+TEST_F(ReadProgram, ReadCommandTakesThePanelSettingsWithTheProgram)
+{
+    ClearedRelay("32", "320");
+    WriteFixture();
+    m_relay.SetReply("SRU", "U0C0200070000");
+    m_view->m_nPanelLanguage = 1;
+    CLadderRelaySettings settings(*m_view);
+    settings.MarkerRange() = 0;
+    m_doc->SetModifiedFlag(FALSE);
+    m_view->SendMessage(WM_COMMAND, ID_LADDER_READ, 0);
+    ASSERT_TRUE(m_view->m_bReading);
+    EXPECT_EQ(m_view->m_nPanelLanguage, 1);
+    EXPECT_EQ(settings.MarkerRange(), 0);
+    m_backend.FireTimer(m_view, kReadTimer);
+    EXPECT_TRUE(m_doc->m_bNoFileName);
+    EXPECT_EQ(m_view->m_nPanelLanguage, 12);
+    EXPECT_EQ(settings.CharacterSet(), 2);
+    EXPECT_EQ(settings.MarkerRange(), 7);
+}
 // read right after a good write keeps them.
 TEST_F(ReadProgram, CommentsDroppedAfterALostLink)
 {

@@ -133,8 +133,9 @@ TEST_F(WriteProgram, FirmwareDecidesAnalogInputsAndVersionRead)
     EXPECT_EQ(Payloads(before).front(), "SRV");
 }
 
-// A refusal of the tenth timer ends the write there: no end mark, no
-// message, the progress window left, the link not marked good again.
+// A refusal of the tenth timer ends the write there: no end mark, the
+// relay's error and then, once, that the relay holds an incomplete program
+// and is stopped, the progress window left, the link not marked good again.
 TEST_F(WriteProgram, RefusalEndsTheWrite)
 {
     RelayIs(false, true, "32", "320");
@@ -149,6 +150,9 @@ TEST_F(WriteProgram, RefusalEndsTheWrite)
     EXPECT_EQ(Count("FWT"), 9 + CRelayTransaction::MAX_ATTEMPTS);
     EXPECT_EQ(Count("EW"), 0);
     EXPECT_FALSE(Shown(IDS_LADDER_WRITE_DONE));
+    ASSERT_EQ(m_messages.size(), 2u);
+    EXPECT_EQ(m_messages[0], CRelayProtocol::ErrorTextForCode('7'));
+    EXPECT_EQ(m_messages[1], Text(IDS_LADDER_WRITE_INCOMPLETE).c_str());
     EXPECT_EQ(m_view->m_bLinkFailed, 1);
     EXPECT_FALSE(m_view->m_bWriting);
     EXPECT_EQ(Timer(kWriteTimer), 0u);

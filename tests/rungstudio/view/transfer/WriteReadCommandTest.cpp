@@ -166,34 +166,40 @@ TEST_F(WriteReadCommand, WriteRefusedOrDeclined)
     m_view->SetProgramFormat();
 }
 
-TEST_F(WriteReadCommand, ReadTakesTheRelaysSettings)
+// The relay's panel settings wait for the relay's program: a read that
+// ends early (this relay holds no program it can give) leaves the
+// program's own settings as they were.
+TEST_F(WriteReadCommand, ReadThatEndsEarlyKeepsTheProgramsSettings)
 {
     RelayIs(false, true, "31", "311");
     m_memory = m_relay.Memory();
     m_memory.m_Settings["SW"] = "SW405000";   // language 4, marker clear 5
     m_relay.UseMemory(m_memory);
     m_relay.SetReply("SRU", "U0C0200070000");
+    m_view->m_nPanelLanguage = 1;
+    CLadderRelaySettings settings(*m_view);
+    settings.MarkerClear() = 0;
+    settings.CharacterSet() = 0;
+    settings.MarkerRange() = 0;
     m_doc->SetModifiedFlag(TRUE);
     m_doc->m_bNoFileName = FALSE;
     Read();
     EXPECT_EQ(Commands(), (std::vector<std::string>{ "SR", "MR", "SRV", "SRU" }));
     EXPECT_EQ(m_asked, std::vector<std::string>({ Text(IDS_LADDER_SAVE_BEFORE_READ) }));
-    EXPECT_EQ(m_view->m_nPanelLanguage, 12);
-    CLadderRelaySettings settings(*m_view);
-    EXPECT_EQ(settings.MarkerClear(), 5);
-    EXPECT_EQ(settings.CharacterSet(), 2);
-    EXPECT_EQ(settings.MarkerRange(), 7);
     EXPECT_EQ(Timer(kReadTimer), 200u);
     EXPECT_EQ(Timer(kPollTimer), 400u);
     EXPECT_TRUE(m_view->m_bReading);
     // The program becomes untitled only once the relay's is read whole.
     EXPECT_FALSE(m_doc->m_bNoFileName);
 
-    // The tick of timer 11 reads the program (this relay holds none it
-    // can give) and ends the read.
     m_backend.FireTimer(m_view, kReadTimer);
     EXPECT_FALSE(m_view->m_bReading);
     EXPECT_EQ(Timer(kReadTimer), 0u);
+    EXPECT_EQ(m_view->m_nPanelLanguage, 1);
+    EXPECT_EQ(settings.MarkerClear(), 0);
+    EXPECT_EQ(settings.CharacterSet(), 0);
+    EXPECT_EQ(settings.MarkerRange(), 0);
+    EXPECT_FALSE(m_doc->m_bNoFileName);
 }
 
 TEST_F(WriteReadCommand, ReadRefusedOrMonitored)
