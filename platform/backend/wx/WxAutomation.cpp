@@ -6,6 +6,8 @@
 #include "ui/CWnd.h"
 
 #include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
@@ -20,12 +22,239 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <functional>
 
 namespace {
 const int kSliceMs = 5;
+// How long an input waits for its window to be shown before it goes anyway.
+const long kShownLimitMs = 10000;
 }
 
 namespace {
+
+// Counts the button presses and releases and the key presses the program's
+// windows take.
+class InputCounter : public wxEventFilter {
+public:
+    static InputCounter& Get()
+    {
+        // Installed once for the process and kept to its end: the toolkit
+        // keeps the filters in a list of its own.
+        static InputCounter* counter = [] {
+            auto* installed = new InputCounter;
+            wxEvtHandler::AddFilter(installed);
+            return installed;
+        }();
+        return *counter;
+    }
+
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_UP || type == wxEVT_RIGHT_DOWN || type == wxEVT_RIGHT_UP
+            || type == wxEVT_LEFT_DCLICK || type == wxEVT_KEY_DOWN || type == wxEVT_CHAR_HOOK)
+            ++m_taken;
+        return Event_Skip;
+    }
+
+    long Taken() const { return m_taken; }
+
+private:
+    long m_taken = 0;
+};
+
+// The X server as the toolkit reaches it, with its errors trapped: a window
+// asked about may be gone by the time the server answers.
+class ServerQuery {
+public:
+    ServerQuery()
+    {
+        using DisplayOf = Display* (*)();
+        using Default = void* (*)();
+        static const auto displayOf = GtkFunction<DisplayOf>("gdk_x11_get_default_xdisplay");
+        static const auto defaultDisplay = GtkFunction<Default>("gdk_display_get_default");
+        m_display = displayOf ? displayOf() : nullptr;
+        m_gdkDisplay = defaultDisplay ? defaultDisplay() : nullptr;
+        if (m_gdkDisplay && TrapPush())
+            TrapPush()(m_gdkDisplay);
+    }
+    ~ServerQuery()
+    {
+        if (m_gdkDisplay && TrapPop())
+            TrapPop()(m_gdkDisplay);
+    }
+    ServerQuery(const ServerQuery&) = delete;
+    ServerQuery& operator=(const ServerQuery&) = delete;
+
+    bool Shows(Window window) const
+    {
+        XWindowAttributes attributes{};
+        return m_display && window && XGetWindowAttributes(m_display, window, &attributes)
+               && attributes.map_state == IsViewable;
+    }
+
+    // The top-level window (a child of the root) that holds `window`.
+    Window TopLevelOf(Window window) const
+    {
+        for (int depth = 0; m_display && window && depth < 64; ++depth) {
+            Window root = 0, parent = 0;
+            Window* children = nullptr;
+            unsigned count = 0;
+            if (!XQueryTree(m_display, window, &root, &parent, &children, &count))
+                return 0;
+            if (children)
+                XFree(children);
+            if (parent == root)
+                return window;
+            window = parent;
+        }
+        return 0;
+    }
+
+    Window TopLevelUnderPointer() const
+    {
+        if (!m_display)
+            return 0;
+        Window root = 0, child = 0;
+        int rootX = 0, rootY = 0, x = 0, y = 0;
+        unsigned buttons = 0;
+        XQueryPointer(m_display, DefaultRootWindow(m_display), &root, &child, &rootX, &rootY, &x, &y, &buttons);
+        return child;
+    }
+
+    // The top-level window the server sends the keys to: the one that holds
+    // the focus, or the one under the pointer while the focus follows it.
+    Window KeysTopLevel() const
+    {
+        if (!m_display)
+            return 0;
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(m_display, &focus, &revert);
+        if (focus == PointerRoot)
+            return TopLevelUnderPointer();
+        return focus != None ? TopLevelOf(focus) : 0;
+    }
+
+private:
+    using Trap = void (*)(void*);
+    static Trap TrapPush()
+    {
+        static const auto push = GtkFunction<Trap>("gdk_x11_display_error_trap_push");
+        return push;
+    }
+    static Trap TrapPop()
+    {
+        static const auto pop = GtkFunction<Trap>("gdk_x11_display_error_trap_pop_ignored");
+        return pop;
+    }
+
+    Display* m_display = nullptr;
+    void* m_gdkDisplay = nullptr;
+};
+
+// The X window of a GTK widget's top-level window; 0 while it has none.
+Window TopLevelXidOfWidget(void* widget)
+{
+    using TopLevel = void* (*)(void*);
+    using WindowOf = void* (*)(void*);
+    using XidOf = unsigned long (*)(void*);
+    static const auto topLevelOf = GtkFunction<TopLevel>("gtk_widget_get_toplevel");
+    static const auto windowOf = GtkFunction<WindowOf>("gtk_widget_get_window");
+    static const auto xidOf = GtkFunction<XidOf>("gdk_x11_window_get_xid");
+    if (!widget || !topLevelOf || !windowOf || !xidOf)
+        return 0;
+    void* window = windowOf(topLevelOf(widget));
+    return window ? Window(xidOf(window)) : 0;
+}
+
+Window TopLevelXid(wxWindow* window)
+{
+    wxWindow* topLevel = window ? wxGetTopLevelParent(window) : nullptr;
+    return topLevel ? TopLevelXidOfWidget(topLevel->GetHandle()) : 0;
+}
+
+// Lets the toolkit work until `ready` holds, at most kShownLimitMs; false
+// (said on the standard error) when it never did.
+bool WaitUntilShown(const std::function<bool()>& ready, const char* what)
+{
+    InputCounter::Get();
+    wxStopWatch watch;
+    while (!ready()) {
+        if (watch.Time() >= kShownLimitMs) {
+            std::fprintf(stderr, "input: %s was not shown within %ld ms; the input goes anyway\n", what,
+                         kShownLimitMs);
+            return false;
+        }
+        WxProcessEventsFor(kSliceMs);
+    }
+    return true;
+}
+
+// The pointer is over the top-level window of `widget` as the server sees
+// it, so a click there reaches it.
+bool PointerIsOverWidget(void* widget)
+{
+    const Window topLevel = TopLevelXidOfWidget(widget);
+    const ServerQuery server;
+    return server.Shows(topLevel) && server.TopLevelUnderPointer() == topLevel;
+}
+
+// The top-level window keys go to now in the layer: the open message box,
+// else the layer's focus; nullptr when there is neither.
+wxWindow* KeyTarget()
+{
+    CWxBackend* backend = CWxBackend::Get();
+    if (!backend)
+        return nullptr;
+    if (wxWindow* box = backend->OpenMessageBox())
+        return box;
+    CWnd* focus = CWnd::GetFocus();
+    return focus && focus->m_hWnd ? backend->FindWindow(focus->m_hWnd) : nullptr;
+}
+
+bool IsModal(wxWindow* topLevel)
+{
+    const auto* dialog = dynamic_cast<const wxDialog*>(topLevel);
+    CWxBackend* backend = CWxBackend::Get();
+    return (dialog && dialog->IsModal()) || (backend && topLevel == backend->OpenMessageBox());
+}
+
+bool IsTopLevelOfProgram(Window window)
+{
+    if (!window)
+        return false;
+    for (wxWindow* topLevel : wxTopLevelWindows) {
+        if (TopLevelXid(topLevel) == window)
+            return true;
+    }
+    return false;
+}
+
+// Keys reach the window when the server sends them to its top-level
+// window, or when that is a modal window shown by the server: the toolkit
+// gives it the keys its program's other windows are sent.
+bool KeysReach(wxWindow* window)
+{
+    wxWindow* topLevel = window ? wxGetTopLevelParent(window) : nullptr;
+    const Window xid = TopLevelXid(window);
+    const ServerQuery server;
+    if (!server.Shows(xid))
+        return false;
+    const Window keys = server.KeysTopLevel();
+    return keys == xid || (IsModal(topLevel) && server.Shows(keys) && IsTopLevelOfProgram(keys));
+}
+
+// Waits until the keys pressed next reach the window the layer sends them
+// to, when there is one.
+void WaitUntilKeysReachFocus()
+{
+    WaitUntilShown([] {
+        wxWindow* target = KeyTarget();
+        return !target || KeysReach(target);
+    }, "the window with the keyboard focus");
+}
 
 WxCanvas* CanvasOf(CWnd* target)
 {
@@ -33,26 +262,43 @@ WxCanvas* CanvasOf(CWnd* target)
     return dynamic_cast<WxCanvas*>(window);
 }
 
-// The pointer onto a point of the window's client area; FALSE when the
-// window is not shown or input cannot be simulated.
+// The pointer onto a point of the window's client area, once the server
+// shows the window there; FALSE when the window is not one of the layer's
+// or input cannot be simulated.
 BOOL MovePointerTo(CWnd* target, CPoint point)
 {
     wxWindow* window = target && target->m_hWnd ? CWxBackend::Get()->FindClientArea(target->m_hWnd) : nullptr;
     if (!window)
         return FALSE;
-    const WxCanvas* canvas = dynamic_cast<const WxCanvas*>(window);
-    const CRect insets = canvas ? canvas->GetInsets() : CRect();
-    const wxPoint screen = window->ClientToScreen(wxPoint(point.x + insets.left, point.y + insets.top));
-    wxUIActionSimulator simulator;
-    return simulator.MouseMove(screen);
+    BOOL moved = FALSE;
+    // The window's place on the screen is known only once it is shown:
+    // the pointer goes there again until the server puts it over it.
+    WaitUntilShown([&] {
+        const WxCanvas* canvas = dynamic_cast<const WxCanvas*>(window);
+        const CRect insets = canvas ? canvas->GetInsets() : CRect();
+        const wxPoint screen = window->ClientToScreen(wxPoint(point.x + insets.left, point.y + insets.top));
+        wxUIActionSimulator simulator;
+        moved = simulator.MouseMove(screen);
+        return !moved || PointerIsOverWidget(window->GetHandle());
+    }, "the window under the click");
+    return moved;
 }
 
-BOOL ClickAtScreen(const wxPoint& point)
+// A click on the middle of a GTK widget that is on the screen (a menu's
+// title or item).
+BOOL ClickWidgetCentre(void* widget, BOOL (*centreOf)(void*, wxPoint&))
 {
-    wxUIActionSimulator simulator;
-    if (!simulator.MouseMove(point))
+    BOOL moved = FALSE;
+    WaitUntilShown([&] {
+        wxPoint centre;
+        wxUIActionSimulator simulator;
+        moved = centreOf(widget, centre) && simulator.MouseMove(centre);
+        return !moved || PointerIsOverWidget(widget);
+    }, "the menu under the click");
+    if (!moved)
         return FALSE;
     WxProcessEventsFor(50);
+    wxUIActionSimulator simulator;
     const bool clicked = simulator.MouseClick();
     WxProcessEventsFor(50);
     return clicked;
@@ -97,6 +343,7 @@ BOOL ScreenCentreOf(void* widget, wxPoint& centre)
 
 BOOL WxTypeText(const char* text)
 {
+    WaitUntilKeysReachFocus();
     wxUIActionSimulator simulator;
     const bool typed = simulator.Text(text);
     WxProcessEventsFor(50);
@@ -107,9 +354,7 @@ BOOL WxClickMenuTitle(CWnd* frame, const char* title)
 {
     wxMenuBar* bar = MenuBarOf(frame);
     const int index = bar ? bar->FindMenu(title) : wxNOT_FOUND;
-    wxPoint centre;
-    return index != wxNOT_FOUND && ScreenCentreOf(bar->GetMenu(size_t(index))->m_owner, centre)
-        && ClickAtScreen(centre);
+    return index != wxNOT_FOUND && ClickWidgetCentre(bar->GetMenu(size_t(index))->m_owner, ScreenCentreOf);
 }
 
 BOOL WxClickMenuItem(CWnd* frame, const char* title, const char* item)
@@ -117,8 +362,7 @@ BOOL WxClickMenuItem(CWnd* frame, const char* title, const char* item)
     wxMenuBar* bar = MenuBarOf(frame);
     const int id = bar ? bar->FindMenuItem(title, item) : wxNOT_FOUND;
     wxMenuItem* native = id != wxNOT_FOUND ? bar->FindItem(id) : nullptr;
-    wxPoint centre;
-    return native && ScreenCentreOf(native->GetMenuItem(), centre) && ClickAtScreen(centre);
+    return native && ClickWidgetCentre(native->GetMenuItem(), ScreenCentreOf);
 }
 
 BOOL WxMoveMouseTo(CWnd* target, CPoint point)
@@ -214,10 +458,16 @@ BOOL WxClickAndType(CWnd* target, const char* text)
     wxWindow* window = target && target->m_hWnd ? CWxBackend::Get()->FindWindow(target->m_hWnd) : nullptr;
     if (!window)
         return FALSE;
-    wxUIActionSimulator simulator;
-    const wxRect area = window->GetScreenRect();
-    if (!simulator.MouseMove(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + area.GetHeight() / 2))
+    BOOL moved = FALSE;
+    WaitUntilShown([&] {
+        const wxRect area = window->GetScreenRect();
+        wxUIActionSimulator simulator;
+        moved = simulator.MouseMove(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + area.GetHeight() / 2);
+        return !moved || PointerIsOverWidget(window->GetHandle());
+    }, "the window under the click");
+    if (!moved)
         return FALSE;
+    wxUIActionSimulator simulator;
     WxProcessEventsFor(50);
     if (!simulator.MouseClick())
         return FALSE;
@@ -239,6 +489,7 @@ BOOL WxPressKey(UINT virtualKey, UINT modifiers)
         wxModifiers |= wxMOD_ALT;
     if (modifiers & WX_KEY_SHIFT)
         wxModifiers |= wxMOD_SHIFT;
+    WaitUntilKeysReachFocus();
     wxUIActionSimulator simulator;
     const bool pressed = simulator.Char(key, wxModifiers);
     WxProcessEventsFor(50);
@@ -248,6 +499,7 @@ BOOL WxPressKey(UINT virtualKey, UINT modifiers)
 BOOL WxKeyDown(UINT virtualKey)
 {
     const int key = WxKeyFromVirtualKey(virtualKey);
+    WaitUntilKeysReachFocus();
     wxUIActionSimulator simulator;
     const bool pressed = key != 0 && simulator.KeyDown(key);
     WxProcessEventsFor(50);
@@ -269,6 +521,37 @@ BOOL WxToggleNumLock()
     const bool pressed = simulator.Char(WXK_NUMLOCK);
     WxProcessEventsFor(50);
     return pressed;
+}
+
+BOOL WxIsShownOnScreen(CWnd* target)
+{
+    CWxBackend* backend = CWxBackend::Get();
+    wxWindow* window = backend && target && target->m_hWnd ? backend->FindWindow(target->m_hWnd) : nullptr;
+    const ServerQuery server;
+    return window && window->IsShownOnScreen() && server.Shows(TopLevelXid(window));
+}
+
+BOOL WxHasKeyboard(CWnd* target)
+{
+    CWxBackend* backend = CWxBackend::Get();
+    wxWindow* window = backend && target && target->m_hWnd ? backend->FindWindow(target->m_hWnd) : nullptr;
+    return window && KeysReach(window);
+}
+
+BOOL WxIsMessageBoxOpen()
+{
+    return CWxBackend::Get() && CWxBackend::Get()->OpenMessageBox();
+}
+
+BOOL WxMessageBoxHasKeyboard()
+{
+    wxWindow* box = CWxBackend::Get() ? CWxBackend::Get()->OpenMessageBox() : nullptr;
+    return box && KeysReach(box);
+}
+
+long WxInputTaken()
+{
+    return InputCounter::Get().Taken();
 }
 
 void WxProcessEventsFor(int ms)

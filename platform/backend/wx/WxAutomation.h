@@ -6,6 +6,13 @@
 
 class CWnd;
 
+// Every input below goes to a window the X server shows: a click waits
+// until the server shows the target's top-level window under the pointer,
+// a key until the server routes the keys to the top-level window of the
+// layer's focus (or to the open message box). A click or a key sent to a
+// window the server has not mapped yet is lost. The wait is bounded; past
+// its bound the input goes anyway and a line on the standard error says so.
+
 // Clicks at a point of the window's client area; FALSE when input cannot
 // be simulated on this display.
 BOOL WxClickAt(CWnd* target, CPoint point);
@@ -71,6 +78,18 @@ BOOL WxSaveScreenshot(const char* path);
 // Closes the open print preview windows as their Close button does; FALSE
 // when none was open.
 BOOL WxClosePrintPreviews();
+// Whether the X server shows the window: its top-level window mapped and
+// viewable, not only asked to be.
+BOOL WxIsShownOnScreen(CWnd* target);
+// Whether keys pressed now reach the window's top-level window as the X
+// server routes them.
+BOOL WxHasKeyboard(CWnd* target);
+// Whether a message box is open, and whether keys pressed now reach it.
+BOOL WxIsMessageBoxOpen();
+BOOL WxMessageBoxHasKeyboard();
+// How many button presses and releases and key presses the program's own
+// windows have taken so far: an input that leaves this unchanged never reached them.
+long WxInputTaken();
 // How many internal assertions of the toolkit failed so far (each is also
 // written to the standard error stream).
 int WxAssertionCount();
