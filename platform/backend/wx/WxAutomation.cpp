@@ -22,13 +22,9 @@
 #include <cairo.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <functional>
 
 namespace {
 const int kSliceMs = 5;
-// How long an input waits for its window to be shown before it goes anyway.
-const long kShownLimitMs = 10000;
 }
 
 namespace {
@@ -175,45 +171,6 @@ Window TopLevelXid(wxWindow* window)
     return topLevel ? TopLevelXidOfWidget(topLevel->GetHandle()) : 0;
 }
 
-// Lets the toolkit work until `ready` holds, at most kShownLimitMs; false
-// (said on the standard error) when it never did.
-bool WaitUntilShown(const std::function<bool()>& ready, const char* what)
-{
-    InputCounter::Get();
-    wxStopWatch watch;
-    while (!ready()) {
-        if (watch.Time() >= kShownLimitMs) {
-            std::fprintf(stderr, "input: %s was not shown within %ld ms; the input goes anyway\n", what,
-                         kShownLimitMs);
-            return false;
-        }
-        WxProcessEventsFor(kSliceMs);
-    }
-    return true;
-}
-
-// The pointer is over the top-level window of `widget` as the server sees
-// it, so a click there reaches it.
-bool PointerIsOverWidget(void* widget)
-{
-    const Window topLevel = TopLevelXidOfWidget(widget);
-    const ServerQuery server;
-    return server.Shows(topLevel) && server.TopLevelUnderPointer() == topLevel;
-}
-
-// The top-level window keys go to now in the layer: the open message box,
-// else the layer's focus; nullptr when there is neither.
-wxWindow* KeyTarget()
-{
-    CWxBackend* backend = CWxBackend::Get();
-    if (!backend)
-        return nullptr;
-    if (wxWindow* box = backend->OpenMessageBox())
-        return box;
-    CWnd* focus = CWnd::GetFocus();
-    return focus && focus->m_hWnd ? backend->FindWindow(focus->m_hWnd) : nullptr;
-}
-
 bool IsModal(wxWindow* topLevel)
 {
     const auto* dialog = dynamic_cast<const wxDialog*>(topLevel);
@@ -246,59 +203,32 @@ bool KeysReach(wxWindow* window)
     return keys == xid || (IsModal(topLevel) && server.Shows(keys) && IsTopLevelOfProgram(keys));
 }
 
-// Waits until the keys pressed next reach the window the layer sends them
-// to, when there is one.
-void WaitUntilKeysReachFocus()
-{
-    WaitUntilShown([] {
-        wxWindow* target = KeyTarget();
-        return !target || KeysReach(target);
-    }, "the window with the keyboard focus");
-}
-
 WxCanvas* CanvasOf(CWnd* target)
 {
     wxWindow* window = target && target->m_hWnd ? CWxBackend::Get()->FindClientArea(target->m_hWnd) : nullptr;
     return dynamic_cast<WxCanvas*>(window);
 }
 
-// The pointer onto a point of the window's client area, once the server
-// shows the window there; FALSE when the window is not one of the layer's
-// or input cannot be simulated.
+// The pointer onto a point of the window's client area; FALSE when the
+// window is not shown or input cannot be simulated.
 BOOL MovePointerTo(CWnd* target, CPoint point)
 {
     wxWindow* window = target && target->m_hWnd ? CWxBackend::Get()->FindClientArea(target->m_hWnd) : nullptr;
     if (!window)
         return FALSE;
-    BOOL moved = FALSE;
-    // The window's place on the screen is known only once it is shown:
-    // the pointer goes there again until the server puts it over it.
-    WaitUntilShown([&] {
-        const WxCanvas* canvas = dynamic_cast<const WxCanvas*>(window);
-        const CRect insets = canvas ? canvas->GetInsets() : CRect();
-        const wxPoint screen = window->ClientToScreen(wxPoint(point.x + insets.left, point.y + insets.top));
-        wxUIActionSimulator simulator;
-        moved = simulator.MouseMove(screen);
-        return !moved || PointerIsOverWidget(window->GetHandle());
-    }, "the window under the click");
-    return moved;
+    const WxCanvas* canvas = dynamic_cast<const WxCanvas*>(window);
+    const CRect insets = canvas ? canvas->GetInsets() : CRect();
+    const wxPoint screen = window->ClientToScreen(wxPoint(point.x + insets.left, point.y + insets.top));
+    wxUIActionSimulator simulator;
+    return simulator.MouseMove(screen);
 }
 
-// A click on the middle of a GTK widget that is on the screen (a menu's
-// title or item).
-BOOL ClickWidgetCentre(void* widget, BOOL (*centreOf)(void*, wxPoint&))
+BOOL ClickAtScreen(const wxPoint& point)
 {
-    BOOL moved = FALSE;
-    WaitUntilShown([&] {
-        wxPoint centre;
-        wxUIActionSimulator simulator;
-        moved = centreOf(widget, centre) && simulator.MouseMove(centre);
-        return !moved || PointerIsOverWidget(widget);
-    }, "the menu under the click");
-    if (!moved)
+    wxUIActionSimulator simulator;
+    if (!simulator.MouseMove(point))
         return FALSE;
     WxProcessEventsFor(50);
-    wxUIActionSimulator simulator;
     const bool clicked = simulator.MouseClick();
     WxProcessEventsFor(50);
     return clicked;
@@ -343,7 +273,6 @@ BOOL ScreenCentreOf(void* widget, wxPoint& centre)
 
 BOOL WxTypeText(const char* text)
 {
-    WaitUntilKeysReachFocus();
     wxUIActionSimulator simulator;
     const bool typed = simulator.Text(text);
     WxProcessEventsFor(50);
@@ -354,7 +283,9 @@ BOOL WxClickMenuTitle(CWnd* frame, const char* title)
 {
     wxMenuBar* bar = MenuBarOf(frame);
     const int index = bar ? bar->FindMenu(title) : wxNOT_FOUND;
-    return index != wxNOT_FOUND && ClickWidgetCentre(bar->GetMenu(size_t(index))->m_owner, ScreenCentreOf);
+    wxPoint centre;
+    return index != wxNOT_FOUND && ScreenCentreOf(bar->GetMenu(size_t(index))->m_owner, centre)
+        && ClickAtScreen(centre);
 }
 
 BOOL WxClickMenuItem(CWnd* frame, const char* title, const char* item)
@@ -362,7 +293,8 @@ BOOL WxClickMenuItem(CWnd* frame, const char* title, const char* item)
     wxMenuBar* bar = MenuBarOf(frame);
     const int id = bar ? bar->FindMenuItem(title, item) : wxNOT_FOUND;
     wxMenuItem* native = id != wxNOT_FOUND ? bar->FindItem(id) : nullptr;
-    return native && ClickWidgetCentre(native->GetMenuItem(), ScreenCentreOf);
+    wxPoint centre;
+    return native && ScreenCentreOf(native->GetMenuItem(), centre) && ClickAtScreen(centre);
 }
 
 BOOL WxMoveMouseTo(CWnd* target, CPoint point)
@@ -458,16 +390,10 @@ BOOL WxClickAndType(CWnd* target, const char* text)
     wxWindow* window = target && target->m_hWnd ? CWxBackend::Get()->FindWindow(target->m_hWnd) : nullptr;
     if (!window)
         return FALSE;
-    BOOL moved = FALSE;
-    WaitUntilShown([&] {
-        const wxRect area = window->GetScreenRect();
-        wxUIActionSimulator simulator;
-        moved = simulator.MouseMove(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + area.GetHeight() / 2);
-        return !moved || PointerIsOverWidget(window->GetHandle());
-    }, "the window under the click");
-    if (!moved)
-        return FALSE;
     wxUIActionSimulator simulator;
+    const wxRect area = window->GetScreenRect();
+    if (!simulator.MouseMove(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + area.GetHeight() / 2))
+        return FALSE;
     WxProcessEventsFor(50);
     if (!simulator.MouseClick())
         return FALSE;
@@ -489,7 +415,6 @@ BOOL WxPressKey(UINT virtualKey, UINT modifiers)
         wxModifiers |= wxMOD_ALT;
     if (modifiers & WX_KEY_SHIFT)
         wxModifiers |= wxMOD_SHIFT;
-    WaitUntilKeysReachFocus();
     wxUIActionSimulator simulator;
     const bool pressed = simulator.Char(key, wxModifiers);
     WxProcessEventsFor(50);
@@ -499,7 +424,6 @@ BOOL WxPressKey(UINT virtualKey, UINT modifiers)
 BOOL WxKeyDown(UINT virtualKey)
 {
     const int key = WxKeyFromVirtualKey(virtualKey);
-    WaitUntilKeysReachFocus();
     wxUIActionSimulator simulator;
     const bool pressed = key != 0 && simulator.KeyDown(key);
     WxProcessEventsFor(50);
@@ -551,6 +475,7 @@ BOOL WxMessageBoxHasKeyboard()
 
 long WxInputTaken()
 {
+    // Installed by the first call, before the input it tells about.
     return InputCounter::Get().Taken();
 }
 

@@ -6,13 +6,6 @@
 
 class CWnd;
 
-// Every input below goes to a window the X server shows: a click waits
-// until the server shows the target's top-level window under the pointer,
-// a key until the server routes the keys to the top-level window of the
-// layer's focus (or to the open message box). A click or a key sent to a
-// window the server has not mapped yet is lost. The wait is bounded; past
-// its bound the input goes anyway and a line on the standard error says so.
-
 // Clicks at a point of the window's client area; FALSE when input cannot
 // be simulated on this display.
 BOOL WxClickAt(CWnd* target, CPoint point);

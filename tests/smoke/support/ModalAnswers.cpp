@@ -30,7 +30,10 @@ BOOL EndModalDialogBy(const std::function<BOOL(CDialog&)>& answer, const char* p
     CDialog* dialog = FocusedModalDialog();
     if (!dialog)
         return FALSE;
-    const auto find = [dialog] { return FocusedModalDialog() == dialog ? static_cast<CWnd*>(dialog) : nullptr; };
+    // A modal dialog answered by keys must take them too.
+    const auto find = [dialog] {
+        return FocusedModalDialog() == dialog && WxHasKeyboard(dialog) ? static_cast<CWnd*>(dialog) : nullptr;
+    };
     const auto pictureOnce = FirstPicture(picture, pictures);
     return ActOnShownWindow(WindowTarget(find, "the modal dialog"),
                             [&] {

@@ -35,7 +35,7 @@ bool TopLevelReady(CWnd* window)
     CWnd* topLevel = window ? window->GetTopLevelParent() : nullptr;
     if (!topLevel)
         topLevel = window;
-    return topLevel && WxIsShownOnScreen(topLevel) && WxHasKeyboard(topLevel);
+    return topLevel && WxIsShownOnScreen(topLevel);
 }
 
 } // namespace

@@ -20,8 +20,9 @@ struct ActionTarget {
     const char* what;
 };
 
-// The top-level window of the window `find` gives (nullptr while there is
-// none); it stays while `find` gives the same window.
+// The top-level window of the window `find` gives, shown by the X server
+// (nullptr while there is none); it stays while `find` gives the same
+// window.
 ActionTarget WindowTarget(std::function<CWnd*()> find, const char* what);
 // The top-level window of `window`.
 ActionTarget WindowTarget(CWnd& window, const char* what);
