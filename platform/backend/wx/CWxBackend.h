@@ -70,6 +70,8 @@ public:
     // The pointer is over the canvas: SetCursor's shape shows there.
     void PointerOver(WxCanvas* canvas);
     void CanvasGone(WxCanvas* canvas);
+    // The message box open now, nullptr when none is.
+    wxWindow* OpenMessageBox() const { return m_pOpenMessageBox; }
 
     // --- CUiBackend ------------------------------------------------------------
     void WindowCreated(CWnd* wnd) override;
@@ -152,6 +154,7 @@ private:
     WxCanvas* m_pPointerCanvas = nullptr;
     const CursorShape* m_pCursor = nullptr;
     BOOL m_bReportingGeometry = FALSE;
+    wxWindow* m_pOpenMessageBox = nullptr;
     BOOL m_bQuitRequested = FALSE;
     // Posted messages wait while a wait runs (WaitUntil).
     BOOL m_bWaiting = FALSE;

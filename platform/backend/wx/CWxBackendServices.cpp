@@ -136,7 +136,11 @@ int CWxBackend::MessageBox(CWnd* owner, const CString& text, const CString& capt
         dialog.SetYesNoCancelLabels("&Abort", "&Retry", "&Ignore");
     else if ((type & MB_TYPEMASK) == MB_RETRYCANCEL)
         dialog.SetOKCancelLabels("&Retry", wxID_CANCEL);
-    return MessageBoxResult(type, dialog.ShowModal());
+    wxWindow* const outer = m_pOpenMessageBox;
+    m_pOpenMessageBox = &dialog;
+    const int answer = dialog.ShowModal();
+    m_pOpenMessageBox = outer;
+    return MessageBoxResult(type, answer);
 }
 
 BOOL CWxBackend::RunFileDialog(CFileDialog& dialog)

@@ -6,6 +6,8 @@
 #include "ui/CWnd.h"
 
 #include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
@@ -26,6 +28,180 @@ const int kSliceMs = 5;
 }
 
 namespace {
+
+// Counts the button presses and releases and the key presses the program's
+// windows take.
+class InputCounter : public wxEventFilter {
+public:
+    static InputCounter& Get()
+    {
+        // Installed once for the process and kept to its end: the toolkit
+        // keeps the filters in a list of its own.
+        static InputCounter* counter = [] {
+            auto* installed = new InputCounter;
+            wxEvtHandler::AddFilter(installed);
+            return installed;
+        }();
+        return *counter;
+    }
+
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_UP || type == wxEVT_RIGHT_DOWN || type == wxEVT_RIGHT_UP
+            || type == wxEVT_LEFT_DCLICK || type == wxEVT_KEY_DOWN || type == wxEVT_CHAR_HOOK)
+            ++m_taken;
+        return Event_Skip;
+    }
+
+    long Taken() const { return m_taken; }
+
+private:
+    long m_taken = 0;
+};
+
+// The X server as the toolkit reaches it, with its errors trapped: a window
+// asked about may be gone by the time the server answers.
+class ServerQuery {
+public:
+    ServerQuery()
+    {
+        using DisplayOf = Display* (*)();
+        using Default = void* (*)();
+        static const auto displayOf = GtkFunction<DisplayOf>("gdk_x11_get_default_xdisplay");
+        static const auto defaultDisplay = GtkFunction<Default>("gdk_display_get_default");
+        m_display = displayOf ? displayOf() : nullptr;
+        m_gdkDisplay = defaultDisplay ? defaultDisplay() : nullptr;
+        if (m_gdkDisplay && TrapPush())
+            TrapPush()(m_gdkDisplay);
+    }
+    ~ServerQuery()
+    {
+        if (m_gdkDisplay && TrapPop())
+            TrapPop()(m_gdkDisplay);
+    }
+    ServerQuery(const ServerQuery&) = delete;
+    ServerQuery& operator=(const ServerQuery&) = delete;
+
+    bool Shows(Window window) const
+    {
+        XWindowAttributes attributes{};
+        return m_display && window && XGetWindowAttributes(m_display, window, &attributes)
+               && attributes.map_state == IsViewable;
+    }
+
+    // The top-level window (a child of the root) that holds `window`.
+    Window TopLevelOf(Window window) const
+    {
+        for (int depth = 0; m_display && window && depth < 64; ++depth) {
+            Window root = 0, parent = 0;
+            Window* children = nullptr;
+            unsigned count = 0;
+            if (!XQueryTree(m_display, window, &root, &parent, &children, &count))
+                return 0;
+            if (children)
+                XFree(children);
+            if (parent == root)
+                return window;
+            window = parent;
+        }
+        return 0;
+    }
+
+    Window TopLevelUnderPointer() const
+    {
+        if (!m_display)
+            return 0;
+        Window root = 0, child = 0;
+        int rootX = 0, rootY = 0, x = 0, y = 0;
+        unsigned buttons = 0;
+        XQueryPointer(m_display, DefaultRootWindow(m_display), &root, &child, &rootX, &rootY, &x, &y, &buttons);
+        return child;
+    }
+
+    // The top-level window the server sends the keys to: the one that holds
+    // the focus, or the one under the pointer while the focus follows it.
+    Window KeysTopLevel() const
+    {
+        if (!m_display)
+            return 0;
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(m_display, &focus, &revert);
+        if (focus == PointerRoot)
+            return TopLevelUnderPointer();
+        return focus != None ? TopLevelOf(focus) : 0;
+    }
+
+private:
+    using Trap = void (*)(void*);
+    static Trap TrapPush()
+    {
+        static const auto push = GtkFunction<Trap>("gdk_x11_display_error_trap_push");
+        return push;
+    }
+    static Trap TrapPop()
+    {
+        static const auto pop = GtkFunction<Trap>("gdk_x11_display_error_trap_pop_ignored");
+        return pop;
+    }
+
+    Display* m_display = nullptr;
+    void* m_gdkDisplay = nullptr;
+};
+
+// The X window of a GTK widget's top-level window; 0 while it has none.
+Window TopLevelXidOfWidget(void* widget)
+{
+    using TopLevel = void* (*)(void*);
+    using WindowOf = void* (*)(void*);
+    using XidOf = unsigned long (*)(void*);
+    static const auto topLevelOf = GtkFunction<TopLevel>("gtk_widget_get_toplevel");
+    static const auto windowOf = GtkFunction<WindowOf>("gtk_widget_get_window");
+    static const auto xidOf = GtkFunction<XidOf>("gdk_x11_window_get_xid");
+    if (!widget || !topLevelOf || !windowOf || !xidOf)
+        return 0;
+    void* window = windowOf(topLevelOf(widget));
+    return window ? Window(xidOf(window)) : 0;
+}
+
+Window TopLevelXid(wxWindow* window)
+{
+    wxWindow* topLevel = window ? wxGetTopLevelParent(window) : nullptr;
+    return topLevel ? TopLevelXidOfWidget(topLevel->GetHandle()) : 0;
+}
+
+bool IsModal(wxWindow* topLevel)
+{
+    const auto* dialog = dynamic_cast<const wxDialog*>(topLevel);
+    CWxBackend* backend = CWxBackend::Get();
+    return (dialog && dialog->IsModal()) || (backend && topLevel == backend->OpenMessageBox());
+}
+
+bool IsTopLevelOfProgram(Window window)
+{
+    if (!window)
+        return false;
+    for (wxWindow* topLevel : wxTopLevelWindows) {
+        if (TopLevelXid(topLevel) == window)
+            return true;
+    }
+    return false;
+}
+
+// Keys reach the window when the server sends them to its top-level
+// window, or when that is a modal window shown by the server: the toolkit
+// gives it the keys its program's other windows are sent.
+bool KeysReach(wxWindow* window)
+{
+    wxWindow* topLevel = window ? wxGetTopLevelParent(window) : nullptr;
+    const Window xid = TopLevelXid(window);
+    const ServerQuery server;
+    if (!server.Shows(xid))
+        return false;
+    const Window keys = server.KeysTopLevel();
+    return keys == xid || (IsModal(topLevel) && server.Shows(keys) && IsTopLevelOfProgram(keys));
+}
 
 WxCanvas* CanvasOf(CWnd* target)
 {
@@ -269,6 +445,38 @@ BOOL WxToggleNumLock()
     const bool pressed = simulator.Char(WXK_NUMLOCK);
     WxProcessEventsFor(50);
     return pressed;
+}
+
+BOOL WxIsShownOnScreen(CWnd* target)
+{
+    CWxBackend* backend = CWxBackend::Get();
+    wxWindow* window = backend && target && target->m_hWnd ? backend->FindWindow(target->m_hWnd) : nullptr;
+    const ServerQuery server;
+    return window && window->IsShownOnScreen() && server.Shows(TopLevelXid(window));
+}
+
+BOOL WxHasKeyboard(CWnd* target)
+{
+    CWxBackend* backend = CWxBackend::Get();
+    wxWindow* window = backend && target && target->m_hWnd ? backend->FindWindow(target->m_hWnd) : nullptr;
+    return window && KeysReach(window);
+}
+
+BOOL WxIsMessageBoxOpen()
+{
+    return CWxBackend::Get() && CWxBackend::Get()->OpenMessageBox();
+}
+
+BOOL WxMessageBoxHasKeyboard()
+{
+    wxWindow* box = CWxBackend::Get() ? CWxBackend::Get()->OpenMessageBox() : nullptr;
+    return box && KeysReach(box);
+}
+
+long WxInputTaken()
+{
+    // Installed by the first call, before the input it tells about.
+    return InputCounter::Get().Taken();
 }
 
 void WxProcessEventsFor(int ms)

@@ -71,6 +71,18 @@ BOOL WxSaveScreenshot(const char* path);
 // Closes the open print preview windows as their Close button does; FALSE
 // when none was open.
 BOOL WxClosePrintPreviews();
+// Whether the X server shows the window: its top-level window mapped and
+// viewable, not only asked to be.
+BOOL WxIsShownOnScreen(CWnd* target);
+// Whether keys pressed now reach the window's top-level window as the X
+// server routes them.
+BOOL WxHasKeyboard(CWnd* target);
+// Whether a message box is open, and whether keys pressed now reach it.
+BOOL WxIsMessageBoxOpen();
+BOOL WxMessageBoxHasKeyboard();
+// How many button presses and releases and key presses the program's own
+// windows have taken so far: an input that leaves this unchanged never reached them.
+long WxInputTaken();
 // How many internal assertions of the toolkit failed so far (each is also
 // written to the standard error stream).
 int WxAssertionCount();

@@ -2,6 +2,7 @@
 
 #include "blockstudio/support/PlacedBlocks.h"
 #include "smoke/support/FocusedModalDialog.h"
+#include "smoke/support/ModalAnswers.h"
 #include "smoke/support/PanelKeyClick.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/ToolBarClick.h"
@@ -51,8 +52,6 @@ const int kMinuteCell = 43;
 const char kRelayClock[] = "1" "0" "10" "20" "30" "26" "12" "13";
 // A key's effect, a notice's end: waited for this long at most.
 const std::chrono::seconds kWaitLimit(10);
-// A dialog's button clicked again when the click before left it open.
-const std::chrono::seconds kRepeatAfter(1);
 
 // What the panel shows and is in, the blinking cursor left out.
 struct PanelLook {
@@ -193,52 +192,39 @@ void CKeyPadWalk::Poll(std::function<bool()> step)
     });
 }
 
-// Clicks a button of the modal dialog once it has opened, picturing it
-// the first time; clicks again while the dialog goes on (a click on a
-// window the server has not mapped yet is lost on a loaded machine). True
-// once a click has ended the dialog.
+// Clicks a button of the modal dialog once it has opened (see
+// ModalAnswers.h); true once it has, which ends the poll.
 bool CKeyPadWalk::ClickDialogButton(UINT button, const char* picture)
 {
-    CDialog* dialog = FocusedModalDialog();
-    if (!dialog || !dialog->ContinueModal())
-        return m_clicks > 0;
-    if (m_clicks > 0 && std::chrono::steady_clock::now() < m_lastClick + kRepeatAfter)
+    if (!FocusedModalDialog())
         return false;
-    if (m_clicks++ == 0)
-        SaveScreen((std::string("blockstudio-keypad-walk-") + picture + ".png").c_str(), m_seen.pictures);
-    m_lastClick = std::chrono::steady_clock::now();
-    CWnd* control = dialog->GetDlgItem(button);
-    CRect rect;
-    control->GetClientRect(&rect);
-    m_seen.input = m_seen.input && WxClickAt(control, rect.CenterPoint());
-    return false;
+    const std::string name = std::string("blockstudio-keypad-walk-") + picture + ".png";
+    m_seen.input = m_seen.input && ClickModalDialogButton(button, name.c_str(), m_seen.pictures);
+    return true;
 }
 
 // The dialog opens within the menu's click: its OK is clicked, then the
-// message that says the relay is linked is answered with Return once it
-// holds the focus (none of the program's windows has it then), again while
-// it stays, until the menu's click has returned.
-void CKeyPadWalk::ClickOkOfLinkDialog(CTamblePCView& view)
+// message that says the relay is linked is answered with Return, again
+// while it stays open, until the menu's click has returned.
+void CKeyPadWalk::ClickOkOfLinkDialog()
 {
-    m_clicks = 0;
     m_bLinkCommandDone = false;
-    Poll([this, &view] {
+    m_bLinkMessageAnswered = false;
+    Poll([this] {
         if (CDialog* dialog = FocusedModalDialog())
             if (auto* ports = static_cast<CComboBox*>(dialog->GetDlgItem(IDC_LINK_PORT)))
                 m_seen.listedPort = ports->GetWindowText().str();
         if (!ClickDialogButton(IDOK, "link-com-port"))
             return false;
-        m_clicks = 0;
-        Poll([this, &view] {
+        Poll([this] {
             if (m_bLinkCommandDone)
                 return true;
-            const auto now = std::chrono::steady_clock::now();
-            if (view.m_bLinked && !CWnd::GetFocus() && (m_clicks == 0 || now >= m_lastClick + kRepeatAfter)) {
-                if (m_clicks++ == 0)
-                    SaveScreen("blockstudio-keypad-walk-linked.png", m_seen.pictures);
-                m_lastClick = now;
-                WxPressKey(VK_RETURN);
-            }
+            if (!WxIsMessageBoxOpen())
+                return false;
+            m_seen.input = m_seen.input
+                           && AnswerMessageBox(VK_RETURN, m_bLinkMessageAnswered ? nullptr : "blockstudio-keypad-walk-linked.png",
+                                               m_seen.pictures);
+            m_bLinkMessageAnswered = true;
             return false;
         });
         return true;
@@ -266,7 +252,7 @@ BOOL CKeyPadWalk::Stage(int stage, CMainFrame& main, CTamblePCView& view)
         return TRUE;
     case 2:
         // The dialog runs within the click.
-        ClickOkOfLinkDialog(view);
+        ClickOkOfLinkDialog();
         m_seen.input = m_seen.input && WxClickMenuItem(&main, "Operation", "Link Com Port...");
         m_bLinkCommandDone = true;
         m_seen.linked = view.m_bLinked;
@@ -384,7 +370,6 @@ BOOL CKeyPadWalk::Stage(int stage, CMainFrame& main, CTamblePCView& view)
         return TRUE;
     case 14:
         // Leaving Key Pad asks whether to lay the diagram out again: No.
-        m_clicks = 0;
         Poll([this] { return ClickDialogButton(IDCANCEL, "leave-question"); });
         m_seen.input = m_seen.input && ClickToolBarButton(main.m_wndToolBar131, ID_FBD_VIEW);
         m_seen.keyPadLeft = view.m_bKeyPadMode == 0;

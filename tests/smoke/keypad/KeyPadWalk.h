@@ -8,7 +8,6 @@
 // undo step then gives back the diagram as it was. Each stage is pictured.
 #include "smoke/support/CLaterAction.h"
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -63,7 +62,7 @@ private:
     void BuildProgram(CTamblePCView& view);
     void Poll(std::function<bool()> step);
     bool ClickDialogButton(UINT button, const char* picture);
-    void ClickOkOfLinkDialog(CTamblePCView& view);
+    void ClickOkOfLinkDialog();
     // Clicks the key and waits until the panel shows its effect; false
     // (noted) when nothing changed in time.
     bool Press(CTamblePCView& view, int key, const char* what);
@@ -81,9 +80,7 @@ private:
     std::string m_port;
     int m_stage = 0;
     CLaterAction m_later;
-    // The clicks of the dialog or message being answered, and the last one.
-    int m_clicks = 0;
-    std::chrono::steady_clock::time_point m_lastClick;
     bool m_bLinkCommandDone = false;
+    bool m_bLinkMessageAnswered = false;
     KeyPadWalkSeen m_seen;
 };

@@ -6,6 +6,8 @@
 // changed, as Select and Up leave it, and OK is clicked: the relay's
 // settings are read and the mode written. Pictures of each stage land in
 // the test-picture folder for a person to look at.
+#include "smoke/support/FocusedModalDialog.h"
+#include "smoke/support/ModalAnswers.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderPanelKeys.h"
 #include "smoke/support/LadderRelayLink.h"
@@ -79,8 +81,8 @@ protected:
             main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
             return TRUE;
         case 1:
-            WxPressKey(VK_RETURN);   // the Select Model dialog's first model
-            return TRUE;
+            // The Select Model dialog's first model, once the dialog is open.
+            return PressInModalDialog(VK_RETURN) ? TRUE : Wait();
         case 2:
             if (!view)
                 return FALSE;

@@ -9,6 +9,7 @@
 // clicked, the ninth language button clicked and OK: the linked relay is
 // read and sent the language and its display values. Pictures of the screen
 // land in the test-picture folder for a person to look at.
+#include "smoke/support/ModalAnswers.h"
 #include "smoke/support/ControlClicks.h"
 #include "smoke/support/CSmokeTempFolder.h"
 #include "smoke/support/DrivenRungStudio.h"
@@ -108,7 +109,9 @@ private:
             main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
             break;
         case 1:
-            WxPressKey(VK_RETURN);    // the model offered
+            // The model offered, once the Select Model dialog is open.
+            if (!PressInModalDialog(VK_RETURN))
+                return Wait();
             break;
         case 2:
             Seen().programOpen = main->GetActiveLadderView() != nullptr;
@@ -178,13 +181,17 @@ private:
             break;
         case 10: {
             CQM5LADDERView* view = main->GetActiveLadderView();
-            if (!view || !view->m_bLinked)
+            if (!view || !view->m_bLinked || !WxIsMessageBoxOpen())
                 return Wait();
-            SaveScreen("ladder-link-linked-message.png", Seen().pictures);
-            WxPressKey(VK_RETURN);
+            AnswerMessageBox(VK_RETURN, "ladder-link-linked-message.png", Seen().pictures);
             break;
         }
         case 11: {
+            if (WxIsMessageBoxOpen()) {
+                // Still open: it took none of the key.
+                AnswerMessageBox(VK_RETURN, nullptr, Seen().pictures);
+                return Wait();
+            }
             CQM5LADDERView* view = main->GetActiveLadderView();
             Seen().linked = view->m_bLinked;
             Seen().station = view->GetDocument()->m_nStationNo;

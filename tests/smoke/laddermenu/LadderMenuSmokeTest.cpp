@@ -6,6 +6,8 @@
 // reading its analog records, the parameter list on the first timer; with a
 // program password set the program line shows its refusal. Pictures of each
 // stage land in the test-picture folder for a person to look at.
+#include "smoke/support/FocusedModalDialog.h"
+#include "smoke/support/ModalAnswers.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderPanelKeys.h"
 #include "smoke/support/LadderRelayLink.h"
@@ -91,8 +93,8 @@ protected:
             main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
             return TRUE;
         case 1:
-            WxPressKey(VK_RETURN);   // the Select Model dialog's first model
-            return TRUE;
+            // The Select Model dialog's first model, once the dialog is open.
+            return PressInModalDialog(VK_RETURN) ? TRUE : Wait();
         case 2:
             if (!view)
                 return FALSE;

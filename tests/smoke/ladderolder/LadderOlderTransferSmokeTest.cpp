@@ -7,6 +7,7 @@
 // layouts. Pictures of every stage land in the test-picture folder for a
 // person to look at.
 #include "rungstudio/support/LadderRelayFrames.h"
+#include "smoke/support/ModalAnswers.h"
 #include "smoke/support/CSmokeTempFolder.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/FocusedModalDialog.h"
@@ -118,7 +119,9 @@ private:
             main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
             break;
         case 1:
-            WxPressKey(VK_RETURN);    // the model offered
+            // The model offered, once the Select Model dialog is open.
+            if (!PressInModalDialog(VK_RETURN))
+                return Wait();
             break;
         case 2:
             Seen().programOpen = view != nullptr;
@@ -138,18 +141,22 @@ private:
         case 4:
             if (!FocusedModalDialog())
                 return Wait();
-            SaveScreen("ladderolder-write-question.png", Seen().pictures);
-            WxPressKey(VK_RETURN);
+            EndModalDialogBy([](CDialog&) { return WxPressKey(VK_RETURN); }, "ladderolder-write-question.png",
+                             Seen().pictures);
             break;
         case 5:
             // The write runs on the tick of timer 12 and ends with its
             // message, once the station number went in last.
-            if (!view->m_bWriting || SmokeTestRelay().RequestCount("IW") == 0)
+            if (!view->m_bWriting || SmokeTestRelay().RequestCount("IW") == 0 || !WxIsMessageBoxOpen())
                 return Wait();
-            SaveScreen("ladderolder-write-done.png", Seen().pictures);
-            WxPressKey(VK_RETURN);
+            AnswerMessageBox(VK_RETURN, "ladderolder-write-done.png", Seen().pictures);
             break;
         case 6:
+            if (WxIsMessageBoxOpen()) {
+                // Still open: it took none of the key.
+                AnswerMessageBox(VK_RETURN, nullptr, Seen().pictures);
+                return Wait();
+            }
             if (view->m_bWriting)
                 return Wait();
             Seen().written = TRUE;

@@ -8,6 +8,8 @@
 // Print confirmed in the print options and the toolkit's print dialog by
 // keys, which prints to a PDF file. Pictures land in the test-picture
 // folder for a person to look at.
+#include "smoke/support/FocusedModalDialog.h"
+#include "smoke/support/ModalAnswers.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderGridPoints.h"
 #include "smoke/support/ScreenPictures.h"
@@ -138,8 +140,8 @@ protected:
             main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
             return TRUE;
         case 1:
-            WxPressKey(VK_RETURN);   // the Select Model dialog's first model
-            return TRUE;
+            // The Select Model dialog's first model, once the dialog is open.
+            return PressInModalDialog(VK_RETURN) ? TRUE : StayOnStep();
         case 2:
             Observed().newProgram = view != nullptr;
             return view != nullptr;

@@ -6,6 +6,8 @@
 // listed line putting the grid's cursor on its cell. Pictures of every
 // stage land in the test-picture folder for a person to look at.
 #include "rungstudio/support/LadderRelayFrames.h"
+#include "smoke/support/FocusedModalDialog.h"
+#include "smoke/support/ModalAnswers.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderRelayLink.h"
 #include "smoke/support/ScreenPictures.h"
@@ -143,8 +145,8 @@ private:
             main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
             return TRUE;
         case 1:
-            WxPressKey(VK_RETURN);   // the Select Model dialog's first model
-            return TRUE;
+            // The Select Model dialog's first model, once the dialog is open.
+            return PressInModalDialog(VK_RETURN) ? TRUE : Wait(step);
         case 2:
             Seen().newProgram = view != nullptr;
             if (!view)

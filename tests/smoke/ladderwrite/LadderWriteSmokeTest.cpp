@@ -5,6 +5,7 @@
 // Return. The relay then holds the rung's block and the end of the program.
 // Pictures of the screen land in the test-picture folder for a person to
 // look at.
+#include "smoke/support/ModalAnswers.h"
 #include "smoke/support/CSmokeTempFolder.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/FocusedModalDialog.h"
@@ -73,7 +74,9 @@ private:
             main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
             break;
         case 1:
-            WxPressKey(VK_RETURN);    // the model offered
+            // The model offered, once the Select Model dialog is open.
+            if (!PressInModalDialog(VK_RETURN))
+                return Wait();
             break;
         case 2: {
             CQM5LADDERView* view = main->GetActiveLadderView();
@@ -100,22 +103,26 @@ private:
             if (!question)
                 return Wait();
             Seen().question = question->m_strText;
-            SaveScreen("ladder-write-question.png", Seen().pictures);
-            WxPressKey(VK_RETURN);
+            EndModalDialogBy([](CDialog&) { return WxPressKey(VK_RETURN); }, "ladder-write-question.png",
+                             Seen().pictures);
             break;
         }
         case 5: {
             // The write runs on the tick of timer 12 and ends with its
             // message, once the station number went in last.
             CQM5LADDERView* view = main->GetActiveLadderView();
-            if (!view->m_bWriting || SmokeTestRelay().RequestCount("IW") == 0)
+            if (!view->m_bWriting || SmokeTestRelay().RequestCount("IW") == 0 || !WxIsMessageBoxOpen())
                 return Wait();
-            SaveScreen("ladder-write-done.png", Seen().pictures);
-            WxPressKey(VK_RETURN);
+            AnswerMessageBox(VK_RETURN, "ladder-write-done.png", Seen().pictures);
             break;
         }
         case 6: {
             CQM5LADDERView* view = main->GetActiveLadderView();
+            if (WxIsMessageBoxOpen()) {
+                // Still open: it took none of the key.
+                AnswerMessageBox(VK_RETURN, nullptr, Seen().pictures);
+                return Wait();
+            }
             if (view->m_bWriting)
                 return Wait();
             Seen().written = view->m_bLinkFailed == 0;

@@ -4,7 +4,9 @@
 // which the program says in a message.
 // The dialog and the linked program are pictured for a person to judge.
 #include "smoke/support/DrivenBlockStudio.h"
+#include "smoke/support/FocusedModalDialog.h"
 #include "smoke/support/ListedRelaySmokeTest.h"
+#include "smoke/support/ModalAnswers.h"
 #include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
 
@@ -30,7 +32,7 @@
 namespace {
 
 const UINT_PTR kOkTimer = 1;
-const UINT kOkMs = 1000;
+const UINT kLookMs = 100;
 
 struct Observed {
     BOOL clicked = TRUE;
@@ -47,51 +49,49 @@ Observed& Seen()
     return observed;
 }
 
-// Pictures the Link Com Port dialog as it opens and clicks its OK, from
-// inside its modal loop; then pictures and answers the message that the
-// relay is linked.
+// Pictures the Link Com Port dialog once it is shown and clicks its OK,
+// from inside its modal loop; then pictures and answers the message that the
+// relay is linked (see ModalAnswers.h).
 class COkClicker : public CWnd {
 public:
     void Arm()
     {
         if (!m_hWnd)
             CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
-        SetTimer(kOkTimer, kOkMs);
+        SetTimer(kOkTimer, kLookMs);
     }
-    // A loaded machine can open the dialog after the first tick: the clicker
-    // waits for it (the step driver's watchdog bounds the wait).
+    // A loaded machine can open the dialog and the message late: the
+    // clicker looks for them on every tick (the step driver's watchdog
+    // bounds the wait).
     void OnTimer(UINT_PTR)
     {
         if (m_bClicked) {
-            // The link's message, the tick after OK: pictured and answered.
-            KillTimer(kOkTimer);
-            SaveScreen("blockstudio-link-message.png", Seen().pictures);
-            WxPressKey(VK_RETURN);
+            // A message still open on a later tick took none of the key.
+            if (!WxIsMessageBoxOpen()) {
+                if (m_bAnswered)
+                    KillTimer(kOkTimer);
+                return;
+            }
+            Seen().clicked = Seen().clicked
+                             && AnswerMessageBox(VK_RETURN, m_bAnswered ? nullptr : "blockstudio-link-message.png",
+                                                 Seen().pictures);
+            m_bAnswered = TRUE;
             return;
         }
-        CDialog* dialog = ModalDialogWithFocus();
+        CDialog* dialog = FocusedModalDialog();
         if (!dialog)
             return;
+        KillTimer(kOkTimer);
         m_bClicked = TRUE;
         if (auto* ports = static_cast<CComboBox*>(dialog->GetDlgItem(IDC_LINK_PORT)))
             Seen().shownPort = ports->GetWindowText().str();
-        SaveScreen("blockstudio-link-com-port.png", Seen().pictures);
-        CWnd* ok = dialog->GetDlgItem(IDOK);
-        CRect button;
-        ok->GetClientRect(&button);
-        Seen().clicked = Seen().clicked && WxClickAt(ok, button.CenterPoint());
+        Seen().clicked = Seen().clicked && ClickModalDialogButton(IDOK, "blockstudio-link-com-port.png", Seen().pictures);
+        SetTimer(kOkTimer, kLookMs);
     }
 
 private:
     BOOL m_bClicked = FALSE;
-
-    static CDialog* ModalDialogWithFocus()
-    {
-        for (CWnd* wnd = CWnd::GetFocus(); wnd; wnd = wnd->GetParent())
-            if (wnd->IsKindOf(RUNTIME_CLASS(CDialog)))
-                return static_cast<CDialog*>(wnd)->IsModal() ? static_cast<CDialog*>(wnd) : nullptr;
-        return nullptr;
-    }
+    BOOL m_bAnswered = FALSE;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -7,6 +7,8 @@
 // dialog from the Operation menu with a value typed and a mode chosen.
 // Pictures of the screen land in the test-picture folder for a person to
 // look at (the labels of each mode, nothing clipped).
+#include "smoke/support/FocusedModalDialog.h"
+#include "smoke/support/ModalAnswers.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/DropDownKeys.h"
 #include "smoke/support/LadderGridPoints.h"
@@ -90,8 +92,12 @@ protected:
             main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
             return TRUE;
         }
-        if (step == 1)
-            return PressDown(kLastModel);   // a model of full capacity
+        if (step == 1) {
+            // A model of full capacity, once the Select Model dialog is open.
+            if (!FocusedModalDialog())
+                return StayOnStep();
+            return PressDown(kLastModel);
+        }
         if (step == 2) {
             if (!m_pView)
                 return Finish(*main);

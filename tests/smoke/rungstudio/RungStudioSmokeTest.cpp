@@ -7,6 +7,8 @@
 // About and Select Model (with the model picture) open and close by the
 // keyboard; it ends cleanly when its main window is closed. Pictures of the
 // screen land in the test-picture folder for a person to look at.
+#include "smoke/support/FocusedModalDialog.h"
+#include "smoke/support/ModalAnswers.h"
 #include "smoke/support/LadderProgramFile.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
@@ -151,17 +153,23 @@ protected:
             NoteSaved(main, "second.rng", Seen().openedSavedAs);
             main->PostMessage(WM_COMMAND, ID_LADDER_APP_ABOUT);
             return TRUE;
-        case 5:
-            SaveScreen("rungstudio-about.png", Seen().pictures);
-            WxPressKey(VK_ESCAPE);
+        case 5: {
+            if (!FocusedModalDialog())
+                return StayOnStep();
+            std::vector<std::string>& pictures = Seen().pictures;
+            EndModalDialogBy([](CDialog&) { return WxPressKey(VK_ESCAPE); }, "rungstudio-about.png", pictures);
             return TRUE;
+        }
         case 6:
             main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
             return TRUE;
-        case 7:
-            SaveScreen("rungstudio-select-model.png", Seen().pictures);
-            WxPressKey(VK_RETURN);
+        case 7: {
+            if (!FocusedModalDialog())
+                return StayOnStep();
+            std::vector<std::string>& pictures = Seen().pictures;
+            EndModalDialogBy([](CDialog&) { return WxPressKey(VK_RETURN); }, "rungstudio-select-model.png", pictures);
             return TRUE;
+        }
         case 8:
             Seen().newProgram = main->GetActiveLadderView() != nullptr
                 && main->GetActiveLadderView()->GetDocument()->GetPathName().Find("second.rng") < 0;

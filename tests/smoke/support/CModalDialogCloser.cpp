@@ -1,14 +1,15 @@
 #include "CModalDialogCloser.h"
 
 #include "FocusedModalDialog.h"
-#include "ScreenPictures.h"
+#include "ModalAnswers.h"
 
 #include "backend/wx/WxAutomation.h"
 
 namespace {
 
 const UINT_PTR kCloseTimer = 1;
-const UINT kCloseMs = 1500;
+// How often the closer looks for the dialog.
+const UINT kCloseMs = 100;
 
 } // namespace
 
@@ -31,6 +32,5 @@ void CModalDialogCloser::OnTimer(UINT_PTR)
         return;
     KillTimer(kCloseTimer);
     m_closedTemplates.push_back(dialog->GetTemplateID());
-    SaveScreen(m_pictureName.c_str(), m_pictures);
-    WxPressKey(VK_ESCAPE);
+    EndModalDialogBy([](CDialog&) { return WxPressKey(VK_ESCAPE); }, m_pictureName.c_str(), m_pictures);
 }

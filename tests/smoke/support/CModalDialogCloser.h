@@ -1,9 +1,10 @@
 #pragma once
 // Closes the modal dialog that a click opens, from inside the dialog's own
-// loop: once a modal dialog has the focus, its picture is taken, its
-// template noted, and Escape pressed. A loaded machine may open the dialog
-// after the first tick, so the closer waits for it (the step driver's
-// watchdog bounds the wait).
+// loop: once a modal dialog has the focus, its template is noted, and once
+// the X server shows it its picture is taken and Escape pressed, again while
+// it stays open and took none of it (see ModalAnswers.h). A loaded machine
+// may open the dialog after the first tick, so the closer waits for it (the
+// step driver's watchdog bounds the wait).
 #include "ui/CWnd.h"
 
 #include <string>

@@ -1,7 +1,11 @@
 #pragma once
 // Real clicks on a dialog's controls through the X server, where a user
 // aims: the middle of a button or an edit, just inside the left edge of a
-// check box or a radio button (its box, not its text).
+// check box or a radio button (its box, not its text). Each waits until the
+// control's window is shown with the focus and goes again when the program
+// took none of it (see ShownWindowAction.h).
+#include "ShownWindowAction.h"
+
 #include "backend/wx/WxAutomation.h"
 #include "ui/CWnd.h"
 
@@ -16,13 +20,15 @@ inline CPoint ControlMiddle(CWnd* control)
 // FALSE when the click could not be simulated.
 inline BOOL ClickControlMiddle(CWnd* control)
 {
-    return WxClickAt(control, ControlMiddle(control));
+    return ActOnShownWindow(WindowTarget(*control, "the window of the control clicked"),
+                            [control] { return WxClickAt(control, ControlMiddle(control)); });
 }
 
 // A click on the box of a check box or a radio button.
 inline BOOL ClickControlBox(CWnd* control)
 {
-    return WxClickAt(control, CPoint(6, ControlMiddle(control).y));
+    return ActOnShownWindow(WindowTarget(*control, "the window of the box clicked"),
+                            [control] { return WxClickAt(control, CPoint(6, ControlMiddle(control).y)); });
 }
 
 // The dialog's control `id` clicked in its middle; FALSE when the dialog

@@ -2,6 +2,8 @@
 // The emulated relay in RungStudio's view: a real mouse click on one of its
 // keys, the main menu put on a line as the arrow keys leave it, and the
 // text its LCD shows.
+#include "ShownWindowAction.h"
+
 #include "view/CQM5LADDERView.h"
 #include "view/panel/CLadderRelayPanel.h"
 
@@ -17,7 +19,8 @@ enum LadderPanelKey { kDeleteKey, kSelectKey, kEscapeKey, kOkKey, kUpKey, kDownK
 inline BOOL ClickLadderPanelKey(CQM5LADDERView& view, int key)
 {
     const CPoint point(view.m_aptKeyPoint[key]);
-    return WxMoveMouseTo(&view, point) && WxClickAt(&view, point);
+    return ActOnShownWindow(WindowTarget(view, "the view of the relay's keys"),
+                            [&view, point] { return WxMoveMouseTo(&view, point) && WxClickAt(&view, point); });
 }
 
 // The main menu drawn with its cursor on the line and the line in sight.

@@ -1,8 +1,11 @@
 #pragma once
 // A RungStudio smoke run on a new program: step 0 chooses File New, step 1
-// takes the model the Select Model dialog offers, the driver's own steps
+// waits for the Select Model dialog and takes the model it offers (see
+// ModalAnswers.h), the driver's own steps
 // follow on the program, and the run ends with the program left unsaved and
 // the main window closed.
+#include "FocusedModalDialog.h"
+#include "ModalAnswers.h"
 #include "SmokeStepDriver.h"
 
 #include "app/CMainFrame.h"
@@ -20,9 +23,9 @@ protected:
     // Step `step` (from 1) on the program's view, never nullptr: the steps
     // run only while a program is open. FALSE when there is no such step.
     virtual BOOL RunProgramStep(int step, CMainFrame& main, CQM5LADDERView* view) = 0;
-    // Answers the Select Model dialog; its first model unless a driver
-    // chooses another.
-    virtual void ChooseModel() { WxPressKey(VK_RETURN); }
+    // Answers the Select Model dialog, which has the focus; its first model
+    // unless a driver chooses another.
+    virtual void ChooseModel() { PressInModalDialog(VK_RETURN); }
     // Ends what the driver's steps left open (a window of its own) before
     // the program is left.
     virtual void FinishSteps() {}
@@ -36,6 +39,8 @@ private:
             return TRUE;
         }
         if (step == 1) {
+            if (!FocusedModalDialog())
+                return StayOnStep();
             ChooseModel();
             return TRUE;
         }

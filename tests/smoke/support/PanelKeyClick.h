@@ -1,6 +1,9 @@
 #pragma once
 // A real mouse click on one of the emulated relay's keys in BlockStudio's
-// view; false when the display cannot simulate input.
+// view, once the view's frame is shown with the focus (see
+// ShownWindowAction.h); false when the display cannot simulate input.
+#include "ShownWindowAction.h"
+
 #include "blockstudio/support/PanelKeyPoint.h"
 
 #include "backend/wx/WxAutomation.h"
@@ -8,5 +11,6 @@
 inline BOOL ClickPanelKey(CTamblePCView& view, int key)
 {
     const CPoint client = PanelKeyPoint(view, key) - view.GetScrollPosition();
-    return WxMoveMouseTo(&view, client) && WxClickAt(&view, client);
+    return ActOnShownWindow(WindowTarget(view, "the view of the relay's keys"),
+                            [&view, client] { return WxMoveMouseTo(&view, client) && WxClickAt(&view, client); });
 }

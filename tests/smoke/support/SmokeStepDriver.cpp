@@ -8,6 +8,8 @@ const UINT_PTR kStepTimer = 1;
 const UINT_PTR kWatchdogTimer = 2;
 const UINT kStepMs = 500;
 const UINT kWatchdogMs = 30000;
+// Half a minute of ticks.
+const int kMostStays = 60;
 } // namespace
 
 BEGIN_MESSAGE_MAP(CSmokeStepDriver, CWnd)
@@ -31,6 +33,20 @@ void CSmokeStepDriver::OnTimer(UINT_PTR nIDEvent)
     // Every step gets the whole watchdog time: a slow machine slows all
     // steps, and only one that hangs should fail the run.
     SetTimer(kWatchdogTimer, kWatchdogMs);
-    if (RunStep(m_nStep++))
+    m_bStay = FALSE;
+    const BOOL more = RunStep(m_nStep++);
+    if (m_bStay)
+        --m_nStep;
+    if (more)
         SetTimer(kStepTimer, kStepMs);
+}
+
+BOOL CSmokeStepDriver::StayOnStep()
+{
+    if (++m_nStays > kMostStays) {
+        std::fprintf(stderr, "%s smoke test: step %d waited in vain\n", m_program, m_nStep - 1);
+        std::_Exit(2);
+    }
+    m_bStay = TRUE;
+    return TRUE;
 }

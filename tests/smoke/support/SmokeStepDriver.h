@@ -16,10 +16,16 @@ public:
 protected:
     // Runs step `step`; FALSE when it was the last.
     virtual BOOL RunStep(int step) = 0;
+    // The step runs again on the next tick, while what it waits for (a
+    // window the program opens from a posted command, say) has not come;
+    // a bounded number of times, then the test program ends. TRUE.
+    BOOL StayOnStep();
 
 private:
     const char* m_program;
     int m_nStep = 0;
+    int m_nStays = 0;
+    BOOL m_bStay = FALSE;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -1,0 +1,91 @@
+#include "ShownWindowAction.h"
+
+#include "backend/wx/WxAutomation.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <utility>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const int kSliceMs = 10;
+// A window a loaded machine shows late, or an effect it shows late.
+const std::chrono::seconds kWaitLimit(20);
+// An action the program took none of goes again after this long.
+const std::chrono::milliseconds kRetryAfter(1500);
+const int kMostTries = 5;
+
+// Waits until `done` holds or `limit` has passed; whether it came to hold.
+bool WaitWhileWorking(const std::function<bool()>& done, Clock::duration limit)
+{
+    const Clock::time_point end = Clock::now() + limit;
+    while (!done()) {
+        if (Clock::now() >= end)
+            return false;
+        WxProcessEventsFor(kSliceMs);
+    }
+    return true;
+}
+
+bool TopLevelReady(CWnd* window)
+{
+    CWnd* topLevel = window ? window->GetTopLevelParent() : nullptr;
+    if (!topLevel)
+        topLevel = window;
+    return topLevel && WxIsShownOnScreen(topLevel);
+}
+
+} // namespace
+
+ActionTarget WindowTarget(std::function<CWnd*()> find, const char* what)
+{
+    auto first = std::make_shared<CWnd*>(nullptr);
+    return ActionTarget{
+        [find, first] {
+            *first = find();
+            return TopLevelReady(*first);
+        },
+        [find, first] { return *first && find() == *first && (*first)->m_hWnd; },
+        what};
+}
+
+ActionTarget WindowTarget(CWnd& window, const char* what)
+{
+    CWnd* target = &window;
+    return WindowTarget([target] { return target; }, what);
+}
+
+BOOL ActOnShownWindow(const ActionTarget& target, const std::function<BOOL()>& act,
+                      const std::function<bool()>& changed)
+{
+    if (!WaitWhileWorking(target.ready, kWaitLimit)) {
+        std::fprintf(stderr, "smoke action: %s was not shown with the focus in time\n", target.what);
+        return FALSE;
+    }
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        const long takenBefore = WxInputTaken();
+        const auto taken = [takenBefore] { return WxInputTaken() != takenBefore; };
+        const auto effect = [&] { return changed ? changed() : taken(); };
+        if (!act())
+            return FALSE;
+        const auto ended = [&] { return effect() || !target.stays(); };
+        if (WaitWhileWorking(ended, kRetryAfter))
+            return TRUE;
+        // The program took the input: its effect may come late, but it
+        // must not get the input twice.
+        if (taken() && changed)
+            return WaitWhileWorking(ended, kWaitLimit) ? TRUE : FALSE;
+        if (!WaitWhileWorking(target.ready, kWaitLimit))
+            break;
+    }
+    std::fprintf(stderr, "smoke action: %s stayed as it was\n", target.what);
+    return FALSE;
+}
+
+bool WaitForProgram(const std::function<bool()>& ready)
+{
+    return WaitWhileWorking(ready, kWaitLimit);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The one way the smoke tests act on a window through the X server: wait
+// until the window is shown and holds the focus, act, and act again while
+// the window stays and nothing changed. A click or a key that reaches a
+// window the server has not shown yet is lost, and a loaded machine shows
+// windows late; a second action goes only when the program took none of
+// the first. Every wait is bounded and lets the program work meanwhile
+// (its timers, its painting, a dialog its command opens); none is a fixed
+// pause.
+#include "ui/CWnd.h"
+
+#include <functional>
+
+// What an action aims at: whether it is shown and holds the focus now, and
+// whether it is still there; `what` names it in the message of a wait in
+// vain.
+struct ActionTarget {
+    std::function<bool()> ready;
+    std::function<bool()> stays;
+    const char* what;
+};
+
+// The top-level window of the window `find` gives, shown by the X server
+// (nullptr while there is none); it stays while `find` gives the same
+// window.
+ActionTarget WindowTarget(std::function<CWnd*()> find, const char* what);
+// The top-level window of `window`.
+ActionTarget WindowTarget(CWnd& window, const char* what);
+
+// Waits until the target is ready, then acts: `act` gives the input (FALSE
+// when it cannot be simulated); `changed` tells that the action took effect,
+// by default that the program took the input. The action goes again while
+// the target stays, nothing changed and the program took none of the input.
+// TRUE once the action took effect or ended the target; FALSE when the input
+// could not be simulated or the waits ran out (said on the standard error).
+BOOL ActOnShownWindow(const ActionTarget& target, const std::function<BOOL()>& act,
+                      const std::function<bool()>& changed = {});
+
+// Waits, bounded, until `ready` holds, letting the program work meanwhile;
+// whether it came to hold.
+bool WaitForProgram(const std::function<bool()>& ready);
