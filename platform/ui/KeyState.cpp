@@ -30,6 +30,17 @@ void AfxSetKeyState(int nVirtKey, BOOL bDown)
         *flag = bDown;
 }
 
+BOOL IsCommandChordHeld()
+{
+    return GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
+}
+
+UINT CharacterUnderChord(UINT nChar)
+{
+    const BOOL printable = nChar >= 0x20 && nChar != 0x7F;
+    return printable && IsCommandChordHeld() ? 0 : nChar;
+}
+
 int CharacterOfKey(UINT nVirtKey)
 {
     const bool shift = GetKeyState(VK_SHIFT) < 0;

@@ -43,6 +43,8 @@ public:
     void OnFileNew();
     void OnFileOpen();
     void OnOpenRecentFile(UINT nID);
+    // The File menu lists the editor's own recent-file list.
+    void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
     void OnFileNewLinked();
     void OnHelpContents();
 

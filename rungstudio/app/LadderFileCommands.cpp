@@ -310,6 +310,14 @@ void CQM5LADDERApp::OnOpenRecentFile(UINT nID)
         }
 }
 
+void CQM5LADDERApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
+{
+    if (m_pRecentFiles)
+        m_pRecentFiles->UpdateMenu(pCmdUI);
+    else
+        pCmdUI->Enable(FALSE);
+}
+
 void CQM5LADDERApp::OnFileNewLinked()
 {
     // The new program needs the model table; without the files there is

@@ -9,6 +9,7 @@
 #include "protocol/HexDigits.h"
 
 #include "ui/DDX.h"
+#include "ui/KeyState.h"
 
 #include <algorithm>
 
@@ -207,7 +208,7 @@ void CMUDlg::OnDataChange()
 BOOL CMUDlg::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_KEYDOWN) {
-        const int digit = KeyToHexDigit(UINT(pMsg->wParam));
+        const int digit = IsCommandChordHeld() ? -1 : KeyToHexDigit(UINT(pMsg->wParam));
         CWnd* target = CWnd::FromHandle(pMsg->hwnd);
         const int id = target ? target->GetDlgCtrlID() : 0;
         CComboBox* list = id == IDC_MU_REGISTER        ? &m_cbRegister

@@ -4,6 +4,7 @@
 #include "backend/wx/WxGridPart.h"
 #include "backend/wx/WxInput.h"
 #include "backend/wx/WxText.h"
+#include "ui/KeyState.h"
 #include "ui/controls/CComboBox.h"
 #include "ui/controls/CListBox.h"
 #include "ui/controls/CMSFlexGrid.h"
@@ -100,7 +101,8 @@ void BindEdit(wxTextCtrl* edit)
             event.Skip();
             return;
         }
-        const UINT byte = ch == WXK_NONE ? 0 : CharacterByte(ch);
+        ReportModifierKeys(event);
+        const UINT byte = ch == WXK_NONE ? 0 : CharacterUnderChord(CharacterByte(ch));
         if (byte != 0)
             SendToEdit(hWnd, WM_CHAR, byte);
         ShowLayerState(hWnd, WxWindowKind::Edit, edit);

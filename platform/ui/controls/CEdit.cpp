@@ -10,6 +10,12 @@ IMPLEMENT_DYNAMIC(CEdit, CWnd)
 namespace {
 const UINT kDefaultLimit = 0x7FFFFFFE;
 const UINT kCtrlC = 3, kCtrlV = 22, kCtrlX = 24;
+
+BOOL IsUserEdit(UINT message)
+{
+    return message == WM_CHAR || message == WM_KEYDOWN || message == WM_PASTE || message == WM_CUT
+        || message == WM_CLEAR;
+}
 }
 
 BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -69,6 +75,27 @@ void CEdit::Cut() { SendMessage(WM_CUT); }
 void CEdit::Paste() { SendMessage(WM_PASTE); }
 void CEdit::Clear() { SendMessage(WM_CLEAR); }
 
+LRESULT CEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!m_hWnd || !IsUserEdit(message))
+        return CWnd::WindowProc(message, wParam, lParam);
+    const HWND hWnd = m_hWnd;
+    const BOOL outermost = hWnd->edit.userEditDepth == 0;
+    const CString before = hWnd->text;
+    ++hWnd->edit.userEditDepth;
+    const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
+    if (!IsWindow(hWnd))
+        return result;
+    EditState& edit = hWnd->edit;
+    --edit.userEditDepth;
+    if (outermost && edit.changeHeld) {
+        edit.changeHeld = FALSE;
+        if (hWnd->text != before && hWnd->wnd == this)
+            NotifyParent(EN_CHANGE);
+    }
+    return result;
+}
+
 LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!m_hWnd)
@@ -78,7 +105,7 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT:
         CWnd::DefWindowProc(message, wParam, lParam);
         edit.selStart = edit.selEnd = 0;
-        NotifyParent(EN_CHANGE);
+        TextChanged();
         return TRUE;
     case EM_GETSEL:
         if (wParam)
@@ -253,5 +280,13 @@ void CEdit::TextEdited()
 {
     m_hWnd->edit.modified = TRUE;
     NotifyChanged(WC_TEXT | WC_CONTENT);
-    NotifyParent(EN_CHANGE);
+    TextChanged();
+}
+
+void CEdit::TextChanged()
+{
+    if (m_hWnd->edit.userEditDepth > 0)
+        m_hWnd->edit.changeHeld = TRUE;
+    else
+        NotifyParent(EN_CHANGE);
 }

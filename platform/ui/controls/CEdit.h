@@ -5,6 +5,11 @@
 // Caret keys with Shift extend the selection and Ctrl+A selects the whole
 // text. The member functions send the control's messages (EM_SETSEL,
 // EM_REPLACESEL, WM_PASTE...), so a derived edit sees those too.
+//
+// One key, character or clipboard edit tells the parent of a change once,
+// when it has been handled whole (and only when the text then differs from
+// before): a derived edit may reach its text in several steps, and no step
+// between is a text the user typed.
 #include "ui/CWnd.h"
 
 class CEdit : public CWnd {
@@ -28,6 +33,7 @@ public:
     void Paste();
     void Clear();
 
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
@@ -39,4 +45,6 @@ private:
     void MoveCaret(UINT key, BOOL extend);
     CString SelectedText() const;
     void TextEdited();
+    // EN_CHANGE now, or when the user's edit being handled ends.
+    void TextChanged();
 };

@@ -41,10 +41,10 @@ std::deque<PostedMessage>& Queue()
 
 // The character a posted key press types, as the event loop's key
 // translation gives it: digits, letters (small unless Shift is down) and
-// the space bar; 0 for other keys.
+// the space bar; 0 for other keys and for a press under Ctrl or Alt.
 UINT TypedCharacter(const MSG& msg)
 {
-    if (msg.message != WM_KEYDOWN)
+    if (msg.message != WM_KEYDOWN || IsCommandChordHeld())
         return 0;
     const UINT key = UINT(msg.wParam);
     if ((key >= '0' && key <= '9') || key == VK_SPACE)

@@ -24,6 +24,8 @@ struct EditState {
     BOOL caretAtStart = FALSE;  // Shift with a caret key moves this end of the selection
     int limit = 0;          // 0: no limit
     BOOL modified = FALSE;
+    int userEditDepth = 0;  // > 0 while a key, character or clipboard edit is handled
+    BOOL changeHeld = FALSE;  // the text changed during that edit; told when it ends
 };
 
 // Items of list boxes, combo boxes and tab controls.

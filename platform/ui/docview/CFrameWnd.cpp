@@ -314,6 +314,9 @@ void CFrameWnd::UpdateMenuItems(CMenu* pMenu)
             const UINT flags = pMenu->GetMenuState(i, MF_BYPOSITION);
             pMenu->ModifyMenu(i, MF_BYPOSITION | flags, id, state.m_strText);
         }
+        // A handler that put items of its own in (the recent files) points
+        // at the last of them: they are its, not asked about again.
+        i = std::max(i, state.m_nIndex);
     }
 }
 

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+class CCmdUI;
+
 class CDocTemplate;
 class CDocument;
 class CCommandLineInfo;
@@ -65,6 +67,8 @@ public:
     void OnFilePrintSetup();
     void OnAppExit();
     void OnOpenRecentFile(UINT nID);
+    // The File menu lists the recent files by name from the first entry's item.
+    void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
 
     LPCTSTR m_pszAppName = nullptr;
     LPCTSTR m_pszRegistryKey = nullptr;

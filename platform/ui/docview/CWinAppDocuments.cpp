@@ -2,6 +2,7 @@
 #include "ui/docview/CCommandLineInfo.h"
 #include "ui/docview/CDocTemplate.h"
 #include "ui/docview/CDocument.h"
+#include "ui/CCmdUI.h"
 #include "ui/CFileDialog.h"
 #include "ui/docview/CFrameWnd.h"
 #include "ui/docview/CView.h"
@@ -92,6 +93,14 @@ void CWinApp::OnOpenRecentFile(UINT nID)
         m_pRecentFileList->Remove(index);
         m_pRecentFileList->WriteList();
     }
+}
+
+void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
+{
+    if (m_pRecentFileList)
+        m_pRecentFileList->UpdateMenu(pCmdUI);
+    else
+        pCmdUI->Enable(FALSE);
 }
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)

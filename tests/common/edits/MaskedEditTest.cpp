@@ -185,3 +185,52 @@ TEST_F(EditTest, ColoursOnlyWhenTheOwnerAsksForIt)
     EXPECT_EQ(dc.GetBkColor(), RGB(255, 255, 200));
     EXPECT_EQ(dc.GetTextColor(), RGB(200, 0, 0)) << "text colour 0 leaves it as it was";
 }
+
+namespace {
+// The texts a field's parent is told of, one per change notification.
+class CChangeRecorder : public CWnd {
+public:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (HIWORD(wParam) == EN_CHANGE)
+            m_texts.push_back(CWnd::FromHandle(reinterpret_cast<HWND>(lParam))->GetWindowText());
+        return CWnd::OnCommand(wParam, lParam);
+    }
+    std::vector<CString> m_texts;
+};
+
+struct ChangeCase {
+    const char* name;
+    const char* mask;
+    const char* text;
+    int caret;
+    const char* typed;
+    std::vector<CString> told;
+};
+
+const ChangeCase kChangeCases[] = {
+    // The digit before the point steps over it and overwrites the last
+    // digit through a Delete at the end: that shortened text is no text
+    // the user typed.
+    {"digits over a full time", "####.#", "1234.6", 0, "32768", {"3234.6", "3274.6", "3276.6", "3276.8"}},
+    {"zeros filled before the point", "##.##", "", 0, ".", {"00."}},
+    {"refused characters tell nothing", "##.##", "12.34", 2, "a-", {}},
+    {"a digit over the same digit tells nothing", "##.##", "12.34", 0, "1", {}},
+};
+}  // namespace
+
+TEST_F(EditTest, EachKeystrokeTellsTheParentOnceOfTheTextItLeaves)
+{
+    for (const ChangeCase& c : kChangeCases) {
+        CChangeRecorder parent;
+        ASSERT_TRUE(parent.CreateEx(0, "Recorder", "", WS_OVERLAPPED, CRect(0, 0, 200, 100), nullptr, 0));
+        CMaskedEdit edit(c.mask);
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), &parent, 100));
+        edit.SetText(c.text);
+        edit.SetSel(c.caret, c.caret);
+        parent.m_texts.clear();
+        Type(edit, c.typed);
+        EXPECT_EQ(parent.m_texts, c.told) << c.name;
+        parent.DestroyWindow();
+    }
+}

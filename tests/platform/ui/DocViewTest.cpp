@@ -362,6 +362,57 @@ TEST_F(DocViewTest, RecentFilesKeepTheEightNewestNewestFirst)
 }
 
 namespace {
+// The File menu's items as the user reads them, greyed ones in brackets.
+std::vector<std::string> MenuTexts(const CMenu& menu)
+{
+    std::vector<std::string> texts;
+    for (const CMenu::Item& item : menu.GetItems())
+        texts.push_back((item.flags & MF_GRAYED) ? "[" + item.text.str() + "]" : item.text.str());
+    return texts;
+}
+} // namespace
+
+TEST_F(DocViewTest, TheFileMenuNamesTheRecentFilesAfterTheUpdatePass)
+{
+    CRecentFileList& recent = *m_app.m_pRecentFileList;
+    while (recent.GetCount() > 0)
+        recent.Remove(0);
+    CMenu& file = *m_pMain->m_menuDefault.GetSubMenu(0);
+    m_pMain->UpdateMenuItems(&m_pMain->m_menuDefault);
+    EXPECT_EQ(MenuTexts(file), (std::vector<std::string>{"&New\tCtrl+N", "", "[Recent File]", "", "E&xit"}));
+
+    m_backend.SetMessageBoxAnswer([](const CString&, UINT) { return IDOK; });
+    CTestDoc* document = NewDocument();
+    ASSERT_TRUE(document->DoSave(PathOf("first.fxt")));
+    ASSERT_TRUE(document->DoSave(PathOf("a&b.fxt")));
+    m_app.AddToRecentFileList("/home/user/programs/plant/line three/pumps.fxt");
+    EXPECT_EQ(m_app.OpenDocumentFile(PathOf("missing.fxt")), nullptr);
+    // The folder's path is 22 characters long: the one name fits whole in
+    // the 30 the menu shows, the other loses its folders.
+    for (int pass = 0; pass < 2; ++pass) {
+        m_pMain->UpdateMenuItems(&m_pMain->m_menuDefault);
+        EXPECT_EQ(MenuTexts(file), (std::vector<std::string>{"&New\tCtrl+N", "", "&1 /.../line three/pumps.fxt",
+                                                              "&2 " + PathOf("a&&b.fxt").str(),
+                                                              "&3 /.../first.fxt", "", "E&xit"}))
+            << "a file that failed to open is not listed; pass " << pass;
+    }
+    EXPECT_EQ(file.GetMenuItemID(4), UINT(ID_FILE_MRU_FILE1 + 2));
+
+    // Choosing an entry opens its file; one gone since is dropped.
+    document->OnCloseDocument();
+    EXPECT_TRUE(m_pMain->ExecuteCommand(ID_FILE_MRU_FILE1 + 2));
+    CFrameWnd* child = m_pMain->GetActiveFrame();
+    ASSERT_NE(child, nullptr);
+    ASSERT_NE(child->GetActiveDocument(), nullptr);
+    EXPECT_EQ(child->GetActiveDocument()->GetPathName(), PathOf("first.fxt"));
+    EXPECT_TRUE(m_pMain->ExecuteCommand(ID_FILE_MRU_FILE1 + 1));
+    m_pMain->UpdateMenuItems(&m_pMain->m_menuDefault);
+    EXPECT_EQ(file.GetItems()[2].text, "&1 /.../first.fxt");
+    EXPECT_EQ(file.GetItems()[3].text, "&2 " + PathOf("a&&b.fxt"));
+    EXPECT_EQ(file.GetItems()[4].text, "") << "the file that is gone has left the list";
+}
+
+namespace {
 // The colour of a pixel of a headless window's picture.
 COLORREF PixelAt(cairo_surface_t* surface, int x, int y)
 {

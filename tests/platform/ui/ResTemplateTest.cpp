@@ -68,11 +68,12 @@ TEST_F(ResTemplateTest, MenuKeepsPopupsSeparatorsAndStates)
     const ResMenuItem& file = menu.m_items[0];
     EXPECT_TRUE(file.IsPopup());
     EXPECT_EQ(file.text, "&File");
-    ASSERT_EQ(file.children.size(), 3u);
+    ASSERT_EQ(file.children.size(), 5u);
     EXPECT_EQ(file.children[0].id, UINT(ID_FILE_NEW));
     EXPECT_EQ(file.children[0].text, "&New\tCtrl+N");
     EXPECT_TRUE(file.children[1].IsSeparator());
-    EXPECT_EQ(file.children[2].id, UINT(ID_APP_EXIT));
+    EXPECT_TRUE(file.children[2].flags & MF_GRAYED);
+    EXPECT_EQ(file.children[4].id, UINT(ID_APP_EXIT));
     const ResMenuItem& view = menu.m_items[1];
     EXPECT_TRUE(view.children[0].flags & MF_CHECKED);
     EXPECT_TRUE(view.children[1].flags & MF_GRAYED);

@@ -1,6 +1,7 @@
 #include "dialogs/element/fields/NumberTypeAhead.h"
 
 #include "protocol/HexDigits.h"
+#include "ui/KeyState.h"
 #include "ui/controls/CComboBox.h"
 
 namespace {
@@ -30,7 +31,7 @@ const UINT kMainRowZero = '0';
 
 BOOL TypeAheadNumberKey(CComboBox& list, UINT key, int& typeAheadKey)
 {
-    const int digit = KeyToHexDigit(key);
+    const int digit = IsCommandChordHeld() ? -1 : KeyToHexDigit(key);
     if (digit < 0)
         return FALSE;
     const int entries = list.GetCount();

@@ -4,7 +4,8 @@
 // opens the list, the second makes a two-digit number with the first and
 // closes it. A number the list lacks falls back to the second key's digit,
 // 00 and a digit the list lacks to the first entry. The element pages and
-// the contact operand dialog share it.
+// the contact operand dialog share it. A key pressed under Ctrl or Alt is
+// a command and chooses nothing.
 #include "core/Types.h"
 
 class CComboBox;
