@@ -16,7 +16,6 @@
 namespace {
 
 const int kBlankCoilKind = 25;
-const int kNormalCoil = 7;
 
 // The letter a contact tool presets; 0 for a tool without one.
 char ContactToolLetter(int tool)
@@ -208,7 +207,7 @@ BOOL CQM5LADDERView::StartElementExchange(int pos, ElementExchange& element)
         if ((m_nTool == kKindDataLink || m_nTool == kKindModbus) && !(modelCode & kModelHasDataLink))
             return FALSE;
         element.nKind = m_nTool;
-        element.nFunctionChar = kNormalCoil;
+        element.nFunctionChar = kNormalCoilFunction;
         element.nNumber = 1;
     }
     PackElementParamArea(*this, element.abParamArea);
