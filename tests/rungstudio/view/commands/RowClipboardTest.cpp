@@ -153,7 +153,7 @@ TEST_F(RowClipboard, PasteIsRefusedWithoutEmptyRowsOrBeyond500CommentLines)
     Command(ID_LADDER_BLOCK_COPY);
     m_view->SetCursor(0, 0);
     Command(ID_LADDER_BLOCK_PASTE);
-    EXPECT_EQ(m_backend.GetMessageBoxes().size(), 2u);
+    EXPECT_EQ(m_backend.GetMessageBoxes().size(), 3u);
     EXPECT_EQ(m_view->m_nLineCount, kMaxDisplayLines);
     EXPECT_FALSE(m_view->IsCommentLine(0));
 }

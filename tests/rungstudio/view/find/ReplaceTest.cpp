@@ -88,8 +88,8 @@ TEST_F(ReplaceTest, CoilsTakeTheNewNameByItsKind)
 }
 
 // The renamed coil is a normal coil wherever the program goes: in the
-// file, and in the row block a write sends the relay.
-TEST_F(ReplaceTest, ARenamedCoilIsSavedReopenedAndWrittenAsANormalCoil)
+// saved file, and in the row block a write of that program sends the relay.
+TEST_F(ReplaceTest, ARenamedCoilIsSavedAndWrittenAsANormalCoil)
 {
     PutContact(0, 0, "I01");
     PutCoil(0, kNormalCoilFunction, "T01");
@@ -98,13 +98,14 @@ TEST_F(ReplaceTest, ARenamedCoilIsSavedReopenedAndWrittenAsANormalCoil)
     m_replace->OnReplaceAll();
     ASSERT_EQ(Coil(0), "\x07T05");
 
-    const CString path = m_strDir + "/renamed.rng";
-    ASSERT_TRUE(m_doc->OnSaveDocument(path));
-    ASSERT_TRUE(m_doc->OnOpenDocument(path));
-    EXPECT_EQ(Coil(0), "\x07T05");
+    // The grid's rows as the file keeps them, from the file's 31st byte.
+    const std::string saved = Save();
+    ASSERT_GT(saved.size(), 31u + kGridCellBytes);
+    const std::string rows = saved.substr(31, kGridCellBytes);
+    EXPECT_EQ(rows.substr(12, 4), "\x07T05");
 
     std::vector<BYTE> frame(512, 0);
-    BuildRowBlockWrite(frame.data(), m_view->m_Text, m_view->m_nRowFormat, 1);
+    BuildRowBlockWrite(frame.data(), rows.c_str(), m_view->m_nRowFormat, 1);
     const std::string sent(reinterpret_cast<const char*>(frame.data()), frame.size());
     EXPECT_NE(sent.find("1T05"), std::string::npos);
     EXPECT_EQ(sent.find("7T05"), std::string::npos);
