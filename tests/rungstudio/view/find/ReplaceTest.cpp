@@ -98,10 +98,13 @@ TEST_F(ReplaceTest, ARenamedCoilIsSavedAndWrittenAsANormalCoil)
     m_replace->OnReplaceAll();
     ASSERT_EQ(Coil(0), "\x07T05");
 
-    // The grid's rows as the file keeps them, from the file's 31st byte.
+    // The grid's rows as the file keeps them: from byte 31, each text byte
+    // followed by its link byte.
     const std::string saved = Save();
-    ASSERT_GT(saved.size(), 31u + kGridCellBytes);
-    const std::string rows = saved.substr(31, kGridCellBytes);
+    ASSERT_GT(saved.size(), 31u + 2 * kGridCellBytes);
+    std::string rows(kGridCellBytes, ' ');
+    for (int i = 0; i < kGridCellBytes; ++i)
+        rows[size_t(i)] = saved[31 + 2 * size_t(i)];
     EXPECT_EQ(rows.substr(12, 4), "\x07T05");
 
     std::vector<BYTE> frame(512, 0);
