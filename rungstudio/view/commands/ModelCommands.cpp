@@ -37,7 +37,7 @@ void CQM5LADDERView::OnRemoveCommentLines()
 
 void CQM5LADDERView::OnUpdateRemoveCommentLines(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!m_bPanelMode && !m_bMonitoring && m_nLineCount > g_RowCount);
+    pCmdUI->Enable(!m_bPanelMode && !IsProgramRunning() && m_nLineCount > g_RowCount);
 }
 
 // A program in the full capacity is offered the small one only when its

@@ -168,7 +168,10 @@ void CQM5LADDERView::OnEditElement(int pos)
     if (!accepted)
         return;
     MarkDocumentModified();
-    WriteCoilCell(pos, element.nKind, element.nFunctionChar, element.nNumber);
+    // A running program keeps its elements: the dialog's parameters apply,
+    // the coil it names does not change.
+    if (!IsProgramRunning())
+        WriteCoilCell(pos, element.nKind, element.nFunctionChar, element.nNumber);
     int column = 0;
     int line = 0;
     if (!FindCursor(&column, &line))

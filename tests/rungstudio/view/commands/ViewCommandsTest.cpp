@@ -39,6 +39,8 @@ TEST_F(ViewCommands, EachCommandIsGreyedAndCheckedByTheViewsState)
          [](CQM5LADDERView& v) { v.m_nLineCount = 301; v.m_bPanelMode = TRUE; }, FALSE, -1},
         {"comment lines, monitoring", ID_LADDER_REMOVE_COMMENTS,
          [](CQM5LADDERView& v) { v.m_nLineCount = 301; v.m_bMonitoring = TRUE; }, FALSE, -1},
+        {"comment lines, simulating", ID_LADDER_REMOVE_COMMENTS,
+         [](CQM5LADDERView& v) { v.m_nLineCount = 301; v.m_bSimulating = TRUE; }, FALSE, -1},
         {"model unlinked", ID_LADDER_SELECT_MODEL, none, TRUE, -1},
         {"model linked", ID_LADDER_SELECT_MODEL, [](CQM5LADDERView& v) { v.m_bLinked = TRUE; }, FALSE, -1},
         {"link while monitoring", ID_LADDER_LINK_COM_PORT, [](CQM5LADDERView& v) { v.m_bMonitoring = TRUE; },
