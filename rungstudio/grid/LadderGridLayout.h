@@ -20,6 +20,10 @@ inline constexpr unsigned char kCommentLineFlag = 1;
 extern int g_RowWidth;
 extern int g_RowCount;
 
+// The function character of a normal coil, also that of every function
+// element's coil: the byte 7, never the digit.
+inline constexpr char kNormalCoilFunction = 7;
+
 // Connector byte at the right end of a contact cell.
 inline constexpr char kConnectorNone = 0;
 inline constexpr char kConnectorWire = '-';

@@ -90,6 +90,8 @@ public:
     // Creates the legend's buttons once and sets the scroll sizes.
     void OnInitialUpdate() override;
     BOOL IsFourCellLayout() const { return m_nRowFormat == 0; }
+    // A simulation or monitoring runs the program: nothing may edit it.
+    BOOL IsProgramRunning() const { return m_bSimulating || m_bMonitoring; }
 
     // ---- Grid painting (view/drawing) ----------------------------------
     void OnDraw(CDC* pDC) override;
@@ -440,9 +442,15 @@ public:
     // Repaint the rungs with the header texts, or the labels right of them.
     void InvalidatePanelStrip();
     void InvalidateRowEndArea();
-    // Marks a block end at the line under the pointer (32822, 32821).
+    // Marks a block end (32822, 32821): at the line the grid's menu was
+    // opened on, else at the cursor's line.
     void OnMarkBlockStart();
     void OnMarkBlockEnd();
+    // Marks a block end at a display line (a drag marks the pressed line and
+    // the line under the pointer).
+    void MarkBlockStartAt(int line);
+    void MarkBlockEndAt(int line);
+    int MarkCommandLine() const;
 
     // ---- The grid tools (view/editing, view/commands) -------------------------
     // Applies the current tool at the logical point.

@@ -28,6 +28,7 @@
 #include "dialogs/element/pages/CYCoilPageDlg.h"
 
 #include "grid/ElementParamArea.h"
+#include "grid/LadderGridLayout.h"
 
 #include "ui/CDialog.h"
 #include "ui/controls/CTabCtrl.h"
@@ -92,7 +93,7 @@ public:
     int m_nCellKind = 0;
     char m_chCellLetter = ' ';
     int m_nCellNumber = 0;
-    int m_nFunctionChar = 7;
+    int m_nFunctionChar = kNormalCoilFunction;
     int m_nNumber = 1;
     int m_nCoilMode = 0;
     BYTE m_abParamArea[kParamAreaSize] = {};

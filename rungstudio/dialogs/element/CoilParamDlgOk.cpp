@@ -115,7 +115,7 @@ BOOL CCoilParamDlg::CheckKindEntries(CElementPageDlg& page)
     case kKindTimer:
         if (!CheckTimerNumbers(page))
             return FALSE;
-        m_nFunctionChar = page.m_nCoilMode == kTogglingTimer ? kTogglingFunction : 0x07;
+        m_nFunctionChar = page.m_nCoilMode == kTogglingTimer ? kTogglingFunction : kNormalCoilFunction;
         return TRUE;
     case kKindCounter:
         if (!CheckCounterChannel(page))
@@ -126,7 +126,7 @@ BOOL CCoilParamDlg::CheckKindEntries(CElementPageDlg& page)
             return FALSE;
         break;
     }
-    m_nFunctionChar = 0x07;
+    m_nFunctionChar = kNormalCoilFunction;
     return TRUE;
 }
 

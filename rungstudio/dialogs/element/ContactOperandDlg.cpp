@@ -120,6 +120,12 @@ BOOL CContactOperandDlg::OnInitDialog()
         m_ToolTip.Create(this);
     m_ToolTip.Activate(TRUE);
     m_ToolTip.AddTool(GetDlgItem(IDC_ELEMENT_SYMBOL), m_strComment);
+    // The number list has the keys from the start, so the digits typed right
+    // after the letter that opened the dialog choose the number.
+    if (HasNumbers(KindOfTab(tab))) {
+        GotoDlgCtrl(&NumberList());
+        return FALSE;
+    }
     return TRUE;
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/element/ElementTabs.h"
 
+#include "grid/LadderGridLayout.h"
 #include "operands/OperandKinds.h"
 
 namespace {
@@ -56,7 +57,7 @@ bool Offered(TabOffer offer, bool compact, int modelCode)
     return false;
 }
 
-const int kFunctionChars[] = {0x07, 0xE2, 0xE3, 'P'};
+const int kFunctionChars[] = {kNormalCoilFunction, 0xE2, 0xE3, 'P'};
 
 } // namespace
 

@@ -177,9 +177,10 @@ void CLadderReplaceDlg::FinishEdit()
     m_pView->Invalidate(TRUE);
 }
 
+// The window may stay open into a run, which no replacement may change.
 void CLadderReplaceDlg::OnOK()
 {
-    if (!m_pView)
+    if (!m_pView || m_pView->IsProgramRunning())
         return;
     UpdateData(TRUE);
     CString oldName;
@@ -202,7 +203,7 @@ void CLadderReplaceDlg::OnOK()
 
 void CLadderReplaceDlg::OnReplaceAll()
 {
-    if (!m_pView)
+    if (!m_pView || m_pView->IsProgramRunning())
         return;
     UpdateData(TRUE);
     CString oldName;

@@ -37,11 +37,11 @@ void CQM5LADDERView::OnRemoveCommentLines()
 
 void CQM5LADDERView::OnUpdateRemoveCommentLines(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!m_bPanelMode && !m_bMonitoring && m_nLineCount > g_RowCount);
+    pCmdUI->Enable(!m_bPanelMode && !IsProgramRunning() && m_nLineCount > g_RowCount);
 }
 
-// The operand range check of the program is not built yet: until it is,
-// the capacity stays as it is in the full capacity.
+// A program in the full capacity is offered the small one only when its
+// operands and rows fit it (never in the 6-cell layout).
 void CQM5LADDERView::OnSelectModel()
 {
     CQM5LADDERDoc* doc = GetDocument();
@@ -52,7 +52,7 @@ void CQM5LADDERView::OnSelectModel()
     dialog.m_nCapacityChoice = m_nCapacityMode;
     dialog.m_nExpansionCount = m_RelaySettings[kExpansionSetting];
     if (m_nCapacityMode == 0)
-        dialog.m_bCapacityEnabled = FALSE;
+        dialog.m_bCapacityEnabled = IsFourCellLayout() && CheckOperandRanges(FALSE);
     if (dialog.DoModal() != IDOK)
         return;
     // The small capacity keeps 200 rows: rows beyond them must be empty.

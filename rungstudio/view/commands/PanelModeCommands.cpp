@@ -75,12 +75,12 @@ void CQM5LADDERView::OnUpdatePanelMode(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(m_bPanelMode);
 }
 
+// Looking at the panel changes nothing in the program: only the edits made
+// on it mark the document, each where it commits.
 void CQM5LADDERView::OnShowGrid()
 {
     if (!m_bPanelMode)
         return;
-    if (CQM5LADDERDoc* doc = GetDocument())
-        doc->SetModifiedFlag();
     m_bKeyHeld = 0;
     KillTimer(kLadderPanelBlinkTimer);
     KillTimer(kLadderLinkPollTimer);

@@ -70,9 +70,12 @@ void CQM5LADDERView::OnToolVerticalLink()
     OnToolCommand(ID_TOOL_VERTICAL_LINK);
 }
 
-// With a block marked the command deletes it at once.
+// With a block marked the command deletes it at once, never while the
+// program runs.
 void CQM5LADDERView::OnToolDelete()
 {
+    if (IsProgramRunning())
+        return;
     if (m_bBlockStartSet)
         DeleteMarkedBlock();
     else

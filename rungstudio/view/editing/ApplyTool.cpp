@@ -1,6 +1,7 @@
 // A click with a tool armed: where the tool acts, and the steps that end
 // every edit of the grid. Tools that do not fit the clicked place refuse
-// silently.
+// silently, and so does every tool while the program runs: a tool armed
+// before the run stays armed but changes nothing until the run ends.
 #include "view/CQM5LADDERView.h"
 
 #include "document/CQM5LADDERDoc.h"
@@ -10,7 +11,7 @@ void CQM5LADDERView::ApplyToolAt(int x, int y)
 {
     using namespace GridTool;
     const CPoint logical(x, y);
-    if (!IsInGridArea(logical))
+    if (IsProgramRunning() || !IsInGridArea(logical))
         return;
     const int column = GridColumnAt(x);
     const int line = GridLineAt(y);

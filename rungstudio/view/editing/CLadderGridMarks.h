@@ -20,6 +20,9 @@ public:
     CPoint m_ptPointer;
     // Display line under the pointer; -1 after a left press.
     int m_nClickLine = -1;
+    // The grid's menu is open: a block mark chosen in it marks the line it
+    // was opened on, from the Edit menu the cursor's line.
+    BOOL m_bGridMenuOpen = FALSE;
 
     // Marked block of display lines (both ends included, in either order).
     BOOL m_bBlockStartSet = FALSE;

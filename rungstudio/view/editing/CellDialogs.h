@@ -35,7 +35,7 @@ struct ElementExchange {
     int nCellNumber = 0;
     int nRow = 0;
     int nKind = 0;
-    int nFunctionChar = 7;
+    int nFunctionChar = kNormalCoilFunction;
     int nNumber = 1;
     BYTE abParamArea[kParamAreaSize] = {};
 };

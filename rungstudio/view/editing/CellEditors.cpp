@@ -16,7 +16,6 @@
 namespace {
 
 const int kBlankCoilKind = 25;
-const int kNormalCoil = 7;
 
 // The letter a contact tool presets; 0 for a tool without one.
 char ContactToolLetter(int tool)
@@ -169,7 +168,10 @@ void CQM5LADDERView::OnEditElement(int pos)
     if (!accepted)
         return;
     MarkDocumentModified();
-    WriteCoilCell(pos, element.nKind, element.nFunctionChar, element.nNumber);
+    // A running program keeps its elements: the dialog's parameters apply,
+    // the coil it names does not change.
+    if (!IsProgramRunning())
+        WriteCoilCell(pos, element.nKind, element.nFunctionChar, element.nNumber);
     int column = 0;
     int line = 0;
     if (!FindCursor(&column, &line))
@@ -208,7 +210,7 @@ BOOL CQM5LADDERView::StartElementExchange(int pos, ElementExchange& element)
         if ((m_nTool == kKindDataLink || m_nTool == kKindModbus) && !(modelCode & kModelHasDataLink))
             return FALSE;
         element.nKind = m_nTool;
-        element.nFunctionChar = kNormalCoil;
+        element.nFunctionChar = kNormalCoilFunction;
         element.nNumber = 1;
     }
     PackElementParamArea(*this, element.abParamArea);

@@ -70,7 +70,9 @@ void CQM5LADDERView::ShowGridMenu(CPoint point, int line)
     popup->EnableMenuItem(ID_LADDER_BLOCK_CUT, ItemState(marked && idle));
     popup->EnableMenuItem(ID_LADDER_BLOCK_PASTE, ItemState((m_bBlockCopied || m_bBlockCut) && idle));
     popup->CheckMenuItem(ID_LADDER_HEX_DISPLAY, m_bHexDisplay ? MF_CHECKED : MF_UNCHECKED);
+    m_bGridMenuOpen = TRUE;
     popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
+    m_bGridMenuOpen = FALSE;
     menu.DestroyMenu();
 }
 

@@ -43,12 +43,16 @@ void CQM5LADDERView::GridMouseMove(UINT nFlags, CPoint point)
     m_nClickLine = line;
     const int columns = m_nRowFormat == 0 ? 7 : 11;
     if ((nFlags & MK_LBUTTON) && !m_bSimulating && !m_bMonitoring && column >= 0 && column < columns) {
+        // The block starts on the pressed line, also when the pointer left
+        // it straight downwards or upwards.
         if (!m_bBlockStartSet) {
             const BOOL pressed = m_nDownColumn >= 0 && m_nDownLine >= 0;
-            if (pressed && (column != m_nDownColumn || line != m_nDownLine))
-                OnMarkBlockStart();
+            if (pressed && (column != m_nDownColumn || line != m_nDownLine)) {
+                MarkBlockStartAt(m_nDownLine);
+                MarkBlockEndAt(line);
+            }
         } else {
-            OnMarkBlockEnd();
+            MarkBlockEndAt(line);
             m_nDownColumn = m_nDownLine = -1;
         }
     }

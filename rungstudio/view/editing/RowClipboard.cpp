@@ -47,7 +47,7 @@ BOOL CQM5LADDERView::TakeBlock()
 
 void CQM5LADDERView::OnBlockCopy()
 {
-    if (!TakeBlock())
+    if (IsProgramRunning() || !TakeBlock())
         return;
     ClearBlockMarks();
     m_bBlockCopied = TRUE;
@@ -59,7 +59,7 @@ void CQM5LADDERView::OnBlockCopy()
 // rows (empty ones come at its end) and the document is changed.
 void CQM5LADDERView::OnBlockCut()
 {
-    if (!TakeBlock())
+    if (IsProgramRunning() || !TakeBlock())
         return;
     DeleteMarkedBlock();
     m_bBlockCut = TRUE;
@@ -68,7 +68,7 @@ void CQM5LADDERView::OnBlockCut()
 
 void CQM5LADDERView::OnBlockPaste()
 {
-    if ((!m_bClipboardFull && !m_bBlockCut) || m_nClipRowWidth != g_RowWidth)
+    if ((!m_bClipboardFull && !m_bBlockCut) || m_nClipRowWidth != g_RowWidth || IsProgramRunning())
         return;
     int column = 0;
     int line = 0;
@@ -77,7 +77,11 @@ void CQM5LADDERView::OnBlockPaste()
     if (!PasteFits(line)) {
         CString text;
         text.LoadString(IDS_LADDER_PASTE_NO_ROOM);
-        text.Replace("300", "200");
+        // The text names the 4-cell layout's rows; the program's own count
+        // stands in it.
+        CString rows;
+        rows.Format("%d", g_RowCount);
+        text.Replace("300", rows);
         CString caption;
         caption.LoadString(IDS_LADDER_CAPTION);
         MessageBox(text, caption, MB_OK);
@@ -120,10 +124,10 @@ BOOL CQM5LADDERView::PasteFits(int line) const
 
 void CQM5LADDERView::OnUpdateBlockCopyCut(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!m_bPanelMode && (m_bBlockStartSet || m_bBlockEndSet));
+    pCmdUI->Enable(!m_bPanelMode && !IsProgramRunning() && (m_bBlockStartSet || m_bBlockEndSet));
 }
 
 void CQM5LADDERView::OnUpdateBlockPaste(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!m_bPanelMode && (m_bClipboardFull || m_bBlockCut));
+    pCmdUI->Enable(!m_bPanelMode && !IsProgramRunning() && (m_bClipboardFull || m_bBlockCut));
 }

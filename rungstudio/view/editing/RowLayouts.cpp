@@ -122,8 +122,10 @@ void CQM5LADDERView::OnSetSixCellLayout()
     AfterLayoutSwitch();
 }
 
+// The switch changed the program: closing asks to save it.
 void CQM5LADDERView::AfterLayoutSwitch()
 {
+    MarkDocumentModified();
     EmptyUndoHistory();
     ResetRowClipboard();
     m_bBlockCopied = FALSE;

@@ -149,11 +149,11 @@ ReplaceOutcome ApplyReplaceName(CLadderGrid& grid, int textIndex, const CString&
     if (coil && kind != NameKind::kKeptCoilFunction) {
         if (CoilExists(grid, padded, 3))
             return ReplaceOutcome::kDuplicateCoil;
-        text[textIndex - 1] = '7';
+        text[textIndex - 1] = kNormalCoilFunction;
     } else if (coil && IsTwoLetterCoil(text[textIndex - 1], text[textIndex])) {
         // A one-letter output in place of a two-letter element: the letters
         // of the element would stay as its function.
-        text[textIndex - 1] = '7';
+        text[textIndex - 1] = kNormalCoilFunction;
     }
     std::memcpy(text + textIndex, padded.c_str(), 3);
     return ReplaceOutcome::kWritten;

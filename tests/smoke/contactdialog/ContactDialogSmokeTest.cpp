@@ -2,7 +2,8 @@
 // I typed on a contact cell opens the dialog on I01, where the mouse
 // chooses I03 and the negated contact and Enter writes the cell; a double
 // click on the cell opens it again as written, closed by Escape; Shift+I on
-// the next cell opens it negated. Pictures of the screen land in the
+// the next cell opens it negated, and "i02" typed with no pause on a third
+// cell reaches the dialog the letter opens. Pictures of the screen land in the
 // test-picture folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/DropDownKeys.h"
@@ -37,6 +38,7 @@ struct Seen {
     std::string reopened;
     BOOL reopenedNegated = FALSE;
     BOOL shiftNegated = FALSE;
+    std::string typedAhead;           // what "i02" typed at once opened
     std::vector<std::string> rows;
     std::vector<std::string> pictures;
 };
@@ -157,6 +159,17 @@ protected:
             Note(WxPressKey('I', WX_KEY_SHIFT));
             Stage(view);
             return TRUE;
+        case 5:
+            m_actor.Arm([](CContactOperandDlg& dialog) {
+                Observed().typedAhead = Shown(dialog);
+                Note(WxPressKey(VK_RETURN));
+            });
+            Note(WxClickAt(view, GridPoint(view, 4, 0)));
+            WxProcessEventsFor(100);
+            // The digits leave before the dialog is up.
+            Note(WxTypeText("i02"));
+            Stage(view);
+            return TRUE;
         default:
             return FALSE;
         }
@@ -183,14 +196,16 @@ TEST_F(ContactDialogSmokeTest, TheContactDialogWritesTheCellAndOpensOnIt)
     const Seen& seen = Observed();
     EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
     ASSERT_TRUE(seen.newProgram);
-    EXPECT_EQ(seen.dialogsSeen, 3);
+    EXPECT_EQ(seen.dialogsSeen, 4);
     EXPECT_EQ(seen.letterTyped, "I01");
     EXPECT_EQ(seen.reopened, "I03");
     EXPECT_TRUE(seen.reopenedNegated);
     EXPECT_TRUE(seen.shiftNegated) << "Shift held as the dialog opened";
-    ASSERT_EQ(seen.rows.size(), 3u);
+    EXPECT_EQ(seen.typedAhead, "I02") << "keys typed while the dialog came up";
+    ASSERT_EQ(seen.rows.size(), 4u);
     EXPECT_EQ(seen.rows[0].substr(0, 4), "i03-");
     EXPECT_EQ(seen.rows[1].substr(0, 4), "i03-") << "Escape changed nothing";
     EXPECT_EQ(seen.rows[2].substr(5, 4), "i01-");
+    EXPECT_EQ(seen.rows[3].substr(10, 4), "I02-");
     EXPECT_EQ(seen.pictures.size(), 4u);
 }

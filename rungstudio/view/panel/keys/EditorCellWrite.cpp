@@ -106,7 +106,7 @@ char PrefixByte(int glyph, char old)
     case EditorOk::kResetCoilGlyph: return char(0xE3);
     case EditorOk::kPairedPrefixGlyph: return 'P';
     case EditorOk::kSetCoilGlyph: return char(0xE2);
-    case EditorOk::kPlainCoilGlyph: return 7;
+    case EditorOk::kPlainCoilGlyph: return kNormalCoilFunction;
     default: return old;
     }
 }

@@ -31,7 +31,6 @@ const char kLinkConnector = 13;
 const int kPlainCoilGlyph = 771;
 const int kSetCoilGlyph = 496;
 const int kResetCoilGlyph = 497;
-const char kPlainCoil = 7;
 const char kSetCoil = char(0xE2);
 const char kResetCoil = char(0xE3);
 
@@ -75,7 +74,7 @@ void CommitCoilFromFunction(CQM5LADDERView& v, int function)
     else if (glyph == kResetCoilGlyph)
         v.m_Text[function] = kResetCoil;
     else if (glyph == kPlainCoilGlyph)
-        v.m_Text[function] = kPlainCoil;
+        v.m_Text[function] = kNormalCoilFunction;
     for (int k = 1; k <= 3; ++k)
         v.m_Text[function + k] = CellChar(v, function + k);
 }
@@ -89,7 +88,7 @@ void CommitCoilFromKind(CQM5LADDERView& v, int kind)
     bool twoLetters = false;
     for (const char* known : kPairs)
         twoLetters = twoLetters || std::strcmp(pair, known) == 0;
-    v.m_Text[kind - 1] = twoLetters ? pair[0] : kPlainCoil;
+    v.m_Text[kind - 1] = twoLetters ? pair[0] : kNormalCoilFunction;
     v.m_Text[kind] = pair[1];
     v.m_Text[kind + 1] = CellChar(v, kind + 1);
 }

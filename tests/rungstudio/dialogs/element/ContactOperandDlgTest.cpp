@@ -202,7 +202,7 @@ TEST_F(ContactOperandDlgTest, TwoKeysChooseATimerByTheProgramsCapacity)
         m_view->m_nCapacityMode = capacity;
         Run({'T', '0', '1', '-', 0}, [](CContactOperandDlg& dialog) {
             CComboBox& list = Numbers(dialog);
-            list.SetFocus();
+            EXPECT_EQ(CWnd::GetFocus(), &list) << "the list has the keys as the dialog opens";
             CHeadlessBackend::PressKey(&list, '1');
             CHeadlessBackend::PressKey(&list, 'F');
             EXPECT_FALSE(list.GetDroppedState());

@@ -52,11 +52,9 @@ TEST_F(GridContextMenu, TheMenusItemsFollowTheMarksTheClipboardAndTheRun)
     EXPECT_TRUE(Greyed(ID_LADDER_BLOCK_CUT));
     EXPECT_TRUE(Greyed(ID_LADDER_BLOCK_PASTE));
 
-    m_view->m_nClickLine = 2;
-    m_view->OnMarkBlockStart();
+    m_view->MarkBlockStartAt(2);
     m_view->OnBlockCopy();
-    m_view->m_nClickLine = 1;
-    m_view->OnMarkBlockEnd();
+    m_view->MarkBlockEndAt(1);
     RightClick(At(2, 3));
     EXPECT_FALSE(Greyed(ID_LADDER_BLOCK_COPY));
     EXPECT_FALSE(Greyed(ID_LADDER_BLOCK_PASTE));

@@ -104,7 +104,6 @@ TEST_F(PanelMode, TheGridComesBackWithItsPollBarsAndLines)
     EXPECT_EQ(m_view->m_nPanelMode, 1);
     EXPECT_EQ(m_view->GetTotalSize().cy, 301 * 62 + 20);
     EXPECT_EQ(m_view->GetScrollPosition(), CPoint(0, 62 * 7));
-    EXPECT_TRUE(m_doc->IsModified());
     PaintNow();
     EXPECT_TRUE(AnyStripButtonShown());
 
@@ -114,6 +113,26 @@ TEST_F(PanelMode, TheGridComesBackWithItsPollBarsAndLines)
     Command(ID_LADDER_SHOW_GRID);
     EXPECT_FALSE(m_doc->IsModified());
     EXPECT_EQ(Timer(kLadderLinkPollTimer), 0u);
+}
+
+// Opening the panel, letting its clock tick and leaving it changes nothing
+// the file keeps.
+TEST_F(PanelMode, LookingAtThePanelLeavesTheProgramAsItWas)
+{
+    PutContact(0, 0, "I01");
+    PutCoil(0, kNormal, "Q01");
+    const std::string saved = Save();
+    ASSERT_FALSE(saved.empty());
+    m_doc->SetModifiedFlag(FALSE);
+
+    Command(ID_LADDER_PANEL_MODE);
+    ASSERT_TRUE(m_view->m_bPanelMode);
+    m_backend.FireTimer(m_view, kLadderPanelBlinkTimer);
+    PaintNow();
+    Command(ID_LADDER_SHOW_GRID);
+
+    EXPECT_FALSE(m_doc->IsModified());
+    EXPECT_EQ(Save(), saved);
 }
 
 TEST_F(PanelMode, TheToolbarsCommandTogglesTheLowerBars)

@@ -2,6 +2,8 @@
 // where Paste puts the block, with its refusals.
 #include "ViewCommandFixture.h"
 
+#include "view/editing/GridTools.h"
+
 #include <cstring>
 
 namespace {
@@ -118,23 +120,28 @@ TEST_F(RowClipboard, PasteGoesInAboveTheCursorAndMovesTheCursorDown)
 
 TEST_F(RowClipboard, PasteIsRefusedWithoutEmptyRowsOrBeyond500CommentLines)
 {
-    const CString refusal = [] {
-        CString text = Text(IDS_LADDER_PASTE_NO_ROOM);
-        text.Replace("300", "200");
-        return text;
-    }();
     ASSERT_NE(Text(IDS_LADDER_PASTE_NO_ROOM).Find("300"), -1);
 
-    // Every row used: a copied row has nowhere to go.
+    // Every row used: a copied row has nowhere to go. The refusal names the
+    // rows the layout holds.
     NameRows(300);
     Mark(0, 0);
     Command(ID_LADDER_BLOCK_COPY);
     const std::string lines = Lines(10);
     Command(ID_LADDER_BLOCK_PASTE);
     ASSERT_EQ(m_backend.GetMessageBoxes().size(), 1u);
-    EXPECT_EQ(m_backend.GetMessageBoxes()[0].text, refusal);
+    EXPECT_EQ(m_backend.GetMessageBoxes()[0].text, Text(IDS_LADDER_PASTE_NO_ROOM));
     EXPECT_EQ(m_backend.GetMessageBoxes()[0].caption, Text(IDS_LADDER_CAPTION));
     EXPECT_EQ(Lines(10), lines);
+    UseSixCells();
+    NameRows(200);
+    Mark(0, 0);
+    Command(ID_LADDER_BLOCK_COPY);
+    Command(ID_LADDER_BLOCK_PASTE);
+    CString sixCells = Text(IDS_LADDER_PASTE_NO_ROOM);
+    sixCells.Replace("300", "200");
+    ASSERT_EQ(m_backend.GetMessageBoxes().size(), 2u);
+    EXPECT_EQ(m_backend.GetMessageBoxes()[1].text, sixCells);
 
     // 500 comment lines and one more.
     m_view->ResetForNewDocument();
@@ -146,9 +153,58 @@ TEST_F(RowClipboard, PasteIsRefusedWithoutEmptyRowsOrBeyond500CommentLines)
     Command(ID_LADDER_BLOCK_COPY);
     m_view->SetCursor(0, 0);
     Command(ID_LADDER_BLOCK_PASTE);
-    EXPECT_EQ(m_backend.GetMessageBoxes().size(), 2u);
+    EXPECT_EQ(m_backend.GetMessageBoxes().size(), 3u);
     EXPECT_EQ(m_view->m_nLineCount, kMaxDisplayLines);
     EXPECT_FALSE(m_view->IsCommentLine(0));
+}
+
+// The Edit menu alone: the marks land on the cursor's lines, moved by the
+// keys, wherever the pointer went on its way to the menu.
+TEST_F(RowClipboard, TheEditMenuMarksCopiesAndPastesAtTheCursor)
+{
+    Click(0, 3);
+    Move(At(0, 9));
+    Command(ID_LADDER_MARK_BLOCK_START);
+    m_view->OnKeyDown(VK_DOWN, 1, 0);
+    Command(ID_LADDER_MARK_BLOCK_END);
+    EXPECT_EQ(m_view->m_nBlockStart, 3);
+    EXPECT_EQ(m_view->m_nBlockEnd, 4);
+    ASSERT_TRUE(StateOf(ID_LADDER_BLOCK_COPY).m_bEnabled);
+    Command(ID_LADDER_BLOCK_COPY);
+    m_view->OnKeyDown(VK_UP, 1, 0);
+    m_view->OnKeyDown(VK_UP, 1, 0);
+    m_view->OnKeyDown(VK_UP, 1, 0);
+    m_view->OnKeyDown(VK_UP, 1, 0);
+    Command(ID_LADDER_BLOCK_PASTE);
+    EXPECT_EQ(Lines(9), "I03 I04 I01 I02 # I03 I04 I05 I06 ");
+}
+
+// While a simulation or monitoring runs no route changes the program: the
+// block commands grey and refuse, a tool armed before the run and the
+// delete command with a block marked change nothing.
+TEST_F(RowClipboard, WhileTheProgramRunsNoBlockCommandOrToolChangesIt)
+{
+    for (BOOL* running : {&m_view->m_bSimulating, &m_view->m_bMonitoring}) {
+        Mark(0, 1);
+        Command(ID_LADDER_BLOCK_COPY);
+        Mark(3, 3);
+        Arm(ID_TOOL_WIRE);
+        *running = TRUE;
+        const std::string before(m_view->m_Text, kGridCellBytes);
+        const std::string lines = Lines(8);
+        for (UINT id : {ID_LADDER_BLOCK_COPY, ID_LADDER_BLOCK_CUT, ID_LADDER_BLOCK_PASTE})
+            EXPECT_FALSE(StateOf(id).m_bEnabled) << id;
+        Command(ID_LADDER_BLOCK_PASTE);
+        Command(ID_LADDER_BLOCK_CUT);
+        Command(ID_TOOL_DELETE);
+        Click(0, 6);
+        Click(2, 7);
+        EXPECT_EQ(std::string(m_view->m_Text, kGridCellBytes), before);
+        EXPECT_EQ(Lines(8), lines);
+        EXPECT_EQ(m_view->m_nTool, GridTool::kWire);
+        *running = FALSE;
+        m_view->OnRButtonDown(0, At(0, 1));
+    }
 }
 
 } // namespace

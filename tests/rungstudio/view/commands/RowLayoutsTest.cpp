@@ -20,15 +20,19 @@ protected:
     std::string Row(int row) const { return std::string(m_view->m_Text + row * RowWidth(), size_t(RowWidth())); }
 };
 
+// Each switch is a change of the program that the save question covers.
 TEST_F(RowLayouts, FourToSixToFourKeepsTheContactsTheCoilAndTheLinks)
 {
     PutFourCellRow(0);
     PutFourCellRow(199);
     m_view->m_nCommentLineCount = 0;
     const std::string row0 = Row(0);
+    m_doc->SetModifiedFlag(FALSE);
 
     Command(ID_LADDER_SIX_CELLS);
 
+    EXPECT_TRUE(m_doc->IsModified());
+    m_doc->SetModifiedFlag(FALSE);
     ASSERT_EQ(m_view->m_nRowFormat, 1);
     EXPECT_EQ(g_RowWidth, 24);
     EXPECT_EQ(m_view->m_nLineCount, 200);
@@ -38,6 +42,7 @@ TEST_F(RowLayouts, FourToSixToFourKeepsTheContactsTheCoilAndTheLinks)
 
     Command(ID_LADDER_FOUR_CELLS);
 
+    EXPECT_TRUE(m_doc->IsModified());
     ASSERT_EQ(m_view->m_nRowFormat, 0);
     EXPECT_EQ(m_view->m_nLineCount, 300);
     EXPECT_EQ(Row(0), row0);

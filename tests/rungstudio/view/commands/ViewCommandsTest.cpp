@@ -39,6 +39,8 @@ TEST_F(ViewCommands, EachCommandIsGreyedAndCheckedByTheViewsState)
          [](CQM5LADDERView& v) { v.m_nLineCount = 301; v.m_bPanelMode = TRUE; }, FALSE, -1},
         {"comment lines, monitoring", ID_LADDER_REMOVE_COMMENTS,
          [](CQM5LADDERView& v) { v.m_nLineCount = 301; v.m_bMonitoring = TRUE; }, FALSE, -1},
+        {"comment lines, simulating", ID_LADDER_REMOVE_COMMENTS,
+         [](CQM5LADDERView& v) { v.m_nLineCount = 301; v.m_bSimulating = TRUE; }, FALSE, -1},
         {"model unlinked", ID_LADDER_SELECT_MODEL, none, TRUE, -1},
         {"model linked", ID_LADDER_SELECT_MODEL, [](CQM5LADDERView& v) { v.m_bLinked = TRUE; }, FALSE, -1},
         {"link while monitoring", ID_LADDER_LINK_COM_PORT, [](CQM5LADDERView& v) { v.m_bMonitoring = TRUE; },
@@ -228,10 +230,11 @@ TEST_F(SelectModel, TheChosenModelComesWithItsCodeAndTheLinesOfTheLayout)
         int capacityMode;
         int lines;
         int cells;
+        BOOL offered;   // the small capacity, for the program to fit it
     } cases[] = {
-        {"four cells", FALSE, 0, 302, 1200},
-        {"six cells", TRUE, 0, 202, 1200},
-        {"four cells, small capacity", FALSE, 1, 202, 800},
+        {"four cells", FALSE, 0, 302, 1200, TRUE},
+        {"six cells", TRUE, 0, 202, 1200, FALSE},
+        {"four cells, small capacity", FALSE, 1, 202, 800, TRUE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,10 +258,25 @@ TEST_F(SelectModel, TheChosenModelComesWithItsCodeAndTheLinesOfTheLayout)
         EXPECT_EQ(m_view->m_nCapacityMode, c.capacityMode);
         EXPECT_TRUE(m_doc->IsModified());
         EXPECT_NE(m_frame.panes[CLadderStatusPanes::kPaneModel].Find("TR-12D-N"), -1);
-        // Until the program's operand ranges are checked the full capacity
-        // stays as it is.
-        EXPECT_EQ(m_bCapacityOffered, c.capacityMode == 1);
+        EXPECT_EQ(m_bCapacityOffered, c.offered);
     }
+}
+
+// The small capacity is offered only to a program that fits it.
+TEST_F(SelectModel, AProgramBeyondTheSmallCapacityIsNotOfferedIt)
+{
+    const struct {
+        int row;
+        const char* contact;
+    } cases[] = {{0, "M10"}, {250, "I01"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.contact);
+        m_view->ResetForNewDocument();
+        PutContact(c.row, 0, c.contact);
+        Command(ID_LADDER_SELECT_MODEL);
+        EXPECT_FALSE(m_bCapacityOffered);
+    }
+    EXPECT_TRUE(BoxTexts().empty());
 }
 
 // Rows beyond 200 would be lost in the small capacity.

@@ -136,6 +136,21 @@ TEST_F(CellEditors, TheAnswerOfTheElementDialogIsWrittenIntoTheCoil)
     }
 }
 
+TEST_F(CellEditors, ARunningProgramKeepsItsCoilWhateverTheElementDialogAnswers)
+{
+    m_answers.kind = kKindCounter;
+    m_answers.functionChar = 7;
+    m_answers.number = 9;
+    for (bool monitoring : {false, true}) {
+        SCOPED_TRACE(monitoring ? "monitoring" : "simulating");
+        PutCoil(1, kNormal, "T03");
+        m_view->m_bSimulating = !monitoring;
+        m_view->m_bMonitoring = monitoring;
+        DoubleClick(6, 1);
+        EXPECT_EQ(Cell(1, 3), "\x07T03");
+    }
+}
+
 TEST_F(CellEditors, AfterTheElementDialogTheCursorGoesToTheNextLine)
 {
     PutCoil(1, kNormal, "Q01");

@@ -68,27 +68,42 @@ TEST_F(GridMouse, AClickInTheGridPutsTheCursorAndOneOutsideOnlyClearsTheMarks)
     }
 }
 
-TEST_F(GridMouse, DraggingMarksFromTheLineLeftToTheLineUnderThePointer)
+TEST_F(GridMouse, DraggingMarksFromThePressedLineToTheLineUnderThePointer)
 {
     m_view->OnLButtonDown(MK_LBUTTON, At(0, 2));
     // Still inside the pressed cell: nothing is marked.
     Move(At(0, 2) + CPoint(10, 10), MK_LBUTTON);
     EXPECT_FALSE(m_view->m_bBlockStartSet);
-    // Onto another cell: the start lands on the line under the pointer.
+    // Straight down onto the next line: the block holds both lines.
     Move(At(0, 3), MK_LBUTTON);
     EXPECT_TRUE(m_view->m_bBlockStartSet);
-    EXPECT_EQ(m_view->m_nBlockStart, 3);
-    EXPECT_FALSE(m_view->m_bBlockEndSet);
+    EXPECT_EQ(m_view->m_nBlockStart, 2);
+    EXPECT_EQ(m_view->m_nBlockEnd, 3);
     // Later moves carry the end.
     Move(At(2, 5), MK_LBUTTON);
     EXPECT_EQ(m_view->m_nBlockEnd, 5);
     EXPECT_EQ(m_view->m_nDownLine, -1);
     Move(At(2, 4), MK_LBUTTON);
     EXPECT_EQ(m_view->m_nBlockEnd, 4);
-    EXPECT_EQ(m_view->m_nBlockStart, 3);
+    EXPECT_EQ(m_view->m_nBlockStart, 2);
     // A move without the button marks nothing more.
     Move(At(2, 8));
     EXPECT_EQ(m_view->m_nBlockEnd, 4);
+}
+
+// Cut takes the lines the pointer went over, the pressed one first.
+TEST_F(GridMouse, ABlockDraggedStraightDownIsCutWhole)
+{
+    PutContact(1, 0, "I01");
+    PutContact(2, 0, "I02");
+    PutContact(3, 0, "I03");
+    PutContact(4, 0, "I04");
+    m_view->OnLButtonDown(MK_LBUTTON, At(0, 2));
+    Move(At(0, 3), MK_LBUTTON);
+    m_view->OnLButtonUp(0, At(0, 3));
+    m_view->OnBlockCut();
+    EXPECT_EQ(Cell(1, 0).substr(0, 3), "I01");
+    EXPECT_EQ(Cell(2, 0).substr(0, 3), "I04");
 }
 
 TEST_F(GridMouse, DraggingWhileTheProgramRunsMarksNothing)

@@ -43,11 +43,16 @@ TEST_F(ToolCommands, EachCommandArmsItsToolAndIsGreyedByItsRule)
     }
 }
 
-// A tool armed before the simulation started still applies.
-TEST_F(ToolCommands, AnArmedToolStillAppliesWhileTheProgramRuns)
+// A tool armed before the simulation started stays armed but changes the
+// program only once the run has ended.
+TEST_F(ToolCommands, AnArmedToolWaitsForTheRunToEnd)
 {
     Arm(ID_TOOL_WIRE);
+    const std::string before = Cell(0, 0);
     m_view->m_bSimulating = TRUE;
+    Click(0, 0);
+    EXPECT_EQ(Cell(0, 0), before);
+    m_view->m_bSimulating = FALSE;
     Click(0, 0);
     EXPECT_EQ(Cell(0, 0), "----");
 }

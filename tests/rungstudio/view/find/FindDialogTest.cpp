@@ -16,7 +16,7 @@ TEST_F(FindFixture, FindNextStartsBesideTheCursorAndFollowsTheDirection)
     PutContact(0, 0, "X01");
     PutContact(1, 0, "X01");
     PutContact(2, 1, "T01");
-    PutCoil(2, '7', "T01");
+    PutCoil(2, kNormalCoilFunction, "T01");
 
     // Towards the bottom from a coil: the next row.
     PutCursor(6, 0);
@@ -94,7 +94,7 @@ TEST_F(FindFixture, RemarkModeSearchesEveryOperandWithThatRemarkButModbus)
     notes.AddList(4)->SetText(1, "Pump");    // Q02: the case counts
     EXPECT_EQ(NamesWithComment(notes, "pump"), (std::vector<CString>{"X01", "T03"}));
 
-    PutCoil(0, '7', "T03");
+    PutCoil(0, kNormalCoilFunction, "T03");
     PutContact(1, 2, "X01");
     PutContact(2, 0, "Q02");
     TypeComment("pump");
@@ -116,7 +116,7 @@ TEST_F(FindFixture, RemarkModeSearchesEveryOperandWithThatRemarkButModbus)
 TEST_F(FindFixture, FindAllListsEveryMatchAndAClickedResultTakesTheCursor)
 {
     PutContact(250, 1, "M05");
-    PutCoil(250, '7', "M05");
+    PutCoil(250, kNormalCoilFunction, "M05");
     Type("M5");
     m_find->OnFindAll();
     ASSERT_EQ(m_find->m_Results.size(), 2u);

@@ -3,6 +3,7 @@
 #include "check/LadderProgramCheck.h"
 #include "dialogs/CLadderConfirmDlg.h"
 #include "dialogs/find/CLadderReplaceDlg.h"
+#include "frames/RowBlockFrames.h"
 
 #include <gtest/gtest.h>
 
@@ -71,11 +72,11 @@ TEST_F(ReplaceTest, CoilsTakeTheNewNameByItsKind)
         const char* after;
     };
     const Case cases[] = {
-        {"PT01", "T01", "T05", "7T05"},        // a pulse timer becomes a normal coil
+        {"PT01", "T01", "T05", "\x07T05"},        // a pulse timer becomes a normal coil
         {"\xE2Q01", "Q01", "Q02", "\xE2Q02"},  // a set coil stays a set coil
-        {"AS01", "AS01", "Q01", "7Q01"},       // no letter of the element is left over
+        {"AS01", "AS01", "Q01", "\x07Q01"},       // no letter of the element is left over
         {"MD01", "MD01", "MD07", "MD07"},
-        {"7M01", "M01", "DR05", "7M01"},       // a data register is never written
+        {"\x07M01", "M01", "DR05", "\x07M01"},       // a data register is never written
     };
     for (const Case& c : cases) {
         PutCoil(0, c.coil[0], c.coil + 1);
@@ -86,10 +87,37 @@ TEST_F(ReplaceTest, CoilsTakeTheNewNameByItsKind)
     }
 }
 
+// The renamed coil is a normal coil wherever the program goes: in the
+// saved file, and in the row block a write of that program sends the relay.
+TEST_F(ReplaceTest, ARenamedCoilIsSavedAndWrittenAsANormalCoil)
+{
+    PutContact(0, 0, "I01");
+    PutCoil(0, kNormalCoilFunction, "T01");
+    PutCursor(0, 0);
+    Names("T01", "T05");
+    m_replace->OnReplaceAll();
+    ASSERT_EQ(Coil(0), "\x07T05");
+
+    // The grid's rows as the file keeps them: from byte 31, each text byte
+    // followed by its link byte.
+    const std::string saved = Save();
+    ASSERT_GT(saved.size(), 31u + 2 * kGridCellBytes);
+    std::string rows(kGridCellBytes, ' ');
+    for (int i = 0; i < kGridCellBytes; ++i)
+        rows[size_t(i)] = saved[31 + 2 * size_t(i)];
+    EXPECT_EQ(rows.substr(12, 4), "\x07T05");
+
+    std::vector<BYTE> frame(512, 0);
+    BuildRowBlockWrite(frame.data(), rows.c_str(), m_view->m_nRowFormat, 1);
+    const std::string sent(reinterpret_cast<const char*>(frame.data()), frame.size());
+    EXPECT_NE(sent.find("1T05"), std::string::npos);
+    EXPECT_EQ(sent.find("7T05"), std::string::npos);
+}
+
 TEST_F(ReplaceTest, ASecondCoilOfOneElementIsRefusedAndNothingChanges)
 {
     PutCoil(0, 'P', "T01");
-    PutCoil(4, '7', "T05");
+    PutCoil(4, kNormalCoilFunction, "T05");
     PutCursor(0, 0);
     Names("T01", "T05");
     m_replace->OnOK();
@@ -103,14 +131,14 @@ TEST_F(ReplaceTest, ASecondCoilOfOneElementIsRefusedAndNothingChanges)
 
 TEST_F(ReplaceTest, ACellThatCannotTakeTheNameIsAskedAboutAndPassedOver)
 {
-    PutCoil(0, '7', "M01");
+    PutCoil(0, kNormalCoilFunction, "M01");
     PutContact(1, 0, "M01");
     PutContact(2, 0, "X01");
     PutCursor(0, 0);
 
     Names("M01", "I01");   // an input into a coil
     m_replace->OnReplaceAll();
-    EXPECT_EQ(Coil(0), "7M01");
+    EXPECT_EQ(Coil(0), "\x07M01");
     EXPECT_EQ(Cell(1, 0).substr(0, 3), "I01");
     EXPECT_EQ(m_questions, (std::vector<std::string>{Question(IDS_REPLACE_ASK, "M01", "I01"),
                                                      Question(IDS_REPLACE_CELL_REFUSES, "M01", "I01")}));
@@ -127,7 +155,7 @@ TEST_F(ReplaceTest, ReplaceAllEndsWhenCellsKeepMatching)
 {
     PutContact(0, 0, "X01");
     PutContact(3, 2, "X01");
-    PutCoil(5, '7', "M01");
+    PutCoil(5, kNormalCoilFunction, "M01");
     PutCursor(0, 0);
     Names("X01", "X01");
     m_replace->OnReplaceAll();
@@ -136,7 +164,7 @@ TEST_F(ReplaceTest, ReplaceAllEndsWhenCellsKeepMatching)
     PutCursor(0, 0);
     Names("M01", "DR05");
     m_replace->OnReplaceAll();
-    EXPECT_EQ(Coil(5), "7M01");
+    EXPECT_EQ(Coil(5), "\x07M01");
 }
 
 TEST_F(ReplaceTest, TheWholeProgramFindsAboveTheCursorAfterBelowIt)
