@@ -86,9 +86,9 @@ TEST_F(RunningPanelKeys, TheParameterListEditsAnotherElementsSettingWhileRunning
     EXPECT_EQ(m_view->m_nLcdCursor, 45) << "the repaint keeps the cursor on the name";
 
     // The second function steps the element; the name keeps the cursor.
-    m_view->PanelRButtonDown();
+    m_view->OnRButtonDown(0, CPoint(10, 10));
     Click(kUp);
-    m_view->PanelRButtonDown();
+    m_view->OnRButtonDown(0, CPoint(10, 10));
     EXPECT_EQ(Cells(44, 4), " T02");
     EXPECT_EQ(m_view->m_nLcdCursor, 45);
 
@@ -179,8 +179,9 @@ TEST_F(RunningPanelKeys, EveryStatusPageShowsTheValuesOfTheRepaint)
     const struct {
         int downs;
         int page;
+        int cell;
         const char* shown;
-    } cases[] = {{1, 13, nullptr}, {4, 10, "A01=02.25V"}, {3, 11, "A05=02.25V"}};
+    } cases[] = {{1, 13, 6, "03.50"}, {4, 10, 5, "02.25"}, {3, 11, 5, "02.25"}};
     for (const auto& c : cases) {
         StartOnStatusScreen(true);
         m_view->m_fAnalogIn[0] = m_view->m_fAnalogIn[4] = 1.5f;
@@ -194,10 +195,7 @@ TEST_F(RunningPanelKeys, EveryStatusPageShowsTheValuesOfTheRepaint)
         m_view->m_fAqShown[0] = 3.5f;
         Paint();
         EXPECT_EQ(m_view->m_nStatusPage, c.page);
-        if (c.shown)
-            EXPECT_EQ(Cells(1, 10), c.shown) << c.page;
-        else
-            EXPECT_EQ(Cells(6, 5), "03.50") << c.page;
+        EXPECT_EQ(Cells(c.cell, 5), c.shown) << c.page;
         Click(kEscape);
     }
 }
