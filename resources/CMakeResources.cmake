@@ -31,7 +31,13 @@ fbd_picture_tool(fbd_lcd_glyphs "fbd_lcd_glyphs.rc;ladder_lcd_glyphs.rc" "Drawin
 # layout the views use.
 fbd_picture_tool(fbd_panel_pictures "fbd_panel_pictures.rc;ladder_panel_pictures.rc" "Drawing the relay's front panel"
                  RelayPictures.cpp)
-target_sources(fbd_panel_pictures PRIVATE ${PROJECT_SOURCE_DIR}/common/panel/PanelLayout.cpp)
+target_sources(fbd_panel_pictures PRIVATE ${PROJECT_SOURCE_DIR}/common/panel/PanelLayout.cpp
+               ${PROJECT_SOURCE_DIR}/common/models/ModelFileReader.cpp ${PROJECT_SOURCE_DIR}/common/models/BrandModelCodes.cpp)
+# Each picture names its model as the model type file does.
+target_compile_definitions(fbd_panel_pictures PRIVATE
+                           SUITE_MODEL_TYPE_FILE="${CMAKE_CURRENT_SOURCE_DIR}/models/TAMBLE.typ")
+add_custom_command(OUTPUT ${SUITE_RES_GENERATED}/fbd_panel_pictures.rc APPEND
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/models/TAMBLE.typ)
 target_include_directories(fbd_panel_pictures PRIVATE ${PROJECT_SOURCE_DIR}/common)
 target_link_libraries(fbd_panel_pictures PRIVATE platform_gdi)
 # The block lists' row icons are made from the block symbols' pictures.

@@ -9,13 +9,17 @@
 #include "fbd_panel_pictures.h"
 #include "ladder_panel_pictures.h"
 
+#include "models/BrandModelCodes.h"
+#include "models/ModelFileReader.h"
 #include "panel/CPanelLayout.h"
 
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -83,7 +87,7 @@ void Frame(cairo_t* cr, double x, double y, double w, double h, Colour c)
     cairo_stroke(cr);
 }
 
-void Label(cairo_t* cr, double x, double y, double size, const std::string& text)
+void SetFont(cairo_t* cr, double size)
 {
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
@@ -91,9 +95,23 @@ void Label(cairo_t* cr, double x, double y, double size, const std::string& text
     cairo_font_options_destroy(options);
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);
-    cairo_set_source_rgb(cr, kEdge.r, kEdge.g, kEdge.b);
+}
+
+void Label(cairo_t* cr, double x, double y, double size, const std::string& text, Colour ink = kEdge)
+{
+    SetFont(cr, size);
+    cairo_set_source_rgb(cr, ink.r, ink.g, ink.b);
     cairo_move_to(cr, x, y);
     cairo_show_text(cr, text.c_str());
+}
+
+// A label centred on x with its baseline at y.
+void CentredLabel(cairo_t* cr, double x, double y, double size, const std::string& text)
+{
+    SetFont(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    Label(cr, std::floor(x - extents.x_advance / 2), y, size, text);
 }
 
 // What differs between the two libraries: the ids, and where the LCD
@@ -137,15 +155,45 @@ struct LayoutOf : CPanelLayout {
 };
 
 // Every pixel of the picture whose point on the canvas (origin + pixel)
-// lies in key k's region takes the key's colour.
+// lies in key k's region takes the key's colour; the corner keys are named
+// above (the upper two) or below (the lower two), the arrow keys carry a
+// white arrow of their direction.
 void Keys(cairo_t* cr, const CPanelLayout& layout, CPoint origin, int width, int height)
 {
+    CRect bounds[CPanelLayout::kKeys];
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const int key = layout.KeyAt(origin.x + x, origin.y + y);
-            if (key >= 0)
-                Fill(cr, x, y, 1, 1, key < 4 ? kCornerKey : kArrowKey);
+            if (key < 0)
+                continue;
+            Fill(cr, x, y, 1, 1, key < 4 ? kCornerKey : kArrowKey);
+            CRect& b = bounds[key];
+            b = b.IsRectEmpty() ? CRect(x, y, x + 1, y + 1)
+                                : CRect(std::min<int>(b.left, x), std::min<int>(b.top, y),
+                                        std::max<int>(b.right, x + 1), std::max<int>(b.bottom, y + 1));
         }
+    static const char* const kNames[4] = {"DEL", "SEL", "ESC", "OK"};
+    for (int key = 0; key < 4; ++key) {
+        const CRect& b = bounds[key];
+        const bool upper = key < 2;
+        CentredLabel(cr, (b.left + b.right) / 2.0, upper ? b.top - 3 : b.bottom + 9, 8, kNames[key]);
+    }
+    for (int key = 4; key < CPanelLayout::kKeys; ++key) {
+        const CRect& b = bounds[key];
+        const double cx = (b.left + b.right) / 2.0;
+        const double cy = (b.top + b.bottom) / 2.0;
+        // Up, Down, Left, Right: the tip's direction.
+        static const double kDirection[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+        const double dx = kDirection[key - 4][0];
+        const double dy = kDirection[key - 4][1];
+        const double reach = 5;
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_move_to(cr, cx + dx * reach, cy + dy * reach);
+        cairo_line_to(cr, cx - dx * reach + dy * reach, cy - dy * reach + dx * reach);
+        cairo_line_to(cr, cx - dx * reach - dy * reach, cy - dy * reach - dx * reach);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    }
 }
 
 // The LCD window around the four shown rows of cells.
@@ -176,6 +224,43 @@ void Terminals(cairo_t* cr, const std::deque<CRect>& rects, CPoint origin)
         Fill(cr, r.left - origin.x, r.top - origin.y, r.Width(), r.Height(), kSlot);
 }
 
+// The operand each terminal of a row carries, as the relay names it: the
+// letter and the number's last hexadecimal digit. Two models wire inputs 9
+// and 10 to the seventh and eighth terminals.
+std::vector<std::string> TerminalNames(char letter, int count, int code)
+{
+    std::vector<std::string> names;
+    for (int i = 1; i <= count; ++i) {
+        const int number = letter == 'I' && (code == 72 || code == 74) && i >= 7 ? i + 2 : i;
+        names.push_back(std::string(1, letter) + "0123456789ABCDEF"[number & 0x0F]);
+    }
+    return names;
+}
+
+// Each terminal's name centred over (outputs) or under (inputs) it.
+void TerminalNumbers(cairo_t* cr, const std::vector<std::string>& names, const std::vector<double>& centres, double y)
+{
+    for (size_t i = 0; i < names.size() && i < centres.size(); ++i)
+        CentredLabel(cr, centres[i], y, 8, names[i]);
+}
+
+std::vector<double> Centres(const std::deque<CRect>& rects, CPoint origin)
+{
+    std::vector<double> centres;
+    for (const CRect& r : rects)
+        centres.push_back((r.left + r.right) / 2.0 - origin.x);
+    return centres;
+}
+
+// The idle picture's strips show the same terminals, spread evenly.
+std::vector<double> Spread(int count, int left, int right)
+{
+    std::vector<double> centres;
+    for (int i = 0; i < count; ++i)
+        centres.push_back(left + (right - left) * (i + 0.5) / count);
+    return centres;
+}
+
 void AnalogParts(cairo_t* cr, const CPanelLayout& layout, CPoint origin)
 {
     for (int g = 0; g < CPanelLayout::kAnalogChannels; ++g) {
@@ -191,30 +276,75 @@ void AnalogParts(cairo_t* cr, const CPanelLayout& layout, CPoint origin)
     }
 }
 
+// The models' names by code, from the model type file the suite installs;
+// a code the file does not name is told by its terminals.
+const std::map<int, std::string>& ModelNames()
+{
+    static const std::map<int, std::string> names = [] {
+        std::map<int, std::string> byCode;
+        CModelTypeFileReader reader;
+        ModelTypeEntry entry;
+        if (!reader.Open(SUITE_MODEL_TYPE_FILE))
+            return byCode;
+        for (int index = 0; index < RelayModelCount() && reader.ReadRecord(entry); ++index)
+            byCode[RelayModelCode(index)] = entry.strName.c_str();
+        return byCode;
+    }();
+    return names;
+}
+
+std::string ModelName(int code, size_t inputs, size_t outputs)
+{
+    const auto found = ModelNames().find(code);
+    if (found != ModelNames().end())
+        return found->second;
+    return std::to_string(inputs) + " in / " + std::to_string(outputs) + " out";
+}
+
 cairo_surface_t* RelayPicture(int code, bool running, int lcdOffsetX)
 {
     const LayoutOf layout(code, running, lcdOffsetX);
+    // The terminals are laid out only while running; the idle picture
+    // shows the same ones.
+    const LayoutOf runningLayout(code, true, lcdOffsetX);
     const CPoint origin = layout.m_ptPicture;
     const int width = layout.m_sizePicture.cx;
     const int height = layout.m_sizePicture.cy;
+    const size_t inputs = runningLayout.m_dqMainInputRect.size();
+    const size_t outputs = runningLayout.m_dqMainOutputRect.size();
+    const auto inputNames = TerminalNames('I', int(inputs), code);
+    const auto outputNames = TerminalNames('Q', int(outputs), code);
     cairo_t* cr = NewPicture(width, height, kBody);
     Frame(cr, 0, 0, width, height, kEdge);
+    int nameY = 60;
     if (running) {
         Terminals(cr, layout.m_dqMainInputRect, origin);
         Terminals(cr, layout.m_dqMainOutputRect, origin);
+        const CRect& input = layout.m_dqMainInputRect.front();
+        const CRect& output = layout.m_dqMainOutputRect.front();
+        TerminalNumbers(cr, inputNames, Centres(layout.m_dqMainInputRect, origin), input.bottom - origin.y + 12);
+        TerminalNumbers(cr, outputNames, Centres(layout.m_dqMainOutputRect, origin), output.top - origin.y - 6);
+        nameY = input.bottom - origin.y + 30;
         AnalogParts(cr, layout, origin);
     } else {
         // The terminal rows the running picture shows, without states.
         Fill(cr, 8, 6, width - 16, 36, kTerminalStrip);
         Fill(cr, 8, height - 34, width - 16, 28, kTerminalStrip);
+        const std::vector<double> inputCentres = Spread(int(inputs), 8, width - 8);
+        const std::vector<double> outputCentres = Spread(int(outputs), 8, width - 8);
+        for (double x : inputCentres)
+            Fill(cr, std::floor(x) - 6, 10, 13, 28, kSlot);
+        for (double x : outputCentres)
+            Fill(cr, std::floor(x) - 9, height - 29, 19, 19, kSlot);
+        TerminalNumbers(cr, inputNames, inputCentres, 54);
+        TerminalNumbers(cr, outputNames, outputCentres, height - 39);
+        nameY = 74;
     }
     if (!(code & kSeparateDisplay)) {
         LcdWindow(cr, layout, origin);
         Keys(cr, layout, origin, width, height);
     }
-    char name[16];
-    std::snprintf(name, sizeof name, "%02X", code);
-    Label(cr, 10, 60, 10, std::string("Model ") + name);
+    Label(cr, 10, nameY, 11, ModelName(code, inputs, outputs));
     return Finish(cr);
 }
 

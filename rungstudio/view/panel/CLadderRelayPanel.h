@@ -140,6 +140,9 @@ public:
     // outside its kind's table, leaves the box alone and the cursor where
     // it was.
     void BuildBlockParamPage(char prefix, char kind, int number) override;
+    // The same page with the element's settings, running or not: the
+    // values a field edit changes.
+    void BuildBlockSettingsPage(char prefix, char kind, int number);
     // The element's labelled page in the LCD's first four lines: its name,
     // one label and value a row. PI, AR and MX show their two pages in turn,
     // one a call; H, L, P and other letters, and a number outside the kind's
@@ -410,6 +413,7 @@ private:
     void StepOffFieldGap();
     // The buffer cell an element page of the block layout starts at.
     int ElementPageOrigin() const;
+    void BuildBlockPage(char prefix, char kind, int number, bool live);
     void EscapeParamListPage();
     void LeaveListPage(int line);
     void EscapeEditPage();
@@ -431,6 +435,9 @@ private:
     // digits of the cells that show them.
     void LoadSummerRuleDigits(int mode);
     void SelectOnElementPage();
+    // A field of a running element's page edited: the page shows the
+    // element's settings in place of its running values.
+    void BeginRunningFieldEdit(int origin);
     void StepBlockPageKind();
     void SelectOnEditPage();
     void StepEditPageKind();

@@ -45,6 +45,16 @@ const UINT kOutputOff = OutputOff;
 const UINT kPressedSpins[3] = {AnalogStepPressed, AnalogDownPressed, AnalogUpPressed};
 const CSize kPressedSpinSize(23, 15);
 const UINT kAnalogUnderline = Underline;
+// The analog read-out's digit cells are 10 pixels high.
+const int kAnalogDigitHeight = 12;
+
+// Every status page shows the values of the repaint.
+const int kLastStatusPage = 13;
+
+// The element page's edit states the running values are shown in: the
+// page looked at, and its element being chosen.
+const int kPageShown = 3;
+const int kKindChoice = 5;
 
 // The LCD cells an element page keeps its name in, and the field marks.
 const int kCursorNameCell = 45;
@@ -98,7 +108,7 @@ void CQM5LADDERView::DrawPanelScreen(CDC* pDC)
         DrawPressedSpin();
         DrawAnalogDisplays();
         if (m_nPanelMode == 1 && !m_bHmiValueEdit && m_nActiveHmiCount == 0 && m_nStatusPage >= 0
-            && m_nStatusPage <= 8)
+            && m_nStatusPage <= kLastStatusPage)
             ShowStatusScreen();
     }
     if (m_bKeyHeld)
@@ -197,38 +207,41 @@ void CQM5LADDERView::DrawPanelTerminals(int x, int y)
 }
 
 // An element page of the LCD shows its element's values in force: the page
-// is built again before the LCD is drawn.
+// is built again before the LCD is drawn. Only a page being looked at or
+// chosen is: a field being edited or a question asked keeps the cells the
+// keys wrote. The cursor stays where the keys put it.
 void CQM5LADDERView::RefreshLiveLcd()
 {
     if (m_nPanelMode != 2 || m_nLcdCursor < 0 || m_nLcdCursor >= kLcdCells)
         return;
-    const bool elementPage = m_nPanelPage == 2;
-    const bool editorPage = m_nPanelPage == 1 && m_nPanelEdit == 3;
+    const bool elementPage = m_nPanelPage == 2 && (m_nPanelEdit == kPageShown || m_nPanelEdit == kKindChoice);
+    const bool editorPage = m_nPanelPage == 1 && m_nPanelEdit == kPageShown;
     if (!elementPage && !editorPage)
         return;
-    if (elementPage && m_nLcdCursor == kCursorNameCell)
-        m_anLcdGlyph[kCursorNameCell] = m_nCursorGlyph;
+    m_anLcdGlyph[m_nLcdCursor] = m_nCursorGlyph;
     if (m_bFieldSelect) {
-        if (editorPage)
-            m_anLcdGlyph[m_nLcdCursor] = m_nCursorGlyph;
         RefreshFieldSelection();
         return;
     }
-    m_anLcdGlyph[m_nLcdCursor] = m_nCursorGlyph;
     const auto cellChar = [this](int cell) { return GlyphToChar(m_anLcdGlyph[cell]); };
     // The page names its element in cells 44 to 47 of its third line; the
     // editor's data register page only by its number, in cells 34 and 35.
+    const int origin = m_bListPage ? 0 : 16 * m_nLcdTopLine;
+    if (origin < 0 || origin + 64 > kLcdCells)
+        return;
     const bool registerPage =
-        editorPage && m_anLcdGlyph[44] == LcdGlyph::Blank && m_anLcdGlyph[45] == LcdGlyph::Blank;
-    const int firstDigit = registerPage ? 34 : 46;
+        editorPage && m_anLcdGlyph[origin + 44] == LcdGlyph::Blank && m_anLcdGlyph[origin + 45] == LcdGlyph::Blank;
+    const int firstDigit = origin + (registerPage ? 34 : 46);
     const int high = HexDigitValue(cellChar(firstDigit));
     const int low = HexDigitValue(cellChar(firstDigit + 1));
+    const int cursor = m_nLcdCursor;
     if (high >= 0 && low >= 0) {
         if (registerPage)
             BuildBlockParamPage('D', 'R', 16 * high + low);
         else
-            BuildBlockParamPage(cellChar(44), cellChar(45), 16 * high + low);
+            BuildBlockParamPage(cellChar(origin + 44), cellChar(origin + 45), 16 * high + low);
     }
+    m_nLcdCursor = cursor;
     m_nCursorGlyph = m_anLcdGlyph[m_nLcdCursor];
 }
 
@@ -260,26 +273,28 @@ void CQM5LADDERView::DrawPressedSpin()
     m_pSourceDC->SelectObject(old);
 }
 
-// Each analog input's value as four LCD glyphs shrunk into its digit
-// rectangles, with the digit being set underlined.
+// Each analog input's value as four characters, one in each of its digit
+// cells, with the digit being set underlined. The cells are smaller than
+// an LCD glyph, so the characters are drawn in a font of the cells' height
+// (an LCD glyph squeezed into them loses its rows), white as the LCD's.
 void CQM5LADDERView::DrawAnalogDisplays()
 {
     const int modelCode = ModelCodeOf(GetDocument());
     if (modelCode & kNoAnalogBit)
         return;
     const int channels = (modelCode & kLargePanelBit) ? 4 : 2;
+    CFont font;
+    font.CreateFont(kAnalogDigitHeight, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, FIXED_PITCH | FF_MODERN, "Courier New");
+    CFont* oldFont = m_pPanelDC->SelectObject(&font);
+    m_pPanelDC->SetBkMode(TRANSPARENT);
+    const COLORREF oldColour = m_pPanelDC->SetTextColor(RGB(255, 255, 255));
     for (int i = 0; i < channels; ++i) {
         const CString text = FormatFixedDigits(m_afAnalogInput[i], 1, 2);
         for (int j = 0; j < 4 && j < text.GetLength(); ++j) {
-            const int glyph = CharToGlyph(text[j]);
-            m_anAnalogGlyph[4 * i + j] = glyph;
-            CBitmap image;
-            if (!LoadViewBitmap(image, UINT(glyph)))
-                continue;
+            m_anAnalogGlyph[4 * i + j] = CharToGlyph(text[j]);
             const RECT& place = m_arcAnalogDigits[4 * i + j];
-            CBitmap* old = m_pSourceDC->SelectObject(&image);
-            m_pPanelDC->StretchBlt(place.left, place.top, 10, 10, m_pSourceDC.get(), 0, 0, 10, 16, SRCCOPY);
-            m_pSourceDC->SelectObject(old);
+            m_pPanelDC->TextOut(place.left + 1, place.top - 1, static_cast<const char*>(text) + j, 1);
         }
         CBitmap underline;
         if (!LoadViewBitmap(underline, kAnalogUnderline))
@@ -289,6 +304,8 @@ void CQM5LADDERView::DrawAnalogDisplays()
         m_pPanelDC->StretchBlt(digit.left, digit.bottom + 1, 10, 2, m_pSourceDC.get(), 0, 0, 8, 2, SRCCOPY);
         m_pSourceDC->SelectObject(old);
     }
+    m_pPanelDC->SetTextColor(oldColour);
+    m_pPanelDC->SelectObject(oldFont);
 }
 
 void CQM5LADDERView::DrawPanelStatusStrip(CDC* pDC)

@@ -148,12 +148,13 @@ void CLadderRelayPanel::PrepareClockPage()
         cells[kClockColonCell] = LcdGlyph::Colon;
         return;
     }
-    // The page shows the time of this repaint.
+    // The page shows the time of this repaint; its colon blinks wherever
+    // the cursor is, the page opening with the cursor out of sight.
     ShowClockScreen();
+    cells[kClockColonCell] = v.m_bBlinkPhase ? LcdGlyph::Colon : LcdGlyph::Blank;
     if (v.m_nLcdCursor < 0 || v.m_nLcdCursor >= kWindowCells)
         return;
     v.m_nCursorGlyph = cells[v.m_nLcdCursor];
-    cells[kClockColonCell] = v.m_bBlinkPhase ? LcdGlyph::Colon : LcdGlyph::Blank;
     cells[v.m_nLcdCursor] = v.m_bBlinkPhase ? LcdGlyph::CursorBar : v.m_nCursorGlyph;
 }
 

@@ -38,12 +38,21 @@ KindWriter WriterOf(char prefix, char kind)
 
 void CLadderRelayPanel::BuildBlockParamPage(char prefix, char kind, int number)
 {
+    BuildBlockPage(prefix, kind, number, m_view.m_bMonitoring || m_view.m_bSimulating);
+}
+
+void CLadderRelayPanel::BuildBlockSettingsPage(char prefix, char kind, int number)
+{
+    BuildBlockPage(prefix, kind, number, false);
+}
+
+void CLadderRelayPanel::BuildBlockPage(char prefix, char kind, int number, bool live)
+{
     CQM5LADDERView& v = m_view;
     const int origin = v.m_bListPage ? 0 : BlockPageCells::kColumns * v.m_nLcdTopLine;
     if (origin < 0 || origin + BlockPageCells::kCells > CQM5LADDERView::kLcdCells)
         return;
-    BlockPage page{v, *this, BlockPageCells(v.m_anLcdGlyph + origin), origin, number,
-                   v.m_bMonitoring || v.m_bSimulating};
+    BlockPage page{v, *this, BlockPageCells(v.m_anLcdGlyph + origin), origin, number, live};
     page.cells.Clear();
     page.cells.DrawBox();
     // Only the two-page elements set it again.

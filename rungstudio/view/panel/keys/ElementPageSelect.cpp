@@ -11,6 +11,7 @@
 #include "document/CQM5LADDERDoc.h"
 #include "hmi/LcdGlyphCodes.h"
 #include "hmi/LcdGlyphConversions.h"
+#include "protocol/HexDigits.h"
 
 #include <algorithm>
 #include <cctype>
@@ -30,7 +31,8 @@ constexpr int kFieldEditing = 4;
 constexpr int kKindChoice = 5;
 constexpr int kKindCell = 45;
 constexpr int kEditKindCell = 13;
-constexpr int kRunningFieldCursor = 42;
+// A data register's page names it "DR" and two digits at its row's start.
+constexpr int kRegisterNameCell = 2 * kColumns;
 constexpr int kMarkerCell = 63;
 constexpr int kSmallCapacity = 1;
 constexpr int kDataLinkModels = 0x20;
@@ -106,12 +108,12 @@ void CLadderRelayPanel::SelectOnElementPage()
     const int cell = v.m_nLcdCursor - origin;
     switch (v.m_nPanelEdit) {
     case kElementPageShown:
-        if (Running(v) && cell != kKindCell) {
-            v.m_nLcdCursor = origin + kRunningFieldCursor;
-        } else if (v.m_nPanelPage == kParamListPage && cell == kKindCell) {
+        if (v.m_nPanelPage == kParamListPage && cell == kKindCell) {
             std::copy(v.m_anLcdGlyph + origin, v.m_anLcdGlyph + origin + kPageCells, v.m_anSavedPage);
             v.m_nPanelEdit = kKindChoice;
-        } else if (!Running(v) && cell != kKindCell) {
+        } else if (cell != kKindCell) {
+            if (Running(v))
+                BeginRunningFieldEdit(origin);
             v.m_nPanelEdit = kFieldEditing;
             v.m_nSavedFieldCursor = v.m_nLcdCursor;
         }
@@ -123,6 +125,28 @@ void CLadderRelayPanel::SelectOnElementPage()
     case kFieldEditing: ChangeBlockField(origin, cell); break;
     default: break;
     }
+}
+
+// The running values cannot be edited: the field's digits become those of
+// the element's settings, which OK writes back and the run then takes.
+// The page's own name cells say which element it is.
+void CLadderRelayPanel::BeginRunningFieldEdit(int origin)
+{
+    CQM5LADDERView& v = m_view;
+    const int* page = v.m_anLcdGlyph + origin;
+    const bool registerPage = page[kKindCell] == LcdGlyph::Blank && GlyphToChar(page[kRegisterNameCell]) == 'D'
+                              && GlyphToChar(page[kRegisterNameCell + 1]) == 'R';
+    const int digits = registerPage ? kRegisterNameCell + 2 : kKindCell + 1;
+    const int high = HexDigitValue(GlyphToChar(page[digits]));
+    const int low = HexDigitValue(GlyphToChar(page[digits + 1]));
+    if (high < 0 || low < 0)
+        return;
+    const int cursor = v.m_nLcdCursor;
+    if (registerPage)
+        BuildBlockSettingsPage('D', 'R', 16 * high + low);
+    else
+        BuildBlockSettingsPage(GlyphToChar(page[kKindCell - 1]), GlyphToChar(page[kKindCell]), 16 * high + low);
+    v.m_nLcdCursor = cursor;
 }
 
 void CLadderRelayPanel::StepBlockPageKind()
