@@ -1400,7 +1400,7 @@ public:
     enum class HmiApply { NotFound, Marker, Value, Ended };
     HmiApply ApplyHmiField(const CHMI& hmi);
     HmiApply SetHmiMarker(const char* text);
-    HmiApply ApplyHmiValueField(const char* text);
+    HmiApply ApplyHmiValueField(const HmiElement& field);
     HmiApply ApplyHmiOperand(CItemBase& block, int input, int markCell);
     void FeedHmiConstant(CItemBase& block, int input);
     HmiApply ApplyHmiTimerField(CTimer& timer, int n);
