@@ -1,7 +1,7 @@
 #pragma once
 // Closes the modal dialog that a click opens, from inside the dialog's own
 // loop: once a modal dialog has the focus, its picture is taken, its
-// template noted, and Escape pressed. A loaded machine may open the dialog
+// template noted, and Escape (or the key asked for) pressed. A loaded machine may open the dialog
 // after the first tick, so the closer waits for it (the step driver's
 // watchdog bounds the wait).
 #include "ui/CWnd.h"
@@ -11,8 +11,9 @@
 
 class CModalDialogCloser : public CWnd {
 public:
-    // Waits for the next modal dialog; its picture goes to `pictureName`.
-    void Arm(const char* pictureName);
+    // Waits for the next modal dialog; its picture goes to `pictureName`,
+    // then the key (a virtual key code) answers it.
+    void Arm(const char* pictureName, int key = VK_ESCAPE);
     void OnTimer(UINT_PTR nIDEvent);
 
     std::vector<UINT> m_closedTemplates;   // the dialogs closed, in order
@@ -20,6 +21,7 @@ public:
 
 private:
     std::string m_pictureName;
+    int m_key = VK_ESCAPE;
 
     DECLARE_MESSAGE_MAP()
 };
