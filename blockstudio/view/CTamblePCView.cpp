@@ -86,12 +86,15 @@ void CTamblePCView::CreateAnalogTempTool()
 }
 
 // The view owns its blocks and a block made for the armed tool until it is
-// placed in the list.
+// placed in the list; the panel lets go of a block it showed.
 void CTamblePCView::DeleteBlocks()
 {
     DiscardPendingItem();
-    for (CItemBase* item : m_Items.m_items)
+    for (CItemBase* item : m_Items.m_items) {
+        if (item == m_pPanelItem)
+            m_pPanelItem = nullptr;
         delete item;
+    }
     m_Items.m_items.clear();
     m_Items.m_nCount = 0;
 }

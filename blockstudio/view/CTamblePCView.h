@@ -1401,7 +1401,7 @@ public:
     enum class HmiApply { NotFound, Marker, Value, Ended };
     HmiApply ApplyHmiField(const CHMI& hmi);
     HmiApply SetHmiMarker(const char* text);
-    HmiApply ApplyHmiValueField(const char* text);
+    HmiApply ApplyHmiValueField(const HmiElement& field);
     HmiApply ApplyHmiOperand(CItemBase& block, int input, int markCell);
     void FeedHmiConstant(CItemBase& block, int input);
     HmiApply ApplyHmiTimerField(CTimer& timer, int n);
@@ -1447,6 +1447,9 @@ public:
     // The owner's input with the label takes the source (empty: none), in
     // the panel pin list and, when the owner is in the diagram, in its pins.
     void SettoItemlabel(CString owner, CString label, CString source);
+    // The owner's input with the label in the panel pin list only: a block
+    // being made on the panel, not yet in the diagram.
+    void SetPanelPinSource(const CString& owner, const CString& label, const CString& source);
     int ItemExists(CString name);
     // The label of the input shown on the cell's line, "" when none.
     CString PinLabelAtCursor(CItemBase* block, int cell);

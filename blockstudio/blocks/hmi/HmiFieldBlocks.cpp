@@ -7,6 +7,7 @@
 #include "blocks/function/CDR.h"
 #include "blocks/function/CRTC.h"
 #include "blocks/function/CTimer.h"
+#include "hmi/CHmiScreenReader.h"
 #include "protocol/HexDigits.h"
 
 namespace {
@@ -71,6 +72,38 @@ bool NamedByDigit(const CItemBase& block, int n)
 {
     const CString& name = block.m_strName;
     return !name.IsEmpty() && name[name.GetLength() - 1] == char('0' + n);
+}
+
+HmiElement RowFieldOf(const char* text, int row)
+{
+    if (row < 0 || row >= CHmiScreenReader::kRows)
+        return HmiElement();
+    const BYTE marker = BYTE(text[row * CHmiScreenReader::kColumns]);
+    if (marker != CHmiScreenReader::kParameterRow && marker != CHmiScreenReader::kCurrentRow)
+        return HmiElement();
+    // A row field reads no inline counter, so no counter width is needed.
+    return CHmiScreenReader(text, nullptr).ReadRow(row).front();
+}
+
+CItemBase* FieldBlock(const std::deque<CItemBase*>& items, char letter, int n)
+{
+    const int type = FunctionBlockType(letter);
+    if (type == 0)
+        return nullptr;
+    for (CItemBase* item : items) {
+        if (item->m_nType != type)
+            continue;
+        if (const auto* timer = dynamic_cast<const CTimer*>(item)) {
+            if (TimerTime(*timer, n))
+                return item;
+        } else if (type == BlockType::AqOutput || type == BlockType::AtInput) {
+            if (NamedByDigit(*item, n))
+                return item;
+        } else if (BlockNumber(*item) == n) {
+            return item;
+        }
+    }
+    return nullptr;
 }
 
 int CounterModeOf(const std::deque<CItemBase*>& items, int n)

@@ -26,6 +26,16 @@ int TimerTime(const CTimer& timer, int n);
 int BlockNumber(const CItemBase& block);
 // An analog output or temperature input whose name ends in the digit n.
 bool NamedByDigit(const CItemBase& block, int n);
+// The value field filling row 0-3 of a screen's 64 text bytes, read as the
+// screen reader reads it for the renderer (letter, number, parameter
+// selector); kind Character when the row holds no such field.
+HmiElement RowFieldOf(const char* text, int row);
+// The block a value field names: the first of the letter's type (T, C, R,
+// G, D, O, W) in list order whose number is n (a timer by either time's
+// number, an analog output or temperature by its name's last digit);
+// nullptr for none.
+CItemBase* FieldBlock(const std::deque<CItemBase*>& items, char letter, int n);
+
 // The mode of the counter an inline counter field with number n shows (the
 // last such counter; counters without preset never match); -1 for none.
 int CounterModeOf(const std::deque<CItemBase*>& items, int n);

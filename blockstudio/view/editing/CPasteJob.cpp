@@ -165,13 +165,7 @@ CString CPasteJob::TakeOperands(CItemBase& clone)
 // 0 when the family has no number left; the free count never goes below 0.
 int CPasteJob::TakeLowestFree(int family)
 {
-    COperandFamily& numbers = m_view.GetDocument()->m_pResourceTable->GetFamily(family);
-    const int number = numbers.FindLowestFree();
-    if (number == 0)
-        return 0;
-    numbers.SetUsed(number, TRUE);
-    numbers.m_nFree = std::max(0, numbers.m_nFree - 1);
-    return number;
+    return TakeLowestFreeNumber(m_view.GetDocument()->m_pResourceTable->GetFamily(family));
 }
 
 // Each pastable split point's label is renamed once: a later block may

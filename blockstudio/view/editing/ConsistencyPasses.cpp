@@ -86,11 +86,22 @@ void CTamblePCView::AddSourceItem(const CString& name)
     RebuildBlockPins(block);
     m_Items.m_items.push_back(block);
     ++m_Items.m_nCount;
+    int output = -1;
     for (int i = 0; i < WalkCount(m_lstPanelPins); ++i) {
-        m_Pins.m_pins.push_back(m_lstPanelPins.m_pins[i]);
+        const CPin& pin = m_lstPanelPins.m_pins[i];
+        if (output < 0 && pin.m_nDirection == 1)
+            output = pin.m_nNumber;
+        m_Pins.m_pins.push_back(pin);
         ++m_Pins.m_nCount;
     }
     LayoutItemPins(block);
+    // Inputs named it before it existed: they take its output, so that the
+    // link repair draws their wires.
+    for (int i = 0; output >= 0 && i < WalkCount(m_Pins); ++i) {
+        CPin& pin = m_Pins.m_pins[i];
+        if (pin.m_nDirection == 0 && pin.m_strSource == name && LastPinIndexNumbered(m_Pins, pin.m_nSourcePin) < 0)
+            pin.m_nSourcePin = output;
+    }
 }
 
 // Blocks that feed nothing leave the diagram with their pins, and the scan

@@ -13,6 +13,8 @@
 #include "blocks/function/CTimer.h"
 #include "models/CResourceTable.h"
 
+#include <algorithm>
+
 int NumberFamilyOf(int type)
 {
     switch (type) {
@@ -46,4 +48,19 @@ int* NumberFieldOf(CItemBase& block)
     case BlockType::Modbus: return &static_cast<CMU&>(block).m_nNumber;
     default: return nullptr;
     }
+}
+
+const int* NumberFieldOf(const CItemBase& block)
+{
+    return NumberFieldOf(const_cast<CItemBase&>(block));
+}
+
+int TakeLowestFreeNumber(COperandFamily& numbers)
+{
+    const int number = numbers.FindLowestFree();
+    if (number == 0)
+        return 0;
+    numbers.SetUsed(number, TRUE);
+    numbers.m_nFree = std::max(0, numbers.m_nFree - 1);
+    return number;
 }

@@ -149,12 +149,15 @@ void CTamblePCView::RestoreUndoState(int step)
     MarkModifiedAndRedraw();
 }
 
-// A block made for the armed tool is not the diagram's and stays.
+// A block made for the armed tool is not the diagram's and stays; the
+// panel lets go of a block it showed.
 void CTamblePCView::ReplaceItemsWithClones(const CItemList& snapshot)
 {
     for (CItemBase* block : m_Items.m_items) {
         if (block == m_pPendingItem)
             m_pPendingItem = nullptr;
+        if (block == m_pPanelItem)
+            m_pPanelItem = nullptr;
         delete block;
     }
     m_Items = CloneItems(snapshot);

@@ -52,30 +52,23 @@ void CHmiScreenRenderer::RenderRowField(const HmiElement& row)
     if (type == 0 || (Editing() && row.Row() == m_view.m_Panel.LcdCursor() / 16))
         return;
     const int n = FieldNumber(row);
-    for (const CItemBase* item : m_view.m_Items.m_items) {
-        if (item->m_nType != type)
-            continue;
-        if (const auto* timer = dynamic_cast<const CTimer*>(item)) {
-            if (TimerTime(*timer, n))
-                RowTimer(row, *timer, n);
-        } else if (type == BlockType::AqOutput || type == BlockType::AtInput) {
-            if (!NamedByDigit(*item, n))
-                continue;
-            if (type == BlockType::AqOutput)
-                RowAnalogOutput(row, *item, n);
-            else
-                RowTemperature(row, *item);
-        } else if (BlockNumber(*item) == n) {
-            if (const auto* counter = dynamic_cast<const CCounter*>(item))
-                RowCounter(row, *counter);
-            else if (const auto* clock = dynamic_cast<const CRTC*>(item))
-                RowClock(row, *clock);
-            else if (const auto* compare = dynamic_cast<const CAnalogCompare*>(item))
-                RowCompare(row, *compare);
-            else if (const auto* dr = dynamic_cast<const CDR*>(item))
-                RowRegister(row, *dr);
-        }
-    }
+    const CItemBase* item = FieldBlock(m_view.m_Items.m_items, row.letter, n);
+    if (!item)
+        return;
+    if (const auto* timer = dynamic_cast<const CTimer*>(item))
+        RowTimer(row, *timer, n);
+    else if (type == BlockType::AqOutput)
+        RowAnalogOutput(row, *item, n);
+    else if (type == BlockType::AtInput)
+        RowTemperature(row, *item);
+    else if (const auto* counter = dynamic_cast<const CCounter*>(item))
+        RowCounter(row, *counter);
+    else if (const auto* clock = dynamic_cast<const CRTC*>(item))
+        RowClock(row, *clock);
+    else if (const auto* compare = dynamic_cast<const CAnalogCompare*>(item))
+        RowCompare(row, *compare);
+    else if (const auto* dr = dynamic_cast<const CDR*>(item))
+        RowRegister(row, *dr);
 }
 
 void CHmiScreenRenderer::RowAnalogInput(const HmiElement& row)

@@ -17,8 +17,9 @@ BEGIN_MESSAGE_MAP(CModalDialogCloser, CWnd)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-void CModalDialogCloser::Arm(const char* pictureName)
+void CModalDialogCloser::Arm(const char* pictureName, int key)
 {
+    m_key = key;
     if (!m_hWnd)
         CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
     m_pictureName = pictureName;
@@ -32,5 +33,6 @@ void CModalDialogCloser::OnTimer(UINT_PTR)
         return;
     KillTimer(kCloseTimer);
     m_closedTemplates.push_back(dialog->GetTemplateID());
-    EndModalDialogBy([](CDialog&) { return WxPressKey(VK_ESCAPE); }, m_pictureName.c_str(), m_pictures);
+    const int key = m_key;
+    EndModalDialogBy([key](CDialog&) { return WxPressKey(key); }, m_pictureName.c_str(), m_pictures);
 }

@@ -14,6 +14,8 @@
 #include "blocks/function/CDR.h"
 #include "blocks/function/CRTC.h"
 #include "blocks/function/CTimer.h"
+#include "blocks/hmi/HmiFieldBlocks.h"
+#include "hmi/HmiElement.h"
 #include "hmi/LcdGlyphConversions.h"
 #include "protocol/HexDigits.h"
 #include "protocol/RelayCalendar.h"
@@ -43,40 +45,6 @@ bool IsHexDigitChar(char c)
 bool IsMarkerName(const char* text)
 {
     return (text[0] == 'M' || text[0] == 'N') && IsHexDigitChar(text[1]) && IsHexDigitChar(text[2]);
-}
-
-int HexPair(const char* text)
-{
-    return HexCharValue(text[0]) * 16 + HexCharValue(text[1]);
-}
-
-template <class Block>
-Block* FirstNumbered(const std::vector<CItemBase*>& items, int type, int n)
-{
-    for (CItemBase* item : items)
-        if (auto* block = dynamic_cast<Block*>(item); block && item->m_nType == type && block->m_nNumber == n)
-            return block;
-    return nullptr;
-}
-
-CTimer* TimerOfField(const std::vector<CItemBase*>& items, int n)
-{
-    for (CItemBase* item : items) {
-        auto* timer = dynamic_cast<CTimer*>(item);
-        if (timer && item->m_nType == BlockType::Timer
-            && (timer->m_nNumber == n || (timer->m_nMode == 6 && timer->m_nNumber2 == n)))
-            return timer;
-    }
-    return nullptr;
-}
-
-CAQ* OutputOfField(const std::vector<CItemBase*>& items, int n)
-{
-    for (CItemBase* item : items)
-        if (auto* output = dynamic_cast<CAQ*>(item);
-            output && item->m_nType == BlockType::AqOutput && std::atoi(item->m_strName.Right(2).c_str()) == n)
-            return output;
-    return nullptr;
 }
 
 // The operand a value field's line shows; kind -1 for a constant.
@@ -148,7 +116,7 @@ CTamblePCView::HmiApply CTamblePCView::ApplyHmiField(const CHMI& hmi)
         return SetHmiMarker(atCursor + 1);
     if (line[0] != kValueLine)
         return HmiApply::Ended;
-    return ApplyHmiValueField(line);
+    return ApplyHmiValueField(HmiFieldBlocks::RowFieldOf(hmi.m_chText, cursor / kLineCells));
 }
 
 CTamblePCView::HmiApply CTamblePCView::SetHmiMarker(const char* text)
@@ -166,42 +134,24 @@ CTamblePCView::HmiApply CTamblePCView::SetHmiMarker(const char* text)
     return HmiApply::Marker;
 }
 
-CTamblePCView::HmiApply CTamblePCView::ApplyHmiValueField(const char* text)
+CTamblePCView::HmiApply CTamblePCView::ApplyHmiValueField(const HmiElement& field)
 {
-    const int n = HexPair(text + 2);
-    const int z = HexCharValue(text[5]);
-    const std::vector<CItemBase*> items(m_Items.m_items.begin(), m_Items.m_items.end());
-    switch (text[1]) {
-    case 'T':
-        if (CTimer* timer = TimerOfField(items, n))
-            return ApplyHmiTimerField(*timer, n);
-        break;
-    case 'C':
-        if (auto* counter = FirstNumbered<CCounter>(items, BlockType::Counter, n))
-            return ApplyHmiCounterField(*counter, z);
-        break;
-    case 'G':
-        if (auto* compare = FirstNumbered<CAnalogCompare>(items, BlockType::AnalogCompare, n))
-            return ApplyHmiCompareField(*compare, z);
-        break;
+    const int n = HmiFieldBlocks::FieldNumber(field);
+    const int z = field.sub;
+    CItemBase* block = HmiFieldBlocks::FieldBlock(m_Items.m_items, field.letter, n);
+    if (!block)
+        return HmiApply::NotFound;
+    switch (field.letter) {
+    case 'T': return ApplyHmiTimerField(static_cast<CTimer&>(*block), n);
+    case 'C': return ApplyHmiCounterField(static_cast<CCounter&>(*block), z);
+    case 'G': return ApplyHmiCompareField(static_cast<CAnalogCompare&>(*block), z);
     case 'R':
-        if (auto* rtc = FirstNumbered<CRTC>(items, BlockType::Rtc, n)) {
-            ApplyHmiClockField(*rtc, z);
-            return HmiApply::Value;
-        }
-        break;
-    case 'D':
-        if (auto* dr = FirstNumbered<CDR>(items, BlockType::DataRegister, n))
-            return ApplyHmiRegisterField(*dr);
-        break;
-    case 'O':
-        if (CAQ* output = OutputOfField(items, n))
-            return ApplyHmiOutputField(*output);
-        break;
-    default:
-        break;
+        ApplyHmiClockField(static_cast<CRTC&>(*block), z);
+        return HmiApply::Value;
+    case 'D': return ApplyHmiRegisterField(static_cast<CDR&>(*block));
+    case 'O': return ApplyHmiOutputField(static_cast<CAQ&>(*block));
+    default: return HmiApply::NotFound;
     }
-    return HmiApply::NotFound;
 }
 
 // The operand the line shows feeds the input: Value when it did, Ended

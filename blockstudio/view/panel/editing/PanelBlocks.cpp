@@ -99,7 +99,9 @@ CItemBase* CTamblePCView::FindOrCreatePanelItem(int type, CString name)
 }
 
 // The mode decides how many inputs and outputs the block has; the block
-// gets the pins a block placed in that mode gets.
+// gets the pins a block placed in that mode gets. A block still being made
+// on the panel has its sources only in the panel pins: the inputs the new
+// mode keeps keep them, however often the mode is stepped.
 CItemBase* CTamblePCView::RecreateBlockWithMode(CItemBase* block, int mode)
 {
     using namespace BlockType;
@@ -112,7 +114,18 @@ CItemBase* CTamblePCView::RecreateBlockWithMode(CItemBase* block, int mode)
     SetMode(*remade, mode);
     remade->m_nPinCount = ModePinCount(block->m_nType, mode);
     remade->m_strName = "B00";
+    const CPinList previous = m_lstPanelPins;
     RebuildBlockPins(remade);
+    for (CPin& pin : m_lstPanelPins.m_pins) {
+        if (pin.m_nDirection != 0)
+            continue;
+        const int old = FirstPinIndexOf(previous, block->m_strName, pin.m_strLabel, 0);
+        if (old >= 0 && !previous.m_pins[size_t(old)].m_strSource.IsEmpty()) {
+            pin.m_strSource = previous.m_pins[size_t(old)].m_strSource;
+            pin.m_nSourcePin = previous.m_pins[size_t(old)].m_nSourcePin;
+            pin.m_bConnected = 1;
+        }
+    }
     return remade;
 }
 

@@ -5,9 +5,12 @@
 
 #include "blocks/CItemBase.h"
 #include "blocks/HexText.h"
+#include "blocks/function/CTimer.h"
 #include "diagram/DiagramLookup.h"
 #include "document/CTamblePCDoc.h"
 #include "fbd_view_ids.h"
+#include "models/CResourceTable.h"
+#include "view/editing/NumberedBlocks.h"
 #include "view/panel/keys/ProgramInputCells.h"
 
 #include <algorithm>
@@ -58,6 +61,23 @@ CPin* FirstInputPin(CPinList& pins, const CString& owner, const CString& label)
     return index < 0 ? nullptr : &pins.m_pins[index];
 }
 
+// A numbered block made on the panel takes the lowest free number of its
+// family when it enters the diagram, as the palette gives it; a timer in
+// its twin mode two.
+void TakeFreeNumbers(CItemBase& block, CTamblePCDoc* document)
+{
+    int* number = NumberFieldOf(block);
+    const int family = NumberFamilyOf(block.m_nType);
+    if (!number || family < 0 || !document || !document->m_pResourceTable)
+        return;
+    COperandFamily& numbers = document->m_pResourceTable->GetFamily(family);
+    if (*number < 1)
+        *number = TakeLowestFreeNumber(numbers);
+    auto* timer = dynamic_cast<CTimer*>(&block);
+    if (timer && timer->m_nMode == CTimer::kTwinFlashMode && timer->m_nNumber2 < 1)
+        timer->m_nNumber2 = TakeLowestFreeNumber(numbers);
+}
+
 } // namespace
 
 void CTamblePCView::CommitPanelItem(CItemBase* block, int replace)
@@ -80,6 +100,7 @@ void CTamblePCView::CommitPanelItem(CItemBase* block, int replace)
             owned->release();
             m_panelBlocks.erase(owned);
         }
+        TakeFreeNumbers(*block, GetDocument());
         m_Items.m_items.insert(m_Items.m_items.begin() + WalkCount(m_Items), block);
         ++m_Items.m_nCount;
         for (const CPin& panelPin : m_lstPanelPins.m_pins) {
@@ -99,10 +120,15 @@ void CTamblePCView::CommitPanelItem(CItemBase* block, int replace)
         document->SetModifiedFlag(TRUE);
 }
 
-void CTamblePCView::SettoItemlabel(CString owner, CString label, CString source)
+void CTamblePCView::SetPanelPinSource(const CString& owner, const CString& label, const CString& source)
 {
     if (CPin* pin = FirstInputPin(m_lstPanelPins, owner, label))
         SetSource(*pin, source, m_Pins);
+}
+
+void CTamblePCView::SettoItemlabel(CString owner, CString label, CString source)
+{
+    SetPanelPinSource(owner, label, source);
     if (!ItemExists(owner)) {
         CMessageDlg notice(this);
         notice.m_strText.LoadString(IDS_PANEL_OWNER_MISSING);

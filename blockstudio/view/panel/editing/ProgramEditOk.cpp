@@ -44,8 +44,8 @@ Group GroupOf(int type)
     }
 }
 
-// The cursor stands on the first cell of a line that shows an input OK may
-// choose a source for.
+// The cursor stands where the keys put it on a line that shows an input OK
+// may choose a source for.
 bool IsChoosableInput(const CItemBase& block, int cell)
 {
     if (!ProgramInputCells::IsInputCell(block.m_nType, cell))
@@ -106,11 +106,14 @@ void CTamblePCView::ConfirmProgramEditing()
         if (IsParamEntry(*block, cursor)) {
             OpenParamPageFromProgram(block);
         } else if (IsChoosableInput(*block, cursor)) {
-            // The input's source is chosen first by its kind, "Co" to begin.
+            // The input's source is chosen first by its kind, "Co" to begin,
+            // written over the whole source from the line's first cell.
+            const int first = ProgramInputCells::InputCell(ProgramInputCells::LineOfCell(cursor));
+            panel.LcdCursor() = first;
             m_nPanelEditState = 1;
             m_nPanelSourceKind = kSourceKindOperand;
             FillPanelBlockNames(block);
-            WriteText(panel, cursor, "Co  ");
+            WriteText(panel, first, "Co  ");
         }
     } else if (m_nPanelEditState == 1) {
         ChooseWhatFeedsInput(block);
@@ -230,15 +233,8 @@ void CTamblePCView::InsertFunctionBlock(CItemBase* block)
     if (!offered)
         return;
     m_pPanelItem = offered;
-    if (!m_strPanelOldSource.IsEmpty()) {
-        for (CPin& pin : m_lstPanelPins.m_pins) {
-            if (pin.m_strOwner == offered->m_strName && pin.m_nDirection == 0 && pin.m_strLabel == "1") {
-                pin.m_strSource = m_strPanelOldSource;
-                pin.m_bConnected = 1;
-                break;
-            }
-        }
-    }
+    if (!m_strPanelOldSource.IsEmpty())
+        SetPanelPinSource(offered->m_strName, "1", m_strPanelOldSource);
     m_pPanelItemCopy.reset(offered->Clone());
     BuildBlockProgramPage(offered);
     m_Panel.LcdCursor() = kFunctionKindCell;

@@ -8,13 +8,10 @@
 #include "blocks/CHMI.h"
 #include "blocks/function/CAnalogCompare.h"
 #include "blocks/function/CCounter.h"
-#include "blocks/function/CDR.h"
 #include "blocks/function/CTimer.h"
+#include "blocks/hmi/HmiFieldBlocks.h"
 #include "hmi/LcdGlyphCodes.h"
 #include "hmi/LcdGlyphConversions.h"
-#include "protocol/HexDigits.h"
-
-#include <cstdlib>
 
 namespace {
 
@@ -22,7 +19,6 @@ const int kHmiTimerWhileMonitoring = 20;
 const int kHmiTimer = 25;
 const int kSelectHeldWhileMonitoring = 9999;
 const int kLineCells = CPanelState::kLineCells;
-const char kWholeLineValue = char(0xF0);
 const char kWholeLineMarker = char(0xF1);
 const char kInlineMarker = char(0xF2);
 
@@ -33,39 +29,6 @@ int FirstFlaggedCell(CPanelState& panel)
         if (panel.HmiCellFlag(c))
             return c;
     return -1;
-}
-
-int HexPairValue(char high, char low)
-{
-    return HexCharValue(high) * 16 + HexCharValue(low);
-}
-
-// Whether the block is the one of that kind letter with number n.
-bool MatchesField(const CItemBase& item, char kind, int n)
-{
-    switch (kind) {
-    case 'T':
-        if (const auto* timer = dynamic_cast<const CTimer*>(&item))
-            return item.m_nType == BlockType::Timer && (timer->m_nNumber == n || timer->m_nNumber2 == n);
-        return false;
-    case 'C':
-        if (const auto* counter = dynamic_cast<const CCounter*>(&item))
-            return item.m_nType == BlockType::Counter && counter->m_nNumber == n;
-        return false;
-    case 'G':
-        if (const auto* compare = dynamic_cast<const CAnalogCompare*>(&item))
-            return item.m_nType == BlockType::AnalogCompare && compare->m_nNumber == n;
-        return false;
-    case 'D':
-        if (const auto* dr = dynamic_cast<const CDR*>(&item))
-            return item.m_nType == BlockType::DataRegister && dr->m_nNumber == n;
-        return false;
-    case 'O':
-        return item.m_nType == BlockType::AqOutput
-            && std::atoi(item.m_strName.Right(2).c_str()) == n;
-    default:
-        return false;
-    }
 }
 
 } // namespace
@@ -131,26 +94,23 @@ void CTamblePCView::SelectOnPanelDisplay(UINT nFlags)
 }
 
 // Kind R ends the lookup but its line is still shown; an unknown kind
-// ends everything after it (false).
+// ends everything after it (false). The line's field is read, and its
+// block found, as the screen's renderer and the value's apply find them.
 bool CTamblePCView::FindHmiFieldBlock()
 {
     const auto* hmi = dynamic_cast<const CHMI*>(ShownHmiBlock());
     if (!hmi)
         return false;
-    const int line = m_Panel.LcdCursor() / kLineCells;
-    if (line < 0 || line > 3)
-        return false;
-    const char* text = &hmi->m_chText[kLineCells * line];
-    const char kind = text[1];
+    const HmiElement field = HmiFieldBlocks::RowFieldOf(hmi->m_chText, m_Panel.LcdCursor() / kLineCells);
+    const char kind = field.kind == HmiElement::RowField ? field.letter : 0;
     if (kind == 'R')
         return true;
-    // An AT field (W) matches no block: the panel block stays.
+    // An AT field (W) names no block the panel edits: the panel block stays.
     if (kind != 'T' && kind != 'C' && kind != 'G' && kind != 'D' && kind != 'O' && kind != 'W')
         return false;
-    const int n = HexPairValue(text[2], text[3]);
-    for (CItemBase* item : m_Items.m_items)
-        if (MatchesField(*item, kind, n))
-            m_pPanelItem = item;
+    if (kind != 'W')
+        if (CItemBase* block = HmiFieldBlocks::FieldBlock(m_Items.m_items, kind, HmiFieldBlocks::FieldNumber(field)))
+            m_pPanelItem = block;
     BuildSourceBlockLists();
     return true;
 }
@@ -187,16 +147,14 @@ void CTamblePCView::ShowHmiFieldSource()
     const auto* hmi = dynamic_cast<const CHMI*>(ShownHmiBlock());
     if (!hmi)
         return;
-    const char* text = &hmi->m_chText[kLineCells * line];
-    const char kind = text[1];
-    if (text[0] != kWholeLineValue || (kind != 'T' && kind != 'C' && kind != 'G'))
+    const HmiElement field = HmiFieldBlocks::RowFieldOf(hmi->m_chText, line);
+    const char kind = field.letter;
+    if (field.kind != HmiElement::RowField || !field.IsParameterRow() || (kind != 'T' && kind != 'C' && kind != 'G'))
         return;
-    const int n = HexPairValue(text[2], text[3]);
-    const int p = HexCharValue(text[4]);
+    const int n = HmiFieldBlocks::FieldNumber(field);
+    const int p = field.sub;
     CString source = " ";
-    for (const CItemBase* item : m_Items.m_items) {
-        if (!MatchesField(*item, kind, n))
-            continue;
+    if (const CItemBase* item = HmiFieldBlocks::FieldBlock(m_Items.m_items, kind, n)) {
         if (const auto* timer = dynamic_cast<const CTimer*>(item)) {
             const int mode = timer->m_nMode;
             if (timer->m_nNumber == n)

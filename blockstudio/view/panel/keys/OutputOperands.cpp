@@ -8,6 +8,7 @@
 #include "blocks/HexText.h"
 #include "diagram/DiagramLookup.h"
 #include "document/CTamblePCDoc.h"
+#include "view/editing/NumberedBlocks.h"
 #include "view/panel/keys/OutputKinds.h"
 
 #include <cstdlib>
@@ -60,7 +61,8 @@ CString CTamblePCView::MakeOutputName(int kind, int number)
 }
 
 // The re-made block's inputs keep the sources the old block's inputs of the
-// same label had in the diagram.
+// same label had in the diagram (a block not yet in it brought its own in
+// the panel pins when it was re-made).
 void CTamblePCView::TakeOverBlockIdentity(CItemBase* block, const CItemBase* old)
 {
     if (!block || !old)
@@ -68,6 +70,10 @@ void CTamblePCView::TakeOverBlockIdentity(CItemBase* block, const CItemBase* old
     block->m_strName = old->m_strName;
     block->m_nX = old->m_nX;
     block->m_nY = old->m_nY;
+    // A block of the same kind keeps its number (none yet: the commit gives one).
+    int* number = NumberFieldOf(*block);
+    if (number && block->m_nType == old->m_nType)
+        *number = *NumberFieldOf(*old);
     for (CPin& pin : m_lstPanelPins.m_pins) {
         pin.m_strOwner = block->m_strName;
         const int label = std::atoi(pin.m_strLabel.c_str());
@@ -78,6 +84,7 @@ void CTamblePCView::TakeOverBlockIdentity(CItemBase* block, const CItemBase* old
             if (oldPin.m_strOwner == old->m_strName && oldPin.m_nDirection == 0 && oldPin.m_strLabel == LabelText(label)
                 && !oldPin.m_strSource.IsEmpty()) {
                 pin.m_strSource = oldPin.m_strSource;
+                pin.m_nSourcePin = oldPin.m_nSourcePin;
                 pin.m_bConnected = 1;
                 break;
             }

@@ -105,9 +105,7 @@ void CTamblePCView::MoveInProgramEditing(int right)
         } else if (cursor == kOperandNameCell) {
             const int line = LineOfInput(type, 1);
             if (line >= 0) {
-                cursor = InputCell(line);
-                if (panel.LcdCell(cursor) == LcdGlyph::Blank)
-                    ++cursor;
+                cursor = InputCursorCell(panel, line);
             }
         } else if (cursor > kOperandNameCell && cursor <= kOperandNameNumber) {
             --cursor;
@@ -132,9 +130,7 @@ void CTamblePCView::MoveInProgramEditing(int right)
     const int line = LineOfInput(type, 1);
     if (line < 0)
         return;
-    cursor = InputCell(line);
-    if (panel.LcdCell(cursor) == LcdGlyph::Blank)
-        ++cursor;
+    cursor = InputCursorCell(panel, line);
 }
 
 // A function block feeding the input on the cursor's line is shown next,

@@ -126,29 +126,25 @@ void MoveBetweenInputLines(CTamblePCView& view, int up)
             if (cycle[k] == line)
                 next = cycle[(k + (up ? 1 : count - 1)) % count];
     }
-    cursor = ProgramInputCells::InputCell(next);
-    if (panel.LcdCell(cursor) == LcdGlyph::Blank)
-        ++cursor;
+    cursor = ProgramInputCells::InputCursorCell(panel, next);
 }
 
-// Column 0 of PWM and shift elements: the cursor between their input lines.
+// On the input of a PWM or shift element: the cursor between their input lines.
 void MoveOnElementInputs(CTamblePCView& view, int up)
 {
-    int& cursor = view.m_Panel.LcdCursor();
+    CPanelState& panel = view.m_Panel;
+    int& cursor = panel.LcdCursor();
     const int type = view.m_pPanelItem->m_nType;
     const int line = ProgramInputCells::LineOfCell(cursor);
     const int last = ProgramInputCells::kLineCount - 1;
-    if (type == BlockType::Pwm) {
-        if (up)
-            cursor = ProgramInputCells::InputCell(line == 0 ? last : line - 1);
-        else
-            cursor = ProgramInputCells::InputCell(line == last ? 0 : line + 1);
-    } else if (type == BlockType::Shift) {
-        if (up)
-            cursor = ProgramInputCells::InputCell(line == last ? 2 : 1);
-        else
-            cursor = ProgramInputCells::InputCell(line == 1 ? 2 : 1);
-    }
+    int next = line;
+    if (type == BlockType::Pwm)
+        next = up ? (line == 0 ? last : line - 1) : (line == last ? 0 : line + 1);
+    else if (type == BlockType::Shift)
+        next = up ? (line == last ? 2 : 1) : (line == 1 ? 2 : 1);
+    else
+        return;
+    cursor = ProgramInputCells::InputCursorCell(panel, next);
 }
 
 // The output element's kind or number under the cursor steps; the element
@@ -275,7 +271,7 @@ bool StepProgramEditing(CTamblePCView& view, int up)
     if (view.m_nPanelEditState == 0) {
         if (type >= kFirstFunctionType)
             MoveBetweenInputLines(view, up);
-        else if (cursor == ProgramInputCells::InputCell(ProgramInputCells::LineOfCell(cursor)))
+        else if (ProgramInputCells::IsInputCell(type, cursor))
             MoveOnElementInputs(view, up);
         else
             StepOutputElement(view, up);

@@ -1,6 +1,8 @@
 #include "view/panel/keys/ProgramInputCells.h"
 
 #include "blocks/BlockTypes.h"
+#include "hmi/LcdGlyphCodes.h"
+#include "view/panel/CPanelState.h"
 
 namespace ProgramInputCells {
 
@@ -85,6 +87,12 @@ int InputCell(int line)
     return line * kLineWidth;
 }
 
+int InputCursorCell(const CPanelState& panel, int line)
+{
+    const int first = InputCell(line);
+    return panel.LcdCell(first) == LcdGlyph::Blank ? first + 1 : first;
+}
+
 int OperandNumberCell(int line)
 {
     return InputCell(line) + kNumberOffset;
@@ -98,7 +106,8 @@ int LineOfCell(int cell)
 bool IsInputCell(int type, int cell)
 {
     const int line = LineOfCell(cell);
-    return line >= 0 && cell == InputCell(line) && InputOnLine(type, line) != 0;
+    return line >= 0 && (cell == InputCell(line) || cell == InputCell(line) + 1)
+        && InputOnLine(type, line) != 0;
 }
 
 bool IsOperandNumberCell(int type, int cell)

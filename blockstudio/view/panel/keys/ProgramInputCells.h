@@ -6,6 +6,8 @@
 // inputs through this one map, so that the cell the cursor stands on and
 // the input the key acts on always agree.
 
+class CPanelState;
+
 namespace ProgramInputCells {
 
 constexpr int kLineWidth = 16;
@@ -32,8 +34,13 @@ int LineOfInput(int type, int label);
 int InputAtCell(int type, int cell);
 
 // The first cell of a line: where the source's first character stands and
-// where the keys put the cursor to choose what feeds the input.
+// where choosing what feeds the input writes its choices.
 int InputCell(int line);
+
+// The cell the keys put the cursor on for a line's input as the page shows
+// it: its first cell, or the next one when the first is blank (a
+// three-character source or "Nop" stands one cell in).
+int InputCursorCell(const CPanelState& panel, int line);
 
 // The cell of the operand number of the source on a line.
 int OperandNumberCell(int line);
@@ -41,7 +48,8 @@ int OperandNumberCell(int line);
 // The line of a cell of the four visible lines, -1 for any other cell.
 int LineOfCell(int cell);
 
-// The cell is the first cell of a line that shows an input of the type.
+// The cell is one the keys put the cursor on for an input of the type: the
+// first cell of a line that shows one, or the cell after it.
 bool IsInputCell(int type, int cell);
 
 // The cell holds the operand number of a source on a line that shows an

@@ -16,6 +16,18 @@ const int kLastStatusNumber = 40;   // numbers 32-40 stand for status pages 8-0
 const int kSelectTries = 32;
 const UINT kPollPeriod = 400;
 
+// The status pages show the temperatures and analog outputs from the
+// panel's slots; the scan and the poll keep them at the values they hold.
+void CopyAnalogValuesToPanel(CTamblePCView& view)
+{
+    CPanelState& panel = view.m_Panel;
+    for (int k = 0; k < CPanelState::kTemperatures; ++k) {
+        panel.TemperatureTenths(k) = view.m_nAtValue[k];
+        panel.SetTemperatureCelsius(k, float(view.m_nAtValue[k]) * 0.1f);
+        panel.AnalogOutputValue(k) = view.m_nAqValue[k];
+    }
+}
+
 } // namespace
 
 void CTamblePCView::CountActiveHmi()
@@ -87,6 +99,7 @@ bool CTamblePCView::IsSelectableHmi(int number) const
 
 void CTamblePCView::RefreshStatusDisplay()
 {
+    CopyAnalogValuesToPanel(*this);
     if (m_Panel.DisplayMode() != 1 || m_Panel.StatusPasswordPage() || m_bPanelPasswordPrompt)
         return;
     CountActiveHmi();

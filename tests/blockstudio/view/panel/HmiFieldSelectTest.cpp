@@ -4,6 +4,7 @@
 // display and the poll it pauses while monitoring.
 #include "HmiScreenBench.h"
 
+#include "blocks/function/CCounter.h"
 #include "blocks/function/CTimer.h"
 
 #include <algorithm>
@@ -114,6 +115,27 @@ TEST_F(HmiFieldSelect, AnAtFieldLeavesThePanelBlock)
     Select();
     EXPECT_EQ(Panel().HmiValueEditing(), 1);
     EXPECT_EQ(m_view.m_pPanelItem, before);
+}
+
+// Two counters numbered 1: the field names the first, as OK applies it,
+// and its parameter by the selector the screen shows.
+TEST_F(HmiFieldSelect, TheFieldsBlockAndParameterAreTheOnesTheScreenShowsAndOkApplies)
+{
+    for (const char* name : {"B003", "B004"}) {
+        auto& counter = Add<CCounter>(BlockType::Counter, name, 4);
+        counter.m_nNumber = 1;
+        counter.m_nMode = 7;
+    }
+    Link("B002", "B003", 3);   // the first counter's parameters 1 and 2
+    Link("B007", "B003", 4);
+    Link("B010", "B004", 4);   // the second's parameter 2
+    Rewrite({"AB", RowField(kParameter, "C01", '2')});
+    m_view.RenderHmiScreen(1);
+    Select();
+    Select();
+    ASSERT_EQ(Panel().HmiValueEditing(), 1);
+    EXPECT_EQ(m_view.m_pPanelItem, &Item("B003"));
+    EXPECT_EQ(Field().substr(0, 4), "B007");
 }
 
 TEST_F(HmiFieldSelect, CandidatesLeaveOutThePanelBlockAndKeepNumberOrder)

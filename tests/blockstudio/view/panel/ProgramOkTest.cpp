@@ -29,6 +29,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(BlockPagesFixture::SetUp());
         CResourceSizes sizes;
         sizes.m_nAnalogInput = 8;
+        sizes.m_nInput = 12;
+        sizes.m_nOutput = 8;
+        sizes.m_nTimer = 16;
         m_view->GetDocument()->m_pResourceTable = std::make_unique<CResourceTable>(sizes);
     }
     // A block with pins: outputs "0".., inputs "1"..
@@ -83,12 +86,46 @@ protected:
     {
         m_view->m_nPanelCx = 1020;
         m_view->m_nPanelCy = 612;
+        const int keyPad = m_view->m_bKeyPadMode;
         m_view->m_bKeyPadMode = 1;
         m_view->LayoutPanel();
         CImageDC image(m_view->m_nPanelCx + 1, m_view->m_nPanelCy + 38);
         m_view->DrawPanel(&image);
         SaveTestPicture(image, name);
-        m_view->m_bKeyPadMode = 0;
+        m_view->m_bKeyPadMode = keyPad;
+    }
+    // Key Pad from the diagram, Escape to the main menu and OK on its first
+    // line: program editing shows Q01 with the cursor on its name.
+    void OpenProgramEditing()
+    {
+        m_view->OnKeyPad();
+        ASSERT_TRUE(m_view->m_bKeyPadMode);
+        m_view->PanelEscapeKey();
+        m_view->PanelKeyOk();
+        ASSERT_EQ(Panel().MenuState(), 1);
+        ASSERT_EQ(m_view->m_pPanelItem->m_strName, "Q01");
+    }
+    // The panel's keys pressed one at a time: Left, Right, Up, Down, OK, Escape.
+    void Keys(const char* keys)
+    {
+        for (const char* key = keys; *key; ++key) {
+            switch (*key) {
+            case 'L': m_view->PanelKeyLeft(); break;
+            case 'R': m_view->PanelKeyRight(); break;
+            case 'U': m_view->PanelKeyUp(); break;
+            case 'D': m_view->PanelKeyDown(); break;
+            case 'O': m_view->PanelKeyOk(); break;
+            case 'E': m_view->PanelEscapeKey(); break;
+            default: ADD_FAILURE() << "no key " << *key;
+            }
+
+        }
+    }
+    // Key Pad left; the blocks are not moved.
+    void LeaveKeyPad()
+    {
+        m_backend.OnDialog(CConfirmDlg::IDD, [](CDialog& dialog) { CHeadlessBackend::ClickButton(&dialog, IDCANCEL); });
+        m_view->OnFbdView();
     }
     // OK with the cursor on the cell.
     void OkAt(int cell)
@@ -182,52 +219,117 @@ TEST_F(ProgramOk, BnOffersTheOtherNumberedBlocksAscending)
 
 namespace {
 
-TEST_F(ProgramOk, OkOnAnInputChoosesItsSourceKindThenInsertsANewGateInFrontOfIt)
+// Q01's input shows "Nop" or a three-character source one cell in: the keys
+// put the cursor there, and OK takes it as the input.
+TEST_F(ProgramOk, ANewProgramsOutputTakesItsSourceByTheKeys)
 {
-    CItemBase& output = InputFeedingOutput();
-    ShowProgram(output, 0);
-    OkAt(32);   // the output's input line
+    OpenProgramEditing();
+    Keys("L");
+    EXPECT_EQ(Panel().LcdCursor(), 33);
+    Keys("O");   // the kind of source, "Co" over the whole source
     EXPECT_EQ(m_view->m_nPanelEditState, 1);
     EXPECT_EQ(Shown(32, 4), "Co  ");
     SavePanelPicture("panel-program-ok-source-kind.png");
+    Keys("OU");   // the operand: "Nop", then Up to I01
+    EXPECT_EQ(Shown(32, 3), "I01");
+    Keys("O");
+    EXPECT_EQ(SourceOf("Q01", "1"), "I01");
+    EXPECT_NE(m_view->m_Items.FindByName("I01"), nullptr);
+    EXPECT_EQ(m_view->m_nPanelEditState, 0);
 
-    m_view->m_nPanelSourceKind = 1;   // "Nr", as Up chooses it
-    OkAt(32);
+    // The source shown again from the page: Left from the name, OK, OK, Up
+    // to X01 replaces it.
+    m_view->BuildBlockProgramPage(m_view->m_pPanelItem);
+    Panel().LcdCursor() = 38;   // where Escape from a field leaves it
+    Keys("LOOU");
+    Keys("O");
+    EXPECT_EQ(SourceOf("Q01", "1"), "X01");
+}
+
+// Q01 fed by I01: "Nr" puts an AND between them; its second input, shown
+// as "Nop", is wired by the keys; "Fn" in front of its first input offers
+// a timer that keeps I01 through its mode steps and is numbered when OK
+// puts it into the diagram. Leaving Key Pad keeps every block and wire.
+TEST_F(ProgramOk, BlocksInsertedByTheKeysKeepTheirSourcesAndStayWhenKeyPadIsLeft)
+{
+    InputFeedingOutput();
+    OpenProgramEditing();
+    Keys("LOUO");   // "Nr" at Q01's input
     CItemBase* gate = m_view->m_Items.FindByName("B001");
     ASSERT_NE(gate, nullptr);
     EXPECT_EQ(gate->m_nType, BlockType::And);
+    EXPECT_EQ(m_view->m_pPanelItem, gate);
     EXPECT_EQ(SourceOf("B001", "1"), "I01");
     EXPECT_EQ(SourceOf("Q01", "1"), "B001");
-    EXPECT_EQ(m_view->m_pPanelItem, gate);
     EXPECT_EQ(Panel().LcdCursor(), 9);
-    EXPECT_EQ(m_view->m_nPanelEditState, 0);
     EXPECT_EQ(m_view->m_lstPanelBrowse, (std::deque<CString>{"Q01"}));
-    EXPECT_TRUE(m_view->m_bPanelEdited);
     SavePanelPicture("panel-program-ok-inserted-gate.png");
+
+    // Up to Q01 and down again onto the gate's name, then to its inputs.
+    Keys("RLL");
+    EXPECT_EQ(m_view->m_pPanelItem, gate);
+    Keys("L");
+    EXPECT_EQ(Panel().LcdCursor(), 17);   // I01 on line 1
+    Keys("D");
+    EXPECT_EQ(Panel().LcdCursor(), 33);   // "Nop" on line 2
+    Keys("OOURUO");   // "Co", "Nop", I01, its number, I02
+    EXPECT_EQ(SourceOf("B001", "2"), "I02");
+
+    Keys("U");
+    EXPECT_EQ(Panel().LcdCursor(), 17);
+    Keys("OUUO");   // "Fn": a timer offered in front of input 1
+    CItemBase* timer = m_view->m_pPanelItem;
+    ASSERT_EQ(timer->m_nType, BlockType::Timer);
+    EXPECT_EQ(Panel().LcdCursor(), 9);
+    Keys("UU");   // two mode steps
+    timer = m_view->m_pPanelItem;
+    EXPECT_EQ(static_cast<CTimer*>(timer)->m_nMode, 2);
+    EXPECT_EQ(Shown(17, 3), "I01");
+    Keys("O");
+    const CString name = timer->m_strName;
+    EXPECT_EQ(m_view->m_Items.FindByName(name), timer);
+    EXPECT_EQ(SourceOf(name.c_str(), "1"), "I01");
+    EXPECT_EQ(SourceOf("B001", "1"), name);
+    EXPECT_EQ(static_cast<CTimer*>(timer)->m_nNumber, 1);
+
+    LeaveKeyPad();
+    for (const char* block : {"Q01", "B001", "I01", "I02"})
+        EXPECT_NE(m_view->m_Items.FindByName(block), nullptr) << block;
+    EXPECT_EQ(m_view->m_Items.FindByName(name), timer);
+    EXPECT_TRUE(Wired("I01", name.c_str(), "1"));
+    EXPECT_TRUE(Wired(name.c_str(), "B001", "1"));
+    EXPECT_TRUE(Wired("I02", "B001", "2"));
+    EXPECT_TRUE(Wired("B001", "Q01", "1"));
 }
 
-TEST_F(ProgramOk, ANewFunctionBlockEntersTheDiagramOnlyWhenItsKindIsConfirmed)
+// Blocks made on the panel take the next free number of their family,
+// whatever was placed before.
+TEST_F(ProgramOk, ANumberedBlockMadeOnThePanelTakesTheNextFreeNumber)
 {
-    CItemBase& output = InputFeedingOutput();
-    ShowProgram(output, 1);
-    m_view->m_nPanelSourceKind = 2;   // "Fn"
-    OkAt(32);
-    CItemBase* timer = m_view->m_pPanelItem;
-    ASSERT_NE(timer, &output);
-    EXPECT_EQ(timer->m_nType, BlockType::Timer);
-    EXPECT_FALSE(m_view->ItemExists(timer->m_strName));
-    EXPECT_EQ(SourceIn(m_view->m_lstPanelPins, timer->m_strName.c_str(), "1"), "I01");
+    InputFeedingOutput();
+    auto& placed = static_cast<CTimer&>(AddWithPins(BlockType::Timer, "B001", 1, 2));
+    placed.m_nMode = 0;
+    placed.m_nNumber = 1;
+    AddWithPins(BlockType::Output, "Q02", 1, 1);
+    CPinList& pins = m_view->m_Pins;
+    m_view->ConnectPins(FirstPinIndexOf(pins, "I01", "0", 1), FirstPinIndexOf(pins, "B001", "1", 0));
+    m_view->ConnectPins(FirstPinIndexOf(pins, "B001", "0", 1), FirstPinIndexOf(pins, "Q02", "1", 0));
+    m_view->RebuildResourceUsage();   // as loading the program counts them
+    OpenProgramEditing();
+    Keys("LOUUO");   // "Fn" at Q01's input
+    CItemBase* offered = m_view->m_pPanelItem;
+    ASSERT_EQ(offered->m_nType, BlockType::Timer);
+    // Offered only: the diagram has it when OK confirms its kind.
+    EXPECT_FALSE(m_view->ItemExists(offered->m_strName));
     EXPECT_EQ(SourceOf("Q01", "1"), "I01");
-    EXPECT_EQ(Panel().LcdCursor(), 9);
     EXPECT_EQ(m_view->m_nPanelEditState, 1);
-
-    const int items = m_view->m_Items.m_nCount;
-    OkAt(9);
-    EXPECT_TRUE(m_view->ItemExists(timer->m_strName));
-    EXPECT_EQ(m_view->m_Items.m_nCount, items + 1);
+    Keys("UUUUUUO");   // round to the twin mode, then into the diagram
+    auto* timer = dynamic_cast<CTimer*>(m_view->m_Items.FindByName(m_view->m_pPanelItem->m_strName));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->m_nMode, CTimer::kTwinFlashMode);
+    EXPECT_EQ(timer->m_nNumber, 2);
+    EXPECT_EQ(timer->m_nNumber2, 3);
     EXPECT_EQ(SourceOf(timer->m_strName.c_str(), "1"), "I01");
-    EXPECT_EQ(SourceOf("Q01", "1"), timer->m_strName);
-    EXPECT_EQ(m_view->m_nPanelEditState, 0);
 }
 
 TEST_F(ProgramOk, ABlockRemadeOnThePanelReplacesItsNamesakeWithItsPins)
@@ -398,17 +500,10 @@ TEST_F(ProgramOk, LeavingKeyPadAfterAnInsertTakesOneUndoStepThatGivesTheDiagramB
     InputFeedingOutput();
     m_view->SaveUndoState();
     const int position = m_view->m_nItemUndoPos;
-    m_view->OnKeyPad();
-    ASSERT_TRUE(m_view->m_bKeyPadMode);
-    m_view->EnterProgramEditing();
-    Panel().DisplayMode() = 2;
-    Panel().MenuState() = 1;
-    OkAt(32);
-    m_view->m_nPanelSourceKind = 1;
-    OkAt(32);
+    OpenProgramEditing();
+    Keys("LOUO");   // "Nr" at Q01's input
     ASSERT_NE(m_view->m_Items.FindByName("B001"), nullptr);
-    m_backend.OnDialog(CConfirmDlg::IDD, [](CDialog& dialog) { CHeadlessBackend::ClickButton(&dialog, IDCANCEL); });
-    m_view->OnFbdView();
+    LeaveKeyPad();
     EXPECT_EQ(m_view->m_nItemUndoPos, position + 1);
     EXPECT_TRUE(m_view->GetDocument()->IsModified());
     // The diagram draws the new block's connections.

@@ -33,7 +33,7 @@ TEST(ProgramInputCells, EachTypeShowsItsInputsOnThePicturesLines)
             EXPECT_EQ(InputOnLine(c.type, line), c.inputs[line]) << "type " << c.type << " line " << line;
 }
 
-TEST(ProgramInputCells, TheInputCellIsTheLineStartAndTheNumberTwoToTheRight)
+TEST(ProgramInputCells, TheInputCellsAreTheLineStartAndTheNextAndTheNumberTwoToTheRight)
 {
     using namespace BlockType;
     struct Case {
@@ -50,7 +50,10 @@ TEST(ProgramInputCells, TheInputCellIsTheLineStartAndTheNumberTwoToTheRight)
         {Timer, 12, false, false, 0},   {Timer, 14, false, false, 0}, // the block's name
         {Timer, 0, false, false, 0},    {Counter, 0, true, false, 1},
         {Counter, 48, false, false, 0}, {DataRegister, 16, true, false, 1},
-        {Pwm, 50, false, true, 4},      {And, 33, false, false, 2},
+        {Pwm, 50, false, true, 4},
+        // The keys put the cursor one cell in beside "Nop" or a three-character source.
+        {And, 33, true, false, 2},      {Output, 33, true, false, 1},
+        {Timer, 1, false, false, 0},    {And, 35, false, false, 2},
         {And, -1, false, false, 0},     {And, 64, false, false, 0},
     };
     for (const Case& c : cases) {
