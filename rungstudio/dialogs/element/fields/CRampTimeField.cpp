@@ -59,7 +59,8 @@ int RampTimeTenths(CString text)
     const int point = text.Find('.', 1);
     if (point > 0)
         text.Delete(point);
-    else
+    // No tenths typed yet ("12", "0012."): the whole seconds, not tenths.
+    if (point < 0 || point == text.GetLength())
         text += "0";
     return DigitsValue(PaddedLeft(text, 5));
 }

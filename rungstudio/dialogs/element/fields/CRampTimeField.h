@@ -42,7 +42,7 @@ private:
 // 0100, "10" -> 1000), read as hundredths.
 int ScaleHundredths(CString text);
 // The tenths of a second the ramp time's text stands for ("0012.5" -> 125,
-// "12" -> 120).
+// "12" and "0012." -> 120).
 int RampTimeTenths(CString text);
 // The live scale or time as the page shows it: "%.2d.%.2d" with a blank in
 // front (mode 1), "%.4d.%.1d" (mode 2).

@@ -159,7 +159,7 @@ TEST_F(AnalogRampPageTest, TheRampTimeTakesTenthsFromOneTo32767)
         const char* shown;
     };
     const Case cases[] = {{"0000.0", 100, "0010.0"}, {"3276.7", 32767, "3276.7"}, {"3276.8", 100, "0010.0"},
-                          {"12", 120, "12"}};
+                          {"12", 120, "12"}, {"0012.", 120, "0012."}};
     for (const Case& c : cases)
         OnRamp(1, [&](CAnalogRampPageDlg& page) {
             Choose(page, IDC_PAGE_MODE, 1);
