@@ -12,6 +12,7 @@
 #include "gdi/CBitmap.h"
 #include "gdi/CImageDC.h"
 #include "rungstudio_edit_ids.h"
+#include "rungstudio_ids.h"
 #include "ui/CFileDialog.h"
 
 #include <cairo.h>
