@@ -32,15 +32,27 @@ done
 export DISPLAY=":$display" GDK_BACKEND=x11 NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run" ASAN_OPTIONS=detect_leaks=0
 
+# Whether a viewable window is named exactly $1: a program's hidden leader
+# window may carry the same name as its frame, so every window of that name
+# is looked at.
+window_shown() {
+  local id
+  for id in $(xwininfo -root -tree 2>/dev/null | awk -v name=" \"$1\": (" 'index($0, name) { print $1 }'); do
+    xwininfo -id "$id" 2>/dev/null | grep -q "Map State: IsViewable" && return 0
+  done
+  return 1
+}
+
 # Milliseconds from the start of the program until its window named $2 is
 # viewable (at most 60 s).
 time_to_window() {
-  local program=$1 title=$2 start now pid
+  local program=$1 title=$2 start now pid deadline
   start=$(date +%s%N)
+  deadline=$((start + 60000000000))
   "$program" >/dev/null 2>&1 &
   pid=$!
-  for _ in $(seq 6000); do
-    if xwininfo -name "$title" 2>/dev/null | grep -q "Map State: IsViewable"; then
+  while [ "$(date +%s%N)" -lt "$deadline" ]; do
+    if window_shown "$title"; then
       now=$(date +%s%N)
       kill -9 "$pid" 2>/dev/null || true
       wait "$pid" 2>/dev/null || true
@@ -51,6 +63,7 @@ time_to_window() {
     sleep 0.005
   done
   kill -9 "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
   echo "$program showed no window \"$title\"" >&2
   return 1
 }
