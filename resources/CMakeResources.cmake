@@ -21,7 +21,7 @@ function(fbd_picture_tool name script comment)
 endfunction()
 
 fbd_picture_tool(fbd_symbols fbd_bitmaps.rc "Drawing the block symbols" FbdSymbols.cpp SymbolPainter.cpp)
-fbd_picture_tool(fbd_toolbars fbd_toolbars.rc "Drawing the toolbars" FbdToolbars.cpp FbdToolPictures.cpp
+fbd_picture_tool(fbd_toolbars fbd_toolbars.rc "Drawing the toolbars" FbdToolbars.cpp ToolPictures.cpp
                  ButtonPainting.cpp)
 fbd_picture_tool(fbd_model_pictures fbd_model_pictures.rc "Drawing the Select Model pictures" ModelPictures.cpp)
 fbd_picture_tool(fbd_pwm_pictures fbd_pwm_pictures.rc "Drawing the PWM dialog's pictures" PwmPictures.cpp)

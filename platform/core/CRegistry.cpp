@@ -186,40 +186,83 @@ const CRegistry::Value* CRegistry::FindValue(const Tree& tree, const char* key, 
     return valueIt == keyIt->second.end() ? nullptr : &valueIt->second;
 }
 
+BOOL CRegistry::ReadCurrent(Tree& tree) const
+{
+    if (!ReadFile(tree))
+        return FALSE;
+    for (const Change& change : m_held)
+        change(tree);
+    return TRUE;
+}
+
 BOOL CRegistry::KeyExists(const char* key)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Tree tree;
-    return ReadFile(tree) && tree.count(CString(key)) > 0;
+    return ReadCurrent(tree) && tree.count(CString(key)) > 0;
 }
 
-template <class Change>
-BOOL CRegistry::ReadModifyWrite(Change change)
+BOOL CRegistry::WriteChanges(const Change& change)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
     const StoreFileLock fileLock(m_strFilePath);
     Tree tree;
-    if (!ReadFile(tree) || !change(tree))
+    if (!ReadFile(tree))
         return FALSE;
-    return WriteFile(tree);
+    const Tree before = tree;
+    for (const Change& held : m_held)
+        held(tree);
+    const BOOL applies = !change || change(tree);
+    if (tree != before && !WriteFile(tree))
+        return FALSE;
+    m_held.clear();
+    return applies;
+}
+
+BOOL CRegistry::Apply(const Change& change)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_bHolding)
+        return WriteChanges(change);
+    Tree tree;
+    if (!ReadCurrent(tree) || !change(tree))
+        return FALSE;
+    m_held.push_back(change);
+    return TRUE;
+}
+
+void CRegistry::HoldWrites()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bHolding = TRUE;
+}
+
+void CRegistry::ReleaseWrites()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bHolding = FALSE;
+}
+
+BOOL CRegistry::WriteHeld()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bHolding = FALSE;
+    return m_held.empty() || WriteChanges(nullptr);
 }
 
 BOOL CRegistry::CreateKey(const char* key)
 {
-    BOOL existed = FALSE;
-    const BOOL written = ReadModifyWrite([&](Tree& tree) {
-        existed = tree.count(CString(key)) > 0;
-        tree[CString(key)];
-        return !existed;
+    const CString path(key);
+    return Apply([path](Tree& tree) {
+        tree[path];
+        return TRUE;
     });
-    return existed || written;
 }
 
 BOOL CRegistry::GetString(const char* key, const char* name, CString& value)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Tree tree;
-    const Value* found = ReadFile(tree) ? FindValue(tree, key, name) : nullptr;
+    const Value* found = ReadCurrent(tree) ? FindValue(tree, key, name) : nullptr;
     if (!found || found->bIsDword)
         return FALSE;
     value = found->strText;
@@ -230,7 +273,7 @@ BOOL CRegistry::GetDWORD(const char* key, const char* name, DWORD& value)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Tree tree;
-    const Value* found = ReadFile(tree) ? FindValue(tree, key, name) : nullptr;
+    const Value* found = ReadCurrent(tree) ? FindValue(tree, key, name) : nullptr;
     if (!found || !found->bIsDword)
         return FALSE;
     value = found->dwValue;
@@ -254,16 +297,18 @@ BOOL CRegistry::SetDWORD(const char* key, const char* name, DWORD value)
 
 BOOL CRegistry::SetValue(const char* key, const char* name, const Value& value)
 {
-    return ReadModifyWrite([&](Tree& tree) {
-        tree[CString(key)][CString(name)] = value;
+    const CString path(key), valueName(name);
+    return Apply([path, valueName, value](Tree& tree) {
+        tree[path][valueName] = value;
         return TRUE;
     });
 }
 
 BOOL CRegistry::DeleteValue(const char* key, const char* name)
 {
-    return ReadModifyWrite([&](Tree& tree) {
-        const auto keyIt = tree.find(CString(key));
-        return keyIt != tree.end() && keyIt->second.erase(CString(name)) != 0;
+    const CString path(key), valueName(name);
+    return Apply([path, valueName](Tree& tree) {
+        const auto keyIt = tree.find(path);
+        return keyIt != tree.end() && keyIt->second.erase(valueName) != 0;
     });
 }

@@ -83,9 +83,8 @@ BOOL ReadWholeFile(const char* path, std::vector<BYTE>& bytes)
 BOOL CResourceLibrary::Load(const char* path)
 {
     Free();
-    std::vector<BYTE> bytes;
-    if (!path || !ReadWholeFile(path, bytes) || !Parse(bytes)) {
-        m_resources.clear();
+    if (!path || !ReadWholeFile(path, m_file) || !Parse(m_file)) {
+        Free();
         return FALSE;
     }
     m_strPath = path;
@@ -96,7 +95,12 @@ BOOL CResourceLibrary::Load(const char* path)
 
 void CResourceLibrary::Free()
 {
-    m_resources.clear();
+    {
+        std::lock_guard<std::mutex> lock(m_takenMutex);
+        m_taken.clear();
+    }
+    m_index.clear();
+    m_file = std::vector<BYTE>();
     m_strPath.Empty();
     m_bLoaded = FALSE;
     ++g_nGeneration;
@@ -128,27 +132,36 @@ BOOL CResourceLibrary::Parse(const std::vector<BYTE>& file)
         const BOOL signature = !namedType && !namedId && type == 0 && id == 0 && dataSize == 0;
         if (first != signature)
             return FALSE;
-        if (!first && !namedType && !namedId) {
-            const auto data = file.begin() + std::ptrdiff_t(headerEnd);
-            m_resources.emplace(std::make_pair(type, id),
-                                std::make_shared<const std::vector<BYTE>>(data, data + dataSize));
-        }
+        if (!first && !namedType && !namedId)
+            m_index.emplace(std::make_pair(type, id), Span{headerEnd, dataSize});
         first = FALSE;
         pos = AlignToDword(headerEnd + dataSize);
     }
     return !first;
 }
 
+std::shared_ptr<const std::vector<BYTE>> CResourceLibrary::Take(Key key) const
+{
+    const auto span = m_index.find(key);
+    if (span == m_index.end())
+        return nullptr;
+    std::lock_guard<std::mutex> lock(m_takenMutex);
+    auto& taken = m_taken[key];
+    if (!taken) {
+        const auto data = m_file.begin() + std::ptrdiff_t(span->second.offset);
+        taken = std::make_shared<const std::vector<BYTE>>(data, data + std::ptrdiff_t(span->second.size));
+    }
+    return taken;
+}
+
 const std::vector<BYTE>* CResourceLibrary::Find(WORD type, WORD id) const
 {
-    const auto it = m_resources.find(std::make_pair(type, id));
-    return it == m_resources.end() ? nullptr : it->second.get();
+    return Take(std::make_pair(type, id)).get();
 }
 
 std::shared_ptr<const std::vector<BYTE>> CResourceLibrary::ShareBitmap(UINT id) const
 {
-    const auto it = m_resources.find(std::make_pair(RT_BITMAP, WORD(id)));
-    return it == m_resources.end() ? nullptr : it->second;
+    return Take(std::make_pair(RT_BITMAP, WORD(id)));
 }
 
 // Strings come in blocks of 16: block (id / 16) + 1 holds, for each of its

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -27,8 +28,9 @@ enum : WORD {
 
 class CResourceLibrary {
 public:
-    // Reads the whole file; FALSE (and an empty library) when it is missing
-    // or not a well-formed compiled-resource file.
+    // Reads the whole file and indexes its resources, each copied out when
+    // first asked for; FALSE (and an empty library) when it is missing or
+    // not a well-formed compiled-resource file.
     BOOL Load(const char* path);
     // Forgets every resource (the program's exit).
     void Free();
@@ -57,9 +59,20 @@ public:
     static unsigned Generation();
 
 private:
+    using Key = std::pair<WORD, WORD>;
+    struct Span {
+        size_t offset;
+        size_t size;
+    };
     BOOL Parse(const std::vector<BYTE>& file);
+    // The resource's bytes, copied out of the file on first use.
+    std::shared_ptr<const std::vector<BYTE>> Take(Key key) const;
 
     BOOL m_bLoaded = FALSE;
     CString m_strPath;
-    std::map<std::pair<WORD, WORD>, std::shared_ptr<const std::vector<BYTE>>> m_resources;
+    std::vector<BYTE> m_file;
+    std::map<Key, Span> m_index;
+    // Any thread may look a resource up.
+    mutable std::mutex m_takenMutex;
+    mutable std::map<Key, std::shared_ptr<const std::vector<BYTE>>> m_taken;
 };

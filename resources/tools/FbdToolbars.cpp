@@ -12,7 +12,7 @@
 // function block way (a box with its kind in it), operands the diagram's
 // operand box with its pin.
 #include "ButtonPainting.h"
-#include "FbdToolPictures.h"
+#include "ToolPictures.h"
 #include "ToolbarStrip.h"
 #include "fbd_app_ids.h"
 
@@ -44,7 +44,7 @@ enum class Look {
     ZoomIn,
     ZoomOut,
     Arrow,
-    // Drawn by FbdToolPictures.
+    // Drawn by ToolPictures.
     Connect,
     Cutter,
     Comment,
@@ -116,14 +116,6 @@ const std::vector<Toolbar>& Toolbars()
     return toolbars;
 }
 
-void CircledLetter(cairo_t* cr, const char* letter, Colour colour)
-{
-    cairo_arc(cr, 12, 12, 9.5, 0, 2 * M_PI);
-    cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
-    cairo_fill(cr);
-    Text(cr, letter, 12, 12, 14, kWhite);
-}
-
 void Draw(cairo_t* cr, const Button& button)
 {
     switch (button.look) {
@@ -145,25 +137,13 @@ void Draw(cairo_t* cr, const Button& button)
                    button.look == Look::Source, 6.5, 9);
         break;
     case Look::NewPage:
-        Page(cr, 5.5, 2.5, 13, 19);
+        toolpictures::NewPage(cr);
         break;
     case Look::OpenFolder:
-        cairo_move_to(cr, 2.5, 6.5);
-        cairo_line_to(cr, 8.5, 6.5);
-        cairo_line_to(cr, 10.5, 8.5);
-        cairo_line_to(cr, 19.5, 8.5);
-        cairo_line_to(cr, 19.5, 19.5);
-        cairo_line_to(cr, 2.5, 19.5);
-        cairo_close_path(cr);
-        FillAndStroke(cr, {0.95, 0.8, 0.35});
+        toolpictures::OpenFolder(cr);
         break;
     case Look::SaveDisk:
-        cairo_rectangle(cr, 3.5, 3.5, 17, 17);
-        FillAndStroke(cr, {0.2, 0.3, 0.6});
-        cairo_rectangle(cr, 7.5, 3.5, 9, 6);
-        FillAndStroke(cr, kWhite);
-        cairo_rectangle(cr, 6.5, 13.5, 11, 7);
-        FillAndStroke(cr, kWhite);
+        toolpictures::SaveDisk(cr);
         break;
     case Look::CutScissors:
         cairo_move_to(cr, 7, 3);
@@ -197,10 +177,10 @@ void Draw(cairo_t* cr, const Button& button)
         Magnifier(cr, 12, 12);
         break;
     case Look::Help:
-        CircledLetter(cr, "?", {0.1, 0.35, 0.75});
+        toolpictures::Help(cr);
         break;
     case Look::About:
-        CircledLetter(cr, "i", {0.1, 0.5, 0.3});
+        toolpictures::About(cr);
         break;
     case Look::ZoomIn:
     case Look::ZoomOut:
@@ -225,61 +205,61 @@ void Draw(cairo_t* cr, const Button& button)
         FillAndStroke(cr, kWhite);
         break;
     case Look::Connect:
-        fbdtoolpictures::Connect(cr);
+        toolpictures::Connect(cr);
         break;
     case Look::Cutter:
-        fbdtoolpictures::Cutter(cr);
+        toolpictures::Cutter(cr);
         break;
     case Look::Comment:
-        fbdtoolpictures::Comment(cr);
+        toolpictures::Comment(cr);
         break;
     case Look::ZoomBack:
-        fbdtoolpictures::ZoomBack(cr);
+        toolpictures::ZoomBack(cr);
         break;
     case Look::FbdView:
-        fbdtoolpictures::FbdView(cr);
+        toolpictures::FbdView(cr);
         break;
     case Look::KeyPad:
-        fbdtoolpictures::KeyPad(cr);
+        toolpictures::KeyPad(cr);
         break;
     case Look::Simulator:
-        fbdtoolpictures::Simulator(cr);
+        toolpictures::Simulator(cr);
         break;
     case Look::Link:
-        fbdtoolpictures::Link(cr);
+        toolpictures::Link(cr);
         break;
     case Look::Read:
-        fbdtoolpictures::Read(cr);
+        toolpictures::Read(cr);
         break;
     case Look::Write:
-        fbdtoolpictures::Write(cr);
+        toolpictures::Write(cr);
         break;
     case Look::Monitor:
-        fbdtoolpictures::Monitor(cr);
+        toolpictures::Monitor(cr);
         break;
     case Look::Run:
-        fbdtoolpictures::Run(cr);
+        toolpictures::Run(cr);
         break;
     case Look::Stop:
-        fbdtoolpictures::Stop(cr);
+        toolpictures::Stop(cr);
         break;
     case Look::Quit:
-        fbdtoolpictures::Quit(cr);
+        toolpictures::Quit(cr);
         break;
     case Look::ConstantsPalette:
-        fbdtoolpictures::ConstantsPalette(cr);
+        toolpictures::ConstantsPalette(cr);
         break;
     case Look::LogicPalette:
-        fbdtoolpictures::LogicPalette(cr);
+        toolpictures::LogicPalette(cr);
         break;
     case Look::FunctionPalette:
-        fbdtoolpictures::FunctionPalette(cr);
+        toolpictures::FunctionPalette(cr);
         break;
     case Look::AllPalettes:
-        fbdtoolpictures::AllPalettes(cr);
+        toolpictures::AllPalettes(cr);
         break;
     case Look::ParametersList:
-        fbdtoolpictures::ParametersList(cr);
+        toolpictures::ParametersList(cr);
         break;
     }
 }

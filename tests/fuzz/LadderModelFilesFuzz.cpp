@@ -28,11 +28,9 @@ void UseSuiteFileUnlessGiven(const char* name, const CString& given)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static CResourceLibrary library = [] {
-        CResourceLibrary loaded;
-        loaded.Load(SUITE_BIN_DIR "/RungStudiodll");
-        return loaded;
-    }();
+    static CResourceLibrary library;
+    static const BOOL loaded = library.Load(SUITE_BIN_DIR "/RungStudiodll");
+    (void)loaded;
     CResourceLibrary::SetCurrent(&library);
     g_strProgramDir = fuzz::ScratchDir().c_str();
     if (size == 0)

@@ -3,6 +3,7 @@
 #include "ui/KeyState.h"
 #include "ui/detail/MessageQueue.h"
 #include "gdi/CImageDC.h"
+#include "ui/docview/CFrameWnd.h"
 #include "ui/docview/CView.h"
 
 #include <cairo.h>
@@ -275,6 +276,27 @@ void CHeadlessBackend::SetCapture(CWnd*)
 
 void CHeadlessBackend::ReleaseCapture()
 {
+}
+
+BOOL CHeadlessBackend::HighlightMenuItem(CFrameWnd* frame, UINT nID)
+{
+    CMenu* menu = frame ? frame->GetMenu() : nullptr;
+    const UINT state = menu ? menu->GetMenuState(nID, MF_BYCOMMAND) : 0xFFFFFFFF;
+    if (state == 0xFFFFFFFF)
+        return FALSE;
+    frame->OnMenuSelect(nID, state, nullptr);
+    return TRUE;
+}
+
+void CHeadlessBackend::CloseMenu(CFrameWnd* frame)
+{
+    frame->OnMenuSelect(0, 0xFFFF, nullptr);
+}
+
+void CHeadlessBackend::ShowToolTip(CWnd* wnd, const CString& tip)
+{
+    m_strToolTip = tip;
+    m_hToolTipWnd = wnd ? wnd->m_hWnd : nullptr;
 }
 
 void CHeadlessBackend::SetCursor(const CursorShape* cursor)

@@ -36,6 +36,8 @@
 typedef struct _cairo_surface cairo_surface_t;
 
 // A modal dialog or message box came up that the test gave no answer for.
+class CFrameWnd;
+
 class CUnexpectedPrompt : public std::logic_error {
 public:
     using std::logic_error::logic_error;
@@ -103,6 +105,11 @@ public:
     void ReleaseMouse(CWnd* wnd, CPoint point, UINT keys = 0);
     void DoubleClick(CWnd* wnd, CPoint point, UINT keys = 0);
     void RightClick(CWnd* wnd, CPoint point, UINT keys = 0);
+    // The pointer on a menu item of the frame's menu bar: the item is
+    // highlighted (FALSE when the menu bar has no such command). CloseMenu:
+    // the menu closed.
+    static BOOL HighlightMenuItem(CFrameWnd* frame, UINT nID);
+    static void CloseMenu(CFrameWnd* frame);
     // A turn of the wheel by `delta` (120 a notch, positive away from the
     // user) with the pointer at a point of the window's client area.
     void TurnWheel(CWnd* wnd, CPoint point, short delta, UINT keys = 0);
@@ -119,6 +126,10 @@ public:
     UINT GetTimerInterval(CWnd* wnd, UINT_PTR id) const;
     // The pointer shape SetCursor showed last (nullptr: the window's own).
     const CursorShape* GetShownCursor() const { return m_pCursor; }
+    // The tool tip shown last and the window it was shown for (an empty
+    // text: none is shown).
+    const CString& GetShownToolTip() const { return m_strToolTip; }
+    HWND GetToolTipWindow() const { return m_hToolTipWnd; }
     // Where SetCursorPos put the pointer last.
     POINT GetPointerPosition() const { return m_ptPointer; }
     // Client area painted by the layer so far, in pixels, for each window.
@@ -161,6 +172,7 @@ public:
     void ReleaseCapture() override;
     void SetCursor(const CursorShape* cursor) override;
     void MovePointer(POINT screen) override { m_ptPointer = screen; }
+    void ShowToolTip(CWnd* wnd, const CString& tip) override;
     int MessageBox(CWnd* owner, const CString& text, const CString& caption, UINT type) override;
     UINT TrackPopupMenu(CMenu* menu, UINT flags, CPoint screenPoint, CWnd* owner) override;
     BOOL RunFileDialog(CFileDialog& dialog) override;
@@ -202,6 +214,8 @@ private:
     std::map<HWND, DrawingCounts> m_drawingCounts;
     const CursorShape* m_pCursor = nullptr;
     POINT m_ptPointer = {};
+    CString m_strToolTip;
+    HWND m_hToolTipWnd = nullptr;
     BOOL m_bLeftButtonDown = FALSE;
     CString m_strClipboard;
     CSize m_screenSize{1024, 768};

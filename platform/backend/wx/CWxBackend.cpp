@@ -608,6 +608,17 @@ void CWxBackend::MovePointer(POINT screen)
     top->WarpPointer(client.x, client.y);
 }
 
+void CWxBackend::ShowToolTip(CWnd* wnd, const CString& tip)
+{
+    WxCanvas* canvas = wnd ? FindCanvas(wnd->m_hWnd) : nullptr;
+    if (!canvas)
+        return;
+    if (tip.IsEmpty())
+        canvas->UnsetToolTip();
+    else
+        canvas->SetToolTip(ToWx(tip));
+}
+
 // The shape set for one window does not follow the pointer into another.
 void CWxBackend::PointerOver(WxCanvas* canvas)
 {
@@ -655,6 +666,23 @@ void CWxBackend::MenuOpening(wxTopLevelWindow* frame, wxMenu* menu)
     builder.SyncMenu(menu);
 }
 
+void CWxBackend::MenuHighlighted(wxTopLevelWindow* frame, int wxId)
+{
+    HWND hWnd = FindHandle(frame);
+    const auto found = m_entries.find(hWnd);
+    auto* layerFrame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(hWnd));
+    if (found == m_entries.end() || !found->second.menus || !layerFrame)
+        return;
+    const UINT command = wxId == wxID_NONE ? 0 : found->second.menus->CommandOf(wxId);
+    layerFrame->OnMenuSelect(command, command ? MF_STRING : MF_SEPARATOR, nullptr);
+}
+
+void CWxBackend::MenuClosed(wxTopLevelWindow* frame)
+{
+    if (auto* layerFrame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(FindHandle(frame))))
+        layerFrame->OnMenuSelect(0, 0xFFFF, nullptr);
+}
+
 UINT CWxBackend::TrackPopupMenu(CMenu* menu, UINT, CPoint screenPoint, CWnd* owner)
 {
     CWnd* anchor = owner && owner->m_hWnd ? owner : AfxGetMainWnd();
@@ -669,7 +697,18 @@ UINT CWxBackend::TrackPopupMenu(CMenu* menu, UINT, CPoint screenPoint, CWnd* own
     WxMenuBarBuilder builder;
     std::unique_ptr<wxMenu> popup(builder.BuildPopup(menu));
     const wxPoint place = window->ScreenToClient(wxPoint(screenPoint.x, screenPoint.y));
+    // The items' prompts show in the frame's status bar while the menu is up.
+    CFrameWnd* promptFrame = frame ? frame->GetTopLevelFrame() : nullptr;
+    auto highlight = [&builder, promptFrame](wxMenuEvent& event) {
+        const UINT command = event.GetMenuId() == wxID_NONE ? 0 : builder.CommandOf(event.GetMenuId());
+        if (promptFrame)
+            promptFrame->OnMenuSelect(command, command ? MF_STRING : MF_SEPARATOR, nullptr);
+    };
+    window->Bind(wxEVT_MENU_HIGHLIGHT, highlight);
     const int chosen = window->GetPopupMenuSelectionFromUser(*popup, place);
+    window->Unbind(wxEVT_MENU_HIGHLIGHT, highlight);
+    if (promptFrame)
+        promptFrame->OnMenuSelect(0, 0xFFFF, nullptr);
     return chosen == wxID_NONE ? 0 : builder.CommandOf(chosen);
 }
 

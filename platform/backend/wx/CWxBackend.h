@@ -61,6 +61,10 @@ public:
     // A menu item of a frame's menu bar was chosen.
     void MenuCommand(wxTopLevelWindow* frame, int wxId);
     void MenuOpening(wxTopLevelWindow* frame, class wxMenu* menu);
+    // The pointer on an item of a frame's menu bar (wxID_NONE: on none),
+    // and the menu closed.
+    void MenuHighlighted(wxTopLevelWindow* frame, int wxId);
+    void MenuClosed(wxTopLevelWindow* frame);
     // A click inside an MDI child frame makes it the active one.
     void ActivateChildFrameOf(HWND hWnd);
     // The keyboard focus moved to a native window.
@@ -94,6 +98,7 @@ public:
     void ReleaseCapture() override;
     void SetCursor(const CursorShape* cursor) override;
     void MovePointer(POINT screen) override;
+    void ShowToolTip(CWnd* wnd, const CString& tip) override;
     UINT TrackPopupMenu(CMenu* menu, UINT flags, CPoint screenPoint, CWnd* owner) override;
     int MessageBox(CWnd* owner, const CString& text, const CString& caption, UINT type) override;
     BOOL RunFileDialog(CFileDialog& dialog) override;

@@ -304,6 +304,35 @@ BOOL WxMoveMouseTo(CWnd* target, CPoint point)
     return moved;
 }
 
+CString WxToolTipOf(CWnd* target)
+{
+    WxCanvas* canvas = target ? CWxBackend::Get()->FindCanvas(target->m_hWnd) : nullptr;
+    return canvas ? CString(canvas->GetToolTipText().utf8_str().data()) : CString();
+}
+
+// GTK's tool tip is a top-level window of its own with the tool tip hint.
+BOOL WxToolTipShown()
+{
+    struct List {
+        void* data;
+        List* next;
+        List* prev;
+    };
+    const int kTooltipHint = 10;
+    const auto listToplevels = GtkFunction<List* (*)()>("gtk_window_list_toplevels");
+    const auto isVisible = GtkFunction<int (*)(void*)>("gtk_widget_get_visible");
+    const auto typeHint = GtkFunction<int (*)(void*)>("gtk_window_get_type_hint");
+    const auto freeList = GtkFunction<void (*)(List*)>("g_list_free");
+    if (!listToplevels || !isVisible || !typeHint || !freeList)
+        return FALSE;
+    List* windows = listToplevels();
+    BOOL shown = FALSE;
+    for (List* window = windows; window; window = window->next)
+        shown = shown || (isVisible(window->data) && typeHint(window->data) == kTooltipHint);
+    freeList(windows);
+    return shown;
+}
+
 BOOL WxDragTo(CWnd* target, CPoint from, CPoint to)
 {
     if (!MovePointerTo(target, from))

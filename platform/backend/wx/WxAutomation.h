@@ -3,6 +3,7 @@
 // input the way the user gives it (through the X server), a picture of the
 // screen, and a count of the toolkit's internal assertions.
 #include "core/CPoint.h"
+#include "core/CString.h"
 
 class CWnd;
 
@@ -23,6 +24,10 @@ BOOL WxDoubleClickAt(CWnd* target, CPoint point);
 // Moves the pointer to a point of the window's client area and lets the
 // toolkit handle the motion; FALSE when input cannot be simulated.
 BOOL WxMoveMouseTo(CWnd* target, CPoint point);
+// The tip the target's native window carries, and whether the toolkit shows
+// a tool tip window now.
+CString WxToolTipOf(CWnd* target);
+BOOL WxToolTipShown();
 // Presses the left button at `from`, moves with it held to `to` and
 // releases it there (points of the window's client area); FALSE when input
 // cannot be simulated.

@@ -1,6 +1,5 @@
 #include "backend/wx/WxToolBarPart.h"
 #include "backend/wx/WxCanvas.h"
-#include "backend/wx/WxText.h"
 #include "gdi/CBitmap.h"
 #include "gdi/SysColors.h"
 #include "ui/docview/CFrameWnd.h"
@@ -42,13 +41,6 @@ cairo_surface_t* TransparentCopy(cairo_surface_t* source)
     return copy;
 }
 
-CString PromptOf(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 CFrameWnd* CommandFrameOf(CToolBar& bar)
 {
     CFrameWnd* frame = bar.GetDockingFrame() ? bar.GetDockingFrame() : bar.GetParentFrame();
@@ -78,17 +70,6 @@ cairo_surface_t* WxToolBarPart::Pictures(const CToolBar& bar)
     return m_pictures;
 }
 
-int WxToolBarPart::HitTest(const CToolBar& bar, int x, int y)
-{
-    for (int i = 0; i < bar.GetCount(); ++i) {
-        CRect rect;
-        bar.GetItemRect(i, &rect);
-        if (!(bar.GetButtonStyle(i) & TBBS_SEPARATOR) && rect.PtInRect(CPoint(x, y)))
-            return i;
-    }
-    return -1;
-}
-
 void WxToolBarPart::DrawButton(cairo_t* cr, const CToolBar& bar, int index)
 {
     CRect rect;
@@ -101,12 +82,12 @@ void WxToolBarPart::DrawButton(cairo_t* cr, const CToolBar& bar, int index)
         return;
     }
     const BOOL enabled = !(style & TBBS_DISABLED);
-    const BOOL sunken = (style & TBBS_CHECKED) || (index == m_nPressed && index == m_nHot);
+    const BOOL sunken = (style & TBBS_CHECKED) || (index == m_nPressed && index == bar.GetHotItem());
     if (sunken) {
         if (style & TBBS_CHECKED)
             FillCairoRect(cr, rect, GetSysColor(COLOR_BTNHIGHLIGHT));
         DrawCairoEdge(cr, rect, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
-    } else if (index == m_nHot && enabled) {
+    } else if (index == bar.GetHotItem() && enabled) {
         DrawCairoEdge(cr, rect, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW));
     }
     cairo_surface_t* pictures = Pictures(bar);
@@ -152,27 +133,15 @@ void WxToolBarPart::WatchPointer(WxCanvas& canvas, HWND hWnd)
     m_pPointerWatch->Start(kPointerWatchMs);
 }
 
+// The layer shows the hot button's prompt and tip; the bar repaints it.
 void WxToolBarPart::SetHot(WxCanvas& canvas, CToolBar& bar, int index)
 {
-    if (index == m_nHot)
+    if (index == bar.GetHotItem())
         return;
-    m_nHot = index;
     if (index >= 0 && !(m_pPointerWatch && m_pPointerWatch->IsRunning()))
         WatchPointer(canvas, bar.m_hWnd);
+    bar.SetHotItem(index);
     canvas.RequestPaint(FALSE);
-    const UINT id = index >= 0 ? bar.GetItemID(index) : 0;
-    const CString prompt = id ? PromptOf(id) : CString();
-    const int lineBreak = prompt.Find('\n');
-    if (lineBreak >= 0)
-        canvas.SetToolTip(ToWx(prompt.Mid(lineBreak + 1)));
-    else
-        canvas.UnsetToolTip();
-    if (CFrameWnd* frame = CommandFrameOf(bar)) {
-        if (id && !prompt.IsEmpty())
-            frame->SetMessageText(lineBreak >= 0 ? prompt.Left(lineBreak) : prompt);
-        else
-            frame->SetMessageText(AFX_IDS_IDLEMESSAGE);
-    }
 }
 
 BOOL WxToolBarPart::OnMouse(WxCanvas& canvas, HWND hWnd, const wxMouseEvent& event)
@@ -180,7 +149,7 @@ BOOL WxToolBarPart::OnMouse(WxCanvas& canvas, HWND hWnd, const wxMouseEvent& eve
     CToolBar* bar = dynamic_cast<CToolBar*>(CWnd::FromHandle(hWnd));
     if (!bar)
         return TRUE;
-    const int hit = event.Leaving() ? -1 : HitTest(*bar, event.GetX(), event.GetY());
+    const int hit = event.Leaving() ? -1 : bar->HitTest(CPoint(event.GetX(), event.GetY()));
     SetHot(canvas, *bar, hit);
     if ((event.LeftDown() || event.LeftDClick()) && hit >= 0 && !(bar->GetButtonStyle(hit) & TBBS_DISABLED)) {
         m_nPressed = hit;

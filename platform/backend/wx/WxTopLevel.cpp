@@ -130,4 +130,14 @@ void BindTopLevelEvents(wxTopLevelWindow* window)
             backend->MenuOpening(window, event.GetMenu());
         event.Skip();
     });
+    // The layer shows the prompts in its own status bar.
+    window->Bind(wxEVT_MENU_HIGHLIGHT, [window](wxMenuEvent& event) {
+        if (CWxBackend* backend = CWxBackend::Get())
+            backend->MenuHighlighted(window, event.GetMenuId());
+    });
+    window->Bind(wxEVT_MENU_CLOSE, [window](wxMenuEvent& event) {
+        if (CWxBackend* backend = CWxBackend::Get())
+            backend->MenuClosed(window);
+        event.Skip();
+    });
 }

@@ -32,7 +32,8 @@
 //   MessagesPosted was called;
 // - idle time: CFrameWnd::OnIdleUpdateCmdUI on each frame (toolbar buttons
 //   and status panes follow the update handlers); before a menu opens:
-//   CFrameWnd::UpdateMenuItems on it;
+//   CFrameWnd::UpdateMenuItems on it; a menu item highlighted and the menu
+//   closed: CFrameWnd::OnMenuSelect;
 // - the modifier keys: AfxSetKeyState(VK_SHIFT/VK_CONTROL/VK_MENU, down).
 //
 // What a backend reads: the window objects it was told about, and through
@@ -119,6 +120,9 @@ public:
     virtual void SetCursor(const CursorShape* cursor) = 0;
     // Moves the pointer to a screen point.
     virtual void MovePointer(POINT screen) = 0;
+    // Shows a tool tip beside the pointer while it rests on the window
+    // (an empty text: none).
+    virtual void ShowToolTip(CWnd* wnd, const CString& tip) = 0;
 
     // --- timers ----------------------------------------------------------------
     virtual void StartTimer(CWnd* wnd, UINT_PTR id, UINT elapseMs) = 0;

@@ -4,6 +4,7 @@
 #include "ui/docview/CCreateContext.h"
 #include "ui/docview/CDocument.h"
 #include "ui/docview/CStatusBar.h"
+#include "ui/docview/CommandStrings.h"
 #include "ui/docview/CView.h"
 #include "ui/docview/CWinApp.h"
 #include "ui/KeyState.h"
@@ -259,6 +260,27 @@ void CFrameWnd::SetMessageText(UINT nID)
     CString text;
     text.LoadString(nID);
     SetMessageText(text);
+}
+
+void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const
+{
+    rMessage = CommandPrompt(nID);
+}
+
+void CFrameWnd::ShowCommandPrompt(UINT nID)
+{
+    CString prompt;
+    if (nID != 0)
+        GetMessageString(nID, prompt);
+    if (CStatusBar* bar = dynamic_cast<CStatusBar*>(GetMessageBar()))
+        bar->SetPrompt(prompt);
+}
+
+void CFrameWnd::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu)
+{
+    const BOOL closed = nFlags == 0xFFFF && hSysMenu == nullptr;
+    const BOOL command = !closed && !(nFlags & (MF_POPUP | MF_SEPARATOR));
+    ShowCommandPrompt(command ? nItemID : 0);
 }
 
 // --- commands ----------------------------------------------------------------------------

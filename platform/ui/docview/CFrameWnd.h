@@ -60,6 +60,16 @@ public:
     void SetMessageText(LPCTSTR lpszText);
     void SetMessageText(UINT nID);
     CWnd* GetMessageBar() const;
+    // The prompt of a command: its string up to the line break (the tool
+    // tip follows the break); empty when the command has no string.
+    virtual void GetMessageString(UINT nID, CString& rMessage) const;
+    // Shows the prompt of a command in pane 0 over the pane's text; 0, or a
+    // command without a prompt, shows the pane's own text again.
+    void ShowCommandPrompt(UINT nID);
+    // A menu item highlighted (its id and MF_ flags) shows its prompt; a
+    // pop-up, a separator or the menu closing (nFlags 0xFFFF with no system
+    // menu) ends it.
+    void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
 
     // --- command states --------------------------------------------------------------
     // Updates the bars' buttons and panes from the update handlers (the

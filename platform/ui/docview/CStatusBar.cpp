@@ -62,6 +62,21 @@ CString CStatusBar::GetPaneText(int nIndex) const
     return IsPane(nIndex) ? m_panes[size_t(nIndex)].text : CString();
 }
 
+void CStatusBar::SetPrompt(const CString& prompt)
+{
+    if (prompt == m_strPrompt)
+        return;
+    m_strPrompt = prompt;
+    NotifyChanged(WC_CONTENT);
+}
+
+CString CStatusBar::GetShownText(int nIndex) const
+{
+    if (nIndex == 0 && !m_strPrompt.IsEmpty() && IsPane(0))
+        return m_strPrompt;
+    return GetPaneText(nIndex);
+}
+
 void CStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth)
 {
     if (!IsPane(nIndex))

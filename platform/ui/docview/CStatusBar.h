@@ -36,10 +36,20 @@ public:
     void SetPaneStyle(int nIndex, UINT nStyle);
     const std::vector<Pane>& GetPanes() const { return m_panes; }
 
+    // A command's prompt, shown in pane 0 over the pane's own text while a
+    // menu item is highlighted or the pointer rests on a button; an empty
+    // prompt shows the pane's text again. The pane's text stays what the
+    // program set (a file name is not lost to a prompt).
+    void SetPrompt(const CString& prompt);
+    const CString& GetPrompt() const { return m_strPrompt; }
+    // What the pane shows now: the prompt over pane 0, else the pane's text.
+    CString GetShownText(int nIndex) const;
+
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
 
 private:
     BOOL IsPane(int nIndex) const { return nIndex >= 0 && nIndex < GetCount(); }
     std::vector<Pane> m_panes;
+    CString m_strPrompt;
 };

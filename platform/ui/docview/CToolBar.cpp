@@ -1,12 +1,18 @@
 #include "ui/docview/CToolBar.h"
 #include "ui/CCmdUI.h"
 #include "ui/docview/CFrameWnd.h"
+#include "ui/docview/CommandStrings.h"
 #include "ui/detail/UiBackend.h"
 
 #include "core/CResourceLibrary.h"
 #include "core/ResToolbar.h"
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
+
+BEGIN_MESSAGE_MAP(CToolBar, CControlBar)
+    ON_WM_MOUSEMOVE()
+    ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
+END_MESSAGE_MAP()
 
 namespace {
 const int kSeparatorWidth = 8;
@@ -120,6 +126,50 @@ void CToolBar::GetItemRect(int nIndex, LPRECT lpRect) const
     const BOOL separator = nIndex >= 0 && nIndex < GetCount() && (m_buttons[size_t(nIndex)].style & TBBS_SEPARATOR);
     const int width = separator ? kSeparatorWidth : m_sizeButton.cx;
     *lpRect = CRect(left, kBarPadding / 2, left + width, kBarPadding / 2 + m_sizeButton.cy);
+}
+
+int CToolBar::HitTest(CPoint point) const
+{
+    for (int i = 0; i < GetCount(); ++i) {
+        CRect rect;
+        GetItemRect(i, &rect);
+        if (!(m_buttons[size_t(i)].style & TBBS_SEPARATOR) && rect.PtInRect(point))
+            return i;
+    }
+    return -1;
+}
+
+CFrameWnd* CToolBar::CommandFrame()
+{
+    CFrameWnd* frame = m_pDockSite ? m_pDockSite : GetParentFrame();
+    return frame ? frame->GetTopLevelFrame() : nullptr;
+}
+
+void CToolBar::SetHotItem(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= GetCount())
+        nIndex = -1;
+    if (nIndex == m_nHot)
+        return;
+    m_nHot = nIndex;
+    const UINT id = GetItemID(nIndex);
+    if (m_dwStyle & CBRS_FLYBY) {
+        if (CFrameWnd* frame = CommandFrame())
+            frame->ShowCommandPrompt(id);
+    }
+    if ((m_dwStyle & CBRS_TOOLTIPS) && AfxGetBackend())
+        AfxGetBackend()->ShowToolTip(this, CommandTip(id));
+}
+
+void CToolBar::OnMouseMove(UINT, CPoint point)
+{
+    SetHotItem(HitTest(point));
+}
+
+LRESULT CToolBar::OnMouseLeave(WPARAM, LPARAM)
+{
+    SetHotItem(-1);
+    return 0;
 }
 
 void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)

@@ -2,7 +2,9 @@
 // A row of picture buttons with command ids, loaded from a toolbar resource
 // (button ids, 0 for a separator) and the bitmap of the same id holding the
 // button pictures side by side. Buttons are enabled and checked by the
-// update handlers of their commands.
+// update handlers of their commands. Under the pointer a button is hot: a
+// bar with CBRS_FLYBY shows its command's prompt in the frame's status bar,
+// one with CBRS_TOOLTIPS its tip beside the pointer.
 #include "ui/docview/CControlBar.h"
 
 #include <vector>
@@ -40,15 +42,29 @@ public:
     DWORD GetControlStyle() const { return m_dwCtrlStyle; }
     const std::vector<Button>& GetButtons() const { return m_buttons; }
 
+    // The button (not a separator) under a point of the bar, or -1.
+    int HitTest(CPoint point) const;
+    // The button under the pointer (-1: none): shows or ends its prompt and
+    // its tip.
+    void SetHotItem(int nIndex);
+    int GetHotItem() const { return m_nHot; }
+
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
 
+    void OnMouseMove(UINT nFlags, CPoint point);
+    LRESULT OnMouseLeave(WPARAM, LPARAM);
+
 private:
     void ButtonsChanged();
+    CFrameWnd* CommandFrame();
 
     std::vector<Button> m_buttons;
     CSize m_sizeButton{23, 22};
     CSize m_sizeImage{16, 15};
     UINT m_nIDBitmap = 0;
     DWORD m_dwCtrlStyle = 0;
+    int m_nHot = -1;
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -112,7 +112,18 @@ int CWinApp::Run()
     CUiBackend* backend = AfxGetBackend();
     if (backend)
         backend->RunEventLoop();
-    return ExitInstance();
+    return ExitHoldingSettings();
+}
+
+// What the exit saves (the recent files among it) reaches the settings
+// store in one write.
+int CWinApp::ExitHoldingSettings()
+{
+    CRegistry& settings = CRegistry::GetUser();
+    settings.HoldWrites();
+    const int result = ExitInstance();
+    settings.WriteHeld();
+    return result;
 }
 
 int CWinApp::ExitInstance()
@@ -197,10 +208,14 @@ int AfxWinMain(int argc, char** argv)
     if (!app)
         return -1;
     app->SetCommandLine(argc, argv);
+    // The start's settings (the shell keys rewritten, the lists read) wait
+    // in memory: the first window does not wait for the store's writes.
+    CRegistry::GetUser().HoldWrites();
     if (!app->InitInstance()) {
         if (app->m_pMainWnd && app->m_pMainWnd->m_hWnd)
             app->m_pMainWnd->DestroyWindow();
-        return app->ExitInstance();
+        return app->ExitHoldingSettings();
     }
+    CRegistry::GetUser().ReleaseWrites();
     return app->Run();
 }

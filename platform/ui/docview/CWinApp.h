@@ -28,6 +28,8 @@ public:
     int Run() override;
     // Writes the recent-file list back to the profile.
     int ExitInstance() override;
+    // ExitInstance with the settings it saves written in one go.
+    int ExitHoldingSettings();
 
     // --- profile ---------------------------------------------------------------
     void SetRegistryKey(LPCTSTR lpszRegistryKey);
@@ -102,7 +104,9 @@ private:
 };
 
 // Runs the application object: InitInstance, then Run (or ExitInstance when
-// InitInstance failed, after destroying any main window). Returns the exit code.
+// InitInstance failed, after destroying any main window). Returns the exit
+// code. The settings InitInstance changes are written with the first change
+// after it, or at exit.
 int AfxWinMain(int argc, char** argv);
 
 // Ends the event loop with an exit code.

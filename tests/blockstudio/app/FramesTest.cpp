@@ -9,6 +9,8 @@
 #include "document/CTamblePCDoc.h"
 
 #include "fbd_app_ids.h"
+#include "fbd_clipboard_ids.h"
+#include "support/CommandStrings.h"
 
 #include "gdi/CBitmap.h"
 #include "ui/docview/CMultiDocTemplate.h"
@@ -18,6 +20,18 @@
 #include <algorithm>
 #include <map>
 #include <vector>
+
+// Every command the user can reach on a menu or a toolbar says what it
+// does in the status bar and names itself in a tip.
+TEST(CommandStrings, EveryMenuAndToolbarCommandHasAPromptAndATip)
+{
+    CResourceLibrary library;
+    ASSERT_TRUE(library.Load(SUITE_BIN_DIR "/FBDsrc"));
+    EXPECT_EQ(CommandsWithoutPromptAndTip(library, {IDR_MAINFRAME, IDR_FBDTYPE, IDR_SHEET_MENU, IDR_SELECTION_MENU},
+                                          {IDR_TOOLBAR_START, IDR_TOOLBAR_EDIT, IDR_TOOLBAR_FILE, IDR_TOOLBAR_PALETTES,
+                                           IDR_TOOLBAR_CONSTANTS, IDR_TOOLBAR_LOGIC, IDR_TOOLBAR_FUNCTION}),
+              std::vector<std::string>{});
+}
 
 namespace {
 

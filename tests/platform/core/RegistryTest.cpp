@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,6 +67,53 @@ TEST(CRegistry, DeleteValueAndChangesOfTwoWritersAreKept)
     EXPECT_FALSE(rungStudio.GetString(kRecent, "File1", text));
     EXPECT_TRUE(rungStudio.GetString(kRecent, "File2", text));
     EXPECT_EQ(dir.EntryCount(), 2u);   // the store and its lock file: no temporary files left behind
+}
+
+// A program's start and exit hold their writes: the changes are read back
+// at once but reach the file together, with the next change or WriteHeld,
+// and not at all when they leave it as it was.
+TEST(CRegistry, HeldChangesReachTheFileTogetherAndOnlyWhenTheyChangeIt)
+{
+    ScratchDir dir;
+    const std::string path = dir.Path("registry.ini");
+    const char kShell[] = "HKEY_CLASSES_ROOT\\RungStudio.Document\\shell\\open\\command";
+    CRegistry program(path.c_str()), other(path.c_str());
+    ASSERT_TRUE(program.SetString(kShell, "", "RungStudio %1"));
+    ASSERT_TRUE(program.SetString(kRecent, "File1", "a.rng"));
+    const auto inode = [&path] {
+        struct stat info {};
+        return stat(path.c_str(), &info) == 0 ? info.st_ino : ino_t(0);
+    };
+    const ino_t written = inode();
+
+    // Every start rewrites the shell key, first empty, then its text.
+    program.HoldWrites();
+    EXPECT_TRUE(program.SetString(kShell, "", ""));
+    EXPECT_TRUE(program.SetString(kShell, "", "RungStudio %1"));
+    EXPECT_TRUE(program.WriteHeld());
+    EXPECT_EQ(inode(), written);
+
+    program.HoldWrites();
+    EXPECT_TRUE(program.SetString(kRecent, "File1", "b.rng"));
+    EXPECT_TRUE(program.DeleteValue(kShell, ""));
+    EXPECT_FALSE(program.DeleteValue(kShell, ""));
+    CString text;
+    EXPECT_TRUE(program.GetString(kRecent, "File1", text));
+    EXPECT_EQ(text, "b.rng");
+    EXPECT_FALSE(program.GetString(kShell, "", text));
+    program.ReleaseWrites();
+    EXPECT_TRUE(other.GetString(kRecent, "File1", text));
+    EXPECT_EQ(text, "a.rng");
+    EXPECT_EQ(inode(), written);
+
+    // The first change after the hold takes what was held with it.
+    EXPECT_TRUE(other.SetString(kRecent, "File2", "c.rng"));
+    EXPECT_TRUE(program.SetString(kRecent, "File3", "d.rng"));
+    EXPECT_TRUE(other.GetString(kRecent, "File1", text));
+    EXPECT_EQ(text, "b.rng");
+    EXPECT_FALSE(other.GetString(kShell, "", text));
+    EXPECT_TRUE(program.GetString(kRecent, "File2", text));
+    EXPECT_EQ(text, "c.rng");
 }
 
 TEST(CRegistry, AFileThatCannotBeWrittenIsReportedAndNotHalfWritten)

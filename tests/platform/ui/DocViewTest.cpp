@@ -160,6 +160,49 @@ TEST_F(DocViewTest, FrameLoadsTitleMenuBarsAndLaysThemOut)
     EXPECT_EQ(area.top, 0);
 }
 
+// A command's string holds its prompt and, after a line break, its tip.
+// The prompt shows over pane 0's own text, which comes back afterwards.
+TEST_F(DocViewTest, ButtonsAndMenuItemsShowTheirPromptsAndTips)
+{
+    CToolBar& toolbar = m_pMain->m_wndToolBar;
+    CStatusBar& status = m_pMain->m_wndStatusBar;
+    status.SetPaneText(0, "pump.fxt");
+    const auto middleOf = [&toolbar](int index) {
+        CRect button;
+        toolbar.GetItemRect(index, &button);
+        return button.CenterPoint();
+    };
+    struct Case {
+        UINT id;
+        const char* prompt;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {ID_FILE_NEW, "Create a new document", "New"},
+        {ID_VIEW_GRID, "Show or hide the grid", "Grid"},
+        {ID_TOOL_RUN, "Run the tool", ""},
+    };
+    for (const Case& button : cases) {
+        m_backend.MoveMouse(&toolbar, middleOf(toolbar.CommandToIndex(button.id)));
+        EXPECT_EQ(status.GetShownText(0), button.prompt) << button.id;
+        EXPECT_EQ(m_backend.GetShownToolTip(), button.tip) << button.id;
+    }
+    // The program writes the pane while the prompt shows: its text waits.
+    status.SetPaneText(0, "tank.fxt");
+    EXPECT_EQ(status.GetShownText(0), "Run the tool");
+    m_backend.MoveMouse(&toolbar, middleOf(1));
+    EXPECT_EQ(status.GetShownText(0), "tank.fxt");
+    EXPECT_EQ(m_backend.GetShownToolTip(), "");
+
+    EXPECT_TRUE(CHeadlessBackend::HighlightMenuItem(m_pMain, ID_VIEW_GRID));
+    EXPECT_EQ(status.GetShownText(0), "Show or hide the grid");
+    EXPECT_TRUE(CHeadlessBackend::HighlightMenuItem(m_pMain, ID_FILE_NEW));
+    EXPECT_EQ(status.GetShownText(0), "Create a new document");
+    CHeadlessBackend::CloseMenu(m_pMain);
+    EXPECT_EQ(status.GetShownText(0), "tank.fxt");
+    EXPECT_EQ(status.GetPaneText(0), "tank.fxt");
+}
+
 TEST_F(DocViewTest, AcceleratorsRunTheirCommands)
 {
     CTestDoc* document = NewDocument();

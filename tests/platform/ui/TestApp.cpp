@@ -84,7 +84,7 @@ int CTestMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     static const UINT indicators[] = {ID_SEPARATOR, ID_INDICATOR_MODE};
-    if (!m_wndToolBar.CreateEx(this) || !m_wndToolBar.LoadToolBar(IDR_MAIN))
+    if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_TOOLTIPS | CBRS_FLYBY) || !m_wndToolBar.LoadToolBar(IDR_MAIN))
         return -1;
     if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(indicators, 2))
         return -1;

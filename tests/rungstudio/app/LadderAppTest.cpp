@@ -5,9 +5,21 @@
 #include "dialogs/find/CLadderFindDlg.h"
 #include "dialogs/find/CLadderReplaceDlg.h"
 #include "startup/HandOverFile.h"
+#include "support/CommandStrings.h"
+#include "support/TestPictures.h"
+
+#include "core/CResourceLibrary.h"
+#include "gdi/CBitmap.h"
+#include "gdi/CImageDC.h"
+#include "rungstudio_edit_ids.h"
+#include "rungstudio_ids.h"
 #include "ui/CFileDialog.h"
 
+#include <cairo.h>
+
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
 CString Text(UINT id)
@@ -25,6 +37,65 @@ TEST_F(LadderAppFixture, StartsWithoutAProgramWindow)
     EXPECT_EQ(Main()->GetActiveLadderView(), nullptr);
     EXPECT_TRUE(m_messages.empty());
     EXPECT_EQ(Main()->m_wndToolBar.GetCount() > 0 && Main()->m_wndToolBar4.GetCount() > 0, true);
+}
+
+// Every command the user can reach on a menu or a toolbar says what it
+// does in the status bar and names itself in a tip.
+TEST(LadderCommandStrings, EveryMenuAndToolbarCommandHasAPromptAndATip)
+{
+    CResourceLibrary library;
+    ASSERT_TRUE(library.Load(SUITE_BIN_DIR "/RungStudiodll"));
+    EXPECT_EQ(CommandsWithoutPromptAndTip(library, {IDR_LADDER_MAINFRAME, IDR_LADDER_TYPE, IDR_LADDER_GRID_MENU},
+                                          {IDR_LADDER_MAINFRAME, IDR_LADDER_TOOLBAR_EDIT, IDR_LADDER_TOOLBAR_COILS,
+                                           IDR_LADDER_TOOLBAR_RUN}),
+              std::vector<std::string>{});
+}
+
+// The four toolbars' pictures, twice their size, for a person to look at;
+// each holds one 24 x 24 picture a button.
+TEST_F(LadderAppFixture, ToolbarPicturesAreSavedForAPersonToLookAt)
+{
+    ASSERT_TRUE(Start());
+    CToolBar* bars[] = {&Main()->m_wndToolBar, &Main()->m_wndToolBar2, &Main()->m_wndToolBar3,
+                        &Main()->m_wndToolBar4};
+    for (CToolBar* bar : bars) {
+        CBitmap pictures;
+        ASSERT_TRUE(pictures.LoadBitmap(bar->GetBitmapID()));
+        cairo_surface_t* surface = pictures.GetSurface();
+        ASSERT_NE(surface, nullptr);
+        const int buttons = int(std::count_if(bar->GetButtons().begin(), bar->GetButtons().end(),
+                                              [](const CToolBar::Button& button) { return button.image >= 0; }));
+        EXPECT_EQ(cairo_image_surface_get_width(surface), 24 * buttons) << bar->GetBitmapID();
+        EXPECT_EQ(cairo_image_surface_get_height(surface), 24) << bar->GetBitmapID();
+        CImageDC image(2 * cairo_image_surface_get_width(surface), 2 * cairo_image_surface_get_height(surface));
+        cairo_t* cr = cairo_create(image.GetSurface());
+        cairo_scale(cr, 2, 2);
+        cairo_set_source_surface(cr, surface, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        const std::string name = "rungstudio-toolbar-" + std::to_string(bar->GetBitmapID()) + ".png";
+        SaveTestPicture(image, name.c_str());
+    }
+}
+
+// The pointer resting on the Sim button shows the button's tip and its
+// prompt over the program's name in pane 0; off the button the name shows.
+TEST_F(LadderAppFixture, TheSimButtonShowsItsTipAndPrompt)
+{
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(NewProgram());
+    CToolBar& run = Main()->m_wndToolBar4;
+    CRect sim, beyond;
+    run.GetItemRect(run.CommandToIndex(ID_LADDER_SIMULATOR), &sim);
+    run.GetItemRect(run.GetCount(), &beyond);
+    const CString name = Pane(0);
+    m_backend.MoveMouse(&run, sim.CenterPoint());
+    EXPECT_EQ(m_backend.GetShownToolTip(), "Simulate");
+    EXPECT_EQ(Main()->m_wndStatusBar.GetShownText(0), "Simulate the program on this computer, or end the simulation");
+    m_backend.MoveMouse(&run, beyond.CenterPoint());
+    EXPECT_EQ(m_backend.GetShownToolTip(), "");
+    EXPECT_EQ(Main()->m_wndStatusBar.GetShownText(0), name);
 }
 
 TEST_F(LadderAppFixture, StartWithoutResourceLibraryEndsSilently)

@@ -112,7 +112,7 @@ private:
             return TRUE;
         case 3:
             SaveScreen("blockstudio-toolbars.png", Seen().pictures);
-            Seen().readPrompt = main->m_wndStatusBar.GetPaneText(0).c_str();
+            Seen().readPrompt = main->m_wndStatusBar.GetShownText(0).c_str();
             main->SendMessage(WM_COMMAND, ID_BAR_ALL);
             main->SendMessage(WM_COMMAND, ID_APP_ABOUT);
             m_firstAbout = g_AboutDlg.m_hWnd;

@@ -1,9 +1,18 @@
 #pragma once
-// The pictures of BlockStudio's tool, view, run and palette buttons, each
-// drawn into one 24 x 24 button on the toolbar grey.
+// The pictures of the editors' toolbar buttons, each drawn into one
+// 24 x 24 button on the toolbar grey: the file and help commands, the
+// editing tools, the views, the run and the relay link, and BlockStudio's
+// palettes.
 #include <cairo.h>
 
-namespace fbdtoolpictures {
+namespace toolpictures {
+
+// File and help commands.
+void NewPage(cairo_t* cr);        // a blank sheet
+void OpenFolder(cairo_t* cr);     // an open folder
+void SaveDisk(cairo_t* cr);       // a disk
+void Help(cairo_t* cr);           // a blue circle with "?"
+void About(cairo_t* cr);          // a green circle with "i"
 
 // Editing tools.
 void Connect(cairo_t* cr);        // a wire drawn between two connection points
@@ -29,4 +38,4 @@ void FunctionPalette(cairo_t* cr);
 void AllPalettes(cairo_t* cr);
 void ParametersList(cairo_t* cr);
 
-} // namespace fbdtoolpictures
+} // namespace toolpictures

@@ -1,4 +1,4 @@
-#include "FbdToolPictures.h"
+#include "ToolPictures.h"
 #include "ButtonPainting.h"
 
 #include <cmath>
@@ -6,7 +6,7 @@
 
 using namespace buttonpainting;
 
-namespace fbdtoolpictures {
+namespace toolpictures {
 
 namespace {
 
@@ -62,7 +62,52 @@ void ClockFace(cairo_t* cr, double cx, double cy, double radius)
     Stroke(cr, 1.2);
 }
 
+void CircledLetter(cairo_t* cr, const char* letter, Colour colour)
+{
+    cairo_arc(cr, 12, 12, 9.5, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
+    cairo_fill(cr);
+    Text(cr, letter, 12, 12, 14, kWhite);
+}
+
 } // namespace
+
+void NewPage(cairo_t* cr)
+{
+    Page(cr, 5.5, 2.5, 13, 19);
+}
+
+void OpenFolder(cairo_t* cr)
+{
+    cairo_move_to(cr, 2.5, 6.5);
+    cairo_line_to(cr, 8.5, 6.5);
+    cairo_line_to(cr, 10.5, 8.5);
+    cairo_line_to(cr, 19.5, 8.5);
+    cairo_line_to(cr, 19.5, 19.5);
+    cairo_line_to(cr, 2.5, 19.5);
+    cairo_close_path(cr);
+    FillAndStroke(cr, {0.95, 0.8, 0.35});
+}
+
+void SaveDisk(cairo_t* cr)
+{
+    cairo_rectangle(cr, 3.5, 3.5, 17, 17);
+    FillAndStroke(cr, {0.2, 0.3, 0.6});
+    cairo_rectangle(cr, 7.5, 3.5, 9, 6);
+    FillAndStroke(cr, kWhite);
+    cairo_rectangle(cr, 6.5, 13.5, 11, 7);
+    FillAndStroke(cr, kWhite);
+}
+
+void Help(cairo_t* cr)
+{
+    CircledLetter(cr, "?", {0.1, 0.35, 0.75});
+}
+
+void About(cairo_t* cr)
+{
+    CircledLetter(cr, "i", {0.1, 0.5, 0.3});
+}
 
 void Connect(cairo_t* cr)
 {
@@ -291,4 +336,4 @@ void ParametersList(cairo_t* cr)
     }
 }
 
-} // namespace fbdtoolpictures
+} // namespace toolpictures
