@@ -234,8 +234,26 @@ TEST_F(PanelScreen, TheHeldAnalogButtonTakesItsImageByItsKind)
 
 TEST_F(PanelScreen, AnalogReadoutsShowTheirDigitsAndTheDigitBeingSet)
 {
+    // The digit rectangles lie on the running picture, as on the relay's
+    // front, where the digits show white.
+    const int left = 330;
+    const int top = 150;
     for (int k = 0; k < 16; ++k)
-        m_view->m_arcAnalogDigits[k] = RECT{20 + 12 * k, 30, 30 + 12 * k, 40};
+        m_view->m_arcAnalogDigits[k] = RECT{left + 12 * k, top, left + 10 + 12 * k, top + 10};
+    // A digit shown marks its rectangle on the picture (its white blended
+    // into the picture's colour at the edges).
+    const auto digitShown = [this](int k) {
+        const RECT& place = m_view->m_arcAnalogDigits[k];
+        const COLORREF ground = Pixel(place.left - 1, place.top - 1);
+        if (ground == kWhite)
+            return false;
+        // A point sits on the font's baseline, at the cell's lower edge.
+        for (int y = place.top; y <= place.bottom; ++y)
+            for (int x = place.left; x < place.right; ++x)
+                if (Pixel(x, y) != ground)
+                    return true;
+        return false;
+    };
     m_view->m_afAnalogInput[0] = 5.0f;
     m_view->m_afAnalogInput[1] = 6.0f;
     m_view->m_anAnalogStep[0] = 2;
@@ -243,13 +261,12 @@ TEST_F(PanelScreen, AnalogReadoutsShowTheirDigitsAndTheDigitBeingSet)
     const int expected[4] = {CharToGlyph('5'), CharToGlyph('.'), CharToGlyph('0'), CharToGlyph('0')};
     for (int j = 0; j < 4; ++j) {
         EXPECT_EQ(m_view->m_anAnalogGlyph[j], expected[j]) << j;
-        if (expected[j] == 300 || expected[j] == 293 || expected[j] == 295)
-            ExpectPart(UINT(expected[j]), 20 + 12 * j, 30, {10, 10});
+        EXPECT_TRUE(digitShown(j)) << j;
     }
     // The underline of the digit being set, below its rectangle.
-    ExpectPart(514, 20 + 12 * 2, 41, {10, 2});
+    ExpectPart(514, left + 12 * 2, top + 11, {10, 2});
     // A small panel shows two inputs; the third rectangle stays empty.
-    EXPECT_EQ(Pixel(20 + 12 * 8, 30), kWhite);
+    EXPECT_FALSE(digitShown(8));
 
     const struct {
         int modelCode;
@@ -258,17 +275,19 @@ TEST_F(PanelScreen, AnalogReadoutsShowTheirDigitsAndTheDigitBeingSet)
     } cases[] = {{16, true, true}, {72, false, false}};
     for (const auto& c : cases) {
         Show(c.modelCode, TRUE);
-        EXPECT_EQ(Pixel(20 + 12 * 8, 30) != kWhite, c.thirdShown) << c.modelCode;
-        EXPECT_EQ(Pixel(20, 30) != kWhite, c.firstShown) << c.modelCode;
+        EXPECT_EQ(digitShown(8), c.thirdShown) << c.modelCode;
+        EXPECT_EQ(digitShown(0), c.firstShown) << c.modelCode;
     }
 }
 
 TEST_F(PanelScreen, RunningRebuildsTheElementPageAndTheStatusScreen)
 {
     const auto put = [this](int cell, char c) { m_view->m_anLcdGlyph[cell] = CharToGlyph(c); };
-    // An element page: its name in cells 44 to 47; the cursor's glyph comes back.
+    // An element page looked at: its name in cells 44 to 47; the cursor's
+    // glyph comes back.
     m_view->m_nPanelMode = 2;
     m_view->m_nPanelPage = 2;
+    m_view->m_nPanelEdit = 3;
     put(44, 'A');
     put(45, 'S');
     put(46, '0');
@@ -307,9 +326,9 @@ TEST_F(PanelScreen, RunningRebuildsTheElementPageAndTheStatusScreen)
     Show(7, TRUE);
     EXPECT_TRUE(Calls().empty());
 
-    // The status screen while no HMI screen is shown, status pages 0 to 8.
+    // The status screen while no HMI screen is shown, every status page.
     m_view->m_nPanelMode = 1;
-    for (auto [page, rebuilt] : {std::pair{0, true}, {8, true}, {9, false}}) {
+    for (auto [page, rebuilt] : {std::pair{0, true}, {8, true}, {13, true}, {14, false}}) {
         m_view->m_nStatusPage = page;
         Show(7, TRUE);
         EXPECT_EQ(Calls() == std::vector<CString>{"ShowStatusScreen"}, rebuilt) << page;

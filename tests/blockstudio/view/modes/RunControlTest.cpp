@@ -4,6 +4,7 @@
 
 #include "fbd_app_ids.h"
 #include "fbd_view_mode_ids.h"
+#include "link/CLinkPort.h"
 
 #include "ui/CCmdUI.h"
 #include "ui/CMenu.h"
@@ -43,14 +44,17 @@ TEST_F(RunControl, StopUnlinkedOnlyWritesStop)
 
 TEST_F(RunControl, StopLinkedWithFailingExchangeLeavesThePane)
 {
-    // Linked, but the link has no port: the stop exchange fails.
+    // Linked, as the Link command leaves the view, but the link has no
+    // port: the stop exchange fails.
     m_view->m_bLinked = 1;
+    g_LinkPort.SetLinkedView(&m_view->m_LinkedView);
     Main()->SetStatusText(2, "Run");
     const CString before = Pane(2);
     m_view->OnStop();
     EXPECT_EQ(Pane(2), before);
     m_backend.PumpMessages();   // the exchange's own error message
     EXPECT_FALSE(MessageTexts().empty());
+    g_LinkPort.SetLinkedView(nullptr);
     m_view->m_bLinked = 0;
 }
 
