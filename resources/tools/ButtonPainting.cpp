@@ -15,6 +15,12 @@ const Colour kLcdGreen{0.55, 0.8, 0.45};
 const Colour kKeyGrey{0.35, 0.35, 0.38};
 }
 
+void Line(cairo_t* cr, double x0, double y0, double x1, double y1)
+{
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+}
+
 void Stroke(cairo_t* cr, double width, Colour colour)
 {
     cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);

@@ -14,6 +14,8 @@ const Colour kBlack{0, 0, 0};
 const Colour kWhite{1, 1, 1};
 const Colour kWireBlue{0.1, 0.3, 0.8};
 
+// Adds a straight segment from (x0, y0) to (x1, y1) to the path.
+void Line(cairo_t* cr, double x0, double y0, double x1, double y1);
 // Strokes the current path in black (or the colour).
 void Stroke(cairo_t* cr, double width = 1.0, Colour colour = kBlack);
 // Fills the current path with the colour, then outlines it in black.

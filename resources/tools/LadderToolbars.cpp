@@ -83,12 +83,6 @@ const Colour kNoteYellow{1, 0.95, 0.55};
 const Colour kRungGrey{0.45, 0.45, 0.45};
 const Colour kTextGrey{0.35, 0.35, 0.35};
 
-void Line(cairo_t* cr, double x0, double y0, double x1, double y1)
-{
-    cairo_move_to(cr, x0, y0);
-    cairo_line_to(cr, x1, y1);
-}
-
 // The two plates of a contact on its wire, the contact's letter above.
 void ContactSymbol(cairo_t* cr, const char* letter)
 {
@@ -114,17 +108,14 @@ void ElementSymbol(cairo_t* cr, const char* letters)
     Text(cr, letters, 12, 12, 9);
 }
 
-// The ladder's rails at both sides of the picture, and a rung between them.
-void Rails(cairo_t* cr)
+// The ladder's rails at both sides of the picture, with a rung at its top
+// and its bottom: the row the picture is about lies between them.
+void RailsAndRungs(cairo_t* cr)
 {
     Line(cr, 1.5, 1, 1.5, 23);
     Line(cr, 22.5, 1, 22.5, 23);
-    Stroke(cr, 1, kRungGrey);
-}
-
-void Rung(cairo_t* cr, double y)
-{
-    Line(cr, 2, y, 22, y);
+    Line(cr, 2, 3.5, 22, 3.5);
+    Line(cr, 2, 20.5, 22, 20.5);
     Stroke(cr, 1, kRungGrey);
 }
 
@@ -163,9 +154,7 @@ void Delete(cairo_t* cr)
 // A new, empty rung pushed in between two others.
 void InsertRow(cairo_t* cr)
 {
-    Rails(cr);
-    Rung(cr, 3.5);
-    Rung(cr, 20.5);
+    RailsAndRungs(cr);
     Line(cr, 2, 12, 22, 12);
     Stroke(cr, 1.5, kAddGreen);
     cairo_rectangle(cr, 8, 7, 8, 10);
@@ -179,9 +168,7 @@ void InsertRow(cairo_t* cr)
 // A line of text between the rails, where a comment line goes.
 void CommentLine(cairo_t* cr)
 {
-    Rails(cr);
-    Rung(cr, 3.5);
-    Rung(cr, 20.5);
+    RailsAndRungs(cr);
     cairo_rectangle(cr, 3.5, 7.5, 17, 9);
     FillAndStroke(cr, kNoteYellow);
     Line(cr, 5.5, 10.5, 18.5, 10.5);

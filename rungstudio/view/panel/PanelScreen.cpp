@@ -45,7 +45,7 @@ const UINT kOutputOff = OutputOff;
 const UINT kPressedSpins[3] = {AnalogStepPressed, AnalogDownPressed, AnalogUpPressed};
 const CSize kPressedSpinSize(23, 15);
 const UINT kAnalogUnderline = Underline;
-// The analog read-out's digit cells are 10 pixels high.
+// The font whose digits fill the analog read-out's cells, 10 pixels high.
 const int kAnalogDigitHeight = 12;
 
 // Every status page shows the values of the repaint.
