@@ -23,8 +23,10 @@ inline BOOL LinkLadderViewToPort(CQM5LADDERView& view, const std::string& port, 
     g_LinkPort.SetLinkedView(&view.m_LinkedView);
     g_strBrandCode = CRelayProtocol::kDefaultBrandCharacter;
     g_nStationNumber = view.GetDocument()->m_nStationNo;
-    view.m_bLinked = TRUE;
     view.m_fFirmwareVersion = firmware;
     view.m_strFirmware = firmwareShown;
+    // Linked as the command links: the status bar shows the firmware and
+    // the link.
+    view.m_LinkedView.SetLinked(TRUE);
     return TRUE;
 }
