@@ -357,11 +357,15 @@ protected:
             Note(WxClickMenuTitle(main, "File"));
             return TRUE;
         case 36:
+            // Exit ends the program and this walk with it. While the program
+            // runs on, the click on Exit was lost (File's menu still laying
+            // out, say): the menu opens again for another click, and the
+            // watchdog stays armed over every try.
             Seen().ended = TRUE;
-            DestroyWindow();
             m_later.DestroyWindow();
-            Note(WxClickMenuItem(main, "File", "Exit"));
-            return FALSE;
+            if (!WxClickMenuItem(main, "File", "Exit"))
+                Note(WxClickMenuTitle(main, "File"));
+            return StayOnStep();
         default:
             return Finish(main);
         }
