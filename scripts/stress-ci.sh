@@ -47,7 +47,7 @@ runTests()
         shift
         mkdir -p build-tests/test-home/run
         chmod 700 build-tests/test-home/run
-        export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+        export ASAN_OPTIONS=abort_on_error=0
         export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
         (cd build-tests && ctest --output-on-failure -j"$(nproc)" --timeout 300 "$@")
     else

@@ -8,7 +8,10 @@ cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=Debug -DSUITE_TESTS=ON -DSUITE_SANI
 cmake --build build-tests -j"$(nproc)"
 mkdir -p build-tests/test-home/config build-tests/test-home/run
 chmod 700 build-tests/test-home/run
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+# Leak checks stay on by default; the programs under the private X server
+# turn them off in their own default options (GTK keeps memory to the end),
+# which a leak setting here would override.
+export ASAN_OPTIONS=abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-tests && ctest --output-on-failure -j"$(nproc)" --timeout 300)
 
