@@ -148,15 +148,8 @@ void ClickKey(CQM5LADDERView* view, int key)
 // glyph.
 Lcd Look(CQM5LADDERView* view)
 {
-    const int cursor = view->m_nLcdCursor;
-    const bool onCell = cursor >= 0 && cursor < CQM5LADDERView::kLcdCells;
-    const int blinking = onCell ? view->m_anLcdGlyph[cursor] : 0;
-    if (onCell)
-        view->m_anLcdGlyph[cursor] = view->m_nCursorGlyph;
-    Lcd lcd{view->m_nPanelMode, view->m_nPanelPage, view->m_nPanelEdit, cursor, LadderLcdText(*view, 0, 64)};
-    if (onCell)
-        view->m_anLcdGlyph[cursor] = blinking;
-    return lcd;
+    return Lcd{view->m_nPanelMode, view->m_nPanelPage, view->m_nPanelEdit, view->m_nLcdCursor,
+               LadderLcdTextAsShown(*view, 0, 64)};
 }
 
 Lcd LookAndStage(CQM5LADDERView* view, const char* picture)
