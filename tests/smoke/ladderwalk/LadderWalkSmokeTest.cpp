@@ -253,9 +253,17 @@ protected:
             Note(WxClickMenuTitle(main, "Operation"));
             return TRUE;
         case 15:
-            m_later.Arm([main] { Note(WxClickMenuItem(main, "Operation", "HMI Text Screens...")); });
+            m_later.Arm([this, main] {
+                Note(WxClickMenuItem(main, "Operation", "HMI Text Screens..."));
+                m_bMenuClickEnded = TRUE;
+            });
             return TRUE;
         case 16:
+            // The editor comes up from the later click on its menu item,
+            // late on a loaded machine: the step waits for it while that
+            // click has not come back.
+            if (!editor && !m_bMenuClickEnded)
+                return StayOnStep();
             Seen().editorShown = editor != nullptr;
             if (!editor)
                 return Finish(main);
@@ -377,6 +385,7 @@ private:
     }
 
     CLaterAction m_later;
+    BOOL m_bMenuClickEnded = FALSE;
     CLadderHmiTextDlg* m_pEditor = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "SmokeStepDriver.h"
 
+#include "ShownWindowAction.h"
+
 #include "backend/wx/WxAutomation.h"
 
 #include <cstdio>
@@ -62,7 +64,8 @@ void CSmokeStepDriver::OnWatchdog()
         ArmWatchdog();
         return;
     }
-    std::fprintf(stderr, "%s smoke test: step %d did not end\n", m_program, m_nStep - 1);
+    std::fprintf(stderr, "%s smoke test: step %d did not end (waiting for %s)\n", m_program, m_nStep - 1,
+                 CurrentActionWait().c_str());
     std::_Exit(2);
 }
 
