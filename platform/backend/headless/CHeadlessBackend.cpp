@@ -322,6 +322,7 @@ void CHeadlessBackend::WindowDestroyed(CWnd* wnd)
 {
     DropSurface(wnd->m_hWnd);
     m_drawingCounts.erase(wnd->m_hWnd);
+    m_contentChanges.erase(wnd->m_hWnd);
 }
 
 void CHeadlessBackend::DropSurface(HWND hWnd)
@@ -335,8 +336,16 @@ void CHeadlessBackend::DropSurface(HWND hWnd)
     }
 }
 
-void CHeadlessBackend::WindowChanged(CWnd*, UINT)
+void CHeadlessBackend::WindowChanged(CWnd* wnd, UINT changes)
 {
+    if (changes & WC_CONTENT)
+        ++m_contentChanges[wnd->m_hWnd];
+}
+
+int CHeadlessBackend::GetContentChanges(CWnd* wnd) const
+{
+    const auto found = m_contentChanges.find(wnd ? wnd->m_hWnd : nullptr);
+    return found == m_contentChanges.end() ? 0 : found->second;
 }
 
 void CHeadlessBackend::Invalidate(CWnd* wnd, const CRect& rect, BOOL erase)

@@ -134,6 +134,9 @@ public:
     POINT GetPointerPosition() const { return m_ptPointer; }
     // Client area painted by the layer so far, in pixels, for each window.
     long long GetPaintedPixels(CWnd* wnd) const;
+    // How many times the layer told of a change to the window's content,
+    // which asks the toolkit for a paint.
+    int GetContentChanges(CWnd* wnd) const;
     // The rectangles (clipped to the client area) the window was told to
     // repaint since its last paint, in order.
     std::vector<CRect> GetInvalidatedRects(CWnd* wnd) const;
@@ -211,6 +214,7 @@ private:
     std::set<HWND> m_pendingErase;
     std::map<HWND, long long> m_paintedPixels;
     std::map<HWND, std::vector<CRect>> m_invalidatedRects;
+    std::map<HWND, int> m_contentChanges;
     std::map<HWND, DrawingCounts> m_drawingCounts;
     const CursorShape* m_pCursor = nullptr;
     POINT m_ptPointer = {};

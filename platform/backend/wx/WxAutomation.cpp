@@ -269,6 +269,46 @@ BOOL ScreenCentreOf(void* widget, wxPoint& centre)
     return TRUE;
 }
 
+// How long a menu may take to show on a loaded machine, after a click on
+// its title or before a click on one of its items.
+const int kMenuShownMs = 5000;
+const int kMenuShownTries = 3;
+
+bool IsMapped(void* widget)
+{
+    using IsMappedFunction = int (*)(void*);
+    static const auto isMapped = GtkFunction<IsMappedFunction>("gtk_widget_get_mapped");
+    return widget && isMapped && isMapped(widget);
+}
+
+// Lets the program work until the widget is on the screen, a bounded while.
+bool WaitUntilMapped(void* widget, int ms)
+{
+    wxStopWatch watch;
+    while (!IsMapped(widget)) {
+        if (watch.Time() >= ms)
+            return false;
+        WxProcessEventsFor(kSliceMs);
+    }
+    return true;
+}
+
+// Clicks the menu's title until the menu is shown: a click the X server
+// gave before the bar was ready is lost.
+bool OpenMenu(wxMenu* menu)
+{
+    for (int tries = 0; tries < kMenuShownTries; ++tries) {
+        if (IsMapped(menu->m_menu))
+            return true;
+        wxPoint centre;
+        if (!ScreenCentreOf(menu->m_owner, centre) || !ClickAtScreen(centre))
+            return false;
+        if (WaitUntilMapped(menu->m_menu, kMenuShownMs))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 BOOL WxTypeText(const char* text)
@@ -283,18 +323,24 @@ BOOL WxClickMenuTitle(CWnd* frame, const char* title)
 {
     wxMenuBar* bar = MenuBarOf(frame);
     const int index = bar ? bar->FindMenu(title) : wxNOT_FOUND;
-    wxPoint centre;
-    return index != wxNOT_FOUND && ScreenCentreOf(bar->GetMenu(size_t(index))->m_owner, centre)
-        && ClickAtScreen(centre);
+    return index != wxNOT_FOUND && OpenMenu(bar->GetMenu(size_t(index)));
 }
 
 BOOL WxClickMenuItem(CWnd* frame, const char* title, const char* item)
 {
     wxMenuBar* bar = MenuBarOf(frame);
-    const int id = bar ? bar->FindMenuItem(title, item) : wxNOT_FOUND;
+    const int index = bar ? bar->FindMenu(title) : wxNOT_FOUND;
+    const int id = index != wxNOT_FOUND ? bar->FindMenuItem(title, item) : wxNOT_FOUND;
     wxMenuItem* native = id != wxNOT_FOUND ? bar->FindItem(id) : nullptr;
+    if (!native)
+        return FALSE;
+    // The menu a click on its title opened may be shown late on a loaded
+    // machine, or that click lost: the item is clicked once it is shown.
+    if (!WaitUntilMapped(native->GetMenuItem(), kMenuShownMs) && !OpenMenu(bar->GetMenu(size_t(index))))
+        return FALSE;
     wxPoint centre;
-    return native && ScreenCentreOf(native->GetMenuItem(), centre) && ClickAtScreen(centre);
+    return WaitUntilMapped(native->GetMenuItem(), kMenuShownMs) && ScreenCentreOf(native->GetMenuItem(), centre)
+        && ClickAtScreen(centre);
 }
 
 BOOL WxMoveMouseTo(CWnd* target, CPoint point)

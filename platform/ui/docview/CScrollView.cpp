@@ -23,18 +23,18 @@ const int kLinesPerWheelNotch = 3;
 
 void CScrollView::SetScrollSizes(int nMapMode, SIZE sizeTotal, const SIZE& sizePage, const SIZE& sizeLine)
 {
+    const CSize total(sizeTotal);
+    const CSize page(sizePage.cx ? sizePage.cx : total.cx / 10, sizePage.cy ? sizePage.cy : total.cy / 10);
+    const CSize line(sizeLine.cx ? sizeLine.cx : page.cx / 10, sizeLine.cy ? sizeLine.cy : page.cy / 10);
+    // Views set their sizes as they paint: the same sizes again change
+    // nothing, and telling the window would ask for the next paint, and so
+    // on while the program is idle.
+    if (nMapMode == m_nMapMode && total == m_totalLog && page == m_pageDev && line == m_lineDev)
+        return;
     m_nMapMode = nMapMode;
-    m_totalLog = sizeTotal;
-    m_pageDev = sizePage;
-    if (m_pageDev.cx == 0)
-        m_pageDev.cx = m_totalLog.cx / 10;
-    if (m_pageDev.cy == 0)
-        m_pageDev.cy = m_totalLog.cy / 10;
-    m_lineDev = sizeLine;
-    if (m_lineDev.cx == 0)
-        m_lineDev.cx = m_pageDev.cx / 10;
-    if (m_lineDev.cy == 0)
-        m_lineDev.cy = m_pageDev.cy / 10;
+    m_totalLog = total;
+    m_pageDev = page;
+    m_lineDev = line;
     ScrollToPosition(m_ptScroll);
     NotifyChanged(WC_CONTENT);
 }

@@ -173,7 +173,10 @@ void CQM5LADDERView::LinkRelay(const CLadderLinkComPortDlg& dialog)
         SendMessage(WM_COMMAND, kMonitorCommand, 0);
     else
         StartLinkPoll();
-    if (m_bPanelMode && m_nPanelPage != 1)
+    // The panel shows the linked relay's status unless the user is busy
+    // on it: the program editor's page, a page opened for editing or a
+    // notice over the LCD stay as they are.
+    if (m_bPanelMode && m_nPanelPage != 1 && m_nPanelEdit <= 0 && !m_bNoticeShown)
         ShowStatusScreen();
 }
 

@@ -5,10 +5,12 @@
 #include "UiTestFixture.h"
 
 #include "core/CFile.h"
+#include "gdi/GdiTypes.h"
 #include "ui/CCmdUI.h"
 #include "ui/CFileDialog.h"
 #include "ui/KeyState.h"
 #include "ui/controls/CEdit.h"
+#include "ui/docview/CScrollView.h"
 
 #include <cairo.h>
 #include <cstdlib>
@@ -489,6 +491,24 @@ TEST_F(DocViewTest, ViewPaintsAtItsScrollPositionAndPrintsItsPage)
     m_pMain->SendMessage(WM_COMMAND, ID_FILE_PRINT);
     EXPECT_EQ(m_backend.GetPrintJobCount(), 1);
     EXPECT_EQ(m_backend.GetPrintedPageCount(), 1);
+}
+
+// Views set their scroll sizes as they paint; the same sizes again must not
+// ask for another paint, or an idle program paints without end.
+TEST_F(DocViewTest, TheSameScrollSizesAgainAskForNoPaint)
+{
+    NewDocument();
+    auto* view = static_cast<CScrollView*>(m_pMain->MDIGetActive()->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    const int changesBefore = m_backend.GetContentChanges(view);
+
+    view->SetScrollSizes(MM_TEXT, CSize(2000, 1500));
+    EXPECT_EQ(m_backend.GetContentChanges(view), changesBefore);
+
+    view->SetScrollSizes(MM_TEXT, CSize(2400, 1500));
+    EXPECT_EQ(m_backend.GetContentChanges(view), changesBefore + 1);
+    EXPECT_EQ(view->GetTotalSize(), CSize(2400, 1500));
+    EXPECT_EQ(view->GetPageSize(), CSize(240, 150));
 }
 
 TEST_F(DocViewTest, FileDialogsChooseWhereDocumentsGoAndComeFrom)

@@ -29,14 +29,6 @@
 
 namespace {
 
-const int kSelectKey = 1;
-const int kEscapeKey = 2;
-const int kOkKey = 3;
-const int kUpKey = 4;
-const int kDownKey = 5;
-const int kLeftKey = 6;
-const int kRightKey = 7;
-
 const int kLineCells = 16;
 const int kClockLine = 8;
 const int kPasswordLine = 10;

@@ -28,12 +28,6 @@
 
 namespace {
 
-const int kSelectKey = 1;
-const int kEscapeKey = 2;
-const int kUpKey = 4;
-const int kLeftKey = 6;
-const int kRightKey = 7;
-
 struct Observed : SmokeWalkNotes {
     std::vector<int> cursors;   // after Select, Select, Right, Left
     int fieldEdited = 0;        // the second Select started editing

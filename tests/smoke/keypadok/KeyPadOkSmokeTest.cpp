@@ -27,11 +27,6 @@
 
 namespace {
 
-const int kSelectKey = 1;
-const int kEscapeKey = 2;
-const int kOkKey = 3;
-const int kUpKey = 4;
-const int kDownKey = 5;
 const int kClockLine = 8;
 const int kPasswordLine = 10;
 

@@ -30,13 +30,6 @@
 
 namespace {
 
-const int kEscapeKey = 2;
-const int kOkKey = 3;
-const int kUpKey = 4;
-const int kDownKey = 5;
-const int kLeftKey = 6;
-const int kRightKey = 7;
-
 struct Observed : SmokeWalkNotes {
     int inputCursor = -1;          // where Left from Q01's name put the cursor
     std::string q01Source;         // after OK on the operand I01

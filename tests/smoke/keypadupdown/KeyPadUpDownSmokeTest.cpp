@@ -22,9 +22,6 @@
 
 namespace {
 
-const int kEscapeKey = 2;
-const int kUpKey = 4;
-const int kDownKey = 5;
 const int kOptionMaskEntry = 15;
 const int kHidePageNine = 1 << 13;
 const int kLastMenuLine = 12;

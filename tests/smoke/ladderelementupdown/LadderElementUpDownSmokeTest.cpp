@@ -42,16 +42,6 @@ Observed& Seen()
     return observed;
 }
 
-// The cells' text, the cursor's cell read from the glyph the blinking
-// cursor covers.
-std::string LcdText(const CQM5LADDERView* view, int first, int count)
-{
-    std::string text;
-    for (int cell = first; cell < first + count; ++cell)
-        text += GlyphToChar(cell == view->m_nLcdCursor ? view->m_nCursorGlyph : view->m_anLcdGlyph[cell]);
-    return text;
-}
-
 class CElementUpDownDriver : public CNewLadderProgramDriver {
 public:
     CElementUpDownDriver() : CNewLadderProgramDriver("RungStudio Up and Down on the element pages") {}
@@ -76,7 +66,7 @@ protected:
             Click(view, kOkKey);
             return TRUE;
         case 5:
-            Seen().names.push_back(LcdText(view, 12, 4));
+            Seen().names.push_back(LadderLcdTextAsShown(*view, 12, 4));
             Seen().Stage("ladderelementupdown-t01.png");
             Seen().Note(WxRightClickAt(view, CRect(view->m_LcdCellRects.front()).CenterPoint()));
             return TRUE;
@@ -85,7 +75,7 @@ protected:
             Click(view, kUpKey);
             return TRUE;
         case 7:
-            Seen().names.push_back(LcdText(view, 12, 4));
+            Seen().names.push_back(LadderLcdTextAsShown(*view, 12, 4));
             Seen().Stage("ladderelementupdown-t02.png");
             Seen().Note(WxRightClickAt(view, CRect(view->m_LcdCellRects.front()).CenterPoint()));
             return TRUE;
@@ -94,7 +84,7 @@ protected:
             Click(view, kUpKey);
             return TRUE;
         case 9:
-            Seen().preset = LcdText(view, kPresetCell, 5);
+            Seen().preset = LadderLcdTextAsShown(*view, kPresetCell, 5);
             Seen().Stage("ladderelementupdown-t02-preset.png");
             return FALSE;
         default:

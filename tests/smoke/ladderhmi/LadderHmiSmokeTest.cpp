@@ -93,9 +93,17 @@ protected:
             Seen().Note(WxClickMenuTitle(&main, "Operation"));
             return TRUE;
         case 2:
-            m_later.Arm([&main] { Seen().Note(WxClickMenuItem(&main, "Operation", "HMI Text Screens...")); });
+            m_later.Arm([this, &main] {
+                Seen().Note(WxClickMenuItem(&main, "Operation", "HMI Text Screens..."));
+                m_bMenuClickEnded = TRUE;
+            });
             return TRUE;
         case 3:
+            // The editor comes up from the later click on its menu item,
+            // late on a loaded machine: the step waits for it while that
+            // click has not come back.
+            if (!editor && !m_bMenuClickEnded)
+                return StayOnStep();
             Seen().editorShown = editor != nullptr;
             if (!editor)
                 return FALSE;
@@ -179,6 +187,7 @@ protected:
 private:
 
     CLaterAction m_later;
+    BOOL m_bMenuClickEnded = FALSE;
     CLadderHmiTextDlg* m_pEditor = nullptr;
 };
 

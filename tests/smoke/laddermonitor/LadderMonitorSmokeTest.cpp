@@ -3,8 +3,9 @@
 // drives Q01 and M01) linked to the relay, the Monitor button of the
 // toolbar clicked through the X server, the offer to read the relay's
 // program first declined with Escape; the status bar says the relay is
-// monitored; with every input off no wire, link or coil is in the monitor
-// colour, with I02 on the branch's power reaches both coils; once the relay
+// monitored and the Operation menu greys Select Model, the HMI texts and
+// Set Analog; with every input off no wire, link or coil is in the
+// monitor colour, with I02 on the branch's power reaches both coils; once the relay
 // reports I01 and Q01 on, the grid shows them in the monitor colour; the
 // Monitor button clicked again stops monitoring and the relay. The
 // pictures land in the test-picture folder for a person to look at.
@@ -25,10 +26,15 @@
 
 #include "backend/wx/WxAutomation.h"
 #include "relay/CTestRelayMemory.h"
+#include "rungstudio_edit_ids.h"
+#include "rungstudio_hmi_ids.h"
 #include "rungstudio_ids.h"
+#include "rungstudio_sim_tool_ids.h"
+#include "ui/CMenu.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -36,11 +42,17 @@
 
 namespace {
 
+// Items of the Operation menu that change the program or talk to the relay
+// beside the poll: none is offered while the relay is monitored.
+const UINT kMonitorLockedItems[] = {ID_LADDER_SELECT_MODEL, ID_LADDER_HMI_TEXT, ID_LADDER_SET_ANALOG};
+
 struct Observed {
     BOOL buttonClicked = FALSE;
     BOOL offerSeen = FALSE;
     BOOL monitoring = FALSE;
     CString runPane;
+    BOOL menuClicked = FALSE;
+    UINT lockedStates[3] = {0, 0, 0};    // as kMonitorLockedItems
     int i02 = -1;
     int i01 = -1;
     int q01 = -1;
@@ -82,16 +94,25 @@ protected:
                 return Wait();
             Seen().monitoring = TRUE;
             Seen().runPane = main.m_wndStatusBar.GetPaneText(2);
+            Seen().menuClicked = WxClickMenuTitle(&main, "Operation");
             return TRUE;
         }
         case 3:
+            // The menu shows its items as the update pass left them.
+            WxProcessEventsFor(300);
+            for (size_t k = 0; k < std::size(kMonitorLockedItems); ++k)
+                Seen().lockedStates[k] = main.GetMenu()->GetMenuState(kMonitorLockedItems[k], MF_BYCOMMAND);
+            SaveScreen("rungstudio-monitor-operation-menu.png", Seen().pictures);
+            WxPressKey(VK_ESCAPE);
+            return TRUE;
+        case 4:
             // A second cycle has begun: the first read every input off.
             if (SmokeTestRelay().RequestCount("CRIFF") < 2)
                 return Wait();
             TakePicture(*view, "rungstudio-monitor-branch-off.png");
             RelayReports({"I02"});
             return TRUE;
-        case 4:
+        case 5:
             // The branch's power follows the state it read.
             if (view->m_IState[1] != 1 || view->m_CellPower[0][1][0] != 1)
                 return Wait();
@@ -99,7 +120,7 @@ protected:
             TakePicture(*view, "rungstudio-monitor-branch-on.png");
             RelayReports({"I01", "Q01"});
             return TRUE;
-        case 5:
+        case 6:
             // The cycles run from timer 15 on; the grid shows what one read.
             if (view->m_IState[0] != 1 || view->m_QState[0] != 1)
                 return Wait();
@@ -108,7 +129,7 @@ protected:
             TakePicture(*view, "rungstudio-monitor-live.png");
             ClickMonitorLater(main);
             return TRUE;
-        case 6:
+        case 7:
             if (view->m_bMonitoring)
                 return Wait();
             Seen().stopped = TRUE;
@@ -173,11 +194,14 @@ TEST_F(LadderMonitorSmokeTest, TheMonitorButtonShowsTheRelaysStatesAndStopsAgain
     EXPECT_TRUE(seen.offerSeen);
     EXPECT_TRUE(seen.monitoring);
     EXPECT_NE(seen.runPane.Find("Monitoring"), -1) << seen.runPane.c_str();
+    EXPECT_TRUE(seen.menuClicked);
+    for (size_t k = 0; k < std::size(kMonitorLockedItems); ++k)
+        EXPECT_NE(seen.lockedStates[k] & MF_GRAYED, 0u) << kMonitorLockedItems[k];
     EXPECT_EQ(seen.i02, 1);
     EXPECT_EQ(seen.i01, 1);
     EXPECT_EQ(seen.q01, 1);
     EXPECT_TRUE(seen.stopped);
     EXPECT_EQ(seen.stops, 1);
     EXPECT_EQ(seen.i01After, 0);
-    EXPECT_EQ(seen.pictures.size(), 5u);
+    EXPECT_EQ(seen.pictures.size(), 6u);
 }

@@ -6,6 +6,7 @@
 // button gives the second-function pointer. Pictures of models 8 and 16 running
 // and 2 idle land in the test-picture folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/LadderGridPoints.h"
 #include "smoke/support/NewLadderProgramDriver.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -127,9 +128,7 @@ protected:
 private:
     static void WriteProgram(CQM5LADDERView* view)
     {
-        const char* cells[4] = {"I01-", "----", "----", "\x07Q01"};
-        for (int cell = 0; cell < 4; ++cell)
-            std::memcpy(view->m_Text + 4 * cell, cells[cell], 4);
+        WriteLadderRow(view, 0, {"I01-", "----", "----", "\x07Q01"});
         view->RebuildAddressUsage();
         view->RebuildUsageTables();
     }

@@ -6,6 +6,7 @@
 // clock page shows the PC's time. Pictures of each stage land in the
 // test-picture folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/LadderGridPoints.h"
 #include "smoke/support/LadderPanelKeys.h"
 #include "smoke/support/NewLadderProgramDriver.h"
 #include "smoke/support/SmokeWalkNotes.h"
@@ -125,10 +126,8 @@ private:
     // Row 1: I01 to H01; row 2: I01 to T01 (on-delay, hundredths, 99.99 s).
     static void WriteProgram(CQM5LADDERView* view)
     {
-        const char* rows[2][4] = {{"I01-", "----", "----", "\x07H01"}, {"I01-", "----", "----", "\x07T01"}};
-        for (int row = 0; row < 2; ++row)
-            for (int cell = 0; cell < 4; ++cell)
-                std::memcpy(view->m_Text + 16 * row + 4 * cell, rows[row][cell], 4);
+        WriteLadderRow(view, 0, {"I01-", "----", "----", "\x07H01"});
+        WriteLadderRow(view, 1, {"I01-", "----", "----", "\x07T01"});
         BYTE* timer = view->m_TimerTable.Record(1);
         timer[2] = 0x99;
         timer[3] = 0x99;

@@ -6,6 +6,7 @@
 // timer takes the new preset. Pictures of each stage land in the
 // test-picture folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/LadderGridPoints.h"
 #include "smoke/support/LadderPanelKeys.h"
 #include "smoke/support/NewLadderProgramDriver.h"
 #include "smoke/support/SmokeWalkNotes.h"
@@ -48,16 +49,6 @@ Observed& Seen()
     return observed;
 }
 
-// The cells' text, the cursor's cell read from the glyph the blinking
-// cursor covers.
-std::string LcdText(const CQM5LADDERView* view, int first, int count)
-{
-    std::string text;
-    for (int cell = first; cell < first + count; ++cell)
-        text += GlyphToChar(cell == view->m_nLcdCursor ? view->m_nCursorGlyph : view->m_anLcdGlyph[cell]);
-    return text;
-}
-
 class CRunningPageDriver : public CNewLadderProgramDriver {
 public:
     CRunningPageDriver() : CNewLadderProgramDriver("RungStudio running parameter page") {}
@@ -87,7 +78,7 @@ protected:
             Click(view, kOkKey);
             return TRUE;
         case 6:
-            Seen().names.push_back(LcdText(view, kNameCell, 4));
+            Seen().names.push_back(LadderLcdTextAsShown(*view, kNameCell, 4));
             Seen().Stage("ladderrunningpage-t01.png");
             Seen().Note(WxRightClickAt(view, CRect(view->m_LcdCellRects.front()).CenterPoint()));
             return TRUE;
@@ -96,7 +87,7 @@ protected:
             return TRUE;
         case 8:
             Seen().Note(WxRightClickAt(view, CRect(view->m_LcdCellRects.front()).CenterPoint()));
-            Seen().names.push_back(LcdText(view, kNameCell, 4));
+            Seen().names.push_back(LadderLcdTextAsShown(*view, kNameCell, 4));
             Click(view, kUpKey);
             return TRUE;
         case 9:
@@ -108,12 +99,12 @@ protected:
             return TRUE;
         case 10:
             WxProcessEventsFor(500);
-            Seen().settingShown = LcdText(view, kPresetCell, 5);
+            Seen().settingShown = LadderLcdTextAsShown(*view, kPresetCell, 5);
             Click(view, kUpKey);
             return TRUE;
         case 11:
             WxProcessEventsFor(500);
-            Seen().steppedPreset = LcdText(view, kPresetCell, 5);
+            Seen().steppedPreset = LadderLcdTextAsShown(*view, kPresetCell, 5);
             Seen().Stage("ladderrunningpage-t02-edited.png");
             Click(view, kOkKey);
             return TRUE;
@@ -122,7 +113,7 @@ protected:
             Scan(view);
             WxProcessEventsFor(500);
             Seen().runningPreset = view->m_TimerState[1].nPreset;
-            Seen().runningPresetShown = LcdText(view, kPresetCell, 5);
+            Seen().runningPresetShown = LadderLcdTextAsShown(*view, kPresetCell, 5);
             Seen().Stage("ladderrunningpage-t02-new-preset.png");
             view->OnSimulator();
             return TRUE;
@@ -135,9 +126,7 @@ private:
     // Row 1: I01 to T02 (on-delay, hundredths, 20.00 s).
     static void WriteProgram(CQM5LADDERView* view)
     {
-        const char* cells[4] = {"I01-", "----", "----", "\x07T02"};
-        for (int cell = 0; cell < 4; ++cell)
-            std::memcpy(view->m_Text + 4 * cell, cells[cell], 4);
+        WriteLadderRow(view, 0, {"I01-", "----", "----", "\x07T02"});
         BYTE* timer = view->m_TimerTable.Record(2);
         timer[1] = 0x11, timer[2] = 0x20, timer[3] = 0x00, timer[6] = 0;
         view->RebuildAddressUsage();

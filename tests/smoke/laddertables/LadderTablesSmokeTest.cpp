@@ -141,12 +141,20 @@ protected:
             return TRUE;
         }
         case 7:
-            m_later.Arm([main] { Seen().Note(WxClickMenuItem(main, "Operation", "Simulation Response Table...")); });
+            m_later.Arm([this, main] {
+                Seen().Note(WxClickMenuItem(main, "Operation", "Simulation Response Table..."));
+                m_bMenuClickEnded = TRUE;
+            });
             return TRUE;
         case 8:
             return TRUE;   // the editor comes up
         case 9: {
             auto* shown = dynamic_cast<CLadderTableTabDlg*>(FocusedModalDialog());
+            // The editor comes up from the later click on its menu item,
+            // late on a loaded machine: the step waits for it while that
+            // click has not come back.
+            if (!shown && !m_bMenuClickEnded)
+                return StayOnStep();
             Seen().editorShown = shown != nullptr;
             if (!shown)
                 return FALSE;
@@ -210,6 +218,7 @@ protected:
 private:
 
     CLaterAction m_later;
+    BOOL m_bMenuClickEnded = FALSE;
     CLadderTableTabDlg* m_pEditor = nullptr;
 };
 

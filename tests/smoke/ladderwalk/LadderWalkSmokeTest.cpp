@@ -148,15 +148,8 @@ void ClickKey(CQM5LADDERView* view, int key)
 // glyph.
 Lcd Look(CQM5LADDERView* view)
 {
-    const int cursor = view->m_nLcdCursor;
-    const bool onCell = cursor >= 0 && cursor < CQM5LADDERView::kLcdCells;
-    const int blinking = onCell ? view->m_anLcdGlyph[cursor] : 0;
-    if (onCell)
-        view->m_anLcdGlyph[cursor] = view->m_nCursorGlyph;
-    Lcd lcd{view->m_nPanelMode, view->m_nPanelPage, view->m_nPanelEdit, cursor, LadderLcdText(*view, 0, 64)};
-    if (onCell)
-        view->m_anLcdGlyph[cursor] = blinking;
-    return lcd;
+    return Lcd{view->m_nPanelMode, view->m_nPanelPage, view->m_nPanelEdit, view->m_nLcdCursor,
+               LadderLcdTextAsShown(*view, 0, 64)};
 }
 
 Lcd LookAndStage(CQM5LADDERView* view, const char* picture)
@@ -260,9 +253,17 @@ protected:
             Note(WxClickMenuTitle(main, "Operation"));
             return TRUE;
         case 15:
-            m_later.Arm([main] { Note(WxClickMenuItem(main, "Operation", "HMI Text Screens...")); });
+            m_later.Arm([this, main] {
+                Note(WxClickMenuItem(main, "Operation", "HMI Text Screens..."));
+                m_bMenuClickEnded = TRUE;
+            });
             return TRUE;
         case 16:
+            // The editor comes up from the later click on its menu item,
+            // late on a loaded machine: the step waits for it while that
+            // click has not come back.
+            if (!editor && !m_bMenuClickEnded)
+                return StayOnStep();
             Seen().editorShown = editor != nullptr;
             if (!editor)
                 return Finish(main);
@@ -384,6 +385,7 @@ private:
     }
 
     CLaterAction m_later;
+    BOOL m_bMenuClickEnded = FALSE;
     CLadderHmiTextDlg* m_pEditor = nullptr;
 };
 

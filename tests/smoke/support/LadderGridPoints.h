@@ -2,6 +2,7 @@
 // The ladder grid as a smoke test reads and clicks it.
 #include "view/CQM5LADDERView.h"
 
+#include <cstring>
 #include <string>
 
 // The first six rows, cells separated by '|', connectors shown as the link
@@ -21,6 +22,13 @@ inline std::string FirstRows(const CQM5LADDERView* view)
         text += '\n';
     }
     return text;
+}
+
+// Row `row` of the program as four cells of four characters each.
+inline void WriteLadderRow(CQM5LADDERView* view, int row, const char* const (&cells)[4])
+{
+    for (int cell = 0; cell < 4; ++cell)
+        std::memcpy(view->m_Text + 16 * row + 4 * cell, cells[cell], 4);
 }
 
 // The middle of grid column `column` of display line `line`, in the view's

@@ -49,3 +49,13 @@ inline std::string LadderLcdText(const CQM5LADDERView& view, int first, int coun
         text += GlyphToChar(view.m_anLcdGlyph[cell]);
     return text;
 }
+
+// The characters of the LCD cells from `first` on as the user reads them:
+// the blinking cursor's cell shows the cursor's glyph.
+inline std::string LadderLcdTextAsShown(const CQM5LADDERView& view, int first, int count)
+{
+    std::string text;
+    for (int cell = first; cell < first + count; ++cell)
+        text += GlyphToChar(cell == view.m_nLcdCursor ? view.m_nCursorGlyph : view.m_anLcdGlyph[cell]);
+    return text;
+}

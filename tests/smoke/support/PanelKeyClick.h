@@ -8,6 +8,9 @@
 
 #include "backend/wx/WxAutomation.h"
 
+// The relay's eight keys, numbered as the view numbers them.
+enum PanelKey { kDeleteKey, kSelectKey, kEscapeKey, kOkKey, kUpKey, kDownKey, kLeftKey, kRightKey };
+
 inline BOOL ClickPanelKey(CTamblePCView& view, int key)
 {
     const CPoint client = PanelKeyPoint(view, key) - view.GetScrollPosition();

@@ -18,9 +18,34 @@ const std::chrono::seconds kWaitLimit(20);
 const std::chrono::milliseconds kRetryAfter(1500);
 const int kMostTries = 5;
 
+// The wait in progress, for the watchdog's message.
+const char* g_waitingFor = nullptr;
+Clock::time_point g_waitStart;
+
+// A wait may run within another (an action's dialog acted on while the
+// action waits): the outer one is named again once the inner one ends.
+class WaitInProgress {
+public:
+    explicit WaitInProgress(const char* what) : m_outer(g_waitingFor), m_outerStart(g_waitStart)
+    {
+        g_waitingFor = what;
+        g_waitStart = Clock::now();
+    }
+    ~WaitInProgress()
+    {
+        g_waitingFor = m_outer;
+        g_waitStart = m_outerStart;
+    }
+
+private:
+    const char* m_outer;
+    Clock::time_point m_outerStart;
+};
+
 // Waits until `done` holds or `limit` has passed; whether it came to hold.
-bool WaitWhileWorking(const std::function<bool()>& done, Clock::duration limit)
+bool WaitWhileWorking(const std::function<bool()>& done, Clock::duration limit, const char* what)
 {
+    const WaitInProgress inProgress(what);
     const Clock::time_point end = Clock::now() + limit;
     while (!done()) {
         if (Clock::now() >= end)
@@ -61,7 +86,7 @@ ActionTarget WindowTarget(CWnd& window, const char* what)
 BOOL ActOnShownWindow(const ActionTarget& target, const std::function<BOOL()>& act,
                       const std::function<bool()>& changed)
 {
-    if (!WaitWhileWorking(target.ready, kWaitLimit)) {
+    if (!WaitWhileWorking(target.ready, kWaitLimit, "the target shown with the focus")) {
         std::fprintf(stderr, "smoke action: %s was not shown with the focus in time\n", target.what);
         return FALSE;
     }
@@ -72,13 +97,13 @@ BOOL ActOnShownWindow(const ActionTarget& target, const std::function<BOOL()>& a
         if (!act())
             return FALSE;
         const auto ended = [&] { return effect() || !target.stays(); };
-        if (WaitWhileWorking(ended, kRetryAfter))
+        if (WaitWhileWorking(ended, kRetryAfter, "the action's effect"))
             return TRUE;
         // The program took the input: its effect may come late, but it
         // must not get the input twice.
         if (taken() && changed)
-            return WaitWhileWorking(ended, kWaitLimit) ? TRUE : FALSE;
-        if (!WaitWhileWorking(target.ready, kWaitLimit))
+            return WaitWhileWorking(ended, kWaitLimit, "the late effect of taken input") ? TRUE : FALSE;
+        if (!WaitWhileWorking(target.ready, kWaitLimit, "the target shown again for another try"))
             break;
     }
     std::fprintf(stderr, "smoke action: %s stayed as it was\n", target.what);
@@ -87,5 +112,13 @@ BOOL ActOnShownWindow(const ActionTarget& target, const std::function<BOOL()>& a
 
 bool WaitForProgram(const std::function<bool()>& ready)
 {
-    return WaitWhileWorking(ready, kWaitLimit);
+    return WaitWhileWorking(ready, kWaitLimit, "the program");
+}
+
+std::string CurrentActionWait()
+{
+    if (!g_waitingFor)
+        return "nothing";
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - g_waitStart);
+    return std::string(g_waitingFor) + " for " + std::to_string(waited.count()) + " ms";
 }

@@ -10,6 +10,7 @@
 #include "ui/CWnd.h"
 
 #include <functional>
+#include <string>
 
 // What an action aims at: whether it is shown and holds the focus now, and
 // whether it is still there; `what` names it in the message of a wait in
@@ -39,3 +40,7 @@ BOOL ActOnShownWindow(const ActionTarget& target, const std::function<BOOL()>& a
 // Waits, bounded, until `ready` holds, letting the program work meanwhile;
 // whether it came to hold.
 bool WaitForProgram(const std::function<bool()>& ready);
+
+// What an action waits for now and since how many milliseconds ("nothing"
+// between actions): the watchdog's message names the wait a step hangs in.
+std::string CurrentActionWait();

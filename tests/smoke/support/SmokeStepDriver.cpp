@@ -1,5 +1,9 @@
 #include "SmokeStepDriver.h"
 
+#include "ShownWindowAction.h"
+
+#include "backend/wx/WxAutomation.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,7 +12,10 @@ const UINT_PTR kStepTimer = 1;
 const UINT_PTR kWatchdogTimer = 2;
 const UINT kStepMs = 500;
 const UINT kWatchdogMs = 30000;
-// Half a minute of ticks.
+// A step whose program keeps taking its input is slow, not hung: a loaded
+// machine gets this many more watchdog periods for it.
+const int kMostExtensions = 3;
+// Half a minute of ticks for one step.
 const int kMostStays = 60;
 } // namespace
 
@@ -20,25 +27,46 @@ void CSmokeStepDriver::Start()
 {
     CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
     SetTimer(kStepTimer, kStepMs);
+    ArmWatchdog();
+}
+
+void CSmokeStepDriver::ArmWatchdog()
+{
+    m_nInputAtArm = WxInputTaken();
     SetTimer(kWatchdogTimer, kWatchdogMs);
 }
 
 void CSmokeStepDriver::OnTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent == kWatchdogTimer) {
-        std::fprintf(stderr, "%s smoke test: step %d did not end\n", m_program, m_nStep);
-        std::_Exit(2);
+        OnWatchdog();
+        return;
     }
     KillTimer(kStepTimer);
     // Every step gets the whole watchdog time: a slow machine slows all
     // steps, and only one that hangs should fail the run.
-    SetTimer(kWatchdogTimer, kWatchdogMs);
+    m_nExtensions = 0;
+    ArmWatchdog();
     m_bStay = FALSE;
-    const BOOL more = RunStep(m_nStep++);
+    const int step = m_nStep++;
+    const BOOL more = RunStep(step);
     if (m_bStay)
         --m_nStep;
+    else
+        m_nStays = 0;
     if (more)
         SetTimer(kStepTimer, kStepMs);
+}
+
+void CSmokeStepDriver::OnWatchdog()
+{
+    if (WxInputTaken() != m_nInputAtArm && ++m_nExtensions <= kMostExtensions) {
+        ArmWatchdog();
+        return;
+    }
+    std::fprintf(stderr, "%s smoke test: step %d did not end (waiting for %s)\n", m_program, m_nStep - 1,
+                 CurrentActionWait().c_str());
+    std::_Exit(2);
 }
 
 BOOL CSmokeStepDriver::StayOnStep()

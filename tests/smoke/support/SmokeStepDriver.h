@@ -2,7 +2,8 @@
 // Walks a program under the private X server through a user's steps, one
 // step per tick of a timer, with a watchdog per step: a step that never
 // comes back (a dialog nobody answers, say) ends the test program at once
-// instead of hanging the run.
+// instead of hanging the run. A step whose program goes on taking the input
+// it is given is only slow, and gets a few more watchdog periods.
 #include "ui/CWnd.h"
 
 class CSmokeStepDriver : public CWnd {
@@ -22,9 +23,14 @@ protected:
     BOOL StayOnStep();
 
 private:
+    void ArmWatchdog();
+    void OnWatchdog();
+
     const char* m_program;
     int m_nStep = 0;
     int m_nStays = 0;
+    int m_nExtensions = 0;
+    long m_nInputAtArm = 0;
     BOOL m_bStay = FALSE;
 
     DECLARE_MESSAGE_MAP()

@@ -7,6 +7,8 @@
 #include "view/LadderViewTimers.h"
 
 #include "rungstudio_ids.h"
+#include "rungstudio_hmi_ids.h"
+#include "rungstudio_sim_tool_ids.h"
 #include "rungstudio_view_ids.h"
 #include "ui/KeyState.h"
 #include "ui/controls/CComboBox.h"
@@ -90,6 +92,12 @@ TEST_F(ViewCommands, EachCommandIsGreyedAndCheckedByTheViewsState)
         {"analog outputs", ID_LADDER_ANALOG_OUTPUT, none, TRUE, -1},
         {"analog outputs while monitoring", ID_LADDER_ANALOG_OUTPUT,
          [](CQM5LADDERView& v) { v.m_bMonitoring = TRUE; }, FALSE, -1},
+        {"HMI texts", ID_LADDER_HMI_TEXT, none, TRUE, -1},
+        {"HMI texts while monitoring", ID_LADDER_HMI_TEXT, [](CQM5LADDERView& v) { v.m_bMonitoring = TRUE; },
+         FALSE, -1},
+        {"set analog", ID_LADDER_SET_ANALOG, none, TRUE, -1},
+        {"set analog while monitoring", ID_LADDER_SET_ANALOG, [](CQM5LADDERView& v) { v.m_bMonitoring = TRUE; },
+         FALSE, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

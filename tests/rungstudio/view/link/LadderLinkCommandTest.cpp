@@ -225,6 +225,44 @@ TEST_P(LadderLinkCommandTest, AnEditLevelOpenOnThePanelIsLeftFirst)
     EXPECT_NE(m_view->m_nPanelEdit, 1);
 }
 
+// A panel the user is only browsing turns to the linked relay's status;
+// one busy on a page, or under a notice, keeps its page.
+TEST_P(LadderLinkCommandTest, ThePanelShowsTheRelaysStatusOnlyWhenNothingIsOpenOnIt)
+{
+    const struct {
+        const char* name;
+        int page;
+        int edit;
+        int notice;
+        int modeAfter;
+    } cases[] = {
+        {"main menu browsed", 0, 0, 0, 1},
+        {"no edit state", 3, -1, 0, 1},
+        {"element page shown", 3, 3, 0, 2},
+        {"value digits edited", 5, 10, 0, 2},
+        {"notice over the menu", 0, 0, 1, 2},
+        {"program editor", 1, 0, 0, 2},
+    };
+    m_view->SetPanel(std::make_unique<CLadderRelayPanel>(*m_view));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_view->m_bLinked = FALSE;
+        g_LinkPort.Close();
+        m_view->m_bPanelMode = TRUE;
+        m_view->m_nPanelMode = 2;
+        m_view->m_nPanelPage = c.page;
+        m_view->m_nPanelEdit = c.edit;
+        m_view->m_bNoticeShown = c.notice;
+
+        Link(kStoppedRelay30);
+
+        ASSERT_TRUE(m_view->m_bLinked);
+        EXPECT_EQ(m_view->m_nPanelMode, c.modeAfter);
+        EXPECT_EQ(m_view->m_nPanelPage, c.page);
+        EXPECT_EQ(m_view->m_nPanelEdit, c.edit);
+    }
+}
+
 TEST_P(LadderLinkCommandTest, ARunningRelayGoesToMonitoringInsteadOfThePoll)
 {
     int offers = 0;
