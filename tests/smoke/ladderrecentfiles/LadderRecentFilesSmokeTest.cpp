@@ -2,6 +2,7 @@
 // and saved one after another are listed by name, newest first, when the
 // user opens the menu; choosing the oldest opens it again.
 #include "smoke/support/CSmokeTempFolder.h"
+#include "smoke/support/RecentFileEntries.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/SmokeWalkNotes.h"
@@ -14,7 +15,6 @@
 
 #include "backend/wx/WxAutomation.h"
 #include "rungstudio_ids.h"
-#include "ui/CMenu.h"
 
 #include <string>
 #include <vector>
@@ -35,21 +35,6 @@ Observed& Seen()
 {
     static Observed observed;
     return observed;
-}
-
-// The recent-file items of the frame's File menu, from the first on.
-std::vector<std::string> RecentEntries(CWnd& main)
-{
-    std::vector<std::string> entries;
-    CMenu* bar = main.GetMenu();
-    CMenu* file = bar ? bar->GetSubMenu(0) : nullptr;
-    if (!file)
-        return entries;
-    for (const CMenu::Item& item : file->GetItems()) {
-        if (!item.popup && item.id >= ID_LADDER_MRU_FIRST && item.id <= ID_LADDER_MRU_LAST)
-            entries.push_back(item.text.str());
-    }
-    return entries;
 }
 
 class CLadderRecentFilesDriver : public CSmokeStepDriver {
@@ -80,7 +65,7 @@ protected:
             } else {
                 WxProcessEventsFor(300);
                 if (Seen().entries.empty()) {
-                    Seen().entries = RecentEntries(*main);
+                    Seen().entries = RecentFileEntries(*main, ID_LADDER_MRU_FIRST, ID_LADDER_MRU_LAST);
                     Seen().Stage(kPicture);
                 }
                 const std::string oldest = Seen().entries.size() >= 3 ? Seen().entries[2] : std::string();

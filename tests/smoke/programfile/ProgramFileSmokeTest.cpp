@@ -3,6 +3,7 @@
 // of split points and a comment, pictured at two zooms for a person to
 // judge, then ends cleanly when its main window is closed.
 #include "blockstudio/support/PlacedBlocks.h"
+#include "smoke/support/BlockProgramFile.h"
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/ProgramSteps.h"
 #include "smoke/support/ScreenPictures.h"
@@ -17,10 +18,6 @@
 #include "document/CTamblePCDoc.h"
 #include "fbd_app_ids.h"
 #include "view/CTamblePCView.h"
-
-#include "core/CArchive.h"
-#include "core/CFile.h"
-#include "core/CResourceLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -85,37 +82,6 @@ void FillDiagram(CTamblePCView& view)
     view.m_Comments.m_nCount = 1;
 }
 
-// The program written through the program's own document, as Save does.
-bool WriteProgram(const std::string& path)
-{
-    CResourceLibrary library;
-    if (!library.Load(SUITE_BIN_DIR "/FBDsrc"))
-        return false;
-    CResourceLibrary::SetCurrent(&library);
-    g_strProgramDir = SUITE_BIN_DIR;
-    g_strResourceDll = kResourceLibraryFull;
-    bool written = false;
-    {
-        CTamblePCDoc document;
-        document.m_bAutoDelete = FALSE;
-        auto* view = new CTamblePCView;
-        document.AddView(view);
-        FillDiagram(*view);
-        CFile file;
-        if (file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite)) {
-            CArchive archive(&file, CArchive::store);
-            document.Serialize(archive);
-            archive.Close();
-            file.Close();
-            written = true;
-        }
-        document.RemoveView(view);
-        delete view;
-    }
-    CResourceLibrary::SetCurrent(nullptr);
-    return written;
-}
-
 // ---- the run --------------------------------------------------------------------
 
 class CSmokeDriver : public CSmokeStepDriver {
@@ -162,7 +128,7 @@ TEST_F(ProgramFileSmokeTest, AProgramGivenOnTheCommandLineIsOpenedAndShown)
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string dir = pattern;
     const std::string path = dir + "/pump.tbk";
-    ASSERT_TRUE(WriteProgram(path));
+    ASSERT_TRUE(WriteBlockProgramFile(path, FillDiagram));
 
     // As the shell starts it for a program file.
     ExpectCleanDrivenRun<CSmokeDriver>("blockstudio-open", {"/dde", path});

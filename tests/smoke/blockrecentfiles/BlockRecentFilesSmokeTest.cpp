@@ -1,0 +1,119 @@
+// BlockStudio's File menu under a private X server: three programs opened
+// and saved one after another are listed by name, newest first, when the
+// user opens the menu; with every program closed, choosing the oldest opens
+// it again.
+#include "smoke/support/BlockProgramFile.h"
+#include "smoke/support/CSmokeTempFolder.h"
+#include "smoke/support/DrivenBlockStudio.h"
+#include "smoke/support/ProgramSteps.h"
+#include "smoke/support/RecentFileEntries.h"
+#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/SmokeWalkNotes.h"
+#include "smoke/support/XvfbSmokeTest.h"
+
+#include "app/CMainFrame.h"
+#include "fbd_app_ids.h"
+
+#include "backend/wx/WxAutomation.h"
+#include "ui/docview/CMultiDocTemplate.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kNames[] = {"first.tbk", "second.tbk", "third.tbk"};
+const char kPicture[] = "blockstudio-recent-files.png";
+const int kMenuTries = 5;
+// Open and save each program, then Close All.
+const int kFileSteps = 7;
+
+struct Observed : SmokeWalkNotes {
+    std::vector<std::string> files;      // the programs, in the order opened
+    std::vector<std::string> entries;    // the File menu's recent-file items as shown
+    int openAfterClosing = -1;
+    CString reopened;
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+CString ActiveProgramPath(CMainFrame& main)
+{
+    CTamblePCView* view = main.GetActiveProgramView();
+    return view ? view->GetDocument()->GetPathName() : CString();
+}
+
+class CBlockRecentFilesDriver : public CSmokeStepDriver {
+public:
+    CBlockRecentFilesDriver() : CSmokeStepDriver("BlockStudio recent files") {}
+
+protected:
+    BOOL RunStep(int step) override
+    {
+        CMainFrame* main = GetMainFrame();
+        if (step < kFileSteps - 1) {
+            if (step % 2 == 0)
+                g_pDocTemplate->OpenDocumentFile(Seen().files[size_t(step / 2)].c_str());
+            else
+                main->PostMessage(WM_COMMAND, ID_FILE_SAVE);
+            return TRUE;
+        }
+        if (step == kFileSteps - 1) {
+            main->PostMessage(WM_COMMAND, ID_FILE_CLOSE_ALL);
+            return TRUE;
+        }
+        if (step == kFileSteps)
+            Seen().openAfterClosing = g_pDocTemplate->GetDocumentCount();
+        // The menu opened, its entries read, the oldest clicked; again,
+        // a bounded number of times, while the click came before the menu
+        // was on the screen and no program opened.
+        const int menuStep = step - kFileSteps;
+        if (menuStep > 0 && menuStep % 2 == 0 && ActiveProgramPath(*main) == Seen().files[0].c_str()) {
+            Seen().reopened = ActiveProgramPath(*main);
+        } else if (menuStep < 2 * kMenuTries) {
+            if (menuStep % 2 == 0) {
+                Seen().Note(WxClickMenuTitle(main, "File"));
+            } else {
+                WxProcessEventsFor(300);
+                if (Seen().entries.empty()) {
+                    Seen().entries = RecentFileEntries(*main, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE8);
+                    Seen().Stage(kPicture);
+                }
+                const std::string oldest = Seen().entries.size() >= 3 ? Seen().entries[2] : std::string();
+                Seen().Note(!oldest.empty() && WxClickMenuItem(main, "File", oldest.substr(1).c_str()));
+            }
+            return TRUE;
+        }
+        DestroyWindow();
+        CloseUnsavedProgram(*main, main->GetActiveProgramView());
+        return FALSE;
+    }
+};
+
+using BlockRecentFilesSmokeTest = XvfbSmokeTest;
+
+TEST_F(BlockRecentFilesSmokeTest, TheFileMenuNamesTheProgramsSavedNewestFirst)
+{
+    CSmokeTempFolder folder("block-recent");
+    ASSERT_TRUE(folder.IsMade());
+    for (const char* name : kNames) {
+        Seen().files.push_back(folder.PathOf(name));
+        ASSERT_TRUE(WriteBlockProgramFile(Seen().files.back(), [](CTamblePCView&) {}));
+    }
+    ExpectCleanDrivenRun<CBlockRecentFilesDriver>("block-recent-files-smoke");
+    const Observed& seen = Seen();
+    EXPECT_TRUE(seen.input);
+    EXPECT_EQ(seen.openAfterClosing, 0);
+    ASSERT_GE(seen.entries.size(), 3u) << "one item a file, not one placeholder";
+    EXPECT_EQ(seen.entries[0], "&1 /.../third.tbk");
+    EXPECT_EQ(seen.entries[1], "&2 /.../second.tbk");
+    EXPECT_EQ(seen.entries[2], "&3 /.../first.tbk");
+    EXPECT_STREQ(seen.reopened, seen.files[0].c_str()) << "the oldest entry chosen opens its program";
+    EXPECT_EQ(seen.pictures.size(), 1u);
+}
+
+} // namespace
