@@ -2,6 +2,7 @@
 // note, timer (mode 6), clock (date mode), PWM, analog ramp (mode 2) and
 // truth table dialogs open from their templates of the resource library,
 // a picture of each is kept for a person to look at, and each closes again.
+#include "smoke/support/BlockStudioDialogApp.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/RunSmokeApp.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -21,7 +22,6 @@
 
 #include "backend/wx/WxApplication.h"
 #include "backend/wx/WxAutomation.h"
-#include "core/CResourceLibrary.h"
 #include "ui/CDialog.h"
 #include "ui/docview/CWinApp.h"
 
@@ -94,15 +94,14 @@ BEGIN_MESSAGE_MAP(CShotDriver, CWnd)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-class CBlockDialogSmokeApp : public CWinApp {
+class CBlockDialogSmokeApp : public CBlockStudioDialogApp {
 public:
-    CBlockDialogSmokeApp() : CWinApp("BlockDialogSmoke") {}
+    CBlockDialogSmokeApp() : CBlockStudioDialogApp("BlockDialogSmoke") {}
 
     BOOL InitInstance() override
     {
-        if (!m_library.Load(SUITE_BIN_DIR "/FBDsrc"))
+        if (!UseBlockStudioResources())
             return FALSE;
-        AfxSetResourceHandle(&m_library);
         m_model.m_nInput = 12;
         m_model.m_nTimer = 0x1F;
         m_model.m_nRTC = 0x1F;
@@ -119,13 +118,6 @@ public:
         ShowTruthTable();
         m_driver.DestroyWindow();
         return FALSE;
-    }
-
-    int ExitInstance() override
-    {
-        const int code = CWinApp::ExitInstance();
-        AfxSetResourceHandle(nullptr);
-        return code;
     }
 
 private:
@@ -209,7 +201,6 @@ private:
         m_driver.Show(dialog, "block-dialog-truth-table.png");
     }
 
-    CResourceLibrary m_library;
     CModelType m_model;
     CShotDriver m_driver;
 };

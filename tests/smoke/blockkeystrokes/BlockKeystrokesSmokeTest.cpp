@@ -6,6 +6,7 @@
 // the value too large or is no digit of the field: the field refuses it and
 // both stay as they were. Ctrl and Alt chords type nothing, and Ctrl+A
 // selects the field's text.
+#include "smoke/support/BlockStudioDialogApp.h"
 #include "smoke/support/CTickingUserSteps.h"
 #include "smoke/support/FocusedModalDialog.h"
 #include "smoke/support/RunSmokeApp.h"
@@ -19,7 +20,6 @@
 #include "fbd_block_dialog_ids.h"
 
 #include "backend/wx/WxAutomation.h"
-#include "core/CResourceLibrary.h"
 #include "ui/docview/CWinApp.h"
 
 #include <gtest/gtest.h>
@@ -185,30 +185,20 @@ private:
     CDialog* m_pClosing = nullptr;   // the dialog Escape was pressed in
 };
 
-class CBlockKeystrokesApp : public CWinApp {
+class CBlockKeystrokesApp : public CBlockStudioDialogApp {
 public:
-    CBlockKeystrokesApp() : CWinApp("BlockKeystrokesSmoke") {}
+    CBlockKeystrokesApp() : CBlockStudioDialogApp("BlockKeystrokesSmoke") {}
 
     BOOL InitInstance() override
     {
-        if (!m_library.Load(SUITE_BIN_DIR "/FBDsrc"))
+        if (!UseBlockStudioResources())
             return FALSE;
-        AfxSetResourceHandle(&m_library);
-        g_strProgramDir = SUITE_BIN_DIR;
-        g_strResourceDll = kResourceLibraryFull;
         m_steps.Start();
         ShowRamp(1);
         ShowRamp(0);
         ShowModbus();
         m_steps.DestroyWindow();
         return FALSE;
-    }
-
-    int ExitInstance() override
-    {
-        const int code = CWinApp::ExitInstance();
-        AfxSetResourceHandle(nullptr);
-        return code;
     }
 
 private:
@@ -233,7 +223,6 @@ private:
         Noted().results.push_back(dialog.DoModal());
     }
 
-    CResourceLibrary m_library;
     CKeystrokeSteps m_steps;
 };
 

@@ -1,6 +1,7 @@
 // The Select Model dialog on the real backend under a private X server: the
 // model picture shows whole in its place beside the model list, and the two
 // small source pictures behind it stay hidden.
+#include "smoke/support/BlockStudioDialogApp.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/RunSmokeApp.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -11,7 +12,6 @@
 
 #include "backend/wx/WxApplication.h"
 #include "backend/wx/WxAutomation.h"
-#include "core/CResourceLibrary.h"
 #include "gdi/CBitmap.h"
 #include "ui/docview/CWinApp.h"
 
@@ -82,31 +82,20 @@ BEGIN_MESSAGE_MAP(CLookedAtSelectModelDlg, CSelectModelDlg)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-class CSelectModelSmokeApp : public CWinApp {
+class CSelectModelSmokeApp : public CBlockStudioDialogApp {
 public:
-    CSelectModelSmokeApp() : CWinApp("SelectModelSmoke") {}
+    CSelectModelSmokeApp() : CBlockStudioDialogApp("SelectModelSmoke") {}
 
     BOOL InitInstance() override
     {
-        if (!m_library.Load(SUITE_BIN_DIR "/FBDsrc"))
+        if (!UseBlockStudioResources())
             return FALSE;
-        AfxSetResourceHandle(&m_library);
-        g_strProgramDir = SUITE_BIN_DIR;
-        g_strResourceDll = kResourceLibraryFull;
         CLookedAtSelectModelDlg dialog;
         dialog.DoModal();
         return FALSE;
     }
 
-    int ExitInstance() override
-    {
-        const int code = CWinApp::ExitInstance();
-        AfxSetResourceHandle(nullptr);
-        return code;
-    }
-
 private:
-    CResourceLibrary m_library;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 // with its icons and the value fields of its chosen block after an
 // insertion, and the user glyph dialog; a picture of each is kept for a
 // person to look at.
+#include "smoke/support/BlockStudioDialogApp.h"
 #include "smoke/support/CDialogShotDriver.h"
 #include "smoke/support/RunSmokeApp.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -27,7 +28,6 @@
 #include "backend/wx/WxApplication.h"
 #include "backend/wx/WxAutomation.h"
 #include "core/CFile.h"
-#include "core/CResourceLibrary.h"
 #include "ui/docview/CWinApp.h"
 
 #include <gtest/gtest.h>
@@ -108,17 +108,14 @@ void AddReferableBlocks(CTamblePCView& view)
     view.m_Items.m_nCount = int(view.m_Items.m_items.size());
 }
 
-class CHmiDialogSmokeApp : public CWinApp {
+class CHmiDialogSmokeApp : public CBlockStudioDialogApp {
 public:
-    CHmiDialogSmokeApp() : CWinApp("HmiDialogSmoke") {}
+    CHmiDialogSmokeApp() : CBlockStudioDialogApp("HmiDialogSmoke") {}
 
     BOOL InitInstance() override
     {
-        if (!m_library.Load(SUITE_BIN_DIR "/FBDsrc") || !m_font.Open(SUITE_BIN_DIR "/CHS16.FON", CFile::modeRead))
+        if (!UseBlockStudioResources() || !m_font.Open(SUITE_BIN_DIR "/CHS16.FON", CFile::modeRead))
             return FALSE;
-        AfxSetResourceHandle(&m_library);
-        g_strProgramDir = SUITE_BIN_DIR;
-        g_strResourceDll = kResourceLibraryFull;
         g_pFontFile = &m_font;
         LoadMenuGlyphs(&m_font, FALSE, kMenuGlyphsPerRow, g_MenuGlyphs, kMenuGlyphBytes);
         m_driver.Start();
@@ -130,13 +127,6 @@ public:
         m_driver.DestroyWindow();
         g_pFontFile = nullptr;
         return FALSE;
-    }
-
-    int ExitInstance() override
-    {
-        const int code = CWinApp::ExitInstance();
-        AfxSetResourceHandle(nullptr);
-        return code;
     }
 
 private:
@@ -176,7 +166,6 @@ private:
         Seen().results.push_back(m_driver.Show(dialog, "hmi-user-glyphs.png"));
     }
 
-    CResourceLibrary m_library;
     CFile m_font;
     CDialogShotDriver m_driver;
 };

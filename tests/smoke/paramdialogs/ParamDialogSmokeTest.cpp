@@ -2,6 +2,7 @@
 // X server: Set Analog, the MU block dialog, the response table editor and
 // the Parameters List open from their templates, a picture of each is kept for a person to look
 // at, and each closes again.
+#include "smoke/support/BlockStudioDialogApp.h"
 #include "smoke/support/CDialogShotDriver.h"
 #include "smoke/support/RunSmokeApp.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -20,7 +21,6 @@
 
 #include "backend/wx/WxApplication.h"
 #include "backend/wx/WxAutomation.h"
-#include "core/CResourceLibrary.h"
 #include "ui/docview/CWinApp.h"
 
 #include <gtest/gtest.h>
@@ -65,17 +65,14 @@ Observed& Seen()
     return observed;
 }
 
-class CParamDialogSmokeApp : public CWinApp {
+class CParamDialogSmokeApp : public CBlockStudioDialogApp {
 public:
-    CParamDialogSmokeApp() : CWinApp("ParamDialogSmoke") {}
+    CParamDialogSmokeApp() : CBlockStudioDialogApp("ParamDialogSmoke") {}
 
     BOOL InitInstance() override
     {
-        if (!m_library.Load(SUITE_BIN_DIR "/FBDsrc"))
+        if (!UseBlockStudioResources())
             return FALSE;
-        AfxSetResourceHandle(&m_library);
-        g_strProgramDir = SUITE_BIN_DIR;   // the model files the program reads
-        g_strResourceDll = kResourceLibraryFull;
         m_driver.Start();
         ShowSetAnalog();
         ShowModbus();
@@ -84,13 +81,6 @@ public:
         Seen().pictures = m_driver.m_pictures.size();
         m_driver.DestroyWindow();
         return FALSE;
-    }
-
-    int ExitInstance() override
-    {
-        const int code = CWinApp::ExitInstance();
-        AfxSetResourceHandle(nullptr);
-        return code;
     }
 
 private:
@@ -149,7 +139,6 @@ private:
         delete view;
     }
 
-    CResourceLibrary m_library;
     CDialogShotDriver m_driver;
 };
 
