@@ -10,6 +10,7 @@
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/ElementDialogDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
@@ -53,12 +54,15 @@ Observed& Seen()
     return observed;
 }
 
-// Types over the whole text of an edit.
+// Types over the whole text of an edit, once its dialog is shown with the
+// focus: keys typed before go nowhere.
 BOOL TypeOver(CWnd* edit, const char* text)
 {
-    edit->SetFocus();
-    static_cast<CEdit*>(edit)->SetSel(0, -1);
-    return WxTypeText(text);
+    return ActOnShownWindow(WindowTarget(*edit, "the register page's field"), [edit, text] {
+        edit->SetFocus();
+        static_cast<CEdit*>(edit)->SetSel(0, -1);
+        return WxTypeText(text);
+    });
 }
 
 int SelectionOf(CWnd& page, int listId)
