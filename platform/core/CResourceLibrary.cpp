@@ -23,6 +23,7 @@ std::atomic<CResourceLibrary*> g_currentLibrary{nullptr};
 std::atomic<unsigned> g_nGeneration{0};
 
 const size_t kMinHeaderSize = 32;   // two sizes, two numbers, the fixed tail
+const size_t kSizesSize = 8;        // DataSize and HeaderSize
 const size_t kHeaderTailSize = 16;
 
 WORD ReadWord(const std::vector<BYTE>& bytes, size_t at)
@@ -65,14 +66,13 @@ BOOL ReadNameOrNumber(const std::vector<BYTE>& bytes, size_t& at, size_t end, WO
     return FALSE;
 }
 
-BOOL ReadWholeFile(const char* path, std::vector<BYTE>& bytes)
+// 'count' bytes from 'offset' of the file; FALSE when fewer are there.
+BOOL ReadAt(CFile& file, size_t offset, size_t count, std::vector<BYTE>& bytes)
 {
-    CFile file;
-    if (!file.Open(path, CFile::modeRead))
-        return FALSE;
+    bytes.resize(count);
     try {
-        bytes.resize(file.GetLength());
-        return file.Read(bytes.data(), UINT(bytes.size())) == bytes.size();
+        file.Seek(LONG(offset), CFile::begin);
+        return file.Read(bytes.data(), UINT(count)) == count;
     } catch (const CFileException&) {
         return FALSE;
     }
@@ -80,10 +80,13 @@ BOOL ReadWholeFile(const char* path, std::vector<BYTE>& bytes)
 
 }  // namespace
 
+// Only the entries' headers are read here: the pictures, most of the file,
+// are read when first drawn, so a program's first window does not wait for
+// them.
 BOOL CResourceLibrary::Load(const char* path)
 {
     Free();
-    if (!path || !ReadWholeFile(path, m_file) || !Parse(m_file)) {
+    if (!path || !m_file.Open(path, CFile::modeRead) || !Parse()) {
         Free();
         return FALSE;
     }
@@ -98,9 +101,9 @@ void CResourceLibrary::Free()
     {
         std::lock_guard<std::mutex> lock(m_takenMutex);
         m_taken.clear();
+        m_file.Abort();
     }
     m_index.clear();
-    m_file = std::vector<BYTE>();
     m_strPath.Empty();
     m_bLoaded = FALSE;
     ++g_nGeneration;
@@ -109,33 +112,39 @@ void CResourceLibrary::Free()
 // Every size is checked against the file before it is used; any entry that
 // does not fit makes the whole file refused. Named entries are skipped: the
 // programs take every resource by number.
-BOOL CResourceLibrary::Parse(const std::vector<BYTE>& file)
+BOOL CResourceLibrary::Parse()
 {
+    size_t fileSize = 0;
+    try {
+        fileSize = m_file.GetLength();
+    } catch (const CFileException&) {
+        return FALSE;
+    }
+    std::vector<BYTE> header;
     size_t pos = 0;
     BOOL first = TRUE;
-    while (pos < file.size()) {
-        if (file.size() - pos < kMinHeaderSize)
+    while (pos < fileSize) {
+        if (fileSize - pos < kMinHeaderSize || !ReadAt(m_file, pos, kSizesSize, header))
             return FALSE;
-        const DWORD dataSize = ReadDword(file, pos);
-        const DWORD headerSize = ReadDword(file, pos + 4);
-        if (headerSize < kMinHeaderSize || headerSize > file.size() - pos
-            || dataSize > file.size() - pos - headerSize)
+        const DWORD dataSize = ReadDword(header, 0);
+        const DWORD headerSize = ReadDword(header, 4);
+        if (headerSize < kMinHeaderSize || headerSize > fileSize - pos
+            || dataSize > fileSize - pos - headerSize || !ReadAt(m_file, pos, headerSize, header))
             return FALSE;
-        const size_t headerEnd = pos + headerSize;
-        size_t at = pos + 8;
+        size_t at = kSizesSize;
         WORD type = 0, id = 0;
         BOOL namedType = FALSE, namedId = FALSE;
-        if (!ReadNameOrNumber(file, at, headerEnd, type, namedType)
-            || !ReadNameOrNumber(file, at, headerEnd, id, namedId)
-            || AlignToDword(at) + kHeaderTailSize > headerEnd)
+        if (!ReadNameOrNumber(header, at, headerSize, type, namedType)
+            || !ReadNameOrNumber(header, at, headerSize, id, namedId)
+            || AlignToDword(at) + kHeaderTailSize > headerSize)
             return FALSE;
         const BOOL signature = !namedType && !namedId && type == 0 && id == 0 && dataSize == 0;
         if (first != signature)
             return FALSE;
         if (!first && !namedType && !namedId)
-            m_index.emplace(std::make_pair(type, id), Span{headerEnd, dataSize});
+            m_index.emplace(std::make_pair(type, id), Span{pos + headerSize, dataSize});
         first = FALSE;
-        pos = AlignToDword(headerEnd + dataSize);
+        pos = AlignToDword(pos + headerSize + dataSize);
     }
     return !first;
 }
@@ -148,8 +157,13 @@ std::shared_ptr<const std::vector<BYTE>> CResourceLibrary::Take(Key key) const
     std::lock_guard<std::mutex> lock(m_takenMutex);
     auto& taken = m_taken[key];
     if (!taken) {
-        const auto data = m_file.begin() + std::ptrdiff_t(span->second.offset);
-        taken = std::make_shared<const std::vector<BYTE>>(data, data + std::ptrdiff_t(span->second.size));
+        // A file cut short since it was indexed has lost the resource.
+        auto bytes = std::make_shared<std::vector<BYTE>>();
+        if (!ReadAt(m_file, span->second.offset, span->second.size, *bytes)) {
+            m_taken.erase(key);
+            return nullptr;
+        }
+        taken = std::move(bytes);
     }
     return taken;
 }

@@ -3,6 +3,7 @@
 // writes with "-O res") loaded from the program's directory. Every string,
 // bitmap, dialog template, menu, toolbar, accelerator table and cursor of a
 // program is taken from it by type and id.
+#include "core/CFile.h"
 #include "core/CString.h"
 #include "core/Types.h"
 
@@ -28,9 +29,9 @@ enum : WORD {
 
 class CResourceLibrary {
 public:
-    // Reads the whole file and indexes its resources, each copied out when
-    // first asked for; FALSE (and an empty library) when it is missing or
-    // not a well-formed compiled-resource file.
+    // Opens the file and indexes its resources, each read when first asked
+    // for; FALSE (and an empty library) when it is missing or not a
+    // well-formed compiled-resource file. The file stays open until Free().
     BOOL Load(const char* path);
     // Forgets every resource (the program's exit).
     void Free();
@@ -64,15 +65,17 @@ private:
         size_t offset;
         size_t size;
     };
-    BOOL Parse(const std::vector<BYTE>& file);
-    // The resource's bytes, copied out of the file on first use.
+    BOOL Parse();
+    // The resource's bytes, read from the file on first use; nullptr when
+    // the file no longer holds them.
     std::shared_ptr<const std::vector<BYTE>> Take(Key key) const;
 
     BOOL m_bLoaded = FALSE;
     CString m_strPath;
-    std::vector<BYTE> m_file;
     std::map<Key, Span> m_index;
-    // Any thread may look a resource up.
+    // Any thread may look a resource up: the file's position and the
+    // resources taken are kept under the lock.
     mutable std::mutex m_takenMutex;
+    mutable CFile m_file;
     mutable std::map<Key, std::shared_ptr<const std::vector<BYTE>>> m_taken;
 };

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -164,4 +166,27 @@ TEST_F(ResourceFiles, AStringBlockThatLiesYieldsNoText)
     EXPECT_EQ(text, "ok");
     EXPECT_FALSE(m_library.LoadString(2, text));
     EXPECT_FALSE(m_library.LoadString(3, text));
+}
+
+// A loaded library reads its resources when first asked for: a file replaced
+// beside it (a new build or install renamed over it) changes nothing it
+// serves, and one cut short in place loses only what was cut off.
+TEST_F(ResourceFiles, ResourcesAskedForLaterComeFromTheLoadedFile)
+{
+    const std::string first = Signature() + Entry(RT_BITMAP, 5, "first") + Entry(RT_BITMAP, 6, "second");
+    ASSERT_TRUE(LoadBytes(first));
+    const std::string replacement = m_dir.Path("new.res");
+    ScratchDir::WriteAll(replacement, Signature() + Entry(RT_BITMAP, 5, "other"));
+    ASSERT_EQ(std::rename(replacement.c_str(), m_dir.Path("lib.res").c_str()), 0);
+    const std::vector<BYTE>* bitmap = m_library.FindBitmap(5);
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(std::string(bitmap->begin(), bitmap->end()), "first");
+
+    ASSERT_TRUE(LoadBytes(first));
+    const std::vector<BYTE>* kept = m_library.FindBitmap(5);
+    ASSERT_NE(kept, nullptr);
+    ASSERT_EQ(truncate(m_dir.Path("lib.res").c_str(), off_t(first.size() - 8)), 0);
+    EXPECT_EQ(m_library.FindBitmap(6), nullptr);
+    EXPECT_EQ(m_library.FindBitmap(5), kept);
+    EXPECT_EQ(std::string(kept->begin(), kept->end()), "first");
 }
