@@ -3,7 +3,8 @@
 // chooses I03 and the negated contact and Enter writes the cell; a double
 // click on the cell opens it again as written, closed by Escape; Shift+I on
 // the next cell opens it negated, and "i02" typed with no pause on a third
-// cell reaches the dialog the letter opens. Pictures of the screen land in the
+// cell reaches the dialog the letter opens, as "q02" on a coil cell reaches
+// the element dialog. Pictures of the screen land in the
 // test-picture folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/DropDownKeys.h"
@@ -13,6 +14,7 @@
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
+#include "dialogs/element/CCoilParamDlg.h"
 #include "dialogs/element/CContactOperandDlg.h"
 #include "document/CQM5LADDERDoc.h"
 #include "view/CQM5LADDERView.h"
@@ -39,6 +41,7 @@ struct Seen {
     BOOL reopenedNegated = FALSE;
     BOOL shiftNegated = FALSE;
     std::string typedAhead;           // what "i02" typed at once opened
+    std::string coilTypedAhead;       // what "q02" typed at once opened
     std::vector<std::string> rows;
     std::vector<std::string> pictures;
 };
@@ -54,11 +57,12 @@ void Note(BOOL done)
     Observed().input = Observed().input && done;
 }
 
-// The contact dialog that has the keyboard.
-CContactOperandDlg* ShownDialog()
+// The dialog of type Dialog that has the keyboard.
+template <class Dialog>
+Dialog* ShownDialog()
 {
     for (CWnd* window = CWnd::GetFocus(); window; window = window->GetParent())
-        if (auto* dialog = dynamic_cast<CContactOperandDlg*>(window))
+        if (auto* dialog = dynamic_cast<Dialog*>(window))
             return dialog;
     return nullptr;
 }
@@ -72,6 +76,18 @@ std::string Shown(CContactOperandDlg& dialog)
     return std::string(letter.c_str()) + number.c_str();
 }
 
+// The number the element dialog's shown page offers.
+std::string Shown(CCoilParamDlg& dialog)
+{
+    CElementPageDlg* page = dialog.PageOfKind(dialog.m_nKind);
+    CWnd* number = page ? page->GetDlgItem(IDC_ELEMENT_NUMBER) : nullptr;
+    if (!number)
+        return std::string();
+    CString text;
+    number->GetWindowText(text);
+    return text.c_str();
+}
+
 bool Negated(CContactOperandDlg& dialog)
 {
     return dialog.IsDlgButtonChecked(IDC_CONTACT_NEGATED) == BST_CHECKED;
@@ -82,25 +98,37 @@ class CDialogActor : public CWnd {
 public:
     void Arm(std::function<void(CContactOperandDlg&)> act)
     {
-        m_act = std::move(act);
-        if (!m_hWnd)
-            CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
-        SetTimer(kActTimer, kActMs);
+        ArmFor<CContactOperandDlg>(std::move(act));
+    }
+    void ArmForCoil(std::function<void(CCoilParamDlg&)> act)
+    {
+        ArmFor<CCoilParamDlg>(std::move(act));
     }
     void OnTimer(UINT_PTR)
     {
         KillTimer(kActTimer);
-        CContactOperandDlg* dialog = ShownDialog();
-        if (!dialog) {
+        if (!m_act())
             Note(WxPressKey(VK_ESCAPE));
-            return;
-        }
-        ++Observed().dialogsSeen;
-        m_act(*dialog);
     }
 
 private:
-    std::function<void(CContactOperandDlg&)> m_act;
+    template <class Dialog>
+    void ArmFor(std::function<void(Dialog&)> act)
+    {
+        m_act = [act = std::move(act)] {
+            Dialog* dialog = ShownDialog<Dialog>();
+            if (!dialog)
+                return false;
+            ++Observed().dialogsSeen;
+            act(*dialog);
+            return true;
+        };
+        if (!m_hWnd)
+            CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
+        SetTimer(kActTimer, kActMs);
+    }
+
+    std::function<bool()> m_act;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -170,6 +198,16 @@ protected:
             Note(WxTypeText("i02"));
             Stage(view);
             return TRUE;
+        case 6:
+            m_actor.ArmForCoil([](CCoilParamDlg& dialog) {
+                Observed().coilTypedAhead = Shown(dialog);
+                Note(WxPressKey(VK_RETURN));
+            });
+            Note(WxClickAt(view, GridPoint(view, 6, 0)));
+            WxProcessEventsFor(100);
+            Note(WxTypeText("q02"));
+            Stage(view);
+            return TRUE;
         default:
             return FALSE;
         }
@@ -196,16 +234,18 @@ TEST_F(ContactDialogSmokeTest, TheContactDialogWritesTheCellAndOpensOnIt)
     const Seen& seen = Observed();
     EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
     ASSERT_TRUE(seen.newProgram);
-    EXPECT_EQ(seen.dialogsSeen, 4);
+    EXPECT_EQ(seen.dialogsSeen, 5);
     EXPECT_EQ(seen.letterTyped, "I01");
     EXPECT_EQ(seen.reopened, "I03");
     EXPECT_TRUE(seen.reopenedNegated);
     EXPECT_TRUE(seen.shiftNegated) << "Shift held as the dialog opened";
     EXPECT_EQ(seen.typedAhead, "I02") << "keys typed while the dialog came up";
-    ASSERT_EQ(seen.rows.size(), 4u);
+    EXPECT_EQ(seen.coilTypedAhead, "02") << "keys typed while the element dialog came up";
+    ASSERT_EQ(seen.rows.size(), 5u);
     EXPECT_EQ(seen.rows[0].substr(0, 4), "i03-");
     EXPECT_EQ(seen.rows[1].substr(0, 4), "i03-") << "Escape changed nothing";
     EXPECT_EQ(seen.rows[2].substr(5, 4), "i01-");
     EXPECT_EQ(seen.rows[3].substr(10, 4), "I02-");
+    EXPECT_EQ(seen.rows[4].substr(15, 4), std::string("\x07Q02")) << seen.rows[4];
     EXPECT_EQ(seen.pictures.size(), 4u);
 }
