@@ -4,12 +4,12 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake ninja-build pkg-config
   libcairo2-dev libpango1.0-dev libwxgtk3.2-dev libx11-dev
   binutils-mingw-w64-x86-64 unifont fonts-liberation
   libgtest-dev libgmock-dev googletest
   xvfb xauth
-  clang libclang-rt-dev
+  clang libclang-rt-dev lld
 )
 
 missing=()

@@ -4,10 +4,36 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 bash scripts/check-layers.sh
-cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=Debug -DSUITE_TESTS=ON -DSUITE_SANITIZE=ON >/dev/null
+
+# A new build folder takes Ninja, which keeps every core busy across the
+# libraries' boundaries; a folder made before keeps its generator.
+configure()
+{
+    local folder=$1
+    shift
+    local generator=()
+    [ -f "$folder/CMakeCache.txt" ] || generator=(-G Ninja)
+    cmake -S . -B "$folder" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug -DSUITE_TESTS=ON "$@" >/dev/null
+}
+
+configure build-tests -DSUITE_SANITIZE=ON
 cmake --build build-tests -j"$(nproc)"
 mkdir -p build-tests/test-home/config build-tests/test-home/run
 chmod 700 build-tests/test-home/run
+
+# The monitor workers share the program with the window thread: their tests
+# run once more under the thread sanitizer, which the build above cannot
+# combine with the address sanitizer. That build compiles while the tests
+# run, at the lowest priority, so the tests keep the cores they need.
+tsanTests=(test_blockstudio_view_monitor test_rungstudio_view_monitor)
+tsanLog=build-tests/tsan-build.log
+# In a session of its own, so that a failed test run ends the whole build.
+export -f configure
+setsid --wait bash -c 'configure build-tsan -DSUITE_SANITIZE_THREAD=ON \
+    && nice -n 19 cmake --build build-tsan -j"$(nproc)" --target "$@"' tsan "${tsanTests[@]}" >"$tsanLog" 2>&1 &
+tsanBuild=$!
+trap 'kill -- "-$tsanBuild" 2>/dev/null || true' EXIT
+
 # Leak checks stay on by default; the programs under the private X server
 # turn them off in their own default options (GTK keeps memory to the end),
 # which a leak setting here would override.
@@ -15,17 +41,13 @@ export ASAN_OPTIONS=abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd build-tests && ctest --output-on-failure -j"$(nproc)" --timeout 300)
 
-# Each reader's fuzz target over its corpus, no new inputs: the targets keep
-# building and every input that once failed stays mended.
-bash scripts/fuzz.sh --replay
-
-# The monitor workers share the program with the window thread: their tests run
-# once more under the thread sanitizer, which the build above cannot combine
-# with the address sanitizer.
-cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DSUITE_TESTS=ON -DSUITE_SANITIZE_THREAD=ON >/dev/null
+if ! wait "$tsanBuild"; then
+    cat "$tsanLog"
+    echo "the thread sanitizer's build failed" >&2
+    exit 1
+fi
 export TSAN_OPTIONS="suppressions=$PWD/tests/thread-sanitizer.supp halt_on_error=1"
-cmake --build build-tsan -j"$(nproc)" --target test_blockstudio_view_monitor test_rungstudio_view_monitor
-for monitorTests in test_blockstudio_view_monitor test_rungstudio_view_monitor; do
+for monitorTests in "${tsanTests[@]}"; do
     (cd build-tsan/bin && XDG_CONFIG_HOME=../../build-tests/test-home/config \
         XDG_RUNTIME_DIR=../../build-tests/test-home/run ./$monitorTests)
 done

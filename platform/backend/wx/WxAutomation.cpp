@@ -22,9 +22,26 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 
 namespace {
 const int kSliceMs = 5;
+// How long a window may take to come up on a loaded machine before a click
+// or a key meant for it is sent: one sent before the X server shows it is
+// lost.
+const int kWindowShownMs = 5000;
+
+// Lets the program work until `ready` holds, a bounded while.
+bool WaitUntil(const std::function<bool()>& ready, int ms)
+{
+    wxStopWatch watch;
+    while (!ready()) {
+        if (watch.Time() >= ms)
+            return false;
+        WxProcessEventsFor(kSliceMs);
+    }
+    return true;
+}
 }
 
 namespace {
@@ -120,7 +137,9 @@ public:
     }
 
     // The top-level window the server sends the keys to: the one that holds
-    // the focus, or the one under the pointer while the focus follows it.
+    // the focus, or the one under the pointer while the focus follows it (the
+    // focus on the root window, as after a dialog closed with no window
+    // manager, does the same).
     Window KeysTopLevel() const
     {
         if (!m_display)
@@ -128,7 +147,7 @@ public:
         Window focus = 0;
         int revert = 0;
         XGetInputFocus(m_display, &focus, &revert);
-        if (focus == PointerRoot)
+        if (focus == PointerRoot || focus == DefaultRootWindow(m_display))
             return TopLevelUnderPointer();
         return focus != None ? TopLevelOf(focus) : 0;
     }
@@ -189,6 +208,20 @@ bool IsTopLevelOfProgram(Window window)
     return false;
 }
 
+// The modal window the program's keys go to: its message box or its
+// innermost modal dialog; none while no modal window is open.
+wxWindow* OpenModalWindow()
+{
+    CWxBackend* backend = CWxBackend::Get();
+    if (backend && backend->OpenMessageBox())
+        return backend->OpenMessageBox();
+    wxWindow* modal = nullptr;
+    for (wxWindow* topLevel : wxTopLevelWindows)
+        if (IsModal(topLevel))
+            modal = topLevel;
+    return modal;
+}
+
 // Keys reach the window when the server sends them to its top-level
 // window, or when that is a modal window shown by the server: the toolkit
 // gives it the keys its program's other windows are sent.
@@ -201,6 +234,36 @@ bool KeysReach(wxWindow* window)
         return false;
     const Window keys = server.KeysTopLevel();
     return keys == xid || (IsModal(topLevel) && server.Shows(keys) && IsTopLevelOfProgram(keys));
+}
+
+// Keys sent now reach the program: its open modal window, or else one of
+// its windows that the server shows.
+bool KeysReachProgram()
+{
+    if (wxWindow* modal = OpenModalWindow())
+        return KeysReach(modal);
+    const ServerQuery server;
+    const Window keys = server.KeysTopLevel();
+    return server.Shows(keys) && IsTopLevelOfProgram(keys);
+}
+
+// Waits a bounded while for the keys to reach the program; they are sent
+// after the wait either way, as a user's would be.
+void WaitForKeysToReachProgram()
+{
+    WaitUntil(KeysReachProgram, kWindowShownMs);
+}
+
+bool ShownOnScreen(wxWindow* window)
+{
+    const ServerQuery server;
+    return window->IsShownOnScreen() && server.Shows(TopLevelXid(window));
+}
+
+// Waits a bounded while for the window to be on the screen.
+void WaitUntilShown(wxWindow* window)
+{
+    WaitUntil([window] { return ShownOnScreen(window); }, kWindowShownMs);
 }
 
 WxCanvas* CanvasOf(CWnd* target)
@@ -216,6 +279,7 @@ BOOL MovePointerTo(CWnd* target, CPoint point)
     wxWindow* window = target && target->m_hWnd ? CWxBackend::Get()->FindClientArea(target->m_hWnd) : nullptr;
     if (!window)
         return FALSE;
+    WaitUntilShown(window);
     const WxCanvas* canvas = dynamic_cast<const WxCanvas*>(window);
     const CRect insets = canvas ? canvas->GetInsets() : CRect();
     const wxPoint screen = window->ClientToScreen(wxPoint(point.x + insets.left, point.y + insets.top));
@@ -284,13 +348,7 @@ bool IsMapped(void* widget)
 // Lets the program work until the widget is on the screen, a bounded while.
 bool WaitUntilMapped(void* widget, int ms)
 {
-    wxStopWatch watch;
-    while (!IsMapped(widget)) {
-        if (watch.Time() >= ms)
-            return false;
-        WxProcessEventsFor(kSliceMs);
-    }
-    return true;
+    return WaitUntil([widget] { return IsMapped(widget); }, ms);
 }
 
 // Clicks the menu's title until the menu is shown: a click the X server
@@ -313,6 +371,7 @@ bool OpenMenu(wxMenu* menu)
 
 BOOL WxTypeText(const char* text)
 {
+    WaitForKeysToReachProgram();
     wxUIActionSimulator simulator;
     const bool typed = simulator.Text(text);
     WxProcessEventsFor(50);
@@ -465,6 +524,7 @@ BOOL WxClickAndType(CWnd* target, const char* text)
     wxWindow* window = target && target->m_hWnd ? CWxBackend::Get()->FindWindow(target->m_hWnd) : nullptr;
     if (!window)
         return FALSE;
+    WaitUntilShown(window);
     wxUIActionSimulator simulator;
     const wxRect area = window->GetScreenRect();
     if (!simulator.MouseMove(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + area.GetHeight() / 2))
@@ -490,6 +550,7 @@ BOOL WxPressKey(UINT virtualKey, UINT modifiers)
         wxModifiers |= wxMOD_ALT;
     if (modifiers & WX_KEY_SHIFT)
         wxModifiers |= wxMOD_SHIFT;
+    WaitForKeysToReachProgram();
     wxUIActionSimulator simulator;
     const bool pressed = simulator.Char(key, wxModifiers);
     WxProcessEventsFor(50);
@@ -499,6 +560,7 @@ BOOL WxPressKey(UINT virtualKey, UINT modifiers)
 BOOL WxKeyDown(UINT virtualKey)
 {
     const int key = WxKeyFromVirtualKey(virtualKey);
+    WaitForKeysToReachProgram();
     wxUIActionSimulator simulator;
     const bool pressed = key != 0 && simulator.KeyDown(key);
     WxProcessEventsFor(50);
@@ -526,8 +588,7 @@ BOOL WxIsShownOnScreen(CWnd* target)
 {
     CWxBackend* backend = CWxBackend::Get();
     wxWindow* window = backend && target && target->m_hWnd ? backend->FindWindow(target->m_hWnd) : nullptr;
-    const ServerQuery server;
-    return window && window->IsShownOnScreen() && server.Shows(TopLevelXid(window));
+    return window && ShownOnScreen(window);
 }
 
 BOOL WxHasKeyboard(CWnd* target)

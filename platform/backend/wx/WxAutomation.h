@@ -2,6 +2,13 @@
 // Driving the real user interface from a program of ours (the smoke tests):
 // input the way the user gives it (through the X server), a picture of the
 // screen, and a count of the toolkit's internal assertions.
+//
+// On a loaded machine a window comes up late, and a click or key the X
+// server takes before it shows the window is lost. So every pointer action
+// first waits, a bounded while, until its window is on the screen, and every
+// key press until the keys reach the program (its open modal window, else a
+// window of it that the server shows); the action is sent after the wait
+// either way.
 #include "core/CPoint.h"
 #include "core/CString.h"
 
