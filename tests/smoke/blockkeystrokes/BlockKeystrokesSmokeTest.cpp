@@ -4,8 +4,10 @@
 // factor "#.##", an integer level with a range and the MU block's
 // hexadecimal data "####" each get a digit at every position that makes
 // the value too large or is no digit of the field: the field refuses it and
-// both stay as they were. Ctrl and Alt chords type nothing, and Ctrl+A
-// selects the field's text.
+// both stay as they were. The 1 kHz compare counter's interval time
+// "##.##", which takes any digit, refuses a letter at each position and a
+// digit past its end, and a digit typed before its point lands after it.
+// Ctrl and Alt chords type nothing, and Ctrl+A selects the field's text.
 #include "smoke/support/BlockStudioDialogApp.h"
 #include "smoke/support/CTickingUserSteps.h"
 #include "smoke/support/FocusedModalDialog.h"
@@ -15,6 +17,7 @@
 
 #include "diagram/Globals.h"
 #include "dialogs/function/CARDlg.h"
+#include "dialogs/function/CCounterDlg.h"
 #include "dialogs/modbus/CMUDlg.h"
 #include "fbd_analog_dialog_ids.h"
 #include "fbd_block_dialog_ids.h"
@@ -24,12 +27,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <iterator>
 #include <vector>
 
 namespace {
 
-enum class Dialog { RampMode2, RampMode1, Modbus };
+enum class Dialog { RampMode2, RampMode1, Modbus, Counter };
 
 // One key pressed into a field, and what the field shows and the dialog
 // keeps after it. A caret of 0 or more is put there first, as a user does:
@@ -46,11 +50,14 @@ struct Keystroke {
 };
 
 const int kKeepCaret = -1;
+// The '.' key of the main keyboard, as a virtual-key code ('.' itself is
+// the code of Delete).
+const UINT kPointKey = 0xBE;
 
 // The ramp opens in mode 2 at 1234.6 s (tenths, 0.1 to 3276.7), then in
 // mode 1 with the factor 1.00 (0.00 to 10.00) and level 1 at 0 (-10000 to
 // 20000); the MU block's data at 0020 (hexadecimal digits shown in the
-// case typed).
+// case typed); the counter in mode 7, its interval time unwired at 12.50 s.
 const Keystroke kKeys[] = {
     {"3 over the thousands", Dialog::RampMode2, IDC_AR_TIME, 0, '3', WX_KEY_PLAIN, "3234.6", "3234.6"},
     {"2 over the hundreds", Dialog::RampMode2, IDC_AR_TIME, kKeepCaret, '2', WX_KEY_PLAIN, "3234.6", "3234.6"},
@@ -96,6 +103,35 @@ const Keystroke kKeys[] = {
      "B020"},
     {"Alt+C types no C", Dialog::Modbus, IDC_MU_DATA, kKeepCaret, 'C', WX_KEY_ALT, "b020", "B020"},
     {"F over the last digit", Dialog::Modbus, IDC_MU_DATA, 3, 'F', WX_KEY_PLAIN, "b02f", "B02F"},
+
+    {"X over the tens is refused", Dialog::Counter, IDC_COUNTER_FIXED_TIME, 0, 'X', WX_KEY_PLAIN, "12.50", "12.50"},
+    {"X over the units is refused", Dialog::Counter, IDC_COUNTER_FIXED_TIME, 1, 'X', WX_KEY_PLAIN, "12.50", "12.50"},
+    {"X over the point is refused", Dialog::Counter, IDC_COUNTER_FIXED_TIME, 2, 'X', WX_KEY_PLAIN, "12.50", "12.50"},
+    {"X over the tenths is refused", Dialog::Counter, IDC_COUNTER_FIXED_TIME, 3, 'X', WX_KEY_PLAIN, "12.50",
+     "12.50"},
+    {"X over the hundredths is refused", Dialog::Counter, IDC_COUNTER_FIXED_TIME, 4, 'X', WX_KEY_PLAIN, "12.50",
+     "12.50"},
+    {"a digit past the end is refused", Dialog::Counter, IDC_COUNTER_FIXED_TIME, 5, '1', WX_KEY_PLAIN, "12.50",
+     "12.50"},
+    {"9 over the tens", Dialog::Counter, IDC_COUNTER_FIXED_TIME, 0, '9', WX_KEY_PLAIN, "92.50", "92.50"},
+    {"8 over the units", Dialog::Counter, IDC_COUNTER_FIXED_TIME, kKeepCaret, '8', WX_KEY_PLAIN, "98.50", "98.50"},
+    {"7 before the point goes over the tenths", Dialog::Counter, IDC_COUNTER_FIXED_TIME, kKeepCaret, '7',
+     WX_KEY_PLAIN, "98.70", "98.70"},
+    {"5 over the hundredths", Dialog::Counter, IDC_COUNTER_FIXED_TIME, kKeepCaret, '5', WX_KEY_PLAIN, "98.75",
+     "98.75"},
+    {"6 past the end is refused", Dialog::Counter, IDC_COUNTER_FIXED_TIME, kKeepCaret, '6', WX_KEY_PLAIN, "98.75",
+     "98.75"},
+    {"Ctrl+A selects the time", Dialog::Counter, IDC_COUNTER_FIXED_TIME, kKeepCaret, 'A', WX_KEY_CONTROL, "98.75",
+     "98.75"},
+    {"Ctrl+4 types nothing into the time", Dialog::Counter, IDC_COUNTER_FIXED_TIME, kKeepCaret, '4', WX_KEY_CONTROL,
+     "98.75", "98.75"},
+    {"Alt+4 types nothing into the time", Dialog::Counter, IDC_COUNTER_FIXED_TIME, kKeepCaret, '4', WX_KEY_ALT,
+     "98.75", "98.75"},
+    {"4 replaces the selected time", Dialog::Counter, IDC_COUNTER_FIXED_TIME, kKeepCaret, '4', WX_KEY_PLAIN, "4",
+     "4.00"},
+    {"the point puts a zero in front", Dialog::Counter, IDC_COUNTER_FIXED_TIME, kKeepCaret, kPointKey,
+     WX_KEY_PLAIN, "04.", "4.00"},
+    {"2 after the point", Dialog::Counter, IDC_COUNTER_FIXED_TIME, kKeepCaret, '2', WX_KEY_PLAIN, "04.2", "4.20"},
 };
 
 struct Seen {
@@ -115,17 +151,19 @@ Observed& Noted()
 }
 
 // What the dialog keeps of the field as the keys left it: the ramp takes
-// the text at OK, the MU block its data as each change comes.
+// the text at OK, the MU block its data as each change comes, the counter
+// the value of the text at OK.
 CString KeptValue(CDialog& dialog, int field)
 {
+    CString kept;
     if (auto* modbus = dynamic_cast<CMUDlg*>(&dialog)) {
-        CString data;
-        data.Format("%.4X", unsigned(modbus->m_nData));
-        return data;
+        kept.Format("%.4X", unsigned(modbus->m_nData));
+        return kept;
     }
-    CString text;
-    dialog.GetDlgItemText(field, text);
-    return text;
+    dialog.GetDlgItemText(field, kept);
+    if (dynamic_cast<CCounterDlg*>(&dialog))
+        kept.Format("%.2f", std::atof(kept));
+    return kept;
 }
 
 class CKeystrokeSteps : public CTickingUserSteps {
@@ -177,6 +215,8 @@ private:
     {
         if (dynamic_cast<CMUDlg*>(&dialog))
             return Dialog::Modbus;
+        if (dynamic_cast<CCounterDlg*>(&dialog))
+            return Dialog::Counter;
         return static_cast<CARDlg&>(dialog).m_nModeIndex == 1 ? Dialog::RampMode2 : Dialog::RampMode1;
     }
 
@@ -197,6 +237,7 @@ public:
         ShowRamp(1);
         ShowRamp(0);
         ShowModbus();
+        ShowCounter();
         m_steps.DestroyWindow();
         return FALSE;
     }
@@ -223,6 +264,15 @@ private:
         Noted().results.push_back(dialog.DoModal());
     }
 
+    void ShowCounter()
+    {
+        CCounterDlg dialog;
+        dialog.m_strNumber = "01";
+        dialog.m_nMode = CCounterDlg::kFastCompareMode;
+        dialog.m_fFixedTime = 12.5f;
+        Noted().results.push_back(dialog.DoModal());
+    }
+
     CKeystrokeSteps m_steps;
 };
 
@@ -233,7 +283,7 @@ TEST_F(BlockKeystrokesSmokeTest, ARefusedKeyOrAChordLeavesTheTextAndTheKeptValue
     EXPECT_EQ(RunSmokeApp<CBlockKeystrokesApp>("smoke-block-keystrokes"), 0);
     const Observed& noted = Noted();
     EXPECT_TRUE(noted.input) << "keys go through the X server";
-    EXPECT_EQ(noted.results, (std::vector<INT_PTR>(3, IDCANCEL)));
+    EXPECT_EQ(noted.results, (std::vector<INT_PTR>(4, IDCANCEL)));
     ASSERT_EQ(noted.seen.size(), std::size(kKeys));
     for (size_t i = 0; i < std::size(kKeys); ++i) {
         EXPECT_STREQ(noted.seen[i].text, kKeys[i].text) << kKeys[i].what;

@@ -75,17 +75,8 @@ protected:
         if (menuStep > 0 && menuStep % 2 == 0 && ActiveProgramPath(*main) == Seen().files[0].c_str()) {
             Seen().reopened = ActiveProgramPath(*main);
         } else if (menuStep < 2 * kMenuTries) {
-            if (menuStep % 2 == 0) {
-                Seen().Note(WxClickMenuTitle(main, "File"));
-            } else {
-                WxProcessEventsFor(300);
-                if (Seen().entries.empty()) {
-                    Seen().entries = RecentFileEntries(*main, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE8);
-                    Seen().Stage(kPicture);
-                }
-                const std::string oldest = Seen().entries.size() >= 3 ? Seen().entries[2] : std::string();
-                Seen().Note(!oldest.empty() && WxClickMenuItem(main, "File", oldest.substr(1).c_str()));
-            }
+            ChooseRecentFileStep(*main, menuStep, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE8, 2, Seen().entries, Seen(),
+                                 kPicture);
             return TRUE;
         }
         DestroyWindow();

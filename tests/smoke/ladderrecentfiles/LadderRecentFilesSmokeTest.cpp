@@ -60,17 +60,8 @@ protected:
         if (step > 6 && (step - 6) % 2 == 0 && current == Seen().files[0].c_str()) {
             Seen().reopened = current;
         } else if (step - 6 < 2 * kMenuTries) {
-            if ((step - 6) % 2 == 0) {
-                Seen().Note(WxClickMenuTitle(main, "File"));
-            } else {
-                WxProcessEventsFor(300);
-                if (Seen().entries.empty()) {
-                    Seen().entries = RecentFileEntries(*main, ID_LADDER_MRU_FIRST, ID_LADDER_MRU_LAST);
-                    Seen().Stage(kPicture);
-                }
-                const std::string oldest = Seen().entries.size() >= 3 ? Seen().entries[2] : std::string();
-                Seen().Note(!oldest.empty() && WxClickMenuItem(main, "File", oldest.substr(1).c_str()));
-            }
+            ChooseRecentFileStep(*main, step - 6, ID_LADDER_MRU_FIRST, ID_LADDER_MRU_LAST, 2, Seen().entries, Seen(),
+                                 kPicture);
             return TRUE;
         }
         DestroyWindow();

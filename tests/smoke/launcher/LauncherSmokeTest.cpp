@@ -4,12 +4,12 @@
 // no arguments, and the window is back once the editor has ended; How to
 // opens the help book; closing the window ends the program cleanly.
 // Pictures of the screen land in the test-picture folder.
+#include "smoke/support/LauncherStandIns.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbDisplay.h"
 
 #include "app/CMainFrame.h"
-#include "app/CQM5ClientApp.h"
 #include "view/CQM5ClientView.h"
 #include "view/CTileButton.h"
 
@@ -21,8 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -88,42 +86,6 @@ protected:
     }
 };
 
-// The launcher, with its editors (and its help book) taken from the test's
-// directory.
-class CSmokeLauncher : public CQM5ClientApp {
-public:
-    explicit CSmokeLauncher(const std::string& editorDir) : m_editorDir(editorDir) {}
-
-    BOOL InitInstance() override
-    {
-        if (!CQM5ClientApp::InitInstance())
-            return FALSE;
-        m_strDir = m_editorDir.c_str();
-        m_driver.Start();
-        return TRUE;
-    }
-
-    std::string m_editorDir;
-    CLauncherSteps m_driver;
-};
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return file ? std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()) : "(none)";
-}
-
-// A stand-in editor: keeps the hand-over file it finds and its argument
-// count, and takes the file away as an editor does.
-void WriteStandInEditor(const std::string& path)
-{
-    std::ofstream(path) << "#!/bin/sh\n"
-                           "cp \"$XDG_RUNTIME_DIR/curfile.ini\" \"$XDG_RUNTIME_DIR/seen-by-editor\"\n"
-                           "echo $# > \"$XDG_RUNTIME_DIR/editor-arguments\"\n"
-                           "rm -f \"$XDG_RUNTIME_DIR/curfile.ini\"\n";
-    chmod(path.c_str(), 0700);
-}
-
 } // namespace
 
 TEST(LauncherSmokeTest, ShowsItsTilesStartsAnEditorAndComesBack)
@@ -138,14 +100,14 @@ TEST(LauncherSmokeTest, ShowsItsTilesStartsAnEditorAndComesBack)
     ASSERT_EQ(mkdir(run.c_str(), 0700), 0);
     setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
     setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
-    WriteStandInEditor(dir + "/BlockStudio");
+    ASSERT_TRUE(WriteStandInEditor(dir, "BlockStudio"));
     ASSERT_EQ(symlink(SUITE_BIN_DIR "/SuiteLauncher.htb", (dir + "/SuiteLauncher.htb").c_str()), 0);
 
     char name[] = "SuiteLauncher";
     char* argv[] = {name, nullptr};
     int exitCode = -1;
     {
-        CSmokeLauncher app(dir);
+        CStandInLauncher<CLauncherSteps> app(dir);
         exitCode = RunWxApplication(1, argv);
     }
     const Observed& seen = Seen();
@@ -154,8 +116,7 @@ TEST(LauncherSmokeTest, ShowsItsTilesStartsAnEditorAndComesBack)
     EXPECT_EQ(seen.frameWidth, 338);
     EXPECT_TRUE(seen.shownAtStart);
     EXPECT_TRUE(seen.clicked);
-    EXPECT_EQ(ReadFile(run + "/seen-by-editor"), "0\r\n");
-    EXPECT_EQ(ReadFile(run + "/editor-arguments"), "0\n");
+    EXPECT_EQ(StandInEditorLog(run), "BlockStudio 0\n0\r\n") << "no arguments, a new program";
     EXPECT_TRUE(seen.shownAfterEditor);
     EXPECT_EQ(seen.pictures.size(), 3u);
     std::system(("rm -rf '" + dir + "'").c_str());

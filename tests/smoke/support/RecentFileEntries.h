@@ -1,8 +1,13 @@
 #pragma once
 // The recent-file items of a frame's File menu as the menu shows them, from
-// the first on: the items whose command ids lie in [firstId, lastId].
+// the first on: the items whose command ids lie in [firstId, lastId]; and
+// one of them chosen with real clicks.
+#include "SmokeWalkNotes.h"
+
 #include "ui/CMenu.h"
 #include "ui/CWnd.h"
+
+#include "backend/wx/WxAutomation.h"
 
 #include <string>
 #include <vector>
@@ -19,4 +24,26 @@ inline std::vector<std::string> RecentFileEntries(CWnd& frame, UINT firstId, UIN
             entries.push_back(item.text.str());
     }
     return entries;
+}
+
+// One step of choosing the recent-file item `index` (0 the newest) as a
+// user does, two steps a try: an even `tryStep` clicks the File menu's
+// title, the odd one after it reads the items as the menu shows them (into
+// `shown`, with a picture, the first time) and clicks the item, named as
+// shown without its mnemonic mark. The caller tries again while the choice
+// took no effect (the click came before the menu was on the screen).
+inline void ChooseRecentFileStep(CWnd& frame, int tryStep, UINT firstId, UINT lastId, size_t index,
+                                 std::vector<std::string>& shown, SmokeWalkNotes& notes, const char* picture)
+{
+    if (tryStep % 2 == 0) {
+        notes.Note(WxClickMenuTitle(&frame, "File"));
+        return;
+    }
+    WxProcessEventsFor(300);
+    if (shown.empty()) {
+        shown = RecentFileEntries(frame, firstId, lastId);
+        notes.Stage(picture);
+    }
+    const std::string entry = shown.size() > index ? shown[index] : std::string();
+    notes.Note(!entry.empty() && WxClickMenuItem(&frame, "File", entry.substr(1).c_str()));
 }

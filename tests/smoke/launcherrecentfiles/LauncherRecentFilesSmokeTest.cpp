@@ -1,0 +1,153 @@
+// SuiteLauncher's File menu under a private X server: three programs of
+// both kinds opened through the launcher (each starting its editor, stand-ins
+// of the test's) are listed by name, newest first, when the user opens the
+// menu; a program file that is missing is refused and not listed; choosing
+// the oldest entry starts its editor on it.
+#include "smoke/support/CLaterAction.h"
+#include "smoke/support/CSmokeTempFolder.h"
+#include "smoke/support/LauncherStandIns.h"
+#include "smoke/support/ModalAnswers.h"
+#include "smoke/support/RecentFileEntries.h"
+#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/SmokeWalkNotes.h"
+#include "smoke/support/XvfbDisplay.h"
+
+#include "app/CMainFrame.h"
+
+#include "backend/wx/WxApplication.h"
+#include "backend/wx/WxAutomation.h"
+#include "ui/docview/CWinApp.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+const char* const kNames[] = {"first.rng", "second.tbk", "third.rng"};
+const char kMissingName[] = "gone.rng";
+const char kPicture[] = "launcher-recent-files.png";
+const int kOpenSteps = 4;   // the three programs, then the missing one
+const int kMenuTries = 5;
+
+struct Observed : SmokeWalkNotes {
+    std::vector<std::string> files;      // the programs, in the order opened
+    std::string missing;
+    std::string runtimeDir;
+    BOOL refusalAnswered = FALSE;
+    std::string logBeforeChoice;         // the editors' log once the four were opened
+    std::vector<std::string> entries;    // the File menu's recent-file items as shown
+    std::string logAfterChoice;
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+class CLauncherRecentFilesDriver : public CSmokeStepDriver {
+public:
+    CLauncherRecentFilesDriver() : CSmokeStepDriver("SuiteLauncher recent files") {}
+
+protected:
+    // The programs are opened as the open dialog's OK opens the file it
+    // chose; the missing one is refused with a message, answered from
+    // inside the message's own loop.
+    BOOL RunStep(int step) override
+    {
+        CWinApp* app = AfxGetApp();
+        CWnd* main = AfxGetMainWnd();
+        if (step < kOpenSteps - 1) {
+            app->OpenDocumentFile(Seen().files[size_t(step)].c_str());
+            return TRUE;
+        }
+        if (step == kOpenSteps - 1) {
+            AnswerRefusalLater();
+            app->OpenDocumentFile(Seen().missing.c_str());
+            Seen().logBeforeChoice = StandInEditorLog(Seen().runtimeDir);
+            return TRUE;
+        }
+        // The oldest entry chosen from the menu; again, a bounded number of
+        // times, while no editor started for it.
+        const int menuStep = step - kOpenSteps;
+        if (StandInEditorLog(Seen().runtimeDir) == Seen().logBeforeChoice && menuStep < 2 * kMenuTries) {
+            ChooseRecentFileStep(*main, menuStep, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE8, 2, Seen().entries, Seen(),
+                                 kPicture);
+            return TRUE;
+        }
+        Seen().logAfterChoice = StandInEditorLog(Seen().runtimeDir);
+        m_answerer.DestroyWindow();
+        DestroyWindow();
+        main->PostMessage(WM_CLOSE);
+        return FALSE;
+    }
+
+private:
+    void AnswerRefusalLater()
+    {
+        m_answerer.Arm([this] {
+            if (!WxIsMessageBoxOpen()) {
+                if (!Seen().refusalAnswered)
+                    AnswerRefusalLater();
+                return;
+            }
+            Seen().Note(AnswerMessageBox(VK_RETURN, Seen().refusalAnswered ? nullptr : "launcher-missing-file.png",
+                                         Seen().pictures));
+            Seen().refusalAnswered = TRUE;
+            AnswerRefusalLater();
+        });
+    }
+
+    CLaterAction m_answerer;
+};
+
+} // namespace
+
+TEST(LauncherRecentFilesSmokeTest, TheFileMenuNamesTheProgramsOpenedNewestFirst)
+{
+    XvfbDisplay display;
+    if (!display.Start())
+        GTEST_SKIP() << "no X server could be started (Xvfb missing)";
+    CSmokeTempFolder folder("launcher-recent");
+    ASSERT_TRUE(folder.IsMade());
+    const std::string run = folder.PathOf("run");
+    ASSERT_EQ(mkdir(run.c_str(), 0700), 0);
+    setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", folder.Path().c_str(), 1);
+    ASSERT_TRUE(WriteStandInEditor(folder.Path(), "BlockStudio"));
+    ASSERT_TRUE(WriteStandInEditor(folder.Path(), "RungStudio"));
+    Observed& seen = Seen();
+    seen.runtimeDir = run;
+    for (const char* name : kNames) {
+        seen.files.push_back(folder.PathOf(name));
+        std::ofstream(seen.files.back()) << "program\n";
+    }
+    seen.missing = folder.PathOf(kMissingName);
+
+    char name[] = "SuiteLauncher";
+    char* argv[] = {name, nullptr};
+    int exitCode = -1;
+    {
+        CStandInLauncher<CLauncherRecentFilesDriver> app(folder.Path());
+        exitCode = RunWxApplication(1, argv);
+    }
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(WxAssertionCount(), 0);
+    EXPECT_TRUE(seen.input);
+    EXPECT_TRUE(seen.refusalAnswered) << "the missing program is refused with a message";
+    EXPECT_EQ(seen.logBeforeChoice, "RungStudio 0\n1\r\n" + seen.files[0] + "\r\nBlockStudio 0\n1\r\n" + seen.files[1]
+                                        + "\r\nRungStudio 0\n1\r\n" + seen.files[2] + "\r\n")
+        << "each program opened in its editor, none for the missing one";
+    ASSERT_EQ(seen.entries.size(), 3u) << "the three programs, not the missing one";
+    EXPECT_EQ(seen.entries[0], "&1 /.../third.rng");
+    EXPECT_EQ(seen.entries[1], "&2 /.../second.tbk");
+    EXPECT_EQ(seen.entries[2], "&3 /.../first.rng");
+    EXPECT_EQ(seen.logAfterChoice, seen.logBeforeChoice + "RungStudio 0\n1\r\n" + seen.files[0] + "\r\n")
+        << "the oldest entry chosen starts its editor on it";
+    EXPECT_EQ(seen.pictures.size(), 2u);
+}
