@@ -780,8 +780,34 @@ void CWxBackend::WaitUntil(const std::function<BOOL()>& finished)
 
 void CWxBackend::Idle()
 {
-    if (auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd()))
-        frame->OnIdleUpdateCmdUI();
+    auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    if (!frame)
+        return;
+    frame->OnIdleUpdateCmdUI();
+    FillChangedMenus(frame);
+}
+
+// GTK sizes a menu as it pops up and draws one whose items change after
+// that cut short, so the items the update handlers add or take away (the
+// recent files) go in while the program is idle, before the menu opens.
+void CWxBackend::FillChangedMenus(CFrameWnd* frame)
+{
+    const auto found = m_entries.find(frame->m_hWnd);
+    if (found == m_entries.end() || !found->second.menus)
+        return;
+    auto* native = dynamic_cast<wxFrame*>(found->second.window);
+    wxMenuBar* bar = native ? native->GetMenuBar() : nullptr;
+    if (!bar)
+        return;
+    WxMenuBarBuilder& builder = *found->second.menus;
+    ApplyingScope applying(*this);
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
+        wxMenu* menu = bar->GetMenu(i);
+        if (CMenu* layerMenu = builder.LayerMenuOf(menu)) {
+            frame->UpdateMenuItems(layerMenu);
+            builder.SyncShape(menu);
+        }
+    }
 }
 
 // --- timers --------------------------------------------------------------------------------------------

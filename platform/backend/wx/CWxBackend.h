@@ -26,6 +26,7 @@
 #include <vector>
 
 class CFont;
+class CFrameWnd;
 class wxEventLoopBase;
 class wxFrame;
 class wxHtmlHelpController;
@@ -69,7 +70,8 @@ public:
     void ActivateChildFrameOf(HWND hWnd);
     // The keyboard focus moved to a native window.
     void NativeFocusChanged(wxWindow* window);
-    // Runs the layer's idle work: bars updated from the update handlers.
+    // Runs the layer's idle work: bars updated from the update handlers, and
+    // menus given the items those handlers add or take away.
     void Idle();
     // The pointer is over the canvas: SetCursor's shape shows there.
     void PointerOver(WxCanvas* canvas);
@@ -134,6 +136,7 @@ private:
     void KeepPopupsAbove(wxTopLevelWindow* owner);
     void ApplyText(HWND hWnd, const Entry& entry);
     void ApplyMenu(HWND hWnd, Entry& entry);
+    void FillChangedMenus(CFrameWnd* frame);
     void ApplyFont(HWND hWnd, Entry& entry);
     void ApplyFontsOfFamily(HWND hWnd);
     void ApplyAll(HWND hWnd, Entry& entry);

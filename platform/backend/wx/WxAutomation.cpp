@@ -309,8 +309,8 @@ struct GtkArea {
     int x, y, width, height;
 };
 
-// The screen point at the middle of a GTK widget that is on the screen.
-BOOL ScreenCentreOf(void* widget, wxPoint& centre)
+// Where a GTK widget that is on the screen lies, in screen pixels.
+BOOL ScreenRectOf(void* widget, wxRect& rect)
 {
     using IsMapped = int (*)(void*);
     using WindowOf = void* (*)(void*);
@@ -329,8 +329,27 @@ BOOL ScreenCentreOf(void* widget, wxPoint& centre)
     originOf(window, &x, &y);
     GtkArea area{};
     areaOf(widget, &area);
-    centre = wxPoint(x + area.x + area.width / 2, y + area.y + area.height / 2);
+    rect = wxRect(x + area.x, y + area.y, area.width, area.height);
     return TRUE;
+}
+
+// The screen point at the middle of a GTK widget that is on the screen.
+BOOL ScreenCentreOf(void* widget, wxPoint& centre)
+{
+    wxRect rect;
+    if (!ScreenRectOf(widget, rect))
+        return FALSE;
+    centre = wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    return TRUE;
+}
+
+// The window on the screen that shows a GTK widget: a menu's pop-up window
+// for a menu item.
+BOOL ScreenRectOfTopLevel(void* widget, wxRect& rect)
+{
+    using TopLevel = void* (*)(void*);
+    static const auto topLevelOf = GtkFunction<TopLevel>("gtk_widget_get_toplevel");
+    return widget && topLevelOf && ScreenRectOf(topLevelOf(widget), rect);
 }
 
 // How long a menu may take to show on a loaded machine, after a click on
@@ -385,12 +404,31 @@ BOOL WxClickMenuTitle(CWnd* frame, const char* title)
     return index != wxNOT_FOUND && OpenMenu(bar->GetMenu(size_t(index)));
 }
 
-BOOL WxClickMenuItem(CWnd* frame, const char* title, const char* item)
+namespace {
+
+wxMenuItem* MenuItemOf(CWnd* frame, const char* title, const char* item)
 {
     wxMenuBar* bar = MenuBarOf(frame);
     const int index = bar ? bar->FindMenu(title) : wxNOT_FOUND;
     const int id = index != wxNOT_FOUND ? bar->FindMenuItem(title, item) : wxNOT_FOUND;
-    wxMenuItem* native = id != wxNOT_FOUND ? bar->FindItem(id) : nullptr;
+    return id != wxNOT_FOUND ? bar->FindItem(id) : nullptr;
+}
+
+}  // namespace
+
+BOOL WxIsMenuItemOnScreen(CWnd* frame, const char* title, const char* item)
+{
+    wxMenuItem* native = MenuItemOf(frame, title, item);
+    wxRect itemRect, menuRect;
+    return native && ScreenRectOf(native->GetMenuItem(), itemRect)
+        && ScreenRectOfTopLevel(native->GetMenuItem(), menuRect) && menuRect.Contains(itemRect);
+}
+
+BOOL WxClickMenuItem(CWnd* frame, const char* title, const char* item)
+{
+    wxMenuBar* bar = MenuBarOf(frame);
+    const int index = bar ? bar->FindMenu(title) : wxNOT_FOUND;
+    wxMenuItem* native = MenuItemOf(frame, title, item);
     if (!native)
         return FALSE;
     // The menu a click on its title opened may be shown late on a loaded

@@ -76,6 +76,9 @@ BOOL WxClickMenuTitle(CWnd* frame, const char* title);
 // screen, named by its text without mnemonic mark or shortcut ("Save
 // As..."); FALSE when the item is not on the screen.
 BOOL WxClickMenuItem(CWnd* frame, const char* title, const char* item);
+// Whether that item lies wholly inside its open menu on the screen, not
+// scrolled or cut out of sight.
+BOOL WxIsMenuItemOnScreen(CWnd* frame, const char* title, const char* item);
 // Lets the toolkit handle what waits (input, painting) for up to `ms`.
 void WxProcessEventsFor(int ms);
 // The whole screen as a PNG file; FALSE when it cannot be written.

@@ -120,12 +120,17 @@ CMenu* WxMenuBarBuilder::LayerMenuOf(wxMenu* menu) const
 void WxMenuBarBuilder::SyncMenu(wxMenu* menu)
 {
     CMenu* source = LayerMenuOf(menu);
-    if (!source)
-        return;
-    if (SameShape(menu, *source)) {
+    if (source && SameShape(menu, *source))
         SyncStates(menu, *source);
+    else
+        SyncShape(menu);
+}
+
+void WxMenuBarBuilder::SyncShape(wxMenu* menu)
+{
+    CMenu* source = LayerMenuOf(menu);
+    if (!source || SameShape(menu, *source))
         return;
-    }
     Clear(menu);
     Fill(menu, source);
 }

@@ -23,6 +23,9 @@ public:
     CMenu* LayerMenuOf(wxMenu* menu) const;
     // Shows the layer menu's current items and states.
     void SyncMenu(wxMenu* menu);
+    // Fills the menu again when the layer menu changed shape; a menu of the
+    // same shape is left as it is.
+    void SyncShape(wxMenu* menu);
     // The command of a native item id; 0 when none.
     UINT CommandOf(int wxId) const;
 

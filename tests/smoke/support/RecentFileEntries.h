@@ -1,7 +1,8 @@
 #pragma once
 // The recent-file items of a frame's File menu as the menu shows them, from
-// the first on: the items whose command ids lie in [firstId, lastId]; and
-// one of them chosen with real clicks.
+// the first on: the items whose command ids lie in [firstId, lastId], each
+// as long as the open menu shows it on the screen; and one of them chosen
+// with real clicks.
 #include "SmokeWalkNotes.h"
 
 #include "ui/CMenu.h"
@@ -20,8 +21,12 @@ inline std::vector<std::string> RecentFileEntries(CWnd& frame, UINT firstId, UIN
     if (!file)
         return entries;
     for (const CMenu::Item& item : file->GetItems()) {
-        if (!item.popup && item.id >= firstId && item.id <= lastId)
-            entries.push_back(item.text.str());
+        if (item.popup || item.id < firstId || item.id > lastId)
+            continue;
+        // Named without its mnemonic mark, as the native menu names it.
+        if (!WxIsMenuItemOnScreen(&frame, "File", item.text.str().substr(1).c_str()))
+            break;
+        entries.push_back(item.text.str());
     }
     return entries;
 }
