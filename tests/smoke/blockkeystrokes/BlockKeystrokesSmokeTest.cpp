@@ -11,6 +11,7 @@
 #include "smoke/support/BlockStudioDialogApp.h"
 #include "smoke/support/CTickingUserSteps.h"
 #include "smoke/support/FocusedModalDialog.h"
+#include "smoke/support/PointKey.h"
 #include "smoke/support/RunSmokeApp.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -50,9 +51,6 @@ struct Keystroke {
 };
 
 const int kKeepCaret = -1;
-// The '.' key of the main keyboard, as a virtual-key code ('.' itself is
-// the code of Delete).
-const UINT kPointKey = 0xBE;
 
 // The ramp opens in mode 2 at 1234.6 s (tenths, 0.1 to 3276.7), then in
 // mode 1 with the factor 1.00 (0.00 to 10.00) and level 1 at 0 (-10000 to

@@ -6,9 +6,10 @@
 // makes the value too large: the field refuses it and both stay as they
 // were. Ctrl and Alt chords type nothing and choose no number, and Ctrl+A
 // selects the field's text.
-#include "smoke/support/DropDownKeys.h"
 #include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/DropDownKeys.h"
 #include "smoke/support/ElementDialogDriver.h"
+#include "smoke/support/PointKey.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -59,7 +60,7 @@ const Keystroke kKeys[] = {
     {"Ctrl+A selects the scale", 1, Field::Scale, kKeepCaret, 'A', WX_KEY_CONTROL, "10.00", 1000},
     {"Ctrl+5 types nothing into the scale", 1, Field::Scale, kKeepCaret, '5', WX_KEY_CONTROL, "10.00", 1000},
     {"7 replaces the selected scale", 1, Field::Scale, kKeepCaret, '7', WX_KEY_PLAIN, "7", 700},
-    {"a point at a digit position is ignored", 1, Field::Scale, kKeepCaret, '.', WX_KEY_PLAIN, "7", 700},
+    {"the point after the units puts a zero in front", 1, Field::Scale, kKeepCaret, kPointKey, WX_KEY_PLAIN, "07.", 700},
     {"3 over level 1's first digit is past 20000: refused", 1, Field::Level, 0, '3', WX_KEY_PLAIN, "00000", 0},
     {"2 over level 1's first digit", 1, Field::Level, 0, '2', WX_KEY_PLAIN, "20000", 20000},
     {"1 over level 1's second digit is past 20000: refused", 1, Field::Level, 1, '1', WX_KEY_PLAIN, "20000", 20000},
