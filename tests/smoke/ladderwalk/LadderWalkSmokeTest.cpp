@@ -359,13 +359,12 @@ protected:
             return TRUE;
         case 36:
             // Exit ends the program and this walk with it. While the program
-            // runs on, the click on Exit was lost (File's menu still laying
-            // out, say): the menu opens again for another click, and the
-            // watchdog stays armed over every try.
+            // runs on, the click on Exit was lost: the next try opens File's
+            // menu again as needed, and the watchdog stays armed over every
+            // try.
             Seen().ended = TRUE;
             m_later.DestroyWindow();
-            if (!WxClickMenuItem(main, "File", "Exit"))
-                Note(WxClickMenuTitle(main, "File"));
+            WxClickMenuItem(main, "File", "Exit");
             return StayOnStep();
         default:
             return Finish(main);
