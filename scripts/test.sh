@@ -27,6 +27,9 @@ chmod 700 build-tests/test-home/run
 # run, at the lowest priority, so the tests keep the cores they need.
 tsanTests=(test_blockstudio_view_monitor test_rungstudio_view_monitor)
 tsanLog=build-tests/tsan-build.log
+# The build runs its resource tools, sanitized too: they need the
+# suppressions as much as the tests do.
+export TSAN_OPTIONS="suppressions=$PWD/tests/thread-sanitizer.supp halt_on_error=1"
 # In a session of its own, so that a failed test run ends the whole build.
 export -f configure
 setsid --wait bash -c 'configure build-tsan -DSUITE_SANITIZE_THREAD=ON \
@@ -46,7 +49,6 @@ if ! wait "$tsanBuild"; then
     echo "the thread sanitizer's build failed" >&2
     exit 1
 fi
-export TSAN_OPTIONS="suppressions=$PWD/tests/thread-sanitizer.supp halt_on_error=1"
 for monitorTests in "${tsanTests[@]}"; do
     (cd build-tsan/bin && XDG_CONFIG_HOME=../../build-tests/test-home/config \
         XDG_RUNTIME_DIR=../../build-tests/test-home/run ./$monitorTests)

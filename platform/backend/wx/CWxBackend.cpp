@@ -778,6 +778,24 @@ void CWxBackend::WaitUntil(const std::function<BOOL()>& finished)
         MessagesPosted();
 }
 
+namespace {
+
+// Whether the user is in the bar's menus: a title is chosen, its menu
+// coming up or shown.
+bool IsMenuBarActive(wxMenuBar* bar)
+{
+    using ParentOf = void* (*)(void*);
+    using SelectedItemOf = void* (*)(void*);
+    static const auto parentOf = GtkFunction<ParentOf>("gtk_widget_get_parent");
+    static const auto selectedItemOf = GtkFunction<SelectedItemOf>("gtk_menu_shell_get_selected_item");
+    if (bar->GetMenuCount() == 0 || !parentOf || !selectedItemOf)
+        return false;
+    void* shell = parentOf(bar->GetMenu(0)->m_owner);
+    return shell && selectedItemOf(shell);
+}
+
+}  // namespace
+
 void CWxBackend::Idle()
 {
     auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
@@ -790,6 +808,8 @@ void CWxBackend::Idle()
 // GTK sizes a menu as it pops up and draws one whose items change after
 // that cut short, so the items the update handlers add or take away (the
 // recent files) go in while the program is idle, before the menu opens.
+// Nothing is filled from the click on a title on, while GTK pops its menu up
+// or shows it: that would take away the items under the pointer.
 void CWxBackend::FillChangedMenus(CFrameWnd* frame)
 {
     const auto found = m_entries.find(frame->m_hWnd);
@@ -797,7 +817,7 @@ void CWxBackend::FillChangedMenus(CFrameWnd* frame)
         return;
     auto* native = dynamic_cast<wxFrame*>(found->second.window);
     wxMenuBar* bar = native ? native->GetMenuBar() : nullptr;
-    if (!bar)
+    if (!bar || IsMenuBarActive(bar))
         return;
     WxMenuBarBuilder& builder = *found->second.menus;
     ApplyingScope applying(*this);

@@ -47,8 +47,8 @@ void CQM5LADDERView::OnUpdateEditRedo(CCmdUI* pCmdUI)
     pCmdUI->Enable(CanRedo() && !m_bPanelMode && !m_bSimulating && !m_bMonitoring);
 }
 
+// Sets the state both ways: an item keeps the state the last update gave it.
 void CQM5LADDERView::OnUpdateMonitorLocked(CCmdUI* pCmdUI)
 {
-    if (m_bMonitoring)
-        pCmdUI->Enable(FALSE);
+    pCmdUI->Enable(!m_bMonitoring);
 }

@@ -13,6 +13,8 @@
 #include "gdi/CImageDC.h"
 #include "rungstudio_edit_ids.h"
 #include "rungstudio_ids.h"
+#include "rungstudio_hmi_ids.h"
+#include "rungstudio_link_ids.h"
 #include "ui/CFileDialog.h"
 
 #include <cairo.h>
@@ -315,6 +317,27 @@ TEST_F(LadderAppFixture, ProgramWindowShowsTheProgramMenu)
 
     Main()->MDIGetActive()->DestroyWindow();
     EXPECT_EQ(Main()->GetMenu(), &Main()->m_menuDefault);
+}
+
+// The menu bar is brought up to date again and again (at idle, as a menu
+// opens): a command greyed while monitoring comes back once monitoring ends.
+TEST_F(LadderAppFixture, MonitorLockedCommandsComeBackAfterMonitoring)
+{
+    ASSERT_TRUE(Start());
+    NewProgram();
+    CQM5LADDERView* view = Main()->GetActiveLadderView();
+    ASSERT_NE(view, nullptr);
+    auto greyed = [this](UINT id) {
+        Main()->UpdateMenuItems(Main()->GetMenu());
+        return (Main()->GetMenu()->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED) != 0;
+    };
+    for (UINT id : {UINT(ID_LADDER_SYSTEM_SETTINGS), UINT(ID_LADDER_HMI_TEXT), UINT(ID_LADDER_SET_ANALOG)}) {
+        SCOPED_TRACE(id);
+        view->m_bMonitoring = TRUE;
+        EXPECT_TRUE(greyed(id));
+        view->m_bMonitoring = FALSE;
+        EXPECT_FALSE(greyed(id));
+    }
 }
 
 TEST_F(LadderAppFixture, FailedRecentEntryLeavesTheList)

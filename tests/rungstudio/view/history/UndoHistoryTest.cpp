@@ -90,13 +90,15 @@ TEST_F(UndoHistory, BothCommandsAreGreyWhileThePanelShowsOrTheProgramRuns)
     }
     EXPECT_TRUE(Enabled(ID_LADDER_EDIT_UNDO));
     EXPECT_TRUE(Enabled(ID_LADDER_EDIT_REDO));
-    // The shared rule greys only while monitoring, and enables nothing.
+    // The shared rule greys while monitoring and enables again after: a
+    // menu item keeps what the last update gave it.
     CCmdUI locked(32773);
-    m_view->OnUpdateMonitorLocked(&locked);
-    EXPECT_FALSE(locked.m_bEnableChanged);
     m_view->m_bMonitoring = TRUE;
     m_view->OnUpdateMonitorLocked(&locked);
     EXPECT_FALSE(locked.m_bEnabled);
+    m_view->m_bMonitoring = FALSE;
+    m_view->OnUpdateMonitorLocked(&locked);
+    EXPECT_TRUE(locked.m_bEnableChanged && locked.m_bEnabled);
 }
 
 TEST_F(UndoHistory, ANewOrReadProgramIsTheBaseAndUndoMarksTheDocumentModified)
