@@ -180,7 +180,7 @@ public:
     int m_nDataRegFirstLine = 0;       // first visible line of the data-register page
     std::deque<CString> m_astrPanelSourceBlocks;   // candidate source blocks of a field
     std::deque<CString> m_astrPanelDualTimers;
-    // The terminal, LED, expansion and display images, loaded with the view.
+    // The terminal, LED, expansion and display images, loaded with the panel.
     static constexpr int kPanelImages = 13;
     CBitmap m_abmpPanelImage[kPanelImages];
     int m_bHmiLive = 0;                // HMI screens show live values
@@ -257,13 +257,13 @@ public:
     // point gives its label (the fed block, '/', its output). Empty: none.
     CString GetPanelInputSource(CItemBase* block, int cell);
     // The last block of that name, else a new block of the type named so
-    // (or by the type's next free name) with its pins in m_lstPanelPins,
+    // (or by the type's next free name) with its pins in the host's PanelPins(),
     // kept off the diagram in m_panelBlocks. A name behind a split point
     // ("B003/1") stands for the block before the '/'. Null when no block
     // has the name and the type makes none.
     CItemBase* FindOrCreatePanelItem(int type, CString name);
     // A new timer, counter, RTC or comparator "B00" like the block in the
-    // mode, with its mode's pins in m_lstPanelPins; the block passed in is
+    // mode, with its mode's pins in the host's PanelPins(); the block passed in is
     // left alone. Null for any other block.
     CItemBase* RecreateBlockWithMode(CItemBase* block, int mode);
     // 1 when a source of the kind and number can feed an input.
@@ -482,7 +482,7 @@ public:
     int m_nPanelOutputKind = 0;        // program editing: the kind of output block shown
     int m_nPanelOperandNumber = 1;     // program editing: its operand number
     CString m_strPanelSource;          // the source of the input Left last looked at
-    std::vector<int> m_anParamBlocks;  // indexes into m_Items of the blocks with parameter pages
+    std::vector<int> m_anParamBlocks;  // indexes into the diagram's blocks of those with parameter pages
     int m_nParamBlockPos = 0;          // the entry of m_anParamBlocks shown
     // ---- Up and Down (view/panel/keys) ----
     // Keys 4 and 5: one decision tree over the display mode, the menu state

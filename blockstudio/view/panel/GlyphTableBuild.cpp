@@ -3,7 +3,6 @@
 #include "view/panel/CBlockRelayPanel.h"
 
 #include "diagram/CProgramDiagram.h"
-
 #include "hmi/LcdGlyphCodes.h"
 #include "document/CProgramFileVersion.h"
 #include "document/CTamblePCDoc.h"

@@ -4,7 +4,6 @@
 #include "view/panel/CBlockRelayPanel.h"
 
 #include "diagram/CProgramDiagram.h"
-
 #include "blocks/BlockTypes.h"
 #include "blocks/CHMI.h"
 #include "blocks/function/CAnalogCompare.h"

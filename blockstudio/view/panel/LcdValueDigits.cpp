@@ -2,7 +2,6 @@
 #include "view/panel/CBlockRelayPanel.h"
 
 #include "diagram/CProgramDiagram.h"
-
 #include "blocks/BlockTypes.h"
 #include "hmi/LcdGlyphCodes.h"
 

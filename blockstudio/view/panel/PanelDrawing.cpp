@@ -4,7 +4,6 @@
 #include "view/panel/CBlockRelayPanel.h"
 
 #include "diagram/CProgramDiagram.h"
-
 #include "diagram/PanelSetupSettings.h"
 #include "document/CTamblePCDoc.h"
 #include "fbd_panel_pictures.h"

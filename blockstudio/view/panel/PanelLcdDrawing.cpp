@@ -3,7 +3,6 @@
 #include "view/panel/CBlockRelayPanel.h"
 
 #include "diagram/CProgramDiagram.h"
-
 #include "app/AppGlobals.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CDR.h"

@@ -2,7 +2,6 @@
 #include "view/panel/CBlockRelayPanel.h"
 
 #include "diagram/CProgramDiagram.h"
-
 #include "view/panel/CHmiClock.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include "view/panel/CBlockRelayPanel.h"
 
 #include "diagram/CProgramDiagram.h"
-
 #include "hmi/LcdGlyphCodes.h"
 #include "panel/WeekdayWords.h"
 #include "view/panel/texts/PanelTexts.h"

@@ -4,7 +4,6 @@
 #include "view/panel/CBlockRelayPanel.h"
 
 #include "diagram/CProgramDiagram.h"
-
 #include "view/panel/blockpages/BlockPageLayouts.h"
 #include "view/panel/blockpages/CBlockPageWriter.h"
 #include "view/panel/blockpages/PageCells.h"

@@ -4,8 +4,6 @@
 // feeds.
 #include "view/panel/CBlockRelayPanel.h"
 
-#include "diagram/CProgramDiagram.h"
-
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "blocks/function/CPWM.h"

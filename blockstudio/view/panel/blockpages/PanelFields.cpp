@@ -2,8 +2,6 @@
 // glyphs, and the cursor moved onto a cell the keys may change.
 #include "view/panel/CBlockRelayPanel.h"
 
-#include "diagram/CProgramDiagram.h"
-
 #include "view/panel/blockpages/WeekdayWord.h"
 #include "view/panel/blockpages/ClockCells.h"
 #include "view/panel/blockpages/LcdTextCells.h"

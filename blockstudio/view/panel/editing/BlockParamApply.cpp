@@ -5,8 +5,6 @@
 // marked with an 'x' and the field stays open for correction.
 #include "view/panel/CBlockRelayPanel.h"
 
-#include "diagram/CProgramDiagram.h"
-
 #include "view/panel/editing/PanelFieldCells.h"
 #include "view/panel/editing/PanelParamEdit.h"
 

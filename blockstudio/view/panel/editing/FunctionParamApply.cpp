@@ -2,8 +2,6 @@
 // MODBUS block, the PWM block and the real-time clock.
 #include "view/panel/CBlockRelayPanel.h"
 
-#include "diagram/CProgramDiagram.h"
-
 #include "view/panel/blockpages/WeekdayWord.h"
 #include "view/panel/editing/PanelParamEdit.h"
 

@@ -5,7 +5,6 @@
 #include "view/panel/CBlockRelayPanel.h"
 
 #include "diagram/CProgramDiagram.h"
-
 #include "view/panel/editing/PanelFieldCells.h"
 
 #include "blocks/BlockTypes.h"

@@ -2,8 +2,6 @@
 
 #include "view/panel/CBlockRelayPanel.h"
 
-#include "diagram/CProgramDiagram.h"
-
 #include "hmi/LcdGlyphConversions.h"
 
 PanelParamEdit::PanelParamEdit(CBlockRelayPanel& view, CItemBase& block)

@@ -6,7 +6,6 @@
 #include "view/panel/CBlockRelayPanel.h"
 
 #include "diagram/CProgramDiagram.h"
-
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "blocks/function/CAnalogCompare.h"

@@ -3,7 +3,6 @@
 #include "view/panel/CBlockRelayPanel.h"
 
 #include "diagram/CProgramDiagram.h"
-
 #include "blocks/CItemBase.h"
 #include "diagram/DiagramLookup.h"
 #include "hmi/LcdGlyphCodes.h"

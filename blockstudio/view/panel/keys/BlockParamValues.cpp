@@ -5,7 +5,6 @@
 #include "view/panel/CBlockRelayPanel.h"
 
 #include "diagram/CProgramDiagram.h"
-
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "blocks/function/CLink.h"

@@ -3,8 +3,6 @@
 // steps in its ring; the day follows the month and year of its line.
 #include "view/panel/CBlockRelayPanel.h"
 
-#include "diagram/CProgramDiagram.h"
-
 #include "hmi/LcdGlyphCodes.h"
 #include "protocol/RelayCalendar.h"
 #include "view/panel/blockpages/ClockCells.h"

@@ -3,8 +3,6 @@
 // is edited the field under the cursor steps in its ring.
 #include "view/panel/CBlockRelayPanel.h"
 
-#include "diagram/CProgramDiagram.h"
-
 #include "view/panel/keys/ValueSteps.h"
 #include "protocol/RelayCalendar.h"
 

@@ -4,7 +4,6 @@
 #include "view/panel/CBlockRelayPanel.h"
 
 #include "diagram/CProgramDiagram.h"
-
 #include "blocks/CHMI.h"
 #include "diagram/PanelSetupSettings.h"
 #include "hmi/LcdGlyphCodes.h"

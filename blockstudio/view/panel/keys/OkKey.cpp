@@ -10,7 +10,6 @@
 #include "view/panel/CBlockRelayPanel.h"
 
 #include "diagram/CProgramDiagram.h"
-
 #include "document/CTamblePCDoc.h"
 #include "hmi/LcdGlyphCodes.h"
 #include "protocol/CRelayProtocol.h"

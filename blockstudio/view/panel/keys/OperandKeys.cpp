@@ -4,8 +4,6 @@
 // word of a clock field.
 #include "view/panel/CBlockRelayPanel.h"
 
-#include "diagram/CProgramDiagram.h"
-
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "hmi/LcdGlyphCodes.h"

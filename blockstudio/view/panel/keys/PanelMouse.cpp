@@ -6,7 +6,6 @@
 #include "view/panel/CBlockRelayPanel.h"
 
 #include "diagram/CProgramDiagram.h"
-
 #include "blocks/CAinput.h"
 #include "blocks/CItemBase.h"
 #include "diagram/PanelSetupSettings.h"

@@ -5,8 +5,6 @@
 // program-editing input cells puts them.
 #include "view/panel/CBlockRelayPanel.h"
 
-#include "diagram/CProgramDiagram.h"
-
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CCounter.h"
 #include "hmi/LcdGlyphCodes.h"

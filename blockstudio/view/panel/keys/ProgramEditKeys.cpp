@@ -1,14 +1,13 @@
 #include "view/panel/keys/ProgramEditKeys.h"
-#include "view/editing/ItemNamePrefix.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
+#include "diagram/CPinList.h"
 #include "document/CTamblePCDoc.h"
 #include "hmi/LcdGlyphCodes.h"
 #include "models/CResourceTable.h"
+#include "view/editing/ItemNamePrefix.h"
 #include "view/panel/CBlockRelayPanel.h"
-
-#include "diagram/CProgramDiagram.h"
 #include "view/panel/blockpages/ProgramPageSymbols.h"
 #include "view/panel/keys/OutputKinds.h"
 #include "view/panel/keys/ProgramInputCells.h"

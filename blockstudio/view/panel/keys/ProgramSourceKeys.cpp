@@ -7,8 +7,6 @@
 #include "hmi/LcdGlyphCodes.h"
 #include "hmi/LcdGlyphConversions.h"
 #include "view/panel/CBlockRelayPanel.h"
-
-#include "diagram/CProgramDiagram.h"
 #include "view/panel/blockpages/ProgramPageSymbols.h"
 #include "view/panel/keys/ProgramInputCells.h"
 #include "view/panel/keys/ValueSteps.h"

@@ -7,7 +7,6 @@
 #include "view/panel/CBlockRelayPanel.h"
 
 #include "diagram/CProgramDiagram.h"
-
 #include "view/panel/keys/PanelMenuStates.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CAR.h"

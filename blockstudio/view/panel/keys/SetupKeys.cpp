@@ -4,8 +4,6 @@
 // editing steps the edit digit under the cursor in its ring.
 #include "view/panel/CBlockRelayPanel.h"
 
-#include "diagram/CProgramDiagram.h"
-
 #include "document/CTamblePCDoc.h"
 #include "view/panel/keys/ValueSteps.h"
 

@@ -5,7 +5,6 @@
 #include "view/panel/CBlockRelayPanel.h"
 
 #include "diagram/CProgramDiagram.h"
-
 #include "diagram/PanelSetupSettings.h"
 #include "hmi/LcdGlyphCodes.h"
 #include "view/panel/keys/ProgramEditKeys.h"

@@ -3,7 +3,6 @@
 #include "view/panel/CBlockRelayPanel.h"
 
 #include "diagram/CProgramDiagram.h"
-
 #include "blocks/BlockTypes.h"
 #include "blocks/CHMI.h"
 #include "hmi/LcdGlyphCodes.h"

@@ -5,7 +5,6 @@
 #include "view/panel/CBlockRelayPanel.h"
 
 #include "diagram/CProgramDiagram.h"
-
 #include "dialogs/CMessageDlg.h"
 #include "document/CTamblePCDoc.h"
 #include "hmi/LcdGlyphCodes.h"

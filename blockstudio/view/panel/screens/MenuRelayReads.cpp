@@ -5,7 +5,6 @@
 #include "view/panel/CBlockRelayPanel.h"
 
 #include "diagram/CProgramDiagram.h"
-
 #include "diagram/PanelSetupSettings.h"
 #include "document/CTamblePCDoc.h"
 #include "protocol/CRelayProtocol.h"
