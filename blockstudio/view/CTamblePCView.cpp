@@ -1,4 +1,5 @@
 #include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
@@ -37,15 +38,16 @@ CTamblePCView::CTamblePCView()
     : m_pMemDC(new CDC), m_pMemBitmap(new CBitmap), m_nCurTool(BlockType::None), m_bLinkLoop(0),
       m_fZoom(kDefaultZoom), m_pPendingItem(nullptr), m_bInsertMode(0)
 {
+    m_pPanel = std::make_unique<CBlockRelayPanel>(*this);
     const CSize panel = KeyPadExtent(ScreenDeviceCaps(HORZRES), ScreenDeviceCaps(VERTRES));
-    m_nPanelCx = panel.cx;
-    m_nPanelCy = panel.cy;
+    Panel().m_nPanelCx = panel.cx;
+    Panel().m_nPanelCy = panel.cy;
     m_bLargeFonts = ScreenDeviceCaps(LOGPIXELSX) > kSmallFontsDpi;
     CString edition;
     edition.LoadString(IDS_EDITION_WORD);
     LoadMenuGlyphs(g_pFontFile, edition == CRelayProtocol::kAlternateBrandWord, kMenuGlyphsPerRow, g_MenuGlyphs,
                    kMenuGlyphBytes);
-    LoadPanelImages();
+    Panel().LoadPanelImages();
     ResetHistory();   // the empty diagram is the history's first baseline
 }
 
@@ -91,8 +93,8 @@ void CTamblePCView::DeleteBlocks()
 {
     DiscardPendingItem();
     for (CItemBase* item : m_Items.m_items) {
-        if (item == m_pPanelItem)
-            m_pPanelItem = nullptr;
+        if (item == Panel().m_pPanelItem)
+            Panel().m_pPanelItem = nullptr;
         delete item;
     }
     m_Items.m_items.clear();

@@ -1,4 +1,5 @@
 #include "dialogs/analog/CSetAnalogDlg.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "dialogs/analog/AnalogTexts.h"
 #include "document/CTamblePCDoc.h"
@@ -86,12 +87,12 @@ void CSetAnalogDlg::StoreInProgram()
 void CSetAnalogDlg::SendToRelay()
 {
     g_nStationNumber = m_pView->GetDocument()->m_nStationId;
-    m_pView->SendAnalogSettings();
+    m_pView->Panel().SendAnalogSettings();
 }
 
 void CSetAnalogDlg::RefreshPanelAnalogPage()
 {
-    m_pView->RefreshPanelAnalogPage();
+    m_pView->Panel().RefreshPanelAnalogPage();
 }
 
 void CSetAnalogDlg::OnOK()

@@ -3,6 +3,7 @@
 // field at the cursor, a field over the cursor's whole row) and the fields
 // of the operands, AT, AQ and DR blocks.
 #include "dialogs/hmi/CHmiTextDlg.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CAQ.h"
@@ -229,7 +230,7 @@ void CHmiTextDlg::InsertAqField(int rowStart, int kindRow)
     BeginRowField(rowStart);
     WriteRowRecord(rowStart, preset ? kPreset : kCurrent, 'O', n, '1');
     PutGlyphs(rowStart + 1, {kGlyphA, kGlyphO, high, low, kGlyphNameEnd});
-    if (IsCurrentOutput(m_pView->AqOutputMode(n)))
+    if (IsCurrentOutput(m_pView->Panel().AqOutputMode(n)))
         PutGlyphs(rowStart + 11, {kGlyphMilli, kGlyphA});
     else
         PutGlyphs(rowStart + 11, {kGlyphVolt});

@@ -2,6 +2,7 @@
 // modes and user glyphs go back into the program only after every
 // short-text screen passed its check.
 #include "dialogs/hmi/CHmiTextDlg.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CHMI.h"
@@ -64,8 +65,8 @@ void CHmiTextDlg::OnOK()
     }
     WriteBack();
     // The message the panel shows takes the edited screen.
-    if (m_pView && m_pView->m_Panel.DisplayMode() == 1 && m_pView->m_Panel.HmiDisplay())
-        m_pView->RenderHmiScreen(m_pView->m_Panel.HmiMessageNumber());
+    if (m_pView && m_pView->Panel().m_Panel.DisplayMode() == 1 && m_pView->Panel().m_Panel.HmiDisplay())
+        m_pView->Panel().RenderHmiScreen(m_pView->Panel().m_Panel.HmiMessageNumber());
     CDialog::OnOK();
 }
 

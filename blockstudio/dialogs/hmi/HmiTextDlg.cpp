@@ -1,6 +1,7 @@
 // The HMI/Text editor opening: its controls, the layout of its painted
 // areas, the palettes and the copies of the program's screens.
 #include "dialogs/hmi/CHmiTextDlg.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "app/AppGlobals.h"
 #include "blocks/CHMI.h"
@@ -166,7 +167,7 @@ void CHmiTextDlg::FillPalettes()
     bool newerSet = false;
     int languageIndex = 0;
     if (m_pView) {
-        m_pView->BuildGlyphTable();
+        m_pView->Panel().BuildGlyphTable();
         const CTamblePCDoc* doc = m_pView->GetDocument();
         const CProgramFileVersion format(doc ? doc->m_strHeader : CString());
         newerSet = UsesNewerGlyphSet(m_pView->m_bLinked != 0, m_pView->m_fFirmwareVersion, format.m_dValue);
@@ -220,7 +221,7 @@ void CHmiTextDlg::FillHmiCombo()
         m_ScreenCombo.AddString("NO Hxx");
     if (!m_pView)
         return;
-    CPanelState& panel = m_pView->m_Panel;
+    CPanelState& panel = m_pView->Panel().m_Panel;
     int saved[HmiScreenRecord::kCells];
     for (int c = 0; c < HmiScreenRecord::kCells; ++c)
         saved[c] = panel.LcdCell(c);
@@ -228,16 +229,16 @@ void CHmiTextDlg::FillHmiCombo()
         const auto* hmi = static_cast<const CHMI*>(m_pView->m_Items.m_items[size_t(m_HmiItems[k])]);
         m_ScreenCombo.AddString(hmi->m_strName);
         const int number = 16 * HexCharToValue(hmi->m_strName[1]) + HexCharToValue(hmi->m_strName[2]);
-        const int live = m_pView->m_bHmiLive;
-        m_pView->m_bHmiLive = 0;
-        m_pView->RenderHmiScreen(number);
+        const int live = m_pView->Panel().m_bHmiLive;
+        m_pView->Panel().m_bHmiLive = 0;
+        m_pView->Panel().RenderHmiScreen(number);
         HmiScreenRecord& record = m_Screens[k];
         for (int c = 0; c < HmiScreenRecord::kCells; ++c) {
             record.m_anGlyph[c] = panel.LcdCell(c);
             record.m_achText[c] = BYTE(hmi->m_chText[c]);
         }
         record.m_nDisplayMode = hmi->m_nShowFlag;
-        m_pView->m_bHmiLive = live;
+        m_pView->Panel().m_bHmiLive = live;
     }
     m_bShortText = m_Screens[0].m_achText[0] == 0xF3;
     for (int c = 0; c < HmiScreenRecord::kCells; ++c)

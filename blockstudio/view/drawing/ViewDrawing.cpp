@@ -1,6 +1,7 @@
 // The diagram on screen: one off-screen picture per paint, copied to the
 // window at once so that dragging never flickers.
 #include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/CItemBase.h"
 
@@ -16,7 +17,7 @@ void CTamblePCView::OnDraw(CDC* pDC)
     // Run modes: the progress window shows only while a transfer runs.
     HideIdleProgress();
     if (m_bKeyPadMode)
-        DrawPanel(pDC);
+        Panel().DrawPanel(pDC);
     else
         DrawDiagram(pDC);
 }

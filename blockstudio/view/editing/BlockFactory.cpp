@@ -1,5 +1,6 @@
 // Making blocks by type code, naming them, and their input counts.
 #include "view/CTamblePCView.h"
+#include "view/editing/ItemNamePrefix.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CAQ.h"

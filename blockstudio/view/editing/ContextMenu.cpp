@@ -3,6 +3,7 @@
 // empty sheet the sheet's menu with Paste Here at that point. A right
 // press with a tool armed only drops the tool.
 #include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 #include "view/editing/ClipboardBuffer.h"
 
 #include "blocks/BlockTypes.h"
@@ -14,7 +15,7 @@
 void CTamblePCView::OnRButtonDown(UINT nFlags, CPoint point)
 {
     if (m_bKeyPadMode)
-        PanelRButtonDown(nFlags, point);
+        Panel().PanelRButtonDown(nFlags, point);
     else
         DiagramRButtonDown(nFlags, point);
 }

@@ -2,6 +2,7 @@
 // its pins and wires with it and gives its operands back; a split point
 // never goes without its partner.
 #include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/CItemBase.h"
 #include "diagram/DiagramLookup.h"
@@ -28,7 +29,7 @@ void CTamblePCView::DeleteSelection()
         ClearSelection();
     }
     for (int n = 1; n <= kHmiScreens; ++n)
-        UpdateHmiTexts(n);
+        Panel().UpdateHmiTexts(n);
 }
 
 void CTamblePCView::RemoveSelectedWires()

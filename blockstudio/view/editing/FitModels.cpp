@@ -1,6 +1,7 @@
 // Which relay models can hold the diagram, and the Select Model command
 // that changes the program's model in place.
 #include "blocks/BlockTypes.h"
+#include "view/panel/CBlockRelayPanel.h"
 #include "blocks/function/CAnalogCompare.h"
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CLink.h"
@@ -216,7 +217,7 @@ void CTamblePCView::OnSelectModel()
     document->ApplyModelRecord(old.get());
     if (document->m_pModel->m_nX == 0)
         m_nPanelSetup[SETUP_EXTENSION_UNITS] = 0;
-    LayoutPanel();
+    Panel().LayoutPanel();
     if (CMainFrame* main = GetMainFrame())
         main->SetStatusText(4, document->m_pModel->m_strName);
     ResetHistory();
@@ -226,7 +227,7 @@ void CTamblePCView::OnSelectModel()
 
 void CTamblePCView::OnUpdateSelectModel(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(!m_bLinked && (!m_bKeyPadMode || m_Panel.DisplayMode() == 1));
+    pCmdUI->Enable(!m_bLinked && (!m_bKeyPadMode || Panel().m_Panel.DisplayMode() == 1));
 }
 
 BYTE CTamblePCView::GetBrandModelCode(int modelIndex)

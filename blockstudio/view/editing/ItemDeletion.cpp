@@ -1,6 +1,7 @@
 // Removing blocks from the diagram: split pairs with the wire that belongs
 // to them, and split pairs that no longer feed anything.
 #include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
@@ -17,8 +18,8 @@ void CTamblePCView::DeleteItemAt(int index)
     if (m_pPendingItem == block)
         m_pPendingItem = nullptr;
     // The panel may still show the block; it is freed with the panel's own.
-    if (m_pPanelItem == block)
-        m_panelBlocks.emplace_back(block);
+    if (Panel().m_pPanelItem == block)
+        Panel().m_panelBlocks.emplace_back(block);
     else
         delete block;
 }

@@ -3,6 +3,7 @@
 // captures the mouse and never scrolls; the move and the release finish
 // what it starts.
 #include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "app/CMainFrame.h"
 #include "blocks/BlockTypes.h"
@@ -49,7 +50,7 @@ void CTamblePCView::OnLButtonDown(UINT nFlags, CPoint point)
 {
     // The front panel takes its own presses on the panel picture.
     if (m_bKeyPadMode)
-        PanelLButtonDown(nFlags, point);
+        Panel().PanelLButtonDown(nFlags, point);
     else
         DiagramLButtonDown(nFlags, point);
 }

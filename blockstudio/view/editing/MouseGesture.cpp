@@ -2,6 +2,7 @@
 // gesture the press started (a connection, a selection drag or a rubber
 // band). While the button is held the pointer stays inside the view.
 #include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 
@@ -10,7 +11,7 @@
 void CTamblePCView::OnMouseMove(UINT nFlags, CPoint point)
 {
     if (m_bKeyPadMode)
-        PanelMouseMove(nFlags, point);
+        Panel().PanelMouseMove(nFlags, point);
     else if (!m_bMonitoring)
         DiagramMouseMove(nFlags, point);
 }
@@ -18,7 +19,7 @@ void CTamblePCView::OnMouseMove(UINT nFlags, CPoint point)
 void CTamblePCView::OnLButtonUp(UINT nFlags, CPoint point)
 {
     if (m_bKeyPadMode)
-        PanelLButtonUp(nFlags, point);
+        Panel().PanelLButtonUp(nFlags, point);
     else
         DiagramLButtonUp(nFlags, point);
 }

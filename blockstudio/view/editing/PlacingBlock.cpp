@@ -1,6 +1,7 @@
 // Placing a block with the armed palette tool: its operand number or its
 // place among the function blocks, its name, its pins, one undo step.
 #include "view/CTamblePCView.h"
+#include "view/editing/ItemNamePrefix.h"
 #include "view/editing/PlacingDialogs.h"
 
 #include "blocks/BlockTypes.h"

@@ -5,6 +5,7 @@
 // kMaxUndoSteps steps are kept (a snapshot of a full diagram takes more than
 // a mebibyte); the oldest goes first.
 #include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/CItemBase.h"
 #include "diagram/DiagramLookup.h"
@@ -156,8 +157,8 @@ void CTamblePCView::ReplaceItemsWithClones(const CItemList& snapshot)
     for (CItemBase* block : m_Items.m_items) {
         if (block == m_pPendingItem)
             m_pPendingItem = nullptr;
-        if (block == m_pPanelItem)
-            m_pPanelItem = nullptr;
+        if (block == Panel().m_pPanelItem)
+            Panel().m_pPanelItem = nullptr;
         delete block;
     }
     m_Items = CloneItems(snapshot);

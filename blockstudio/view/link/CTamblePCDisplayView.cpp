@@ -1,4 +1,5 @@
 #include "view/link/CTamblePCDisplayView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "diagram/PanelSetupSettings.h"
 #include "view/CTamblePCView.h"
@@ -17,7 +18,7 @@ void CTamblePCDisplayView::SetPanelLanguage(int language, int characterSet)
 {
     m_View.m_nPanelLanguage = language;
     m_View.m_nPanelLanguageExtra = characterSet;
-    m_View.BuildGlyphTable();
+    m_View.Panel().BuildGlyphTable();
 }
 
 BOOL CTamblePCDisplayView::IsLinked() const

@@ -1,6 +1,7 @@
 // The Link command: the link opened in the Link Com Port dialog, the relay
 // found and identified, and the program linked to it.
 #include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "app/AppGlobals.h"
 #include "app/CMainFrame.h"
@@ -57,7 +58,7 @@ void CTamblePCView::OnLinkComPort()
 {
     if (m_bSimulating)
         OnSimulator();
-    LeavePanelField();
+    Panel().LeavePanelField();
     if (g_bRelinkPending) {
         LinkSecondPass();
         return;

@@ -1,5 +1,6 @@
 // Whether a relay's model fits the program's model, by their model codes.
 #include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CLink.h"
@@ -51,7 +52,7 @@ void CTamblePCView::ApplyModuleModel(int modelIndex, int station)
     document->m_nModelIndex = modelIndex;
     document->TakeModelCode(GetBrandModelCode(modelIndex));
     document->SetModel(modelIndex, station);
-    LayoutPanel();
+    Panel().LayoutPanel();
 }
 
 void CTamblePCView::AssignDataLinkStation()

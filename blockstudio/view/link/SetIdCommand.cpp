@@ -1,4 +1,5 @@
 #include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
@@ -13,10 +14,10 @@ void CTamblePCView::OnSetId()
     if (dialog.DoModal() != IDOK)
         return;
     GetDocument()->SetModifiedFlag();
-    RefreshPanelSetupPage();
+    Panel().RefreshPanelSetupPage();
     // A data link's page shows its station group anew.
-    if (ShowsPanelBlockPage() && m_pPanelItem->m_nType == BlockType::DataLink)
-        GetBlockLcdText(m_pPanelItem, m_Panel.LcdCursor(), -1);
+    if (Panel().ShowsPanelBlockPage() && Panel().m_pPanelItem->m_nType == BlockType::DataLink)
+        Panel().GetBlockLcdText(Panel().m_pPanelItem, Panel().m_Panel.LcdCursor(), -1);
     AssignDataLinkStation();
 }
 

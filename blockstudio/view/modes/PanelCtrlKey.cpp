@@ -1,6 +1,7 @@
 // Ctrl on the front panel's status screen: with panel keys 4 to 7 acting
 // as the Z inputs, releasing Ctrl lets go of all four at once.
 #include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "diagram/PanelSetupSettings.h"
 
@@ -13,7 +14,7 @@ const int kZKeys = 4;
 
 BOOL CTamblePCView::IsZKeyScreen() const
 {
-    return m_bKeyPadMode && m_Panel.DisplayMode() == 1 && m_Panel.StatusPage() == 0
+    return m_bKeyPadMode && Panel().m_Panel.DisplayMode() == 1 && Panel().m_Panel.StatusPage() == 0
         && m_nPanelSetup[SETUP_KEYS_AS_INPUTS] == 1 && !m_bMonitoring;
 }
 
@@ -37,7 +38,7 @@ void CTamblePCView::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
         for (int n = 1; n <= kZKeys; ++n) {
             CString name;
             name.Format("Z0%d", n);
-            WritePanelSwitch(name, m_anZState[n - 1]);
+            Panel().WritePanelSwitch(name, m_anZState[n - 1]);
         }
         m_bCtrlHeld = 0;
     }

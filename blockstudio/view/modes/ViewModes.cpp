@@ -2,6 +2,7 @@
 // panel. Entering the panel needs a complete diagram; leaving it repairs
 // the diagram the panel may have changed and offers a new layout.
 #include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "app/CMainFrame.h"
 #include "blocks/CItemBase.h"
@@ -51,8 +52,8 @@ void CTamblePCView::OnKeyPad()
 {
     if (m_bKeyPadMode)
         return;
-    BuildGlyphTable();
-    m_bPanelEdited = 0;
+    Panel().BuildGlyphTable();
+    Panel().m_bPanelEdited = 0;
     if (m_bMonitoring) {
         KillTimer(TIMER_MONITOR_POLL);
         SetTimer(TIMER_MONITOR_START, kMonitorRestartDelay);
@@ -70,13 +71,13 @@ void CTamblePCView::OnKeyPad()
     ShowHsSettingsForPanel();
     if (m_pSimAnalogTool->GetSafeHwnd())
         m_pSimAnalogTool->ShowWindow(SW_HIDE);
-    SetScrollSizes(MM_TEXT, CSize(m_nPanelCx, m_nPanelCy));
+    SetScrollSizes(MM_TEXT, CSize(Panel().m_nPanelCx, Panel().m_nPanelCy));
     HideEditingBars();
     if (CMainFrame* main = GetMainFrame())
         main->RecalcLayout();
-    LayoutPanel();
-    m_Panel.StatusPage() = 0;
-    ShowStatusScreen();
+    Panel().LayoutPanel();
+    Panel().m_Panel.StatusPage() = 0;
+    Panel().ShowStatusScreen();
     SetTimer(TIMER_PANEL_BLINK, kBlinkPeriod);
     Invalidate(TRUE);
 }
@@ -89,8 +90,8 @@ void CTamblePCView::OnFbdView()
     if (GetDocument())
         GetDocument()->SetModifiedFlag(TRUE);
     KillTimer(TIMER_PANEL_BLINK);
-    LeavePanelField();
-    m_bPanelPasswordPrompt = 0;
+    Panel().LeavePanelField();
+    Panel().m_bPanelPasswordPrompt = 0;
     KillTimer(TIMER_MONITOR_POLL);
     RepairLinks();
     // The passes above may have removed selected objects: no later command
@@ -106,16 +107,16 @@ void CTamblePCView::OnFbdView()
     SetScrollSizes(MM_TEXT, GetSheetSize());
     if (m_bSimulating && m_pSimAnalogTool->GetSafeHwnd() && !m_pSimAnalogTool->IsWindowVisible())
         OnToggleSimAnalogTool();
-    m_Panel.ClearHmiDisplay();
-    m_Panel.DisplayMode() = 1;
-    m_Panel.StatusPage() = 0;
+    Panel().m_Panel.ClearHmiDisplay();
+    Panel().m_Panel.DisplayMode() = 1;
+    Panel().m_Panel.StatusPage() = 0;
     if (m_pIoStatusDlg->GetSafeHwnd()) {
         m_pIoStatusDlg->ShowWindow(SW_SHOW);
         RefreshIoStatus();
     }
     if (m_pHsSettingsDlg->GetSafeHwnd())
         m_pHsSettingsDlg->ShowWindow(SW_HIDE);
-    if (m_bPanelEdited)
+    if (Panel().m_bPanelEdited)
         SaveUndoState();
     if (m_nWireUndoPos >= 0 && size_t(m_nWireUndoPos) < m_WireUndo.size()) {
         for (CWire& wire : m_WireUndo[size_t(m_nWireUndoPos)].m_wires)

@@ -1,4 +1,5 @@
 #include "view/monitor/CMonitorEntry.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "view/CTamblePCView.h"
 
@@ -113,12 +114,12 @@ BOOL CMonitorEntry::StartRelay()
 
 void CMonitorEntry::StartMonitoring()
 {
-    m_View.m_Panel.m_bOnline = 1;
-    m_View.m_Panel.RunMode() = 1;
-    m_View.m_nPanelEditState = 0;
-    m_View.m_Panel.ClearHmiDisplay();
-    if (m_View.m_bKeyPadMode && m_View.m_Panel.DisplayMode() == 2)
-        m_View.ResetPanelMenu();   // the run mode's lines from the first
+    m_View.Panel().m_Panel.m_bOnline = 1;
+    m_View.Panel().m_Panel.RunMode() = 1;
+    m_View.Panel().m_nPanelEditState = 0;
+    m_View.Panel().m_Panel.ClearHmiDisplay();
+    if (m_View.m_bKeyPadMode && m_View.Panel().m_Panel.DisplayMode() == 2)
+        m_View.Panel().ResetPanelMenu();   // the run mode's lines from the first
     if (m_View.m_bShowIoStatus)
         m_View.OnToggleIoStatusWindow();
     if (m_View.m_bKeyPadMode) {
@@ -127,7 +128,7 @@ void CMonitorEntry::StartMonitoring()
         m_View.SetTimer(CTamblePCView::TIMER_PANEL_BLINK, kBlinkPeriod);
     }
     m_View.m_bMonitoring = 1;
-    m_View.LayoutPanel();
+    m_View.Panel().LayoutPanel();
     m_View.SetTimer(CTamblePCView::TIMER_MONITOR_START, kStartDelay);
     m_View.m_bCommError = 0;
     CTamblePCView::ShowRunState(IDS_SIM_RUN);

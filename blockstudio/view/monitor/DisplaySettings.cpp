@@ -2,6 +2,7 @@
 // language digit and system flag 9 of the "SR" reply, and from firmware 3.1
 // the language, LCD character set and marker scan of "SR" 'U'.
 #include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "diagram/PanelSetupSettings.h"
 #include "protocol/CRelayProtocol.h"
@@ -46,5 +47,5 @@ void CTamblePCView::TakeDisplaySettings(const BYTE* modeReply, const BYTE* setti
     m_nPanelLanguage = HexCharPairValue(settingsReply + SETTINGS_LANGUAGE_POS);
     m_nPanelLanguageExtra = HexCharPairValue(settingsReply + SETTINGS_CHARSET_POS);
     m_nPanelSetup[SETUP_MARKER_SCAN] = HexCharPairValue(settingsReply + SETTINGS_MARKER_SCAN_POS);
-    BuildGlyphTable();
+    Panel().BuildGlyphTable();
 }

@@ -1,6 +1,7 @@
 // The Monitor command: entering and leaving online monitoring of the linked
 // relay, and the menus it locks meanwhile.
 #include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "view/monitor/CMonitorEntry.h"
 
@@ -119,18 +120,18 @@ void CTamblePCView::OnMonitor()
 // the main menu's first line.
 void CTamblePCView::ShowNeutralPanelPage()
 {
-    if (m_Panel.DisplayMode() != 2)
+    if (Panel().m_Panel.DisplayMode() != 2)
         return;
-    if (m_bClockShortcut) {
-        m_bClockShortcut = 0;
-        m_nPanelEditState = -1;
-        ShowStatusScreen();
+    if (Panel().m_bClockShortcut) {
+        Panel().m_bClockShortcut = 0;
+        Panel().m_nPanelEditState = -1;
+        Panel().ShowStatusScreen();
         return;
     }
-    const int state = m_Panel.MenuState();
-    if ((state == 1 || state == 2) && m_nPanelEditState != -1)
+    const int state = Panel().m_Panel.MenuState();
+    if ((state == 1 || state == 2) && Panel().m_nPanelEditState != -1)
         return;
-    ResetPanelMenu();
+    Panel().ResetPanelMenu();
 }
 
 void CTamblePCView::ShowMonitoredValues()
@@ -174,9 +175,9 @@ void CTamblePCView::EndMonitoringRun()
     EnableMonitoringMenus(TRUE);
     StopMonitorWorker();
     m_bMonitoring = 0;
-    m_Panel.m_bOnline = 0;
-    m_nPanelEditState = 0;
-    m_Panel.RunMode() = 0;
+    Panel().m_Panel.m_bOnline = 0;
+    Panel().m_nPanelEditState = 0;
+    Panel().m_Panel.RunMode() = 0;
     KillTimer(TIMER_MONITOR_START);
     KillTimer(TIMER_MONITOR_PAINT);
     KillTimer(TIMER_MONITOR_SLOW);
@@ -184,18 +185,18 @@ void CTamblePCView::EndMonitoringRun()
     CloseMonitoringToolWindows();
     ClearLiveTables();
     ResetToolState();
-    m_Panel.ClearHmiDisplay();
-    if (m_Panel.DisplayMode() == 1)
-        ShowStatusScreen();
-    else if (m_Panel.MenuState() == 0)
-        BuildMainMenu();   // the stop mode's lines
+    Panel().m_Panel.ClearHmiDisplay();
+    if (Panel().m_Panel.DisplayMode() == 1)
+        Panel().ShowStatusScreen();
+    else if (Panel().m_Panel.MenuState() == 0)
+        Panel().BuildMainMenu();   // the stop mode's lines
     for (CItemBase* item : m_Items.m_items)
         ClearCurrentValues(*item);
     ClearBlockValues();
-    RefreshPanelBlockPage();
+    Panel().RefreshPanelBlockPage();
     if (!m_bKeyPadMode)
         ShowMainToolBar();
-    LayoutPanel();
+    Panel().LayoutPanel();
 }
 
 void CTamblePCView::ClearLiveTables()

@@ -4,6 +4,7 @@
 // split points and wires, starts the next worker once the last one has
 // ended, and shows the result. On the panel's clock page the clock runs.
 #include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "view/simulation/SimulationLookup.h"
 
@@ -47,10 +48,10 @@ void CTamblePCView::RunLinkPollTick()
     const bool monitoring = linked && m_bMonitoring;
     if (monitoring && !m_bReading && !RunMonitorTick())
         return;
-    if (m_bKeyPadMode && m_Panel.DisplayMode() == 2 && m_Panel.MenuState() == kClockMenu
-        && m_Panel.LcdCell(kClockMarkCell) == kClockPageMark) {
+    if (m_bKeyPadMode && Panel().m_Panel.DisplayMode() == 2 && Panel().m_Panel.MenuState() == kClockMenu
+        && Panel().m_Panel.LcdCell(kClockMarkCell) == kClockPageMark) {
         // The clock runs on its page.
-        ShowClockScreen();
+        Panel().ShowClockScreen();
         Invalidate(FALSE);
         return;
     }
@@ -66,7 +67,7 @@ BOOL CTamblePCView::RunMonitorTick()
     for (CWire& wire : m_Wires.m_wires)
         wire.m_bSignal = MonitoredWireState(*this, wire);
     if (m_bKeyPadMode)
-        RefreshStatusDisplay();
+        Panel().RefreshStatusDisplay();
     // No worker on a link that has gone.
     if (IsMonitorWorkerRunning() || !g_LinkPort.IsOpen())
         return FALSE;

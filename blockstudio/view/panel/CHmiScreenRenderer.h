@@ -15,12 +15,12 @@ class CDR;
 class CHMI;
 class CItemBase;
 class CRTC;
-class CTamblePCView;
+class CBlockRelayPanel;
 class CTimer;
 
 class CHmiScreenRenderer {
 public:
-    explicit CHmiScreenRenderer(CTamblePCView& view);
+    explicit CHmiScreenRenderer(CBlockRelayPanel& view);
 
     void Render(int screen);
 
@@ -84,7 +84,7 @@ private:
     void InlineTemperature(const HmiElement& field, int n);
     void InlineBitOperand(const HmiElement& field, int type);
 
-    CTamblePCView& m_view;
+    CBlockRelayPanel& m_view;
     int m_nBase = 0;   // first cell of the element being rendered
     int m_nEnd = 0;    // one past its last cell
 };

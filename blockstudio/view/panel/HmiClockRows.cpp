@@ -2,7 +2,9 @@
 // whose values are kept for editing on the panel, and its current-value row.
 #include "view/panel/CHmiScreenRenderer.h"
 
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
+
+#include "diagram/CProgramDiagram.h"
 #include "view/panel/CHmiClock.h"
 
 #include "blocks/function/CRTC.h"
@@ -117,9 +119,9 @@ void CHmiScreenRenderer::ClockCurrent(const CRTC& clock)
         return;
     }
     LcdClockTime time;
-    if (m_view.m_bSimulating)
+    if (m_view.m_program.m_bSimulating)
         time = m_view.PcClock().Now();
-    else if (m_view.m_bMonitoring)
+    else if (m_view.m_program.m_bMonitoring)
         time = RelayClockTime();
     if (dates) {
         PutTwoDigits(5, time.year);

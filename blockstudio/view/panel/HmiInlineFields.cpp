@@ -2,8 +2,9 @@
 // field's own cells only.
 #include "view/panel/CHmiScreenRenderer.h"
 
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/CAQ.h"
 #include "blocks/CAT.h"
@@ -72,7 +73,7 @@ void CHmiScreenRenderer::InlineAnalogInput(const HmiElement& field)
 
 void CHmiScreenRenderer::InlineTimer(const HmiElement& field, int n)
 {
-    for (const CItemBase* item : m_view.m_Items.m_items) {
+    for (const CItemBase* item : m_view.m_program.m_Items.m_items) {
         const auto* timer = dynamic_cast<const CTimer*>(item);
         const int time = timer && timer->m_nMode != CTimer::kNoPresetMode
                              ? HmiFieldBlocks::TimerTime(*timer, n) : 0;
@@ -95,7 +96,7 @@ void CHmiScreenRenderer::InlineTimer(const HmiElement& field, int n)
 
 void CHmiScreenRenderer::InlineCounter(const HmiElement& field, int n)
 {
-    for (const CItemBase* item : m_view.m_Items.m_items) {
+    for (const CItemBase* item : m_view.m_program.m_Items.m_items) {
         const auto* counter = dynamic_cast<const CCounter*>(item);
         if (!counter || counter->m_nNumber != n || counter->m_nMode == CCounter::kNoPresetMode)
             continue;
@@ -114,7 +115,7 @@ void CHmiScreenRenderer::InlineCounter(const HmiElement& field, int n)
 
 void CHmiScreenRenderer::InlineRegister(const HmiElement& field, int n)
 {
-    for (const CItemBase* item : m_view.m_Items.m_items) {
+    for (const CItemBase* item : m_view.m_program.m_Items.m_items) {
         const auto* dr = dynamic_cast<const CDR*>(item);
         if (!dr || dr->m_nNumber != n)
             continue;
@@ -135,7 +136,7 @@ void CHmiScreenRenderer::InlineAnalogOutput(const HmiElement& field, int n)
         return;
     const int mode = m_view.AqOutputMode(n);
     const int scale = mode == 1 || mode == 3 ? 4 : 1;
-    for (const CItemBase* item : m_view.m_Items.m_items) {
+    for (const CItemBase* item : m_view.m_program.m_Items.m_items) {
         const auto* aq = dynamic_cast<const CAQ*>(item);
         if (!aq || !HmiFieldBlocks::NamedByDigit(*item, n))
             continue;
@@ -153,7 +154,7 @@ void CHmiScreenRenderer::InlineAnalogOutput(const HmiElement& field, int n)
 
 void CHmiScreenRenderer::InlineTemperature(const HmiElement& field, int n)
 {
-    for (const CItemBase* item : m_view.m_Items.m_items) {
+    for (const CItemBase* item : m_view.m_program.m_Items.m_items) {
         const auto* at = dynamic_cast<const CAT*>(item);
         if (!at || !HmiFieldBlocks::NamedByDigit(*item, n))
             continue;

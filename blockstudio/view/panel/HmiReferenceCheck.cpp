@@ -1,8 +1,9 @@
 // After blocks are deleted, renumbered or switch modes, the value fields of
 // an HMI screen that name a block no longer there are blanked. A removed
 // field cannot come back: the user inserts it again in the HMI editor.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/CHMI.h"
 #include "blocks/function/CAnalogCompare.h"
@@ -66,23 +67,23 @@ bool NumberedRowStays(const std::deque<CItemBase*>& items, char letter, int n, i
 
 } // namespace
 
-int CTamblePCView::HasItemNamed(const CString& name, int type)
+int CBlockRelayPanel::HasItemNamed(const CString& name, int type)
 {
-    return std::any_of(m_Items.m_items.begin(), m_Items.m_items.end(), [&](const CItemBase* item) {
+    return std::any_of(m_program.m_Items.m_items.begin(), m_program.m_Items.m_items.end(), [&](const CItemBase* item) {
         return item->m_nType == type && item->m_strName == name;
     });
 }
 
-void CTamblePCView::UpdateHmiTexts(int n)
+void CBlockRelayPanel::UpdateHmiTexts(int n)
 {
     CString name;
     name.Format("H%.2X", unsigned(n));
-    for (CItemBase* item : m_Items.m_items) {
+    for (CItemBase* item : m_program.m_Items.m_items) {
         auto* hmi = dynamic_cast<CHMI*>(item);
         if (!hmi || item->m_strName != name)
             continue;
         const CHmiScreenReader reader(hmi->m_chText, [this](int number) {
-            return CounterFieldWidthOf(m_Items.m_items, number);
+            return CounterFieldWidthOf(m_program.m_Items.m_items, number);
         });
         for (int row = 0; row < CHmiScreenReader::kRows; ++row)
             for (const HmiElement& element : reader.ReadRow(row))
@@ -90,12 +91,12 @@ void CTamblePCView::UpdateHmiTexts(int n)
     }
 }
 
-void CTamblePCView::CheckHmiField(CHMI& hmi, const HmiElement& field)
+void CBlockRelayPanel::CheckHmiField(CHMI& hmi, const HmiElement& field)
 {
     const bool row = field.kind == HmiElement::RowField;
     if (!row && field.kind != HmiElement::InlineField)
         return;
-    const std::deque<CItemBase*>& items = m_Items.m_items;
+    const std::deque<CItemBase*>& items = m_program.m_Items.m_items;
     const int n = FieldNumber(field);
     bool stays = true;
     if (const int type = BitOperandType(field.letter))

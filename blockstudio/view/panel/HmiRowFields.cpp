@@ -3,8 +3,9 @@
 #include "view/panel/CHmiScreenRenderer.h"
 
 #include "diagram/PanelSetupSettings.h"
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/CAQ.h"
 #include "blocks/CAT.h"
@@ -52,7 +53,7 @@ void CHmiScreenRenderer::RenderRowField(const HmiElement& row)
     if (type == 0 || (Editing() && row.Row() == m_view.m_Panel.LcdCursor() / 16))
         return;
     const int n = FieldNumber(row);
-    const CItemBase* item = FieldBlock(m_view.m_Items.m_items, row.letter, n);
+    const CItemBase* item = FieldBlock(m_view.m_program.m_Items.m_items, row.letter, n);
     if (!item)
         return;
     if (const auto* timer = dynamic_cast<const CTimer*>(item))
@@ -82,7 +83,7 @@ void CHmiScreenRenderer::RowAnalogInput(const HmiElement& row)
     Put(3, CharToGlyph(CRelayProtocol::NibbleToHex(n % 16)));
     Put(4, LcdGlyph::Equals);
     int digits[kDigitCells] = {};
-    m_view.ValueToLcdDigits(BlockType::AnalogCompare, n, 1, digits, m_view.m_fAnalogIn[n - 1]);
+    m_view.ValueToLcdDigits(BlockType::AnalogCompare, n, 1, digits, m_view.m_program.m_fAnalogIn[n - 1]);
     PutDigits(5, digits, 2);
     Put(7, LcdGlyph::Point);
     PutDigits(8, digits + 2, 2);
@@ -111,7 +112,7 @@ void CHmiScreenRenderer::RowBitOperand(const HmiElement& row, int type)
 
 bool CHmiScreenRenderer::ShowSupplied(const CItemBase& block, int pin, int k, bool endsAtK, bool& supplied)
 {
-    const CString source = m_view.GetInputSourceText(block, pin);
+    const CString source = m_view.m_host.GetInputSourceText(block, pin);
     supplied = source != kConstant;
     if (!supplied || Live())
         return false;
@@ -200,7 +201,7 @@ void CHmiScreenRenderer::RowCompare(const HmiElement& row, const CAnalogCompare&
     if (row.sub < 1 || row.sub > 3 || (!twoInputs && row.sub == 2))
         return;
     const int pin = row.sub == 1 ? 2 : row.sub == 2 ? 3 : twoInputs ? 4 : 3;
-    bool supplied = m_view.GetInputSourceText(compare, pin) != kConstant;
+    bool supplied = m_view.m_host.GetInputSourceText(compare, pin) != kConstant;
     float value = compare.m_fReference;
     if (row.sub == 1)
         value = supplied ? compare.m_fCurrent1 : compare.m_fAxValue;
@@ -231,7 +232,7 @@ void CHmiScreenRenderer::RowRegister(const HmiElement& row, const CDR& dr)
         PutDigits(6, digits, kDigitCells);
     }
     if (parameter)
-        Flag(supplied ? 10 : m_view.m_SysSettings.m_nValues[SWM_SIGNED_VALUES] ? 6 : 7);
+        Flag(supplied ? 10 : m_view.m_program.m_SysSettings.m_nValues[SWM_SIGNED_VALUES] ? 6 : 7);
 }
 
 void CHmiScreenRenderer::RowAnalogOutput(const HmiElement& row, const CItemBase& output, int n)

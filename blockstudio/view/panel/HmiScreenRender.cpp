@@ -2,7 +2,10 @@
 // the cell writes every field goes through.
 #include "view/panel/CHmiScreenRenderer.h"
 
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
+
+#include "diagram/CProgramDiagram.h"
+#include "protocol/CRelayProtocol.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CHMI.h"
@@ -24,12 +27,12 @@ const int kUserGlyphBase = 5;   // a user glyph k is stored as k + 5
 
 } // namespace
 
-void CTamblePCView::RenderHmiScreen(int n)
+void CBlockRelayPanel::RenderHmiScreen(int n)
 {
     CHmiScreenRenderer(*this).Render(n);
 }
 
-CHmiScreenRenderer::CHmiScreenRenderer(CTamblePCView& view) : m_view(view)
+CHmiScreenRenderer::CHmiScreenRenderer(CBlockRelayPanel& view) : m_view(view)
 {
 }
 
@@ -46,7 +49,7 @@ void CHmiScreenRenderer::Render(int screen)
     }
     CString name;
     name.Format("H%.2X", unsigned(screen));
-    for (const CItemBase* item : m_view.m_Items.m_items) {
+    for (const CItemBase* item : m_view.m_program.m_Items.m_items) {
         const auto* hmi = dynamic_cast<const CHMI*>(item);
         if (hmi && item->m_strName == name)
             RenderScreen(*hmi);
@@ -57,7 +60,7 @@ void CHmiScreenRenderer::Render(int screen)
 
 void CHmiScreenRenderer::RenderScreen(const CHMI& hmi)
 {
-    const CHmiScreenReader reader(hmi.m_chText, [this](int n) { return HmiFieldBlocks::CounterFieldWidthOf(m_view.m_Items.m_items, n); });
+    const CHmiScreenReader reader(hmi.m_chText, [this](int n) { return HmiFieldBlocks::CounterFieldWidthOf(m_view.m_program.m_Items.m_items, n); });
     for (int row = 0; row < CHmiScreenReader::kRows; ++row) {
         const std::vector<HmiElement> elements = reader.ReadRow(row);
         // The rest of a short-text row is the short text itself.
@@ -155,8 +158,8 @@ void CHmiScreenRenderer::PutLabel(const char* letters, int n)
 {
     PutText(1, letters);
     const int k = 1 + int(std::strlen(letters));
-    Put(k, CharToGlyph(CTamblePCView::HexDigitChar(n / 16)));
-    Put(k + 1, CharToGlyph(CTamblePCView::HexDigitChar(n % 16)));
+    Put(k, CharToGlyph(CRelayProtocol::NibbleToHex(n / 16)));
+    Put(k + 1, CharToGlyph(CRelayProtocol::NibbleToHex(n % 16)));
     Put(k + 2, LcdGlyph::Equals);
 }
 

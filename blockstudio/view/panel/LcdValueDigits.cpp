@@ -1,6 +1,7 @@
 // Values of blocks as LCD digit cells, by the kind of block that holds them.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "blocks/BlockTypes.h"
 #include "hmi/LcdGlyphCodes.h"
 
@@ -49,14 +50,14 @@ void FiveDigits(int n, int* cells)
 
 } // namespace
 
-void CTamblePCView::ValueToLcdDigits(int type, int form, int live, int* cells, float value)
+void CBlockRelayPanel::ValueToLcdDigits(int type, int form, int live, int* cells, float value)
 {
     int n = ValueAsNumber(type, form, live, value);
     const bool sixCells = (type == BlockType::Counter && form != kFourDigitForm) || type == BlockType::DataRegister
                           || type == BlockType::AtInput;
     // A value that does not exist yet fills its own field only: a four-digit
     // field's neighbours on the page stay.
-    if (live == 1 && !m_bSimulating && !m_bMonitoring) {
+    if (live == 1 && !m_program.m_bSimulating && !m_program.m_bMonitoring) {
         std::fill(cells, cells + (sixCells ? kDigitCells : kFourDigitCells), int(LcdGlyph::Placeholder));
         return;
     }

@@ -1,7 +1,8 @@
 // The state of a named block, and an analog input's value in the four cells
 // the panel gives it.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "blocks/CItemBase.h"
 #include "hmi/LcdGlyphCodes.h"
 
@@ -89,10 +90,10 @@ void AnalogValue(int* out, float v)
 
 } // namespace
 
-void CTamblePCView::LookupNamedValue(const CString& name, int index, int* out)
+void CBlockRelayPanel::LookupNamedValue(const CString& name, int index, int* out)
 {
     if (name != "A") {
-        for (const CItemBase* item : m_Items.m_items)
+        for (const CItemBase* item : m_program.m_Items.m_items)
             if (item->m_strName == name)
                 out[0] = item->m_nValue != 0 ? 1 : 0;
         return;
@@ -101,7 +102,7 @@ void CTamblePCView::LookupNamedValue(const CString& name, int index, int* out)
     if (index < 1 || index > kAnalogInputs)
         return;
     // The gain and the signed offset Set Analog stored for the input.
-    const float v = float(m_nAnalogGain[index - 1]) * m_fAnalogIn[index - 1]
-                    + float(m_nAnalogOffset[index - 1]);
+    const float v = float(m_program.m_nAnalogGain[index - 1]) * m_program.m_fAnalogIn[index - 1]
+                    + float(m_program.m_nAnalogOffset[index - 1]);
     AnalogValue(out, v);
 }

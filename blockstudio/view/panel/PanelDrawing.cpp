@@ -1,8 +1,9 @@
 // The front panel's paint: the relay's picture for its model, the terminal
 // states, the analog input values and the key held down, composed off
 // screen with the LCD and copied to the view once, so it never flickers.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "diagram/PanelSetupSettings.h"
 #include "document/CTamblePCDoc.h"
 #include "fbd_panel_pictures.h"
@@ -32,7 +33,7 @@ const int kPanelImageIds[] = {
     PanelPicture::LedOn, PanelPicture::LedOff, PanelPicture::InputOn, PanelPicture::InputOff,
     PanelPicture::OutputOn, PanelPicture::OutputOff,
 };
-static_assert(sizeof kPanelImageIds / sizeof kPanelImageIds[0] == CTamblePCView::kPanelImages);
+static_assert(sizeof kPanelImageIds / sizeof kPanelImageIds[0] == CBlockRelayPanel::kPanelImages);
 
 // Copies a loaded image with its top-left at (x, y); an image that did not
 // load draws nothing.
@@ -47,21 +48,21 @@ void DrawImage(CDC& dc, CBitmap& image, int x, int y)
     memory.SelectObject(previous);
 }
 
-int ModelCode(CTamblePCView& view)
+int ModelCode(CBlockRelayPanel& view)
 {
-    const CTamblePCDoc* document = view.GetDocument();
+    const CTamblePCDoc* document = view.m_host.GetDocument();
     return document ? document->m_nModuleCode : 0;
 }
 
 } // namespace
 
-void CTamblePCView::LoadPanelImages()
+void CBlockRelayPanel::LoadPanelImages()
 {
     for (int i = 0; i < kPanelImages; ++i)
         m_abmpPanelImage[i].LoadBitmap(UINT(kPanelImageIds[i]));
 }
 
-void CTamblePCView::DrawPanel(CDC* pDC)
+void CBlockRelayPanel::DrawPanel(CDC* pDC)
 {
     const CSize canvas(m_nPanelCx + 1, m_nPanelCy + 38);
     CDC memory;
@@ -72,7 +73,7 @@ void CTamblePCView::DrawPanel(CDC* pDC)
     CBitmap* previous = memory.SelectObject(&picture);
     memory.FillSolidRect(-5, -5, canvas.cx + 6, canvas.cy + 6, kWhite);
     const int code = ModelCode(*this);
-    const bool running = m_bSimulating || m_bMonitoring;
+    const bool running = m_program.m_bSimulating || m_program.m_bMonitoring;
     const CPoint p = m_PanelLayout.m_ptPicture;
     const CSize size = m_PanelLayout.m_sizePicture;
     m_PanelGlyphs.DrawBitmap(memory, UINT(PanelPicture::PictureOf(code, running)), CRect(p, size));
@@ -108,10 +109,10 @@ void CTamblePCView::DrawPanel(CDC* pDC)
     memory.SelectObject(previous);
 }
 
-void CTamblePCView::DrawPanelTerminals(CDC* pDC, int x, int y)
+void CBlockRelayPanel::DrawPanelTerminals(CDC* pDC, int x, int y)
 {
     CDC& dc = *pDC;
-    const int modules = m_nPanelSetup[SETUP_EXTENSION_UNITS];
+    const int modules = m_program.m_nPanelSetup[SETUP_EXTENSION_UNITS];
     if (modules >= 1 && modules <= 3) {
         DrawImage(dc, m_abmpPanelImage[kExpansionBase1 + modules - 1], x, y);
         for (int m = 0; m < modules; ++m)
@@ -120,27 +121,27 @@ void CTamblePCView::DrawPanelTerminals(CDC* pDC, int x, int y)
     const int code = ModelCode(*this);
     const bool ninthAndTenth = code == 72 || code == 74;
     const auto& inputs = m_PanelLayout.m_dqMainInputRect;
-    for (size_t i = 0; i < inputs.size() && i < std::size(m_anInputState); ++i) {
+    for (size_t i = 0; i < inputs.size() && i < std::size(m_host.InputStates()); ++i) {
         // The eight-input small units wire I09 and I0A to their last two terminals.
         const size_t state = ninthAndTenth && (i == 6 || i == 7) ? i + 2 : i;
-        DrawImage(dc, m_abmpPanelImage[m_anInputState[state] ? kInputOn : kInputOff], inputs[i].left,
+        DrawImage(dc, m_abmpPanelImage[m_host.InputStates()[state] ? kInputOn : kInputOff], inputs[i].left,
                   inputs[i].top);
     }
     const auto& outputs = m_PanelLayout.m_dqMainOutputRect;
-    for (size_t i = 0; i < outputs.size() && i < std::size(m_anQState); ++i)
-        DrawImage(dc, m_abmpPanelImage[m_anQState[i] ? kOutputOn : kOutputOff], outputs[i].left, outputs[i].top);
+    for (size_t i = 0; i < outputs.size() && i < std::size(m_host.QStates()); ++i)
+        DrawImage(dc, m_abmpPanelImage[m_host.QStates()[i] ? kOutputOn : kOutputOff], outputs[i].left, outputs[i].top);
     if (modules < 1 || modules > 3)
         return;
     const auto& expInputs = m_PanelLayout.m_dqExpInputRect;
     const auto& expOutputs = m_PanelLayout.m_dqExpOutputRect;
     for (size_t i = 0; i < size_t(4 * modules) && i < expInputs.size() && i < expOutputs.size(); ++i) {
-        DrawImage(dc, m_abmpPanelImage[m_anXState[i] ? kInputOn : kInputOff], expInputs[i].left, expInputs[i].top);
-        DrawImage(dc, m_abmpPanelImage[m_anYState[i] ? kOutputOn : kOutputOff], expOutputs[i].left,
+        DrawImage(dc, m_abmpPanelImage[m_host.XStates()[i] ? kInputOn : kInputOff], expInputs[i].left, expInputs[i].top);
+        DrawImage(dc, m_abmpPanelImage[m_host.YStates()[i] ? kOutputOn : kOutputOff], expOutputs[i].left,
                   expOutputs[i].top);
     }
 }
 
-void CTamblePCView::DrawHeldAnalogButton(CDC& dc)
+void CBlockRelayPanel::DrawHeldAnalogButton(CDC& dc)
 {
     const int held = m_Panel.HeldAnalogButton();
     const int buttons = CPanelLayout::kAnalogButtons;
@@ -154,11 +155,11 @@ void CTamblePCView::DrawHeldAnalogButton(CDC& dc)
                              CRect(button.TopLeft(), CSize(size.cx, size.cy)));
 }
 
-void CTamblePCView::DrawAnalogValues(CDC& dc, int channels)
+void CBlockRelayPanel::DrawAnalogValues(CDC& dc, int channels)
 {
     const CRect glyphTop(0, 0, 10, 16);
     for (int g = 0; g < channels; ++g) {
-        const CString text = FormatFixedDigits(m_fAnalogIn[g], 1, 2);
+        const CString text = FormatFixedDigits(m_program.m_fAnalogIn[g], 1, 2);
         for (int d = 0; d < CPanelLayout::kAnalogDigits; ++d) {
             const char c = d < text.GetLength() ? text[d] : ' ';
             int& glyph = m_Panel.AnalogDigitGlyph(g, d);
@@ -174,7 +175,7 @@ void CTamblePCView::DrawAnalogValues(CDC& dc, int channels)
     }
 }
 
-void CTamblePCView::DrawPressedKeys(CDC* pDC)
+void CBlockRelayPanel::DrawPressedKeys(CDC* pDC)
 {
     const int key = m_Panel.PointedKey();
     if (key < 0 || key >= CPanelLayout::kKeys)
@@ -184,8 +185,8 @@ void CTamblePCView::DrawPressedKeys(CDC* pDC)
                              CRect(m_PanelLayout.m_aptPanelKeyImage[key], CSize(size.cx, size.cy)));
 }
 
-void CTamblePCView::OnPanelBlink()
+void CBlockRelayPanel::OnPanelBlink()
 {
     m_Panel.BlinkPhase() = !m_Panel.BlinkPhase();
-    Invalidate(FALSE);
+    m_host.InvalidatePanel(FALSE);
 }

@@ -1,7 +1,8 @@
 // The front panel is laid out again whenever it is shown, the diagram
 // starts or stops running, or the relay model changes.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "diagram/PanelSetupSettings.h"
 #include "document/CTamblePCDoc.h"
 
@@ -14,27 +15,27 @@ namespace {
 const int kExpansionInputKind = 1;
 } // namespace
 
-void CTamblePCView::LayoutPanel()
+void CBlockRelayPanel::LayoutPanel()
 {
-    const CTamblePCDoc* document = GetDocument();
+    const CTamblePCDoc* document = m_host.GetDocument();
     CPanelLayout::Setting setting;
     setting.canvas = CSize(m_nPanelCx, m_nPanelCy);
     setting.screenWidth = ScreenDeviceCaps(HORZRES);
     setting.modelCode = document ? document->m_nModuleCode : 0;
-    setting.running = m_bSimulating || m_bMonitoring;
+    setting.running = m_program.m_bSimulating || m_program.m_bMonitoring;
     m_PanelLayout.Layout(setting);
 }
 
-int CTamblePCView::PanelKeyHitTest(int x, int y) const
+int CBlockRelayPanel::PanelKeyHitTest(int x, int y) const
 {
     return m_PanelLayout.KeyAt(x, y);
 }
 
-int CTamblePCView::PanelTerminalHitTest(const std::deque<CRect>& rects, POINT point, int kind)
+int CBlockRelayPanel::PanelTerminalHitTest(const std::deque<CRect>& rects, POINT point, int kind)
 {
     int count = int(rects.size());
     if (kind == kExpansionInputKind) {
-        const int modules = m_nPanelSetup[SETUP_EXTENSION_UNITS];
+        const int modules = m_program.m_nPanelSetup[SETUP_EXTENSION_UNITS];
         count = modules >= 1 && modules <= 3 ? std::min(count, 4 * modules) : 0;
     }
     for (int i = 0; i < count; ++i) {

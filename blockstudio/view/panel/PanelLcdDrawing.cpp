@@ -1,7 +1,8 @@
 // The emulated relay's LCD: the 64 visible cells of the page buffer as
 // glyph bitmaps, 16 x 16 glyphs over two cells, and the blinking cursor.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "app/AppGlobals.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CDR.h"
@@ -40,7 +41,7 @@ bool IsWideGlyph(int glyph)
 
 } // namespace
 
-int CTamblePCView::PanelFirstVisibleLine()
+int CBlockRelayPanel::PanelFirstVisibleLine()
 {
     const int lastFirstLine = CPanelState::kBufferCells / CPanelState::kLineCells - 4;
     int line = 0;
@@ -59,7 +60,7 @@ int CTamblePCView::PanelFirstVisibleLine()
 
 // The clock pages show the running clock with a blinking colon; while the
 // clock is edited the colon stays.
-void CTamblePCView::RefreshClockPages(bool blink)
+void CBlockRelayPanel::RefreshClockPages(bool blink)
 {
     const int menu = m_Panel.MenuState();
     const bool runClockMenu = menu == kRunClockMenu && m_Panel.RunMode();
@@ -82,7 +83,7 @@ void CTamblePCView::RefreshClockPages(bool blink)
     }
 }
 
-void CTamblePCView::DrawPanelBitmap(CDC* pDC)
+void CBlockRelayPanel::DrawPanelBitmap(CDC* pDC)
 {
     CDC& dc = *pDC;
     const int first = CPanelState::kLineCells * PanelFirstVisibleLine();
@@ -99,7 +100,7 @@ void CTamblePCView::DrawPanelBitmap(CDC* pDC)
         if (m_Panel.HmiCursorShown() && !m_Panel.HmiValueEditing() && cursorInBuffer)
             m_Panel.LcdCell(cursorCell) = blink ? LcdGlyph::CursorBar : m_Panel.m_nCursorSavedGlyph;
     }
-    if (m_Panel.DisplayMode() == 2 && m_Panel.MenuState() == kDataRegisterMenu && (m_bSimulating || m_bMonitoring))
+    if (m_Panel.DisplayMode() == 2 && m_Panel.MenuState() == kDataRegisterMenu && (m_program.m_bSimulating || m_program.m_bMonitoring))
         UpdateDataRegisterLines();
     if (m_Panel.DisplayMode() == 2)
         RefreshClockPages(blink);
@@ -125,7 +126,7 @@ void CTamblePCView::DrawPanelBitmap(CDC* pDC)
     const int saved = m_Panel.m_nCursorSavedGlyph;
     bool underline = false;
     if ((m_Panel.DisplayMode() == 2 || m_Panel.StatusPasswordPage()) && !m_bPanelNoticeShown) {
-        const bool running = m_bSimulating || m_bMonitoring;
+        const bool running = m_program.m_bSimulating || m_program.m_bMonitoring;
         const bool noBlock = m_Panel.MenuState() == 9 || (running && m_Panel.MenuState() == 5);
         if (!blink)
             m_Panel.LcdCell(cursorCell) = saved;
@@ -154,7 +155,7 @@ void CTamblePCView::DrawPanelBitmap(CDC* pDC)
     }
 }
 
-void CTamblePCView::DrawPanelWideGlyph(CDC& dc, int glyph, int index, const CRect& cell)
+void CBlockRelayPanel::DrawPanelWideGlyph(CDC& dc, int glyph, int index, const CRect& cell)
 {
     // Without the LCD font the built-in glyphs were never read.
     if (!g_pFontFile)
@@ -163,13 +164,13 @@ void CTamblePCView::DrawPanelWideGlyph(CDC& dc, int glyph, int index, const CRec
     if (glyph == LcdGlyph::BuiltInWide && index >= 0 && index < kBuiltInGlyphs)
         dots = &g_MenuGlyphs[index * kGlyphBytes];
     else if (glyph == LcdGlyph::UserWide && index >= 0 && index < kUserGlyphs)
-        dots = &m_CharPoints[index * kGlyphBytes];
+        dots = &m_program.m_CharPoints[index * kGlyphBytes];
     if (dots)
         CLcdPicturePainter::DrawDots(dc, dots, CRect(cell.TopLeft(), CSize(kWideGlyphSize, kWideGlyphSize)),
                                      kWideGlyphInset);
 }
 
-void CTamblePCView::UpdateDataRegisterLines()
+void CBlockRelayPanel::UpdateDataRegisterLines()
 {
     for (int line = m_nDataRegFirstLine; line < m_nDataRegFirstLine + 4 && line <= kLastRegisterLine; ++line) {
         if (line < 0)
@@ -177,10 +178,10 @@ void CTamblePCView::UpdateDataRegisterLines()
         const int number = line + 1;
         int value = 0;
         if (RelayRegisters::InTable(number)) {
-            value = m_nDeviceData[RelayRegisters::Entry(number)];
+            value = m_program.m_nDeviceData[RelayRegisters::Entry(number)];
         } else {
             const CDR* block = nullptr;
-            for (const CItemBase* item : m_Items.m_items) {
+            for (const CItemBase* item : m_program.m_Items.m_items) {
                 if (item->m_nType == BlockType::DataRegister) {
                     const auto* dr = dynamic_cast<const CDR*>(item);
                     if (dr && dr->m_nNumber == number)

@@ -1,7 +1,8 @@
 // The week-day words on BlockStudio's panel: the shared two-glyph words,
 // and the longer forms of the languages that show four cells.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "hmi/LcdGlyphCodes.h"
 #include "panel/WeekdayWords.h"
 #include "view/panel/texts/PanelTexts.h"
@@ -19,25 +20,25 @@ const char* const kBuiltInWords[7] = {"{48}{56}", "{48}{50}", "{48}{51}", "{48}{
 
 } // namespace
 
-void CTamblePCView::PutWeekdayGlyphs(int weekday, int firstCell, int secondCell)
+void CBlockRelayPanel::PutWeekdayGlyphs(int weekday, int firstCell, int secondCell)
 {
-    if (weekday >= 0 && weekday <= 6 && m_nPanelLanguage == kEnglish) {
+    if (weekday >= 0 && weekday <= 6 && m_program.m_nPanelLanguage == kEnglish) {
         PanelTexts::PutRun(m_Panel.Slots(), firstCell, kLongEnglishWords[weekday]);
         return;
     }
-    if (weekday >= 0 && weekday <= 6 && m_nPanelLanguage == kBuiltInGlyphLanguage) {
+    if (weekday >= 0 && weekday <= 6 && m_program.m_nPanelLanguage == kBuiltInGlyphLanguage) {
         PanelTexts::PutRun(m_Panel.Slots(), firstCell, kBuiltInWords[weekday]);
         return;
     }
     PutStateGlyphs(weekday, firstCell, secondCell);
 }
 
-void CTamblePCView::PutStateGlyphs(int weekday, int firstCell, int secondCell)
+void CBlockRelayPanel::PutStateGlyphs(int weekday, int firstCell, int secondCell)
 {
     int* cells = m_Panel.Slots();
     int glyphs[2];
     // A day outside the week, as a damaged program may hold, shows blank.
-    if (!WeekdayWordGlyphs(m_nPanelLanguage, weekday, glyphs)) {
+    if (!WeekdayWordGlyphs(m_program.m_nPanelLanguage, weekday, glyphs)) {
         cells[firstCell] = cells[secondCell] = LcdGlyph::Blank;
         return;
     }

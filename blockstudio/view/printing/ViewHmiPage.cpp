@@ -2,6 +2,7 @@
 // 4 x 4 table, as glyph bitmaps in print preview and as characters of the
 // printer font on paper.
 #include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/SymbolBitmapCache.h"
 #include "hmi/LcdGlyphCodes.h"
@@ -44,15 +45,15 @@ void CTamblePCView::PrintHmiPage(CDC* pDC, int h, int mxRight, int mxLeft, int m
         int left = mxLeft;
         for (int f = 1; f <= HmiScreensInRow(h, i, single); ++f, left += columnWidth) {
             const int n = HmiScreenNumber(h, i, f);
-            RenderHmiScreen(n);
+            Panel().RenderHmiScreen(n);
             const int rowTop = i * layout.rowHeight;
             pDC->TextOut(left + kNameIndent * layout.ux, (rowTop + 3) * layout.uy + myBottom, HmiScreenName(n));
             for (int j = 0; j < kLcdCells; ++j) {
                 const int x = ((j % kLcdColumns) * layout.cellStep + kNameIndent) * layout.ux + left;
                 const int y = ((j / kLcdColumns) * layout.rowStep + rowTop + layout.textTop) * layout.uy + myBottom;
-                const int code = m_Panel.LcdCell(j);
+                const int code = Panel().m_Panel.LcdCell(j);
                 if (IsWideGlyph(code) && j + 1 < kLcdCells) {
-                    PrintLcdGlyph(pDC, x, y, code, m_Panel.LcdCell(j + 1), s);
+                    PrintLcdGlyph(pDC, x, y, code, Panel().m_Panel.LcdCell(j + 1), s);
                     ++j;
                 } else {
                     PrintLcdGlyph(pDC, x, y, 0, code, s);

@@ -1,6 +1,7 @@
 // The print job of the diagram view: counting and numbering the pages,
 // and the page loop that hands each page to its printer.
 #include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "app/CMainFrame.h"
 #include "blocks/BlockTypes.h"
@@ -128,7 +129,7 @@ void CTamblePCView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
         PrintParamListPage(pDC, mx, mx, my, my, rect, s);
     }
     if (place.kind == PrintPageKind::Hmi) {
-        BuildGlyphTable();
+        Panel().BuildGlyphTable();
         PrintHmiPage(pDC, place.number, mx, mx, my, my, rect, s);
     }
 }

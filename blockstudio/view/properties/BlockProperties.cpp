@@ -1,6 +1,7 @@
 // The way into every block's parameters: one dispatcher on the block type,
 // and the closing step that makes the edit one undo step.
 #include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 #include "view/properties/PropertySteps.h"
 
 #include "blocks/BlockTypes.h"
@@ -48,7 +49,7 @@ int Renumber(COperandFamily& family, int oldNumber, const CString& text)
 void RefreshHmiTexts(CTamblePCView& view)
 {
     for (int screen = 1; screen <= kHmiScreens; ++screen)
-        view.UpdateHmiTexts(screen);
+        view.Panel().UpdateHmiTexts(screen);
 }
 
 } // namespace BlockProperties

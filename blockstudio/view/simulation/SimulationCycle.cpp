@@ -1,5 +1,6 @@
 // One simulation cycle, the tick of timer 1.
 #include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/HexText.h"
@@ -101,7 +102,7 @@ void FillOutputTables(CTamblePCView& view)
 
 void CTamblePCView::RunSimulationCycle()
 {
-    RefreshStatusDisplay();
+    Panel().RefreshStatusDisplay();
     int previousQ[8];
     int previousY[12];
     std::copy(std::begin(m_anQState), std::end(m_anQState), previousQ);

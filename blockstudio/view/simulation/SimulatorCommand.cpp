@@ -4,6 +4,7 @@
 // the run's windows and clears the run-time values, except retained counts
 // and the registers of the relay's table.
 #include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CAQ.h"
@@ -120,9 +121,9 @@ bool IsLcdCell(int cell)
 
 void RestoreCursorCell(CTamblePCView& view)
 {
-    const int cursor = view.m_Panel.LcdCursor();
+    const int cursor = view.Panel().m_Panel.LcdCursor();
     if (IsLcdCell(cursor))
-        view.m_Panel.LcdCell(cursor) = view.m_Panel.m_nCursorSavedGlyph;
+        view.Panel().m_Panel.LcdCell(cursor) = view.Panel().m_Panel.m_nCursorSavedGlyph;
 }
 
 void EnterSimulation(CTamblePCView& view)
@@ -130,7 +131,7 @@ void EnterSimulation(CTamblePCView& view)
     ShowSimulation(view, 1);
     // A program changed on the front panel has no wires yet.
     if (view.m_bKeyPadMode) {
-        view.LeavePanelField();
+        view.Panel().LeavePanelField();
         view.RepairLinks();
         RestoreCursorCell(view);
     }
@@ -143,7 +144,7 @@ void EnterSimulation(CTamblePCView& view)
     view.SetTimer(CTamblePCView::TIMER_SIM_SCAN, kCyclePeriod);
     view.SetTimer(CTamblePCView::TIMER_SIM_TIMERS, kCyclePeriod);
     view.RestoreSimulationToolWindows();
-    view.RefreshPanelBlockPage();
+    view.Panel().RefreshPanelBlockPage();
 }
 
 void LeaveSimulation(CTamblePCView& view)
@@ -169,27 +170,27 @@ void LeaveSimulation(CTamblePCView& view)
     view.ResetToolState();
     view.m_nShiftPosition = 0;
     CTamblePCView::ShowRunState(IDS_SIM_STOP);
-    if (view.m_Panel.DisplayMode() == 1 && !view.m_Panel.StatusPasswordPage())
-        view.ShowStatusScreen();
-    view.RefreshPanelBlockPage();
-    const int cursor = view.m_Panel.LcdCursor();
-    if (IsLcdCell(cursor) && view.m_Panel.LcdCell(cursor) != LcdGlyph::CursorBar && view.m_Panel.MenuState() != 0)
-        view.m_Panel.m_nCursorSavedGlyph = view.m_Panel.LcdCell(cursor);
+    if (view.Panel().m_Panel.DisplayMode() == 1 && !view.Panel().m_Panel.StatusPasswordPage())
+        view.Panel().ShowStatusScreen();
+    view.Panel().RefreshPanelBlockPage();
+    const int cursor = view.Panel().m_Panel.LcdCursor();
+    if (IsLcdCell(cursor) && view.Panel().m_Panel.LcdCell(cursor) != LcdGlyph::CursorBar && view.Panel().m_Panel.MenuState() != 0)
+        view.Panel().m_Panel.m_nCursorSavedGlyph = view.Panel().m_Panel.LcdCell(cursor);
 }
 
 // The main menu of the other variant, unless a block page is being edited.
 void ResetMenuForRunChange(CTamblePCView& view)
 {
-    CPanelState& panel = view.m_Panel;
+    CPanelState& panel = view.Panel().m_Panel;
     if (panel.DisplayMode() != 2)
         return;
     const int state = panel.MenuState();
     const bool blockPage = state == 1 || state == 2;
-    if (blockPage && view.m_nPanelEditState != -1)
+    if (blockPage && view.Panel().m_nPanelEditState != -1)
         return;
-    if (!blockPage && view.m_nPanelEditState == kValueEditing)
-        view.m_nPanelEditState = 0;
-    view.ResetPanelMenu();
+    if (!blockPage && view.Panel().m_nPanelEditState == kValueEditing)
+        view.Panel().m_nPanelEditState = 0;
+    view.Panel().ResetPanelMenu();
 }
 
 } // namespace
@@ -199,10 +200,10 @@ void CTamblePCView::OnSimulator()
     if (m_bSimulating)
         RememberSimulationToolWindows();
     m_bSimulating = !m_bSimulating;
-    LayoutPanel();
-    m_Panel.RunMode() = m_bSimulating;
-    m_Panel.HmiBrowsing() = 0;
-    m_Panel.ClearHmiDisplay();
+    Panel().LayoutPanel();
+    Panel().m_Panel.RunMode() = m_bSimulating;
+    Panel().m_Panel.HmiBrowsing() = 0;
+    Panel().m_Panel.ClearHmiDisplay();
     ResetMenuForRunChange(*this);
     if (m_bSimulating)
         EnterSimulation(*this);

@@ -1,6 +1,7 @@
 // The view's one timer handler: every tick of every view timer arrives
 // here and goes to the work of its id. Ids without work here are ignored.
 #include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CTimer.h"
@@ -74,13 +75,13 @@ void CTamblePCView::OnTimer(UINT_PTR nIDEvent)
         Invalidate(FALSE);
         break;
     case TIMER_PANEL_BLINK:
-        OnPanelBlink();
+        Panel().OnPanelBlink();
         break;
     case TIMER_PANEL_HMI:
-        OnPanelHmiTimer();
+        Panel().OnPanelHmiTimer();
         break;
     case TIMER_PANEL_NOTICE:
-        OnPanelNoticeTimer();
+        Panel().OnPanelNoticeTimer();
         break;
     case TIMER_MONITOR_PAINT:
     case TIMER_MONITOR_SLOW:

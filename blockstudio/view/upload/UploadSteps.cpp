@@ -1,5 +1,6 @@
 // The steps both uploads share; see CUploadSteps.h.
 #include "view/upload/CUploadSteps.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "view/CTamblePCView.h"
 #include "toolwindows/TransferProgress.h"
@@ -61,7 +62,7 @@ BOOL CUploadSteps::SendBlockRead(int commandIndex)
 BOOL CUploadSteps::Begin(int blockRange)
 {
     g_DecodedCoilNames.clear();
-    m_View.m_nPanelSetupPage = 1;
+    m_View.Panel().m_nPanelSetupPage = 1;
     m_View.m_bElementUnavailable = 0;
     if (!m_View.GetDocument()->m_pModel)
         return FALSE;
@@ -86,10 +87,10 @@ void CUploadSteps::End()
         ShowMessage(IDS_READ_UNAVAILABLE);
     ShowForMonitoring();
     // The panel's menu starts again over the program read; its block is gone.
-    m_View.m_pPanelItem = nullptr;
-    if (m_View.m_Panel.DisplayMode() == 2) {
-        m_View.m_nPanelEditState = 0;
-        m_View.ResetPanelMenu();
+    m_View.Panel().m_pPanelItem = nullptr;
+    if (m_View.Panel().m_Panel.DisplayMode() == 2) {
+        m_View.Panel().m_nPanelEditState = 0;
+        m_View.Panel().ResetPanelMenu();
     }
     m_View.Redraw(TRUE);
 }

@@ -1,6 +1,7 @@
 // A picture of every block the factories make, and a pair of split points,
 // drawn at zoom 1 for a person to look at.
 #include "blocks/BlockTypes.h"
+#include "view/editing/ItemNamePrefix.h"
 #include "blocks/CItemBase.h"
 #include "blocks/CSplitBlock.h"
 #include "blockstudio/BlockDrawingFixture.h"

@@ -1,6 +1,7 @@
 // Which block each type code makes, how new blocks are named, and the input
 // counts by type and mode.
 #include "blocks/BlockTypes.h"
+#include "view/editing/ItemNamePrefix.h"
 #include "blocks/CAQ.h"
 #include "blocks/CAT.h"
 #include "blocks/CAinput.h"

@@ -1,4 +1,5 @@
 #include "DiagramBlocks.h"
+#include "view/editing/ItemNamePrefix.h"
 #include "DiagramParts.h"
 
 #include "blocks/BlockTypes.h"

@@ -5,6 +5,7 @@
 // pictured for a person to judge (the whole picture, the LCD window under
 // its cells, the cursor, the terminals in place).
 #include "KeyPadWalk.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/ListedRelaySmokeTest.h"
@@ -58,13 +59,13 @@ void WriteLcdLine(CTamblePCView& view)
 {
     const char text[] = "KEY PAD 0.00";
     for (int c = 0; c < 64; ++c)
-        view.m_Panel.LcdCell(c) = c < int(sizeof text) - 1 ? CharToGlyph(text[c]) : CharToGlyph(' ');
-    view.m_Panel.DisplayMode() = 2;
-    view.m_Panel.MenuState() = 1;
-    view.m_nPanelEditState = 0;
-    view.m_Panel.LcdCursor() = 16;
-    view.m_Panel.m_nCursorSavedGlyph = CharToGlyph(' ');
-    view.m_Panel.BlinkPhase() = 1;
+        view.Panel().m_Panel.LcdCell(c) = c < int(sizeof text) - 1 ? CharToGlyph(text[c]) : CharToGlyph(' ');
+    view.Panel().m_Panel.DisplayMode() = 2;
+    view.Panel().m_Panel.MenuState() = 1;
+    view.Panel().m_nPanelEditState = 0;
+    view.Panel().m_Panel.LcdCursor() = 16;
+    view.Panel().m_Panel.m_nCursorSavedGlyph = CharToGlyph(' ');
+    view.Panel().m_Panel.BlinkPhase() = 1;
 }
 
 // One new program: the walk first, then shown in Key Pad mode from the
@@ -99,7 +100,7 @@ protected:
             return TRUE;
         case 6:
             view->GetDocument()->m_nModuleCode = 0x14;
-            view->LayoutPanel();
+            view->Panel().LayoutPanel();
             [[fallthrough]];
         case 2:
             Seen().keyPadShown += view->m_bKeyPadMode;
@@ -114,7 +115,7 @@ protected:
         case 4:
         case 8:
             Seen().runningShown += view->m_bSimulating && view->m_bKeyPadMode;
-            view->LayoutPanel();
+            view->Panel().LayoutPanel();
             view->m_anInputState[0] = view->m_anInputState[2] = 1;
             view->m_anQState[1] = 1;
             view->m_fAnalogIn[0] = 3.25f;

@@ -1,4 +1,5 @@
 #include "KeyPadWalk.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blockstudio/support/PlacedBlocks.h"
 #include "smoke/support/FocusedModalDialog.h"
@@ -55,12 +56,12 @@ struct PanelLook {
 
 PanelLook LookOf(CTamblePCView& view)
 {
-    CPanelState& panel = view.m_Panel;
+    CPanelState& panel = view.Panel().m_Panel;
     PanelLook look;
     for (int c = 0; c < CPanelState::kVisibleCells; ++c)
         look.cells.push_back(c == panel.LcdCursor() ? panel.m_nCursorSavedGlyph : panel.LcdCell(c));
     look.states = {panel.DisplayMode(), panel.MenuState(), panel.LcdCursor(), panel.StatusPage(),
-                   view.m_nPanelEditState, view.m_nProgramPassword, view.m_bPanelNoticeShown,
+                   view.Panel().m_nPanelEditState, view.m_nProgramPassword, view.Panel().m_bPanelNoticeShown,
                    panel.MainMenuFirstLine()};
     return look;
 }
@@ -81,7 +82,7 @@ bool WaitFor(Condition done)
 // The LCD's cells as text, the cursor's cell as the glyph under it.
 std::string Shown(CTamblePCView& view, int first, int count)
 {
-    CPanelState& panel = view.m_Panel;
+    CPanelState& panel = view.Panel().m_Panel;
     std::string text;
     for (int c = first; c < first + count; ++c)
         text += GlyphToChar(c == panel.LcdCursor() ? panel.m_nCursorSavedGlyph : panel.LcdCell(c));
@@ -144,10 +145,10 @@ bool CKeyPadWalk::PressUntil(CTamblePCView& view, int key, const char* what, int
 
 bool CKeyPadWalk::MenuLine(CTamblePCView& view, int line)
 {
-    const int now = view.m_Panel.LcdCursor() / kLineCells;
+    const int now = view.Panel().m_Panel.LcdCursor() / kLineCells;
     const int key = line > now ? kDownKey : kUpKey;
     return PressUntil(view, key, "the menu's line", 13,
-                      [&] { return view.m_Panel.LcdCursor() / kLineCells == line; });
+                      [&] { return view.Panel().m_Panel.LcdCursor() / kLineCells == line; });
 }
 
 void CKeyPadWalk::EnterPassword(CTamblePCView& view)
@@ -225,7 +226,7 @@ void CKeyPadWalk::ClickOkOfLinkDialog()
 
 BOOL CKeyPadWalk::Stage(int stage, CMainFrame& main, CTamblePCView& view)
 {
-    CPanelState& panel = view.m_Panel;
+    CPanelState& panel = view.Panel().m_Panel;
     switch (stage) {
     case 1:
         BuildProgram(view);
@@ -272,7 +273,7 @@ BOOL CKeyPadWalk::Stage(int stage, CMainFrame& main, CTamblePCView& view)
         Press(view, kOkKey, "OK on the clock line");
         Press(view, kSelectKey, "Select on the clock page");
         m_seen.clockEditing = panel.MenuState() == 9 && panel.LcdCell(kClockMarkCell) == kClockPageMark
-                              && view.m_nPanelEditState == kValueEditing;
+                              && view.Panel().m_nPanelEditState == kValueEditing;
         PressUntil(view, kRightKey, "Right to the hour", 6, [&] { return panel.LcdCursor() == kHourCell; });
         Press(view, kUpKey, "Up on the hour");
         Press(view, kRightKey, "Right to the minute");
@@ -306,12 +307,12 @@ BOOL CKeyPadWalk::Stage(int stage, CMainFrame& main, CTamblePCView& view)
         Press(view, kOkKey, "OK on the locked line");
         for (int c = 0; c < kLineCells; ++c)
             m_seen.noticeLine += GlyphToChar(panel.LcdCell(c));
-        m_seen.noticeMark = view.m_bPanelNoticeShown ? panel.LcdCell(11) : 0;
+        m_seen.noticeMark = view.Panel().m_bPanelNoticeShown ? panel.LcdCell(11) : 0;
         Picture(view, "password-notice");
         return TRUE;
     case 8:
         // The same password again removes it.
-        WaitFor([&] { return view.m_bPanelNoticeShown == 0; });
+        WaitFor([&] { return view.Panel().m_bPanelNoticeShown == 0; });
         EnterPassword(view);
         m_seen.passwordAfterRemoval = view.m_nProgramPassword;
         Picture(view, "password-removed");
@@ -321,7 +322,7 @@ BOOL CKeyPadWalk::Stage(int stage, CMainFrame& main, CTamblePCView& view)
         Press(view, kEscapeKey, "Escape from the password page");
         MenuLine(view, kParametersLine);
         Press(view, kOkKey, "OK on the parameters line");
-        m_seen.timerPage = panel.MenuState() == 2 && view.m_pPanelItem && view.m_pPanelItem->m_strName == "B001";
+        m_seen.timerPage = panel.MenuState() == 2 && view.Panel().m_pPanelItem && view.Panel().m_pPanelItem->m_strName == "B001";
         m_seen.presetBefore = PresetOf(view);
         Picture(view, "timer-page");
         return TRUE;
@@ -330,7 +331,7 @@ BOOL CKeyPadWalk::Stage(int stage, CMainFrame& main, CTamblePCView& view)
         PressUntil(view, kDownKey, "Down to the preset", 3,
                    [&] { return panel.LcdCursor() >= 36 && panel.LcdCursor() <= 41; });
         Press(view, kSelectKey, "Select on the preset");
-        if (view.m_nPanelEditState == kFieldSelected)
+        if (view.Panel().m_nPanelEditState == kFieldSelected)
             Press(view, kUpKey, "Up on the preset's digit");
         Picture(view, "preset-stepped");
         Press(view, kOkKey, "OK on the preset");
@@ -357,7 +358,7 @@ BOOL CKeyPadWalk::Stage(int stage, CMainFrame& main, CTamblePCView& view)
         return TRUE;
     case 13:
         Press(view, kOkKey, "OK on the new block");
-        m_seen.inserted = view.m_pPanelItem ? view.m_pPanelItem->m_strName.str() : std::string();
+        m_seen.inserted = view.Panel().m_pPanelItem ? view.Panel().m_pPanelItem->m_strName.str() : std::string();
         Picture(view, "block-inserted");
         return TRUE;
     case 14:

@@ -4,6 +4,7 @@
 // I01 on status page 0 and a click on the first analog up button raises
 // the drawn analog value; pictured for a person to judge.
 #include "blockstudio/support/PanelKeyPoint.h"
+#include "view/panel/CBlockRelayPanel.h"
 #include "blockstudio/support/PlacedBlocks.h"
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/ScreenPictures.h"
@@ -69,28 +70,28 @@ protected:
             ClickPanel(*view, PanelKeyPoint(*view, 2));
             return TRUE;
         case 3:
-            if (view->m_Panel.DisplayMode() == 2 && view->m_Panel.MenuState() == 0)
+            if (view->Panel().m_Panel.DisplayMode() == 2 && view->Panel().m_Panel.MenuState() == 0)
                 ++Seen().menuOpened;
             SaveScreen("blockstudio-keypad-main-menu.png", Seen().pictures);
             ClickPanel(*view, PanelKeyPoint(*view, 2));
             return TRUE;
         case 4:
-            if (view->m_Panel.DisplayMode() == 1)
+            if (view->Panel().m_Panel.DisplayMode() == 1)
                 ++Seen().statusBack;
             SaveScreen("blockstudio-keypad-menu-left.png", Seen().pictures);
             Seen().Note(ClickToolBarButton(main.m_wndToolBar131, ID_RUN));
             return TRUE;
         case 5:
-            if (!view->m_PanelLayout.m_dqMainInputRect.empty())
-                ClickPanel(*view, view->m_PanelLayout.m_dqMainInputRect[0].CenterPoint());
+            if (!view->Panel().m_PanelLayout.m_dqMainInputRect.empty())
+                ClickPanel(*view, view->Panel().m_PanelLayout.m_dqMainInputRect[0].CenterPoint());
             else
                 Seen().Note(FALSE);
-            ClickPanel(*view, view->m_PanelLayout.m_arcAnalogButton[0][2].CenterPoint());
+            ClickPanel(*view, view->Panel().m_PanelLayout.m_arcAnalogButton[0][2].CenterPoint());
             return TRUE;
         case 6:
             return TRUE;   // a scan
         case 7:
-            if (view->m_bSimulating && view->m_Panel.LcdCell(2) == kLitOne)
+            if (view->m_bSimulating && view->Panel().m_Panel.LcdCell(2) == kLitOne)
                 ++Seen().inputLit;
             if (view->m_fAnalogIn[0] > 0.99f)
                 ++Seen().analogRaised;

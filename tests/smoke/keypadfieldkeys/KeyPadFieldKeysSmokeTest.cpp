@@ -4,6 +4,7 @@
 // and Left move along its digits, Up raises one and Escape leaves it;
 // pictured for a person to judge.
 #include "smoke/support/PanelKeyClick.h"
+#include "view/panel/CBlockRelayPanel.h"
 #include "blockstudio/support/PlacedBlocks.h"
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/ScreenPictures.h"
@@ -88,33 +89,33 @@ protected:
             ClickKey(*view, kSelectKey);
             return TRUE;
         case 5:
-            Seen().cursors.push_back(view->m_Panel.LcdCursor());
+            Seen().cursors.push_back(view->Panel().m_Panel.LcdCursor());
             SaveScreen("blockstudio-keypad-field-cursor.png", Seen().pictures);
             ClickKey(*view, kSelectKey);
             return TRUE;
         case 6:
-            Seen().cursors.push_back(view->m_Panel.LcdCursor());
-            if (view->m_Panel.HmiValueEditing())
+            Seen().cursors.push_back(view->Panel().m_Panel.LcdCursor());
+            if (view->Panel().m_Panel.HmiValueEditing())
                 ++Seen().fieldEdited;
             ClickKey(*view, kRightKey);
             return TRUE;
         case 7:
-            Seen().cursors.push_back(view->m_Panel.LcdCursor());
+            Seen().cursors.push_back(view->Panel().m_Panel.LcdCursor());
             SaveScreen("blockstudio-keypad-field-right.png", Seen().pictures);
             ClickKey(*view, kLeftKey);
             return TRUE;
         case 8:
-            Seen().cursors.push_back(view->m_Panel.LcdCursor());
-            Seen().digitBeforeUp = view->m_Panel.m_nCursorSavedGlyph;
+            Seen().cursors.push_back(view->Panel().m_Panel.LcdCursor());
+            Seen().digitBeforeUp = view->Panel().m_Panel.m_nCursorSavedGlyph;
             ClickKey(*view, kUpKey);
             return TRUE;
         case 9:
-            Seen().digitAfterUp = view->m_Panel.m_nCursorSavedGlyph;
+            Seen().digitAfterUp = view->Panel().m_Panel.m_nCursorSavedGlyph;
             SaveScreen("blockstudio-keypad-field-up.png", Seen().pictures);
             ClickKey(*view, kEscapeKey);
             return TRUE;
         case 10:
-            if (!view->m_Panel.HmiValueEditing())
+            if (!view->Panel().m_Panel.HmiValueEditing())
                 ++Seen().fieldLeft;
             SaveScreen("blockstudio-keypad-field-left.png", Seen().pictures);
             Seen().Note(ClickToolBarButton(main.m_wndToolBar131, ID_STOP));

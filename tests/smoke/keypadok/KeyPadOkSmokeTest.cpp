@@ -5,6 +5,7 @@
 // 0001, which then refuses the first line; the run/stop page starts the
 // simulation; pictured for a person to judge.
 #include "smoke/support/PanelKeyClick.h"
+#include "view/panel/CBlockRelayPanel.h"
 #include "blockstudio/support/PlacedBlocks.h"
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/ScreenPictures.h"
@@ -73,7 +74,7 @@ private:
 
     BOOL RunStage(int stage, CMainFrame& main, CTamblePCView* view)
     {
-        CPanelState& panel = view->m_Panel;
+        CPanelState& panel = view->Panel().m_Panel;
         switch (stage) {
         case 1:
             view->GetDocument()->m_nModuleCode = 0x00;
@@ -90,13 +91,13 @@ private:
             Press({kEscapeKey, kOkKey});   // the main menu; line 0: program editing
             return TRUE;
         case 3:
-            if (panel.MenuState() == 1 && view->m_pPanelItem && view->m_pPanelItem->m_strName == "Q01")
+            if (panel.MenuState() == 1 && view->Panel().m_pPanelItem && view->Panel().m_pPanelItem->m_strName == "Q01")
                 ++Seen().programEditing;
             SaveScreen("blockstudio-keypad-ok-program-editing.png", Seen().pictures);
             Press({kEscapeKey, kDownKey, kOkKey});   // line 1: the parameters of B001
             return TRUE;
         case 4:
-            if (panel.MenuState() == 2 && view->m_pPanelItem && view->m_pPanelItem->m_strName == "B001")
+            if (panel.MenuState() == 2 && view->Panel().m_pPanelItem && view->Panel().m_pPanelItem->m_strName == "B001")
                 ++Seen().timerPage;
             SaveScreen("blockstudio-keypad-ok-timer-page.png", Seen().pictures);
             Press({kEscapeKey});

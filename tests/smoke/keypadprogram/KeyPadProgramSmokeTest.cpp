@@ -5,6 +5,7 @@
 // puts it into the diagram. Leaving Key Pad keeps every block and wire.
 // Each stage is pictured for a person to judge.
 #include "smoke/support/CModalDialogCloser.h"
+#include "view/panel/CBlockRelayPanel.h"
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/PanelKeyClick.h"
 #include "smoke/support/ScreenPictures.h"
@@ -55,7 +56,7 @@ std::string Shown(CTamblePCView& view, int first, int count)
 {
     std::string text;
     for (int c = first; c < first + count; ++c)
-        text += GlyphToChar(view.m_Panel.LcdCell(c));
+        text += GlyphToChar(view.Panel().m_Panel.LcdCell(c));
     return text;
 }
 
@@ -109,7 +110,7 @@ private:
             Press({kEscapeKey, kOkKey, kLeftKey});   // program editing at Q01, Left to its input
             return TRUE;
         case 3:
-            Seen().inputCursor = view.m_Panel.LcdCursor();
+            Seen().inputCursor = view.Panel().m_Panel.LcdCursor();
             Picture("q01-input");
             Press({kOkKey, kOkKey, kUpKey, kOkKey});   // "Co", "Nop", Up to I01, OK
             return TRUE;
@@ -119,7 +120,7 @@ private:
             Press({kOkKey, kUpKey, kOkKey});   // "Co", Up to "Nr", OK: a new AND
             return TRUE;
         case 5:
-            Seen().gate = view.m_pPanelItem ? view.m_pPanelItem->m_strName.str() : std::string();
+            Seen().gate = view.Panel().m_pPanelItem ? view.Panel().m_pPanelItem->m_strName.str() : std::string();
             Picture("gate-inserted");
             // Up to Q01, down to the gate's name, its first input, Down to
             // its second ("Nop"), OK, OK, Up to I01, Right to the number, Up
@@ -134,13 +135,13 @@ private:
             return TRUE;
         case 7:
             Seen().offeredShows = Shown(view, 16, 4);
-            if (const auto* timer = dynamic_cast<const CTimer*>(view.m_pPanelItem))
+            if (const auto* timer = dynamic_cast<const CTimer*>(view.Panel().m_pPanelItem))
                 Seen().offeredMode = timer->m_nMode;
             Picture("timer-offered");
             Press({kOkKey});
             return TRUE;
         case 8:
-            if (const auto* timer = dynamic_cast<const CTimer*>(view.m_pPanelItem)) {
+            if (const auto* timer = dynamic_cast<const CTimer*>(view.Panel().m_pPanelItem)) {
                 Seen().timer = timer->m_strName.str();
                 Seen().timerNumber = view.m_Items.FindByName(timer->m_strName) == timer ? timer->m_nNumber : -1;
             }

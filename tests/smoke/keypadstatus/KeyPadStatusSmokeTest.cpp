@@ -3,6 +3,7 @@
 // fed by a High block, and in a program without one, status page 0 with
 // its clock, stopped and running; pictured for a person to judge.
 #include "blockstudio/support/PlacedBlocks.h"
+#include "view/panel/CBlockRelayPanel.h"
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/SimulatedProgramDriver.h"
@@ -53,7 +54,7 @@ std::string LcdLine(CTamblePCView& view, int line)
 {
     std::string text;
     for (int c = 0; c < 16; ++c)
-        text += GlyphToChar(view.m_Panel.LcdCell(16 * line + c));
+        text += GlyphToChar(view.Panel().m_Panel.LcdCell(16 * line + c));
     return text;
 }
 

@@ -4,6 +4,7 @@
 // 0; Escape opens the main menu, Down scrolls it to its last line and Up
 // back to its first; pictured for a person to judge.
 #include "smoke/support/DrivenBlockStudio.h"
+#include "view/panel/CBlockRelayPanel.h"
 #include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/PanelKeyClick.h"
 #include "smoke/support/ScreenPictures.h"
@@ -56,7 +57,7 @@ protected:
     // Up as many times as there are lines below the first.
     BOOL RunProgramStep(int step, CMainFrame& main, CTamblePCView* view) override
     {
-        CPanelState& panel = view->m_Panel;
+        CPanelState& panel = view->Panel().m_Panel;
         const int menuDownFirst = 6;
         const int menuUpFirst = menuDownFirst + kLastMenuLine + 1;
         if (step == 1) {

@@ -1,8 +1,9 @@
 // The block parameter pages of the panel's menu: the page of the panel block
 // built from its fields with live values while the program runs, shown
 // again as a run starts or ends.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "view/panel/blockpages/BlockPageLayouts.h"
 #include "view/panel/blockpages/CBlockPageWriter.h"
 #include "view/panel/blockpages/PageCells.h"
@@ -67,13 +68,13 @@ int NameNumber(const CString& name)
 
 } // namespace
 
-void CTamblePCView::BuildBlockParamPage(CItemBase* block, int cursorCell, int editValue)
+void CBlockRelayPanel::BuildBlockParamPage(CItemBase* block, int cursorCell, int editValue)
 {
     // A cell no page has written yet reads as blank.
     const int written = m_Panel.LcdCell(PageCells::kPageMark);
     const int mark = written == 0 ? int(LcdGlyph::Blank) : written;
-    CBlockPageWriter page(m_Panel, m_bSimulating || m_bMonitoring,
-                          [this, block](int pin) { return GetInputSourceText(*block, pin); });
+    CBlockPageWriter page(m_Panel, m_program.m_bSimulating || m_program.m_bMonitoring,
+                          [this, block](int pin) { return m_host.GetInputSourceText(*block, pin); });
     page.Clear();
     if (!block)
         return;
@@ -95,7 +96,7 @@ void CTamblePCView::BuildBlockParamPage(CItemBase* block, int cursorCell, int ed
     case BlockType::Rtc:
         if (const auto* clock = As<CRTC>(item)) {
             PageClock now;
-            now.fromRelay = m_bMonitoring != 0;
+            now.fromRelay = m_program.m_bMonitoring != 0;
             now.now = now.fromRelay ? RelayClockTime() : PcClock().Now();
             WriteClockPage(page, *clock, now);
         }
@@ -136,9 +137,9 @@ void CTamblePCView::BuildBlockParamPage(CItemBase* block, int cursorCell, int ed
         m_Panel.LcdCell(PageCells::kPageMark) = mark == LcdGlyph::Blank ? kFirstPage : mark;
 }
 
-void CTamblePCView::GetBlockLcdText(CItemBase* block, int cursorCell, int editValue)
+void CBlockRelayPanel::GetBlockLcdText(CItemBase* block, int cursorCell, int editValue)
 {
-    CBlockPageWriter page(m_Panel, m_bSimulating || m_bMonitoring, nullptr);
+    CBlockPageWriter page(m_Panel, m_program.m_bSimulating || m_program.m_bMonitoring, nullptr);
     page.Clear();
     if (!block)
         return;
@@ -152,7 +153,7 @@ void CTamblePCView::GetBlockLcdText(CItemBase* block, int cursorCell, int editVa
             int channel = 1;
             if (editValue >= 0)
                 channel = editValue;
-            else if (m_bSimulating)
+            else if (m_program.m_bSimulating)
                 channel = pwm->m_nStage + 1;
             WritePwmPage(page, *pwm, NameNumber(pwm->m_strName), channel);
         }
@@ -175,9 +176,9 @@ void CTamblePCView::GetBlockLcdText(CItemBase* block, int cursorCell, int editVa
 // A link of the own station's group (stored direction 0) takes the group
 // of the program's station number; the program is modified only when that
 // changes a value. A direction only being stepped changes nothing.
-void CTamblePCView::ApplyStationRule(CLink& link)
+void CBlockRelayPanel::ApplyStationRule(CLink& link)
 {
-    CTamblePCDoc* document = GetDocument();
+    CTamblePCDoc* document = m_host.GetDocument();
     if (link.m_nMode != 0 || !document)
         return;
     const int group = document->m_nStationId % kLinkGroups;
@@ -189,7 +190,7 @@ void CTamblePCView::ApplyStationRule(CLink& link)
     document->SetModifiedFlag();
 }
 
-void CTamblePCView::ShowPanelBlockPage(int cursorCell, int editValue)
+void CBlockRelayPanel::ShowPanelBlockPage(int cursorCell, int editValue)
 {
     if (!m_pPanelItem)
         return;
@@ -199,18 +200,18 @@ void CTamblePCView::ShowPanelBlockPage(int cursorCell, int editValue)
         BuildBlockParamPage(m_pPanelItem, cursorCell, editValue);
 }
 
-bool CTamblePCView::ShowsPanelBlockPage()
+bool CBlockRelayPanel::ShowsPanelBlockPage()
 {
     return m_pPanelItem && m_Panel.DisplayMode() == kMenuDisplay && m_Panel.MenuState() == kBlockParamMenu;
 }
 
-void CTamblePCView::RefreshPanelBlockPage()
+void CBlockRelayPanel::RefreshPanelBlockPage()
 {
     if (!ShowsPanelBlockPage())
         return;
     ShowPanelBlockPage(-1, -1);
-    KillTimer(TIMER_MONITOR_POLL);
-    SetTimer(TIMER_MONITOR_POLL, CLinkedView::LINK_POLL_PERIOD);
+    m_host.KillPanelTimer(CBlockPanelHost::TIMER_MONITOR_POLL);
+    m_host.SetPanelTimer(CBlockPanelHost::TIMER_MONITOR_POLL, CLinkedView::LINK_POLL_PERIOD);
     const int cursor = m_Panel.LcdCursor();
     if (cursor >= 0 && cursor < CPanelState::kBufferCells && m_Panel.LcdCell(cursor) != LcdGlyph::CursorBar)
         m_Panel.m_nCursorSavedGlyph = m_Panel.LcdCell(cursor);

@@ -2,7 +2,7 @@
 // block at a time: a frame, the names of the inputs' sources at its left,
 // the block's name, its symbol and, for a function block, the block it
 // feeds.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
@@ -72,7 +72,7 @@ void PutLeftEdge(CPanelState& panel, int top, int second, int third, int bottom)
 
 } // namespace
 
-void CTamblePCView::BuildBlockProgramPage(CItemBase* block)
+void CBlockRelayPanel::BuildBlockProgramPage(CItemBase* block)
 {
     for (int c = 0; c < CPanelState::kVisibleCells; ++c)
         m_Panel.LcdCell(c) = LcdGlyph::Blank;
@@ -86,7 +86,7 @@ void CTamblePCView::BuildBlockProgramPage(CItemBase* block)
 
 // Inputs, outputs, markers and the HMI, PWM, shift and data-link blocks:
 // a closed box with the name inside, the source on the line it enters.
-void CTamblePCView::BuildOperandProgramPage(CItemBase& block)
+void CBlockRelayPanel::BuildOperandProgramPage(CItemBase& block)
 {
     CPanelState& panel = m_Panel;
     PutLeftEdge(panel, kCornerTopLeft, kSide, kInputSide, kCornerBottomLeft);
@@ -126,7 +126,7 @@ void CTamblePCView::BuildOperandProgramPage(CItemBase& block)
 
 // Function blocks: the frame's sides, the name at the top right, the block
 // fed below it, the sources by the type's rule and the symbol inside.
-void CTamblePCView::BuildFunctionProgramPage(CItemBase& block)
+void CBlockRelayPanel::BuildFunctionProgramPage(CItemBase& block)
 {
     using namespace BlockType;
     CPanelState& panel = m_Panel;
@@ -230,7 +230,7 @@ void CTamblePCView::BuildFunctionProgramPage(CItemBase& block)
 
 // A counter's count input: the 1 kHz inputs count when its own input has no
 // source, the first one unless another block took it.
-void CTamblePCView::BuildCounterSources(CItemBase& block, int mode)
+void CBlockRelayPanel::BuildCounterSources(CItemBase& block, int mode)
 {
     CPanelState& panel = m_Panel;
     const auto source = [this, &block](int line) {
@@ -249,7 +249,7 @@ void CTamblePCView::BuildCounterSources(CItemBase& block, int mode)
     }
     if (mode == 6 || mode == 7) {
         const CString count = GetPanelInputSource(&block, 0);
-        const CString shown = count.IsEmpty() ? CString(IsFirstHighSpeedInputFree() ? "I01" : "I02")
+        const CString shown = count.IsEmpty() ? CString(m_host.IsFirstHighSpeedInputFree() ? "I01" : "I02")
                                               : count.Right(3);
         PutText(panel, 1, shown, 3);
         source(1);

@@ -1,6 +1,6 @@
 // The panel keys' view of a block page: a field's value read back from its
 // glyphs, and the cursor moved onto a cell the keys may change.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "view/panel/blockpages/WeekdayWord.h"
 #include "view/panel/blockpages/ClockCells.h"
@@ -60,7 +60,7 @@ bool PassesOver(int glyph)
 
 } // namespace
 
-int CTamblePCView::GetPanelFieldValue(CItemBase* block, int cell)
+int CBlockRelayPanel::GetPanelFieldValue(CItemBase* block, int cell)
 {
     if (!block || cell < 1 || cell >= kPageCells)
         return 0;
@@ -115,7 +115,7 @@ int CTamblePCView::GetPanelFieldValue(CItemBase* block, int cell)
     }
 }
 
-void CTamblePCView::SnapPanelCursor()
+void CBlockRelayPanel::SnapPanelCursor()
 {
     int& cursor = m_Panel.LcdCursor();
     if (cursor < 0 || cursor >= CPanelState::kBufferCells || cursor % kPageCells == kCursorHome)

@@ -3,7 +3,7 @@
 // whatever fed that parameter (the input's wires go); an operand shown in
 // the field feeds the input instead. An operand that names nothing is
 // marked with an 'x' and the field stays open for correction.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "view/panel/editing/PanelFieldCells.h"
 #include "view/panel/editing/PanelParamEdit.h"
@@ -191,7 +191,7 @@ void ApplyDataLink(PanelParamEdit& edit, CLink& link)
 
 // The edit ends unless an operand named nothing; the page then shows what
 // the block holds.
-void CTamblePCView::ApplyBlockParamEdit()
+void CBlockRelayPanel::ApplyBlockParamEdit()
 {
     CItemBase* block = m_pPanelItem;
     if (!block)
@@ -248,7 +248,7 @@ void CTamblePCView::ApplyBlockParamEdit()
 
 // The register's line of the list is read as the register's own page reads
 // its value line; the list is left as it was.
-void CTamblePCView::ApplyDataRegisterEdit()
+void CBlockRelayPanel::ApplyDataRegisterEdit()
 {
     CPanelState& panel = m_Panel;
     const int line = panel.LcdCursor() / CPanelState::kLineCells;

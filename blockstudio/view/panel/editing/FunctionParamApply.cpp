@@ -1,6 +1,6 @@
 // OK on the pages of the function blocks with two pages (PID, MX, AR), the
 // MODBUS block, the PWM block and the real-time clock.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "view/panel/blockpages/WeekdayWord.h"
 #include "view/panel/editing/PanelParamEdit.h"
@@ -265,7 +265,7 @@ Block* As(CItemBase& block)
 
 } // namespace
 
-bool CTamblePCView::ApplyFunctionBlockParamEdit(PanelParamEdit& edit)
+bool CBlockRelayPanel::ApplyFunctionBlockParamEdit(PanelParamEdit& edit)
 {
     CItemBase& block = edit.Block();
     switch (block.m_nType) {

@@ -2,8 +2,9 @@
 // marker field sets its marker (and forces the coil of a monitored relay);
 // a value field puts the constant or operand its line shows into the block
 // the field names. A field naming no block changes nothing.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "view/panel/editing/PanelFieldCells.h"
 
 #include "blocks/BlockTypes.h"
@@ -79,12 +80,12 @@ FieldOperand ReadFieldOperand(const PanelFieldCells& cells, int start)
 
 } // namespace
 
-void CTamblePCView::ApplyHmiValueEdit()
+void CBlockRelayPanel::ApplyHmiValueEdit()
 {
     const int message = m_Panel.HmiMessageNumber();
     CString name;
     name.Format("H%.2X", message);
-    const std::vector<CItemBase*> items(m_Items.m_items.begin(), m_Items.m_items.end());
+    const std::vector<CItemBase*> items(m_program.m_Items.m_items.begin(), m_program.m_Items.m_items.end());
     for (CItemBase* item : items) {
         auto* hmi = dynamic_cast<CHMI*>(item);
         if (!hmi || item->m_strName != name)
@@ -100,10 +101,10 @@ void CTamblePCView::ApplyHmiValueEdit()
         RenderHmiScreen(message);
         m_Panel.m_nCursorSavedGlyph = m_Panel.LcdCell(m_Panel.LcdCursor());
     }
-    Invalidate(TRUE);
+    m_host.InvalidatePanel(TRUE);
 }
 
-CTamblePCView::HmiApply CTamblePCView::ApplyHmiField(const CHMI& hmi)
+CBlockRelayPanel::HmiApply CBlockRelayPanel::ApplyHmiField(const CHMI& hmi)
 {
     const int cursor = m_Panel.LcdCursor();
     if (cursor < 0 || cursor >= CHMI::kCells)
@@ -119,26 +120,26 @@ CTamblePCView::HmiApply CTamblePCView::ApplyHmiField(const CHMI& hmi)
     return ApplyHmiValueField(HmiFieldBlocks::RowFieldOf(hmi.m_chText, cursor / kLineCells));
 }
 
-CTamblePCView::HmiApply CTamblePCView::SetHmiMarker(const char* text)
+CBlockRelayPanel::HmiApply CBlockRelayPanel::SetHmiMarker(const char* text)
 {
     if (!IsMarkerName(text))
         return HmiApply::NotFound;
     const CString name(text, 3);
-    CItemBase* marker = m_Items.FindByName(name);
+    CItemBase* marker = m_program.m_Items.FindByName(name);
     if (!marker)
         return HmiApply::NotFound;
     const int state = m_Panel.HmiMarkerValue() ? 1 : 0;
     marker->m_nValue = state;
-    if (m_bMonitoring)
-        ForceOutputCoil(name, state);
+    if (m_program.m_bMonitoring)
+        m_host.ForceOutputCoil(name, state);
     return HmiApply::Marker;
 }
 
-CTamblePCView::HmiApply CTamblePCView::ApplyHmiValueField(const HmiElement& field)
+CBlockRelayPanel::HmiApply CBlockRelayPanel::ApplyHmiValueField(const HmiElement& field)
 {
     const int n = HmiFieldBlocks::FieldNumber(field);
     const int z = field.sub;
-    CItemBase* block = HmiFieldBlocks::FieldBlock(m_Items.m_items, field.letter, n);
+    CItemBase* block = HmiFieldBlocks::FieldBlock(m_program.m_Items.m_items, field.letter, n);
     if (!block)
         return HmiApply::NotFound;
     switch (field.letter) {
@@ -156,7 +157,7 @@ CTamblePCView::HmiApply CTamblePCView::ApplyHmiValueField(const HmiElement& fiel
 
 // The operand the line shows feeds the input: Value when it did, Ended
 // when it names nothing (marked 'x' in the cell), NotFound for a constant.
-CTamblePCView::HmiApply CTamblePCView::ApplyHmiOperand(CItemBase& block, int input, int markCell)
+CBlockRelayPanel::HmiApply CBlockRelayPanel::ApplyHmiOperand(CItemBase& block, int input, int markCell)
 {
     const int start = kLineCells * (m_Panel.LcdCursor() / kLineCells);
     const FieldOperand operand = ReadFieldOperand(PanelFieldCells(m_Panel), start);
@@ -173,13 +174,13 @@ CTamblePCView::HmiApply CTamblePCView::ApplyHmiOperand(CItemBase& block, int inp
 }
 
 // A constant replaces whatever fed the input: its wires and its source go.
-void CTamblePCView::FeedHmiConstant(CItemBase& block, int input)
+void CBlockRelayPanel::FeedHmiConstant(CItemBase& block, int input)
 {
-    DisconnectPin(&block, input, 0);
+    m_host.DisconnectPin(&block, input, 0);
     ClearInputSource(block.m_strName, input);
 }
 
-CTamblePCView::HmiApply CTamblePCView::ApplyHmiTimerField(CTimer& timer, int n)
+CBlockRelayPanel::HmiApply CBlockRelayPanel::ApplyHmiTimerField(CTimer& timer, int n)
 {
     const bool first = timer.m_nNumber == n;
     const int mode = timer.m_nMode;
@@ -197,7 +198,7 @@ CTamblePCView::HmiApply CTamblePCView::ApplyHmiTimerField(CTimer& timer, int n)
     return HmiApply::Value;
 }
 
-CTamblePCView::HmiApply CTamblePCView::ApplyHmiCounterField(CCounter& counter, int z)
+CBlockRelayPanel::HmiApply CBlockRelayPanel::ApplyHmiCounterField(CCounter& counter, int z)
 {
     const bool limits = counter.m_nMode == 7;
     if (limits && (z < 1 || z > 3))
@@ -219,11 +220,11 @@ CTamblePCView::HmiApply CTamblePCView::ApplyHmiCounterField(CCounter& counter, i
         result = HmiApply::Value;
     }
     if (result == HmiApply::Value)
-        ClampCounterAfterEdit(counter.m_strName);
+        m_host.ClampCounterAfterEdit(counter.m_strName);
     return result;
 }
 
-CTamblePCView::HmiApply CTamblePCView::ApplyHmiCompareField(CAnalogCompare& compare, int z)
+CBlockRelayPanel::HmiApply CBlockRelayPanel::ApplyHmiCompareField(CAnalogCompare& compare, int z)
 {
     if (z < 1 || z > 3)
         return HmiApply::NotFound;
@@ -239,7 +240,7 @@ CTamblePCView::HmiApply CTamblePCView::ApplyHmiCompareField(CAnalogCompare& comp
     return HmiApply::Value;
 }
 
-CTamblePCView::HmiApply CTamblePCView::ApplyHmiRegisterField(CDR& dr)
+CBlockRelayPanel::HmiApply CBlockRelayPanel::ApplyHmiRegisterField(CDR& dr)
 {
     const HmiApply operand = ApplyHmiOperand(dr, 2, 7);
     if (operand != HmiApply::NotFound)
@@ -248,12 +249,12 @@ CTamblePCView::HmiApply CTamblePCView::ApplyHmiRegisterField(CDR& dr)
     const int column = m_Panel.LcdCursor() - start;
     if (column >= 6 && column <= 12) {
         dr.m_nPreset = PanelFieldCells(m_Panel).Signed5(start + 6);
-        DisconnectPin(&dr, 2, 0);
+        m_host.DisconnectPin(&dr, 2, 0);
     }
     return HmiApply::Value;
 }
 
-CTamblePCView::HmiApply CTamblePCView::ApplyHmiOutputField(CAQ& output)
+CBlockRelayPanel::HmiApply CBlockRelayPanel::ApplyHmiOutputField(CAQ& output)
 {
     const HmiApply operand = ApplyHmiOperand(output, 1, 6);
     if (operand != HmiApply::NotFound)
@@ -267,12 +268,12 @@ CTamblePCView::HmiApply CTamblePCView::ApplyHmiOutputField(CAQ& output)
         if (range == 1 || range == 3)
             value /= 4;
         output.m_nOutput = value;
-        DisconnectPin(&output, 1, 0);
+        m_host.DisconnectPin(&output, 1, 0);
     }
     return HmiApply::Value;
 }
 
-void CTamblePCView::ApplyHmiClockField(CRTC& rtc, int z)
+void CBlockRelayPanel::ApplyHmiClockField(CRTC& rtc, int z)
 {
     CPanelState& panel = m_Panel;
     const auto reg = [&panel](int k) -> int& { return panel.HmiEditRegister(k); };

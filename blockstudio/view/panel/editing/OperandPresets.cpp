@@ -1,8 +1,9 @@
 // A preset input fed by an operand (V, an analog value, another block's
 // value) takes that operand's value into the block, so the page and the
 // simulation show what the relay would run with.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "blocks/CItemBase.h"
 #include "blocks/function/CAnalogCompare.h"
 #include "blocks/function/CCounter.h"
@@ -28,12 +29,12 @@ int TimerPresetInput(int mode)
 
 } // namespace
 
-void CTamblePCView::ApplyOperandPresets()
+void CBlockRelayPanel::ApplyOperandPresets()
 {
-    for (CItemBase* item : m_Items.m_items) {
+    for (CItemBase* item : m_program.m_Items.m_items) {
         const CString& name = item->m_strName;
         const auto value = [this, &name](int input, int digits) {
-            return GetInputPinValue(name, input, digits);
+            return m_host.GetInputPinValue(name, input, digits);
         };
         if (auto* timer = dynamic_cast<CTimer*>(item)) {
             const int preset = value(TimerPresetInput(timer->m_nMode), 4);

@@ -1,8 +1,9 @@
 // An input edited on the panel names its source by a kind and a number:
 // an analog input, V, AT or AQ operand (its block made on demand), a timer,
 // a counter, or a function block's first or second output.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "blocks/function/CCounter.h"
@@ -100,11 +101,11 @@ CPin* FirstInputPin(CPinList& pins, const CString& owner, int label)
 
 // Operand blocks are made on demand; a block's second output exists only on
 // a twin timer.
-int CTamblePCView::OperandSourceExists(int kind, int number)
+int CBlockRelayPanel::OperandSourceExists(int kind, int number)
 {
     if (TypeOfOperandKind(kind) != BlockType::None)
         return 1;
-    for (const CItemBase* block : m_Items.m_items) {
+    for (const CItemBase* block : m_program.m_Items.m_items) {
         switch (kind) {
         case kTimer:
         case kCounter:
@@ -124,9 +125,9 @@ int CTamblePCView::OperandSourceExists(int kind, int number)
 }
 
 // The input names the source; the link repair makes the wire.
-void CTamblePCView::SetInputOperandSource(CItemBase* block, int input, int kind, int number)
+void CBlockRelayPanel::SetInputOperandSource(CItemBase* block, int input, int kind, int number)
 {
-    DisconnectPin(block, input, 0);
+    m_host.DisconnectPin(block, input, 0);
     switch (kind) {
     case kAnalogInput: CreateAnalogInputSource(number); break;
     case kV: CreateVSource(number); break;
@@ -134,14 +135,14 @@ void CTamblePCView::SetInputOperandSource(CItemBase* block, int input, int kind,
     case kAQ: CreateAQSource(number); break;
     default: break;
     }
-    CPin* target = FirstInputPin(m_Pins, block->m_strName, input);
+    CPin* target = FirstInputPin(m_program.m_Pins, block->m_strName, input);
     if (!target)
         return;
-    for (const CItemBase* source : m_Items.m_items) {
+    for (const CItemBase* source : m_program.m_Items.m_items) {
         const CString output = SourceOutput(*source, kind, number);
         if (output.IsEmpty())
             continue;
-        for (const CPin& pin : m_Pins.m_pins) {
+        for (const CPin& pin : m_program.m_Pins.m_pins) {
             if (pin.m_strOwner == source->m_strName && pin.m_nDirection == 1 && pin.m_strLabel == output) {
                 target->m_strSource = source->m_strName;
                 target->m_nSourcePin = pin.m_nNumber;
@@ -152,36 +153,36 @@ void CTamblePCView::SetInputOperandSource(CItemBase* block, int input, int kind,
     }
 }
 
-void CTamblePCView::CreateAnalogInputSource(int n)
+void CBlockRelayPanel::CreateAnalogInputSource(int n)
 {
     CreateOperandSource("Ai0", BlockType::AnalogInput, CResourceTable::FAMILY_AI, n);
 }
 
-void CTamblePCView::CreateVSource(int n)
+void CBlockRelayPanel::CreateVSource(int n)
 {
     CreateOperandSource("V0", BlockType::VInput, CResourceTable::FAMILY_V, n);
 }
 
-void CTamblePCView::CreateATSource(int n)
+void CBlockRelayPanel::CreateATSource(int n)
 {
     CreateOperandSource("AT0", BlockType::AtInput, CResourceTable::FAMILY_AT, n);
 }
 
-void CTamblePCView::CreateAQSource(int n)
+void CBlockRelayPanel::CreateAQSource(int n)
 {
     CreateOperandSource("AQ0", BlockType::AqOutput, CResourceTable::FAMILY_AQ, n);
 }
 
-void CTamblePCView::CreateOperandSource(const char* prefix, int type, int family, int n)
+void CBlockRelayPanel::CreateOperandSource(const char* prefix, int type, int family, int n)
 {
     CString name;
     name.Format("%s%d", prefix, n);
-    if (m_Items.FindByName(name))
+    if (m_program.m_Items.FindByName(name))
         return;
-    CItemBase* block = CreateItem(type);
+    CItemBase* block = m_host.CreateItem(type);
     if (!block)
         return;
-    if (CTamblePCDoc* document = GetDocument(); document && document->m_pResourceTable) {
+    if (CTamblePCDoc* document = m_host.GetDocument(); document && document->m_pResourceTable) {
         COperandFamily& operands = document->m_pResourceTable->GetFamily(family);
         operands.m_nFree -= 1;
         operands.SetUsed(n, TRUE);
@@ -193,9 +194,9 @@ void CTamblePCView::CreateOperandSource(const char* prefix, int type, int family
     block->m_strName = name;
     block->m_nX = place.x;
     block->m_nY = place.y;
-    m_Items.m_items.push_back(block);
-    ++m_Items.m_nCount;
-    const int largest = m_Pins.GetMaxPinNumber();
+    m_program.m_Items.m_items.push_back(block);
+    ++m_program.m_Items.m_nCount;
+    const int largest = m_program.m_Pins.GetMaxPinNumber();
     CPin output;
     output.m_nNumber = largest + 1;
     output.m_nX = place.x + 60;
@@ -203,8 +204,8 @@ void CTamblePCView::CreateOperandSource(const char* prefix, int type, int family
     output.m_nDirection = 1;
     output.m_strOwner = name;
     output.m_strLabel = "0";
-    m_Pins.m_pins.push_back(output);
-    ++m_Pins.m_nCount;
+    m_program.m_Pins.m_pins.push_back(output);
+    ++m_program.m_Pins.m_nCount;
     if (type != BlockType::AqOutput)
         return;
     CPin input = output;
@@ -212,38 +213,37 @@ void CTamblePCView::CreateOperandSource(const char* prefix, int type, int family
     input.m_nX = place.x;
     input.m_nDirection = 0;
     input.m_strLabel = "1";
-    m_Pins.m_pins.push_back(input);
-    ++m_Pins.m_nCount;
+    m_program.m_Pins.m_pins.push_back(input);
+    ++m_program.m_Pins.m_nCount;
 }
 
 // In the middle of the window when all the sheet's pages fit in it, else
 // near the sheet's corner.
-CPoint CTamblePCView::NewSourcePosition()
+CPoint CBlockRelayPanel::NewSourcePosition()
 {
-    CRect client;
-    GetClientRect(&client);
+    const CRect client = m_host.PanelClientRect();
     const auto place = [](int pages, int pageSize, float zoom, int clientSize) {
         const float sheet = float(pages) * float(pageSize) * zoom;
         return sheet < float(clientSize) ? int((float(clientSize) - sheet) / 2) : 10;
     };
-    return CPoint(place(m_nPagesAcross, m_nPageCellWidth, m_fZoom, client.Width()),
-                  place(m_nPagesDown, m_nPageCellHeight, m_fZoom, client.Height()));
+    return CPoint(place(m_program.m_nPagesAcross, m_program.m_nPageCellWidth, m_host.Zoom(), client.Width()),
+                  place(m_program.m_nPagesDown, m_program.m_nPageCellHeight, m_host.Zoom(), client.Height()));
 }
 
-void CTamblePCView::ClearInputSource(CString name, int input)
+void CBlockRelayPanel::ClearInputSource(CString name, int input)
 {
-    if (CPin* pin = FirstInputPin(m_Pins, name, input)) {
+    if (CPin* pin = FirstInputPin(m_program.m_Pins, name, input)) {
         pin->m_strSource.Empty();
         pin->m_nSourcePin = -1;
     }
 }
 
-int CTamblePCView::IsSourceLetterGlyph(int glyph)
+int CBlockRelayPanel::IsSourceLetterGlyph(int glyph)
 {
     return SourceKindOfGlyph(glyph) >= 0 ? 1 : 0;
 }
 
-int CTamblePCView::SourceKindOfGlyph(int glyph)
+int CBlockRelayPanel::SourceKindOfGlyph(int glyph)
 {
     const struct {
         char letter;

@@ -2,7 +2,10 @@
 // source feeding the input on a line, the block behind a name (or a new
 // one made for the panel), a block made again in another mode, and the
 // blocks the user walked down from.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
+#include "view/editing/ItemNamePrefix.h"
+
+#include "diagram/CProgramDiagram.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
@@ -59,42 +62,42 @@ void SetMode(CItemBase& block, int mode)
 
 } // namespace
 
-CString CTamblePCView::GetPanelInputSource(CItemBase* block, int cell)
+CString CBlockRelayPanel::GetPanelInputSource(CItemBase* block, int cell)
 {
     if (!block)
         return CString();
     const int label = ProgramInputCells::InputAtCell(block->m_nType, cell);
     if (label == 0)
         return CString();
-    CString source = SourceIn(m_Pins, block->m_strName, label);
+    CString source = SourceIn(m_program.m_Pins, block->m_strName, label);
     if (!source.IsEmpty() && source[0] == '1') {
-        const CItemBase* split = m_Items.FindByName(source);
+        const CItemBase* split = m_program.m_Items.FindByName(source);
         return split ? split->m_strLabel : CString();
     }
     if (source.IsEmpty())
-        source = SourceIn(m_lstPanelPins, block->m_strName, label);
+        source = SourceIn(m_host.PanelPins(), block->m_strName, label);
     return source;
 }
 
-CItemBase* CTamblePCView::FindOrCreatePanelItem(int type, CString name)
+CItemBase* CBlockRelayPanel::FindOrCreatePanelItem(int type, CString name)
 {
     name = BlockBeforeSplit(name);
     CItemBase* found = nullptr;
-    for (CItemBase* item : m_Items.m_items)
+    for (CItemBase* item : m_program.m_Items.m_items)
         if (item->m_strName == name)
             found = item;
     if (found)
         return found;
-    CItemBase* block = CreateItem(type);
+    CItemBase* block = m_host.CreateItem(type);
     if (!block)
         return nullptr;
     m_panelBlocks.emplace_back(block);
-    block->m_strName = name.IsEmpty() ? MakeItemName(GetItemNamePrefix(type)) : name;
+    block->m_strName = name.IsEmpty() ? m_host.MakeItemName(GetItemNamePrefix(type)) : name;
     // The pins of these blocks follow their mode, which the factory's
     // count does not know.
     if (IsAnyOf(type, {BlockType::Timer, BlockType::Counter, BlockType::AnalogCompare}))
         block->m_nPinCount = ModePinCount(type, LinkModeOf(*block));
-    RebuildBlockPins(block);
+    m_host.RebuildBlockPins(block);
     return block;
 }
 
@@ -102,21 +105,21 @@ CItemBase* CTamblePCView::FindOrCreatePanelItem(int type, CString name)
 // gets the pins a block placed in that mode gets. A block still being made
 // on the panel has its sources only in the panel pins: the inputs the new
 // mode keeps keep them, however often the mode is stepped.
-CItemBase* CTamblePCView::RecreateBlockWithMode(CItemBase* block, int mode)
+CItemBase* CBlockRelayPanel::RecreateBlockWithMode(CItemBase* block, int mode)
 {
     using namespace BlockType;
     if (!block || !IsAnyOf(block->m_nType, {Timer, Counter, Rtc, AnalogCompare}))
         return nullptr;
-    CItemBase* remade = CreateItem(block->m_nType);
+    CItemBase* remade = m_host.CreateItem(block->m_nType);
     if (!remade)
         return nullptr;
     m_panelBlocks.emplace_back(remade);
     SetMode(*remade, mode);
     remade->m_nPinCount = ModePinCount(block->m_nType, mode);
     remade->m_strName = "B00";
-    const CPinList previous = m_lstPanelPins;
-    RebuildBlockPins(remade);
-    for (CPin& pin : m_lstPanelPins.m_pins) {
+    const CPinList previous = m_host.PanelPins();
+    m_host.RebuildBlockPins(remade);
+    for (CPin& pin : m_host.PanelPins().m_pins) {
         if (pin.m_nDirection != 0)
             continue;
         const int old = FirstPinIndexOf(previous, block->m_strName, pin.m_strLabel, 0);
@@ -129,24 +132,24 @@ CItemBase* CTamblePCView::RecreateBlockWithMode(CItemBase* block, int mode)
     return remade;
 }
 
-void CTamblePCView::PushPanelBrowse(const CItemBase* block)
+void CBlockRelayPanel::PushPanelBrowse(const CItemBase* block)
 {
     if (block)
         m_lstPanelBrowse.push_back(block->m_strName);
 }
 
 // Names outlive their blocks: one whose block the diagram lost is passed.
-CItemBase* CTamblePCView::PanelBrowseTop()
+CItemBase* CBlockRelayPanel::PanelBrowseTop()
 {
     while (!m_lstPanelBrowse.empty()) {
-        if (CItemBase* block = m_Items.FindByName(m_lstPanelBrowse.back()))
+        if (CItemBase* block = m_program.m_Items.FindByName(m_lstPanelBrowse.back()))
             return block;
         m_lstPanelBrowse.pop_back();
     }
     return nullptr;
 }
 
-CItemBase* CTamblePCView::PopPanelBrowse()
+CItemBase* CBlockRelayPanel::PopPanelBrowse()
 {
     CItemBase* block = PanelBrowseTop();
     if (block)

@@ -1,7 +1,10 @@
 // Program editing puts what the panel made or changed into the diagram:
 // a block with its pins, an input's new source, and the names the panel
 // uses for inputs and operands.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
+#include "view/editing/ItemNamePrefix.h"
+
+#include "diagram/CProgramDiagram.h"
 
 #include "blocks/CItemBase.h"
 #include "blocks/HexText.h"
@@ -80,19 +83,19 @@ void TakeFreeNumbers(CItemBase& block, CTamblePCDoc* document)
 
 } // namespace
 
-void CTamblePCView::CommitPanelItem(CItemBase* block, int replace)
+void CBlockRelayPanel::CommitPanelItem(CItemBase* block, int replace)
 {
     if (!block)
         return;
-    const int found = FirstItemIndexNamed(m_Items, block->m_strName);
-    const bool replacing = found >= 0 && replace == 1 && m_Items.m_items[found] != block;
+    const int found = FirstItemIndexNamed(m_program.m_Items, block->m_strName);
+    const bool replacing = found >= 0 && replace == 1 && m_program.m_Items.m_items[found] != block;
     if (found < 0 || replacing) {
         if (replacing) {
-            for (int i = WalkCount(m_Pins) - 1; i >= 0; --i)
-                if (m_Pins.m_pins[i].m_strOwner == block->m_strName)
-                    RemovePinAt(m_Pins, i);
+            for (int i = WalkCount(m_program.m_Pins) - 1; i >= 0; --i)
+                if (m_program.m_Pins.m_pins[i].m_strOwner == block->m_strName)
+                    RemovePinAt(m_program.m_Pins, i);
             // The undo history and the panel's copy hold clones of their own.
-            DeleteItemAt(found);
+            m_host.DeleteItemAt(found);
         }
         const auto owned = std::find_if(m_panelBlocks.begin(), m_panelBlocks.end(),
                                         [block](const std::unique_ptr<CItemBase>& b) { return b.get() == block; });
@@ -100,58 +103,58 @@ void CTamblePCView::CommitPanelItem(CItemBase* block, int replace)
             owned->release();
             m_panelBlocks.erase(owned);
         }
-        TakeFreeNumbers(*block, GetDocument());
-        m_Items.m_items.insert(m_Items.m_items.begin() + WalkCount(m_Items), block);
-        ++m_Items.m_nCount;
-        for (const CPin& panelPin : m_lstPanelPins.m_pins) {
+        TakeFreeNumbers(*block, m_host.GetDocument());
+        m_program.m_Items.m_items.insert(m_program.m_Items.m_items.begin() + WalkCount(m_program.m_Items), block);
+        ++m_program.m_Items.m_nCount;
+        for (const CPin& panelPin : m_host.PanelPins().m_pins) {
             if (panelPin.m_strOwner != block->m_strName)
                 continue;
             CPin pin = panelPin;
             // The panel numbered its pins when it made them; another block
             // may have taken those numbers since.
-            if (FirstPinIndexNumbered(m_Pins, pin.m_nNumber) >= 0)
-                pin.m_nNumber = m_Pins.GetMaxPinNumber() + 1;
-            m_Pins.m_pins.insert(m_Pins.m_pins.begin() + WalkCount(m_Pins), pin);
-            ++m_Pins.m_nCount;
+            if (FirstPinIndexNumbered(m_program.m_Pins, pin.m_nNumber) >= 0)
+                pin.m_nNumber = m_program.m_Pins.GetMaxPinNumber() + 1;
+            m_program.m_Pins.m_pins.insert(m_program.m_Pins.m_pins.begin() + WalkCount(m_program.m_Pins), pin);
+            ++m_program.m_Pins.m_nCount;
         }
-        LayoutItemPins(block);
+        m_host.LayoutItemPins(block);
     }
-    if (CTamblePCDoc* document = GetDocument())
+    if (CTamblePCDoc* document = m_host.GetDocument())
         document->SetModifiedFlag(TRUE);
 }
 
-void CTamblePCView::SetPanelPinSource(const CString& owner, const CString& label, const CString& source)
+void CBlockRelayPanel::SetPanelPinSource(const CString& owner, const CString& label, const CString& source)
 {
-    if (CPin* pin = FirstInputPin(m_lstPanelPins, owner, label))
-        SetSource(*pin, source, m_Pins);
+    if (CPin* pin = FirstInputPin(m_host.PanelPins(), owner, label))
+        SetSource(*pin, source, m_program.m_Pins);
 }
 
-void CTamblePCView::SettoItemlabel(CString owner, CString label, CString source)
+void CBlockRelayPanel::SettoItemlabel(CString owner, CString label, CString source)
 {
     SetPanelPinSource(owner, label, source);
     if (!ItemExists(owner)) {
-        CMessageDlg notice(this);
+        CMessageDlg notice(m_host.PanelWindow());
         notice.m_strText.LoadString(IDS_PANEL_OWNER_MISSING);
         notice.DoModal();
         return;
     }
-    if (CPin* pin = FirstInputPin(m_Pins, owner, label))
-        SetSource(*pin, source, m_Pins);
+    if (CPin* pin = FirstInputPin(m_program.m_Pins, owner, label))
+        SetSource(*pin, source, m_program.m_Pins);
 }
 
-int CTamblePCView::ItemExists(CString name)
+int CBlockRelayPanel::ItemExists(CString name)
 {
-    return FirstItemIndexNamed(m_Items, name) >= 0 ? 1 : 0;
+    return FirstItemIndexNamed(m_program.m_Items, name) >= 0 ? 1 : 0;
 }
 
-CString CTamblePCView::PinLabelAtCursor(CItemBase* block, int cell)
+CString CBlockRelayPanel::PinLabelAtCursor(CItemBase* block, int cell)
 {
     if (!block || !ProgramInputCells::IsInputCell(block->m_nType, cell))
         return CString();
     return LabelText(ProgramInputCells::InputAtCell(block->m_nType, cell));
 }
 
-CString CTamblePCView::OperandName(int family, int number)
+CString CBlockRelayPanel::OperandName(int family, int number)
 {
     if (family < 0 || family >= int(std::size(kFamilyTypes)))
         return CString();

@@ -1,10 +1,10 @@
 #include "view/panel/editing/PanelParamEdit.h"
 
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "hmi/LcdGlyphConversions.h"
 
-PanelParamEdit::PanelParamEdit(CTamblePCView& view, CItemBase& block)
+PanelParamEdit::PanelParamEdit(CBlockRelayPanel& view, CItemBase& block)
     : m_view(view), m_block(block), m_cells(view.m_Panel), m_cursor(view.m_Panel.LcdCursor())
 {
 }
@@ -33,7 +33,7 @@ PanelParamEdit::OperandResult PanelParamEdit::Operand(int input, int o, bool blo
 
 void PanelParamEdit::Constant(int input)
 {
-    m_view.DisconnectPin(&m_block, input, 0);
+    m_view.m_host.DisconnectPin(&m_block, input, 0);
 }
 
 void PanelParamEdit::MarkUnknown(int cell)

@@ -5,18 +5,18 @@
 #include "view/panel/editing/PanelFieldCells.h"
 
 class CItemBase;
-class CTamblePCView;
+class CBlockRelayPanel;
 
 class PanelParamEdit {
 public:
     enum OperandResult { NoOperand, Applied, Unknown };
 
-    PanelParamEdit(CTamblePCView& view, CItemBase& block);
+    PanelParamEdit(CBlockRelayPanel& view, CItemBase& block);
 
     int Cursor() const { return m_cursor; }
     int Line() const { return m_cursor / 16; }
     const PanelFieldCells& Cells() const { return m_cells; }
-    CTamblePCView& View() { return m_view; }
+    CBlockRelayPanel& View() { return m_view; }
     CItemBase& Block() { return m_block; }
 
     // The operand shown from line cell o (a letter there and two hex
@@ -31,7 +31,7 @@ public:
     void MarkUnknown(int cell);
 
 private:
-    CTamblePCView& m_view;
+    CBlockRelayPanel& m_view;
     CItemBase& m_block;
     PanelFieldCells m_cells;
     int m_cursor;

@@ -3,8 +3,9 @@
 // chosen operand or block, or puts a new block in front of the input. Every
 // change goes into the diagram at once and is taken as one undo step when
 // the user leaves Key Pad.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "blocks/function/CAnalogCompare.h"
@@ -94,7 +95,7 @@ void WriteText(CPanelState& panel, int cell, const char* text)
 
 } // namespace
 
-void CTamblePCView::ConfirmProgramEditing()
+void CBlockRelayPanel::ConfirmProgramEditing()
 {
     CItemBase* block = m_pPanelItem;
     CPanelState& panel = m_Panel;
@@ -125,15 +126,15 @@ void CTamblePCView::ConfirmProgramEditing()
         panel.m_nCursorSavedGlyph = panel.LcdCell(shown);
 }
 
-void CTamblePCView::OpenParamPageFromProgram(CItemBase* block)
+void CBlockRelayPanel::OpenParamPageFromProgram(CItemBase* block)
 {
     CPanelState& panel = m_Panel;
     const int type = block->m_nType;
     panel.MenuState() = kBlockParamMenu;
     m_bParamFromProgram = 1;
     // The periodic refresh would overwrite the page being edited.
-    if (m_bSimulating)
-        KillTimer(TIMER_MONITOR_POLL);
+    if (m_program.m_bSimulating)
+        m_host.KillPanelTimer(CBlockPanelHost::TIMER_MONITOR_POLL);
     if (GroupOf(type) == Group::Elements) {
         panel.LcdCursor() = ElementParamCursor(type);
         GetBlockLcdText(block, panel.LcdCursor(), -1);
@@ -170,7 +171,7 @@ void CTamblePCView::OpenParamPageFromProgram(CItemBase* block)
     }
 }
 
-void CTamblePCView::ChooseWhatFeedsInput(CItemBase* block)
+void CBlockRelayPanel::ChooseWhatFeedsInput(CItemBase* block)
 {
     const int cursor = m_Panel.LcdCursor();
     if (GroupOf(block->m_nType) == Group::Functions && cursor == kFunctionKindCell) {
@@ -199,7 +200,7 @@ void CTamblePCView::ChooseWhatFeedsInput(CItemBase* block)
 }
 
 // A new AND block goes between the input and what fed it.
-void CTamblePCView::InsertLogicBlock(CItemBase* block)
+void CBlockRelayPanel::InsertLogicBlock(CItemBase* block)
 {
     m_bPanelEdited = 1;
     PushPanelBrowse(block);
@@ -213,8 +214,8 @@ void CTamblePCView::InsertLogicBlock(CItemBase* block)
     CommitPanelItem(inserted, 0);
     SettoItemlabel(inserted->m_strName, "1", m_strPanelOldSource);
     m_strPanelOldSource.Empty();
-    m_lstPanelPins.m_pins.clear();
-    m_lstPanelPins.m_nCount = 0;
+    m_host.PanelPins().m_pins.clear();
+    m_host.PanelPins().m_nCount = 0;
     m_pPanelItemCopy.reset(inserted->Clone());
     BuildBlockProgramPage(inserted);
     SettoItemlabel(parent, m_strPanelPinLabel, inserted->m_strName);
@@ -224,7 +225,7 @@ void CTamblePCView::InsertLogicBlock(CItemBase* block)
 
 // A new timer is offered in front of the input; Up and Down choose its
 // kind and OK on its kind puts it into the diagram.
-void CTamblePCView::InsertFunctionBlock(CItemBase* block)
+void CBlockRelayPanel::InsertFunctionBlock(CItemBase* block)
 {
     PushPanelBrowse(block);
     if (GroupOf(block->m_nType) == Group::Elements)
@@ -241,21 +242,21 @@ void CTamblePCView::InsertFunctionBlock(CItemBase* block)
     m_nPanelEditState = 1;
 }
 
-void CTamblePCView::ConfirmNewFunctionBlock(CItemBase* block)
+void CBlockRelayPanel::ConfirmNewFunctionBlock(CItemBase* block)
 {
     m_bPanelEdited = 1;
     CommitPanelItem(block, 1);
     m_strPanelOldSource.Empty();
-    m_lstPanelPins.m_pins.clear();
-    m_lstPanelPins.m_nCount = 0;
+    m_host.PanelPins().m_pins.clear();
+    m_host.PanelPins().m_nCount = 0;
     m_pPanelItemCopy.reset(block->Clone());
     if (CItemBase* fed = PanelBrowseTop())
         SettoItemlabel(fed->m_strName, m_strPanelPinLabel, block->m_strName);
-    AddMissingSourceItems();
+    m_host.AddMissingSourceItems();
     m_nPanelEditState = 0;
 }
 
-void CTamblePCView::ConnectChosenOperand(CItemBase* block)
+void CBlockRelayPanel::ConnectChosenOperand(CItemBase* block)
 {
     int& cursor = m_Panel.LcdCursor();
     const Group group = GroupOf(block->m_nType);
@@ -269,11 +270,11 @@ void CTamblePCView::ConnectChosenOperand(CItemBase* block)
             SettoItemlabel(block->m_strName, label, ChosenSourceName(*block, label));
     }
     m_pPanelItemCopy.reset(block->Clone());
-    AddMissingSourceItems();
+    m_host.AddMissingSourceItems();
     m_nPanelEditState = 0;
 }
 
-CString CTamblePCView::ChosenSourceName(const CItemBase& block, const CString& label)
+CString CBlockRelayPanel::ChosenSourceName(const CItemBase& block, const CString& label)
 {
     if (m_nPanelSourceKind == kSourceKindBlockName && m_nPanelBlockNameIndex >= 0
         && m_nPanelBlockNameIndex < int(m_astrPanelBlockNames.size()))

@@ -1,7 +1,8 @@
 // Choosing what feeds an input in program editing: the input's present
 // source is shown where the cursor stands, in the form Up and Down step.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "blocks/CItemBase.h"
 #include "diagram/DiagramLookup.h"
 #include "hmi/LcdGlyphCodes.h"
@@ -54,12 +55,12 @@ int NumberOfDigit(char digit)
 
 } // namespace
 
-void CTamblePCView::FillPanelBlockNames(const CItemBase* shown)
+void CBlockRelayPanel::FillPanelBlockNames(const CItemBase* shown)
 {
     m_astrPanelBlockNames.clear();
     m_nPanelBlockNameIndex = 0;
-    for (int i = 0; i < WalkCount(m_Items); ++i) {
-        const CString& name = m_Items.m_items[i]->m_strName;
+    for (int i = 0; i < WalkCount(m_program.m_Items); ++i) {
+        const CString& name = m_program.m_Items.m_items[i]->m_strName;
         if (!IsNumberedBlockName(name) || (shown && name == shown->m_strName))
             continue;
         // After every entry of an equal number: the list order of the diagram holds among namesakes.
@@ -70,7 +71,7 @@ void CTamblePCView::FillPanelBlockNames(const CItemBase* shown)
     }
 }
 
-void CTamblePCView::BeginSourceEdit(CItemBase* block, int cell)
+void CBlockRelayPanel::BeginSourceEdit(CItemBase* block, int cell)
 {
     if (cell < 0 || cell + kShownCells > CPanelState::kVisibleCells)
         return;

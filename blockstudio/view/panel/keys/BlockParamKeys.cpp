@@ -2,7 +2,7 @@
 // between the page's fields by the block's type and mode, turning the page
 // of the two-page blocks; a page opened from program editing never sends it
 // back to the block selector in cell 0.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
@@ -264,7 +264,7 @@ bool IsDigitPointOrMinus(int glyph)
 
 } // namespace
 
-void CTamblePCView::MoveParamCursor(int up)
+void CBlockRelayPanel::MoveParamCursor(int up)
 {
     CPanelState& panel = m_Panel;
     int& cursor = panel.LcdCursor();
@@ -299,7 +299,7 @@ void CTamblePCView::MoveParamCursor(int up)
 }
 
 // After a move the cursor comes to rest on the field's value.
-void CTamblePCView::SettleParamCursor(int up)
+void CBlockRelayPanel::SettleParamCursor(int up)
 {
     CPanelState& panel = m_Panel;
     int& cursor = panel.LcdCursor();
@@ -329,7 +329,7 @@ void CTamblePCView::SettleParamCursor(int up)
     }
 }
 
-void CTamblePCView::FlipParamPage(int mark)
+void CBlockRelayPanel::FlipParamPage(int mark)
 {
     m_Panel.LcdCell(PageCells::kPageMark) = mark;
     BuildBlockParamPage(m_pPanelItem, -1, -1);

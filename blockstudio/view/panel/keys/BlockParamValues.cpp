@@ -2,8 +2,9 @@
 // digit, sign, setting or operand under the cursor steps by the block's
 // type. A field that shows an operand reference in place of a number steps
 // the operand.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "blocks/function/CLink.h"
@@ -90,9 +91,9 @@ void RestartLinkRun(CLink& link, CTamblePCDoc* document)
 
 } // namespace
 
-bool CTamblePCView::StepBlockParamPage(int up)
+bool CBlockRelayPanel::StepBlockParamPage(int up)
 {
-    if ((m_bSimulating || m_bMonitoring) && !m_bPanelCursorMode)
+    if ((m_program.m_bSimulating || m_program.m_bMonitoring) && !m_bPanelCursorMode)
         return false;
     CPanelState& panel = m_Panel;
     if (m_nPanelEditState == 0 && m_bPanelCursorMode) {
@@ -120,7 +121,7 @@ bool CTamblePCView::StepBlockParamPage(int up)
     return true;
 }
 
-bool CTamblePCView::StepParamValue(int up)
+bool CBlockRelayPanel::StepParamValue(int up)
 {
     CPanelState& panel = m_Panel;
     const int cursor = panel.LcdCursor();
@@ -160,7 +161,7 @@ bool CTamblePCView::StepParamValue(int up)
             if (cursor >= 40 && cursor <= 42)
                 StepOperandAtCursor(up);
         } else {
-            StepFieldDigit(&panel.LcdCell(38), cursor - 38, up, m_SysSettings.m_nValues[SWM_SIGNED_VALUES]);
+            StepFieldDigit(&panel.LcdCell(38), cursor - 38, up, m_program.m_SysSettings.m_nValues[SWM_SIGNED_VALUES]);
         }
         return true;
     case BlockType::AddSubtract:
@@ -180,7 +181,7 @@ bool CTamblePCView::StepParamValue(int up)
 // A stage number, a width or period digit (refused when the line's number
 // would pass 32767), or the operand of line 2. An operand steps the other
 // way round, as the relay lists its operands.
-bool CTamblePCView::StepPwmValue(int up)
+bool CBlockRelayPanel::StepPwmValue(int up)
 {
     CPanelState& panel = m_Panel;
     const int cursor = panel.LcdCursor();
@@ -212,7 +213,7 @@ bool CTamblePCView::StepPwmValue(int up)
 
 // The shift register's operand letter, its start number and its count; the
 // end operand follows them.
-void CTamblePCView::StepShiftValue(int up)
+void CBlockRelayPanel::StepShiftValue(int up)
 {
     CPanelState& panel = m_Panel;
     const int cursor = panel.LcdCursor();
@@ -255,7 +256,7 @@ void CTamblePCView::StepShiftValue(int up)
 // AS and MD: a sign cell and five digits a line, the number kept within
 // 32767 by its leading digits; a field whose last cell is blank holds an
 // operand.
-void CTamblePCView::StepArithmeticValue(int up)
+void CBlockRelayPanel::StepArithmeticValue(int up)
 {
     CPanelState& panel = m_Panel;
     const int cursor = panel.LcdCursor();
@@ -279,7 +280,7 @@ void CTamblePCView::StepArithmeticValue(int up)
 
 // PID, MX and AR: six-cell fields (sign and five digits) from column 4 of
 // lines 1-3 (and line 0 on AR), PID's setting at cell 31 and the operands.
-void CTamblePCView::StepTwoPageValue(int up)
+void CBlockRelayPanel::StepTwoPageValue(int up)
 {
     CPanelState& panel = m_Panel;
     const int cursor = panel.LcdCursor();
@@ -303,10 +304,10 @@ void CTamblePCView::StepTwoPageValue(int up)
         StepOperandAtCursor(up);
         return;
     }
-    StepFieldDigit(&panel.LcdCell(first), column - 4, up, m_SysSettings.m_nValues[SWM_SIGNED_VALUES]);
+    StepFieldDigit(&panel.LcdCell(first), column - 4, up, m_program.m_SysSettings.m_nValues[SWM_SIGNED_VALUES]);
 }
 
-void CTamblePCView::StepModbusValue(int up)
+void CBlockRelayPanel::StepModbusValue(int up)
 {
     CPanelState& panel = m_Panel;
     const int cursor = panel.LcdCursor();
@@ -324,7 +325,7 @@ void CTamblePCView::StepModbusValue(int up)
 // The count keeps the run within the operands of its kind from the first
 // one; a new kind starts its run at 1; the first remote bit is a group's
 // first (1, 9, ..., 57).
-void CTamblePCView::StepDataLinkValue(CLink& link, int up)
+void CBlockRelayPanel::StepDataLinkValue(CLink& link, int up)
 {
     using namespace DataLinkCells;
     const int cursor = m_Panel.LcdCursor();
@@ -335,7 +336,7 @@ void CTamblePCView::StepDataLinkValue(CLink& link, int up)
     case kCount: value = StepInRing(value, up, 1, std::max(1, std::min(kLinkGroupBits, operands - link.m_nFirst + 1))); break;
     case kKind:
         value = StepInRing(value, up, 1, kLinkKinds);
-        RestartLinkRun(link, GetDocument());
+        RestartLinkRun(link, m_host.GetDocument());
         break;
     case kLocalFirstEnd: value = StepInRing(value, up, 1, std::max(1, operands - link.m_nCount + 1)); break;
     case kRemoteFirst:

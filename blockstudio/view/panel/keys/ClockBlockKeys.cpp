@@ -1,7 +1,7 @@
 // Up and Down on a real-time clock block's page while a value is edited:
 // the field under the cursor, as the page shows it for the block's mode,
 // steps in its ring; the day follows the month and year of its line.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "hmi/LcdGlyphCodes.h"
 #include "protocol/RelayCalendar.h"
@@ -66,7 +66,7 @@ const FieldAt* FieldUnder(const FieldAt (&fields)[N], int cursor)
 
 } // namespace
 
-void CTamblePCView::StepClockBlockValue(int up)
+void CBlockRelayPanel::StepClockBlockValue(int up)
 {
     CPanelState& panel = m_Panel;
     const int cursor = panel.LcdCursor();

@@ -1,7 +1,7 @@
 // Up and Down on the clock pages: outside value editing either key turns
 // between the date-and-time page and the summer-time page; while a value
 // is edited the field under the cursor steps in its ring.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "view/panel/keys/ValueSteps.h"
 #include "protocol/RelayCalendar.h"
@@ -26,7 +26,7 @@ const SummerTimePair kSummerTimePairs[] = {{31, 0, 23}, {42, 1, 12}, {47, 0, 5},
 
 } // namespace
 
-bool CTamblePCView::StepClockPages(int up)
+bool CBlockRelayPanel::StepClockPages(int up)
 {
     if (m_bPanelCursorMode)
         return false;
@@ -47,7 +47,7 @@ bool CTamblePCView::StepClockPages(int up)
     return true;
 }
 
-void CTamblePCView::StepClockField(int up)
+void CBlockRelayPanel::StepClockField(int up)
 {
     CPanelState& panel = m_Panel;
     const int cursor = panel.LcdCursor();
@@ -65,10 +65,10 @@ void CTamblePCView::StepClockField(int up)
     default: break;
     }
     day = ClampDayOfMonth(2000 + year(), month, day);
-    panel.HmiEditRegister(kWeekday) = DayOfWeek(year(), month, day);
+    panel.HmiEditRegister(kWeekday) = ::DayOfWeek(year(), month, day);
 }
 
-void CTamblePCView::StepSummerTimeField(int up)
+void CBlockRelayPanel::StepSummerTimeField(int up)
 {
     const int cursor = m_Panel.LcdCursor();
     for (const SummerTimePair& pair : kSummerTimePairs) {

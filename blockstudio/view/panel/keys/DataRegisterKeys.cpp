@@ -2,8 +2,9 @@
 // its sign in column 5 and five digits in columns 6-10, or an operand in
 // place of the digits. Browsing moves the cursor a line (a page of four in
 // cursor mode); value editing steps the sign, a digit or the operand.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "diagram/PanelSetupSettings.h"
 #include "hmi/LcdGlyphCodes.h"
 #include "view/panel/keys/ValueSteps.h"
@@ -28,7 +29,7 @@ const int kDigits = 5;
 
 } // namespace
 
-void CTamblePCView::StepDataRegisterList(int up)
+void CBlockRelayPanel::StepDataRegisterList(int up)
 {
     CPanelState& panel = m_Panel;
     panel.LcdCell(panel.LcdCursor()) = panel.m_nCursorSavedGlyph;
@@ -39,7 +40,7 @@ void CTamblePCView::StepDataRegisterList(int up)
     panel.m_nCursorSavedGlyph = panel.LcdCell(panel.LcdCursor());
 }
 
-void CTamblePCView::StepDataRegisterCursor(int up)
+void CBlockRelayPanel::StepDataRegisterCursor(int up)
 {
     CPanelState& panel = m_Panel;
     int& cursor = panel.LcdCursor();
@@ -73,7 +74,7 @@ void CTamblePCView::StepDataRegisterCursor(int up)
     }
 }
 
-void CTamblePCView::StepDataRegisterValue(int up)
+void CBlockRelayPanel::StepDataRegisterValue(int up)
 {
     const int cursor = m_Panel.LcdCursor();
     const int lineStart = cursor / kLine * kLine;
@@ -84,9 +85,9 @@ void CTamblePCView::StepDataRegisterValue(int up)
     StepRegisterDigits(lineStart + kSignColumn, cursor - lineStart - kSignColumn, up);
 }
 
-void CTamblePCView::StepRegisterDigits(int signCell, int column, int up)
+void CBlockRelayPanel::StepRegisterDigits(int signCell, int column, int up)
 {
-    const bool isSigned = m_SysSettings.m_nValues[SWM_SIGNED_VALUES] == 1;
+    const bool isSigned = m_program.m_SysSettings.m_nValues[SWM_SIGNED_VALUES] == 1;
     int& sign = m_Panel.LcdCell(signCell);
     int* digits = &m_Panel.LcdCell(signCell + 1);
     if (column == 0) {

@@ -3,8 +3,9 @@
 // it opens the main menu, or asks for the password first when the program
 // has one that locks the menu (or, while running, shows the password page
 // over the display).
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "hmi/LcdGlyphCodes.h"
@@ -46,7 +47,7 @@ int ProgramPageCursor(const CItemBase* block, int functionCell, int operandCell)
 
 } // namespace
 
-void CTamblePCView::PanelEscapeKey()
+void CBlockRelayPanel::PanelEscapeKey()
 {
     if (m_bPanelCursorMode)
         return;
@@ -61,14 +62,14 @@ void CTamblePCView::PanelEscapeKey()
         EscapeOnStatusDisplay();
     else
         EscapeInMenu();
-    Invalidate(TRUE);
+    m_host.InvalidatePanel(TRUE);
 }
 
-void CTamblePCView::EscapeOnStatusDisplay()
+void CBlockRelayPanel::EscapeOnStatusDisplay()
 {
     CPanelState& panel = m_Panel;
     const auto takeSaved = [&panel] { panel.m_nCursorSavedGlyph = panel.LcdCell(panel.LcdCursor()); };
-    const auto savedPasswordGlyph = [this] { return m_nProgramPassword ? kMaskedDigit : LcdGlyph::FirstDigit; };
+    const auto savedPasswordGlyph = [this] { return m_program.m_nProgramPassword ? kMaskedDigit : LcdGlyph::FirstDigit; };
     if (panel.HmiDisplay()) {
         if (panel.HmiValueEditing()) {
             panel.HmiValueEditing() = 0;
@@ -86,7 +87,7 @@ void CTamblePCView::EscapeOnStatusDisplay()
         }
         return;
     }
-    if (m_nProgramPassword >= kMenuLock) {
+    if (m_program.m_nProgramPassword >= kMenuLock) {
         if (panel.StatusPasswordPage()) {
             panel.StatusPasswordPage() = 0;
             panel.DisplayMode() = 1;
@@ -102,7 +103,7 @@ void CTamblePCView::EscapeOnStatusDisplay()
         }
         return;
     }
-    const bool running = m_bSimulating || m_bMonitoring;
+    const bool running = m_program.m_bSimulating || m_program.m_bMonitoring;
     if (running) {
         if (panel.ActiveHmiCount() == 0) {
             OpenMainMenu();
@@ -112,7 +113,7 @@ void CTamblePCView::EscapeOnStatusDisplay()
             takeSaved();
         } else if (m_bPanelPasswordPrompt) {
             m_bPanelPasswordPrompt = 0;
-        } else if (!m_nProgramPassword) {
+        } else if (!m_program.m_nProgramPassword) {
             OpenMainMenu();
         } else {
             m_bPanelPasswordPrompt = 1;
@@ -138,7 +139,7 @@ void CTamblePCView::EscapeOnStatusDisplay()
     }
 }
 
-void CTamblePCView::EscapeInMenu()
+void CBlockRelayPanel::EscapeInMenu()
 {
     CPanelState& panel = m_Panel;
     const int state = panel.MenuState();
@@ -256,7 +257,7 @@ void CTamblePCView::EscapeInMenu()
 
 // Escape drops a value being changed and shows the block's stored page;
 // with nothing changed it goes back to the menu's parameters line.
-void CTamblePCView::EscapeBlockParamPage()
+void CBlockRelayPanel::EscapeBlockParamPage()
 {
     CPanelState& panel = m_Panel;
     if (m_nPanelEditState != 0) {
@@ -267,15 +268,15 @@ void CTamblePCView::EscapeBlockParamPage()
         panel.MenuState() = kProgramEditingMenu;
         BuildBlockProgramPage(m_pPanelItem);
         panel.LcdCursor() = ProgramPageCursor(m_pPanelItem, kFunctionNameCell, kOperandNameCell);
-        KillTimer(TIMER_MONITOR_POLL);
-        SetTimer(TIMER_MONITOR_POLL, CLinkedView::LINK_POLL_PERIOD);
+        m_host.KillPanelTimer(CBlockPanelHost::TIMER_MONITOR_POLL);
+        m_host.SetPanelTimer(CBlockPanelHost::TIMER_MONITOR_POLL, CLinkedView::LINK_POLL_PERIOD);
     } else {
         BuildMainMenu();
         panel.MenuState() = 0;
         panel.LcdCursor() = kParametersLine;
         panel.LcdCell(kParametersLine) = kMenuPointer;
-        KillTimer(TIMER_MONITOR_POLL);
-        SetTimer(TIMER_MONITOR_POLL, CLinkedView::LINK_POLL_PERIOD);
+        m_host.KillPanelTimer(CBlockPanelHost::TIMER_MONITOR_POLL);
+        m_host.SetPanelTimer(CBlockPanelHost::TIMER_MONITOR_POLL, CLinkedView::LINK_POLL_PERIOD);
     }
     const int cursor = panel.LcdCursor();
     if (cursor >= 0 && cursor < CPanelState::kBufferCells)
@@ -285,7 +286,7 @@ void CTamblePCView::EscapeBlockParamPage()
 // Leaving a field of program editing drops what the field changed: the
 // block comes back from its copy. Leaving a timer's, counter's, clock's or
 // comparator's mode goes back up to the block it feeds.
-void CTamblePCView::EscapeProgramEditing()
+void CBlockRelayPanel::EscapeProgramEditing()
 {
     CPanelState& panel = m_Panel;
     if (m_nPanelEditState == kFieldSelected) {
@@ -296,18 +297,18 @@ void CTamblePCView::EscapeProgramEditing()
     } else if (HasModeCell(m_pPanelItem) && panel.LcdCursor() == kFunctionModeCell) {
         if (CItemBase* fed = PopPanelBrowse()) {
             m_pPanelItem = fed;
-            RebuildBlockPins(fed);
+            m_host.RebuildBlockPins(fed);
         }
     }
     m_nPanelEditState = 0;
     BuildBlockProgramPage(m_pPanelItem);
     panel.LcdCursor() = ProgramPageCursor(m_pPanelItem, kFunctionModeCell, kOperandInputCell);
     panel.m_nCursorSavedGlyph = panel.LcdCell(panel.LcdCursor());
-    AddMissingSourceItems();
+    m_host.AddMissingSourceItems();
 }
 
-void CTamblePCView::LeavePanelField()
+void CBlockRelayPanel::LeavePanelField()
 {
-    if (m_bKeyPadMode && (m_nPanelEditState == 1 || m_nPanelEditState == 2))
+    if (m_program.m_bKeyPadMode && (m_nPanelEditState == 1 || m_nPanelEditState == 2))
         PanelEscapeKey();
 }

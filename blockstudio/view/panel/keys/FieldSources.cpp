@@ -1,8 +1,9 @@
 // What may feed a value field of a panel page, and the Select key's steps
 // through a field's source forms: constant, V01, A01, AT01, AQ01, the first
 // block that may feed it, a twin timer's second output (b), constant again.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CAR.h"
 #include "blocks/function/CTimer.h"
@@ -43,11 +44,11 @@ int Glyph(char c)
 
 } // namespace
 
-void CTamblePCView::BuildSourceBlockLists()
+void CBlockRelayPanel::BuildSourceBlockLists()
 {
     m_astrPanelSourceBlocks.clear();
     m_astrPanelDualTimers.clear();
-    for (const CItemBase* item : m_Items.m_items) {
+    for (const CItemBase* item : m_program.m_Items.m_items) {
         if (!CanFeedField(item->m_nType))
             continue;
         if (!m_pPanelItem || item->m_strName != m_pPanelItem->m_strName) {
@@ -62,7 +63,7 @@ void CTamblePCView::BuildSourceBlockLists()
     }
 }
 
-void CTamblePCView::CyclePanelFieldSource(int firstCell, int width)
+void CBlockRelayPanel::CyclePanelFieldSource(int firstCell, int width)
 {
     CPanelState& panel = m_Panel;
     int r[kMaxWidth];
@@ -122,7 +123,7 @@ void CTamblePCView::CyclePanelFieldSource(int firstCell, int width)
 
 // The zero constant of the field by the panel block's type and the line;
 // the width it takes (PID fields grow to six cells).
-int CTamblePCView::ZeroConstant(int* r, int firstCell, int width, bool fromBlockList)
+int CBlockRelayPanel::ZeroConstant(int* r, int firstCell, int width, bool fromBlockList)
 {
     const int zero = Glyph('0');
     for (int k = 0; k < kMaxWidth; ++k)

@@ -1,8 +1,9 @@
 // Left and Right inside the value field of the HMI message shown: the field
 // cursor moves along the field's digits within the bounds its kind and the
 // operand form shown give, stepping over the decimal point.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "blocks/CHMI.h"
 #include "diagram/PanelSetupSettings.h"
 #include "hmi/LcdGlyphCodes.h"
@@ -16,7 +17,7 @@ const int kLineCells = CPanelState::kLineCells;
 
 } // namespace
 
-void CTamblePCView::MoveHmiFieldCursor(bool toRight)
+void CBlockRelayPanel::MoveHmiFieldCursor(bool toRight)
 {
     CPanelState& panel = m_Panel;
     int& cursor = panel.LcdCursor();
@@ -68,7 +69,7 @@ void CTamblePCView::MoveHmiFieldCursor(bool toRight)
     }
     case 'D': {
         const int high = isLetter(7) ? 9 : 11;
-        const int left = isLetter(7) ? 8 : m_SysSettings.m_nValues[SWM_SIGNED_VALUES] ? 6 : 7;
+        const int left = isLetter(7) ? 8 : m_program.m_SysSettings.m_nValues[SWM_SIGNED_VALUES] ? 6 : 7;
         if (toRight ? column < high : column > left)
             column += step;
         break;

@@ -3,7 +3,7 @@
 // digit, a data register its sign and digits as on the register list.
 // Lines the message keeps read-only, and the lines of block references and
 // analog outputs, stay as they are.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/CHMI.h"
 #include "hmi/LcdGlyphCodes.h"
@@ -22,7 +22,7 @@ bool IsOperandLetter(char c)
 
 } // namespace
 
-void CTamblePCView::StepHmiFieldValue(int up)
+void CBlockRelayPanel::StepHmiFieldValue(int up)
 {
     CPanelState& panel = m_Panel;
     const int cursor = panel.LcdCursor();

@@ -2,8 +2,9 @@
 // field cursor on the message's first value field, the next starts editing
 // the field (the block it shows becomes the panel block, its source is
 // shown), and further presses step the source through its forms.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/CHMI.h"
 #include "blocks/function/CAnalogCompare.h"
@@ -12,6 +13,7 @@
 #include "blocks/hmi/HmiFieldBlocks.h"
 #include "hmi/LcdGlyphCodes.h"
 #include "hmi/LcdGlyphConversions.h"
+#include "ui/WinDefs.h"
 
 namespace {
 
@@ -33,15 +35,15 @@ int FirstFlaggedCell(CPanelState& panel)
 
 } // namespace
 
-CItemBase* CTamblePCView::ShownHmiBlock() const
+CItemBase* CBlockRelayPanel::ShownHmiBlock() const
 {
     CString name;
     name.Format("H%.2X", m_Panel.HmiMessageNumber());
-    CItemBase* block = m_Items.FindByName(name);
+    CItemBase* block = m_program.m_Items.FindByName(name);
     return dynamic_cast<CHMI*>(block) ? block : nullptr;
 }
 
-void CTamblePCView::SelectOnPanelDisplay(UINT nFlags)
+void CBlockRelayPanel::SelectOnPanelDisplay(UINT nFlags)
 {
     CPanelState& panel = m_Panel;
     const int first = FirstFlaggedCell(panel);
@@ -56,12 +58,12 @@ void CTamblePCView::SelectOnPanelDisplay(UINT nFlags)
                 panel.LcdCursor() = first;
                 panel.m_nCursorSavedGlyph = panel.LcdCell(first);
             }
-        } else if (cursorShown && !editing && !m_bMonitoring) {
+        } else if (cursorShown && !editing && !m_program.m_bMonitoring) {
             panel.HmiValueEditing() = 1;
             const bool known = FindHmiFieldBlock();
             if (known)
                 ShowHmiFieldSource();
-        } else if (editing && !m_bMonitoring) {
+        } else if (editing && !m_program.m_bMonitoring) {
             CycleHmiFieldSource();
         }
         return;
@@ -69,12 +71,12 @@ void CTamblePCView::SelectOnPanelDisplay(UINT nFlags)
     if (!panel.HmiDisplay()) {
         if (nFlags != MK_LBUTTON)
             return;
-        if (m_bMonitoring) {
-            KillTimer(TIMER_MONITOR_POLL);
-            SetTimer(TIMER_PANEL_HMI, kHmiTimerWhileMonitoring);
+        if (m_program.m_bMonitoring) {
+            m_host.KillPanelTimer(CBlockPanelHost::TIMER_MONITOR_POLL);
+            m_host.SetPanelTimer(CBlockPanelHost::TIMER_PANEL_HMI, kHmiTimerWhileMonitoring);
             m_nPanelEditState = kSelectHeldWhileMonitoring;
         } else {
-            SetTimer(TIMER_PANEL_HMI, kHmiTimer);
+            m_host.SetPanelTimer(CBlockPanelHost::TIMER_PANEL_HMI, kHmiTimer);
         }
     } else if (!cursorShown) {
         if (first >= 0) {
@@ -83,7 +85,7 @@ void CTamblePCView::SelectOnPanelDisplay(UINT nFlags)
             panel.HmiCursorShown() = 1;
         }
     } else if (!editing) {
-        if (m_bSimulating)
+        if (m_program.m_bSimulating)
             ReadHmiMarkerField();
         panel.HmiValueEditing() = 1;
         ShowHmiFieldSource();
@@ -96,7 +98,7 @@ void CTamblePCView::SelectOnPanelDisplay(UINT nFlags)
 // Kind R ends the lookup but its line is still shown; an unknown kind
 // ends everything after it (false). The line's field is read, and its
 // block found, as the screen's renderer and the value's apply find them.
-bool CTamblePCView::FindHmiFieldBlock()
+bool CBlockRelayPanel::FindHmiFieldBlock()
 {
     const auto* hmi = dynamic_cast<const CHMI*>(ShownHmiBlock());
     if (!hmi)
@@ -109,13 +111,13 @@ bool CTamblePCView::FindHmiFieldBlock()
     if (kind != 'T' && kind != 'C' && kind != 'G' && kind != 'D' && kind != 'O' && kind != 'W')
         return false;
     if (kind != 'W')
-        if (CItemBase* block = HmiFieldBlocks::FieldBlock(m_Items.m_items, kind, HmiFieldBlocks::FieldNumber(field)))
+        if (CItemBase* block = HmiFieldBlocks::FieldBlock(m_program.m_Items.m_items, kind, HmiFieldBlocks::FieldNumber(field)))
             m_pPanelItem = block;
     BuildSourceBlockLists();
     return true;
 }
 
-void CTamblePCView::ReadHmiMarkerField()
+void CBlockRelayPanel::ReadHmiMarkerField()
 {
     const auto* hmi = dynamic_cast<const CHMI*>(ShownHmiBlock());
     const int cursor = m_Panel.LcdCursor();
@@ -132,11 +134,11 @@ void CTamblePCView::ReadHmiMarkerField()
     } else {
         return;
     }
-    if (const CItemBase* marker = m_Items.FindByName(name))
+    if (const CItemBase* marker = m_program.m_Items.FindByName(name))
         m_Panel.HmiMarkerValue() = marker->m_nValue;
 }
 
-void CTamblePCView::ShowHmiFieldSource()
+void CBlockRelayPanel::ShowHmiFieldSource()
 {
     CPanelState& panel = m_Panel;
     const int cursor = panel.LcdCursor();
@@ -154,20 +156,20 @@ void CTamblePCView::ShowHmiFieldSource()
     const int n = HmiFieldBlocks::FieldNumber(field);
     const int p = field.sub;
     CString source = " ";
-    if (const CItemBase* item = HmiFieldBlocks::FieldBlock(m_Items.m_items, kind, n)) {
+    if (const CItemBase* item = HmiFieldBlocks::FieldBlock(m_program.m_Items.m_items, kind, n)) {
         if (const auto* timer = dynamic_cast<const CTimer*>(item)) {
             const int mode = timer->m_nMode;
             if (timer->m_nNumber == n)
-                source = GetInputSourceText(*item, mode == 0 || mode == 4 || mode == 6 ? 2 : 3);
+                source = m_host.GetInputSourceText(*item, mode == 0 || mode == 4 || mode == 6 ? 2 : 3);
             else if (mode == 6)
-                source = GetInputSourceText(*item, 3);
+                source = m_host.GetInputSourceText(*item, 3);
         } else if (const auto* counter = dynamic_cast<const CCounter*>(item)) {
-            source = GetInputSourceText(*item, counter->m_nMode == 7 ? p + 2 : 4);
+            source = m_host.GetInputSourceText(*item, counter->m_nMode == 7 ? p + 2 : 4);
         } else if (const auto* compare = dynamic_cast<const CAnalogCompare*>(item)) {
             const int mode = compare->m_nMode;
             const bool byParameter = mode == 0 || mode == 1 || mode == 2 || mode == 5;
             const int input = byParameter ? p + 1 : p != 1 ? 3 : 2;
-            source = GetInputSourceText(*item, input);
+            source = m_host.GetInputSourceText(*item, input);
             if (source == " " && (byParameter ? p == 1 || p == 2 : p == 1))
                 source = "A1";
         }
@@ -186,7 +188,7 @@ void CTamblePCView::ShowHmiFieldSource()
         panel.LcdCell(kLineCells * line + 10) = LcdGlyph::Blank;
 }
 
-void CTamblePCView::CycleHmiFieldSource()
+void CBlockRelayPanel::CycleHmiFieldSource()
 {
     CPanelState& panel = m_Panel;
     const int line = panel.LcdCursor() / kLineCells;

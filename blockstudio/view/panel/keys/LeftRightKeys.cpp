@@ -2,8 +2,9 @@
 // status display they switch the units of status pages 7 and 8 and move
 // within the password prompt and an HMI value field; in the menu they move
 // the cursor from field to field of the page shown.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "view/panel/keys/PanelMenuStates.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
@@ -59,22 +60,22 @@ bool IsTwoPageMarker(int glyph)
 
 } // namespace
 
-void CTamblePCView::PanelKeyLeft()
+void CBlockRelayPanel::PanelKeyLeft()
 {
     if (MovePanelKey(0))
-        Invalidate(TRUE);
+        m_host.InvalidatePanel(TRUE);
 }
 
-void CTamblePCView::PanelKeyRight()
+void CBlockRelayPanel::PanelKeyRight()
 {
     if (MovePanelKey(1))
-        Invalidate(TRUE);
+        m_host.InvalidatePanel(TRUE);
 }
 
-bool CTamblePCView::MovePanelKey(int right)
+bool CBlockRelayPanel::MovePanelKey(int right)
 {
     CPanelState& panel = m_Panel;
-    const bool keysAsInputs = m_nPanelSetup[SETUP_KEYS_AS_INPUTS] != 0;
+    const bool keysAsInputs = m_program.m_nPanelSetup[SETUP_KEYS_AS_INPUTS] != 0;
     const bool statusDisplay = panel.DisplayMode() == 1;
     const auto toggleUnits = [&] {
         if (!statusDisplay)
@@ -127,7 +128,7 @@ bool CTamblePCView::MovePanelKey(int right)
 }
 
 // A two-page parameter page turns over; true when it did.
-bool CTamblePCView::MoveInCursorMode(int right)
+bool CBlockRelayPanel::MoveInCursorMode(int right)
 {
     CPanelState& panel = m_Panel;
     int& marker = panel.LcdCell(kPageMarkCell);
@@ -155,18 +156,18 @@ bool CTamblePCView::MoveInCursorMode(int right)
 
 // The menu pages with value fields: clock, summer time, setup, analog and
 // password pages.
-void CTamblePCView::MoveInMenu(int right)
+void CBlockRelayPanel::MoveInMenu(int right)
 {
     CPanelState& panel = m_Panel;
     int& cursor = panel.LcdCursor();
     const bool editing = m_nPanelEditState == kValueEditing;
     switch (panel.MenuState()) {
     case kClockRunMode:
-        if (m_bMonitoring && editing)
+        if (m_program.m_bMonitoring && editing)
             cursor = Round(kClockFields, cursor, right, right != 0);
         break;
     case kPasswordRunMode:
-        if (!right && (m_bSimulating || m_bMonitoring))
+        if (!right && (m_program.m_bSimulating || m_program.m_bMonitoring))
             cursor = WithinRun(cursor, 0, 36, 39);
         else if (right && panel.RunMode())
             cursor = WithinRun(cursor, 1, 36, 39);

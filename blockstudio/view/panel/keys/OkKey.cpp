@@ -7,8 +7,9 @@
 // The password lives in the program file, so the prompt is a convenience
 // lock: it has no retry limit, and neither the typed digits nor the
 // password are ever shown or logged.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "document/CTamblePCDoc.h"
 #include "hmi/LcdGlyphCodes.h"
 #include "protocol/CRelayProtocol.h"
@@ -39,7 +40,7 @@ const int kMenuLinesNotice = 144;
 
 } // namespace
 
-void CTamblePCView::PanelKeyOk()
+void CBlockRelayPanel::PanelKeyOk()
 {
     CPanelState& panel = m_Panel;
     const bool statusDisplay = panel.DisplayMode() == kStatusDisplay;
@@ -47,7 +48,7 @@ void CTamblePCView::PanelKeyOk()
         OpenClockShortcut();
         return;
     }
-    if (m_bLinked && m_nPanelEditState == kValueEditing && m_bClockShortcut) {
+    if (m_program.m_bLinked && m_nPanelEditState == kValueEditing && m_bClockShortcut) {
         TakeEditedClock();
         CRelayProtocol::WriteClock();
         m_bClockShortcut = 0;
@@ -58,7 +59,7 @@ void CTamblePCView::PanelKeyOk()
     }
     if (statusDisplay && panel.HmiValueEditing()) {
         ApplyHmiValueEdit();
-        if (CTamblePCDoc* document = GetDocument())
+        if (CTamblePCDoc* document = m_host.GetDocument())
             document->SetModifiedFlag(TRUE);
         return;
     }
@@ -72,10 +73,10 @@ void CTamblePCView::PanelKeyOk()
         else
             ConfirmPanelPage();
     }
-    Redraw(TRUE);
+    m_host.Redraw(TRUE);
 }
 
-void CTamblePCView::OpenClockShortcut()
+void CBlockRelayPanel::OpenClockShortcut()
 {
     CPanelState& panel = m_Panel;
     m_bClockShortcut = 1;
@@ -88,13 +89,13 @@ void CTamblePCView::OpenClockShortcut()
     panel.m_nCursorSavedGlyph = panel.LcdCell(kClockCursor);
 }
 
-void CTamblePCView::CheckPromptPassword()
+void CBlockRelayPanel::CheckPromptPassword()
 {
     CPanelState& panel = m_Panel;
     int entered = 0;
     for (int k = 0; k < kPasswordDigits; ++k)
         entered = entered * 16 + panel.HmiEditDigit(kPromptDigit + k);
-    if (entered == m_nProgramPassword) {
+    if (entered == m_program.m_nProgramPassword) {
         m_bPanelPasswordPrompt = 0;
         panel.MenuState() = 0;
         panel.LcdCursor() = 0;
@@ -108,15 +109,15 @@ void CTamblePCView::CheckPromptPassword()
         ShowPasswordPage();
         panel.m_nCursorSavedGlyph = panel.LcdCell(panel.LcdCursor());
     }
-    Invalidate(TRUE);
+    m_host.InvalidatePanel(TRUE);
 }
 
-void CTamblePCView::OpenMainMenuLine()
+void CBlockRelayPanel::OpenMainMenuLine()
 {
     CPanelState& panel = m_Panel;
     if (m_bPanelNoticeShown) {
         m_nPanelEditState = 0;
-        Invalidate(TRUE);
+        m_host.InvalidatePanel(TRUE);
         return;
     }
     const bool running = panel.RunMode() != 0;
@@ -129,8 +130,8 @@ void CTamblePCView::OpenMainMenuLine()
         panel.m_nCursorSavedGlyph = saved;
     };
     const auto placeOnCell = [&panel, &placeCursor](int cell) { placeCursor(cell, panel.LcdCell(cell)); };
-    const int passwordSaved = m_nProgramPassword > 0 ? kMaskedDigit : LcdGlyph::FirstDigit;
-    const bool locked = m_nProgramPassword != 0;
+    const int passwordSaved = m_program.m_nProgramPassword > 0 ? kMaskedDigit : LcdGlyph::FirstDigit;
+    const bool locked = m_program.m_nProgramPassword != 0;
     if (locked && (line == 0 || line == 4 || line == 5 || line == 6 || line == 12)) {
         RefuseLockedLine(line);
         return;
@@ -147,7 +148,7 @@ void CTamblePCView::OpenMainMenuLine()
         ShowRunStopPage();
         break;
     case 3: {
-        const CTamblePCDoc* document = GetDocument();
+        const CTamblePCDoc* document = m_host.GetDocument();
         if (document && document->m_nModelFamily != 0) {
             panel.MenuState() = 0;
             break;
@@ -186,7 +187,7 @@ void CTamblePCView::OpenMainMenuLine()
             ShowLanguagePage();
             placeCursor(0, kMenuPointer);
         } else {
-            if (m_bLinked)
+            if (m_program.m_bLinked)
                 ReadPanelSystemSettings();
             ShowSetupScreen();
             placeOnCell(14);
@@ -197,7 +198,7 @@ void CTamblePCView::OpenMainMenuLine()
         placeOnCell(kClockCursor);
         break;
     case 9:
-        if (m_bLinked)
+        if (m_program.m_bLinked)
             ReadPanelAnalogSettings();
         ShowAnalogSetScreen();
         placeOnCell(11);
@@ -209,9 +210,9 @@ void CTamblePCView::OpenMainMenuLine()
     case 11:
         panel.LanguageFirstLine() = 0;
         ShowLanguagePage();
-        if (m_nPanelLanguage >= 5)
-            panel.LanguageFirstLine() = m_nPanelLanguage - 4;
-        placeCursor(std::max(m_nPanelLanguage - 1, 0) * kLineCells, kMenuPointer);
+        if (m_program.m_nPanelLanguage >= 5)
+            panel.LanguageFirstLine() = m_program.m_nPanelLanguage - 4;
+        placeCursor(std::max(m_program.m_nPanelLanguage - 1, 0) * kLineCells, kMenuPointer);
         break;
     default:
         ShowDisplayOptionPage();
@@ -220,7 +221,7 @@ void CTamblePCView::OpenMainMenuLine()
 }
 
 // Line 0 covers the menu's first lines; the others cover what is shown.
-void CTamblePCView::RefuseLockedLine(int line)
+void CBlockRelayPanel::RefuseLockedLine(int line)
 {
     const int first = m_Panel.MainMenuFirstLine();
     if (line == 0)
@@ -231,7 +232,7 @@ void CTamblePCView::RefuseLockedLine(int line)
         ShowPasswordNotice(kMenuLinesNotice, first);
 }
 
-void CTamblePCView::ConfirmPanelPage()
+void CBlockRelayPanel::ConfirmPanelPage()
 {
     const bool running = m_Panel.RunMode() != 0;
     switch (m_Panel.MenuState()) {

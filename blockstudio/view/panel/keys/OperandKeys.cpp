@@ -2,7 +2,7 @@
 // the cursor (family letters and two hex digits, or a block reference "B"
 // and three digits), a digit of a signed five-digit field, and the weekday
 // word of a clock field.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
@@ -126,7 +126,7 @@ int StepHighDigit(int number, const OperandFamily& family, int up)
 
 } // namespace
 
-int CTamblePCView::StepOperandAtCursor(int up)
+int CBlockRelayPanel::StepOperandAtCursor(int up)
 {
     CPanelState& panel = m_Panel;
     const int cursor = panel.LcdCursor();
@@ -173,7 +173,7 @@ int CTamblePCView::StepOperandAtCursor(int up)
     return 0;
 }
 
-void CTamblePCView::StepFieldDigit(int* field, int index, int up, int isSigned)
+void CBlockRelayPanel::StepFieldDigit(int* field, int index, int up, int isSigned)
 {
     const int* cells = &m_Panel.LcdCell(0);
     const int firstCell = field >= cells && field < cells + CPanelState::kBufferCells ? int(field - cells) : -1;
@@ -192,7 +192,7 @@ void CTamblePCView::StepFieldDigit(int* field, int index, int up, int isSigned)
 
 // The range of a six-cell field: the register range by the setting, or on
 // an AR page the range of the field by the block's mode and page.
-void CTamblePCView::FieldDigitRange(int firstCell, int isSigned, int& low, int& high)
+void CBlockRelayPanel::FieldDigitRange(int firstCell, int isSigned, int& low, int& high)
 {
     low = isSigned ? -32768 : 0;
     high = isSigned ? 32767 : 65535;
@@ -220,7 +220,7 @@ void CTamblePCView::FieldDigitRange(int firstCell, int isSigned, int& low, int& 
 
 // The words are those PutStateGlyphs writes, so both stay one list; the
 // block pages' own two-letter words read too.
-int CTamblePCView::WeekdayFromGlyphs(int cell, int cell2)
+int CBlockRelayPanel::WeekdayFromGlyphs(int cell, int cell2)
 {
     const int first = m_Panel.LcdCell(cell);
     const int second = m_Panel.LcdCell(cell2);

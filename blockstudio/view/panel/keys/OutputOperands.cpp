@@ -1,7 +1,10 @@
 // What program editing needs to step an operand or an output element: the
 // model's count of a family, the block type and name of an output kind,
 // and a re-made block taking over the identity of the block it replaces.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
+#include "view/editing/ItemNamePrefix.h"
+
+#include "diagram/CProgramDiagram.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
@@ -26,9 +29,9 @@ int OutputKindToType(int kind)
     return kind >= 0 && kind < kOutputKinds ? kOutputTypes[kind] : kind;
 }
 
-int CTamblePCView::GetOperandCount(int outputKinds, int family)
+int CBlockRelayPanel::GetOperandCount(int outputKinds, int family)
 {
-    const CTamblePCDoc* document = GetDocument();
+    const CTamblePCDoc* document = m_host.GetDocument();
     if (!document || !document->m_pModel)
         return -1;
     const CModelType& model = *document->m_pModel;
@@ -49,7 +52,7 @@ int CTamblePCView::GetOperandCount(int outputKinds, int family)
     }
 }
 
-CString CTamblePCView::MakeOutputName(int kind, int number)
+CString CBlockRelayPanel::MakeOutputName(int kind, int number)
 {
     const CString prefix = GetItemNamePrefix(OutputKindToType(kind));
     CString digits;
@@ -63,7 +66,7 @@ CString CTamblePCView::MakeOutputName(int kind, int number)
 // The re-made block's inputs keep the sources the old block's inputs of the
 // same label had in the diagram (a block not yet in it brought its own in
 // the panel pins when it was re-made).
-void CTamblePCView::TakeOverBlockIdentity(CItemBase* block, const CItemBase* old)
+void CBlockRelayPanel::TakeOverBlockIdentity(CItemBase* block, const CItemBase* old)
 {
     if (!block || !old)
         return;
@@ -74,13 +77,13 @@ void CTamblePCView::TakeOverBlockIdentity(CItemBase* block, const CItemBase* old
     int* number = NumberFieldOf(*block);
     if (number && block->m_nType == old->m_nType)
         *number = *NumberFieldOf(*old);
-    for (CPin& pin : m_lstPanelPins.m_pins) {
+    for (CPin& pin : m_host.PanelPins().m_pins) {
         pin.m_strOwner = block->m_strName;
         const int label = std::atoi(pin.m_strLabel.c_str());
         if (pin.m_nDirection != 0 || label < 1 || label >= old->m_nPinCount)
             continue;
-        for (int i = 0; i < WalkCount(m_Pins); ++i) {
-            const CPin& oldPin = m_Pins.m_pins[i];
+        for (int i = 0; i < WalkCount(m_program.m_Pins); ++i) {
+            const CPin& oldPin = m_program.m_Pins.m_pins[i];
             if (oldPin.m_strOwner == old->m_strName && oldPin.m_nDirection == 0 && oldPin.m_strLabel == LabelText(label)
                 && !oldPin.m_strSource.IsEmpty()) {
                 pin.m_strSource = oldPin.m_strSource;

@@ -3,8 +3,9 @@
 // it; while simulating the input terminals switch their inputs and the
 // analog buttons step the analog inputs. The right button toggles the
 // cursor mode.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "blocks/CAinput.h"
 #include "blocks/CItemBase.h"
 #include "diagram/PanelSetupSettings.h"
@@ -68,9 +69,9 @@ bool IsEightInputSmallUnit(int modelCode)
 
 } // namespace
 
-void CTamblePCView::WritePanelSwitch(const CString& name, int state)
+void CBlockRelayPanel::WritePanelSwitch(const CString& name, int state)
 {
-    CItemBase* block = m_Items.FindByName(name);
+    CItemBase* block = m_program.m_Items.FindByName(name);
     if (!block || block->m_bEvaluating)
         return;
     // The next scan takes the new value as a change of this input.
@@ -79,22 +80,22 @@ void CTamblePCView::WritePanelSwitch(const CString& name, int state)
     block->m_nValue = state;
 }
 
-void CTamblePCView::PanelLButtonDown(UINT nFlags, CPoint point)
+void CBlockRelayPanel::PanelLButtonDown(UINT nFlags, CPoint point)
 {
-    point += GetScrollPosition();
+    point += m_host.PanelScrollPosition();
     const int key = PanelKeyHitTest(point.x, point.y);
     m_Panel.PointedKey() = key;
     const int z = ZInputOfKey(key);
-    if (!m_bPanelCursorMode && m_Panel.DisplayMode() == 1 && m_nPanelSetup[SETUP_KEYS_AS_INPUTS] == 1
-        && !m_bMonitoring && z >= 0) {
-        m_anZState[z] = !m_anZState[z];
-        WritePanelSwitch(ZName(z), m_anZState[z]);
+    if (!m_bPanelCursorMode && m_Panel.DisplayMode() == 1 && m_program.m_nPanelSetup[SETUP_KEYS_AS_INPUTS] == 1
+        && !m_program.m_bMonitoring && z >= 0) {
+        m_host.ZStates()[z] = !m_host.ZStates()[z];
+        WritePanelSwitch(ZName(z), m_host.ZStates()[z]);
     }
     if (key >= 0) {
         ShowCursor(kHandCursor);
         m_Panel.KeyShownPressed() = 1;
     }
-    if (m_bSimulating) {
+    if (m_program.m_bSimulating) {
         if (PanelTerminalHitTest(m_PanelLayout.m_dqMainInputRect, point, kMainInputKind) >= 0
             || PanelTerminalHitTest(m_PanelLayout.m_dqExpInputRect, point, kExpansionInputKind) >= 0)
             ShowCursor(kHandCursor);
@@ -109,19 +110,19 @@ void CTamblePCView::PanelLButtonDown(UINT nFlags, CPoint point)
         ShowCursor(kCursorModeCursor);
     if (key == kSelectKey && m_Panel.DisplayMode() == 1 && !m_bPanelPasswordPrompt)
         SelectOnPanelDisplay(nFlags);
-    Invalidate(FALSE);
+    m_host.InvalidatePanel(FALSE);
 }
 
-void CTamblePCView::PanelLButtonUp(UINT nFlags, CPoint point)
+void CBlockRelayPanel::PanelLButtonUp(UINT nFlags, CPoint point)
 {
-    point += GetScrollPosition();
+    point += m_host.PanelScrollPosition();
     if (m_Panel.DisplayMode() == 1 && !m_Panel.HmiDisplay()) {
-        KillTimer(TIMER_PANEL_HMI);
+        m_host.KillPanelTimer(CBlockPanelHost::TIMER_PANEL_HMI);
         // A Select press stopped the poll: released before timer 7 came,
         // the poll runs on.
-        if (m_bMonitoring
+        if (m_program.m_bMonitoring
             && (m_nPanelEditState == kKeyHeldWhileMonitoring || m_nPanelEditState == kSelectHeldWhileMonitoring)) {
-            SetTimer(TIMER_MONITOR_POLL, kPollPeriod);
+            m_host.SetPanelTimer(CBlockPanelHost::TIMER_MONITOR_POLL, kPollPeriod);
             m_nPanelEditState = 0;
         }
     }
@@ -134,25 +135,25 @@ void CTamblePCView::PanelLButtonUp(UINT nFlags, CPoint point)
         else
             DispatchPanelKey(key, nFlags, point);
     }
-    const bool zOption = m_Panel.DisplayMode() == 1 && m_nPanelSetup[SETUP_KEYS_AS_INPUTS] == 1;
-    if (zOption && !m_bMonitoring) {
+    const bool zOption = m_Panel.DisplayMode() == 1 && m_program.m_nPanelSetup[SETUP_KEYS_AS_INPUTS] == 1;
+    if (zOption && !m_program.m_bMonitoring) {
         // Ctrl holds the Z keys that are on.
-        if (m_bCtrlHeld)
+        if (m_host.CtrlHeld())
             return;
         if (key >= kFirstZKey) {
             const int z = ZInputOfKey(key);
-            m_anZState[z] = 0;
+            m_host.ZStates()[z] = 0;
             WritePanelSwitch(ZName(z), 0);
         }
     }
-    if (!m_bMonitoring)
+    if (!m_program.m_bMonitoring)
         ClickPanelTerminals(point);
     if (m_bPanelCursorMode)
         ShowCursor(kCursorModeCursor);
-    Invalidate(TRUE);
+    m_host.InvalidatePanel(TRUE);
 }
 
-void CTamblePCView::DispatchPanelKey(int key, UINT, CPoint)
+void CBlockRelayPanel::DispatchPanelKey(int key, UINT, CPoint)
 {
     if (key == kEscapeKey)
         PanelEscapeKey();
@@ -170,27 +171,27 @@ void CTamblePCView::DispatchPanelKey(int key, UINT, CPoint)
         PanelKeyRight();
 }
 
-void CTamblePCView::ClickPanelTerminals(CPoint point)
+void CBlockRelayPanel::ClickPanelTerminals(CPoint point)
 {
-    const CTamblePCDoc* document = GetDocument();
+    const CTamblePCDoc* document = m_host.GetDocument();
     const int modelCode = document ? document->m_nModuleCode : 0;
     int input = PanelTerminalHitTest(m_PanelLayout.m_dqMainInputRect, point, kMainInputKind);
     if (input >= 0) {
         if (IsEightInputSmallUnit(modelCode) && (input == 6 || input == 7))
             input += 2;
-        if (input < int(std::size(m_anInputState))) {
-            m_anInputState[input] = !m_anInputState[input];
+        if (input < int(std::size(m_host.InputStates()))) {
+            m_host.InputStates()[input] = !m_host.InputStates()[input];
             CString name;
             name.Format("I%02X", input + 1);
-            WritePanelSwitch(name, m_anInputState[input]);
+            WritePanelSwitch(name, m_host.InputStates()[input]);
         }
     }
     const int expansion = PanelTerminalHitTest(m_PanelLayout.m_dqExpInputRect, point, kExpansionInputKind);
-    if (expansion >= 0 && expansion < int(std::size(m_anXState))) {
-        m_anXState[expansion] = !m_anXState[expansion];
+    if (expansion >= 0 && expansion < int(std::size(m_host.XStates()))) {
+        m_host.XStates()[expansion] = !m_host.XStates()[expansion];
         CString name;
         name.Format("X%02X", expansion + 1);
-        WritePanelSwitch(name, m_anXState[expansion]);
+        WritePanelSwitch(name, m_host.XStates()[expansion]);
     }
     m_Panel.HeldAnalogButton() = -1;
     for (int g = 0; g < CPanelLayout::kAnalogChannels; ++g)
@@ -202,16 +203,16 @@ void CTamblePCView::ClickPanelTerminals(CPoint point)
 // The value is a float held in volts; the steps and the limits are worked
 // in double precision, so that the up button reaches 10.00 in the fine
 // steps and the down button in hundredths stops at 0.01.
-void CTamblePCView::PressAnalogButton(int channel, int button)
+void CBlockRelayPanel::PressAnalogButton(int channel, int button)
 {
-    float& v = m_fAnalogIn[channel];
+    float& v = m_program.m_fAnalogIn[channel];
     int& step = m_Panel.AnalogStepMode(channel);
-    int& digital = m_anInputState[kFirstAnalogInput + channel];
+    int& digital = m_host.InputStates()[kFirstAnalogInput + channel];
     if (button == 0) {
         step = step == 0 ? 2 : step == 2 ? 3 : 0;
     } else if (button == 1) {
-        if (GetDocument())
-            GetDocument()->SetModifiedFlag(TRUE);
+        if (m_host.GetDocument())
+            m_host.GetDocument()->SetModifiedFlag(TRUE);
         if (step == 0 && v >= 1.0)
             v = float(v - 1.0);
         else if (step == 2 && v >= 0.1)
@@ -221,8 +222,8 @@ void CTamblePCView::PressAnalogButton(int channel, int button)
         if (v + 0.001 < 5.0)
             digital = 0;
     } else {
-        if (GetDocument())
-            GetDocument()->SetModifiedFlag(TRUE);
+        if (m_host.GetDocument())
+            m_host.GetDocument()->SetModifiedFlag(TRUE);
         if (step == 0 && v < 9.0)
             v = float(v + 1.0);
         else if (step == 2 && v < 9.9)
@@ -234,19 +235,19 @@ void CTamblePCView::PressAnalogButton(int channel, int button)
     }
     CString name;
     name.Format("I%02X", kFirstAnalogInput + channel + 1);
-    if (CItemBase* input = m_Items.FindByName(name)) {
+    if (CItemBase* input = m_program.m_Items.FindByName(name)) {
         input->m_nPrevValue = input->m_nValue;
         input->m_nValue = digital;
     }
-    m_nDeviceData[RelayRegisters::kAnalogRawCounts + channel] = int(v * 409.6);
+    m_program.m_nDeviceData[RelayRegisters::kAnalogRawCounts + channel] = int(v * 409.6);
     name.Format("Ai0%d", channel + 1);
-    if (auto* analog = dynamic_cast<CAinput*>(m_Items.FindByName(name)))
+    if (auto* analog = dynamic_cast<CAinput*>(m_program.m_Items.FindByName(name)))
         analog->m_fValue = v;
 }
 
-void CTamblePCView::PanelMouseMove(UINT nFlags, CPoint point)
+void CBlockRelayPanel::PanelMouseMove(UINT nFlags, CPoint point)
 {
-    point += GetScrollPosition();
+    point += m_host.PanelScrollPosition();
     m_Panel.KeyShownPressed() = 0;
     if (m_bPanelCursorMode) {
         ShowCursor(kCursorModeCursor);
@@ -261,7 +262,7 @@ void CTamblePCView::PanelMouseMove(UINT nFlags, CPoint point)
         return;
     }
     bool overInput = false;
-    if (m_bSimulating) {
+    if (m_program.m_bSimulating) {
         overInput = PanelTerminalHitTest(m_PanelLayout.m_dqMainInputRect, point, kMainInputKind) >= 0
             || PanelTerminalHitTest(m_PanelLayout.m_dqExpInputRect, point, kExpansionInputKind) >= 0;
         for (int g = 0; g < CPanelLayout::kAnalogChannels; ++g)
@@ -274,7 +275,7 @@ void CTamblePCView::PanelMouseMove(UINT nFlags, CPoint point)
         ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
 }
 
-void CTamblePCView::PanelRButtonDown(UINT, CPoint)
+void CBlockRelayPanel::PanelRButtonDown(UINT, CPoint)
 {
     const int display = m_Panel.DisplayMode();
     const int menu = m_Panel.MenuState();
@@ -282,7 +283,7 @@ void CTamblePCView::PanelRButtonDown(UINT, CPoint)
     const int pageMark = m_Panel.LcdCell(63);
     bool toggles = false;
     if (display == 1)
-        toggles = m_nPanelSetup[SETUP_KEYS_AS_INPUTS] || hmiOff;
+        toggles = m_program.m_nPanelSetup[SETUP_KEYS_AS_INPUTS] || hmiOff;
     else if (display == kMenuPage && menu == 2)
         toggles = (hmiOff && m_Panel.LcdCursor() == 0 && pageMark == LcdGlyph::Blank)
             || (m_nPanelEditState == 0 && (pageMark == LcdGlyph::FirstDigit + 1 || pageMark == LcdGlyph::FirstDigit + 2));

@@ -2,8 +2,9 @@
 // the block selector at cell 0 steps through the blocks with pages; on the
 // page itself the cursor moves along the digits of a value and from field
 // to field, over the decimal point.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CLink.h"
 #include "blocks/function/CRTC.h"
@@ -247,7 +248,7 @@ void MoveModbus(FieldMover& m)
 } // namespace
 
 // False when the key ends without a repaint.
-bool CTamblePCView::MoveOnBlockParamPage(int right)
+bool CBlockRelayPanel::MoveOnBlockParamPage(int right)
 {
     if (!m_pPanelItem)
         return false;
@@ -267,18 +268,18 @@ bool CTamblePCView::MoveOnBlockParamPage(int right)
     return true;
 }
 
-void CTamblePCView::StepParamBlockList(int forward)
+void CBlockRelayPanel::StepParamBlockList(int forward)
 {
     if (m_anParamBlocks.empty())
         return;
     const int count = int(m_anParamBlocks.size());
     m_nParamBlockPos = ((m_nParamBlockPos + (forward ? 1 : -1)) % count + count) % count;
     const int index = m_anParamBlocks[m_nParamBlockPos];
-    if (index >= 0 && index < int(m_Items.m_items.size()))
-        m_pPanelItem = m_Items.m_items[index];
+    if (index >= 0 && index < int(m_program.m_Items.m_items.size()))
+        m_pPanelItem = m_program.m_Items.m_items[index];
 }
 
-void CTamblePCView::MoveParamFieldCursor(int right)
+void CBlockRelayPanel::MoveParamFieldCursor(int right)
 {
     CPanelState& panel = m_Panel;
     FieldMover m(panel, right);
@@ -337,13 +338,13 @@ void CTamblePCView::MoveParamFieldCursor(int right)
 
 // The data-register list: in a register's value, or, once a register is
 // chosen, along its digits.
-void CTamblePCView::MoveOnDataRegisterPage(int right)
+void CBlockRelayPanel::MoveOnDataRegisterPage(int right)
 {
     CPanelState& panel = m_Panel;
     int& cursor = panel.LcdCursor();
     const int r = cursor / kLineCells * kLineCells;
     const int column = cursor % kLineCells;
-    const bool isSigned = m_SysSettings.m_nValues[SWM_SIGNED_VALUES] != 0;
+    const bool isSigned = m_program.m_SysSettings.m_nValues[SWM_SIGNED_VALUES] != 0;
     if (m_nPanelEditState == 0) {
         const bool shortLine = panel.LcdCell(r + 10) == LcdGlyph::Blank;
         if (!right) {

@@ -3,7 +3,7 @@
 // up to the block it feeds; while an operand is chosen, between the
 // operand's letter and its number. The inputs stand where the one map of
 // program-editing input cells puts them.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CCounter.h"
@@ -71,7 +71,7 @@ char GlyphChar(int glyph)
 
 } // namespace
 
-void CTamblePCView::MoveInProgramEditing(int right)
+void CBlockRelayPanel::MoveInProgramEditing(int right)
 {
     if (!m_pPanelItem)
         return;
@@ -136,14 +136,14 @@ void CTamblePCView::MoveInProgramEditing(int right)
 // A function block feeding the input on the cursor's line is shown next,
 // the block left on the browse stack; an operand, no source or a name that
 // finds no block leave the page as it is.
-void CTamblePCView::DescendToInputSource()
+void CBlockRelayPanel::DescendToInputSource()
 {
     CPanelState& panel = m_Panel;
     m_strPanelSource = GetPanelInputSource(m_pPanelItem, panel.LcdCursor());
     if (m_strPanelSource.IsEmpty() || m_strPanelSource[0] != 'B')
         return;
     CItemBase* fed = m_pPanelItem;
-    CItemBase* source = FindOrCreatePanelItem(TypeOfName(m_strPanelSource), m_strPanelSource);
+    CItemBase* source = FindOrCreatePanelItem(m_host.TypeOfName(m_strPanelSource), m_strPanelSource);
     if (!source)
         return;
     PushPanelBrowse(fed);
@@ -156,7 +156,7 @@ void CTamblePCView::DescendToInputSource()
 }
 
 // Back to the block the shown one feeds; nothing with an empty stack.
-void CTamblePCView::AscendToFedBlock()
+void CBlockRelayPanel::AscendToFedBlock()
 {
     CItemBase* fed = PopPanelBrowse();
     if (!fed)
@@ -166,7 +166,7 @@ void CTamblePCView::AscendToFedBlock()
     m_Panel.LcdCursor() = IsOperandBlock(fed->m_nType) ? kOperandNameCell : kFunctionNameCell;
 }
 
-void CTamblePCView::ReadOperandAtCursor(int glyph, int cell)
+void CBlockRelayPanel::ReadOperandAtCursor(int glyph, int cell)
 {
     const int line = LineOfCell(cell);
     if (line >= 0 && cell == InputCell(line)) {

@@ -2,10 +2,12 @@
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
+#include "diagram/CPinList.h"
 #include "document/CTamblePCDoc.h"
 #include "hmi/LcdGlyphCodes.h"
 #include "models/CResourceTable.h"
-#include "view/CTamblePCView.h"
+#include "view/editing/ItemNamePrefix.h"
+#include "view/panel/CBlockRelayPanel.h"
 #include "view/panel/blockpages/ProgramPageSymbols.h"
 #include "view/panel/keys/OutputKinds.h"
 #include "view/panel/keys/ProgramInputCells.h"
@@ -106,7 +108,7 @@ int CompareLineStep(int line, int up, int mode)
     return line == 0 ? 3 : 0;
 }
 
-void MoveBetweenInputLines(CTamblePCView& view, int up)
+void MoveBetweenInputLines(CBlockRelayPanel& view, int up)
 {
     CPanelState& panel = view.m_Panel;
     int& cursor = panel.LcdCursor();
@@ -130,7 +132,7 @@ void MoveBetweenInputLines(CTamblePCView& view, int up)
 }
 
 // On the input of a PWM or shift element: the cursor between their input lines.
-void MoveOnElementInputs(CTamblePCView& view, int up)
+void MoveOnElementInputs(CBlockRelayPanel& view, int up)
 {
     CPanelState& panel = view.m_Panel;
     int& cursor = panel.LcdCursor();
@@ -151,7 +153,7 @@ void MoveOnElementInputs(CTamblePCView& view, int up)
 // of the new name is shown (the existing one, else a new one). The element
 // shown names the kind and number the step starts from; the view's kind and
 // number follow it for the keys that read them.
-void StepOutputElement(CTamblePCView& view, int up)
+void StepOutputElement(CBlockRelayPanel& view, int up)
 {
     const int cursor = view.m_Panel.LcdCursor();
     int kind = OutputKindOfType(view.m_pPanelItem->m_nType);
@@ -178,11 +180,11 @@ void StepOutputElement(CTamblePCView& view, int up)
     view.BuildBlockProgramPage(element);
 }
 
-int NextMode(CTamblePCView& view, int type, int mode, int up)
+int NextMode(CBlockRelayPanel& view, int type, int mode, int up)
 {
     switch (type) {
     case BlockType::Timer: {
-        const CTamblePCDoc* document = view.GetDocument();
+        const CTamblePCDoc* document = view.m_host.GetDocument();
         const int last = document && document->m_nModelFamily == 1 ? 5 : 6;
         return StepInRing(mode, up, 0, last);
     }
@@ -195,12 +197,12 @@ int NextMode(CTamblePCView& view, int type, int mode, int up)
 // A counter counting in mode 6 or 7 takes its count from a 1 kHz input:
 // the one its count input already names (I01 or I02), else the first when
 // no other block takes it.
-void KeepHighSpeedCount(CTamblePCView& view)
+void KeepHighSpeedCount(CBlockRelayPanel& view)
 {
-    const CTamblePCDoc* document = view.GetDocument();
+    const CTamblePCDoc* document = view.m_host.GetDocument();
     const bool firstTaken = document && document->m_pResourceTable
         && document->m_pResourceTable->GetFamily(CResourceTable::FAMILY_HSI).IsUsed(1);
-    for (CPin& pin : view.m_lstPanelPins.m_pins) {
+    for (CPin& pin : view.m_host.PanelPins().m_pins) {
         if (pin.m_nDirection != 0 || std::atoi(pin.m_strLabel.c_str()) != kCountInput)
             continue;
         const CString input = pin.m_strSource.Right(3);
@@ -212,7 +214,7 @@ void KeepHighSpeedCount(CTamblePCView& view)
     }
 }
 
-void RemakeWithMode(CTamblePCView& view, int up)
+void RemakeWithMode(CBlockRelayPanel& view, int up)
 {
     CItemBase& block = *view.m_pPanelItem;
     const int mode = NextMode(view, block.m_nType, ProgramPageMode(block), up);
@@ -231,7 +233,7 @@ const int kGateRing[] = {BlockType::And,      BlockType::AndEdge, BlockType::Nan
                          BlockType::Or,       BlockType::Nor,     BlockType::Xor,       BlockType::RSTrigger,
                          BlockType::Not,      BlockType::Pulse};
 
-void RemakeWithLogicFunction(CTamblePCView& view, int up)
+void RemakeWithLogicFunction(CBlockRelayPanel& view, int up)
 {
     const int type = view.m_pPanelItem->m_nType;
     const int count = int(std::size(kGateRing));
@@ -258,7 +260,7 @@ bool HasModeField(int type)
 
 } // namespace
 
-bool StepProgramEditing(CTamblePCView& view, int up)
+bool StepProgramEditing(CBlockRelayPanel& view, int up)
 {
     if (view.m_bPanelCursorMode)
         return false;

@@ -4,6 +4,6 @@
 // mode or logic function, the kind of source an input is to take and that
 // source's name or number; the block is re-made where its kind or mode
 // changes. False when the key is ignored (no repaint).
-class CTamblePCView;
+class CBlockRelayPanel;
 
-bool StepProgramEditing(CTamblePCView& view, int up);
+bool StepProgramEditing(CBlockRelayPanel& view, int up);

@@ -6,7 +6,7 @@
 #include "document/CTamblePCDoc.h"
 #include "hmi/LcdGlyphCodes.h"
 #include "hmi/LcdGlyphConversions.h"
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 #include "view/panel/blockpages/ProgramPageSymbols.h"
 #include "view/panel/keys/ProgramInputCells.h"
 #include "view/panel/keys/ValueSteps.h"
@@ -50,7 +50,7 @@ bool TakesSourceKind(const CItemBase& block, int cursor)
 }
 
 // The name in the line's source columns, from its first cell.
-void WriteSourceName(CTamblePCView& view, int line, const CString& name)
+void WriteSourceName(CBlockRelayPanel& view, int line, const CString& name)
 {
     if (name.IsEmpty())
         return;
@@ -59,7 +59,7 @@ void WriteSourceName(CTamblePCView& view, int line, const CString& name)
         panel.LcdCell(InputCell(line) + k) = k < name.GetLength() ? CharToGlyph(name[k]) : int(LcdGlyph::Blank);
 }
 
-void StepSourceName(CTamblePCView& view, int line, int up)
+void StepSourceName(CBlockRelayPanel& view, int line, int up)
 {
     if (view.m_nPanelSourceKind == kBlockNameKind) {
         const int count = int(view.m_astrPanelBlockNames.size());
@@ -79,7 +79,7 @@ void StepSourceName(CTamblePCView& view, int line, int up)
 // The fast counter's 1 kHz input ("HS" and 1 or 2) and the comparator's
 // analog inputs ("Ai" and 1 to the model's count) show their number as one
 // digit after the two letters.
-void StepSpecialNumber(CTamblePCView& view, int line, const char* letters, int max, int up)
+void StepSpecialNumber(CBlockRelayPanel& view, int line, const char* letters, int max, int up)
 {
     int& number = view.m_nPanelOperandNumber;
     number = StepInRing(number, up, 1, max);
@@ -88,11 +88,11 @@ void StepSpecialNumber(CTamblePCView& view, int line, const char* letters, int m
     WriteSourceName(view, line, name);
 }
 
-void StepSourceNumber(CTamblePCView& view, int line, int up)
+void StepSourceNumber(CBlockRelayPanel& view, int line, int up)
 {
     const CItemBase& block = *view.m_pPanelItem;
     if (line == 0 && IsCounterCountingFast(block)) {
-        const CTamblePCDoc* document = view.GetDocument();
+        const CTamblePCDoc* document = view.m_host.GetDocument();
         if (!document || document->m_nModelFamily <= kLastFamilyWithFastInputs)
             StepSpecialNumber(view, line, "HS", kFastInputs, up);
         return;
@@ -114,7 +114,7 @@ void StepSourceNumber(CTamblePCView& view, int line, int up)
 
 } // namespace
 
-bool StepSourceKind(CTamblePCView& view, int up)
+bool StepSourceKind(CBlockRelayPanel& view, int up)
 {
     CPanelState& panel = view.m_Panel;
     const int cursor = panel.LcdCursor();
@@ -129,7 +129,7 @@ bool StepSourceKind(CTamblePCView& view, int up)
     return true;
 }
 
-bool StepSourceChoice(CTamblePCView& view, int up)
+bool StepSourceChoice(CBlockRelayPanel& view, int up)
 {
     const int cursor = view.m_Panel.LcdCursor();
     const int type = view.m_pPanelItem->m_nType;

@@ -4,8 +4,9 @@
 // selected field's source form; on the data-register page a register is
 // selected. The keys run on the window thread while it holds the shared
 // data lock, so the monitor worker's cycle never writes the values read here.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "view/panel/keys/PanelMenuStates.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CAR.h"
@@ -87,7 +88,7 @@ FieldSpan SourceFieldOf(const CItemBase& block, const CPanelState& panel, int cu
 
 } // namespace
 
-void CTamblePCView::PanelKeySelect()
+void CBlockRelayPanel::PanelKeySelect()
 {
     if (m_nPanelEditState == kValueEditing) {
         SelectWhileValueEditing();
@@ -107,19 +108,19 @@ void CTamblePCView::PanelKeySelect()
         if (!SelectInMenu())
             return;
     }
-    Invalidate(TRUE);
+    m_host.InvalidatePanel(TRUE);
 }
 
 // While value editing only the summer-time page's rule mode takes Select:
 // the mode steps 0 to 3 and round, a rule mode bringing its group's values.
-void CTamblePCView::SelectWhileValueEditing()
+void CBlockRelayPanel::SelectWhileValueEditing()
 {
     CPanelState& panel = m_Panel;
     if (panel.DisplayMode() != 2)
         return;
     const int state = panel.MenuState();
-    const bool clockPage = (state == kClockPages && !m_bMonitoring && !m_bSimulating)
-                           || (state == kClockRunMode && m_bSimulating);
+    const bool clockPage = (state == kClockPages && !m_program.m_bMonitoring && !m_program.m_bSimulating)
+                           || (state == kClockRunMode && m_program.m_bSimulating);
     if (!clockPage || panel.LcdCell(0) == kSummerSkipGlyph || panel.LcdCursor() != kRuleModeCell)
         return;
     int& mode = panel.HmiEditDigit(kRuleModeCell);
@@ -130,7 +131,7 @@ void CTamblePCView::SelectWhileValueEditing()
 }
 
 // False when the page takes no Select and asks for no repaint.
-bool CTamblePCView::SelectInMenu()
+bool CBlockRelayPanel::SelectInMenu()
 {
     CPanelState& panel = m_Panel;
     switch (panel.MenuState()) {
@@ -183,12 +184,12 @@ bool CTamblePCView::SelectInMenu()
 
 // The clock page edits the linked relay's clock; the summer-time page is
 // edited while the relay is not run.
-void CTamblePCView::SelectOnClockPages(bool runMode)
+void CBlockRelayPanel::SelectOnClockPages(bool runMode)
 {
     CPanelState& panel = m_Panel;
     const bool clockPage = panel.LcdCell(kClockMarkCell) == kClockPageMark;
     if (clockPage) {
-        if (!m_bLinked)
+        if (!m_program.m_bLinked)
             return;
         if (!runMode) {
             // The century's digits of the year shown in cells 18 to 21.
@@ -205,12 +206,12 @@ void CTamblePCView::SelectOnClockPages(bool runMode)
         panel.m_nCursorSavedGlyph = panel.LcdCell(panel.LcdCursor());
         return;
     }
-    const bool mayEdit = runMode ? !m_bLinked : !panel.RunMode();
+    const bool mayEdit = runMode ? !m_program.m_bLinked : !panel.RunMode();
     if (mayEdit)
         EnterSummerTimeEdit();
 }
 
-void CTamblePCView::LoadClockEditDigits()
+void CBlockRelayPanel::LoadClockEditDigits()
 {
     CPanelState& panel = m_Panel;
     SplitTwoDigits(panel, 20, g_nRtcYear % 100);
@@ -221,12 +222,12 @@ void CTamblePCView::LoadClockEditDigits()
     panel.HmiEditRegister(0) = g_nRtcWeekday;
 }
 
-void CTamblePCView::EnterSummerTimeEdit()
+void CBlockRelayPanel::EnterSummerTimeEdit()
 {
     CPanelState& panel = m_Panel;
     ClearEditDigits(panel, 0, CPanelState::kVisibleCells);
-    panel.HmiEditDigit(kRuleModeCell) = m_SysSettings.m_nSummerTimeMode;
-    LoadSummerRuleDigits(m_SysSettings.m_nSummerTimeMode);
+    panel.HmiEditDigit(kRuleModeCell) = m_program.m_SysSettings.m_nSummerTimeMode;
+    LoadSummerRuleDigits(m_program.m_SysSettings.m_nSummerTimeMode);
     m_nPanelEditState = kValueEditing;
     ShowSummerTimeScreen();
     panel.LcdCursor() = kRuleModeCell;
@@ -234,22 +235,22 @@ void CTamblePCView::EnterSummerTimeEdit()
 }
 
 // Mode 0 has no values: the digits shown stay.
-void CTamblePCView::LoadSummerRuleDigits(int mode)
+void CBlockRelayPanel::LoadSummerRuleDigits(int mode)
 {
     if (mode < 1 || mode >= kRuleModes)
         return;
-    const int* group = m_SysSettings.m_nSummerTimeRule[mode - 1];
+    const int* group = m_program.m_SysSettings.m_nSummerTimeRule[mode - 1];
     for (int v = 0; v < SummerRuleCells::kValues; ++v)
         SplitTwoDigits(m_Panel, SummerRuleCells::kValueCell[v], group[v]);
 }
 
-void CTamblePCView::LoadSetupEditDigits()
+void CBlockRelayPanel::LoadSetupEditDigits()
 {
     CPanelState& panel = m_Panel;
-    const int* setup = m_nPanelSetup;
+    const int* setup = m_program.m_nPanelSetup;
     switch (m_nPanelSetupPage) {
     case 1:
-        SplitTwoDigits(panel, 13, GetDocument() ? GetDocument()->m_nStationId : 0);
+        SplitTwoDigits(panel, 13, m_host.GetDocument() ? m_host.GetDocument()->m_nStationId : 0);
         panel.HmiEditDigit(30) = setup[SETUP_FLAG10];
         panel.HmiEditDigit(46) = setup[SETUP_FLAG11];
         panel.HmiEditDigit(62) = setup[SETUP_FLAG9];
@@ -261,7 +262,7 @@ void CTamblePCView::LoadSetupEditDigits()
         panel.HmiEditDigit(62) = setup[SETUP_KEYS_AS_INPUTS];
         break;
     default: {
-        const int* values = m_SysSettings.m_nValues;
+        const int* values = m_program.m_SysSettings.m_nValues;
         panel.HmiEditDigit(13) = values[SWM_SETTING_A];
         panel.HmiEditDigit(14) = values[SWM_SETTING_B];
         panel.HmiEditDigit(30) = values[SWM_SIGNED_VALUES];
@@ -271,27 +272,27 @@ void CTamblePCView::LoadSetupEditDigits()
     }
 }
 
-void CTamblePCView::LoadAnalogEditDigits()
+void CBlockRelayPanel::LoadAnalogEditDigits()
 {
     CPanelState& panel = m_Panel;
     const int first = FirstAnalogSetChannel();
     for (int pair = 0; pair < 2; ++pair) {
         const int channel = first + pair;
         const int line = 32 * pair;
-        const int gain = m_nAnalogGain[channel];
+        const int gain = m_program.m_nAnalogGain[channel];
         panel.HmiEditDigit(line + 11) = gain / 100 % 10;
         panel.HmiEditDigit(line + 12) = gain / 10 % 10;
         panel.HmiEditDigit(line + 13) = gain % 10;
-        panel.HmiEditDigit(line + 27) = m_nAnalogSign[channel];
-        SplitTwoDigits(panel, line + 28, std::abs(m_nAnalogOffset[channel]));
+        panel.HmiEditDigit(line + 27) = m_program.m_nAnalogSign[channel];
+        SplitTwoDigits(panel, line + 28, std::abs(m_program.m_nAnalogOffset[channel]));
     }
 }
 
 // False when nothing changes and no repaint is asked for.
-bool CTamblePCView::SelectOnBlockParamPage()
+bool CBlockRelayPanel::SelectOnBlockParamPage()
 {
     CPanelState& panel = m_Panel;
-    if (m_bSimulating || m_bMonitoring || !m_pPanelItem)
+    if (m_program.m_bSimulating || m_program.m_bMonitoring || !m_pPanelItem)
         return false;
     int& cursor = panel.LcdCursor();
     if (cursor == 0)
@@ -330,18 +331,18 @@ bool CTamblePCView::SelectOnBlockParamPage()
     return true;
 }
 
-void CTamblePCView::SelectOnDataRegisterPage()
+void CBlockRelayPanel::SelectOnDataRegisterPage()
 {
     CPanelState& panel = m_Panel;
     int& cursor = panel.LcdCursor();
     const int line = cursor / kLineCells;
     const int column = cursor % kLineCells;
-    const bool isSigned = m_SysSettings.m_nValues[SWM_SIGNED_VALUES] != 0;
+    const bool isSigned = m_program.m_SysSettings.m_nValues[SWM_SIGNED_VALUES] != 0;
     if (m_nPanelEditState == 0) {
         if (column <= (isSigned ? 4 : 5))
             return;
         const int number = line + 1;
-        for (CItemBase* item : m_Items.m_items) {
+        for (CItemBase* item : m_program.m_Items.m_items) {
             const auto* dr = dynamic_cast<const CDR*>(item);
             if (item->m_nType == BlockType::DataRegister && dr && dr->m_nNumber == number) {
                 m_pPanelItem = item;

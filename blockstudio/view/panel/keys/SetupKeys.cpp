@@ -2,7 +2,7 @@
 // analog setting page (gain and offset of a channel pair, four groups of
 // pairs): browsing moves the cursor between the fields and the pages, value
 // editing steps the edit digit under the cursor in its ring.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "document/CTamblePCDoc.h"
 #include "view/panel/keys/ValueSteps.h"
@@ -33,7 +33,7 @@ const SetupRing kSetupRings[] = {
 
 } // namespace
 
-void CTamblePCView::StepSetupPage(int up)
+void CBlockRelayPanel::StepSetupPage(int up)
 {
     int& cursor = m_Panel.LcdCursor();
     int& page = m_nPanelSetupPage;
@@ -62,7 +62,7 @@ void CTamblePCView::StepSetupPage(int up)
     m_Panel.m_nCursorSavedGlyph = m_Panel.LcdCell(cursor);
 }
 
-bool CTamblePCView::StepAnalogPage(int up)
+bool CBlockRelayPanel::StepAnalogPage(int up)
 {
     if (m_bPanelCursorMode)
         return false;
@@ -90,7 +90,7 @@ bool CTamblePCView::StepAnalogPage(int up)
 
 // The page's group of channel pairs is told by the flags: none set group 1,
 // flag k set group k + 2.
-void CTamblePCView::StepAnalogGroup(int up)
+void CBlockRelayPanel::StepAnalogGroup(int up)
 {
     int& cursor = m_Panel.LcdCursor();
     const int column = cursor % kLine;
@@ -103,7 +103,7 @@ void CTamblePCView::StepAnalogGroup(int up)
             group = k + 2;
         m_Panel.AnalogSetupPage(k) = 0;
     }
-    const CTamblePCDoc* document = GetDocument();
+    const CTamblePCDoc* document = m_host.GetDocument();
     if (document && document->m_pModel && document->m_pModel->m_nAnalogInput == kTwoInputs) {
         cursor = up ? column : 3 * kLine + column;
         return;

@@ -2,8 +2,9 @@
 // menu's small pages: status pages, HMI messages and their field cursor,
 // the password digits, the main menu, the choice and language pages. The
 // two keys are twins; `up` is 1 for Up and 0 for Down throughout.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "diagram/PanelSetupSettings.h"
 #include "hmi/LcdGlyphCodes.h"
 #include "view/panel/keys/ProgramEditKeys.h"
@@ -58,19 +59,19 @@ bool StatusPageHidden(int mask, int page)
 
 } // namespace
 
-void CTamblePCView::PanelKeyUp()
+void CBlockRelayPanel::PanelKeyUp()
 {
     if (StepPanelKey(1))
-        Redraw(TRUE);
+        m_host.Redraw(TRUE);
 }
 
-void CTamblePCView::PanelKeyDown()
+void CBlockRelayPanel::PanelKeyDown()
 {
     if (StepPanelKey(0))
-        Redraw(TRUE);
+        m_host.Redraw(TRUE);
 }
 
-bool CTamblePCView::StepPanelKey(int up)
+bool CBlockRelayPanel::StepPanelKey(int up)
 {
     if (up && m_Panel.StatusPasswordPage())
         return StepPasswordPage(up);
@@ -81,10 +82,10 @@ bool CTamblePCView::StepPanelKey(int up)
     }
 }
 
-bool CTamblePCView::StepOnStatusDisplay(int up)
+bool CBlockRelayPanel::StepOnStatusDisplay(int up)
 {
     CPanelState& panel = m_Panel;
-    const bool keysAsInputs = m_nPanelSetup[SETUP_KEYS_AS_INPUTS] == 1;
+    const bool keysAsInputs = m_program.m_nPanelSetup[SETUP_KEYS_AS_INPUTS] == 1;
     const bool cursorMode = m_bPanelCursorMode != 0;
     if (keysAsInputs && !cursorMode && panel.StatusPage() != 0)
         return false;
@@ -117,12 +118,12 @@ bool CTamblePCView::StepOnStatusDisplay(int up)
     return true;
 }
 
-void CTamblePCView::StepStatusPage(int up)
+void CBlockRelayPanel::StepStatusPage(int up)
 {
     int& page = m_Panel.StatusPage();
-    const int mask = StatusPageMask();
+    const int mask = m_host.StatusPageMask();
     if (up) {
-        const bool heldOnZero = m_nPanelSetup[SETUP_KEYS_AS_INPUTS] == 1 && !m_bPanelCursorMode;
+        const bool heldOnZero = m_program.m_nPanelSetup[SETUP_KEYS_AS_INPUTS] == 1 && !m_bPanelCursorMode;
         if (!heldOnZero) {
             page = page + 1 > kLastStatusPage ? 0 : page + 1;
             while (StatusPageHidden(mask, page))
@@ -136,21 +137,21 @@ void CTamblePCView::StepStatusPage(int up)
     ShowStatusScreen();
 }
 
-void CTamblePCView::StepHmiMessage(int up)
+void CBlockRelayPanel::StepHmiMessage(int up)
 {
     CPanelState& panel = m_Panel;
-    const bool keysFree = m_nPanelSetup[SETUP_KEYS_AS_INPUTS] == 0 || m_bPanelCursorMode;
+    const bool keysFree = m_program.m_nPanelSetup[SETUP_KEYS_AS_INPUTS] == 0 || m_bPanelCursorMode;
     const bool messageHeld = panel.HmiDisplay() && panel.ActiveHmiCount() == 0;
     int number = panel.HmiMessageNumber();
-    if (!m_bSimulating) {
-        if (m_bMonitoring || !messageHeld || (!up && !keysFree))
+    if (!m_program.m_bSimulating) {
+        if (m_program.m_bMonitoring || !messageHeld || (!up && !keysFree))
             return;
     } else if (!keysFree) {
         return;
     }
     if (messageHeld) {
         number = up ? std::max(number - 1, 1) : std::min(number + 1, kLastHmiMessage);
-    } else if (m_bSimulating && panel.ActiveHmiCount() > 0) {
+    } else if (m_program.m_bSimulating && panel.ActiveHmiCount() > 0) {
         panel.HmiBrowsing() = 1;
         number = StepInRing(number, !up, 1, kLastBrowseNumber);
     } else {
@@ -159,7 +160,7 @@ void CTamblePCView::StepHmiMessage(int up)
     SelectHmiMessage(number, up ? 0 : 1);
 }
 
-void CTamblePCView::StepHmiFieldCursor(int up)
+void CBlockRelayPanel::StepHmiFieldCursor(int up)
 {
     CPanelState& panel = m_Panel;
     int& cursor = panel.LcdCursor();
@@ -180,7 +181,7 @@ void CTamblePCView::StepHmiFieldCursor(int up)
     panel.m_nCursorSavedGlyph = panel.LcdCell(cursor);
 }
 
-bool CTamblePCView::StepInMenu(int up)
+bool CBlockRelayPanel::StepInMenu(int up)
 {
     const bool running = m_Panel.RunMode() != 0;
     switch (m_Panel.MenuState()) {
@@ -216,7 +217,7 @@ bool CTamblePCView::StepInMenu(int up)
     }
 }
 
-bool CTamblePCView::StepMainMenu(int up)
+bool CBlockRelayPanel::StepMainMenu(int up)
 {
     if (m_bPanelCursorMode)
         return false;
@@ -240,7 +241,7 @@ bool CTamblePCView::StepMainMenu(int up)
 
 // The marker drawn in the cursor cell is blanked first so that it leaves
 // the old line.
-void CTamblePCView::StepChoicePage(int up)
+void CBlockRelayPanel::StepChoicePage(int up)
 {
     int& cursor = m_Panel.LcdCursor();
     m_Panel.LcdCell(cursor) = LcdGlyph::Blank;
@@ -250,7 +251,7 @@ void CTamblePCView::StepChoicePage(int up)
         cursor = kSecondChoiceCell;
 }
 
-bool CTamblePCView::StepLanguagePage(int up, int lastLine)
+bool CBlockRelayPanel::StepLanguagePage(int up, int lastLine)
 {
     if (m_bPanelCursorMode)
         return false;
@@ -270,7 +271,7 @@ bool CTamblePCView::StepLanguagePage(int up, int lastLine)
     return true;
 }
 
-bool CTamblePCView::StepPasswordPage(int up)
+bool CBlockRelayPanel::StepPasswordPage(int up)
 {
     if (m_bPanelCursorMode)
         return false;

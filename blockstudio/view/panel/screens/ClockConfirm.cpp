@@ -1,6 +1,8 @@
 // OK on the two clock pages: the date and time edited there, and the
 // summer-time rule, go to the linked relay.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
+
+#include "diagram/CProgramDiagram.h"
 #include "view/panel/screens/SummerRuleCells.h"
 
 #include "protocol/CRelayProtocol.h"
@@ -16,7 +18,7 @@ const int kOffPageCursor = 64;       // below the four visible lines
 
 } // namespace
 
-void CTamblePCView::TakeEditedClock()
+void CBlockRelayPanel::TakeEditedClock()
 {
     CPanelState& panel = m_Panel;
     m_nPanelEditState = 0;
@@ -30,29 +32,29 @@ void CTamblePCView::TakeEditedClock()
     g_nRtcDay = day;
 }
 
-void CTamblePCView::ConfirmClockEdit()
+void CBlockRelayPanel::ConfirmClockEdit()
 {
-    if (!m_bLinked || m_nPanelEditState != kValueEditing)
+    if (!m_program.m_bLinked || m_nPanelEditState != kValueEditing)
         return;
     TakeEditedClock();
     ShowClockScreen();
     CRelayProtocol::WriteClock();
 }
 
-void CTamblePCView::ConfirmSummerTimeEdit()
+void CBlockRelayPanel::ConfirmSummerTimeEdit()
 {
     if (m_nPanelEditState != kValueEditing)
         return;
     CPanelState& panel = m_Panel;
-    m_SysSettings.m_nSummerTimeMode = panel.HmiEditDigit(kRuleModeCell);
-    if (m_SysSettings.m_nSummerTimeMode == kUserRule) {
+    m_program.m_SysSettings.m_nSummerTimeMode = panel.HmiEditDigit(kRuleModeCell);
+    if (m_program.m_SysSettings.m_nSummerTimeMode == kUserRule) {
         for (int v = 0; v < SummerRuleCells::kValues; ++v) {
             const int cell = SummerRuleCells::kValueCell[v];
-            m_SysSettings.m_nSummerTimeRule[kUserRule - 1][v] =
+            m_program.m_SysSettings.m_nSummerTimeRule[kUserRule - 1][v] =
                 panel.HmiEditDigit(cell) * 10 + panel.HmiEditDigit(cell + 1);
         }
     }
-    if (m_bLinked)
+    if (m_program.m_bLinked)
         CRelayProtocol::WriteClock();
     m_nPanelEditState = 0;
     ShowSummerTimeScreen();

@@ -1,7 +1,8 @@
 // The two clock pages of the main menu: the date and time, and the summer
 // time rule.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "hmi/LcdGlyphCodes.h"
 #include "hmi/LcdGlyphConversions.h"
 #include "protocol/CRelayProtocol.h"
@@ -37,23 +38,23 @@ void Blank(int* cells, int count)
 
 } // namespace
 
-void CTamblePCView::ShowClockScreen()
+void CBlockRelayPanel::ShowClockScreen()
 {
     int* cells = m_Panel.Slots();
     Blank(cells, kClockCells);
-    PanelTexts::Put(cells, 0, PanelTexts::ClockTitle, m_nPanelLanguage);
+    PanelTexts::Put(cells, 0, PanelTexts::ClockTitle, m_program.m_nPanelLanguage);
     cells[12] = kClockPageMark;
-    if (m_bLinked && m_strFirmware.GetLength() >= 3) {
-        cells[13] = m_strFirmware[0] + LcdGlyph::AsciiOffset;
+    if (m_program.m_bLinked && m_host.FirmwareText().GetLength() >= 3) {
+        cells[13] = m_host.FirmwareText()[0] + LcdGlyph::AsciiOffset;
         cells[14] = LcdGlyph::Point;
-        cells[15] = m_strFirmware[2] + LcdGlyph::AsciiOffset;
+        cells[15] = m_host.FirmwareText()[2] + LcdGlyph::AsciiOffset;
     } else {
         cells[13] = kNoVersion;
         cells[14] = LcdGlyph::Point;
         cells[15] = kNoVersion;
     }
     cells[22] = cells[25] = LcdGlyph::Point;
-    if (m_bLinked && m_nPanelEditState == kValueEditing) {
+    if (m_program.m_bLinked && m_nPanelEditState == kValueEditing) {
         // The digits being edited (the century stays 2).
         cells[18] = Digit(2);
         for (int d = 0; d < 3; ++d)
@@ -66,14 +67,14 @@ void CTamblePCView::ShowClockScreen()
         return;
     }
     LcdClockTime time = PcClock().Now();
-    if (m_bLinked)
+    if (m_program.m_bLinked)
         time = {g_nRtcYear, g_nRtcMonth, g_nRtcDay, g_nRtcWeekday, g_nRtcHour, g_nRtcMinute};
     const int year = time.year < 100 ? 2000 + time.year : time.year;
     PutTwoDigits(cells, 18, year / 100);
     PutTwoDigits(cells, 20, year);
     PutTwoDigits(cells, 23, time.month);
     PutTwoDigits(cells, 26, time.day);
-    if (m_bLinked)
+    if (m_program.m_bLinked)
         PutStateGlyphs(time.weekday, 34, 35);
     else
         PutWeekdayGlyphs(time.weekday, 34, 35);
@@ -81,11 +82,11 @@ void CTamblePCView::ShowClockScreen()
     PutTwoDigits(cells, 42, time.minute);
 }
 
-void CTamblePCView::ShowSummerTimeScreen()
+void CBlockRelayPanel::ShowSummerTimeScreen()
 {
     int* cells = m_Panel.Slots();
     Blank(cells, kClockCells);
-    const int language = m_nPanelLanguage;
+    const int language = m_program.m_nPanelLanguage;
     PanelTexts::Put(cells, 0, PanelTexts::SummerTitle, language);
     PanelTexts::Put(cells, 28, PanelTexts::SummerMonth, language);
     PanelTexts::Put(cells, 32, PanelTexts::SummerBegin, language);
@@ -95,7 +96,7 @@ void CTamblePCView::ShowSummerTimeScreen()
     PanelTexts::Put(cells, 55, PanelTexts::SummerMonth, language);
     PanelTexts::Put(cells, 60, PanelTexts::SummerWeek, language);
     const bool editing = m_nPanelEditState == kValueEditing;
-    int mode = editing ? m_Panel.HmiEditDigit(16) : m_SysSettings.m_nSummerTimeMode;
+    int mode = editing ? m_Panel.HmiEditDigit(16) : m_program.m_SysSettings.m_nSummerTimeMode;
     // A mode above the last rule is the last rule, as the program keeps it.
     mode = mode <= 0 ? 0 : mode > kRules ? kRules : mode;
     static const PanelTexts::Text kModeWords[] = {PanelTexts::SummerRuleNone, PanelTexts::SummerRuleFirst,
@@ -109,7 +110,7 @@ void CTamblePCView::ShowSummerTimeScreen()
             cells[cell] = Digit(m_Panel.HmiEditDigit(cell));
             cells[cell + 1] = Digit(m_Panel.HmiEditDigit(cell + 1));
         } else {
-            PutTwoDigits(cells, cell, m_SysSettings.m_nSummerTimeRule[mode - 1][v]);
+            PutTwoDigits(cells, cell, m_program.m_SysSettings.m_nSummerTimeRule[mode - 1][v]);
         }
     }
 }

@@ -1,7 +1,8 @@
 // Which HMI message the status display shows: the active messages counted
 // on every scan, the message picked by the keys, and the scan's refresh.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/CHMI.h"
 #include "hmi/LcdGlyphCodes.h"
@@ -18,24 +19,24 @@ const UINT kPollPeriod = 400;
 
 // The status pages show the temperatures and analog outputs from the
 // panel's slots; the scan and the poll keep them at the values they hold.
-void CopyAnalogValuesToPanel(CTamblePCView& view)
+void CopyAnalogValuesToPanel(CBlockRelayPanel& view)
 {
     CPanelState& panel = view.m_Panel;
     for (int k = 0; k < CPanelState::kTemperatures; ++k) {
-        panel.TemperatureTenths(k) = view.m_nAtValue[k];
-        panel.SetTemperatureCelsius(k, float(view.m_nAtValue[k]) * 0.1f);
-        panel.AnalogOutputValue(k) = view.m_nAqValue[k];
+        panel.TemperatureTenths(k) = view.m_program.m_nAtValue[k];
+        panel.SetTemperatureCelsius(k, float(view.m_program.m_nAtValue[k]) * 0.1f);
+        panel.AnalogOutputValue(k) = view.m_program.m_nAqValue[k];
     }
 }
 
 } // namespace
 
-void CTamblePCView::CountActiveHmi()
+void CBlockRelayPanel::CountActiveHmi()
 {
     CPanelState& panel = m_Panel;
     panel.ActiveHmiCount() = 0;
     int best = 0;
-    for (const CItemBase* item : m_Items.m_items) {
+    for (const CItemBase* item : m_program.m_Items.m_items) {
         if (item->m_nType != BlockType::Hmi)
             continue;
         if (!item->m_nValue) {
@@ -58,7 +59,7 @@ void CTamblePCView::CountActiveHmi()
     }
 }
 
-void CTamblePCView::SelectHmiMessage(int number, int direction)
+void CBlockRelayPanel::SelectHmiMessage(int number, int direction)
 {
     CPanelState& panel = m_Panel;
     int candidate = number;
@@ -86,9 +87,9 @@ void CTamblePCView::SelectHmiMessage(int number, int direction)
     panel.HmiDisplay() = 0;
 }
 
-bool CTamblePCView::IsSelectableHmi(int number) const
+bool CBlockRelayPanel::IsSelectableHmi(int number) const
 {
-    for (const CItemBase* item : m_Items.m_items) {
+    for (const CItemBase* item : m_program.m_Items.m_items) {
         const auto* hmi = dynamic_cast<const CHMI*>(item);
         if (hmi && item->m_nType == BlockType::Hmi && ParseElementIndex(item->m_strName) == number
             && hmi->m_nShowFlag == 0 && (item->m_nValue || !m_Panel.HmiBrowsing()))
@@ -97,7 +98,7 @@ bool CTamblePCView::IsSelectableHmi(int number) const
     return false;
 }
 
-void CTamblePCView::RefreshStatusDisplay()
+void CBlockRelayPanel::RefreshStatusDisplay()
 {
     CopyAnalogValuesToPanel(*this);
     if (m_Panel.DisplayMode() != 1 || m_Panel.StatusPasswordPage() || m_bPanelPasswordPrompt)
@@ -117,12 +118,12 @@ void CTamblePCView::RefreshStatusDisplay()
         ShowStatusScreen();
 }
 
-void CTamblePCView::OnPanelHmiTimer()
+void CBlockRelayPanel::OnPanelHmiTimer()
 {
-    KillTimer(TIMER_PANEL_HMI);
+    m_host.KillPanelTimer(CBlockPanelHost::TIMER_PANEL_HMI);
     m_Panel.HmiDisplay() = 1;
     SelectHmiMessage(1, 1);
-    SetTimer(TIMER_MONITOR_POLL, kPollPeriod);
+    m_host.SetPanelTimer(CBlockPanelHost::TIMER_MONITOR_POLL, kPollPeriod);
     m_nPanelEditState = 0;
-    Invalidate(FALSE);
+    m_host.InvalidatePanel(FALSE);
 }

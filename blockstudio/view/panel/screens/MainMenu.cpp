@@ -2,8 +2,9 @@
 // lines; while the diagram runs: eight), opening it and coming back to it
 // from a page, the actions of its run, clear, write and read lines, and the
 // one-second notice of a line the password protects.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "dialogs/CMessageDlg.h"
 #include "document/CTamblePCDoc.h"
 #include "hmi/LcdGlyphCodes.h"
@@ -24,9 +25,9 @@ const int kPasswordMark = 498;
 const UINT kPollPeriod = 400;
 const UINT kNoticePeriod = 1000;
 
-void PutMenuText(CTamblePCView& view, PanelTexts::Text text, int line, int firstCell)
+void PutMenuText(CBlockRelayPanel& view, PanelTexts::Text text, int line, int firstCell)
 {
-    PanelTexts::Put(view.m_Panel.Slots(), kLineCells * line + firstCell, text, view.m_nPanelLanguage);
+    PanelTexts::Put(view.m_Panel.Slots(), kLineCells * line + firstCell, text, view.m_program.m_nPanelLanguage);
 }
 
 void ShowNotLinked()
@@ -38,30 +39,30 @@ void ShowNotLinked()
 
 } // namespace
 
-void CTamblePCView::WriteProgramEditLine(int line) { PutMenuText(*this, PanelTexts::MenuProgramEdit, line, 1); }
-void CTamblePCView::WriteParametersLine(int line) { PutMenuText(*this, PanelTexts::MenuParameters, line, 1); }
-void CTamblePCView::WriteDataRegisterLine(int line) { PutMenuText(*this, PanelTexts::MenuDataRegisters, line, 1); }
-void CTamblePCView::WriteClearProgramLine(int line, int firstCell)
+void CBlockRelayPanel::WriteProgramEditLine(int line) { PutMenuText(*this, PanelTexts::MenuProgramEdit, line, 1); }
+void CBlockRelayPanel::WriteParametersLine(int line) { PutMenuText(*this, PanelTexts::MenuParameters, line, 1); }
+void CBlockRelayPanel::WriteDataRegisterLine(int line) { PutMenuText(*this, PanelTexts::MenuDataRegisters, line, 1); }
+void CBlockRelayPanel::WriteClearProgramLine(int line, int firstCell)
 {
     PutMenuText(*this, PanelTexts::MenuClearProgram, line, firstCell);
 }
-void CTamblePCView::WriteWriteProgramLine(int line) { PutMenuText(*this, PanelTexts::MenuWriteProgram, line, 1); }
-void CTamblePCView::WriteReadProgramLine(int line) { PutMenuText(*this, PanelTexts::MenuReadProgram, line, 1); }
-void CTamblePCView::WriteSetupLine(int line) { PutMenuText(*this, PanelTexts::MenuSetup, line, 1); }
-void CTamblePCView::WriteClockLine(int line) { PutMenuText(*this, PanelTexts::MenuClock, line, 1); }
-void CTamblePCView::WriteAnalogLine(int line) { PutMenuText(*this, PanelTexts::MenuAnalog, line, 1); }
-void CTamblePCView::WritePasswordLine(int line, int firstCell)
+void CBlockRelayPanel::WriteWriteProgramLine(int line) { PutMenuText(*this, PanelTexts::MenuWriteProgram, line, 1); }
+void CBlockRelayPanel::WriteReadProgramLine(int line) { PutMenuText(*this, PanelTexts::MenuReadProgram, line, 1); }
+void CBlockRelayPanel::WriteSetupLine(int line) { PutMenuText(*this, PanelTexts::MenuSetup, line, 1); }
+void CBlockRelayPanel::WriteClockLine(int line) { PutMenuText(*this, PanelTexts::MenuClock, line, 1); }
+void CBlockRelayPanel::WriteAnalogLine(int line) { PutMenuText(*this, PanelTexts::MenuAnalog, line, 1); }
+void CBlockRelayPanel::WritePasswordLine(int line, int firstCell)
 {
     PutMenuText(*this, PanelTexts::MenuPassword, line, firstCell);
 }
-void CTamblePCView::WriteLanguageLine(int line) { PutMenuText(*this, PanelTexts::MenuLanguage, line, 1); }
-void CTamblePCView::WriteDisplayOptionLine(int line) { PutMenuText(*this, PanelTexts::MenuDisplayOption, line, 1); }
-void CTamblePCView::WriteChoiceLine1() { PutMenuText(*this, PanelTexts::ChoiceFirst, 2, 1); }
-void CTamblePCView::WriteChoiceLine2() { PutMenuText(*this, PanelTexts::ChoiceSecond, 3, 1); }
-void CTamblePCView::WriteOptionChoice1() { PutMenuText(*this, PanelTexts::OptionFirst, 2, 1); }
-void CTamblePCView::WriteOptionChoice2() { PutMenuText(*this, PanelTexts::OptionSecond, 3, 1); }
+void CBlockRelayPanel::WriteLanguageLine(int line) { PutMenuText(*this, PanelTexts::MenuLanguage, line, 1); }
+void CBlockRelayPanel::WriteDisplayOptionLine(int line) { PutMenuText(*this, PanelTexts::MenuDisplayOption, line, 1); }
+void CBlockRelayPanel::WriteChoiceLine1() { PutMenuText(*this, PanelTexts::ChoiceFirst, 2, 1); }
+void CBlockRelayPanel::WriteChoiceLine2() { PutMenuText(*this, PanelTexts::ChoiceSecond, 3, 1); }
+void CBlockRelayPanel::WriteOptionChoice1() { PutMenuText(*this, PanelTexts::OptionFirst, 2, 1); }
+void CBlockRelayPanel::WriteOptionChoice2() { PutMenuText(*this, PanelTexts::OptionSecond, 3, 1); }
 
-void CTamblePCView::BuildMainMenu()
+void CBlockRelayPanel::BuildMainMenu()
 {
     for (int c = 0; c < kMenuCells; ++c)
         m_Panel.LcdCell(c) = LcdGlyph::Blank;
@@ -87,10 +88,10 @@ void CTamblePCView::BuildMainMenu()
         WriteLanguageLine(11);
         WriteDisplayOptionLine(12);
     }
-    Invalidate(TRUE);
+    m_host.InvalidatePanel(TRUE);
 }
 
-void CTamblePCView::OpenMainMenu()
+void CBlockRelayPanel::OpenMainMenu()
 {
     m_Panel.DisplayMode() = kMenuPage;
     m_Panel.MenuState() = 0;
@@ -101,7 +102,7 @@ void CTamblePCView::OpenMainMenu()
     BuildMainMenu();
 }
 
-void CTamblePCView::ReturnToMainMenu(int line)
+void CBlockRelayPanel::ReturnToMainMenu(int line)
 {
     m_Panel.MenuState() = 0;
     m_Panel.LcdCursor() = kLineCells * line;
@@ -109,7 +110,7 @@ void CTamblePCView::ReturnToMainMenu(int line)
     BuildMainMenu();
 }
 
-void CTamblePCView::ResetPanelMenu()
+void CBlockRelayPanel::ResetPanelMenu()
 {
     m_Panel.MenuState() = 0;
     m_Panel.LcdCursor() = 0;
@@ -118,53 +119,53 @@ void CTamblePCView::ResetPanelMenu()
     BuildMainMenu();
 }
 
-void CTamblePCView::RunStopAction()
+void CBlockRelayPanel::RunStopAction()
 {
     if (m_Panel.LcdCursor() == kFirstChoiceCell) {
         if (m_Panel.RunMode())
-            OnStop();
+            m_host.OnStop();
         else
-            OnRun();
+            m_host.OnRun();
     }
     ReturnToMainMenu(2);
 }
 
-void CTamblePCView::ClearProgramAction()
+void CBlockRelayPanel::ClearProgramAction()
 {
     if (m_Panel.LcdCursor() == kFirstChoiceCell) {
-        OnEditSelectAll();
-        OnEditDelete();
+        m_host.OnEditSelectAll();
+        m_host.OnEditDelete();
         m_pPanelItem = nullptr;
-        m_nProgramPassword = 0;
-        if (GetDocument())
-            GetDocument()->SetModifiedFlag(TRUE);
+        m_program.m_nProgramPassword = 0;
+        if (m_host.GetDocument())
+            m_host.GetDocument()->SetModifiedFlag(TRUE);
     }
     ReturnToMainMenu(4);
 }
 
-void CTamblePCView::WriteProgramAction()
+void CBlockRelayPanel::WriteProgramAction()
 {
-    if (m_bLinked) {
+    if (m_program.m_bLinked) {
         // No poll may run in the middle of the download.
-        KillTimer(TIMER_MONITOR_POLL);
-        OnWrite();
-        SetTimer(TIMER_MONITOR_POLL, kPollPeriod);
+        m_host.KillPanelTimer(CBlockPanelHost::TIMER_MONITOR_POLL);
+        m_host.OnWrite();
+        m_host.SetPanelTimer(CBlockPanelHost::TIMER_MONITOR_POLL, kPollPeriod);
     } else {
         ShowNotLinked();
     }
     ReturnToMainMenu(std::max(m_Panel.MenuState() - 1, 0));
 }
 
-void CTamblePCView::ReadProgramAction()
+void CBlockRelayPanel::ReadProgramAction()
 {
-    if (m_bLinked)
-        OnRead();
+    if (m_program.m_bLinked)
+        m_host.OnRead();
     else
         ShowNotLinked();
     ReturnToMainMenu(std::max(m_Panel.MenuState() - 1, 0));
 }
 
-void CTamblePCView::ShowPasswordNotice(int blankedCells, int line)
+void CBlockRelayPanel::ShowPasswordNotice(int blankedCells, int line)
 {
     for (int c = 0; c < blankedCells && c < CPanelState::kBufferCells; ++c)
         m_Panel.LcdCell(c) = LcdGlyph::Blank;
@@ -172,19 +173,19 @@ void CTamblePCView::ShowPasswordNotice(int blankedCells, int line)
     m_Panel.LcdCell(kLineCells * line + 11) = kPasswordMark;
     m_Panel.MenuState() = 0;
     m_bPanelNoticeShown = 1;
-    SetTimer(TIMER_PANEL_NOTICE, kNoticePeriod);
+    m_host.SetPanelTimer(CBlockPanelHost::TIMER_PANEL_NOTICE, kNoticePeriod);
 }
 
-void CTamblePCView::OnPanelNoticeTimer()
+void CBlockRelayPanel::OnPanelNoticeTimer()
 {
     ++m_nPanelNoticeTicks;
     m_nPanelEditState = 0;
     EndPasswordNotice();
 }
 
-void CTamblePCView::EndPasswordNotice()
+void CBlockRelayPanel::EndPasswordNotice()
 {
-    KillTimer(TIMER_PANEL_NOTICE);
+    m_host.KillPanelTimer(CBlockPanelHost::TIMER_PANEL_NOTICE);
     m_bPanelNoticeShown = 0;
     m_nPanelNoticeTicks = 0;
     BuildMainMenu();

@@ -1,8 +1,9 @@
 // The pages main-menu lines open with OK: the blocks with parameter pages,
 // the data-register list, the run/stop and clear-program questions, and
 // program editing from the first output.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "blocks/function/CAnalogCompare.h"
@@ -66,11 +67,11 @@ void PutText(int* cells, int first, const CString& text)
 
 } // namespace
 
-int CTamblePCView::OpenParameterList()
+int CBlockRelayPanel::OpenParameterList()
 {
     m_nParamBlockPos = 0;
     m_anParamBlocks.clear();
-    const auto& items = m_Items.m_items;
+    const auto& items = m_program.m_Items.m_items;
     for (size_t i = 0; i < items.size(); ++i)
         if (HasParameterPage(*items[i]))
             m_anParamBlocks.push_back(int(i));
@@ -86,7 +87,7 @@ int CTamblePCView::OpenParameterList()
     return 1;
 }
 
-void CTamblePCView::ShowDataRegisterPage()
+void CBlockRelayPanel::ShowDataRegisterPage()
 {
     int* cells = m_Panel.Slots();
     std::fill(cells, cells + CPanelState::kBufferCells, LcdGlyph::Blank);
@@ -99,14 +100,14 @@ void CTamblePCView::ShowDataRegisterPage()
         for (int c = 6; c <= 10; ++c)
             cells[line + c] = LcdGlyph::FirstDigit;
     }
-    for (CItemBase* item : m_Items.m_items) {
+    for (CItemBase* item : m_program.m_Items.m_items) {
         if (item->m_nType != BlockType::DataRegister)
             continue;
         const CDR& dr = static_cast<const CDR&>(*item);
         if (dr.m_nNumber < 1 || dr.m_nNumber > kRegisters)
             continue;
         const int line = kLineCells * (dr.m_nNumber - 1);
-        const CString source = GetInputSourceText(*item, 2);
+        const CString source = m_host.GetInputSourceText(*item, 2);
         if (source.GetLength() == 3 || source.GetLength() == 4) {
             for (int c = 5; c <= 10; ++c)
                 cells[line + c] = LcdGlyph::Blank;
@@ -120,18 +121,18 @@ void CTamblePCView::ShowDataRegisterPage()
     }
 }
 
-void CTamblePCView::ShowRunStopPage()
+void CBlockRelayPanel::ShowRunStopPage()
 {
     int* cells = m_Panel.Slots();
     std::fill(cells, cells + kChoicePageCells, LcdGlyph::Blank);
     const PanelTexts::Text question = m_Panel.RunMode() ? PanelTexts::RunStopStop : PanelTexts::RunStopStart;
-    PanelTexts::Put(cells, 0, question, m_nPanelLanguage);
+    PanelTexts::Put(cells, 0, question, m_program.m_nPanelLanguage);
     WriteChoiceLine1();
     WriteChoiceLine2();
     m_Panel.LcdCell(m_Panel.LcdCursor()) = m_Panel.BlinkPhase() ? kCursorShown : kMenuPointer;
 }
 
-void CTamblePCView::ShowClearProgramPage()
+void CBlockRelayPanel::ShowClearProgramPage()
 {
     int* cells = m_Panel.Slots();
     std::fill(cells, cells + kChoicePageCells, LcdGlyph::Blank);
@@ -140,7 +141,7 @@ void CTamblePCView::ShowClearProgramPage()
     WriteChoiceLine2();
 }
 
-void CTamblePCView::EnterProgramEditing()
+void CBlockRelayPanel::EnterProgramEditing()
 {
     m_nPanelEditState = 0;
     m_lstPanelBrowse.clear();

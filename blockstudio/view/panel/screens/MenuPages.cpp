@@ -1,8 +1,9 @@
 // The small pages behind main-menu lines: the program password, the panel
 // language and the two-choice display option. The password is never shown:
 // each of its digits is masked.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "document/CTamblePCDoc.h"
 #include "hmi/LcdGlyphCodes.h"
 #include "hmi/LcdGlyphConversions.h"
@@ -35,11 +36,11 @@ void Blank(CPanelState& panel, int count)
 
 } // namespace
 
-void CTamblePCView::ShowPasswordPage()
+void CBlockRelayPanel::ShowPasswordPage()
 {
     Blank(m_Panel, kPasswordCells);
     WritePasswordLine(0, 0);
-    const bool set = m_nProgramPassword != 0;
+    const bool set = m_program.m_nProgramPassword != 0;
     m_Panel.LcdCell(11) = set ? kMark : kNotSet;
     for (int k = 0; k < kPasswordDigits; ++k) {
         int glyph = set ? kMaskedDigit : LcdGlyph::FirstDigit;
@@ -49,27 +50,27 @@ void CTamblePCView::ShowPasswordPage()
     }
 }
 
-void CTamblePCView::ConfirmPasswordEdit()
+void CBlockRelayPanel::ConfirmPasswordEdit()
 {
     if (m_nPanelEditState != kValueEditing)
         return;
-    if (GetDocument())
-        GetDocument()->SetModifiedFlag(TRUE);
+    if (m_host.GetDocument())
+        m_host.GetDocument()->SetModifiedFlag(TRUE);
     int entered = 0;
     for (int k = 0; k < kPasswordDigits; ++k)
         entered = entered * 16 + m_Panel.HmiEditDigit(kFirstEditDigit + k);
     const bool lockPage = m_Panel.StatusPasswordPage() != 0;
-    const bool matches = m_nProgramPassword != 0 && entered == m_nProgramPassword;
-    if (m_nProgramPassword != 0) {
+    const bool matches = m_program.m_nProgramPassword != 0 && entered == m_program.m_nProgramPassword;
+    if (m_program.m_nProgramPassword != 0) {
         if (!matches) {
             m_Panel.m_nCursorSavedGlyph = kMaskedDigit;
         } else if (!lockPage) {
-            m_nProgramPassword = 0;
+            m_program.m_nProgramPassword = 0;
             m_Panel.m_nCursorSavedGlyph = LcdGlyph::FirstDigit;
         }
     } else {
-        m_nProgramPassword = entered == kNoPassword ? 0 : entered;
-        m_Panel.m_nCursorSavedGlyph = m_nProgramPassword ? kMaskedDigit : LcdGlyph::FirstDigit;
+        m_program.m_nProgramPassword = entered == kNoPassword ? 0 : entered;
+        m_Panel.m_nCursorSavedGlyph = m_program.m_nProgramPassword ? kMaskedDigit : LcdGlyph::FirstDigit;
     }
     for (int k = 0; k < kPasswordDigits; ++k)
         m_Panel.HmiEditDigit(kFirstEditDigit + k) = 0;
@@ -82,32 +83,32 @@ void CTamblePCView::ConfirmPasswordEdit()
     ShowPasswordPage();
 }
 
-void CTamblePCView::ShowLanguagePage()
+void CBlockRelayPanel::ShowLanguagePage()
 {
     Blank(m_Panel, kLanguageCells);
     for (int j = 0; j < kLanguages; ++j)
         PanelTexts::PutRun(m_Panel.Slots(), kLineCells * j + 1, PanelTexts::LanguageName(j + 1));
-    if (m_nPanelLanguage >= 1 && m_nPanelLanguage <= kLanguages)
-        m_Panel.LcdCell(kLineCells * m_nPanelLanguage - 1) = kMark;
-    if (m_nPanelLanguageExtra == 0 || m_nPanelLanguageExtra == 1)
-        m_Panel.LcdCell(142 + kLineCells * m_nPanelLanguageExtra) = kMaskedDigit;
+    if (m_program.m_nPanelLanguage >= 1 && m_program.m_nPanelLanguage <= kLanguages)
+        m_Panel.LcdCell(kLineCells * m_program.m_nPanelLanguage - 1) = kMark;
+    if (m_program.m_nPanelLanguageExtra == 0 || m_program.m_nPanelLanguageExtra == 1)
+        m_Panel.LcdCell(142 + kLineCells * m_program.m_nPanelLanguageExtra) = kMaskedDigit;
 }
 
-void CTamblePCView::ConfirmLanguage()
+void CBlockRelayPanel::ConfirmLanguage()
 {
-    if (GetDocument())
-        GetDocument()->SetModifiedFlag(TRUE);
-    m_nPanelLanguage = m_Panel.LcdCursor() / kLineCells + 1;
+    if (m_host.GetDocument())
+        m_host.GetDocument()->SetModifiedFlag(TRUE);
+    m_program.m_nPanelLanguage = m_Panel.LcdCursor() / kLineCells + 1;
     // Languages 9 and 10 share one store with the further display language.
-    if (m_nPanelLanguage > 8) {
-        m_nPanelLanguageExtra = m_nPanelLanguage - 9;
+    if (m_program.m_nPanelLanguage > 8) {
+        m_program.m_nPanelLanguageExtra = m_program.m_nPanelLanguage - 9;
         BuildGlyphTable();
     }
     ShowLanguagePage();
-    Invalidate(TRUE);
+    m_host.InvalidatePanel(TRUE);
 }
 
-void CTamblePCView::ShowDisplayOptionPage()
+void CBlockRelayPanel::ShowDisplayOptionPage()
 {
     Blank(m_Panel, kOptionCells);
     WriteDisplayOptionLine(0);
@@ -118,9 +119,9 @@ void CTamblePCView::ShowDisplayOptionPage()
     m_Panel.m_nCursorSavedGlyph = kMenuPointer;
 }
 
-void CTamblePCView::ConfirmDisplayOption()
+void CBlockRelayPanel::ConfirmDisplayOption()
 {
     m_bPanelDisplayOption = m_Panel.LcdCursor() == kFirstChoiceCell;
     ReturnToMainMenu(12);
-    Invalidate(TRUE);
+    m_host.InvalidatePanel(TRUE);
 }

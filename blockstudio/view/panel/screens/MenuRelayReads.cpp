@@ -2,8 +2,9 @@
 // they open. Each request stands alone: a failed exchange (reported by the
 // exchange itself) or a reply with a bad field keeps what the program had,
 // and the reads go on.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "diagram/PanelSetupSettings.h"
 #include "document/CTamblePCDoc.h"
 #include "protocol/CRelayProtocol.h"
@@ -64,14 +65,14 @@ bool Read(const std::function<void(BYTE*)>& build, int commandIndex, BYTE* reply
 
 } // namespace
 
-void CTamblePCView::ReadPanelSystemSettings()
+void CBlockRelayPanel::ReadPanelSystemSettings()
 {
     BYTE reply[RELAY_FRAME_BUFFER_SIZE];
-    int* setup = m_nPanelSetup;
+    int* setup = m_program.m_nPanelSetup;
     int station = 0;
     if (Read(&CRelayProtocol::BuildReadId, RELAY_CMD_READ_ID, reply)
-        && CRelayReply::DecodeStationId(reply, RELAY_FRAME_BUFFER_SIZE, station) && GetDocument())
-        GetDocument()->m_nStationId = station;
+        && CRelayReply::DecodeStationId(reply, RELAY_FRAME_BUFFER_SIZE, station) && m_host.GetDocument())
+        m_host.GetDocument()->m_nStationId = station;
     CRelaySystemFlags flags;
     if (Read(&CRelayProtocol::BuildSystemRead, RELAY_CMD_SYSTEM_READ, reply)
         && CRelayReply::DecodeSystemFlags(reply, RELAY_FRAME_BUFFER_SIZE, flags)) {
@@ -83,7 +84,7 @@ void CTamblePCView::ReadPanelSystemSettings()
     CRelaySystemValues values;
     if (Read(&CRelayProtocol::BuildSystemReadM, RELAY_CMD_SYSTEM_READ_M, reply)
         && CRelayReply::DecodeSystemValues(reply, RELAY_FRAME_BUFFER_SIZE, values)) {
-        int* system = m_SysSettings.m_nValues;
+        int* system = m_program.m_SysSettings.m_nValues;
         for (int k = 0; k < 4; ++k)
             system[k] = values.m_anDigit[k];
         system[4] = values.m_nTwoDigits;
@@ -97,7 +98,7 @@ void CTamblePCView::ReadPanelSystemSettings()
         setup[SETUP_EXTENSION_FLAG] = extension.m_nFlags % 2;
         setup[SETUP_KEYS_AS_INPUTS] = extension.m_nFlags / 2;
     }
-    if (!CRelayFirmwareVersion::Above(m_fFirmwareVersion, kDisplayValuesAbove))
+    if (!CRelayFirmwareVersion::Above(m_host.FirmwareVersion(), kDisplayValuesAbove))
         return;
     CRelayDisplayValues display;
     const auto buildDisplayRead = [](BYTE* frame) { CRelayProtocol::BuildSystemReadArg(frame, 'U'); };
@@ -106,9 +107,9 @@ void CTamblePCView::ReadPanelSystemSettings()
         setup[SETUP_MARKER_SCAN] = display.m_anValue[kMarkerScanValue];
 }
 
-void CTamblePCView::ReadPanelAnalogSettings()
+void CBlockRelayPanel::ReadPanelAnalogSettings()
 {
-    const int channels = std::atof(m_strFirmware) > kEightChannelsAbove ? kChannels : kOldChannels;
+    const int channels = std::atof(m_host.FirmwareText()) > kEightChannelsAbove ? kChannels : kOldChannels;
     BYTE reply[RELAY_FRAME_BUFFER_SIZE];
     for (int channel = 1; channel <= channels; ++channel) {
         const auto build = [channel](BYTE* frame) { CRelayProtocol::BuildAnalogRead(frame, channel); };
@@ -116,8 +117,8 @@ void CTamblePCView::ReadPanelAnalogSettings()
         if (!Read(build, RELAY_CMD_ANALOG_READ, reply) || !DecodeAnalogSetting(reply, setting))
             continue;
         const int k = channel - 1;
-        m_nAnalogGain[k] = setting.gain;
-        m_nAnalogSign[k] = setting.plus;
-        m_nAnalogOffset[k] = setting.offset;
+        m_program.m_nAnalogGain[k] = setting.gain;
+        m_program.m_nAnalogSign[k] = setting.plus;
+        m_program.m_nAnalogOffset[k] = setting.offset;
     }
 }

@@ -1,7 +1,8 @@
 // OK on the setup and analog setting pages: the edited values are stored
 // and, while a relay is linked, sent to it.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "diagram/PanelSetupSettings.h"
 #include "document/CTamblePCDoc.h"
 #include "protocol/CRelayProtocol.h"
@@ -70,11 +71,11 @@ bool Send(const BYTE* request, int commandIndex)
 
 } // namespace
 
-void CTamblePCView::ConfirmSetupEdit()
+void CBlockRelayPanel::ConfirmSetupEdit()
 {
     if (m_nPanelEditState != kValueEditing)
         return;
-    CTamblePCDoc* document = GetDocument();
+    CTamblePCDoc* document = m_host.GetDocument();
     if (document)
         document->SetModifiedFlag(TRUE);
     StoreSetupEditDigits();
@@ -83,22 +84,22 @@ void CTamblePCView::ConfirmSetupEdit()
     const int cursor = m_Panel.LcdCursor();
     if (cursor >= 0 && cursor < CPanelState::kBufferCells)
         m_Panel.m_nCursorSavedGlyph = m_Panel.LcdCell(cursor);
-    if (!m_bLinked)
+    if (!m_program.m_bLinked)
         return;
-    const bool displayValues = CRelayFirmwareVersion::Above(m_fFirmwareVersion, kDisplayValuesAbove);
+    const bool displayValues = CRelayFirmwareVersion::Above(m_host.FirmwareVersion(), kDisplayValuesAbove);
     RelaySettingsRead read;
     if (ReadRelaySettings(displayValues, read))
         SendSetupSetting(read.flags, read.extension, read.values, read.display, displayValues);
 }
 
-void CTamblePCView::StoreSetupEditDigits()
+void CBlockRelayPanel::StoreSetupEditDigits()
 {
     const auto digit = [this](int cell) { return m_Panel.HmiEditDigit(cell); };
-    int* setup = m_nPanelSetup;
+    int* setup = m_program.m_nPanelSetup;
     switch (m_nPanelSetupPage) {
     case 1:
-        if (GetDocument())
-            GetDocument()->m_nStationId = digit(13) * 10 + digit(14);
+        if (m_host.GetDocument())
+            m_host.GetDocument()->m_nStationId = digit(13) * 10 + digit(14);
         setup[SETUP_FLAG10] = digit(30);
         setup[SETUP_FLAG11] = digit(46);
         setup[SETUP_FLAG9] = digit(62);
@@ -110,28 +111,28 @@ void CTamblePCView::StoreSetupEditDigits()
         setup[SETUP_KEYS_AS_INPUTS] = digit(62);
         break;
     default:
-        m_SysSettings.m_nValues[SWM_SETTING_A] = digit(13);
-        m_SysSettings.m_nValues[SWM_SETTING_B] = digit(14);
-        m_SysSettings.m_nValues[SWM_SIGNED_VALUES] = digit(30);
+        m_program.m_SysSettings.m_nValues[SWM_SETTING_A] = digit(13);
+        m_program.m_SysSettings.m_nValues[SWM_SETTING_B] = digit(14);
+        m_program.m_SysSettings.m_nValues[SWM_SIGNED_VALUES] = digit(30);
         setup[SETUP_MARKER_SCAN] = digit(46);
         break;
     }
 }
 
-void CTamblePCView::SendSetupSetting(const CRelaySystemFlags& flags, const CRelayExtension& extension,
+void CBlockRelayPanel::SendSetupSetting(const CRelaySystemFlags& flags, const CRelayExtension& extension,
                                      const CRelaySystemValues& values, const CRelayDisplayValues& display,
                                      bool displayValues)
 {
     BYTE request[RELAY_FRAME_BUFFER_SIZE] = {};
     const int* r = flags.m_anFlag;   // bytes 9 to 12
     const int language = flags.m_nLanguage;
-    const int* setup = m_nPanelSetup;
+    const int* setup = m_program.m_nPanelSetup;
     const int cursor = m_Panel.LcdCursor();
     const int* m = values.m_anDigit;
     switch (m_nPanelSetupPage) {
     case 1:
         if (cursor == 13 || cursor == 14) {
-            const int station = GetDocument() ? GetDocument()->m_nStationId : 0;
+            const int station = m_host.GetDocument() ? m_host.GetDocument()->m_nStationId : 0;
             CRelayProtocol::BuildWriteId(request, station);
             if (Send(request, RELAY_CMD_WRITE_ID))
                 g_nStationNumber = station;
@@ -148,8 +149,8 @@ void CTamblePCView::SendSetupSetting(const CRelaySystemFlags& flags, const CRela
         Send(request, RELAY_CMD_SYSTEM_WRITE);
         return;
     case 2: {
-        m_nPanelSetup[SETUP_EXTENSION_FLAGS] =
-            ExtensionFlagsValue(m_strFirmware, setup[SETUP_EXTENSION_FLAG], setup[SETUP_KEYS_AS_INPUTS]);
+        m_program.m_nPanelSetup[SETUP_EXTENSION_FLAGS] =
+            ExtensionFlagsValue(m_host.FirmwareText(), setup[SETUP_EXTENSION_FLAG], setup[SETUP_KEYS_AS_INPUTS]);
         if (cursor == 14 || cursor == 30 || cursor == 62) {
             const int units = cursor == 14 ? setup[SETUP_EXTENSION_UNITS] : extension.m_nUnits;
             CRelayProtocol::BuildXWrite(request, units, setup[SETUP_EXTENSION_FLAGS]);
@@ -161,7 +162,7 @@ void CTamblePCView::SendSetupSetting(const CRelaySystemFlags& flags, const CRela
         return;
     }
     default: {
-        const int* system = m_SysSettings.m_nValues;
+        const int* system = m_program.m_SysSettings.m_nValues;
         if (cursor == 46) {
             if (!displayValues)
                 return;
@@ -183,23 +184,23 @@ void CTamblePCView::SendSetupSetting(const CRelaySystemFlags& flags, const CRela
     }
 }
 
-void CTamblePCView::ConfirmAnalogEdit()
+void CBlockRelayPanel::ConfirmAnalogEdit()
 {
     if (m_nPanelEditState != kValueEditing)
         return;
-    if (GetDocument())
-        GetDocument()->SetModifiedFlag(TRUE);
+    if (m_host.GetDocument())
+        m_host.GetDocument()->SetModifiedFlag(TRUE);
     const int first = FirstAnalogSetChannel();
     for (int pair = 0; pair < 2; ++pair) {
         const int channel = first + pair;
         const int line = 32 * pair;
         const auto digit = [&](int cell) { return m_Panel.HmiEditDigit(line + cell); };
-        m_nAnalogGain[channel] = digit(11) * 100 + digit(12) * 10 + digit(13);
+        m_program.m_nAnalogGain[channel] = digit(11) * 100 + digit(12) * 10 + digit(13);
         const int offset = digit(28) * 10 + digit(29);
-        m_nAnalogSign[channel] = digit(27) != 0;
-        m_nAnalogOffset[channel] = m_nAnalogSign[channel] ? offset : -offset;
+        m_program.m_nAnalogSign[channel] = digit(27) != 0;
+        m_program.m_nAnalogOffset[channel] = m_program.m_nAnalogSign[channel] ? offset : -offset;
     }
-    if (m_bLinked)
+    if (m_program.m_bLinked)
         SendAnalogSettings();
     m_nPanelEditState = 0;
     ShowAnalogSetScreen();
@@ -208,20 +209,20 @@ void CTamblePCView::ConfirmAnalogEdit()
         m_Panel.m_nCursorSavedGlyph = m_Panel.LcdCell(cursor);
 }
 
-BOOL CTamblePCView::SendAnalogSettings()
+BOOL CBlockRelayPanel::SendAnalogSettings()
 {
-    const bool eight = std::atof(m_strFirmware) > kEightChannelsAbove;
+    const bool eight = std::atof(m_host.FirmwareText()) > kEightChannelsAbove;
     const int channels = eight ? kChannels : kOldChannels;
     for (int i = 0; i < channels; ++i) {
-        const int gain = m_nAnalogGain[i];
-        const int offset = std::abs(m_nAnalogOffset[i]);
+        const int gain = m_program.m_nAnalogGain[i];
+        const int offset = std::abs(m_program.m_nAnalogOffset[i]);
         BYTE frame[RELAY_FRAME_BUFFER_SIZE] = {};
         CRelayProtocol::BuildAnalogWrite(frame);
         frame[7] = BYTE(CRelayProtocol::NibbleToHex(i + 1));
         frame[8] = BYTE(CRelayProtocol::NibbleToHex(gain / 100 % 10));
         frame[9] = BYTE(CRelayProtocol::NibbleToHex(gain / 10 % 10));
         frame[10] = BYTE(CRelayProtocol::NibbleToHex(gain % 10));
-        frame[11] = m_nAnalogSign[i] ? '+' : '-';
+        frame[11] = m_program.m_nAnalogSign[i] ? '+' : '-';
         frame[12] = BYTE(CRelayProtocol::NibbleToHex(offset / 10 % 10));
         frame[13] = BYTE(CRelayProtocol::NibbleToHex(offset % 10));
         CRelayProtocol::FinishFrame(frame, CRelayCommandTable::RequestLength(RELAY_CMD_ANALOG_WRITE));

@@ -1,7 +1,8 @@
 // The stop-mode menu's setup pages (three pages of relay settings) and the
 // analog setting page (gain and offset of two channels at a time).
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "diagram/PanelSetupSettings.h"
 #include "document/CTamblePCDoc.h"
 #include "hmi/LcdGlyphCodes.h"
@@ -51,7 +52,7 @@ void Blank(int* cells, int count)
 
 } // namespace
 
-void CTamblePCView::ShowSetupScreen()
+void CBlockRelayPanel::ShowSetupScreen()
 {
     int* cells = m_Panel.Slots();
     Blank(cells, kSetupCells);
@@ -59,10 +60,10 @@ void CTamblePCView::ShowSetupScreen()
     // While a value is edited the page shows the digits being edited.
     const bool editing = m_nPanelEditState == kValueEditing;
     const auto value = [&](int cell, int stored) { return editing ? m_Panel.HmiEditDigit(cell) : stored; };
-    const int* setup = m_nPanelSetup;
+    const int* setup = m_program.m_nPanelSetup;
     switch (m_nPanelSetupPage) {
     case 1: {
-        const int station = GetDocument() ? GetDocument()->m_nStationId : 0;
+        const int station = m_host.GetDocument() ? m_host.GetDocument()->m_nStationId : 0;
         cells[13] = Digit(value(13, station / 10 % 10));
         cells[14] = Digit(value(14, station % 10));
         cells[30] = ChoiceGlyph(value(30, setup[SETUP_FLAG10]));
@@ -77,7 +78,7 @@ void CTamblePCView::ShowSetupScreen()
         cells[62] = Mark(value(62, setup[SETUP_KEYS_AS_INPUTS]) == 1);
         break;
     default: {
-        const int* values = m_SysSettings.m_nValues;
+        const int* values = m_program.m_SysSettings.m_nValues;
         cells[13] = HexDigitToGlyph(value(13, values[SWM_SETTING_A]));
         cells[14] = HexDigitToGlyph(value(14, values[SWM_SETTING_B]));
         cells[30] = CharToGlyph(value(30, values[SWM_SIGNED_VALUES]) ? 'S' : 'U');
@@ -87,7 +88,7 @@ void CTamblePCView::ShowSetupScreen()
     }
 }
 
-void CTamblePCView::ShowSetupPageText()
+void CBlockRelayPanel::ShowSetupPageText()
 {
     using namespace PanelTexts;
     static const Text kPageLines[3][4] = {
@@ -99,11 +100,11 @@ void CTamblePCView::ShowSetupPageText()
     for (int line = 0; line < 4; ++line) {
         const Text text = kPageLines[page - 1][line];
         if (text != kTexts)
-            Put(m_Panel.Slots(), 16 * line, text, m_nPanelLanguage);
+            Put(m_Panel.Slots(), 16 * line, text, m_program.m_nPanelLanguage);
     }
 }
 
-int CTamblePCView::FirstAnalogSetChannel()
+int CBlockRelayPanel::FirstAnalogSetChannel()
 {
     for (int k = 0; k < 3; ++k) {
         if (m_Panel.AnalogSetupPage(k))
@@ -112,7 +113,7 @@ int CTamblePCView::FirstAnalogSetChannel()
     return 0;
 }
 
-void CTamblePCView::ShowAnalogSetScreen()
+void CBlockRelayPanel::ShowAnalogSetScreen()
 {
     int* cells = m_Panel.Slots();
     Blank(cells, kAnalogCells);
@@ -124,31 +125,31 @@ void CTamblePCView::ShowAnalogSetScreen()
         const int line = 32 * pair;   // the channel's two lines
         cells[line + 1] = Digit(0);
         cells[line + 2] = Digit(channel + 1);
-        const int gain = m_nAnalogGain[channel];
-        const int offset = std::abs(m_nAnalogOffset[channel]);
+        const int gain = m_program.m_nAnalogGain[channel];
+        const int offset = std::abs(m_program.m_nAnalogOffset[channel]);
         const int digits[] = {gain / 100 % 10, gain / 10 % 10, gain % 10};
         for (int d = 0; d < 3; ++d)
             cells[line + 11 + d] = Digit(editing ? m_Panel.HmiEditDigit(line + 11 + d) : digits[d]);
-        const bool plus = editing ? m_Panel.HmiEditDigit(line + 27) != 0 : m_nAnalogSign[channel] != 0;
+        const bool plus = editing ? m_Panel.HmiEditDigit(line + 27) != 0 : m_program.m_nAnalogSign[channel] != 0;
         cells[line + 27] = plus ? kPlus : LcdGlyph::Minus;
         cells[line + 28] = Digit(editing ? m_Panel.HmiEditDigit(line + 28) : offset / 10 % 10);
         cells[line + 29] = Digit(editing ? m_Panel.HmiEditDigit(line + 29) : offset % 10);
     }
 }
 
-void CTamblePCView::ShowAnalogPageText()
+void CBlockRelayPanel::ShowAnalogPageText()
 {
     int* cells = m_Panel.Slots();
     for (int line : {0, 32}) {
-        PanelTexts::Put(cells, line, PanelTexts::AnalogChannel, m_nPanelLanguage);
-        PanelTexts::Put(cells, line + 3, PanelTexts::AnalogGain, m_nPanelLanguage);
-        PanelTexts::Put(cells, line + 18, PanelTexts::AnalogOffset, m_nPanelLanguage);
+        PanelTexts::Put(cells, line, PanelTexts::AnalogChannel, m_program.m_nPanelLanguage);
+        PanelTexts::Put(cells, line + 3, PanelTexts::AnalogGain, m_program.m_nPanelLanguage);
+        PanelTexts::Put(cells, line + 18, PanelTexts::AnalogOffset, m_program.m_nPanelLanguage);
     }
 }
 
 // The page is drawn anew with the cursor where it was: the cell under the
 // blinking cursor gets its glyph back first and is kept again after.
-void CTamblePCView::RedrawPanelPage(void (CTamblePCView::*show)())
+void CBlockRelayPanel::RedrawPanelPage(void (CBlockRelayPanel::*show)())
 {
     int& cursor = m_Panel.LcdCursor();
     const bool inPage = cursor >= 0 && cursor < CPanelState::kBufferCells;
@@ -159,14 +160,14 @@ void CTamblePCView::RedrawPanelPage(void (CTamblePCView::*show)())
         m_Panel.m_nCursorSavedGlyph = m_Panel.LcdCell(cursor);
 }
 
-void CTamblePCView::RefreshPanelAnalogPage()
+void CBlockRelayPanel::RefreshPanelAnalogPage()
 {
-    if (m_bKeyPadMode && m_Panel.DisplayMode() == 2 && m_Panel.MenuState() == kAnalogMenu)
-        RedrawPanelPage(&CTamblePCView::ShowAnalogSetScreen);
+    if (m_program.m_bKeyPadMode && m_Panel.DisplayMode() == 2 && m_Panel.MenuState() == kAnalogMenu)
+        RedrawPanelPage(&CBlockRelayPanel::ShowAnalogSetScreen);
 }
 
-void CTamblePCView::RefreshPanelSetupPage()
+void CBlockRelayPanel::RefreshPanelSetupPage()
 {
-    if (m_bKeyPadMode && m_Panel.DisplayMode() == 2 && m_Panel.MenuState() == kSetupMenu)
-        RedrawPanelPage(&CTamblePCView::ShowSetupScreen);
+    if (m_program.m_bKeyPadMode && m_Panel.DisplayMode() == 2 && m_Panel.MenuState() == kSetupMenu)
+        RedrawPanelPage(&CBlockRelayPanel::ShowSetupScreen);
 }

@@ -1,8 +1,9 @@
 // The status display of the emulated relay: ten pages of input, output and
 // marker states, the date and time, and the analog values, or the HMI
 // message shown while one is active.
-#include "view/CTamblePCView.h"
+#include "view/panel/CBlockRelayPanel.h"
 
+#include "diagram/CProgramDiagram.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/CAQ.h"
 #include "diagram/PanelSetupSettings.h"
@@ -46,15 +47,15 @@ int Highlighted(int glyph, int on)
 // The page's writer: the LCD cells of the view's panel.
 class CStatusPage {
 public:
-    explicit CStatusPage(CTamblePCView& view) : m_view(view), m_cells(view.m_Panel.Slots()) {}
+    explicit CStatusPage(CBlockRelayPanel& view) : m_view(view), m_cells(view.m_Panel.Slots()) {}
 
     void Write(int page)
     {
         switch (page) {
         case 0: return InputsAndClock();
         case 1: return ExpansionAndDate();
-        case 2: case 3: return Markers(m_view.m_anMState, CharToGlyph('M'), page - 2);
-        case 4: case 5: return Markers(m_view.m_anNState, CharToGlyph('N'), page - 4);
+        case 2: case 3: return Markers(m_view.m_host.MStates(), CharToGlyph('M'), page - 2);
+        case 4: case 5: return Markers(m_view.m_host.NStates(), CharToGlyph('N'), page - 4);
         case 6: return AnalogInputs(0);
         case 7: return AnalogInputs(4);
         case 8: return Temperatures();
@@ -95,10 +96,10 @@ private:
     {
         m_view.m_Panel.LcdCursor() = kPageZeroCursor;
         Label(0, 'I');
-        TwelveStates(2, m_view.m_anInputState);
+        TwelveStates(2, m_view.m_host.InputStates());
         Label(16, 'Z');
-        if (m_view.m_nPanelSetup[SETUP_KEYS_AS_INPUTS]) {
-            States(18, Digit(1), m_view.m_anZState, 4);
+        if (m_view.m_program.m_nPanelSetup[SETUP_KEYS_AS_INPUTS]) {
+            States(18, Digit(1), m_view.m_host.ZStates(), 4);
             m_cells[30] = kZKeysOn;
         } else {
             const int off[4] = {};
@@ -106,12 +107,12 @@ private:
             m_cells[30] = kZKeysOff;
         }
         Label(32, 'Q');
-        States(34, Digit(1), m_view.m_anQState, 8);
-        const int language = m_view.m_nPanelLanguage;
-        const bool running = m_view.m_bSimulating || m_view.m_bMonitoring;
+        States(34, Digit(1), m_view.m_host.QStates(), 8);
+        const int language = m_view.m_program.m_nPanelLanguage;
+        const bool running = m_view.m_program.m_bSimulating || m_view.m_program.m_bMonitoring;
         PanelTexts::Put(m_cells, 48, running ? PanelTexts::RunWord : PanelTexts::StopWord, language);
         LcdClockTime time = m_view.PcClock().Now();
-        if (m_view.m_bLinked) {
+        if (m_view.m_program.m_bLinked) {
             time.weekday = g_nRtcWeekday;
             time.hour = g_nRtcHour;
             time.minute = g_nRtcMinute;
@@ -124,15 +125,15 @@ private:
     void ExpansionAndDate()
     {
         Label(0, 'X');
-        TwelveStates(2, m_view.m_anXState);
+        TwelveStates(2, m_view.m_host.XStates());
         Label(16, 'Y');
-        TwelveStates(18, m_view.m_anYState);
+        TwelveStates(18, m_view.m_host.YStates());
         PanelTexts::PutRun(m_cells, 32, "EXE.");
-        const int units = m_view.m_nPanelSetup[SETUP_EXTENSION_UNITS];
+        const int units = m_view.m_program.m_nPanelSetup[SETUP_EXTENSION_UNITS];
         for (int u = 0; u < units && u < kMaxExpansionUnits; ++u)
             m_cells[36 + u] = kExpansionUnit;
         LcdClockTime date = m_view.PcClock().Now();
-        if (m_view.m_bMonitoring) {
+        if (m_view.m_program.m_bMonitoring) {
             date.year = g_nRtcYear;
             date.month = g_nRtcMonth;
             date.day = g_nRtcDay;
@@ -187,7 +188,7 @@ private:
             m_cells[cell + 1] = kLetterA;
             TwoDigits(cell + 2, firstChannel + k + 1);
             m_cells[cell + 4] = LcdGlyph::Equals;
-            const float volts = m_view.m_fAnalogIn[firstChannel + k];
+            const float volts = m_view.m_program.m_fAnalogIn[firstChannel + k];
             ValueText(cell + 5, scaled ? volts * 4 : volts);
             if (scaled) {
                 m_cells[cell + 10] = kMilli;
@@ -229,7 +230,7 @@ private:
 
     void AnalogOutputs()
     {
-        const bool running = m_view.m_bSimulating || m_view.m_bMonitoring;
+        const bool running = m_view.m_program.m_bSimulating || m_view.m_program.m_bMonitoring;
         for (int k = 0; k < 4; ++k) {
             const int cell = 16 * k;
             m_cells[cell + 1] = kLetterA;
@@ -262,7 +263,7 @@ private:
     // block's constant.
     void AnalogOutputSources()
     {
-        for (CItemBase* item : m_view.m_Items.m_items) {
+        for (CItemBase* item : m_view.m_program.m_Items.m_items) {
             const auto* output = dynamic_cast<const CAQ*>(item);
             if (!output || item->m_nType != BlockType::AqOutput)
                 continue;
@@ -270,7 +271,7 @@ private:
             if (n < 1 || n > 4)
                 continue;
             const int cell = 16 * (n - 1) + 6;
-            const CString source = m_view.GetInputSourceText(*item, 1);
+            const CString source = m_view.m_host.GetInputSourceText(*item, 1);
             if (source.GetLength() == 3 || source.GetLength() == 4) {
                 const CString field = source.GetLength() == 3 ? " " + source + " " : source + " ";
                 PanelTexts::PutRun(m_cells, cell, field);
@@ -285,13 +286,13 @@ private:
         }
     }
 
-    CTamblePCView& m_view;
+    CBlockRelayPanel& m_view;
     int* m_cells;
 };
 
 } // namespace
 
-void CTamblePCView::ShowStatusScreen()
+void CBlockRelayPanel::ShowStatusScreen()
 {
     m_Panel.DisplayMode() = 1;
     for (int c = 0; c < kStatusCells; ++c)
@@ -305,7 +306,7 @@ void CTamblePCView::ShowStatusScreen()
     CStatusPage(*this).Write(m_Panel.StatusPage());
 }
 
-void CTamblePCView::ShowStatusPage(int page)
+void CBlockRelayPanel::ShowStatusPage(int page)
 {
     const int shown = m_Panel.StatusPage();
     m_Panel.StatusPage() = page;

@@ -3,6 +3,7 @@
 // diagram points, wired pin to pin, selected by hand and copied through
 // the editor's own clipboard, which each test starts empty.
 #include "blockstudio/view/press/PressFixture.h"
+#include "view/editing/ItemNamePrefix.h"
 #include "blockstudio/support/DiagramParts.h"
 
 #include "view/editing/ClipboardBuffer.h"

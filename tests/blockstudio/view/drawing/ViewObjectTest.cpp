@@ -2,6 +2,7 @@
 // LCD font file, client points in diagram units, the page borders, the hit
 // tests, the junction dots, the refused-link tip and the time of a paint.
 #include "blockstudio/support/PlacedBlocks.h"
+#include "view/panel/CBlockRelayPanel.h"
 #include "blockstudio/support/ProgramFileFixture.h"
 
 #include "blocks/BlockTypes.h"
@@ -107,8 +108,8 @@ TEST_F(ViewObjectTest, TheKeyPadExtentFollowsTheScreen)
     for (const auto& c : cases) {
         m_backend.SetScreenSize(c.width, c.height);
         const CTamblePCView view;
-        EXPECT_EQ(view.m_nPanelCx, c.cx) << c.width;
-        EXPECT_EQ(view.m_nPanelCy, c.cy) << c.width;
+        EXPECT_EQ(view.Panel().m_nPanelCx, c.cx) << c.width;
+        EXPECT_EQ(view.Panel().m_nPanelCy, c.cy) << c.width;
     }
 }
 

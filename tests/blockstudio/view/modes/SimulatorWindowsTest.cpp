@@ -2,6 +2,7 @@
 // floating windows of a run, the drawing tools, the link table, and the
 // model flags that decide which windows a model has.
 #include "ModesFixture.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "fbd_app_ids.h"
 #include "fbd_view_mode_ids.h"
@@ -26,9 +27,9 @@ TEST_F(SimulatorWindows, AdoptedModelGivesItsFlags)
     m_view->ApplyModuleModel(kModelWithStatusPanel, 0);
     EXPECT_EQ(Document().m_nModelFlags, 0x34);
     EXPECT_EQ(Document().m_nModuleCode, 0x34);
-    EXPECT_EQ(m_view->m_PanelLayout.m_sizePicture, CSize(449, 377));   // the large unit's panel
+    EXPECT_EQ(m_view->Panel().m_PanelLayout.m_sizePicture, CSize(449, 377));   // the large unit's panel
     m_view->OnSimulator();
-    EXPECT_EQ(m_view->m_PanelLayout.m_sizePicture, CSize(590, 400));   // and while it runs
+    EXPECT_EQ(m_view->Panel().m_PanelLayout.m_sizePicture, CSize(590, 400));   // and while it runs
     EXPECT_TRUE(Enabled(ID_STATUS_PANEL));
     EXPECT_TRUE(Enabled(ID_HS_SETTINGS));
     m_view->OnSimulator();

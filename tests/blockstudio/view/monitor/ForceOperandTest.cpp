@@ -2,6 +2,7 @@
 // around it, and clicks on the diagram and on the I/O status window that
 // show a forced state only once the relay took it.
 #include "MonitorFixture.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blockstudio/support/BlockClicks.h"
 #include "blocks/BlockTypes.h"
@@ -132,14 +133,14 @@ TEST_F(ForceOperand, AnHmiMarkerFieldForcesOnlyAMarkersOwnName)
         std::memset(hmi.m_chText, ' ', sizeof hmi.m_chText);
         hmi.m_chText[0] = char(0xF1);
         std::memcpy(hmi.m_chText + 1, c.name, 3);
-        CPanelState& panel = m_view->m_Panel;
+        CPanelState& panel = m_view->Panel().m_Panel;
         panel.DisplayMode() = 1;
         panel.HmiMessageNumber() = 1;
         panel.HmiValueEditing() = 1;
         panel.HmiMarkerValue() = 1;
         panel.LcdCursor() = 2;
         const int before = Count("CW");
-        m_view->PanelKeyOk();
+        m_view->Panel().PanelKeyOk();
         EXPECT_EQ(Count("CW") - before, c.frames);
         EXPECT_EQ(Item(c.name).m_nValue, c.frames);
         if (c.frames)

@@ -1,6 +1,7 @@
 // The Monitor command: entering against the test relay's memory, the
 // failures that end the entry, leaving and its "ST", and the update rule.
 #include "MonitorFixture.h"
+#include "view/panel/CBlockRelayPanel.h"
 #include "blockstudio/support/PanelKeyPoint.h"
 
 #include "blocks/BlockTypes.h"
@@ -239,22 +240,22 @@ TEST_F(MonitorCommand, LeavingClearsEveryLiveValueAndStopsTheRelay)
 // released, also when the release comes before the HMI display opens.
 TEST_F(MonitorCommand, PanelMenuFollowsTheRunAndSelectPausesThePollOnlyWhileHeld)
 {
-    m_view->m_nPanelCx = 1020;
-    m_view->m_nPanelCy = 612;
+    m_view->Panel().m_nPanelCx = 1020;
+    m_view->Panel().m_nPanelCy = 612;
     m_view->m_bKeyPadMode = 1;
-    m_view->LayoutPanel();
-    m_view->OpenMainMenu();
-    m_view->m_Panel.LcdCursor() = 112;
+    m_view->Panel().LayoutPanel();
+    m_view->Panel().OpenMainMenu();
+    m_view->Panel().m_Panel.LcdCursor() = 112;
     m_view->OnMonitor();
     ASSERT_TRUE(m_view->m_bMonitoring);
-    EXPECT_EQ(m_view->m_Panel.RunMode(), 1);
-    EXPECT_EQ(m_view->m_Panel.LcdCursor(), 0);
+    EXPECT_EQ(m_view->Panel().m_Panel.RunMode(), 1);
+    EXPECT_EQ(m_view->Panel().m_Panel.LcdCursor(), 0);
     const int language = m_view->m_nPanelLanguage;   // as the relay told
-    EXPECT_EQ(GlyphToChar(m_view->m_Panel.LcdCell(33)), PanelTexts::Words(PanelTexts::StopWord, language)[0]);
+    EXPECT_EQ(GlyphToChar(m_view->Panel().m_Panel.LcdCell(33)), PanelTexts::Words(PanelTexts::StopWord, language)[0]);
     m_backend.FireTimer(m_view, CTamblePCView::TIMER_MONITOR_START);
     m_view->StopMonitorWorker();
 
-    m_view->m_Panel.DisplayMode() = 1;
+    m_view->Panel().m_Panel.DisplayMode() = 1;
     const CPoint select = PanelKeyPoint(*m_view, 1);
     m_backend.PressMouse(m_view, select);
     EXPECT_FALSE(TimerArmed(CTamblePCView::TIMER_MONITOR_POLL));
@@ -262,12 +263,12 @@ TEST_F(MonitorCommand, PanelMenuFollowsTheRunAndSelectPausesThePollOnlyWhileHeld
     m_backend.ReleaseMouse(m_view, select);
     EXPECT_EQ(m_backend.GetTimerInterval(m_view, CTamblePCView::TIMER_MONITOR_POLL), 400u);
     EXPECT_FALSE(TimerArmed(CTamblePCView::TIMER_PANEL_HMI));
-    EXPECT_EQ(m_view->m_nPanelEditState, 0);
+    EXPECT_EQ(m_view->Panel().m_nPanelEditState, 0);
 
-    m_view->OpenMainMenu();
+    m_view->Panel().OpenMainMenu();
     m_view->OnMonitor();
-    EXPECT_EQ(m_view->m_Panel.RunMode(), 0);
-    EXPECT_EQ(GlyphToChar(m_view->m_Panel.LcdCell(33)), PanelTexts::Words(PanelTexts::RunWord, language)[0]);
+    EXPECT_EQ(m_view->Panel().m_Panel.RunMode(), 0);
+    EXPECT_EQ(GlyphToChar(m_view->Panel().m_Panel.LcdCell(33)), PanelTexts::Words(PanelTexts::RunWord, language)[0]);
 }
 
 // A relay found stopped by the newer cycle has ended monitoring itself;

@@ -2,6 +2,7 @@
 // while a cycle runs, they run under the lock the window thread holds, and
 // the worker's values land once the keys are done.
 #include "MonitorFixture.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 
@@ -32,25 +33,25 @@ TEST_F(PanelKeysWhileMonitoring, KeysPressedDuringCyclesReadWholeValues)
     Link("I01", "B001", 1);
     Link("B001", "Q01", 1);
     // The parameter list of the timer and the counter, its selector shown.
-    m_view->m_anParamBlocks = {3, 4};
-    m_view->m_nParamBlockPos = 0;
-    m_view->m_pPanelItem = &Item("B002");
-    m_view->m_Panel.DisplayMode() = 2;
-    m_view->m_Panel.MenuState() = 2;
-    m_view->m_Panel.LcdCursor() = 0;
-    m_view->m_nPanelEditState = 0;
+    m_view->Panel().m_anParamBlocks = {3, 4};
+    m_view->Panel().m_nParamBlockPos = 0;
+    m_view->Panel().m_pPanelItem = &Item("B002");
+    m_view->Panel().m_Panel.DisplayMode() = 2;
+    m_view->Panel().m_Panel.MenuState() = 2;
+    m_view->Panel().m_Panel.LcdCursor() = 0;
+    m_view->Panel().m_nPanelEditState = 0;
     constexpr int kCycles = 3;
     for (int cycle = 0; cycle < kCycles; ++cycle) {
         ASSERT_TRUE(m_view->RunMonitorTick());
         for (int press = 0; press < 4; ++press) {
-            m_view->PanelKeyRight();
-            m_view->PanelKeySelect();   // nothing on a block page while monitoring
-            m_view->PanelKeyLeft();
+            m_view->Panel().PanelKeyRight();
+            m_view->Panel().PanelKeySelect();   // nothing on a block page while monitoring
+            m_view->Panel().PanelKeyLeft();
         }
         WaitForWorker(*m_view->m_pMonitorThread);
     }
-    EXPECT_EQ(m_view->m_pPanelItem, &Item("B002"));
-    EXPECT_EQ(m_view->m_nPanelEditState, 0);
+    EXPECT_EQ(m_view->Panel().m_pPanelItem, &Item("B002"));
+    EXPECT_EQ(m_view->Panel().m_nPanelEditState, 0);
     EXPECT_EQ(Count("CRBFF"), kCycles);
     EXPECT_EQ(Item("B001").m_nValue, 1);
     EXPECT_EQ(m_view->m_anQState[0], 1);

@@ -1,6 +1,7 @@
 // The pages of HMI, PWM, shift and data-link blocks with the value the keys
 // step, and the data link's station group.
 #include "BlockPagesFixture.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CHMI.h"
@@ -26,7 +27,7 @@ TEST_F(BlockLcdText, HmiShowsTheDisplayChoice)
     const Case cases[] = {{-1, "   Display"}, {1, "   Display"}, {2, "No Display"}, {0, "No Display"}};
     for (const Case& row : cases) {
         SCOPED_TRACE(row.edit);
-        m_view->GetBlockLcdText(&hmi, 22, row.edit);
+        m_view->Panel().GetBlockLcdText(&hmi, 22, row.edit);
         ExpectCells({{0, "HMI05"}, {17, "Mode:"}, {22, row.edit == -1 || row.edit == 1 ? "1" : "2"},
                      {32, row.line2}});
     }
@@ -46,15 +47,15 @@ TEST_F(BlockLcdText, PwmShowsTheChannelOfTheRunOrTheKeys)
     Show(pwm);
     ExpectCells({{0, "PWM01   Mode:1"}, {17, "SET 1  Out:Q01"}, {33, "TP1=-0000"}, {49, "TT1=00250"}});
     m_view->m_bSimulating = 1;
-    m_view->GetBlockLcdText(&pwm, -1, -1);
+    m_view->Panel().GetBlockLcdText(&pwm, -1, -1);
     ExpectCells({{17, "SET 6"}, {33, "TP6= V01 "}, {49, "TT6=AT12 "}});
-    m_view->GetBlockLcdText(&pwm, 21, 1);
+    m_view->Panel().GetBlockLcdText(&pwm, 21, 1);
     ExpectCells({{17, "SET 1"}, {33, "TP1=-0000"}});
 
     pwm.m_nKind = 2;
     pwm.m_nPeriodSource[0] = 9;
     pwm.m_nPeriod[0] = 7;
-    m_view->GetBlockLcdText(&pwm, -1, -1);
+    m_view->Panel().GetBlockLcdText(&pwm, -1, -1);
     ExpectCells({{8, "Mode:2"}, {17, "                "}, {33, "PF =B007"}, {49, "PN =00250"}});
 }
 
@@ -67,9 +68,9 @@ TEST_F(BlockLcdText, ShiftShowsItsRunAndTheSteppedCount)
     Show(shift);
     ExpectCells({{0, "Shift01"}, {33, "Type:Q01"}, {42, "Q08"}, {50, "Num:8"}});
     EXPECT_EQ(Panel().LcdCell(41), BlockPageMark::Range);
-    m_view->GetBlockLcdText(&shift, 54, 16);
+    m_view->Panel().GetBlockLcdText(&shift, 54, 16);
     ExpectCells({{42, "Q08"}, {54, "1 "}});
-    m_view->GetBlockLcdText(&shift, 38, 3);
+    m_view->Panel().GetBlockLcdText(&shift, 38, 3);
     ExpectCells({{38, "M01"}, {42, "M08"}});
 }
 
@@ -95,21 +96,21 @@ TEST_F(BlockLcdText, DataLinkOfTheOwnStationTakesItsGroup)
 
     // Built again nothing changes; a direction only being stepped changes no field.
     document.SetModifiedFlag(FALSE);
-    m_view->GetBlockLcdText(&link, 22, 2);
+    m_view->Panel().GetBlockLcdText(&link, 22, 2);
     EXPECT_FALSE(document.IsModified());
     EXPECT_EQ(Panel().LcdCell(38), BlockPageMark::LinkToLocal);
     ExpectCells({{22, "2"}, {39, "W41"}});
     link.m_nMode = 1;
     link.m_nLinkBit = 9;
     document.m_nStationId = 2;
-    m_view->GetBlockLcdText(&link, 22, 1);
+    m_view->Panel().GetBlockLcdText(&link, 22, 1);
     EXPECT_EQ(link.m_nLinkBit, 9);
     EXPECT_EQ(link.m_nStation, 5);
     EXPECT_FALSE(document.IsModified());
     ExpectCells({{22, "1"}, {39, "W09"}});
 
     link.m_nFamily = 6;
-    m_view->GetBlockLcdText(&link, -1, -1);
+    m_view->Panel().GetBlockLcdText(&link, -1, -1);
     EXPECT_EQ(Panel().LcdCell(35), LcdGlyph::Blank);
     EXPECT_EQ(Panel().LcdCell(51), LcdGlyph::Blank);
 }

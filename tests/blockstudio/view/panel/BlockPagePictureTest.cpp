@@ -1,6 +1,7 @@
 // One block parameter page of every kind as the panel's LCD draws it, left
 // as a picture for a person to look at.
 #include "BlockPagesFixture.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CHMI.h"
@@ -37,13 +38,13 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(BlockPagesFixture::SetUp());
         m_view->m_bKeyPadMode = 1;
-        m_view->LayoutPanel();
+        m_view->Panel().LayoutPanel();
     }
 
     // The four visible lines of the LCD: the rectangle around their cells.
     CRect LcdArea() const
     {
-        const auto& cells = m_view->m_PanelLayout.m_dqLcdCellRect;
+        const auto& cells = m_view->Panel().m_PanelLayout.m_dqLcdCellRect;
         CRect area = cells.front();
         for (size_t c = 0; c < size_t(CPanelState::kVisibleCells) && c < cells.size(); ++c)
             area.UnionRect(CRect(area), cells[c]);
@@ -128,9 +129,9 @@ TEST_F(BlockPagePicture, EveryKindOfPageForAPersonToLookAt)
     Panel().LcdCursor() = CPanelState::kBufferCells;   // no cursor on the pictures
     for (int k = 0; k < count; ++k) {
         Show(*pages[k]);
-        CImageDC panel(m_view->m_nPanelCx + 1, m_view->m_nPanelCy + 38);
+        CImageDC panel(m_view->Panel().m_nPanelCx + 1, m_view->Panel().m_nPanelCy + 38);
         panel.FillSolidRect(0, 0, panel.GetWidth(), panel.GetHeight(), RGB(255, 255, 255));
-        m_view->DrawPanelBitmap(&panel);
+        m_view->Panel().DrawPanelBitmap(&panel);
         picture.StretchBlt(kMargin + k % kColumns * width, kMargin + k / kColumns * height,
                            lcd.Width() * kScale, lcd.Height() * kScale, &panel, lcd.left, lcd.top, lcd.Width(),
                            lcd.Height(), SRCCOPY);

@@ -3,6 +3,7 @@
 // their inputs fed by other blocks, and the page's cells compared with
 // glyph lists spelt as text.
 #include "blockstudio/support/DiagramParts.h"
+#include "view/panel/CBlockRelayPanel.h"
 #include "blockstudio/support/NewProgramFixture.h"
 
 #include "blocks/CItemBase.h"
@@ -57,10 +58,10 @@ protected:
     // The block on the panel's block parameter page, its page built.
     void Show(CItemBase& block)
     {
-        m_view->m_pPanelItem = &block;
+        m_view->Panel().m_pPanelItem = &block;
         Panel().DisplayMode() = 2;
         Panel().MenuState() = 2;
-        m_view->ShowPanelBlockPage(-1, -1);
+        m_view->Panel().ShowPanelBlockPage(-1, -1);
     }
 
     // The glyphs of the text: '=' the equals sign, every other character as
@@ -92,6 +93,6 @@ protected:
                 << "from cell " << row.first << ": \"" << row.text << "\"";
     }
 
-    CPanelState& Panel() { return m_view->m_Panel; }
+    CPanelState& Panel() { return m_view->Panel().m_Panel; }
 };
 

@@ -2,6 +2,7 @@
 // the other pages: the operand at the cursor, a digit of a six-cell field,
 // the cursor's moves between a page's fields and the values it edits.
 #include "BlockPagesFixture.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CAR.h"
@@ -40,9 +41,9 @@ protected:
     {
         Panel().LcdCursor() = cell;
         Panel().m_nCursorSavedGlyph = Panel().LcdCell(cell);
-        m_view->m_nPanelEditState = edit;
+        m_view->Panel().m_nPanelEditState = edit;
     }
-    bool Key(int up) { return m_view->StepPanelKey(up); }
+    bool Key(int up) { return m_view->Panel().StepPanelKey(up); }
 };
 
 TEST_F(BlockParamKeys, OperandAtTheCursorStepsByItsFamily)
@@ -66,14 +67,14 @@ TEST_F(BlockParamKeys, OperandAtTheCursorStepsByItsFamily)
     for (const Case& c : cases) {
         Write(32, c.before);
         Panel().LcdCursor() = 32 + c.cursor;
-        EXPECT_EQ(m_view->StepOperandAtCursor(c.up), 0);
+        EXPECT_EQ(m_view->Panel().StepOperandAtCursor(c.up), 0);
         EXPECT_EQ(Text(32, 4), c.after) << c.before << " cursor " << c.cursor << " up " << c.up;
     }
 }
 
 TEST_F(BlockParamKeys, BlockReferencesStepThroughTheSourceBlocks)
 {
-    m_view->m_astrPanelSourceBlocks = {"B002", "B007", "B010"};
+    m_view->Panel().m_astrPanelSourceBlocks = {"B002", "B007", "B010"};
     struct Case {
         const char* before;
         int up;
@@ -84,7 +85,7 @@ TEST_F(BlockParamKeys, BlockReferencesStepThroughTheSourceBlocks)
         for (int cursor = 49; cursor <= 51; ++cursor) {
             Write(48, c.before);
             Panel().LcdCursor() = cursor;
-            m_view->StepOperandAtCursor(c.up);
+            m_view->Panel().StepOperandAtCursor(c.up);
             EXPECT_EQ(Text(48, 4), c.after) << c.before << " cursor " << cursor;
         }
     }
@@ -95,18 +96,18 @@ TEST_F(BlockParamKeys, FieldDigitStaysInItsRange)
     Write(36, " 32760");
     std::vector<std::string> seen;
     for (int k = 0; k < 8; ++k) {
-        m_view->StepFieldDigit(&Panel().LcdCell(36), 5, kUp, 1);
+        m_view->Panel().StepFieldDigit(&Panel().LcdCell(36), 5, kUp, 1);
         seen.push_back(Text(37, 5));
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"32761", "32762", "32763", "32764", "32765", "32766", "32767",
                                               "32760"}));
-    m_view->StepFieldDigit(&Panel().LcdCell(36), 0, kUp, 1);
+    m_view->Panel().StepFieldDigit(&Panel().LcdCell(36), 0, kUp, 1);
     EXPECT_EQ(Panel().LcdCell(36), 931) << "the sign of a signed field";
     Write(36, " 00000");
-    m_view->StepFieldDigit(&Panel().LcdCell(36), 0, kUp, 0);
+    m_view->Panel().StepFieldDigit(&Panel().LcdCell(36), 0, kUp, 0);
     EXPECT_EQ(Panel().LcdCell(36), LcdGlyph::Blank) << "an unsigned field has no sign";
     Write(36, " 05535");
-    m_view->StepFieldDigit(&Panel().LcdCell(36), 1, kDown, 0);
+    m_view->Panel().StepFieldDigit(&Panel().LcdCell(36), 1, kDown, 0);
     EXPECT_EQ(Text(37, 5), "65535");
 }
 
@@ -118,22 +119,22 @@ TEST_F(BlockParamKeys, RampPagesLimitTheirFields)
     Panel().LcdCell(63) = kPageTwoMark;
     // 0..1000 holding 2000: no units digit brings it in range, so it stays.
     Write(36, " 02000");
-    m_view->StepFieldDigit(&Panel().LcdCell(36), 5, kDown, 1);
+    m_view->Panel().StepFieldDigit(&Panel().LcdCell(36), 5, kDown, 1);
     EXPECT_EQ(Text(37, 5), "02000");
-    m_view->StepFieldDigit(&Panel().LcdCell(36), 2, kDown, 1);
+    m_view->Panel().StepFieldDigit(&Panel().LcdCell(36), 2, kDown, 1);
     EXPECT_EQ(Text(37, 5), "01000");
-    m_view->StepFieldDigit(&Panel().LcdCell(36), 0, kUp, 1);
+    m_view->Panel().StepFieldDigit(&Panel().LcdCell(36), 0, kUp, 1);
     EXPECT_EQ(Panel().LcdCell(36), LcdGlyph::Blank) << "no negative values on that line";
     Write(20, " 00001");
-    m_view->StepFieldDigit(&Panel().LcdCell(20), 5, kDown, 0);
+    m_view->Panel().StepFieldDigit(&Panel().LcdCell(20), 5, kDown, 0);
     EXPECT_EQ(Text(21, 5), "00009") << "1..10000";
     Write(52, " 10000");
-    m_view->StepFieldDigit(&Panel().LcdCell(52), 0, kUp, 0);
+    m_view->Panel().StepFieldDigit(&Panel().LcdCell(52), 0, kUp, 0);
     EXPECT_EQ(Panel().LcdCell(52), 931) << "-10000..10000";
 
     ramp.m_nMode = 2;
     Write(52, " 00001");
-    m_view->StepFieldDigit(&Panel().LcdCell(52), 5, kDown, 0);
+    m_view->Panel().StepFieldDigit(&Panel().LcdCell(52), 5, kDown, 0);
     EXPECT_EQ(Text(53, 5), "00009") << "line 3 starts at 1";
 }
 
@@ -142,11 +143,11 @@ TEST_F(BlockParamKeys, CursorMovesBetweenTheFieldsOfThePage)
     CTimer& timer = Add<CTimer>(BlockType::Timer, "T01");
     timer.m_nMode = 6;
     Show(timer);
-    m_view->m_bParamFromProgram = 1;
+    m_view->Panel().m_bParamFromProgram = 1;
     PutCursor(37, 0);
     EXPECT_TRUE(Key(kUp));
     EXPECT_EQ(Panel().LcdCursor(), 53) << "the same column of line 3";
-    m_view->m_bParamFromProgram = 0;
+    m_view->Panel().m_bParamFromProgram = 0;
     PutCursor(37, 0);
     Key(kUp);
     EXPECT_EQ(Panel().LcdCursor(), 0);
@@ -188,21 +189,21 @@ TEST_F(BlockParamKeys, CursorModeStepsThroughTheParameterListOnTheSelector)
     Add<CTimer>(BlockType::Timer, "B001");
     Add<CDR>(BlockType::DataRegister, "B002");
     CPWM& last = Add<CPWM>(BlockType::Pwm, "B003");
-    m_view->m_anParamBlocks = {0, 1, 2};
-    m_view->m_nParamBlockPos = 0;
+    m_view->Panel().m_anParamBlocks = {0, 1, 2};
+    m_view->Panel().m_nParamBlockPos = 0;
     Show(*m_view->m_Items.m_items[0]);
-    m_view->m_bPanelCursorMode = 1;
+    m_view->Panel().m_bPanelCursorMode = 1;
     m_view->m_bSimulating = 1;
     PutCursor(0, 0);
     EXPECT_TRUE(Key(kDown));
-    EXPECT_EQ(m_view->m_pPanelItem, &last) << "Down on the first block shows the last";
+    EXPECT_EQ(m_view->Panel().m_pPanelItem, &last) << "Down on the first block shows the last";
     EXPECT_TRUE(Key(kUp));
-    EXPECT_EQ(m_view->m_pPanelItem, m_view->m_Items.m_items[0]) << "Up on the last shows the first";
+    EXPECT_EQ(m_view->Panel().m_pPanelItem, m_view->m_Items.m_items[0]) << "Up on the last shows the first";
     EXPECT_TRUE(Key(kUp));
-    EXPECT_EQ(m_view->m_nParamBlockPos, 1);
+    EXPECT_EQ(m_view->Panel().m_nParamBlockPos, 1);
     PutCursor(16, 0);
     EXPECT_TRUE(Key(kUp)) << "elsewhere the key only repaints";
-    EXPECT_EQ(m_view->m_nParamBlockPos, 1);
+    EXPECT_EQ(m_view->Panel().m_nParamBlockPos, 1);
 }
 
 TEST_F(BlockParamKeys, PwmNumberAboveTheLimitIsRefused)
@@ -220,7 +221,7 @@ TEST_F(BlockParamKeys, PwmNumberAboveTheLimitIsRefused)
     PutCursor(37, kEditing);
     EXPECT_TRUE(Key(kUp));
     EXPECT_EQ(Text(37, 5), "32767");
-    EXPECT_EQ(m_view->m_nPanelCellValue, 3);
+    EXPECT_EQ(m_view->Panel().m_nPanelCellValue, 3);
 }
 
 TEST_F(BlockParamKeys, TimeBaseRedrawsWithThePendingBase)
@@ -232,10 +233,10 @@ TEST_F(BlockParamKeys, TimeBaseRedrawsWithThePendingBase)
     const std::vector<int> baseZero = Cells(41, 43);
     timer.m_nTimeBase1 = 3;
     Show(timer);
-    m_view->m_nPanelCellValue = 3;
+    m_view->Panel().m_nPanelCellValue = 3;
     PutCursor(41, kEditing);
     EXPECT_TRUE(Key(kUp));
-    EXPECT_EQ(m_view->m_nPanelCellValue, 0);
+    EXPECT_EQ(m_view->Panel().m_nPanelCellValue, 0);
     Panel().LcdCell(41) = Panel().m_nCursorSavedGlyph;
     EXPECT_EQ(Cells(41, 43), baseZero);
     EXPECT_EQ(timer.m_nTimeBase1, 3) << "OK applies it";
@@ -277,7 +278,7 @@ TEST_F(BlockParamKeys, ClockFieldsFollowTheModesPage)
     PutCursor(37, kEditing);
     Key(kUp);
     Panel().LcdCell(37) = Panel().m_nCursorSavedGlyph;
-    EXPECT_EQ(m_view->WeekdayFromGlyphs(36, 37), 0) << "Saturday wraps to Sunday";
+    EXPECT_EQ(m_view->Panel().WeekdayFromGlyphs(36, 37), 0) << "Saturday wraps to Sunday";
     PutCursor(40, kEditing);
     Key(kUp);
     Panel().LcdCell(40) = Panel().m_nCursorSavedGlyph;
@@ -330,12 +331,12 @@ TEST_F(BlockParamKeys, DataLinkFieldsStepWithinTheirRuns)
         link.m_nCount = c.count;
         link.m_nLinkBit = 9;
         Show(link);
-        m_view->m_nPanelCellValue = c.before;
+        m_view->Panel().m_nPanelCellValue = c.before;
         const int shownFirst = c.cell == 37 ? 36 : c.cell;
         PutCursor(c.cell, kEditing);
         m_view->GetDocument()->SetModifiedFlag(FALSE);
         EXPECT_TRUE(Key(c.up));
-        EXPECT_EQ(m_view->m_nPanelCellValue, c.after) << c.cell << " from " << c.before;
+        EXPECT_EQ(m_view->Panel().m_nPanelCellValue, c.after) << c.cell << " from " << c.before;
         EXPECT_EQ(Text(shownFirst, int(std::string(c.shown).size())), c.shown) << c.cell << " from " << c.before;
         EXPECT_EQ(link.m_nFirst, c.cell == 35 ? 1 : c.first) << "a new kind starts its run at 1";
         EXPECT_EQ(m_view->GetDocument()->IsModified(), c.cell == 35) << c.cell << " from " << c.before;

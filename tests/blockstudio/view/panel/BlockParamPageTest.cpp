@@ -2,6 +2,7 @@
 // value blocks: their fields, a pending time base, the sources that replace
 // a value while stopped, the running values and the two-page blocks.
 #include "BlockPagesFixture.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CAR.h"
@@ -62,7 +63,7 @@ TEST_F(BlockParamPage, TimerShowsItsPresetInThePendingTimeBase)
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.cursor * 10 + row.base);
-        m_view->BuildBlockParamPage(&timer, row.cursor, row.base);
+        m_view->Panel().BuildBlockParamPage(&timer, row.cursor, row.base);
         ExpectCells({{0, "B001"}, {13, "T01"}, {33, "T ="}, {36, row.preset}});
     }
     EXPECT_EQ(timer.m_nTimeBase1, 0);
@@ -78,7 +79,7 @@ TEST_F(BlockParamPage, ASourceReplacesThePresetOnlyWhileStopped)
     ExpectCells({{36, " V01 "}, {41, "Sec"}});
     m_view->m_bSimulating = 1;
     timer.m_fCurrent1 = 3.5f;
-    m_view->BuildBlockParamPage(&timer, -1, -1);
+    m_view->Panel().BuildBlockParamPage(&timer, -1, -1);
     ExpectCells({{20, "03.50"}, {36, "12.34"}});
 }
 
@@ -92,12 +93,12 @@ TEST_F(BlockParamPage, TwinTimerShowsBothTimesWithTheirMarks)
     timer.m_fCurrent2 = 2.5f;
     m_view->m_bSimulating = 1;
     timer.m_nValue = 0;
-    m_view->BuildBlockParamPage(&timer, -1, -1);
+    m_view->Panel().BuildBlockParamPage(&timer, -1, -1);
     ExpectCells({{10, "T01T02"}, {20, "002.5"}, {35, "=12.34Sec"}, {51, "=005.5Sec"}});
     EXPECT_EQ(Cells(33, 34), (std::vector<int>{BlockPageMark::OnTimeLead, BlockPageMark::OnTimeTail}));
     EXPECT_EQ(Cells(49, 50), (std::vector<int>{BlockPageMark::OffTimeLead, BlockPageMark::OffTimeTail}));
     timer.m_nValue = 1;
-    m_view->BuildBlockParamPage(&timer, -1, -1);
+    m_view->Panel().BuildBlockParamPage(&timer, -1, -1);
     ExpectCells({{20, "01.25"}});
 }
 
@@ -117,12 +118,12 @@ TEST_F(BlockParamPage, IntervalCounterShowsItsTimeAndLimitsAlone)
     EXPECT_EQ(Cells(49, 51), (std::vector<int>{CharToGlyph('C'), LcdGlyph::LowerLimit, LcdGlyph::Equals}));
     const std::vector<int> stopped = Cells(0, 63);
     m_view->m_bSimulating = 1;
-    m_view->BuildBlockParamPage(&counter, -1, -1);
+    m_view->Panel().BuildBlockParamPage(&counter, -1, -1);
     EXPECT_EQ(Cells(0, 63), stopped);
 
     counter.m_nMode = 1;
     counter.m_nPreset = 42;
-    m_view->BuildBlockParamPage(&counter, -1, -1);
+    m_view->Panel().BuildBlockParamPage(&counter, -1, -1);
     ExpectCells({{20, "000055"}, {33, "C =000042"}});
 }
 
@@ -157,19 +158,19 @@ TEST_F(BlockParamPage, ClockShowsTheRelayOrThePcClockWhileRunning)
     ExpectCells({{13, "R01"}, {17, "TU 09:05:07"}, {32, "ON"}, {49, "FR 07:30:09"}});
 
     FixedClock pc;
-    m_view->m_pPcClock = &pc;
+    m_view->Panel().m_pPcClock = &pc;
     m_view->m_bMonitoring = 0;
     m_view->m_bSimulating = 1;
     clock.m_nMode = CRTC::kDateMode;
     clock.m_strOnYear = "5";
     clock.m_nOnMonth = 12;
     clock.m_nOnDay = 31;
-    m_view->BuildBlockParamPage(&clock, -1, -1);
+    m_view->Panel().BuildBlockParamPage(&clock, -1, -1);
     ExpectCells({{20, "26 03:07"}, {32, "ON  05.12.31"}, {48, "OFF"}});
     clock.m_nMode = 0;
-    m_view->BuildBlockParamPage(&clock, -1, -1);
+    m_view->Panel().BuildBlockParamPage(&clock, -1, -1);
     ExpectCells({{20, "Mo 00:00"}, {32, "ON  FR 07:30"}});
-    m_view->m_pPcClock = nullptr;
+    m_view->Panel().m_pPcClock = nullptr;
     g_nRtcWeekday = g_nRtcHour = g_nRtcMinute = g_nRtcSecond = 0;
 }
 
@@ -183,18 +184,18 @@ TEST_F(BlockParamPage, TwoPageBlocksKeepTheirPageInTheLastCell)
     ExpectCells({{12, "PI01"}, {17, "SP="}, {49, "Ts= 001.50Sec"}});
     EXPECT_EQ(Panel().LcdCell(63), kPage1);
     Panel().LcdCell(63) = kPage2;
-    m_view->BuildBlockParamPage(&pid, -1, -1);
+    m_view->Panel().BuildBlockParamPage(&pid, -1, -1);
     ExpectCells({{17, "Kp="}, {33, "Ti= 0002.5Sec"}});
     EXPECT_EQ(Panel().LcdCell(63), kPage2);
 
     auto& mx = Add<CMX>(BlockType::Multiplexer, "B006");
     Panel().LcdCell(63) = LcdGlyph::FirstDigit + 3;
-    m_view->BuildBlockParamPage(&mx, -1, -1);
+    m_view->Panel().BuildBlockParamPage(&mx, -1, -1);
     ExpectCells({{17, "V2="}, {33, "V3="}});
     EXPECT_EQ(Panel().LcdCell(63), LcdGlyph::FirstDigit + 3);
 
     // Any other block leaves the cell blank.
-    m_view->BuildBlockParamPage(&Timer(0), -1, -1);
+    m_view->Panel().BuildBlockParamPage(&Timer(0), -1, -1);
     EXPECT_EQ(Panel().LcdCell(63), LcdGlyph::Blank);
 }
 
@@ -206,17 +207,17 @@ TEST_F(BlockParamPage, RampSecondPages)
     ramp.m_nLevel4 = 3;
     ramp.m_fGain = 1.5f;
     Panel().LcdCell(63) = kPage2;
-    m_view->BuildBlockParamPage(&ramp, -1, -1);
+    m_view->Panel().BuildBlockParamPage(&ramp, -1, -1);
     ExpectCells({{0, " S ="}, {5, "00003"}, {12, "AR01"}, {17, "R ="}, {33, "A = 01.50"}, {49, "B ="}});
 
     ramp.m_nMode = 2;
     Panel().LcdCursor() = 0;
-    m_view->BuildBlockParamPage(&ramp, -1, -1);
+    m_view->Panel().BuildBlockParamPage(&ramp, -1, -1);
     ExpectCells({{0, "B007"}, {17, "L3="}, {33, "ML="}, {49, "Ta= 0001.5"}});
     EXPECT_EQ(Panel().LcdCursor(), 0);
     Add<CItemBase>(BlockType::VInput, "V02");
     Feed("B007", 9, "V02");
-    m_view->BuildBlockParamPage(&ramp, -1, -1);
+    m_view->Panel().BuildBlockParamPage(&ramp, -1, -1);
     ExpectCells({{49, "Ta=  V02   "}});
     EXPECT_EQ(Panel().LcdCursor(), 56);
 }
@@ -232,14 +233,14 @@ TEST_F(BlockParamPage, ModbusShowsARegisterOrAConstant)
     Show(mu);
     ExpectCells({{12, "MU01"}, {17, "ID=1F"}, {33, "V1=AB12"}, {49, "V2=DR20"}});
     mu.m_nOperandReg = 5;
-    m_view->BuildBlockParamPage(&mu, -1, -1);
+    m_view->Panel().BuildBlockParamPage(&mu, -1, -1);
     ExpectCells({{33, "V1=DR05"}});
 }
 
 TEST_F(BlockParamPage, NoBlockLeavesThePageBlank)
 {
     Panel().LcdCell(5) = CharToGlyph('X');
-    m_view->BuildBlockParamPage(nullptr, -1, -1);
+    m_view->Panel().BuildBlockParamPage(nullptr, -1, -1);
     EXPECT_EQ(Cells(0, 63), std::vector<int>(64, LcdGlyph::Blank));
 }
 
@@ -248,7 +249,7 @@ TEST_F(BlockParamPage, StartingAndEndingTheRunShowsTheRunningValues)
     CTimer& timer = Timer(0);
     m_view->m_bKeyPadMode = 1;
     Show(timer);
-    m_view->m_nPanelEditState = 0;
+    m_view->Panel().m_nPanelEditState = 0;
     ExpectCells({{20, "     "}});
     m_view->KillTimer(CTamblePCView::TIMER_MONITOR_POLL);
     m_view->OnSimulator();
@@ -266,18 +267,18 @@ TEST_F(BlockParamPage, EscapeDropsAPendingValueThenLeavesForTheMenu)
     m_view->m_bKeyPadMode = 1;
     Show(timer);
     Panel().LcdCursor() = 41;
-    m_view->m_nPanelEditState = 10;
-    m_view->m_nPanelCellValue = 3;
-    m_view->ShowPanelBlockPage(41, 3);
+    m_view->Panel().m_nPanelEditState = 10;
+    m_view->Panel().m_nPanelCellValue = 3;
+    m_view->Panel().ShowPanelBlockPage(41, 3);
     ExpectCells({{36, "1234 Min"}});
-    m_view->PanelEscapeKey();
-    EXPECT_EQ(m_view->m_nPanelEditState, 0);
+    m_view->Panel().PanelEscapeKey();
+    EXPECT_EQ(m_view->Panel().m_nPanelEditState, 0);
     ExpectCells({{36, "12.34Sec"}});
     EXPECT_EQ(Panel().MenuState(), 2);
     EXPECT_EQ(Panel().m_nCursorSavedGlyph, CharToGlyph('S'));
 
     m_view->KillTimer(CTamblePCView::TIMER_MONITOR_POLL);
-    m_view->PanelEscapeKey();
+    m_view->Panel().PanelEscapeKey();
     EXPECT_EQ(Panel().MenuState(), 0);
     EXPECT_EQ(Panel().LcdCursor(), 16);
     EXPECT_EQ(Panel().LcdCell(16), 309);

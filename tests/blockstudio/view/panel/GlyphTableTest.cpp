@@ -1,6 +1,7 @@
 // The view's glyph table against a table written out range by range, for
 // every input that chooses the glyph set.
 #include "document/CTamblePCDoc.h"
+#include "view/panel/CBlockRelayPanel.h"
 #include "view/CTamblePCView.h"
 #include "blockstudio/support/ProgramFileFixture.h"
 
@@ -83,12 +84,12 @@ TEST_F(GlyphTable, EveryEntryFollowsTheGlyphSetOfLinkAndFormat)
         view.m_fFirmwareVersion = c.firmware;
         program.doc->m_strHeader = c.header;
         view.m_nPanelLanguageExtra = c.languageListIndex;
-        view.BuildGlyphTable();
+        view.Panel().BuildGlyphTable();
         for (int code = 0; code < 256; ++code)
-            ASSERT_EQ(view.m_GlyphMap[code], Expected(code, c.set)) << "code " << code;
-        EXPECT_EQ(view.m_GlyphMap[178], c.set == Old ? 431 : 1430);
-        EXPECT_EQ(view.m_GlyphMap[179], c.set == Old ? 432 : c.set == Newer ? 1431 : 1469);
-        EXPECT_EQ(view.m_GlyphMap[160], 423);
+            ASSERT_EQ(view.Panel().m_GlyphMap[code], Expected(code, c.set)) << "code " << code;
+        EXPECT_EQ(view.Panel().m_GlyphMap[178], c.set == Old ? 431 : 1430);
+        EXPECT_EQ(view.Panel().m_GlyphMap[179], c.set == Old ? 432 : c.set == Newer ? 1431 : 1469);
+        EXPECT_EQ(view.Panel().m_GlyphMap[160], 423);
     }
 }
 

@@ -3,6 +3,7 @@
 // source forms; with no message shown, the one-shot that opens the HMI
 // display and the poll it pauses while monitoring.
 #include "HmiScreenBench.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CTimer.h"
@@ -22,8 +23,8 @@ protected:
         Add(BlockType::Or, "B007", 2);
         m_hmi = &Screen(1, {"AB", RowField(kParameter, "T01")});
         m_hmi->m_nValue = 1;
-        m_view.CountActiveHmi();
-        m_view.RenderHmiScreen(1);
+        m_view.Panel().CountActiveHmi();
+        m_view.Panel().RenderHmiScreen(1);
     }
 
     CTimer& Timer(const char* name, int number, int mode)
@@ -36,7 +37,7 @@ protected:
         return timer;
     }
 
-    void Select() { m_view.SelectOnPanelDisplay(MK_LBUTTON); }
+    void Select() { m_view.Panel().SelectOnPanelDisplay(MK_LBUTTON); }
     // Cells 21-25, the preset's field on line 1.
     std::string Field()
     {
@@ -45,7 +46,7 @@ protected:
             text += GlyphToChar(Panel().LcdCell(c));
         return text;
     }
-    CPanelState& Panel() { return m_view.m_Panel; }
+    CPanelState& Panel() { return m_view.Panel().m_Panel; }
     bool TimerArmed(UINT_PTR id) { return m_backend.GetTimerInterval(&m_view, id) != 0; }
 
     // H01 shows these rows instead.
@@ -72,9 +73,9 @@ TEST_F(HmiFieldSelect, SelectsTheFieldThenStepsItsSource)
 
     Select();
     EXPECT_EQ(Panel().HmiValueEditing(), 1);
-    EXPECT_EQ(m_view.m_pPanelItem, m_timer);
-    EXPECT_EQ(m_view.m_astrPanelSourceBlocks, (std::deque<CString>{"B002", "B007", "B010"}));
-    EXPECT_EQ(m_view.m_astrPanelDualTimers, std::deque<CString>{"B002"});
+    EXPECT_EQ(m_view.Panel().m_pPanelItem, m_timer);
+    EXPECT_EQ(m_view.Panel().m_astrPanelSourceBlocks, (std::deque<CString>{"B002", "B007", "B010"}));
+    EXPECT_EQ(m_view.Panel().m_astrPanelDualTimers, std::deque<CString>{"B002"});
     EXPECT_EQ(Field(), "0015 ");
 
     struct Step {
@@ -109,12 +110,12 @@ TEST_F(HmiFieldSelect, AnAtFieldLeavesThePanelBlock)
 {
     Rewrite({"AB", RowField(kParameter, "W01")});
     CItemBase* before = &Item("B010");
-    m_view.m_pPanelItem = before;
+    m_view.Panel().m_pPanelItem = before;
     Panel().HmiCursorShown() = 1;
     Panel().LcdCursor() = 21;
     Select();
     EXPECT_EQ(Panel().HmiValueEditing(), 1);
-    EXPECT_EQ(m_view.m_pPanelItem, before);
+    EXPECT_EQ(m_view.Panel().m_pPanelItem, before);
 }
 
 // Two counters numbered 1: the field names the first, as OK applies it,
@@ -130,22 +131,22 @@ TEST_F(HmiFieldSelect, TheFieldsBlockAndParameterAreTheOnesTheScreenShowsAndOkAp
     Link("B007", "B003", 4);
     Link("B010", "B004", 4);   // the second's parameter 2
     Rewrite({"AB", RowField(kParameter, "C01", '2')});
-    m_view.RenderHmiScreen(1);
+    m_view.Panel().RenderHmiScreen(1);
     Select();
     Select();
     ASSERT_EQ(Panel().HmiValueEditing(), 1);
-    EXPECT_EQ(m_view.m_pPanelItem, &Item("B003"));
+    EXPECT_EQ(m_view.Panel().m_pPanelItem, &Item("B003"));
     EXPECT_EQ(Field().substr(0, 4), "B007");
 }
 
 TEST_F(HmiFieldSelect, CandidatesLeaveOutThePanelBlockAndKeepNumberOrder)
 {
-    m_view.m_pPanelItem = &Item("B007");
-    m_view.BuildSourceBlockLists();
-    EXPECT_EQ(m_view.m_astrPanelSourceBlocks, (std::deque<CString>{"B001", "B002", "B010"}));
-    m_view.m_pPanelItem = nullptr;
-    m_view.BuildSourceBlockLists();
-    EXPECT_EQ(m_view.m_astrPanelSourceBlocks.size(), 4u);
+    m_view.Panel().m_pPanelItem = &Item("B007");
+    m_view.Panel().BuildSourceBlockLists();
+    EXPECT_EQ(m_view.Panel().m_astrPanelSourceBlocks, (std::deque<CString>{"B001", "B002", "B010"}));
+    m_view.Panel().m_pPanelItem = nullptr;
+    m_view.Panel().BuildSourceBlockLists();
+    EXPECT_EQ(m_view.Panel().m_astrPanelSourceBlocks.size(), 4u);
 }
 
 TEST_F(HmiFieldSelect, MarkerFieldsTellTheMarkersState)
@@ -153,11 +154,11 @@ TEST_F(HmiFieldSelect, MarkerFieldsTellTheMarkersState)
     Add(BlockType::Marker, "M05").m_nValue = 1;
     Rewrite({"\xF1M05 1", "ON:" + kField + "M05"});
     Panel().LcdCursor() = 2;
-    m_view.ReadHmiMarkerField();
+    m_view.Panel().ReadHmiMarkerField();
     EXPECT_EQ(Panel().HmiMarkerValue(), 1);
     Panel().HmiMarkerValue() = 0;
     Panel().LcdCursor() = 19;
-    m_view.ReadHmiMarkerField();
+    m_view.Panel().ReadHmiMarkerField();
     EXPECT_EQ(Panel().HmiMarkerValue(), 1);
 }
 
@@ -167,7 +168,7 @@ TEST_F(HmiFieldSelect, MarkerFieldsTellTheMarkersState)
 TEST_F(HmiFieldSelect, SelectWithoutAMessageArmsTheOneShot)
 {
     Item("H01").m_nValue = 0;
-    m_view.CountActiveHmi();
+    m_view.Panel().CountActiveHmi();
     Select();
     EXPECT_EQ(m_backend.GetTimerInterval(&m_view, CTamblePCView::TIMER_PANEL_HMI), 25u);
     m_view.KillTimer(CTamblePCView::TIMER_PANEL_HMI);
@@ -177,11 +178,11 @@ TEST_F(HmiFieldSelect, SelectWithoutAMessageArmsTheOneShot)
     Select();
     EXPECT_EQ(m_backend.GetTimerInterval(&m_view, CTamblePCView::TIMER_PANEL_HMI), 20u);
     EXPECT_FALSE(TimerArmed(CTamblePCView::TIMER_MONITOR_POLL));
-    EXPECT_EQ(m_view.m_nPanelEditState, 9999);
-    m_view.PanelLButtonUp(0, CPoint(0, 0));
+    EXPECT_EQ(m_view.Panel().m_nPanelEditState, 9999);
+    m_view.Panel().PanelLButtonUp(0, CPoint(0, 0));
     EXPECT_FALSE(TimerArmed(CTamblePCView::TIMER_PANEL_HMI));
     EXPECT_EQ(m_backend.GetTimerInterval(&m_view, CTamblePCView::TIMER_MONITOR_POLL), 400u);
-    EXPECT_EQ(m_view.m_nPanelEditState, 0);
+    EXPECT_EQ(m_view.Panel().m_nPanelEditState, 0);
     m_view.m_bMonitoring = 0;
 }
 

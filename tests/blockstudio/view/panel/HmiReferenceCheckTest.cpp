@@ -1,6 +1,7 @@
 // The reference check after edits: fields whose block is gone are blanked
 // over their own bytes, on every screen, and nothing else changes.
 #include "HmiScreenBench.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CDR.h"
@@ -22,7 +23,7 @@ CTimer& AddTimer(Bench& b, const char* name, int number)
 void CheckAllScreens(Bench& b)
 {
     for (int n = 1; n <= 31; ++n)
-        b.m_view.UpdateHmiTexts(n);
+        b.m_view.Panel().UpdateHmiTexts(n);
 }
 
 void Remove(Bench& b, const char* name)
@@ -67,7 +68,7 @@ TEST(HmiReferenceCheck, ACounterLeavingIntervalModeLosesItsCompareRows)
     const std::vector<std::string> rows = {RowField(kParameter, "C01", '1'), RowField(kParameter, "C01", '2'),
                                            RowField(kParameter, "C01", '3')};
     CHMI& hmi = bench.Screen(1, rows);
-    bench.m_view.UpdateHmiTexts(1);
+    bench.m_view.Panel().UpdateHmiTexts(1);
     EXPECT_EQ(bench.Text(hmi, 0), rows[0]);
     EXPECT_EQ(bench.Text(hmi, 1), kBlankRow);
     EXPECT_EQ(bench.Text(hmi, 2), kBlankRow);
@@ -79,7 +80,7 @@ TEST(HmiReferenceCheck, AClockParameterFieldGoesOverItsThreeRows)
     const std::vector<std::string> rows = {"KEEP", RowField(kParameter, "R01", '1'),
                                            RowField(kParameter, "R01", '2'), RowField(kParameter, "R01", '3')};
     CHMI& hmi = bench.Screen(1, rows);
-    bench.m_view.UpdateHmiTexts(1);
+    bench.m_view.Panel().UpdateHmiTexts(1);
     EXPECT_EQ(bench.Text(hmi, 0), "KEEP            ");
     for (int row = 1; row < 4; ++row)
         EXPECT_EQ(bench.Text(hmi, row), kBlankRow);
@@ -109,7 +110,7 @@ TEST(HmiReferenceCheck, InlineFieldsAreBlankedOverTheirOwnBytes)
         SCOPED_TRACE(c.what);
         Bench bench;
         CHMI& hmi = bench.Screen(1, {c.text, "NEXT ROW"});
-        bench.m_view.UpdateHmiTexts(1);
+        bench.m_view.Panel().UpdateHmiTexts(1);
         EXPECT_EQ(bench.Text(hmi, 0), c.expected);
         EXPECT_EQ(bench.Text(hmi, 1), "NEXT ROW        ");
     }
@@ -124,7 +125,7 @@ TEST(HmiReferenceCheck, RenumberingRemovesFieldsAndNeverRenumbersThem)
     CHMI& hmi = bench.Screen(1, {RowField(kParameter, "T01"), kField + "D01##"});
     timer.m_nNumber = 2;
     dr.m_nNumber = 2;
-    bench.m_view.UpdateHmiTexts(1);
+    bench.m_view.Panel().UpdateHmiTexts(1);
     EXPECT_EQ(bench.Text(hmi, 0), kBlankRow);
     EXPECT_EQ(bench.Text(hmi, 1), kBlankRow);
 }
@@ -133,9 +134,9 @@ TEST(HmiReferenceCheck, HasItemNamedWantsTypeAndExactName)
 {
     Bench bench;
     bench.Add(BlockType::Marker, "M01");
-    EXPECT_TRUE(bench.m_view.HasItemNamed("M01", BlockType::Marker));
-    EXPECT_FALSE(bench.m_view.HasItemNamed("M01", BlockType::NMarker));
-    EXPECT_FALSE(bench.m_view.HasItemNamed("m01", BlockType::Marker));
+    EXPECT_TRUE(bench.m_view.Panel().HasItemNamed("M01", BlockType::Marker));
+    EXPECT_FALSE(bench.m_view.Panel().HasItemNamed("M01", BlockType::NMarker));
+    EXPECT_FALSE(bench.m_view.Panel().HasItemNamed("m01", BlockType::Marker));
 }
 
 } // namespace

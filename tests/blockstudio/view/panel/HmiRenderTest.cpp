@@ -1,6 +1,7 @@
 // What an HMI screen looks like on the emulated LCD: value fields of every
 // kind, live and not live, against whole-screen golden cells.
 #include "HmiScreenBench.h"
+#include "view/panel/CBlockRelayPanel.h"
 #include "diagram/PanelSetupSettings.h"
 
 #include "blocks/CAQ.h"
@@ -162,16 +163,16 @@ TEST(HmiRender, FieldsOfEveryKindShowTheirBlocks)
         bench.Screen(1, c.screen);
         bench.m_clock.m_time = {26, 12, 9, 3, 10, 5};
         bench.m_view.m_bSimulating = c.simulating;
-        bench.m_view.m_bHmiLive = c.simulating;
-        bench.m_view.RenderHmiScreen(1);
+        bench.m_view.Panel().m_bHmiLive = c.simulating;
+        bench.m_view.Panel().RenderHmiScreen(1);
         EXPECT_EQ(bench.Cells(), SpeltScreen(c.cells));
         std::vector<int> flags;
         for (int cell = 0; cell < 64; ++cell)
-            if (bench.m_view.m_Panel.HmiCellFlag(cell))
+            if (bench.m_view.Panel().m_Panel.HmiCellFlag(cell))
                 flags.push_back(cell);
         EXPECT_EQ(flags, c.flags);
         for (const auto& reg : c.registers)
-            EXPECT_EQ(bench.m_view.m_Panel.HmiEditRegister(reg.first), reg.second) << "register " << reg.first;
+            EXPECT_EQ(bench.m_view.Panel().m_Panel.HmiEditRegister(reg.first), reg.second) << "register " << reg.first;
     }
 }
 
@@ -181,22 +182,22 @@ TEST(HmiRender, DateYearsAreKeptAsEditDigits)
     Bench bench;
     AddClock(bench, 2);
     bench.Screen(1, {kClockRows[0]});
-    bench.m_view.RenderHmiScreen(1);
+    bench.m_view.Panel().RenderHmiScreen(1);
     const int expected[][2] = {{5, 2}, {6, 4}, {8, 2}, {9, 5}};
     for (const auto& digit : expected)
-        EXPECT_EQ(bench.m_view.m_Panel.HmiEditDigit(digit[0]), digit[1]);
+        EXPECT_EQ(bench.m_view.Panel().m_Panel.HmiEditDigit(digit[0]), digit[1]);
 }
 
 TEST(HmiRender, ScreenWithoutBlockIsBlankAndTheLaterOfTwoBlocksWins)
 {
     Bench bench;
-    bench.m_view.m_Panel.LcdCell(3) = 999;
-    bench.m_view.RenderHmiScreen(5);
+    bench.m_view.Panel().m_Panel.LcdCell(3) = 999;
+    bench.m_view.Panel().RenderHmiScreen(5);
     EXPECT_EQ(bench.Cells(), SpeltScreen({}));
 
     bench.Screen(1, {"FIRST", "ONLY HERE"});
     bench.Screen(1, {"LATER"});
-    bench.m_view.RenderHmiScreen(1);
+    bench.m_view.Panel().RenderHmiScreen(1);
     EXPECT_EQ(bench.Cells(), SpeltScreen({"LATER"}));
 }
 
@@ -206,30 +207,30 @@ TEST(HmiRender, EditingKeepsTheCursorRowAndDoesNotBlankFirst)
     AddTimer(bench, 0, 2, 15, 7);
     bench.Screen(1, {"AB", RowField(kParameter, "T01")});
     for (int c = 0; c < 64; ++c)
-        bench.m_view.m_Panel.LcdCell(c) = 300;
-    bench.m_view.m_Panel.HmiValueEditing() = 1;
-    bench.m_view.m_Panel.LcdCursor() = 21;
-    bench.m_view.RenderHmiScreen(1);
+        bench.m_view.Panel().m_Panel.LcdCell(c) = 300;
+    bench.m_view.Panel().m_Panel.HmiValueEditing() = 1;
+    bench.m_view.Panel().m_Panel.LcdCursor() = 21;
+    bench.m_view.Panel().RenderHmiScreen(1);
     std::array<int, 64> expected = SpeltScreen({"AB"});
     for (int c = 16; c < 32; ++c)
         expected[size_t(c)] = 300;
     EXPECT_EQ(bench.Cells(), expected);
-    EXPECT_EQ(bench.m_view.m_Panel.m_nCursorSavedGlyph, 300);
+    EXPECT_EQ(bench.m_view.Panel().m_Panel.m_nCursorSavedGlyph, 300);
 }
 
 TEST(HmiRender, ShortTextShowsByTheCharacterRuleOrItsCaption)
 {
     Bench bench;
     bench.Screen(1, {"\xF3Hello", "line 2"});
-    bench.m_view.RenderHmiScreen(1);
+    bench.m_view.Panel().RenderHmiScreen(1);
     std::array<int, 64> expected = SpeltScreen({"", "line 2"});
     const std::string text = "Hello          ";
     for (int c = 1; c < 16; ++c)
         expected[size_t(c)] = text[size_t(c - 1)] + 247;
     EXPECT_EQ(bench.Cells(), expected);
 
-    bench.m_view.m_bHmiLive = 1;
-    bench.m_view.RenderHmiScreen(1);
+    bench.m_view.Panel().m_bHmiLive = 1;
+    bench.m_view.Panel().RenderHmiScreen(1);
     EXPECT_EQ(bench.Cells(), SpeltScreen({"TEXT:", "line 2"}));
 }
 

@@ -2,6 +2,7 @@
 // A view with a small diagram and HMI screens written byte by byte, and the
 // LCD cells a rendering leaves, spelt as rows of characters.
 #include "blockstudio/view/simulation/SimulationDiagram.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CHMI.h"
@@ -49,8 +50,8 @@ class HmiScreenBench : public SimulationBench {
 public:
     HmiScreenBench()
     {
-        m_view.BuildGlyphTable();
-        m_view.m_pPcClock = &m_clock;
+        m_view.Panel().BuildGlyphTable();
+        m_view.Panel().m_pPcClock = &m_clock;
     }
 
     // An HMI block for screen n with rows of bytes (row r from cell 16 r).
@@ -69,7 +70,7 @@ public:
     {
         std::array<int, 64> cells;
         for (int c = 0; c < 64; ++c)
-            cells[size_t(c)] = m_view.m_Panel.LcdCell(c);
+            cells[size_t(c)] = m_view.Panel().m_Panel.LcdCell(c);
         return cells;
     }
 

@@ -1,6 +1,7 @@
 // A few rendered screens drawn cell by cell from the LCD glyphs, left as a
 // picture for a person to look at.
 #include "HmiScreenBench.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/CAT.h"
 #include "blocks/function/CCounter.h"
@@ -72,9 +73,9 @@ TEST(HmiScreenPicture, RenderedScreensForAPersonToLookAt)
     picture.FillSolidRect(0, 0, picture.GetWidth(), picture.GetHeight(), RGB(90, 110, 90));
     for (int live = 0; live <= 1; ++live) {
         bench.m_view.m_bSimulating = live;
-        bench.m_view.m_bHmiLive = live;
+        bench.m_view.Panel().m_bHmiLive = live;
         for (int screen = 1; screen <= 2; ++screen) {
-            bench.m_view.RenderHmiScreen(screen);
+            bench.m_view.Panel().RenderHmiScreen(screen);
             DrawScreen(picture, bench.Cells(), 4 + live * kScreenWidth, 4 + (screen - 1) * kScreenHeight);
         }
     }

@@ -1,6 +1,7 @@
 // Block values and analog inputs as the LCD glyphs of the panel's pages
 // and the HMI screens.
 #include "HmiScreenBench.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST(LcdServices, ValuesBecomeDigitsByBlockType)
         bench.m_view.m_bSimulating = c.running;
         int cells[6];
         std::fill(std::begin(cells), std::end(cells), SpeltGlyph('0'));
-        bench.m_view.ValueToLcdDigits(c.type, c.form, c.live, cells, c.value);
+        bench.m_view.Panel().ValueToLcdDigits(c.type, c.form, c.live, cells, c.value);
         EXPECT_EQ(std::vector<int>(cells, cells + c.cells.size()), c.cells) << c.type << " " << c.value;
     }
 }
@@ -54,13 +55,13 @@ TEST(LcdServices, AnalogInputValuesFitFourCells)
     for (const auto& c : cases) {
         bench.m_view.m_fAnalogIn[1] = c.first;
         int cells[4] = {};
-        bench.m_view.LookupNamedValue("A", 2, cells);
+        bench.m_view.Panel().LookupNamedValue("A", 2, cells);
         EXPECT_EQ(std::vector<int>(cells, cells + 4), Glyphs(c.second)) << c.first;
     }
     // Input numbers outside the relay's inputs name nothing.
     int untouched[4] = {1, 2, 3, 4};
-    bench.m_view.LookupNamedValue("A", 0, untouched);
-    bench.m_view.LookupNamedValue("A", 9, untouched);
+    bench.m_view.Panel().LookupNamedValue("A", 0, untouched);
+    bench.m_view.Panel().LookupNamedValue("A", 9, untouched);
     EXPECT_EQ(std::vector<int>(untouched, untouched + 4), (std::vector<int>{1, 2, 3, 4}));
 }
 

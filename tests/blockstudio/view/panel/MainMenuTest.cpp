@@ -3,6 +3,7 @@
 // prompt over the running display), the language and display option pages,
 // the write line without a relay and the password notice.
 #include "blockstudio/support/NewProgramFixture.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "dialogs/CMessageDlg.h"
 #include "document/CTamblePCDoc.h"
@@ -42,27 +43,27 @@ protected:
     // The page of menu state `state` with the cursor on `cursor`.
     void OnPage(int state, int cursor, int edit = 0)
     {
-        m_view->OpenMainMenu();
+        m_view->Panel().OpenMainMenu();
         Panel().MenuState() = state;
         Panel().LcdCursor() = cursor;
-        m_view->m_nPanelEditState = edit;
+        m_view->Panel().m_nPanelEditState = edit;
     }
     void TypePassword(int d0, int d1, int d2, int d3)
     {
         const int digits[] = {d0, d1, d2, d3};
         for (int k = 0; k < 4; ++k)
             Panel().HmiEditDigit(4 + k) = digits[k];
-        m_view->m_nPanelEditState = 10;
-        m_view->ConfirmPasswordEdit();
+        m_view->Panel().m_nPanelEditState = 10;
+        m_view->Panel().ConfirmPasswordEdit();
     }
 
-    CPanelState& Panel() { return m_view->m_Panel; }
+    CPanelState& Panel() { return m_view->Panel().m_Panel; }
     std::vector<CString> m_messages;
 };
 
 TEST_F(MainMenu, StopModeHasThirteenLinesRunModeEight)
 {
-    m_view->OpenMainMenu();
+    m_view->Panel().OpenMainMenu();
     for (int line = 0; line <= 12; ++line)
         EXPECT_FALSE(LineIsBlank(line)) << line;
     EXPECT_TRUE(LineIsBlank(13));
@@ -71,7 +72,7 @@ TEST_F(MainMenu, StopModeHasThirteenLinesRunModeEight)
     EXPECT_EQ(Panel().m_nCursorSavedGlyph, kMenuPointer);
 
     Panel().RunMode() = 1;
-    m_view->BuildMainMenu();
+    m_view->Panel().BuildMainMenu();
     for (int line = 0; line <= 7; ++line)
         EXPECT_FALSE(LineIsBlank(line)) << line;
     EXPECT_EQ(Line(2).substr(0, 5), " STOP");
@@ -113,14 +114,14 @@ TEST_F(MainMenu, EscapeLeadsBackFromEveryPage)
     };
     for (const Case& c : cases) {
         OnPage(c.state, 40, c.edit);
-        m_view->m_nPanelSetupPage = 3;
+        m_view->Panel().m_nPanelSetupPage = 3;
         Panel().HmiEditDigit(4) = 7;
-        m_view->PanelEscapeKey();
+        m_view->Panel().PanelEscapeKey();
         const std::string what = "state " + std::to_string(c.state) + " edit " + std::to_string(c.edit);
         EXPECT_EQ(Panel().DisplayMode(), c.display) << what;
         EXPECT_EQ(Panel().MenuState(), c.menu) << what;
         EXPECT_EQ(Panel().LcdCursor(), c.cursor) << what;
-        EXPECT_EQ(m_view->m_nPanelEditState, c.edited) << what;
+        EXPECT_EQ(m_view->Panel().m_nPanelEditState, c.edited) << what;
         if (c.display == 2 && c.menu == 0)
             EXPECT_EQ(Panel().m_nCursorSavedGlyph, kMenuPointer) << what;
         else if (c.edit == 10 && c.state != 3 && c.state != 7)
@@ -128,50 +129,50 @@ TEST_F(MainMenu, EscapeLeadsBackFromEveryPage)
     }
     // The setup pages start again from the first; the password digits are dropped.
     OnPage(8, 40);
-    m_view->m_nPanelSetupPage = 3;
-    m_view->PanelEscapeKey();
-    EXPECT_EQ(m_view->m_nPanelSetupPage, 1);
+    m_view->Panel().m_nPanelSetupPage = 3;
+    m_view->Panel().PanelEscapeKey();
+    EXPECT_EQ(m_view->Panel().m_nPanelSetupPage, 1);
     OnPage(11, 39, 10);
     Panel().HmiEditDigit(5) = 9;
-    m_view->PanelEscapeKey();
+    m_view->Panel().PanelEscapeKey();
     EXPECT_EQ(Panel().HmiEditDigit(5), 0);
 
     // The cursor mode holds Escape; the clock shortcut goes to the status display.
     OnPage(5, 32);
-    m_view->m_bPanelCursorMode = 1;
-    m_view->PanelEscapeKey();
+    m_view->Panel().m_bPanelCursorMode = 1;
+    m_view->Panel().PanelEscapeKey();
     EXPECT_EQ(Panel().MenuState(), 5);
-    m_view->m_bPanelCursorMode = 0;
+    m_view->Panel().m_bPanelCursorMode = 0;
     OnPage(9, 64);
-    m_view->m_bClockShortcut = 1;
-    m_view->PanelEscapeKey();
-    EXPECT_EQ(m_view->m_bClockShortcut, 0);
+    m_view->Panel().m_bClockShortcut = 1;
+    m_view->Panel().PanelEscapeKey();
+    EXPECT_EQ(m_view->Panel().m_bClockShortcut, 0);
     EXPECT_EQ(Panel().DisplayMode(), 1);
-    EXPECT_EQ(m_view->m_nPanelEditState, -1);
+    EXPECT_EQ(m_view->Panel().m_nPanelEditState, -1);
 }
 
 TEST_F(MainMenu, DisplayOptionGoesBackToLineTwelveInView)
 {
-    m_view->OpenMainMenu();
+    m_view->Panel().OpenMainMenu();
     Panel().MainMenuFirstLine() = 9;
     Panel().MenuState() = 13;
-    m_view->m_bPanelDisplayOption = 0;
-    m_view->ShowDisplayOptionPage();
+    m_view->Panel().m_bPanelDisplayOption = 0;
+    m_view->Panel().ShowDisplayOptionPage();
     EXPECT_EQ(Panel().LcdCursor(), 48);
     EXPECT_EQ(Panel().LcdCell(61), kMark);
     Panel().LcdCursor() = 32;
-    m_view->ConfirmDisplayOption();
-    EXPECT_EQ(m_view->m_bPanelDisplayOption, 1);
+    m_view->Panel().ConfirmDisplayOption();
+    EXPECT_EQ(m_view->Panel().m_bPanelDisplayOption, 1);
     EXPECT_EQ(Panel().LcdCursor(), 192);
     EXPECT_EQ(Panel().MainMenuFirstLine(), 9) << "lines 9 to 12 stay in view";
 
     Panel().MenuState() = 13;
-    m_view->ShowDisplayOptionPage();
+    m_view->Panel().ShowDisplayOptionPage();
     EXPECT_EQ(Panel().LcdCell(45), kMark);
-    m_view->PanelEscapeKey();
+    m_view->Panel().PanelEscapeKey();
     EXPECT_EQ(Panel().LcdCursor(), 192);
     EXPECT_EQ(Panel().MainMenuFirstLine(), 9);
-    EXPECT_EQ(m_view->PanelFirstVisibleLine() + 3, 12);
+    EXPECT_EQ(m_view->Panel().PanelFirstVisibleLine() + 3, 12);
 }
 
 TEST_F(MainMenu, PasswordPromptOverTheRunningDisplay)
@@ -181,20 +182,20 @@ TEST_F(MainMenu, PasswordPromptOverTheRunningDisplay)
     Panel().RunMode() = 1;
     Panel().ActiveHmiCount() = 1;
     Panel().DisplayMode() = 1;
-    m_view->PanelEscapeKey();
-    EXPECT_EQ(m_view->m_bPanelPasswordPrompt, 1);
+    m_view->Panel().PanelEscapeKey();
+    EXPECT_EQ(m_view->Panel().m_bPanelPasswordPrompt, 1);
     EXPECT_EQ(Panel().DisplayMode(), 1);
     EXPECT_EQ(Panel().LcdCursor(), 31);
     EXPECT_EQ(Panel().m_nCursorSavedGlyph, kMasked);
     for (int c = 36; c < 40; ++c)
         EXPECT_EQ(Panel().LcdCell(c), kMasked) << "the password is never shown";
-    m_view->PanelEscapeKey();
-    EXPECT_EQ(m_view->m_bPanelPasswordPrompt, 0);
+    m_view->Panel().PanelEscapeKey();
+    EXPECT_EQ(m_view->Panel().m_bPanelPasswordPrompt, 0);
     EXPECT_EQ(Panel().DisplayMode(), 1);
 
     // No message shows: the menu opens at once.
     Panel().ActiveHmiCount() = 0;
-    m_view->PanelEscapeKey();
+    m_view->Panel().PanelEscapeKey();
     EXPECT_EQ(Panel().DisplayMode(), 2);
     EXPECT_EQ(Panel().MenuState(), 0);
 }
@@ -203,7 +204,7 @@ TEST_F(MainMenu, PasswordFromA000LocksTheMenu)
 {
     m_view->m_nProgramPassword = 0xB000;
     Panel().DisplayMode() = 1;
-    m_view->PanelEscapeKey();
+    m_view->Panel().PanelEscapeKey();
     EXPECT_EQ(Panel().DisplayMode(), 2);
     EXPECT_EQ(Panel().MenuState(), 11);
     EXPECT_EQ(Panel().StatusPasswordPage(), 1);
@@ -223,11 +224,11 @@ TEST_F(MainMenu, PasswordFromA000LocksTheMenu)
     EXPECT_EQ(m_view->m_nProgramPassword, 0xB000) << "the lock's page only checks it";
 
     // Escape on the lock's page goes back to the status display.
-    m_view->PanelEscapeKey();
+    m_view->Panel().PanelEscapeKey();
     ASSERT_EQ(Panel().DisplayMode(), 1);
-    m_view->PanelEscapeKey();
+    m_view->Panel().PanelEscapeKey();
     ASSERT_EQ(Panel().MenuState(), 11);
-    m_view->PanelEscapeKey();
+    m_view->Panel().PanelEscapeKey();
     EXPECT_EQ(Panel().DisplayMode(), 1);
     EXPECT_EQ(Panel().StatusPasswordPage(), 0);
     EXPECT_EQ(Line(0).substr(0, 2), "I.") << "status page 0";
@@ -250,12 +251,12 @@ TEST_F(MainMenu, PasswordPageSetsAndRemovesThePassword)
     EXPECT_EQ(m_view->m_nProgramPassword, 0x4321);
     EXPECT_EQ(Panel().LcdCell(36), kMasked);
     EXPECT_EQ(Panel().HmiEditDigit(4), 0);
-    EXPECT_EQ(m_view->m_nPanelEditState, 0);
+    EXPECT_EQ(m_view->Panel().m_nPanelEditState, 0);
 
     // While digits are typed the page shows them.
     Panel().HmiEditDigit(4) = 0xA;
-    m_view->m_nPanelEditState = 10;
-    m_view->ShowPasswordPage();
+    m_view->Panel().m_nPanelEditState = 10;
+    m_view->Panel().ShowPasswordPage();
     EXPECT_EQ(Panel().LcdCell(36), CharToGlyph('A'));
 }
 
@@ -264,7 +265,7 @@ TEST_F(MainMenu, LanguagePageTakesTheLanguageUnderTheCursor)
     m_view->m_nPanelLanguage = 1;
     m_view->m_nPanelLanguageExtra = 0;
     OnPage(12, 144);
-    m_view->ConfirmLanguage();
+    m_view->Panel().ConfirmLanguage();
     EXPECT_EQ(m_view->m_nPanelLanguage, 10);
     EXPECT_EQ(m_view->m_nPanelLanguageExtra, 1);
     EXPECT_EQ(Panel().LcdCell(159), kMark);
@@ -273,7 +274,7 @@ TEST_F(MainMenu, LanguagePageTakesTheLanguageUnderTheCursor)
     EXPECT_EQ(Panel().MenuState(), 12) << "the page stays open";
 
     Panel().LcdCursor() = 32;
-    m_view->ConfirmLanguage();
+    m_view->Panel().ConfirmLanguage();
     EXPECT_EQ(m_view->m_nPanelLanguage, 3);
     EXPECT_EQ(m_view->m_nPanelLanguageExtra, 1);
     EXPECT_EQ(Panel().LcdCell(47), kMark);
@@ -283,9 +284,9 @@ TEST_F(MainMenu, LanguagePageTakesTheLanguageUnderTheCursor)
 TEST_F(MainMenu, WriteAndReadWithoutARelaySayWhy)
 {
     OnPage(6, 80);
-    m_view->WriteProgramAction();
+    m_view->Panel().WriteProgramAction();
     OnPage(7, 96);
-    m_view->ReadProgramAction();
+    m_view->Panel().ReadProgramAction();
     ASSERT_EQ(m_messages.size(), 2u);
     EXPECT_EQ(m_messages[0], "QM5 Not Link With PC!!!");
     EXPECT_EQ(Panel().MenuState(), 0);
@@ -294,23 +295,23 @@ TEST_F(MainMenu, WriteAndReadWithoutARelaySayWhy)
 
 TEST_F(MainMenu, NoticeEndsAfterOneTickOfItsTimer)
 {
-    m_view->OpenMainMenu();
-    m_view->m_nPanelEditState = 10;
-    m_view->ShowPasswordNotice(144, 0);
+    m_view->Panel().OpenMainMenu();
+    m_view->Panel().m_nPanelEditState = 10;
+    m_view->Panel().ShowPasswordNotice(144, 0);
     EXPECT_EQ(Line(0).substr(0, 8), "PASSWORD");
     EXPECT_EQ(Panel().LcdCell(11), 498);
     EXPECT_EQ(m_backend.GetTimerInterval(m_view, CTamblePCView::TIMER_PANEL_NOTICE), 1000u);
     ASSERT_TRUE(m_backend.FireTimer(m_view, CTamblePCView::TIMER_PANEL_NOTICE));
-    EXPECT_EQ(m_view->m_bPanelNoticeShown, 0);
-    EXPECT_EQ(m_view->m_nPanelNoticeTicks, 0);
-    EXPECT_EQ(m_view->m_nPanelEditState, 0);
+    EXPECT_EQ(m_view->Panel().m_bPanelNoticeShown, 0);
+    EXPECT_EQ(m_view->Panel().m_nPanelNoticeTicks, 0);
+    EXPECT_EQ(m_view->Panel().m_nPanelEditState, 0);
     EXPECT_FALSE(m_view->HasTimer(CTamblePCView::TIMER_PANEL_NOTICE));
     EXPECT_EQ(Line(0).substr(0, 5), " PROG");
 }
 
 TEST_F(MainMenu, RunningTurnsTheMenuToItsOtherVariant)
 {
-    m_view->OpenMainMenu();
+    m_view->Panel().OpenMainMenu();
     Panel().LcdCursor() = 96;
     Panel().MainMenuFirstLine() = 3;
     m_view->OnSimulator();

@@ -3,6 +3,7 @@
 // pages the lines open, and what it reads from and writes to a relay on a
 // pseudo-terminal.
 #include "BlockPagesFixture.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CAnalogCompare.h"
@@ -53,9 +54,9 @@ protected:
     void OkOnLine(int line, bool running)
     {
         Panel().RunMode() = running;
-        m_view->OpenMainMenu();
+        m_view->Panel().OpenMainMenu();
         Panel().LcdCursor() = 16 * line;
-        m_view->PanelKeyOk();
+        m_view->Panel().PanelKeyOk();
     }
 
     // Digits typed on the status display's password prompt, then OK.
@@ -64,8 +65,8 @@ protected:
         const int digits[] = {d0, d1, d2, d3};
         for (int k = 0; k < 4; ++k)
             Panel().HmiEditDigit(4 + k) = digits[k];
-        m_view->m_nPanelEditState = 10;
-        m_view->PanelKeyOk();
+        m_view->Panel().m_nPanelEditState = 10;
+        m_view->Panel().PanelKeyOk();
     }
 
     std::vector<CString> m_messages;
@@ -77,16 +78,16 @@ TEST_F(OkKey, CursorModeOnTheStatusDisplayOpensTheClockOnlyWithNoActiveMessage)
         SCOPED_TRACE(active);
         Panel().DisplayMode() = 1;
         Panel().ActiveHmiCount() = active;
-        m_view->m_bPanelCursorMode = 1;
-        m_view->PanelKeyOk();
+        m_view->Panel().m_bPanelCursorMode = 1;
+        m_view->Panel().PanelKeyOk();
         EXPECT_EQ(Panel().DisplayMode(), active ? 1 : 2);
-        EXPECT_EQ(m_view->m_bClockShortcut, !active);
+        EXPECT_EQ(m_view->Panel().m_bClockShortcut, !active);
     }
     EXPECT_EQ(Panel().MenuState(), 9);
     EXPECT_EQ(Panel().LcdCursor(), 13);
     EXPECT_EQ(Panel().m_nCursorSavedGlyph, Panel().LcdCell(13));
-    EXPECT_EQ(m_view->m_nPanelEditState, 0);
-    EXPECT_EQ(m_view->m_bPanelCursorMode, 0);
+    EXPECT_EQ(m_view->Panel().m_nPanelEditState, 0);
+    EXPECT_EQ(m_view->Panel().m_bPanelCursorMode, 0);
     EXPECT_EQ(Panel().LcdCell(12), 333) << "the clock page";
 }
 
@@ -94,12 +95,12 @@ TEST_F(OkKey, ThePromptOpensTheMenuOnlyForTheProgramsPasswordAsOftenAsTried)
 {
     m_view->m_nProgramPassword = 0x12A4;
     Panel().DisplayMode() = 1;
-    m_view->m_bPanelPasswordPrompt = 1;
+    m_view->Panel().m_bPanelPasswordPrompt = 1;
     for (int attempt = 0; attempt < 3; ++attempt) {
         OkOnPrompt(1, 2, 4, 0xA);   // the right digits in a wrong order
         EXPECT_EQ(Panel().DisplayMode(), 1);
-        EXPECT_EQ(m_view->m_bPanelPasswordPrompt, 1);
-        EXPECT_EQ(m_view->m_nPanelEditState, -1);
+        EXPECT_EQ(m_view->Panel().m_bPanelPasswordPrompt, 1);
+        EXPECT_EQ(m_view->Panel().m_nPanelEditState, -1);
     }
     Panel().HmiValueEditing() = 1;   // an HMI value being edited comes first
     OkOnPrompt(1, 2, 0xA, 4);
@@ -110,7 +111,7 @@ TEST_F(OkKey, ThePromptOpensTheMenuOnlyForTheProgramsPasswordAsOftenAsTried)
     EXPECT_EQ(Panel().MenuState(), 0);
     EXPECT_EQ(Panel().LcdCursor(), 0);
     EXPECT_EQ(Panel().m_nCursorSavedGlyph, kMenuPointer);
-    EXPECT_EQ(m_view->m_bPanelPasswordPrompt, 0);
+    EXPECT_EQ(m_view->Panel().m_bPanelPasswordPrompt, 0);
     EXPECT_EQ(Line(0).substr(0, 5), " PROG");
 }
 
@@ -168,24 +169,24 @@ TEST_F(OkKey, APasswordRefusesItsLinesWithANoticeForOneTick)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.running) + " line " + std::to_string(c.line));
         Panel().RunMode() = c.running;
-        m_view->OpenMainMenu();
+        m_view->Panel().OpenMainMenu();
         Panel().MainMenuFirstLine() = c.noticeLine;
         Panel().LcdCursor() = 16 * c.line;
-        m_view->PanelKeyOk();
+        m_view->Panel().PanelKeyOk();
         const int shown = c.line == 0 ? 0 : c.noticeLine;
         EXPECT_EQ(Panel().MenuState(), 0);
-        EXPECT_EQ(m_view->m_bPanelNoticeShown, 1);
+        EXPECT_EQ(m_view->Panel().m_bPanelNoticeShown, 1);
         EXPECT_EQ(Line(shown).substr(0, 8), "PASSWORD");
         EXPECT_EQ(Panel().LcdCell(16 * shown + 11), kNoticeMark);
         EXPECT_EQ(m_backend.GetTimerInterval(m_view, CTamblePCView::TIMER_PANEL_NOTICE), 1000u);
 
-        m_view->m_nPanelEditState = 10;
-        m_view->PanelKeyOk();   // while the notice shows: only the edit state
-        EXPECT_EQ(m_view->m_nPanelEditState, 0);
+        m_view->Panel().m_nPanelEditState = 10;
+        m_view->Panel().PanelKeyOk();   // while the notice shows: only the edit state
+        EXPECT_EQ(m_view->Panel().m_nPanelEditState, 0);
         EXPECT_EQ(Panel().MenuState(), 0);
-        EXPECT_EQ(m_view->m_bPanelNoticeShown, 1);
+        EXPECT_EQ(m_view->Panel().m_bPanelNoticeShown, 1);
         ASSERT_TRUE(m_backend.FireTimer(m_view, CTamblePCView::TIMER_PANEL_NOTICE));
-        EXPECT_EQ(m_view->m_bPanelNoticeShown, 0);
+        EXPECT_EQ(m_view->Panel().m_bPanelNoticeShown, 0);
     }
     Panel().RunMode() = 0;
     OkOnLine(1, false);
@@ -202,8 +203,8 @@ TEST_F(OkKey, TheDataRegistersOfTheSecondModelFamilyOpenNothing)
 
 TEST_F(OkKey, TheParameterListOffersBlocksWithSettingsByNumber)
 {
-    m_view->OpenParameterList();
-    EXPECT_EQ(m_view->m_pPanelItem, nullptr);
+    m_view->Panel().OpenParameterList();
+    EXPECT_EQ(m_view->Panel().m_pPanelItem, nullptr);
     EXPECT_EQ(Line(0), std::string(16, ' '));
 
     Add<CTimer>(BlockType::Timer, "B010").m_nMode = 1;
@@ -214,13 +215,13 @@ TEST_F(OkKey, TheParameterListOffersBlocksWithSettingsByNumber)
     Add<CCounter>(BlockType::Counter, "B005").m_nMode = 8;
     Add<CCounter>(BlockType::Counter, "B002").m_nMode = 1;
     Add<CItemBase>(BlockType::And, "B006");
-    EXPECT_EQ(m_view->OpenParameterList(), 1);
+    EXPECT_EQ(m_view->Panel().OpenParameterList(), 1);
     std::vector<std::string> offered;
-    for (int index : m_view->m_anParamBlocks)
+    for (int index : m_view->Panel().m_anParamBlocks)
         offered.push_back(m_view->m_Items.m_items[size_t(index)]->m_strName.c_str());
     EXPECT_EQ(offered, (std::vector<std::string>{"B002", "B007", "B010"}));
-    ASSERT_NE(m_view->m_pPanelItem, nullptr);
-    EXPECT_EQ(m_view->m_pPanelItem->m_strName, "B002");
+    ASSERT_NE(m_view->Panel().m_pPanelItem, nullptr);
+    EXPECT_EQ(m_view->Panel().m_pPanelItem->m_strName, "B002");
     EXPECT_EQ(Panel().MenuState(), 2);
     EXPECT_EQ(Line(0).substr(0, 4), "B002");
 }
@@ -241,7 +242,7 @@ TEST_F(OkKey, TheDataRegisterPageShowsSetValuesAndSources)
     auto& outside = Add<CDR>(BlockType::DataRegister, "B004");
     outside.m_nNumber = 241;
     outside.m_nPreset = 99;
-    m_view->ShowDataRegisterPage();
+    m_view->Panel().ShowDataRegisterPage();
     EXPECT_EQ(Line(0).substr(0, 11), "DR01= 00000");
     EXPECT_EQ(Line(4).substr(0, 11), "DR05=-00012");
     EXPECT_EQ(Line(5).substr(0, 11), "DR06=  V01 ");
@@ -254,11 +255,11 @@ TEST_F(OkKey, EscapeFromARegistersValueRedrawsThePageKeepingTheCursor)
 {
     OkOnLine(3, false);
     Panel().LcdCursor() = 16 * 2 + 3;
-    m_view->m_nPanelEditState = 1;
+    m_view->Panel().m_nPanelEditState = 1;
     Panel().LcdCell(16 * 2 + 6) = LcdGlyph::Blank;
-    m_view->PanelEscapeKey();
+    m_view->Panel().PanelEscapeKey();
     EXPECT_EQ(Panel().MenuState(), 4);
-    EXPECT_EQ(m_view->m_nPanelEditState, 0);
+    EXPECT_EQ(m_view->Panel().m_nPanelEditState, 0);
     EXPECT_EQ(Panel().LcdCursor(), 35);
     EXPECT_EQ(Line(2).substr(0, 11), "DR03= 00000");
 }
@@ -267,14 +268,14 @@ TEST_F(OkKey, RunStopStartsAndStopsTheRunAndClearEmptiesTheProgram)
 {
     OkOnLine(2, false);
     EXPECT_EQ(Line(0).substr(0, 9), "RUN PROG.");
-    m_view->PanelKeyOk();   // on the first choice
+    m_view->Panel().PanelKeyOk();   // on the first choice
     EXPECT_EQ(m_view->m_bSimulating, 1);
     EXPECT_EQ(Panel().MenuState(), 0);
     EXPECT_EQ(Panel().LcdCursor(), 32);
 
     OkOnLine(2, true);
     EXPECT_EQ(Line(0).substr(0, 9), "STOP PROG");
-    m_view->PanelKeyOk();
+    m_view->Panel().PanelKeyOk();
     EXPECT_EQ(m_view->m_bSimulating, 0);
     EXPECT_EQ(Panel().MenuState(), 0);
 
@@ -282,21 +283,21 @@ TEST_F(OkKey, RunStopStartsAndStopsTheRunAndClearEmptiesTheProgram)
     m_view->m_nProgramPassword = 0;
     OkOnLine(4, false);
     EXPECT_EQ(Line(0).substr(0, 11), "CLEAR PROG.");
-    m_view->PanelKeyOk();
+    m_view->Panel().PanelKeyOk();
     EXPECT_TRUE(m_view->m_Items.m_items.empty());
     EXPECT_EQ(m_view->m_nProgramPassword, 0);
 }
 
 TEST_F(OkKey, ProgramEditingStartsAtTheFirstOutputWithAnEmptyBrowseStack)
 {
-    m_view->m_lstPanelBrowse.push_back("B009");
+    m_view->Panel().m_lstPanelBrowse.push_back("B009");
     OkOnLine(0, false);
-    ASSERT_NE(m_view->m_pPanelItem, nullptr);
-    EXPECT_EQ(m_view->m_pPanelItem->m_strName, "Q01");
-    ASSERT_NE(m_view->m_pPanelItemCopy, nullptr);
-    EXPECT_EQ(m_view->m_pPanelItemCopy->m_strName, "Q01");
-    EXPECT_TRUE(m_view->m_lstPanelBrowse.empty());
-    EXPECT_EQ(m_view->m_nPanelEditState, 0);
+    ASSERT_NE(m_view->Panel().m_pPanelItem, nullptr);
+    EXPECT_EQ(m_view->Panel().m_pPanelItem->m_strName, "Q01");
+    ASSERT_NE(m_view->Panel().m_pPanelItemCopy, nullptr);
+    EXPECT_EQ(m_view->Panel().m_pPanelItemCopy->m_strName, "Q01");
+    EXPECT_TRUE(m_view->Panel().m_lstPanelBrowse.empty());
+    EXPECT_EQ(m_view->Panel().m_nPanelEditState, 0);
 }
 
 // The clock and settings against a relay on a pseudo-terminal.
@@ -358,7 +359,7 @@ protected:
         Panel().HmiEditDigit(19) = 0;
         Panel().HmiEditDigit(20) = 2;
         Panel().HmiEditDigit(21) = 5;
-        m_view->m_nPanelEditState = 10;
+        m_view->Panel().m_nPanelEditState = 10;
         g_nRtcSecond = 0;   // OK leaves the seconds as they are
     }
 
@@ -377,18 +378,18 @@ TEST_F(OkKeyRelay, TheClockPageWritesTheDayTheMonthHas)
         LinkTo(c.firmware, "3.0");
         OkOnLine(8, false);
         EditClock();
-        m_view->PanelKeyOk();
+        m_view->Panel().PanelKeyOk();
         EXPECT_EQ(Letters(), c.letters);
         EXPECT_EQ(Sent().at(1), "BWR010" "3" "10" "20" "00" "25" "02" "28");
         EXPECT_EQ(Panel().HmiEditRegister(5), 28);
-        EXPECT_EQ(m_view->m_nPanelEditState, 0);
+        EXPECT_EQ(m_view->Panel().m_nPanelEditState, 0);
         EXPECT_EQ(Panel().MenuState(), 9) << "the clock page stays";
     }
     LinkTo(3.0f, "3.0");
     m_view->m_bMonitoring = 1;
     OkOnLine(8, false);
     EditClock();
-    m_view->PanelKeyOk();
+    m_view->Panel().PanelKeyOk();
     EXPECT_EQ(Letters(), (std::vector<std::string>{"IR", "BWR"})) << "no settings while monitoring";
     m_view->m_bMonitoring = 0;
 
@@ -396,44 +397,44 @@ TEST_F(OkKeyRelay, TheClockPageWritesTheDayTheMonthHas)
     m_view->m_bLinked = 0;
     OkOnLine(8, false);
     EditClock();
-    m_view->PanelKeyOk();
+    m_view->Panel().PanelKeyOk();
     EXPECT_TRUE(Sent().empty());
-    EXPECT_EQ(m_view->m_nPanelEditState, 10);
+    EXPECT_EQ(m_view->Panel().m_nPanelEditState, 10);
 }
 
 TEST_F(OkKeyRelay, TheShortcutsClockWriteReturnsToTheStatusDisplay)
 {
     LinkTo(2.0f, "2.0");
     Panel().DisplayMode() = 1;
-    m_view->m_bPanelCursorMode = 1;
-    m_view->PanelKeyOk();
+    m_view->Panel().m_bPanelCursorMode = 1;
+    m_view->Panel().PanelKeyOk();
     EditClock();
-    m_view->PanelKeyOk();
+    m_view->Panel().PanelKeyOk();
     EXPECT_EQ(Letters(), (std::vector<std::string>{"IR", "BWR"}));
     EXPECT_EQ(Panel().DisplayMode(), 1);
-    EXPECT_EQ(m_view->m_nPanelEditState, -1);
-    EXPECT_EQ(m_view->m_bClockShortcut, 0);
+    EXPECT_EQ(m_view->Panel().m_nPanelEditState, -1);
+    EXPECT_EQ(m_view->Panel().m_bClockShortcut, 0);
 }
 
 TEST_F(OkKeyRelay, TheSummerRuleOfTheUsersOwnIsStoredAsThePageShowsIt)
 {
     LinkTo(2.0f, "2.0");
     OkOnLine(8, false);
-    m_view->ShowSummerTimeScreen();
-    m_view->m_nPanelEditState = 10;
+    m_view->Panel().ShowSummerTimeScreen();
+    m_view->Panel().m_nPanelEditState = 10;
     Panel().HmiEditDigit(16) = 3;
     const int digits[][3] = {{30, 0, 4}, {41, 0, 2}, {46, 0, 3}, {57, 1, 1}, {62, 0, 5}};
     for (const auto& d : digits) {
         Panel().HmiEditDigit(d[0]) = d[1];
         Panel().HmiEditDigit(d[0] + 1) = d[2];
     }
-    m_view->PanelKeyOk();
+    m_view->Panel().PanelKeyOk();
     const int* rule = m_view->m_SysSettings.m_nSummerTimeRule[2];
     EXPECT_EQ(std::vector<int>(rule, rule + 5), (std::vector<int>{4, 2, 3, 11, 5}));
     EXPECT_EQ(m_view->m_SysSettings.m_nSummerTimeMode, 3);
     EXPECT_EQ(Letters(), (std::vector<std::string>{"IR", "BWR"}));
     EXPECT_EQ(Panel().LcdCursor(), 64);
-    EXPECT_EQ(m_view->m_nPanelEditState, 0);
+    EXPECT_EQ(m_view->Panel().m_nPanelEditState, 0);
     EXPECT_EQ(Line(3).substr(14, 2), "05") << "shown where it was typed";
 }
 

@@ -4,6 +4,7 @@
 // into headless pictures; the pictures of the resource library lie under
 // the layout the mouse uses.
 #include "blockstudio/support/NewProgramFixture.h"
+#include "view/panel/CBlockRelayPanel.h"
 #include "diagram/PanelSetupSettings.h"
 #include "blockstudio/support/DiagramBlocks.h"
 
@@ -50,8 +51,8 @@ protected:
     {
         NewProgramFixture::SetUp();
         ASSERT_NE(m_view, nullptr);
-        m_view->m_nPanelCx = 1020;
-        m_view->m_nPanelCy = 612;
+        m_view->Panel().m_nPanelCx = 1020;
+        m_view->Panel().m_nPanelCy = 612;
         m_view->m_bKeyPadMode = 1;
     }
 
@@ -59,21 +60,21 @@ protected:
     {
         m_view->GetDocument()->m_nModuleCode = modelCode;
         m_view->m_bSimulating = running;
-        m_view->LayoutPanel();
+        m_view->Panel().LayoutPanel();
     }
 
     // One paint of the panel; kept as a picture for people when named.
     CImageDC& Paint(const char* pictureName = nullptr)
     {
-        m_image = std::make_unique<CImageDC>(m_view->m_nPanelCx + 1, m_view->m_nPanelCy + 38);
-        m_view->DrawPanel(m_image.get());
+        m_image = std::make_unique<CImageDC>(m_view->Panel().m_nPanelCx + 1, m_view->Panel().m_nPanelCy + 38);
+        m_view->Panel().DrawPanel(m_image.get());
         if (pictureName)
             SaveTestPicture(*m_image, pictureName);
         return *m_image;
     }
 
-    const CPanelLayout& Layout() const { return m_view->m_PanelLayout; }
-    CPanelState& Panel() { return m_view->m_Panel; }
+    const CPanelLayout& Layout() const { return m_view->Panel().m_PanelLayout; }
+    CPanelState& Panel() { return m_view->Panel().m_Panel; }
 
     std::unique_ptr<CImageDC> m_image;
 };
@@ -93,9 +94,9 @@ TEST_F(PanelDrawing, NewViewHoldsTheInitialPanelState)
     EXPECT_EQ(m_view->m_nPanelSetup[0], 1);
     EXPECT_EQ(m_view->m_nPanelSetup[4], 1);
     EXPECT_EQ(m_view->m_nAnalogGain[7], 10);
-    EXPECT_EQ(m_view->m_nPanelEditState, -1);
-    EXPECT_EQ(m_view->m_pPanelItem, nullptr);
-    for (const CBitmap& image : m_view->m_abmpPanelImage)
+    EXPECT_EQ(m_view->Panel().m_nPanelEditState, -1);
+    EXPECT_EQ(m_view->Panel().m_pPanelItem, nullptr);
+    for (const CBitmap& image : m_view->Panel().m_abmpPanelImage)
         EXPECT_NE(image.GetSurface(), nullptr);
 }
 
@@ -104,7 +105,7 @@ TEST_F(PanelDrawing, FirstVisibleLineFollowsTheDisplayAndTheMenu)
     CPanelState& panel = Panel();
     panel.MainMenuFirstLine() = 3;
     panel.LanguageFirstLine() = 5;
-    m_view->m_nDataRegFirstLine = 40;
+    m_view->Panel().m_nDataRegFirstLine = 40;
     struct Case {
         int mode, menu, run, line;
     } const cases[] = {
@@ -114,22 +115,22 @@ TEST_F(PanelDrawing, FirstVisibleLineFollowsTheDisplayAndTheMenu)
         panel.DisplayMode() = c.mode;
         panel.MenuState() = c.menu;
         panel.RunMode() = c.run;
-        EXPECT_EQ(m_view->PanelFirstVisibleLine(), c.line) << c.mode << " " << c.menu << " " << c.run;
+        EXPECT_EQ(m_view->Panel().PanelFirstVisibleLine(), c.line) << c.mode << " " << c.menu << " " << c.run;
     }
     // A stored line past the page buffer keeps the window inside it.
     panel.MenuState() = 4;
-    m_view->m_nDataRegFirstLine = 4000;
-    EXPECT_EQ(m_view->PanelFirstVisibleLine(), 246);
+    m_view->Panel().m_nDataRegFirstLine = 4000;
+    EXPECT_EQ(m_view->Panel().PanelFirstVisibleLine(), 246);
 }
 
 TEST_F(PanelDrawing, AnalogCellsShowWhatSetAnalogStored)
 {
     m_view->m_fAnalogIn[0] = 0.5f;
     int cells[4] = {};
-    m_view->LookupNamedValue("A", 1, cells);
+    m_view->Panel().LookupNamedValue("A", 1, cells);
     EXPECT_EQ(GlyphToChar(cells[0]), '5');   // gain 10: 5.00
     m_view->m_nAnalogGain[0] = 20;           // as Set Analog stores it
-    m_view->LookupNamedValue("A", 1, cells);
+    m_view->Panel().LookupNamedValue("A", 1, cells);
     std::string shown;
     for (int cell : cells)
         shown += GlyphToChar(cell);
@@ -185,17 +186,17 @@ TEST_F(PanelDrawing, ExpansionModulesAndTheirHitTest)
         // Every rectangle of a fitted module answers, by its left and top edges.
         for (int i = 0; i < 12; ++i) {
             const CRect& r = inputs[size_t(i)];
-            EXPECT_EQ(m_view->PanelTerminalHitTest(inputs, r.TopLeft(), 1), i < 4 * modules ? i : -1);
+            EXPECT_EQ(m_view->Panel().PanelTerminalHitTest(inputs, r.TopLeft(), 1), i < 4 * modules ? i : -1);
         }
     }
     const CRect& last = inputs[11];
-    EXPECT_EQ(m_view->PanelTerminalHitTest(inputs, CPoint(last.right - 1, last.bottom - 1), 1), 11);
-    EXPECT_EQ(m_view->PanelTerminalHitTest(inputs, CPoint(last.right, last.top), 1), -1);
-    EXPECT_EQ(m_view->PanelTerminalHitTest(inputs, CPoint(last.left, last.bottom), 1), -1);
+    EXPECT_EQ(m_view->Panel().PanelTerminalHitTest(inputs, CPoint(last.right - 1, last.bottom - 1), 1), 11);
+    EXPECT_EQ(m_view->Panel().PanelTerminalHitTest(inputs, CPoint(last.right, last.top), 1), -1);
+    EXPECT_EQ(m_view->Panel().PanelTerminalHitTest(inputs, CPoint(last.left, last.bottom), 1), -1);
     m_view->m_nPanelSetup[SETUP_EXTENSION_UNITS] = 4;
-    EXPECT_EQ(m_view->PanelTerminalHitTest(inputs, inputs[0].TopLeft(), 1), -1);
+    EXPECT_EQ(m_view->Panel().PanelTerminalHitTest(inputs, inputs[0].TopLeft(), 1), -1);
     // Other lists answer over their whole length.
-    EXPECT_EQ(m_view->PanelTerminalHitTest(inputs, inputs[11].TopLeft(), 0), 11);
+    EXPECT_EQ(m_view->Panel().PanelTerminalHitTest(inputs, inputs[11].TopLeft(), 0), 11);
 }
 
 TEST_F(PanelDrawing, HeldButtonPressedKeyAndLed)
@@ -225,7 +226,7 @@ TEST_F(PanelDrawing, CursorBlinksAndValueEditingUnderlines)
     panel.LcdCursor() = 5;
     panel.LcdCell(5) = CharToGlyph('5');
     panel.m_nCursorSavedGlyph = CharToGlyph('5');
-    m_view->m_nPanelEditState = 0;
+    m_view->Panel().m_nPanelEditState = 0;
     panel.BlinkPhase() = 1;
     Paint();
     EXPECT_EQ(panel.LcdCell(5), 506);
@@ -237,7 +238,7 @@ TEST_F(PanelDrawing, CursorBlinksAndValueEditingUnderlines)
 
     const CPoint below = CPoint(cell.left + 5, cell.bottom - 2);
     const COLORREF plain = Paint().GetPixel(below);
-    m_view->m_nPanelEditState = 10;
+    m_view->Panel().m_nPanelEditState = 10;
     panel.BlinkPhase() = 1;
     CImageDC& editing = Paint("panel-value-editing.png");
     EXPECT_EQ(editing.GetPixel(below), PicturePixel(514, 5, 0));
@@ -290,8 +291,8 @@ TEST_F(PanelDrawing, DataRegisterLinesShowTheRegisters)
     ++m_view->m_Items.m_nCount;
     CPanelState& panel = Panel();
     panel.LcdCell(16 * 5 + 6) = 279;   // DR06 has no block: its line stays
-    m_view->m_nDataRegFirstLine = 2;
-    m_view->UpdateDataRegisterLines();
+    m_view->Panel().m_nDataRegFirstLine = 2;
+    m_view->Panel().UpdateDataRegisterLines();
     std::string line4;
     for (int c = 5; c <= 10; ++c)
         line4 += GlyphToChar(panel.LcdCell(16 * 4 + c));
@@ -299,8 +300,8 @@ TEST_F(PanelDrawing, DataRegisterLinesShowTheRegisters)
     EXPECT_EQ(panel.LcdCell(16 * 5 + 6), 279);
 
     m_view->m_nDeviceData[0] = 321;   // DR201 in the program's register table
-    m_view->m_nDataRegFirstLine = 200;
-    m_view->UpdateDataRegisterLines();
+    m_view->Panel().m_nDataRegFirstLine = 200;
+    m_view->Panel().UpdateDataRegisterLines();
     std::string line200;
     for (int c = 6; c <= 10; ++c)
         line200 += GlyphToChar(panel.LcdCell(16 * 200 + c));
@@ -393,12 +394,12 @@ TEST_F(PanelDrawing, DISABLED_PaintBenchmark)
     for (int c = 0; c < 64; ++c)
         Panel().LcdCell(c) = CharToGlyph(char('A' + c % 26));
     const int paints = 100;
-    CImageDC dc(m_view->m_nPanelCx + 1, m_view->m_nPanelCy + 38);
-    m_view->DrawPanel(&dc);   // the pictures load once
+    CImageDC dc(m_view->Panel().m_nPanelCx + 1, m_view->Panel().m_nPanelCy + 38);
+    m_view->Panel().DrawPanel(&dc);   // the pictures load once
     const auto start = std::chrono::steady_clock::now();
     for (int k = 0; k < paints; ++k) {
         Panel().BlinkPhase() = k % 2;
-        m_view->DrawPanel(&dc);
+        m_view->Panel().DrawPanel(&dc);
     }
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / paints;

@@ -3,6 +3,7 @@
 // the blocks; a constant unwires the input it replaces, an operand feeds
 // it, and an operand naming nothing is marked and leaves the field open.
 #include "BlockPagesFixture.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CAQ.h"
@@ -69,8 +70,8 @@ protected:
     {
         Panel().LcdCursor() = cell;
         Panel().m_nCursorSavedGlyph = Panel().LcdCell(cell);
-        m_view->m_nPanelEditState = 2;
-        m_view->PanelKeyOk();
+        m_view->Panel().m_nPanelEditState = 2;
+        m_view->Panel().PanelKeyOk();
     }
 
     // The block's page drawn from what it holds (of a block of two pages,
@@ -128,7 +129,7 @@ TEST_F(PanelEditApply, ATimersPresetIsStoredAndUnwiresTheInputOfItsMode)
         EXPECT_FLOAT_EQ(timer.m_fPreset1, 12.5f);
         EXPECT_EQ(SourceOf(name, row.unwired), "");
         EXPECT_EQ(SourceOf(name, row.kept), row.unwired == 2 ? "I02" : "I01");
-        EXPECT_EQ(m_view->m_nPanelEditState, 0);
+        EXPECT_EQ(m_view->Panel().m_nPanelEditState, 0);
     }
 }
 
@@ -144,7 +145,7 @@ TEST_F(PanelEditApply, AnOperandNamingNothingIsMarkedWhileAMissingVIsMade)
     OkOnField(38);
     EXPECT_EQ(Panel().LcdCell(38), CharToGlyph('x'));
     EXPECT_EQ(Panel().m_nCursorSavedGlyph, CharToGlyph('x'));
-    EXPECT_EQ(m_view->m_nPanelEditState, 2) << "the field stays open";
+    EXPECT_EQ(m_view->Panel().m_nPanelEditState, 2) << "the field stays open";
     EXPECT_FLOAT_EQ(timer.m_fPreset1, 3.0f);
     EXPECT_EQ(SourceOf("B001", 2), "I01");
 
@@ -152,7 +153,7 @@ TEST_F(PanelEditApply, AnOperandNamingNothingIsMarkedWhileAMissingVIsMade)
     OkOnField(38);
     EXPECT_NE(m_view->m_Items.FindByName("V01"), nullptr);
     EXPECT_EQ(SourceOf("B001", 2), "V01");
-    EXPECT_EQ(m_view->m_nPanelEditState, 0);
+    EXPECT_EQ(m_view->Panel().m_nPanelEditState, 0);
     EXPECT_FLOAT_EQ(timer.m_fPreset1, 3.0f);
 }
 
@@ -169,7 +170,7 @@ TEST_F(PanelEditApply, ATimersOperandTakesTheBlockForm)
     Write(36, "B005 ");
     OkOnField(38);
     EXPECT_EQ(SourceOf("B001", 2), "B005");
-    EXPECT_EQ(m_view->m_nPanelEditState, 0);
+    EXPECT_EQ(m_view->Panel().m_nPanelEditState, 0);
 }
 
 TEST_F(PanelEditApply, OtherPagesStoreTheirFieldsAsShown)
@@ -219,19 +220,19 @@ TEST_F(PanelEditApply, ARegistersLineOfTheListIsStoredAndTheListStays)
 {
     auto& dr = Add<CDR>(BlockType::DataRegister, "B004");
     dr.m_nNumber = 1;
-    m_view->m_pPanelItem = &dr;
+    m_view->Panel().m_pPanelItem = &dr;
     Panel().DisplayMode() = 2;
     Panel().MenuState() = 4;
     Write(0, "DR01:-00042");
     const std::vector<int> before = Cells(0, 63);
     Panel().LcdCursor() = 3;
     Panel().m_nCursorSavedGlyph = Panel().LcdCell(3);
-    m_view->m_nPanelEditState = 1;
-    m_view->PanelKeyOk();
+    m_view->Panel().m_nPanelEditState = 1;
+    m_view->Panel().PanelKeyOk();
     EXPECT_EQ(dr.m_nPreset, -42);
     EXPECT_EQ(Cells(0, 63), before);
     EXPECT_EQ(Panel().LcdCursor(), 3);
-    EXPECT_EQ(m_view->m_nPanelEditState, 0);
+    EXPECT_EQ(m_view->Panel().m_nPanelEditState, 0);
 }
 
 struct HmiCounterCase {
@@ -267,7 +268,7 @@ TEST_F(PanelEditApply, AnHmiCounterFieldIsStoredUnwiredAndClampedWhileSimulating
         const char field[] = {char(0xF0), 'C', '0', char('0' + counter.m_nNumber), ' ', row.selector, 0};
         EditHmiLine(field, 8);
         Write(5, "000120");
-        m_view->PanelKeyOk();
+        m_view->Panel().PanelKeyOk();
         EXPECT_EQ(row.mode == 7 ? counter.m_nUpper : counter.m_nPreset, 120);
         EXPECT_EQ(counter.m_nCurrent, row.counted);
         EXPECT_EQ(SourceOf(name.c_str(), row.unwired), "");
@@ -312,7 +313,7 @@ TEST_F(PanelEditApply, AnHmiTimerFieldOfTheSecondNumberStoresTheSecondPreset)
         const char field[] = {char(0xF0), 'T', '0', char('0' + row.field), ' ', '1', 0};
         EditHmiLine(field, 6);
         Write(5, row.shown);
-        m_view->PanelKeyOk();
+        m_view->Panel().PanelKeyOk();
         EXPECT_FLOAT_EQ(timer.m_fPreset1, row.preset1);
         EXPECT_FLOAT_EQ(timer.m_fPreset2, row.preset2);
         EXPECT_EQ(SourceOf("B001", row.unwired), "");
@@ -349,7 +350,7 @@ TEST_F(PanelEditApply, AnHmiOutputFieldStoresTheValueOfItsOutputsRange)
         const char field[] = {char(0xF0), 'O', '0', row.name[3], ' ', '1', 0};
         EditHmiLine(field, 9);
         Write(1, row.shown);
-        m_view->PanelKeyOk();
+        m_view->Panel().PanelKeyOk();
         EXPECT_EQ(output.m_nOutput, row.stored);
         EXPECT_EQ(SourceOf(row.name, 1), "");
         EXPECT_EQ(Panel().HmiValueEditing(), 0);
@@ -365,11 +366,11 @@ TEST_F(PanelEditApply, AnHmiRegisterFieldWritesOnlyTheRegisterItNames)
     other.m_nNumber = 2;
     for (int named : {5, 1}) {
         SCOPED_TRACE(named);
-        m_view->m_pPanelItem = &other;   // the register chosen before
+        m_view->Panel().m_pPanelItem = &other;   // the register chosen before
         const char field[] = {char(0xF0), 'D', '0', char('0' + named), ' ', '1', 0};
         EditHmiLine(field, 9);
         Write(6, "-00042");
-        m_view->PanelKeyOk();
+        m_view->Panel().PanelKeyOk();
         EXPECT_EQ(dr.m_nPreset, named == 1 ? -42 : 7);
         EXPECT_EQ(other.m_nPreset, 0);
         EXPECT_EQ(Panel().HmiValueEditing(), named == 1 ? 0 : 1);
@@ -411,7 +412,7 @@ TEST_F(PanelEditApply, TheRampPagesStoreEachValueTheyShow)
         ramp.*row.field = row.value;
         EXPECT_EQ(StoredFromPage(ramp, row.field, row.page, row.cell, row.input), row.value);
         EXPECT_EQ(SourceOf(name.c_str(), row.input), "");
-        EXPECT_EQ(m_view->m_nPanelEditState, 0);
+        EXPECT_EQ(m_view->Panel().m_nPanelEditState, 0);
     }
     // The gain: ##.## in the rate mode, ####.# as the level mode's divisor.
     const struct {
@@ -488,14 +489,14 @@ TEST_F(PanelEditApply, TheDataLinkPageStoresTheSteppedValueOfItsField)
     for (const DataLinkCase& row : rows) {
         SCOPED_TRACE(row.cell);
         Show(link);
-        m_view->m_nPanelCellValue = row.value;
+        m_view->Panel().m_nPanelCellValue = row.value;
         OkOnField(row.cell);
         EXPECT_EQ(link.*row.field, row.stored);
-        EXPECT_EQ(m_view->m_nPanelEditState, 0);
+        EXPECT_EQ(m_view->Panel().m_nPanelEditState, 0);
     }
     // A field not stepped keeps what the link holds.
     Show(link);
-    m_view->m_nPanelCellValue = -1;
+    m_view->Panel().m_nPanelCellValue = -1;
     OkOnField(28);
     EXPECT_EQ(link.m_nCount, 5);
 }
@@ -592,7 +593,7 @@ TEST_F(PanelEditApply, TheClockPageStoresTheLineOfTheField)
                 std::tie(shown.onWeekday, shown.onHour, shown.onMinute, shown.offMinute);
         }
         EXPECT_EQ(TimesOf(rtc), expected);
-        EXPECT_EQ(m_view->m_nPanelEditState, 0);
+        EXPECT_EQ(m_view->Panel().m_nPanelEditState, 0);
     }
 }
 
@@ -641,7 +642,7 @@ TEST_F(PanelEditApply, AnHmiClockDateKeepsTheDayWithinItsMonth)
         Panel().HmiEditRegister(5) = row.day;
         Panel().HmiEditRegister(10) = row.month;
         Panel().HmiEditRegister(11) = row.day;
-        m_view->PanelKeyOk();
+        m_view->Panel().PanelKeyOk();
         EXPECT_EQ(rtc.m_nOnDay, row.stored);
         EXPECT_EQ(rtc.m_nOffDay, row.stored);
         EXPECT_EQ(rtc.m_strOnYear, CString(std::to_string(row.year).c_str()));
@@ -659,7 +660,7 @@ TEST_F(PanelEditApply, OnlyAMarkersOwnNameIsSet)
         auto& marker = Add<CItemBase>(row.name[0] == 'M' ? BlockType::Marker : BlockType::NMarker, row.name);
         EditHmiLine((std::string("\xF1") + row.name).c_str(), 2);
         Panel().HmiMarkerValue() = 1;
-        m_view->PanelKeyOk();
+        m_view->Panel().PanelKeyOk();
         EXPECT_EQ(marker.m_nValue, row.set);
         EXPECT_EQ(Panel().HmiValueEditing(), row.set ? 0 : 1);
     }

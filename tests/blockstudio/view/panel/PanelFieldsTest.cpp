@@ -1,6 +1,7 @@
 // The texts the block pages share with the keys, a field read back from the
 // page's glyphs and the cursor moved onto a cell the keys may change.
 #include "BlockPagesFixture.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CArithmeticBlock.h"
@@ -78,9 +79,9 @@ TEST_F(PanelFields, FieldsReadBackFromTheirGlyphs)
     for (const Case& row : cases) {
         SCOPED_TRACE(std::string(row.block->m_strName) + " " + row.text);
         Write(row.first, row.text);
-        EXPECT_EQ(m_view->GetPanelFieldValue(row.block, row.cell), row.value);
+        EXPECT_EQ(m_view->Panel().GetPanelFieldValue(row.block, row.cell), row.value);
     }
-    EXPECT_EQ(m_view->GetPanelFieldValue(nullptr, 20), 0);
+    EXPECT_EQ(m_view->Panel().GetPanelFieldValue(nullptr, 20), 0);
 }
 
 TEST_F(PanelFields, CursorSnapsOntoTheNearestValueCell)
@@ -94,14 +95,14 @@ TEST_F(PanelFields, CursorSnapsOntoTheNearestValueCell)
     const Case cases[] = {{13, 13}, {35, 37}, {17, 18}, {41, 41}, {61, 57}};
     for (const Case& row : cases) {
         Panel().LcdCursor() = row.from;
-        m_view->SnapPanelCursor();
+        m_view->Panel().SnapPanelCursor();
         EXPECT_EQ(Panel().LcdCursor(), row.to) << "from " << row.from;
     }
     // A line without a cell to stop on keeps the cursor where it was.
     for (int c = 16; c < 32; ++c)
         Panel().LcdCell(c) = LcdGlyph::Blank;
     Panel().LcdCursor() = 20;
-    m_view->SnapPanelCursor();
+    m_view->Panel().SnapPanelCursor();
     EXPECT_EQ(Panel().LcdCursor(), 20);
 }
 

@@ -2,6 +2,7 @@
 // points of the panel's layout: the Z keys, the input terminals, the analog
 // buttons, a release over a key and the right button's cursor mode.
 #include "blockstudio/support/NewProgramFixture.h"
+#include "view/panel/CBlockRelayPanel.h"
 #include "blockstudio/support/PanelKeyPoint.h"
 #include "blockstudio/support/PlacedBlocks.h"
 
@@ -25,8 +26,8 @@ protected:
     {
         NewProgramFixture::SetUp();
         ASSERT_NE(m_view, nullptr);
-        m_view->m_nPanelCx = 1020;
-        m_view->m_nPanelCy = 612;
+        m_view->Panel().m_nPanelCx = 1020;
+        m_view->Panel().m_nPanelCy = 612;
         m_view->m_bKeyPadMode = 1;
         Show(0x00, false);
     }
@@ -35,7 +36,7 @@ protected:
     {
         m_view->GetDocument()->m_nModuleCode = modelCode;
         m_view->m_bSimulating = simulating;
-        m_view->LayoutPanel();
+        m_view->Panel().LayoutPanel();
     }
 
     CPoint KeyPoint(int key) const { return PanelKeyPoint(*m_view, key); }
@@ -50,10 +51,10 @@ protected:
     }
     void ClickAnalog(int channel, int button)
     {
-        Click(m_view->m_PanelLayout.m_arcAnalogButton[channel][button].CenterPoint());
+        Click(m_view->Panel().m_PanelLayout.m_arcAnalogButton[channel][button].CenterPoint());
     }
 
-    CPanelState& Panel() { return m_view->m_Panel; }
+    CPanelState& Panel() { return m_view->Panel().m_Panel; }
 };
 
 TEST_F(PanelMouse, KeysActAsZInputsOnTheStatusDisplay)
@@ -119,7 +120,7 @@ TEST_F(PanelMouse, EightInputUnitsWireTerminalSixToI09)
     Show(72, true);
     PlaceBlock(*m_view, BlockType::Input, "I09", 100, 100);
     PlaceBlock(*m_view, BlockType::Input, "I01", 100, 200);
-    const auto& terminals = m_view->m_PanelLayout.m_dqMainInputRect;
+    const auto& terminals = m_view->Panel().m_PanelLayout.m_dqMainInputRect;
     ASSERT_GT(terminals.size(), 6u);
     Click(terminals[6].CenterPoint());
     EXPECT_EQ(m_view->m_anInputState[8], 1);
@@ -196,7 +197,7 @@ TEST_F(PanelMouse, AnalogButtonsStepTheValueAndItsInput)
 TEST_F(PanelMouse, ReleaseOverTheUnusedKeyOnlyRepaints)
 {
     Panel().DisplayMode() = 2;
-    m_view->OpenMainMenu();
+    m_view->Panel().OpenMainMenu();
     Panel().LcdCursor() = 32;
     Click(KeyPoint(0));
     EXPECT_EQ(Panel().DisplayMode(), 2);
@@ -207,11 +208,11 @@ TEST_F(PanelMouse, ReleaseOverTheUnusedKeyOnlyRepaints)
 TEST_F(PanelMouse, ReleaseWhileTheNoticeShowsOnlyRebuildsTheMenu)
 {
     m_view->m_nProgramPassword = 0x1234;
-    m_view->OpenMainMenu();
-    m_view->ShowPasswordNotice(144, 0);
+    m_view->Panel().OpenMainMenu();
+    m_view->Panel().ShowPasswordNotice(144, 0);
     ASSERT_TRUE(m_view->HasTimer(CTamblePCView::TIMER_PANEL_NOTICE));
     Click(KeyPoint(2));   // Escape, which would leave the menu
-    EXPECT_EQ(m_view->m_bPanelNoticeShown, 0);
+    EXPECT_EQ(m_view->Panel().m_bPanelNoticeShown, 0);
     EXPECT_FALSE(m_view->HasTimer(CTamblePCView::TIMER_PANEL_NOTICE));
     EXPECT_EQ(Panel().DisplayMode(), 2);
     EXPECT_EQ(Panel().LcdCell(1), CharToGlyph('P')) << "the menu's first line again";
@@ -241,14 +242,14 @@ TEST_F(PanelMouse, RightButtonTogglesTheCursorModeInFourSituations)
     for (const Case& c : cases) {
         Panel().DisplayMode() = c.display;
         Panel().MenuState() = c.menu;
-        m_view->m_nPanelEditState = c.edit;
+        m_view->Panel().m_nPanelEditState = c.edit;
         Panel().HmiDisplay() = c.hmi;
         Panel().LcdCursor() = c.cursor;
         Panel().LcdCell(63) = c.cell63;
         m_view->m_nPanelSetup[SETUP_KEYS_AS_INPUTS] = c.zOption;
-        m_view->m_bPanelCursorMode = 0;
+        m_view->Panel().m_bPanelCursorMode = 0;
         m_backend.RightClick(m_view, Nowhere());
-        EXPECT_EQ(m_view->m_bPanelCursorMode != 0, c.toggles) << c.situation;
+        EXPECT_EQ(m_view->Panel().m_bPanelCursorMode != 0, c.toggles) << c.situation;
     }
 }
 

@@ -2,6 +2,7 @@
 // counts, the output kinds' types and names, and a re-made block taking
 // over the identity and the input sources of the block it replaces.
 #include "BlockPagesFixture.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CTimer.h"
@@ -23,16 +24,16 @@ protected:
     // taken, the cursor on the cell.
     void Edit(CItemBase& block, int cursor, int editState)
     {
-        m_view->m_pPanelItem = &block;
-        m_view->m_pPanelItemCopy.reset(block.Clone());
+        m_view->Panel().m_pPanelItem = &block;
+        m_view->Panel().m_pPanelItemCopy.reset(block.Clone());
         Panel().DisplayMode() = 2;
         Panel().MenuState() = 1;
-        m_view->BuildBlockProgramPage(&block);
+        m_view->Panel().BuildBlockProgramPage(&block);
         Panel().LcdCursor() = cursor;
         Panel().m_nCursorSavedGlyph = Panel().LcdCell(cursor);
-        m_view->m_nPanelEditState = editState;
+        m_view->Panel().m_nPanelEditState = editState;
     }
-    CItemBase& Shown() { return *m_view->m_pPanelItem; }
+    CItemBase& Shown() { return *m_view->Panel().m_pPanelItem; }
     std::string Text(int first, int count)
     {
         std::string text;
@@ -40,7 +41,7 @@ protected:
             text += GlyphToChar(Panel().LcdCell(c));
         return text;
     }
-    void Key(int up) { up ? m_view->PanelKeyUp() : m_view->PanelKeyDown(); }
+    void Key(int up) { up ? m_view->Panel().PanelKeyUp() : m_view->Panel().PanelKeyDown(); }
     CModelType& Model() { return *m_view->GetDocument()->m_pModel; }
 };
 
@@ -55,10 +56,10 @@ TEST_F(ProgramEditKeys, OutputKindsNameTheirBlocks)
                  {6, BlockType::Pwm, "P03"},      {7, BlockType::Shift, "S03"}};
     for (const auto& c : cases) {
         EXPECT_EQ(OutputKindToType(c.kind), c.type) << c.kind;
-        EXPECT_EQ(m_view->MakeOutputName(c.kind, 3), CString(c.name)) << c.kind;
+        EXPECT_EQ(m_view->Panel().MakeOutputName(c.kind, 3), CString(c.name)) << c.kind;
     }
     EXPECT_EQ(OutputKindToType(24), 24);
-    EXPECT_EQ(m_view->MakeOutputName(2, 0x3F), CString("M3F"));
+    EXPECT_EQ(m_view->Panel().MakeOutputName(2, 0x3F), CString("M3F"));
 }
 
 TEST_F(ProgramEditKeys, OperandCountsComeFromTheModel)
@@ -69,14 +70,14 @@ TEST_F(ProgramEditKeys, OperandCountsComeFromTheModel)
     model.m_nAnalogInput = 4;
     model.m_nMarker = 63;
     model.m_nShift = 1;
-    EXPECT_EQ(m_view->GetOperandCount(0, 0), 12);
-    EXPECT_EQ(m_view->GetOperandCount(0, 2), 8);
-    EXPECT_EQ(m_view->GetOperandCount(0, -1), 4);
-    EXPECT_EQ(m_view->GetOperandCount(0, 4), 63);
-    EXPECT_EQ(m_view->GetOperandCount(0, 6), -1);
-    EXPECT_EQ(m_view->GetOperandCount(1, 0), 8);
-    EXPECT_EQ(m_view->GetOperandCount(1, 7), 1);
-    EXPECT_EQ(m_view->GetOperandCount(1, 8), -1);
+    EXPECT_EQ(m_view->Panel().GetOperandCount(0, 0), 12);
+    EXPECT_EQ(m_view->Panel().GetOperandCount(0, 2), 8);
+    EXPECT_EQ(m_view->Panel().GetOperandCount(0, -1), 4);
+    EXPECT_EQ(m_view->Panel().GetOperandCount(0, 4), 63);
+    EXPECT_EQ(m_view->Panel().GetOperandCount(0, 6), -1);
+    EXPECT_EQ(m_view->Panel().GetOperandCount(1, 0), 8);
+    EXPECT_EQ(m_view->Panel().GetOperandCount(1, 7), 1);
+    EXPECT_EQ(m_view->Panel().GetOperandCount(1, 8), -1);
 }
 
 TEST_F(ProgramEditKeys, RemadeBlockKeepsNamePositionAndSharedSources)
@@ -88,9 +89,9 @@ TEST_F(ProgramEditKeys, RemadeBlockKeepsNamePositionAndSharedSources)
     Feed("B005", 1, "I01");
     Feed("B005", 2, "I02");
     m_view->m_lstPanelPins.m_pins.clear();
-    CItemBase* remade = m_view->RecreateBlockWithMode(&timer, 1);
+    CItemBase* remade = m_view->Panel().RecreateBlockWithMode(&timer, 1);
     ASSERT_NE(remade, nullptr);
-    m_view->TakeOverBlockIdentity(remade, &timer);
+    m_view->Panel().TakeOverBlockIdentity(remade, &timer);
     EXPECT_EQ(remade->m_strName, CString("B005"));
     EXPECT_EQ(remade->m_nX, 120);
     EXPECT_EQ(remade->m_nY, 240);
@@ -118,26 +119,26 @@ TEST_F(ProgramEditKeys, OutputKindAndNumberStepTheElementShown)
     Model().m_nMarker = 63;
     CItemBase& q = Add<CItemBase>(BlockType::Output, "Q08");
     Edit(q, 38, 0);
-    m_view->PanelKeyDown();
+    m_view->Panel().PanelKeyDown();
     EXPECT_EQ(Shown().m_nType, BlockType::Shift);
     EXPECT_EQ(Shown().m_strName, CString("S01"));
-    m_view->PanelKeyUp();
+    m_view->Panel().PanelKeyUp();
     EXPECT_EQ(Shown().m_strName, CString("Q01"));
 
     Edit(q, 40, 0);
-    m_view->PanelKeyUp();
+    m_view->Panel().PanelKeyUp();
     EXPECT_EQ(Shown().m_strName, CString("Q01")) << "8 of 8 wraps to 1";
     Panel().LcdCursor() = 40;
-    m_view->PanelKeyDown();
+    m_view->Panel().PanelKeyDown();
     EXPECT_EQ(Shown().m_strName, CString("Q08"));
     EXPECT_EQ(&Shown(), &q) << "the existing element, not a second one";
 
     CItemBase& m = Add<CItemBase>(BlockType::Marker, "M05");
     Edit(m, 39, 0);
-    m_view->PanelKeyDown();
+    m_view->Panel().PanelKeyDown();
     EXPECT_EQ(Shown().m_strName, CString("M35"));
     Panel().LcdCursor() = 39;
-    m_view->PanelKeyUp();
+    m_view->Panel().PanelKeyUp();
     EXPECT_EQ(Shown().m_strName, CString("M05"));
 }
 
@@ -159,7 +160,7 @@ TEST_F(ProgramEditKeys, LogicFunctionRingRemakesTheGate)
         CItemBase& gate = Add<CItemBase>(c.type, name.c_str());
         gate.m_nX = 300;
         Edit(gate, 9, 2);
-        c.up ? m_view->PanelKeyUp() : m_view->PanelKeyDown();
+        c.up ? m_view->Panel().PanelKeyUp() : m_view->Panel().PanelKeyDown();
         EXPECT_EQ(Shown().m_nType, c.expected) << c.type;
         EXPECT_EQ(Shown().m_strName, name);
         EXPECT_EQ(Shown().m_nX, 300);
@@ -175,11 +176,11 @@ TEST_F(ProgramEditKeys, ModeRingsRemakeTheBlock)
     };
     const Case cases[] = {{5, kUp, 0}, {7, kUp, 6}, {0, kDown, 5}, {3, kUp, 4}, {6, kDown, 7}};
     for (const Case& c : cases) {
-        CItemBase* counter = m_view->RecreateBlockWithMode(&Add<CItemBase>(BlockType::Counter, "B009"), c.mode);
+        CItemBase* counter = m_view->Panel().RecreateBlockWithMode(&Add<CItemBase>(BlockType::Counter, "B009"), c.mode);
         ASSERT_NE(counter, nullptr);
         counter->m_strName = "B009";
         Edit(*counter, 9, 1);
-        c.up ? m_view->PanelKeyUp() : m_view->PanelKeyDown();
+        c.up ? m_view->Panel().PanelKeyUp() : m_view->Panel().PanelKeyDown();
         EXPECT_EQ(ProgramPageMode(Shown()), c.expected) << c.mode;
         EXPECT_EQ(Shown().m_strName, CString("B009"));
     }
@@ -209,7 +210,7 @@ TEST_F(ProgramEditKeys, CursorCyclesThroughTheInputLines)
     for (const Case& c : cases) {
         CItemBase& block = Add<CItemBase>(c.type, "B020");
         Edit(block, c.from, 0);
-        c.up ? m_view->PanelKeyUp() : m_view->PanelKeyDown();
+        c.up ? m_view->Panel().PanelKeyUp() : m_view->Panel().PanelKeyDown();
         const int cursor = Panel().LcdCursor();
         EXPECT_TRUE(cursor == c.to || cursor == c.to + 1) << c.type << " from " << c.from << ": " << cursor;
     }
@@ -228,27 +229,27 @@ TEST_F(ProgramEditKeys, SourceKindRingOffersBlockNamesOnlyWhenThereAreSome)
     const Case cases[] = {{false, 2, kUp, 0, "Co "}, {false, 0, kDown, 2, "Fn "}, {false, 0, kUp, 1, "Nr "},
                           {true, 2, kUp, 3, "Bn "},  {true, 0, kDown, 3, "Bn "},  {true, 3, kUp, 0, "Co "}};
     for (const Case& c : cases) {
-        m_view->m_astrPanelBlockNames.clear();
+        m_view->Panel().m_astrPanelBlockNames.clear();
         if (c.names)
-            m_view->m_astrPanelBlockNames.push_back("B003");
+            m_view->Panel().m_astrPanelBlockNames.push_back("B003");
         Edit(q, 32, 1);
-        m_view->m_nPanelSourceKind = c.before;
+        m_view->Panel().m_nPanelSourceKind = c.before;
         Key(c.up);
-        EXPECT_EQ(m_view->m_nPanelSourceKind, c.after) << c.before << " names " << c.names;
+        EXPECT_EQ(m_view->Panel().m_nPanelSourceKind, c.after) << c.before << " names " << c.names;
         EXPECT_EQ(Text(32, 3), c.shown) << c.before << " names " << c.names;
     }
 
     // A comparator's analog inputs and a fast counter's count take no kind.
     CItemBase& comparator = Add<CItemBase>(BlockType::AnalogCompare, "B030");
     Edit(comparator, 16, 1);
-    m_view->m_nPanelSourceKind = 0;
+    m_view->Panel().m_nPanelSourceKind = 0;
     Key(kUp);
-    EXPECT_EQ(m_view->m_nPanelSourceKind, 0);
-    CItemBase* counter = m_view->RecreateBlockWithMode(&Add<CItemBase>(BlockType::Counter, "B031"), 6);
+    EXPECT_EQ(m_view->Panel().m_nPanelSourceKind, 0);
+    CItemBase* counter = m_view->Panel().RecreateBlockWithMode(&Add<CItemBase>(BlockType::Counter, "B031"), 6);
     ASSERT_NE(counter, nullptr);
     Edit(*counter, 0, 1);
     Key(kUp);
-    EXPECT_EQ(m_view->m_nPanelSourceKind, 0);
+    EXPECT_EQ(m_view->Panel().m_nPanelSourceKind, 0);
 }
 
 TEST_F(ProgramEditKeys, SourceNameAndNumberStepWhereTheInputShowsThem)
@@ -286,13 +287,13 @@ TEST_F(ProgramEditKeys, SourceNameAndNumberStepWhereTheInputShowsThem)
         Edit(*c.block, c.cursor, 2);
         const int line = c.cursor / 16 * 16;
         const std::string before = Text(line, 4);
-        m_view->m_nPanelSourceKind = c.sourceKind;
-        m_view->m_nPanelInputKind = c.family;
-        m_view->m_nPanelOperandNumber = c.number;
+        m_view->Panel().m_nPanelSourceKind = c.sourceKind;
+        m_view->Panel().m_nPanelInputKind = c.family;
+        m_view->Panel().m_nPanelOperandNumber = c.number;
         Key(c.up);
         EXPECT_EQ(Text(line, 4), c.shown ? c.shown : before) << c.block->m_strName << " at " << c.cursor;
-        EXPECT_EQ(m_view->m_nPanelInputKind, c.familyAfter) << c.block->m_strName << " at " << c.cursor;
-        EXPECT_EQ(m_view->m_nPanelOperandNumber, c.numberAfter) << c.block->m_strName << " at " << c.cursor;
+        EXPECT_EQ(m_view->Panel().m_nPanelInputKind, c.familyAfter) << c.block->m_strName << " at " << c.cursor;
+        EXPECT_EQ(m_view->Panel().m_nPanelOperandNumber, c.numberAfter) << c.block->m_strName << " at " << c.cursor;
     }
 }
 
@@ -300,27 +301,27 @@ TEST_F(ProgramEditKeys, BlockNamesAndFastInputsStepInTheirRings)
 {
     CItemBase& q = Add<CItemBase>(BlockType::Output, "Q01");
     Edit(q, 32, 2);
-    m_view->m_astrPanelBlockNames = {"B002", "B007"};
-    m_view->m_nPanelSourceKind = 3;
-    m_view->m_nPanelBlockNameIndex = 1;
+    m_view->Panel().m_astrPanelBlockNames = {"B002", "B007"};
+    m_view->Panel().m_nPanelSourceKind = 3;
+    m_view->Panel().m_nPanelBlockNameIndex = 1;
     Key(kUp);
-    EXPECT_EQ(m_view->m_nPanelBlockNameIndex, 0);
+    EXPECT_EQ(m_view->Panel().m_nPanelBlockNameIndex, 0);
     EXPECT_EQ(Text(32, 4), "B002");
-    m_view->m_nPanelSourceKind = 0;
-    m_view->m_nPanelInputKind = 8;
+    m_view->Panel().m_nPanelSourceKind = 0;
+    m_view->Panel().m_nPanelInputKind = 8;
     Key(kUp);
     EXPECT_EQ(Text(32, 4), "I01 ") << "a shorter name leaves nothing of the longer one";
 
-    CItemBase* counter = m_view->RecreateBlockWithMode(&Add<CItemBase>(BlockType::Counter, "B031"), 7);
+    CItemBase* counter = m_view->Panel().RecreateBlockWithMode(&Add<CItemBase>(BlockType::Counter, "B031"), 7);
     ASSERT_NE(counter, nullptr);
     Edit(*counter, 2, 2);
-    m_view->m_nPanelOperandNumber = 2;
+    m_view->Panel().m_nPanelOperandNumber = 2;
     Key(kUp);
-    EXPECT_EQ(m_view->m_nPanelOperandNumber, 1);
+    EXPECT_EQ(m_view->Panel().m_nPanelOperandNumber, 1);
     EXPECT_EQ(Text(0, 3), "HS1");
     m_view->GetDocument()->m_nModelFamily = 2;
     Key(kUp);
-    EXPECT_EQ(m_view->m_nPanelOperandNumber, 1) << "a model family with one fast input";
+    EXPECT_EQ(m_view->Panel().m_nPanelOperandNumber, 1) << "a model family with one fast input";
 }
 
 TEST_F(ProgramEditKeys, OutputKindAndNumberFollowTheElementShown)
@@ -329,17 +330,17 @@ TEST_F(ProgramEditKeys, OutputKindAndNumberFollowTheElementShown)
     Model().m_nMarker = 63;
     CItemBase& m = Add<CItemBase>(BlockType::Marker, "M05");
     Edit(m, 40, 0);
-    m_view->m_nPanelOutputKind = 0;
-    m_view->m_nPanelOperandNumber = 1;
+    m_view->Panel().m_nPanelOutputKind = 0;
+    m_view->Panel().m_nPanelOperandNumber = 1;
     Key(kUp);
     EXPECT_EQ(Shown().m_strName, CString("M06"));
-    EXPECT_EQ(m_view->m_nPanelOutputKind, 2);
-    EXPECT_EQ(m_view->m_nPanelOperandNumber, 6);
+    EXPECT_EQ(m_view->Panel().m_nPanelOutputKind, 2);
+    EXPECT_EQ(m_view->Panel().m_nPanelOperandNumber, 6);
     Panel().LcdCursor() = 38;
     Key(kDown);
     EXPECT_EQ(Shown().m_strName, CString("Y01"));
-    EXPECT_EQ(m_view->m_nPanelOutputKind, 1);
-    EXPECT_EQ(m_view->m_nPanelOperandNumber, 1);
+    EXPECT_EQ(m_view->Panel().m_nPanelOutputKind, 1);
+    EXPECT_EQ(m_view->Panel().m_nPanelOperandNumber, 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // re-making one in another mode, pointing inputs at operand sources (made
 // on demand), the browse stack, and presets fed by operands.
 #include "BlockPagesFixture.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/InputPinCounts.h"
@@ -75,14 +76,14 @@ TEST_F(ProgramEditingBlocks, FindsTheLastOfANameOrMakesOneOffTheDiagram)
     Add<CItemBase>(BlockType::And, "B003");
     CItemBase& later = Add<CItemBase>(BlockType::Or, "B003");
     AddPins("B003", 1, 3);
-    EXPECT_EQ(m_view->FindOrCreatePanelItem(BlockType::And, "B003"), &later);
+    EXPECT_EQ(m_view->Panel().FindOrCreatePanelItem(BlockType::And, "B003"), &later);
     // A source behind a split point stands for the block before the '/'.
-    EXPECT_EQ(m_view->FindOrCreatePanelItem(BlockType::None, "B003/1"), &later);
-    EXPECT_EQ(m_view->FindOrCreatePanelItem(BlockType::None, "B009/1"), nullptr);
-    EXPECT_EQ(m_view->FindOrCreatePanelItem(BlockType::None, "B009"), nullptr);
+    EXPECT_EQ(m_view->Panel().FindOrCreatePanelItem(BlockType::None, "B003/1"), &later);
+    EXPECT_EQ(m_view->Panel().FindOrCreatePanelItem(BlockType::None, "B009/1"), nullptr);
+    EXPECT_EQ(m_view->Panel().FindOrCreatePanelItem(BlockType::None, "B009"), nullptr);
 
     const int items = m_view->m_Items.m_nCount;
-    CItemBase* output = m_view->FindOrCreatePanelItem(BlockType::Output, "Q02");
+    CItemBase* output = m_view->Panel().FindOrCreatePanelItem(BlockType::Output, "Q02");
     ASSERT_NE(output, nullptr);
     EXPECT_EQ(output->m_strName, "Q02");
     EXPECT_EQ(m_view->m_Items.m_nCount, items);
@@ -90,7 +91,7 @@ TEST_F(ProgramEditingBlocks, FindsTheLastOfANameOrMakesOneOffTheDiagram)
     EXPECT_EQ(Labels(m_view->m_lstPanelPins), (std::vector<std::string>{"out 0", "in 1"}));
     EXPECT_EQ(m_view->m_lstPanelPins.m_pins[0].m_nNumber, m_view->m_Pins.GetMaxPinNumber() + 1);
 
-    CItemBase* gate = m_view->FindOrCreatePanelItem(BlockType::And, "");
+    CItemBase* gate = m_view->Panel().FindOrCreatePanelItem(BlockType::And, "");
     ASSERT_NE(gate, nullptr);
     EXPECT_EQ(gate->m_strName, "B001");
     EXPECT_EQ(m_view->m_lstPanelPins.m_nCount, 4);
@@ -121,7 +122,7 @@ TEST_F(ProgramEditingBlocks, RemadeBlockHasThePinsOfItsModeAndTheOldOneStays)
         CItemBase* old = m_view->CreateItem(c.type);
         old->m_strName = "B004";
         const int oldPins = old->m_nPinCount;
-        CItemBase* remade = m_view->RecreateBlockWithMode(old, c.mode);
+        CItemBase* remade = m_view->Panel().RecreateBlockWithMode(old, c.mode);
         ASSERT_NE(remade, nullptr);
         EXPECT_NE(remade, old);
         EXPECT_EQ(remade->m_strName, "B00");
@@ -133,7 +134,7 @@ TEST_F(ProgramEditingBlocks, RemadeBlockHasThePinsOfItsModeAndTheOldOneStays)
         delete old;
     }
     CItemBase* gate = m_view->CreateItem(BlockType::And);
-    EXPECT_EQ(m_view->RecreateBlockWithMode(gate, 1), nullptr);
+    EXPECT_EQ(m_view->Panel().RecreateBlockWithMode(gate, 1), nullptr);
     delete gate;
 }
 
@@ -145,7 +146,7 @@ TEST_F(ProgramEditingBlocks, AnalogSourceIsMadeOnceWithItsPinAndOperandEntry)
     AddPins("I01", 1, 0);
     const int largest = m_view->m_Pins.GetMaxPinNumber();
     const int freeBefore = Family(CResourceTable::FAMILY_AI).m_nFree;
-    m_view->SetInputOperandSource(m_view->m_Items.FindByName("B001"), 2, 3, 3);
+    m_view->Panel().SetInputOperandSource(m_view->m_Items.FindByName("B001"), 2, 3, 3);
 
     const CItemBase* source = m_view->m_Items.FindByName("Ai03");
     ASSERT_NE(source, nullptr);
@@ -169,13 +170,13 @@ TEST_F(ProgramEditingBlocks, AnalogSourceIsMadeOnceWithItsPinAndOperandEntry)
 
     // Once made, the source is only pointed at.
     const int items = m_view->m_Items.m_nCount;
-    m_view->SetInputOperandSource(m_view->m_Items.FindByName("B001"), 3, 3, 3);
+    m_view->Panel().SetInputOperandSource(m_view->m_Items.FindByName("B001"), 3, 3, 3);
     EXPECT_EQ(m_view->m_Items.m_nCount, items);
     EXPECT_EQ(Family(CResourceTable::FAMILY_AI).m_nFree, freeBefore - 1);
     EXPECT_EQ(FindPin("B001", "3", 0)->m_strSource, "Ai03");
 
     const int vFree = Family(CResourceTable::FAMILY_V).m_nFree;
-    m_view->CreateVSource(3);
+    m_view->Panel().CreateVSource(3);
     EXPECT_EQ(m_view->m_Items.FindByName("V03")->m_nType, BlockType::VInput);
     EXPECT_TRUE(Family(CResourceTable::FAMILY_V).IsUsed(3));
     EXPECT_EQ(Family(CResourceTable::FAMILY_V).m_names[2], "V03");
@@ -185,7 +186,7 @@ TEST_F(ProgramEditingBlocks, AnalogSourceIsMadeOnceWithItsPinAndOperandEntry)
     m_view->m_fZoom = 0.01f;
     CRect client;
     m_view->GetClientRect(&client);
-    m_view->CreateATSource(1);
+    m_view->Panel().CreateATSource(1);
     const CItemBase* at = m_view->m_Items.FindByName("AT01");
     ASSERT_NE(at, nullptr);
     EXPECT_EQ(at->m_nType, BlockType::AtInput);
@@ -195,7 +196,7 @@ TEST_F(ProgramEditingBlocks, AnalogSourceIsMadeOnceWithItsPinAndOperandEntry)
 
     // AQ also has its input, numbered past the output.
     const int beforeAq = m_view->m_Pins.GetMaxPinNumber();
-    m_view->CreateAQSource(2);
+    m_view->Panel().CreateAQSource(2);
     ASSERT_NE(FindPin("AQ02", "1", 0), nullptr);
     EXPECT_EQ(FindPin("AQ02", "0", 1)->m_nNumber, beforeAq + 1);
     EXPECT_EQ(FindPin("AQ02", "1", 0)->m_nNumber, beforeAq + 2);
@@ -222,9 +223,9 @@ TEST_F(ProgramEditingBlocks, BlockSourcesByTheirNumberAndOutput)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " number " << c.number);
-        EXPECT_EQ(m_view->OperandSourceExists(c.kind, c.number), 1);
-        m_view->ClearInputSource("B008", 2);
-        m_view->SetInputOperandSource(&gate, 2, c.kind, c.number);
+        EXPECT_EQ(m_view->Panel().OperandSourceExists(c.kind, c.number), 1);
+        m_view->Panel().ClearInputSource("B008", 2);
+        m_view->Panel().SetInputOperandSource(&gate, 2, c.kind, c.number);
         const CPin* input = FindPin("B008", "2", 0);
         EXPECT_EQ(input->m_strSource, c.source);
         EXPECT_EQ(input->m_nSourcePin, FindPin(c.source, c.output, 1)->m_nNumber);
@@ -238,10 +239,10 @@ TEST_F(ProgramEditingBlocks, BlockSourcesByTheirNumberAndOutput)
         {55, 9, 0}, {56, 7, 0}, {39, 1, 0},
     };
     for (const auto& e : existence)
-        EXPECT_EQ(m_view->OperandSourceExists(e.kind, e.number), e.exists)
+        EXPECT_EQ(m_view->Panel().OperandSourceExists(e.kind, e.number), e.exists)
             << "kind " << e.kind << " number " << e.number;
 
-    m_view->ClearInputSource("B008", 2);
+    m_view->Panel().ClearInputSource("B008", 2);
     EXPECT_EQ(FindPin("B008", "2", 0)->m_strSource, "");
     EXPECT_EQ(FindPin("B008", "2", 0)->m_nSourcePin, -1);
 }
@@ -253,8 +254,8 @@ TEST_F(ProgramEditingBlocks, SourceLettersOfThePanel)
         int kind;
     } cases[] = {{'T', 37}, {'Q', 38}, {'A', 3}, {'V', 33}, {'B', 55}, {'b', 56}, {'I', -1}, {'1', -1}};
     for (const auto& c : cases) {
-        EXPECT_EQ(m_view->SourceKindOfGlyph(CharToGlyph(c.letter)), c.kind) << c.letter;
-        EXPECT_EQ(m_view->IsSourceLetterGlyph(CharToGlyph(c.letter)), c.kind >= 0 ? 1 : 0) << c.letter;
+        EXPECT_EQ(m_view->Panel().SourceKindOfGlyph(CharToGlyph(c.letter)), c.kind) << c.letter;
+        EXPECT_EQ(m_view->Panel().IsSourceLetterGlyph(CharToGlyph(c.letter)), c.kind >= 0 ? 1 : 0) << c.letter;
     }
 }
 
@@ -262,15 +263,15 @@ TEST_F(ProgramEditingBlocks, BrowseStackForgetsBlocksThatAreGone)
 {
     CItemBase& output = Add<CItemBase>(BlockType::Output, "Q01");
     CItemBase& gate = Add<CItemBase>(BlockType::And, "B002");
-    EXPECT_EQ(m_view->PanelBrowseTop(), nullptr);
-    EXPECT_EQ(m_view->PopPanelBrowse(), nullptr);
-    m_view->PushPanelBrowse(&output);
-    m_view->PushPanelBrowse(&gate);
+    EXPECT_EQ(m_view->Panel().PanelBrowseTop(), nullptr);
+    EXPECT_EQ(m_view->Panel().PopPanelBrowse(), nullptr);
+    m_view->Panel().PushPanelBrowse(&output);
+    m_view->Panel().PushPanelBrowse(&gate);
     m_view->m_Items.m_items.pop_back();   // the diagram lost B002
     --m_view->m_Items.m_nCount;
     delete &gate;
-    EXPECT_EQ(m_view->PopPanelBrowse(), &output);
-    EXPECT_TRUE(m_view->m_lstPanelBrowse.empty());
+    EXPECT_EQ(m_view->Panel().PopPanelBrowse(), &output);
+    EXPECT_TRUE(m_view->Panel().m_lstPanelBrowse.empty());
 }
 
 TEST_F(ProgramEditingBlocks, PresetsTakeTheValuesOfTheirOperands)
@@ -287,7 +288,7 @@ TEST_F(ProgramEditingBlocks, PresetsTakeTheValuesOfTheirOperands)
         timer.m_nMode = 0;
         timer.m_nTimeBase1 = b.timeBase;
         Feed("B001", 2, "B020");
-        m_view->ApplyOperandPresets();
+        m_view->Panel().ApplyOperandPresets();
         EXPECT_FLOAT_EQ(timer.m_fPreset1, b.preset);
         EXPECT_FLOAT_EQ(timer.m_fRunPreset1, b.preset);
         m_view->m_Items.m_items.pop_back();
@@ -305,7 +306,7 @@ TEST_F(ProgramEditingBlocks, PresetsTakeTheValuesOfTheirOperands)
     auto& comparator = Add<CAnalogCompare>(BlockType::AnalogCompare, "B003");
     comparator.m_nMode = 3;
     Feed("B003", 3, "B020");
-    m_view->ApplyOperandPresets();
+    m_view->Panel().ApplyOperandPresets();
     EXPECT_FLOAT_EQ(counter.m_fFixedTime, 12.34f);
     EXPECT_FLOAT_EQ(counter.m_fRunFixedTime, 12.34f);
     EXPECT_EQ(counter.m_nUpper, 1234);

@@ -2,6 +2,7 @@
 // in front of it, confirming a new block, connecting an operand and opening
 // a block's parameter page; each change goes into the diagram.
 #include "BlockPagesFixture.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/InputPinCounts.h"
@@ -84,13 +85,13 @@ protected:
     // The relay picture as the user sees it, kept for a person to judge.
     void SavePanelPicture(const char* name)
     {
-        m_view->m_nPanelCx = 1020;
-        m_view->m_nPanelCy = 612;
+        m_view->Panel().m_nPanelCx = 1020;
+        m_view->Panel().m_nPanelCy = 612;
         const int keyPad = m_view->m_bKeyPadMode;
         m_view->m_bKeyPadMode = 1;
-        m_view->LayoutPanel();
-        CImageDC image(m_view->m_nPanelCx + 1, m_view->m_nPanelCy + 38);
-        m_view->DrawPanel(&image);
+        m_view->Panel().LayoutPanel();
+        CImageDC image(m_view->Panel().m_nPanelCx + 1, m_view->Panel().m_nPanelCy + 38);
+        m_view->Panel().DrawPanel(&image);
         SaveTestPicture(image, name);
         m_view->m_bKeyPadMode = keyPad;
     }
@@ -100,22 +101,22 @@ protected:
     {
         m_view->OnKeyPad();
         ASSERT_TRUE(m_view->m_bKeyPadMode);
-        m_view->PanelEscapeKey();
-        m_view->PanelKeyOk();
+        m_view->Panel().PanelEscapeKey();
+        m_view->Panel().PanelKeyOk();
         ASSERT_EQ(Panel().MenuState(), 1);
-        ASSERT_EQ(m_view->m_pPanelItem->m_strName, "Q01");
+        ASSERT_EQ(m_view->Panel().m_pPanelItem->m_strName, "Q01");
     }
     // The panel's keys pressed one at a time: Left, Right, Up, Down, OK, Escape.
     void Keys(const char* keys)
     {
         for (const char* key = keys; *key; ++key) {
             switch (*key) {
-            case 'L': m_view->PanelKeyLeft(); break;
-            case 'R': m_view->PanelKeyRight(); break;
-            case 'U': m_view->PanelKeyUp(); break;
-            case 'D': m_view->PanelKeyDown(); break;
-            case 'O': m_view->PanelKeyOk(); break;
-            case 'E': m_view->PanelEscapeKey(); break;
+            case 'L': m_view->Panel().PanelKeyLeft(); break;
+            case 'R': m_view->Panel().PanelKeyRight(); break;
+            case 'U': m_view->Panel().PanelKeyUp(); break;
+            case 'D': m_view->Panel().PanelKeyDown(); break;
+            case 'O': m_view->Panel().PanelKeyOk(); break;
+            case 'E': m_view->Panel().PanelEscapeKey(); break;
             default: ADD_FAILURE() << "no key " << *key;
             }
 
@@ -132,16 +133,16 @@ protected:
     {
         Panel().LcdCursor() = cell;
         Panel().m_nCursorSavedGlyph = Panel().LcdCell(cell);
-        m_view->PanelKeyOk();
+        m_view->Panel().PanelKeyOk();
     }
     // The block on program editing's page in the edit state.
     void ShowProgram(CItemBase& block, int editState)
     {
-        m_view->m_pPanelItem = &block;
+        m_view->Panel().m_pPanelItem = &block;
         Panel().DisplayMode() = 2;
         Panel().MenuState() = 1;
-        m_view->m_nPanelEditState = editState;
-        m_view->BuildBlockProgramPage(&block);
+        m_view->Panel().m_nPanelEditState = editState;
+        m_view->Panel().BuildBlockProgramPage(&block);
     }
     std::string Shown(int first, int count)
     {
@@ -185,16 +186,16 @@ TEST_F(ProgramOk, BeginningASourceChoiceShowsTheInputsSourceInTheFormUpAndDownSt
         if (*row.source)
             SetSource(m_view->m_Pins, "B001", "1", row.source);
         ShowProgram(gate, 1);
-        m_view->FillPanelBlockNames(&gate);
-        m_view->m_nPanelSourceKind = row.kind;
-        m_view->m_nPanelOperandNumber = 1;
-        m_view->BeginSourceEdit(&gate, 16);
+        m_view->Panel().FillPanelBlockNames(&gate);
+        m_view->Panel().m_nPanelSourceKind = row.kind;
+        m_view->Panel().m_nPanelOperandNumber = 1;
+        m_view->Panel().BeginSourceEdit(&gate, 16);
         EXPECT_EQ(Shown(16, int(std::strlen(row.shown))), row.shown);
-        EXPECT_EQ(m_view->m_nPanelInputKind, row.family);
+        EXPECT_EQ(m_view->Panel().m_nPanelInputKind, row.family);
         if (row.kind == 3)
-            EXPECT_EQ(m_view->m_nPanelBlockNameIndex, row.number);
+            EXPECT_EQ(m_view->Panel().m_nPanelBlockNameIndex, row.number);
         else
-            EXPECT_EQ(m_view->m_nPanelOperandNumber, row.number);
+            EXPECT_EQ(m_view->Panel().m_nPanelOperandNumber, row.number);
     }
 }
 
@@ -203,16 +204,16 @@ TEST_F(ProgramOk, BnOffersTheOtherNumberedBlocksAscending)
     auto& shown = Add<CItemBase>(BlockType::And, "B002");
     for (const char* name : {"B010", "B001", "I01", "B004"})
         Add<CItemBase>(BlockType::Or, name);
-    m_view->FillPanelBlockNames(&shown);
-    EXPECT_EQ(m_view->m_astrPanelBlockNames, (std::deque<CString>{"B001", "B004", "B010"}));
+    m_view->Panel().FillPanelBlockNames(&shown);
+    EXPECT_EQ(m_view->Panel().m_astrPanelBlockNames, (std::deque<CString>{"B001", "B004", "B010"}));
 
     // With no block to offer, "Bn" falls back to the operand choice.
-    m_view->m_astrPanelBlockNames.clear();
+    m_view->Panel().m_astrPanelBlockNames.clear();
     ShowProgram(shown, 1);
-    m_view->m_nPanelSourceKind = 3;
-    m_view->BeginSourceEdit(&shown, 16);
+    m_view->Panel().m_nPanelSourceKind = 3;
+    m_view->Panel().BeginSourceEdit(&shown, 16);
     EXPECT_EQ(Shown(16, 3), "Nop");
-    EXPECT_EQ(m_view->m_nPanelInputKind, 8);
+    EXPECT_EQ(m_view->Panel().m_nPanelInputKind, 8);
 }
 
 } // namespace
@@ -227,7 +228,7 @@ TEST_F(ProgramOk, ANewProgramsOutputTakesItsSourceByTheKeys)
     Keys("L");
     EXPECT_EQ(Panel().LcdCursor(), 33);
     Keys("O");   // the kind of source, "Co" over the whole source
-    EXPECT_EQ(m_view->m_nPanelEditState, 1);
+    EXPECT_EQ(m_view->Panel().m_nPanelEditState, 1);
     EXPECT_EQ(Shown(32, 4), "Co  ");
     SavePanelPicture("panel-program-ok-source-kind.png");
     Keys("OU");   // the operand: "Nop", then Up to I01
@@ -235,11 +236,11 @@ TEST_F(ProgramOk, ANewProgramsOutputTakesItsSourceByTheKeys)
     Keys("O");
     EXPECT_EQ(SourceOf("Q01", "1"), "I01");
     EXPECT_NE(m_view->m_Items.FindByName("I01"), nullptr);
-    EXPECT_EQ(m_view->m_nPanelEditState, 0);
+    EXPECT_EQ(m_view->Panel().m_nPanelEditState, 0);
 
     // The source shown again from the page: Left from the name, OK, OK, Up
     // to X01 replaces it.
-    m_view->BuildBlockProgramPage(m_view->m_pPanelItem);
+    m_view->Panel().BuildBlockProgramPage(m_view->Panel().m_pPanelItem);
     Panel().LcdCursor() = 38;   // where Escape from a field leaves it
     Keys("LOOU");
     Keys("O");
@@ -258,16 +259,16 @@ TEST_F(ProgramOk, BlocksInsertedByTheKeysKeepTheirSourcesAndStayWhenKeyPadIsLeft
     CItemBase* gate = m_view->m_Items.FindByName("B001");
     ASSERT_NE(gate, nullptr);
     EXPECT_EQ(gate->m_nType, BlockType::And);
-    EXPECT_EQ(m_view->m_pPanelItem, gate);
+    EXPECT_EQ(m_view->Panel().m_pPanelItem, gate);
     EXPECT_EQ(SourceOf("B001", "1"), "I01");
     EXPECT_EQ(SourceOf("Q01", "1"), "B001");
     EXPECT_EQ(Panel().LcdCursor(), 9);
-    EXPECT_EQ(m_view->m_lstPanelBrowse, (std::deque<CString>{"Q01"}));
+    EXPECT_EQ(m_view->Panel().m_lstPanelBrowse, (std::deque<CString>{"Q01"}));
     SavePanelPicture("panel-program-ok-inserted-gate.png");
 
     // Up to Q01 and down again onto the gate's name, then to its inputs.
     Keys("RLL");
-    EXPECT_EQ(m_view->m_pPanelItem, gate);
+    EXPECT_EQ(m_view->Panel().m_pPanelItem, gate);
     Keys("L");
     EXPECT_EQ(Panel().LcdCursor(), 17);   // I01 on line 1
     Keys("D");
@@ -278,11 +279,11 @@ TEST_F(ProgramOk, BlocksInsertedByTheKeysKeepTheirSourcesAndStayWhenKeyPadIsLeft
     Keys("U");
     EXPECT_EQ(Panel().LcdCursor(), 17);
     Keys("OUUO");   // "Fn": a timer offered in front of input 1
-    CItemBase* timer = m_view->m_pPanelItem;
+    CItemBase* timer = m_view->Panel().m_pPanelItem;
     ASSERT_EQ(timer->m_nType, BlockType::Timer);
     EXPECT_EQ(Panel().LcdCursor(), 9);
     Keys("UU");   // two mode steps
-    timer = m_view->m_pPanelItem;
+    timer = m_view->Panel().m_pPanelItem;
     EXPECT_EQ(static_cast<CTimer*>(timer)->m_nMode, 2);
     EXPECT_EQ(Shown(17, 3), "I01");
     Keys("O");
@@ -317,14 +318,14 @@ TEST_F(ProgramOk, ANumberedBlockMadeOnThePanelTakesTheNextFreeNumber)
     m_view->RebuildResourceUsage();   // as loading the program counts them
     OpenProgramEditing();
     Keys("LOUUO");   // "Fn" at Q01's input
-    CItemBase* offered = m_view->m_pPanelItem;
+    CItemBase* offered = m_view->Panel().m_pPanelItem;
     ASSERT_EQ(offered->m_nType, BlockType::Timer);
     // Offered only: the diagram has it when OK confirms its kind.
-    EXPECT_FALSE(m_view->ItemExists(offered->m_strName));
+    EXPECT_FALSE(m_view->Panel().ItemExists(offered->m_strName));
     EXPECT_EQ(SourceOf("Q01", "1"), "I01");
-    EXPECT_EQ(m_view->m_nPanelEditState, 1);
+    EXPECT_EQ(m_view->Panel().m_nPanelEditState, 1);
     Keys("UUUUUUO");   // round to the twin mode, then into the diagram
-    auto* timer = dynamic_cast<CTimer*>(m_view->m_Items.FindByName(m_view->m_pPanelItem->m_strName));
+    auto* timer = dynamic_cast<CTimer*>(m_view->m_Items.FindByName(m_view->Panel().m_pPanelItem->m_strName));
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->m_nMode, CTimer::kTwinFlashMode);
     EXPECT_EQ(timer->m_nNumber, 2);
@@ -345,11 +346,11 @@ TEST_F(ProgramOk, ABlockRemadeOnThePanelReplacesItsNamesakeWithItsPins)
     AppendPin(pins, pins.GetMaxPinNumber() + 1, "B001", 0, 1);
     SetSource(pins, "B001", "1", "I02");
     SetSource(pins, "Q01", "1", "B001");
-    CItemBase* remade = m_view->RecreateBlockWithMode(&timer, 2);
-    m_view->TakeOverBlockIdentity(remade, &timer);
-    m_view->m_pPanelItem = remade;
+    CItemBase* remade = m_view->Panel().RecreateBlockWithMode(&timer, 2);
+    m_view->Panel().TakeOverBlockIdentity(remade, &timer);
+    m_view->Panel().m_pPanelItem = remade;
     const int items = m_view->m_Items.m_nCount;
-    m_view->CommitPanelItem(remade, 1);   // the old timer is freed here
+    m_view->Panel().CommitPanelItem(remade, 1);   // the old timer is freed here
     EXPECT_EQ(m_view->m_Items.m_nCount, items);
     EXPECT_EQ(m_view->m_Items.FindByName("B001"), remade);
     EXPECT_EQ(static_cast<CTimer*>(remade)->m_nMode, 2);
@@ -397,16 +398,16 @@ TEST_F(ProgramOk, OkInOperandChoiceConnectsTheInputOfTheLineAndMakesMissingSourc
         SCOPED_TRACE(std::string(row.name) + " at " + std::to_string(row.cell));
         CItemBase* block = m_view->m_Items.FindByName(row.name);
         ShowProgram(*block, 2);
-        m_view->FillPanelBlockNames(block);
-        m_view->m_nPanelSourceKind = row.kind;
-        m_view->m_nPanelBlockNameIndex = 3;    // B002 B003 B004 B005: the shown one left out
-        m_view->m_nPanelInputKind = row.family;
-        m_view->m_nPanelOperandNumber = row.number;
+        m_view->Panel().FillPanelBlockNames(block);
+        m_view->Panel().m_nPanelSourceKind = row.kind;
+        m_view->Panel().m_nPanelBlockNameIndex = 3;    // B002 B003 B004 B005: the shown one left out
+        m_view->Panel().m_nPanelInputKind = row.family;
+        m_view->Panel().m_nPanelOperandNumber = row.number;
         OkAt(row.cell);
         EXPECT_EQ(SourceOf(row.name, row.label), row.source);
         if (*row.source)
             EXPECT_NE(m_view->m_Items.FindByName(row.source), nullptr);
-        EXPECT_EQ(m_view->m_nPanelEditState, 0);
+        EXPECT_EQ(m_view->Panel().m_nPanelEditState, 0);
     }
 }
 
@@ -423,7 +424,7 @@ TEST_F(ProgramOk, OkOnAFunctionBlocksParameterLineOpensItsPageAtTheFirstField)
         m_view->SetTimer(CTamblePCView::TIMER_MONITOR_POLL, 400);
         OkAt(cell);
         EXPECT_EQ(Panel().MenuState(), 2);
-        EXPECT_TRUE(m_view->m_bParamFromProgram);
+        EXPECT_TRUE(m_view->Panel().m_bParamFromProgram);
         EXPECT_EQ(Panel().LcdCursor(), 36);
         EXPECT_EQ(m_backend.GetTimerInterval(m_view, CTamblePCView::TIMER_MONITOR_POLL), 0u);
     }
@@ -450,21 +451,21 @@ TEST_F(ProgramOk, OkOnAnElementsNameOpensItsParameterPageAtTheFirstField)
         CItemBase& block = AddWithPins(row.type, row.name, 1, 1);
         for (int cell : {38, 40}) {
             SCOPED_TRACE(testing::Message() << row.name << " at " << cell);
-            m_view->m_bParamFromProgram = 0;
+            m_view->Panel().m_bParamFromProgram = 0;
             ShowProgram(block, 0);
             OkAt(cell);
             EXPECT_EQ(Panel().MenuState(), 2);
-            EXPECT_TRUE(m_view->m_bParamFromProgram);
+            EXPECT_TRUE(m_view->Panel().m_bParamFromProgram);
             EXPECT_EQ(Panel().LcdCursor(), row.cursor);
             EXPECT_EQ(Shown(row.page.first, int(std::strlen(row.page.text))), row.page.text);
         }
     }
     CItemBase& input = AddWithPins(BlockType::Input, "I01", 1, 0);
-    m_view->m_bParamFromProgram = 0;
+    m_view->Panel().m_bParamFromProgram = 0;
     ShowProgram(input, 0);
     OkAt(38);
     EXPECT_EQ(Panel().MenuState(), 1);
-    EXPECT_FALSE(m_view->m_bParamFromProgram);
+    EXPECT_FALSE(m_view->Panel().m_bParamFromProgram);
 }
 
 TEST_F(ProgramOk, RegisterAndMultiplexerPagesOpenOnTheFirstFieldBesideTheMiddle)
@@ -478,17 +479,17 @@ TEST_F(ProgramOk, RegisterAndMultiplexerPagesOpenOnTheFirstFieldBesideTheMiddle)
         // The value's digits start at cell 39 on both pages.
         EXPECT_EQ(Panel().LcdCursor(), 39);
         EXPECT_EQ(Shown(39, 1), "0");
-        EXPECT_TRUE(m_view->m_bParamFromProgram);
+        EXPECT_TRUE(m_view->Panel().m_bParamFromProgram);
     }
 }
 
 TEST_F(ProgramOk, AnInputOfABlockOffTheDiagramChangesOnlyOnThePanelWithANotice)
 {
     AddWithPins(BlockType::Input, "I01", 1, 0);
-    CItemBase* offered = m_view->FindOrCreatePanelItem(BlockType::Timer, CString());
+    CItemBase* offered = m_view->Panel().FindOrCreatePanelItem(BlockType::Timer, CString());
     ASSERT_NE(offered, nullptr);
     const size_t pins = m_view->m_Pins.m_pins.size();
-    m_view->SettoItemlabel(offered->m_strName, "1", "I01");
+    m_view->Panel().SettoItemlabel(offered->m_strName, "1", "I01");
     EXPECT_EQ(SourceIn(m_view->m_lstPanelPins, offered->m_strName.c_str(), "1"), "I01");
     EXPECT_EQ(m_view->m_Pins.m_pins.size(), pins);
     ASSERT_EQ(MessageTexts().size(), 1u);

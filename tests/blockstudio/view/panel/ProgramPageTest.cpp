@@ -2,6 +2,7 @@
 // names and symbols; Escape out of a field of program editing; and one
 // picture of each kind of block for a person to look at.
 #include "BlockPagesFixture.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CAR.h"
@@ -26,7 +27,7 @@ namespace {
 
 class ProgramPage : public BlockPagesFixture {
 protected:
-    void Build(CItemBase& block) { m_view->BuildBlockProgramPage(&block); }
+    void Build(CItemBase& block) { m_view->Panel().BuildBlockProgramPage(&block); }
     void SplitFeed(const char* target, int pin, const char* label)
     {
         CItemBase& split = Add<CItemBase>(BlockType::SplitPoint, "1101");
@@ -78,7 +79,7 @@ TEST_F(ProgramPage, SourcesByTheirRules)
     Feed("B005", 1, "1101");
     Build(pulse);
     ExpectCells({{16, "B0  "}});
-    m_view->ClearInputSource("B005", 1);
+    m_view->Panel().ClearInputSource("B005", 1);
     Build(pulse);
     ExpectCells({{16, "Nop "}});
 }
@@ -107,11 +108,11 @@ TEST_F(ProgramPage, NameOfTheBlockFedFromTheBrowseStack)
     Build(timer);
     ExpectCells({{44, "    "}});
     CItemBase& output = Add<CItemBase>(BlockType::Output, "Q01");
-    m_view->PushPanelBrowse(&output);
+    m_view->Panel().PushPanelBrowse(&output);
     Build(timer);
     ExpectCells({{44, "Q01 "}});
     CItemBase& gate = Add<CItemBase>(BlockType::And, "B002");
-    m_view->PushPanelBrowse(&gate);
+    m_view->Panel().PushPanelBrowse(&gate);
     Build(timer);
     ExpectCells({{44, "B002"}});
 }
@@ -312,23 +313,23 @@ TEST_F(ProgramEditingEscape, FromATimersModeBackToTheBlockItFeeds)
     CItemBase& output = Add<CItemBase>(BlockType::Output, "Q01");
     auto& timer = Add<CTimer>(BlockType::Timer, "B001");
     Feed("Q01", 1, "B001");
-    m_view->PushPanelBrowse(&output);
-    m_view->m_pPanelItem = &timer;
-    m_view->m_nPanelEditState = 1;
+    m_view->Panel().PushPanelBrowse(&output);
+    m_view->Panel().m_pPanelItem = &timer;
+    m_view->Panel().m_nPanelEditState = 1;
     Panel().LcdCursor() = 9;
-    m_view->PanelEscapeKey();
-    EXPECT_EQ(m_view->m_pPanelItem, &output);
-    EXPECT_TRUE(m_view->m_lstPanelBrowse.empty());
-    EXPECT_EQ(m_view->m_nPanelEditState, 0);
+    m_view->Panel().PanelEscapeKey();
+    EXPECT_EQ(m_view->Panel().m_pPanelItem, &output);
+    EXPECT_TRUE(m_view->Panel().m_lstPanelBrowse.empty());
+    EXPECT_EQ(m_view->Panel().m_nPanelEditState, 0);
     EXPECT_EQ(Panel().LcdCursor(), 28);
     ExpectCells({{32, "B001"}, {38, "Q01"}});
     EXPECT_EQ(Panel().m_nCursorSavedGlyph, Panel().LcdCell(28));
 
     // Elsewhere on the page, or with nothing to go back to, the block stays.
-    m_view->m_pPanelItem = &timer;
-    m_view->m_nPanelEditState = 1;
-    m_view->PanelEscapeKey();
-    EXPECT_EQ(m_view->m_pPanelItem, &timer);
+    m_view->Panel().m_pPanelItem = &timer;
+    m_view->Panel().m_nPanelEditState = 1;
+    m_view->Panel().PanelEscapeKey();
+    EXPECT_EQ(m_view->Panel().m_pPanelItem, &timer);
     EXPECT_EQ(Panel().LcdCursor(), 9);
     ExpectCells({{12, "B001"}, {44, "    "}});
 }
@@ -337,12 +338,12 @@ TEST_F(ProgramEditingEscape, FromAFieldTheBlockComesBackFromItsCopy)
 {
     auto& timer = Add<CTimer>(BlockType::Timer, "B001");
     timer.m_nMode = 0;
-    m_view->m_pPanelItemCopy.reset(timer.Clone());
+    m_view->Panel().m_pPanelItemCopy.reset(timer.Clone());
     timer.m_nMode = 2;   // changed in the field
-    m_view->m_pPanelItem = &timer;
-    m_view->m_nPanelEditState = 2;
-    m_view->PanelEscapeKey();
-    auto* shown = dynamic_cast<CTimer*>(m_view->m_pPanelItem);
+    m_view->Panel().m_pPanelItem = &timer;
+    m_view->Panel().m_nPanelEditState = 2;
+    m_view->Panel().PanelEscapeKey();
+    auto* shown = dynamic_cast<CTimer*>(m_view->Panel().m_pPanelItem);
     ASSERT_NE(shown, nullptr);
     EXPECT_NE(shown, &timer);
     EXPECT_EQ(shown->m_nMode, 0);
@@ -353,19 +354,19 @@ TEST_F(ProgramEditingEscape, FromAFieldTheBlockComesBackFromItsCopy)
 TEST_F(ProgramEditingEscape, ParameterPageOpenedFromProgramEditingReturnsThere)
 {
     auto& timer = Add<CTimer>(BlockType::Timer, "B001");
-    m_view->m_pPanelItem = &timer;
-    m_view->m_bParamFromProgram = 1;
+    m_view->Panel().m_pPanelItem = &timer;
+    m_view->Panel().m_bParamFromProgram = 1;
     Panel().MenuState() = 2;
-    m_view->m_nPanelEditState = 0;
-    m_view->PanelEscapeKey();
+    m_view->Panel().m_nPanelEditState = 0;
+    m_view->Panel().PanelEscapeKey();
     EXPECT_EQ(Panel().MenuState(), 1);
     EXPECT_EQ(Panel().LcdCursor(), 12);
     ExpectCells({{12, "B001"}});
 
     CItemBase& output = Add<CItemBase>(BlockType::Output, "Q01");
-    m_view->m_pPanelItem = &output;
+    m_view->Panel().m_pPanelItem = &output;
     Panel().MenuState() = 2;
-    m_view->PanelEscapeKey();
+    m_view->Panel().PanelEscapeKey();
     EXPECT_EQ(Panel().LcdCursor(), 38);
 }
 
@@ -375,11 +376,11 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(ProgramPage::SetUp());
         m_view->m_bKeyPadMode = 1;
-        m_view->LayoutPanel();
+        m_view->Panel().LayoutPanel();
     }
     CRect LcdArea() const
     {
-        const auto& cells = m_view->m_PanelLayout.m_dqLcdCellRect;
+        const auto& cells = m_view->Panel().m_PanelLayout.m_dqLcdCellRect;
         CRect area = cells.front();
         for (size_t c = 0; c < size_t(CPanelState::kVisibleCells) && c < cells.size(); ++c)
             area.UnionRect(CRect(area), cells[c]);
@@ -414,7 +415,7 @@ TEST_F(ProgramPagePicture, EveryKindOfBlockForAPersonToLook)
     Feed("B002", 1, "I02");
     Feed("B004", 1, "I01");
     Feed("B009", 1, "I02");
-    m_view->PushPanelBrowse(&output);
+    m_view->Panel().PushPanelBrowse(&output);
     CItemBase* const pages[] = {&output, &gate, &onDelay, &twin, &counter, &clock, &comparator, &pid,
                                 &modbus, &pulse};
     const int count = int(std::size(pages));
@@ -427,10 +428,10 @@ TEST_F(ProgramPagePicture, EveryKindOfBlockForAPersonToLook)
     Panel().MenuState() = 1;
     Panel().LcdCursor() = CPanelState::kBufferCells;   // no cursor on the pictures
     for (int k = 0; k < count; ++k) {
-        m_view->BuildBlockProgramPage(pages[k]);
-        CImageDC panel(m_view->m_nPanelCx + 1, m_view->m_nPanelCy + 38);
+        m_view->Panel().BuildBlockProgramPage(pages[k]);
+        CImageDC panel(m_view->Panel().m_nPanelCx + 1, m_view->Panel().m_nPanelCy + 38);
         panel.FillSolidRect(0, 0, panel.GetWidth(), panel.GetHeight(), RGB(255, 255, 255));
-        m_view->DrawPanelBitmap(&panel);
+        m_view->Panel().DrawPanelBitmap(&panel);
         picture.StretchBlt(margin + k % columns * width, margin + k / columns * height, lcd.Width() * scale,
                            lcd.Height() * scale, &panel, lcd.left, lcd.top, lcd.Width(), lcd.Height(), SRCCOPY);
     }

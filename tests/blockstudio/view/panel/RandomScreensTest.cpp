@@ -2,6 +2,7 @@
 // render and check without touching anything outside the screen's cells
 // and the panel state the rendering owns.
 #include "HmiScreenBench.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/CAQ.h"
 #include "blocks/CAT.h"
@@ -93,18 +94,18 @@ TEST(RandomScreens, RenderAndCheckStayInsideTheScreen)
     CHMI& hmi = bench.Screen(1, {});
     std::mt19937 random(20261212);
     std::uniform_int_distribution<int> cell(0, 63), coin(0, 1);
-    CPanelState& panel = bench.m_view.m_Panel;
+    CPanelState& panel = bench.m_view.Panel().m_Panel;
     for (int screen = 0; screen < kScreens; ++screen) {
         FillRandomScreen(hmi.m_chText, random);
         std::vector<int> before(panel.Slots(), panel.Slots() + CPanelState::kSlots);
         for (int live = 0; live <= 1; ++live) {
-            bench.m_view.m_bHmiLive = live;
+            bench.m_view.Panel().m_bHmiLive = live;
             bench.m_view.m_bSimulating = live;
             panel.HmiValueEditing() = coin(random);
             panel.LcdCursor() = cell(random);
             before[4548] = panel.HmiValueEditing();
             before[4534] = panel.LcdCursor();
-            bench.m_view.RenderHmiScreen(1);
+            bench.m_view.Panel().RenderHmiScreen(1);
         }
         for (int slot = 0; slot < CPanelState::kSlots; ++slot) {
             if (RenderingMayWrite(slot))
@@ -113,7 +114,7 @@ TEST(RandomScreens, RenderAndCheckStayInsideTheScreen)
         }
 
         const std::string text(hmi.m_chText, 64);
-        bench.m_view.UpdateHmiTexts(1);
+        bench.m_view.Panel().UpdateHmiTexts(1);
         for (int c = 0; c < 64; ++c)
             ASSERT_TRUE(hmi.m_chText[c] == text[size_t(c)] || hmi.m_chText[c] == ' ') << c;
     }
@@ -128,11 +129,11 @@ TEST(RandomScreens, FieldsAtTheScreensEndStayInside)
             HmiScreenBench bench;
             AddEveryFieldKind(bench);
             bench.Screen(1, {"", "", "", std::string(12, '.') + "\xF2" + letter + "01"});
-            bench.m_view.m_bHmiLive = live;
+            bench.m_view.Panel().m_bHmiLive = live;
             bench.m_view.m_bSimulating = live;
-            const int* slots = bench.m_view.m_Panel.Slots();
+            const int* slots = bench.m_view.Panel().m_Panel.Slots();
             const std::vector<int> before(slots + 64, slots + 4534);
-            bench.m_view.RenderHmiScreen(1);
+            bench.m_view.Panel().RenderHmiScreen(1);
             EXPECT_EQ(std::vector<int>(slots + 64, slots + 4534), before) << letter << " live " << live;
         }
     }

@@ -1,6 +1,7 @@
 // The emulated relay's setup and analog setting pages: what they show, and
 // what their OK stores and sends to a relay on a pseudo-terminal.
 #include "blockstudio/support/AppFixture.h"
+#include "view/panel/CBlockRelayPanel.h"
 #include "diagram/PanelSetupSettings.h"
 
 #include "dialogs/analog/CSetAnalogDlg.h"
@@ -92,16 +93,16 @@ protected:
     // `digits` are the edit digits by cell.
     void Confirm(int page, int cursor, std::initializer_list<std::pair<int, int>> digits)
     {
-        m_pView->m_nPanelSetupPage = page;
-        m_pView->ShowSetupScreen();
+        m_pView->Panel().m_nPanelSetupPage = page;
+        m_pView->Panel().ShowSetupScreen();
         for (const auto& [cell, digit] : digits)
             Panel().HmiEditDigit(cell) = digit;
         Panel().LcdCursor() = cursor;
-        m_pView->m_nPanelEditState = 10;
-        m_pView->ConfirmSetupEdit();
+        m_pView->Panel().m_nPanelEditState = 10;
+        m_pView->Panel().ConfirmSetupEdit();
     }
 
-    CPanelState& Panel() { return m_pView->m_Panel; }
+    CPanelState& Panel() { return m_pView->Panel().m_Panel; }
     int Cell(int c) { return Panel().LcdCell(c); }
 
     CTestRelay m_relay;
@@ -135,15 +136,15 @@ TEST_F(SetupPages, EachPageShowsItsSettings)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
-        m_pView->m_nPanelSetupPage = c.page;
-        m_pView->ShowSetupScreen();
+        m_pView->Panel().m_nPanelSetupPage = c.page;
+        m_pView->Panel().ShowSetupScreen();
         for (const auto& [cell, glyph] : c.cells)
             EXPECT_EQ(Cell(cell), glyph) << cell;
     }
     EXPECT_EQ(Cell(0), CharToGlyph('S'));   // the page's label
     setup[SETUP_FLAG10] = 4;
-    m_pView->m_nPanelSetupPage = 1;
-    m_pView->ShowSetupScreen();
+    m_pView->Panel().m_nPanelSetupPage = 1;
+    m_pView->Panel().ShowSetupScreen();
     EXPECT_EQ(Cell(30), CharToGlyph(' '));
 }
 
@@ -156,13 +157,13 @@ TEST_F(SetupPages, ValuesSetInSetIdShowOnThePagesAndWriteSendsWhatAPageConfirmed
         CHeadlessBackend::ClickButton(&dialog, IDOK);
     });
     m_pView->OnSetId();
-    m_pView->m_nPanelSetupPage = 1;
-    m_pView->ShowSetupScreen();
+    m_pView->Panel().m_nPanelSetupPage = 1;
+    m_pView->Panel().ShowSetupScreen();
     EXPECT_EQ(Cell(13), CharToGlyph('4'));
     EXPECT_EQ(Cell(14), CharToGlyph('2'));
     EXPECT_EQ(Cell(46), kOn);
-    m_pView->m_nPanelSetupPage = 2;
-    m_pView->ShowSetupScreen();
+    m_pView->Panel().m_nPanelSetupPage = 2;
+    m_pView->Panel().ShowSetupScreen();
     EXPECT_EQ(Cell(46), kOn);
 
     // Not linked: OK stores the page's values and sends nothing.
@@ -170,7 +171,7 @@ TEST_F(SetupPages, ValuesSetInSetIdShowOnThePagesAndWriteSendsWhatAPageConfirmed
     EXPECT_EQ(m_pView->m_nPanelSetup[SETUP_COUNTER_RETAIN], 0);
     EXPECT_EQ(m_pView->m_nPanelSetup[SETUP_KEYS_AS_INPUTS], 1);
     EXPECT_EQ(m_pView->m_nPanelSetup[SETUP_EXTENSION_UNITS], 2);
-    EXPECT_EQ(m_pView->m_nPanelEditState, 0);
+    EXPECT_EQ(m_pView->Panel().m_nPanelEditState, 0);
     EXPECT_EQ(Panel().m_nCursorSavedGlyph, kOff);
     EXPECT_TRUE(m_pView->GetDocument()->IsModified());
 
@@ -192,10 +193,10 @@ TEST_F(SetupPages, ValuesSetInSetIdShowOnThePagesAndWriteSendsWhatAPageConfirmed
 
 TEST_F(SetupPages, OkOutsideValueEditingDoesNothing)
 {
-    m_pView->m_nPanelEditState = 0;
+    m_pView->Panel().m_nPanelEditState = 0;
     Panel().HmiEditDigit(30) = 3;
-    m_pView->m_nPanelSetupPage = 1;
-    m_pView->ConfirmSetupEdit();
+    m_pView->Panel().m_nPanelSetupPage = 1;
+    m_pView->Panel().ConfirmSetupEdit();
     EXPECT_EQ(m_pView->m_nPanelSetup[SETUP_FLAG10], 1);
     EXPECT_FALSE(m_pView->GetDocument()->IsModified());
 }
@@ -280,7 +281,7 @@ protected:
     void EditChannelThree()
     {
         Panel().AnalogSetupPage(0) = 1;
-        m_pView->m_nPanelEditState = 10;
+        m_pView->Panel().m_nPanelEditState = 10;
         const int digits[][2] = {{11, 1}, {12, 0}, {13, 0}, {27, 0}, {28, 0}, {29, 5},
                                  {43, 0}, {44, 2}, {45, 0}, {59, 1}, {60, 1}, {61, 2}};
         for (const auto& d : digits)
@@ -293,7 +294,7 @@ TEST_F(AnalogSetPage, OkStoresThePairAndSendsEveryChannel)
 {
     LinkTo(3.0f, "1.5");
     EditChannelThree();
-    m_pView->ConfirmAnalogEdit();
+    m_pView->Panel().ConfirmAnalogEdit();
     EXPECT_EQ(m_pView->m_nAnalogGain[2], 100);
     EXPECT_EQ(m_pView->m_nAnalogOffset[2], -5);
     EXPECT_EQ(m_pView->m_nAnalogSign[2], 0);
@@ -315,7 +316,7 @@ TEST_F(AnalogSetPage, ARefusedChannelStopsTheRestAndUnlinkedNothingIsSent)
     LinkTo(3.0f, "2.0");
     m_relay.InjectFault("AW2", CTestRelay::Fault::ErrorReply, CRelayTransaction::MAX_ATTEMPTS, '4');
     EditChannelThree();
-    m_pView->ConfirmAnalogEdit();
+    m_pView->Panel().ConfirmAnalogEdit();
     m_backend.PumpMessages();
     const Payloads aw = Written("AW");
     ASSERT_FALSE(aw.empty());
@@ -325,7 +326,7 @@ TEST_F(AnalogSetPage, ARefusedChannelStopsTheRestAndUnlinkedNothingIsSent)
     m_pView->m_bLinked = 0;
     const size_t sent = Sent().size();
     EditChannelThree();
-    m_pView->ConfirmAnalogEdit();
+    m_pView->Panel().ConfirmAnalogEdit();
     EXPECT_EQ(Sent().size(), sent);
     EXPECT_EQ(m_pView->m_nAnalogGain[2], 100);
 }
@@ -335,7 +336,7 @@ TEST_F(AnalogSetPage, SetAnalogRedrawsTheShownPageUnderItsCursor)
     m_pView->m_bKeyPadMode = 1;
     Panel().DisplayMode() = 2;
     Panel().MenuState() = 10;
-    m_pView->ShowAnalogSetScreen();
+    m_pView->Panel().ShowAnalogSetScreen();
     Panel().LcdCursor() = 13;
     Panel().m_nCursorSavedGlyph = Cell(13);
     Panel().LcdCell(13) = 506;   // the cursor shows

@@ -1,6 +1,7 @@
 // What the emulated relay shows outside its menu: the ten status pages, the
 // clock pages, and which HMI message the scan picks, compared cell by cell.
 #include "HmiScreenBench.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/CAQ.h"
 #include "diagram/PanelSetupSettings.h"
@@ -48,12 +49,12 @@ protected:
     }
     std::array<int, 64> Page(int page)
     {
-        m_view.m_Panel.StatusPage() = page;
-        m_view.ShowStatusScreen();
+        m_view.Panel().m_Panel.StatusPage() = page;
+        m_view.Panel().ShowStatusScreen();
         return Cells();
     }
 
-    CPanelState& Panel() { return m_view.m_Panel; }
+    CPanelState& Panel() { return m_view.Panel().m_Panel; }
 };
 
 TEST_F(StatusScreens, PageZeroShowsInputsKeysOutputsAndThePcClock)
@@ -119,7 +120,7 @@ TEST_F(StatusScreens, AnalogPagesShowVoltsOrScaledMilliamperes)
     m_view.m_fAnalogIn[3] = 10.0f;
     m_view.m_fAnalogIn[4] = 2.5f;
     EXPECT_EQ(Page(6), Expected({" A01=02.50V", " A02=00.00V", " A03=00.00V", " A04=10.00V"}));
-    m_view.m_bStatusAnalogScaled = 1;
+    m_view.Panel().m_bStatusAnalogScaled = 1;
     EXPECT_EQ(Page(7), Expected({" A05=10.00mA", " A06=00.00mA", " A07=00.00mA", " A08=00.00mA"},
                               {{10, 356}, {26, 356}, {42, 356}, {58, 356}}));
 }
@@ -131,7 +132,7 @@ TEST_F(StatusScreens, TemperaturePageInCelsiusAndFahrenheit)
     Panel().SetTemperatureCelsius(0, 25.3f);
     Panel().SetTemperatureCelsius(1, -40.0f);
     EXPECT_EQ(Page(8), Expected({" AT01= 0025.3*C", " AT02=-0040.0*C", " AT03= 0000.0*C", " AT04= 0000.0*C"}));
-    m_view.m_bStatusFahrenheit = 1;
+    m_view.Panel().m_bStatusFahrenheit = 1;
     EXPECT_EQ(Page(8), Expected({" AT01= 0077.5*F", " AT02=-0040.0*F", " AT03= 0032.0*F", " AT04= 0032.0*F"}));
 }
 
@@ -169,7 +170,7 @@ TEST_F(StatusScreens, TheScanShowsTheRunningTemperaturesAndAnalogOutputs)
     Panel().StatusPage() = 8;
     m_view.OnTimer(CTamblePCView::TIMER_SIM_SCAN);
     EXPECT_EQ(Cells(), Expected({" AT01= 0025.0*C", " AT02=-0040.0*C", " AT03= 0000.0*C", " AT04= 0000.0*C"}));
-    m_view.m_bStatusFahrenheit = 1;
+    m_view.Panel().m_bStatusFahrenheit = 1;
     m_view.OnTimer(CTamblePCView::TIMER_SIM_SCAN);
     EXPECT_EQ(Cells(), Expected({" AT01= 0077.0*F", " AT02=-0040.0*F", " AT03= 0032.0*F", " AT04= 0032.0*F"}));
     Panel().StatusPage() = 9;
@@ -186,16 +187,16 @@ TEST_F(StatusScreens, PageOutsideTheTenLeavesTheLcdBlank)
 
 TEST_F(StatusScreens, ClockPageShowsThePcClockOffLineAndTheRelayClockLinked)
 {
-    m_view.ShowClockScreen();
+    m_view.Panel().ShowClockScreen();
     EXPECT_EQ(Cells(), Expected({"CLK SET", "  2024.05.08", "  WED. 09 05"}, {{12, 333}, {13, 367}, {14, LcdGlyph::Point}, {15, 367}}));
 
     m_view.m_bLinked = 1;
     m_view.m_strFirmware = "3.1";
-    m_view.ShowClockScreen();
+    m_view.Panel().ShowClockScreen();
     EXPECT_EQ(Cells(), Expected({"CLK SET     V3.1", "  2023.12.31", "  SU   23 59"}, {{12, 333}}));
 
     // Editing shows the digits being edited.
-    m_view.m_nPanelEditState = 10;
+    m_view.Panel().m_nPanelEditState = 10;
     for (int d = 0; d < 3; ++d)
         Panel().HmiEditDigit(19 + d) = d + 1;   // 2123
     Panel().HmiEditRegister(0) = 1;
@@ -203,25 +204,25 @@ TEST_F(StatusScreens, ClockPageShowsThePcClockOffLineAndTheRelayClockLinked)
     Panel().HmiEditRegister(2) = 30;
     Panel().HmiEditRegister(3) = 2;
     Panel().HmiEditRegister(5) = 29;
-    m_view.ShowClockScreen();
+    m_view.Panel().ShowClockScreen();
     EXPECT_EQ(Cells(), Expected({"CLK SET     V3.1", "  2123.02.29", "  MO   07 30"}, {{12, 333}}));
-    m_view.m_nPanelEditState = -1;
+    m_view.Panel().m_nPanelEditState = -1;
 }
 
 TEST_F(StatusScreens, SummerTimePageShowsTheRuleOfItsMode)
 {
     m_view.m_SysSettings.m_nSummerTimeMode = 0;
-    m_view.ShowSummerTimeScreen();
+    m_view.Panel().ShowSummerTimeScreen();
     EXPECT_EQ(Cells(), Expected({"SUMMER  DST", "NO          M:", "BGN    W:   H:", "END    M:   W:"}));
     m_view.m_SysSettings.m_nSummerTimeMode = 2;
-    m_view.ShowSummerTimeScreen();
+    m_view.Panel().ShowSummerTimeScreen();
     EXPECT_EQ(Cells(), Expected({"SUMMER  DST", "USA         M:03", "BGN    W:02 H:02", "END    M:11 W:01"}));
 }
 
 TEST_F(StatusScreens, ChineseWordsAreBuiltInWideGlyphs)
 {
     m_view.m_nPanelLanguage = 7;
-    m_view.ShowClockScreen();
+    m_view.Panel().ShowClockScreen();
     const int title[] = {1216, 8, 1216, 9, 1216, 10, 1216, 11};
     for (int c = 0; c < 8; ++c)
         EXPECT_EQ(Panel().LcdCell(c), title[c]) << c;
@@ -279,7 +280,7 @@ protected:
                 if (item->m_strName == CString(("H0" + std::to_string(n)).c_str()))
                     item->m_nValue = 1;
         }
-        m_view.RefreshStatusDisplay();
+        m_view.Panel().RefreshStatusDisplay();
     }
 
     // The message shown, by the screen's text in the first cells.
@@ -327,11 +328,11 @@ TEST_F(HmiSelection, NumbersAboveThirtyOneShowStatusPages)
 {
     Scan({3});
     Panel().HmiBrowsing() = 1;
-    m_view.SelectHmiMessage(32, 1);
+    m_view.Panel().SelectHmiMessage(32, 1);
     EXPECT_EQ(Panel().HmiMessageNumber(), 32);
     EXPECT_EQ(Shown(), " A");   // page 8, the temperatures
     EXPECT_EQ(Panel().LcdCell(2), CharToGlyph('T'));
-    m_view.SelectHmiMessage(40, 0);
+    m_view.Panel().SelectHmiMessage(40, 0);
     EXPECT_EQ(Shown(), "I.");   // page 0
 }
 
@@ -339,14 +340,14 @@ TEST_F(HmiSelection, SelectionSkipsHiddenScreensAndGivesUpAfterThirtyTwoTries)
 {
     dynamic_cast<CHMI&>(Item("H02")).m_nShowFlag = 1;
     Panel().HmiDisplay() = 1;
-    m_view.SelectHmiMessage(1, 1);
+    m_view.Panel().SelectHmiMessage(1, 1);
     EXPECT_EQ(Shown(), "H3");
     EXPECT_EQ(Panel().HmiMessageNumber(), 3);
     EXPECT_EQ(Panel().HmiDisplay(), 1);
 
     // While browsing only active screens may be chosen: none is.
     Panel().HmiBrowsing() = 1;
-    m_view.SelectHmiMessage(1, 1);
+    m_view.Panel().SelectHmiMessage(1, 1);
     EXPECT_EQ(Panel().HmiDisplay(), 0);
 }
 

@@ -3,6 +3,7 @@
 // cursor, the main menu, the choice, language and password pages, the
 // data-register list, the clock pages, the setup and analog pages.
 #include "blockstudio/support/NewProgramFixture.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CHMI.h"
@@ -36,8 +37,8 @@ protected:
         NewProgramFixture::TearDown();
     }
 
-    CPanelState& Panel() { return m_view->m_Panel; }
-    void Key(int up) { up ? m_view->PanelKeyUp() : m_view->PanelKeyDown(); }
+    CPanelState& Panel() { return m_view->Panel().m_Panel; }
+    void Key(int up) { up ? m_view->Panel().PanelKeyUp() : m_view->Panel().PanelKeyDown(); }
 
     void OnStatusPage(int page)
     {
@@ -46,11 +47,11 @@ protected:
     }
     void OnMenu(int state, int cursor, int edit = 0)
     {
-        m_view->OpenMainMenu();
+        m_view->Panel().OpenMainMenu();
         Panel().MenuState() = state;
         Panel().LcdCursor() = cursor;
         Panel().m_nCursorSavedGlyph = Panel().LcdCell(cursor);
-        m_view->m_nPanelEditState = edit;
+        m_view->Panel().m_nPanelEditState = edit;
     }
     // Five digit cells from `first` spelt as text, the sign cell before.
     void PutRegister(int line, const char* sign, const char* digits)
@@ -114,17 +115,17 @@ TEST_F(UpDownKeys, KeysAsInputsHoldPageZeroAndIgnoreOtherPages)
     m_view->m_nPanelSetup[SETUP_KEYS_AS_INPUTS] = 1;
     for (int up : {kUp, kDown}) {
         OnStatusPage(0);
-        EXPECT_TRUE(m_view->StepPanelKey(up));
+        EXPECT_TRUE(m_view->Panel().StepPanelKey(up));
         EXPECT_EQ(Panel().StatusPage(), 0);
         OnStatusPage(3);
-        EXPECT_FALSE(m_view->StepPanelKey(up));
+        EXPECT_FALSE(m_view->Panel().StepPanelKey(up));
         EXPECT_EQ(Panel().StatusPage(), 3);
     }
-    m_view->m_bPanelCursorMode = 1;
+    m_view->Panel().m_bPanelCursorMode = 1;
     OnStatusPage(3);
     Key(kUp);
     EXPECT_EQ(Panel().StatusPage(), 4);
-    m_view->m_bPanelCursorMode = 0;
+    m_view->Panel().m_bPanelCursorMode = 0;
 }
 
 TEST_F(UpDownKeys, BrowsingActiveMessagesWrapsThroughTheStatusNumbers)
@@ -190,15 +191,15 @@ TEST_F(UpDownKeys, PromptDigitsStepInTheDecimalRing)
 {
     OnStatusPage(0);
     Panel().ActiveHmiCount() = 1;
-    m_view->m_bPanelPasswordPrompt = 1;
-    m_view->m_nPanelEditState = kEditing;
+    m_view->Panel().m_bPanelPasswordPrompt = 1;
+    m_view->Panel().m_nPanelEditState = kEditing;
     Panel().LcdCursor() = 29;
     Panel().HmiEditDigit(5) = 9;
     Key(kUp);
     EXPECT_EQ(Panel().HmiEditDigit(5), 0);
     Key(kDown);
     EXPECT_EQ(Panel().HmiEditDigit(5), 9);
-    m_view->m_bPanelPasswordPrompt = 0;
+    m_view->Panel().m_bPanelPasswordPrompt = 0;
 }
 
 TEST_F(UpDownKeys, MainMenuStopsAtItsEndsAndScrolls)
@@ -222,9 +223,9 @@ TEST_F(UpDownKeys, MainMenuStopsAtItsEndsAndScrolls)
     OnMenu(0, 16 * 7);
     Key(kDown);
     EXPECT_EQ(Panel().LcdCursor(), 16 * 7);
-    m_view->m_bPanelCursorMode = 1;
-    EXPECT_FALSE(m_view->StepPanelKey(kUp));
-    m_view->m_bPanelCursorMode = 0;
+    m_view->Panel().m_bPanelCursorMode = 1;
+    EXPECT_FALSE(m_view->Panel().StepPanelKey(kUp));
+    m_view->Panel().m_bPanelCursorMode = 0;
 }
 
 TEST_F(UpDownKeys, ChoicePagesBlankTheOldMarker)
@@ -265,7 +266,7 @@ TEST_F(UpDownKeys, PasswordDigitsWrapInValueEditingOnly)
     Key(kDown);
     EXPECT_EQ(Panel().HmiEditDigit(5), 15);
     EXPECT_EQ(Panel().LcdCell(37), HexDigitToGlyph(15));
-    m_view->m_nPanelEditState = 0;
+    m_view->Panel().m_nPanelEditState = 0;
     Key(kUp);
     EXPECT_EQ(Panel().HmiEditDigit(5), 15);
 }
@@ -326,18 +327,18 @@ TEST_F(UpDownKeys, RegisterListPagesByFourInCursorMode)
     OnMenu(4, 16 * 235 + 3);
     for (int line = 0; line < 240; ++line)
         PutRegister(line, " ", "00000");
-    m_view->m_nDataRegFirstLine = 232;
-    m_view->m_bPanelCursorMode = 1;
+    m_view->Panel().m_nDataRegFirstLine = 232;
+    m_view->Panel().m_bPanelCursorMode = 1;
     Key(kDown);
     EXPECT_EQ(Panel().LcdCursor(), 3827);
-    EXPECT_EQ(m_view->m_nDataRegFirstLine, 236);
+    EXPECT_EQ(m_view->Panel().m_nDataRegFirstLine, 236);
     Key(kDown);
     EXPECT_EQ(Panel().LcdCursor(), 3827);
-    EXPECT_EQ(m_view->m_nDataRegFirstLine, 236);
+    EXPECT_EQ(m_view->Panel().m_nDataRegFirstLine, 236);
     Key(kUp);
     EXPECT_EQ(Panel().LcdCursor(), 3827 - 64);
-    EXPECT_EQ(m_view->m_nDataRegFirstLine, 235);
-    m_view->m_bPanelCursorMode = 0;
+    EXPECT_EQ(m_view->Panel().m_nDataRegFirstLine, 235);
+    m_view->Panel().m_bPanelCursorMode = 0;
 
     // Line by line, onto the value, and no further than the last line.
     Panel().LcdCursor() = 16 * 239 + 7;
@@ -354,7 +355,7 @@ TEST_F(UpDownKeys, RegisterListPagesByFourInCursorMode)
 TEST_F(UpDownKeys, ClockFieldsStepAndTheDateStaysValid)
 {
     OnMenu(9, 24, kEditing);
-    m_view->ShowClockScreen();
+    m_view->Panel().ShowClockScreen();
     Panel().HmiEditDigit(20) = 2;
     Panel().HmiEditDigit(21) = 6;
     Panel().HmiEditRegister(3) = 3;
@@ -382,7 +383,7 @@ TEST_F(UpDownKeys, ClockFieldsStepAndTheDateStaysValid)
 TEST_F(UpDownKeys, ClockPagesTurnOutsideEditingAndSummerPairsRing)
 {
     OnMenu(9, 31);
-    m_view->ShowClockScreen();
+    m_view->Panel().ShowClockScreen();
     Key(kDown);
     EXPECT_NE(Panel().LcdCell(12), 333);
     Key(kUp);
@@ -396,8 +397,8 @@ TEST_F(UpDownKeys, ClockPagesTurnOutsideEditingAndSummerPairsRing)
     };
     const Case cases[] = {{31, 23, kUp, 0}, {31, 0, kDown, 23}, {42, 12, kUp, 1}, {42, 1, kDown, 12},
                           {47, 5, kUp, 0},  {58, 1, kDown, 12}, {63, 0, kDown, 5}};
-    m_view->ShowSummerTimeScreen();
-    m_view->m_nPanelEditState = kEditing;
+    m_view->Panel().ShowSummerTimeScreen();
+    m_view->Panel().m_nPanelEditState = kEditing;
     for (const Case& c : cases) {
         Panel().LcdCursor() = c.cursor;
         Panel().HmiEditDigit(c.cursor - 1) = c.value / 10;
@@ -422,7 +423,7 @@ TEST_F(UpDownKeys, SetupRingsAndPageChanges)
                           {3, 46, 8, kUp, 0}};
     for (const Ring& r : rings) {
         OnMenu(8, r.cell, kEditing);
-        m_view->m_nPanelSetupPage = r.page;
+        m_view->Panel().m_nPanelSetupPage = r.page;
         Panel().HmiEditDigit(r.cell) = r.value;
         Key(r.up);
         EXPECT_EQ(Panel().HmiEditDigit(r.cell), r.expected) << "page " << r.page << " cell " << r.cell;
@@ -438,9 +439,9 @@ TEST_F(UpDownKeys, SetupRingsAndPageChanges)
                           {2, 62, kDown, 3, 14}, {3, 14, kUp, 2, 14},   {3, 46, kDown, 3, 46}, {2, 30, kUp, 2, 14}};
     for (const Move& m : moves) {
         OnMenu(8, m.cell);
-        m_view->m_nPanelSetupPage = m.page;
+        m_view->Panel().m_nPanelSetupPage = m.page;
         Key(m.up);
-        EXPECT_EQ(m_view->m_nPanelSetupPage, m.page2) << "page " << m.page << " cell " << m.cell;
+        EXPECT_EQ(m_view->Panel().m_nPanelSetupPage, m.page2) << "page " << m.page << " cell " << m.cell;
         EXPECT_EQ(Panel().LcdCursor(), m.cell2) << "page " << m.page << " cell " << m.cell;
     }
 }
@@ -482,7 +483,7 @@ TEST_F(UpDownKeys, AnalogGroupsStepByTheModelsInputs)
     Panel().AnalogSetupPage(2) = 1;
     Panel().LcdCursor() = 61;
     Key(kDown);
-    EXPECT_EQ(m_view->FirstAnalogSetChannel(), 0) << "group 4 wraps to group 1";
+    EXPECT_EQ(m_view->Panel().FirstAnalogSetChannel(), 0) << "group 4 wraps to group 1";
     EXPECT_EQ(Panel().LcdCursor(), 13);
     Key(kUp);
     EXPECT_EQ(Panel().AnalogSetupPage(2), 1);
@@ -492,11 +493,11 @@ TEST_F(UpDownKeys, AnalogGroupsStepByTheModelsInputs)
     Panel().AnalogSetupPage(2) = 0;
     Panel().LcdCursor() = 11;
     Key(kUp);
-    EXPECT_EQ(m_view->FirstAnalogSetChannel(), 0);
+    EXPECT_EQ(m_view->Panel().FirstAnalogSetChannel(), 0);
     EXPECT_EQ(Panel().LcdCursor(), 11);
     Panel().LcdCursor() = 59;
     Key(kDown);
-    EXPECT_EQ(m_view->FirstAnalogSetChannel(), 0);
+    EXPECT_EQ(m_view->Panel().FirstAnalogSetChannel(), 0);
     EXPECT_EQ(Panel().LcdCursor(), 59);
 }
 

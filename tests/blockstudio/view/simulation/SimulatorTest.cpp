@@ -1,5 +1,6 @@
 // The Simulator command, the cycle of timer 1 and the input stimulus rules.
 #include "SimulationDiagram.h"
+#include "view/panel/CBlockRelayPanel.h"
 #include "diagram/PanelSetupSettings.h"
 
 #include "blocks/function/CCounter.h"
@@ -164,12 +165,12 @@ TEST_F(Simulator, PauseFreezesTheRunAndLeavingStillWorks)
 TEST_F(Simulator, ThePanelFollowsTheRunAndDropsItsHmiMessage)
 {
     for (int simulating : {1, 0}) {
-        m_view.m_Panel.HmiBrowsing() = 1;
-        m_view.m_Panel.HmiValueEditing() = 1;
+        m_view.Panel().m_Panel.HmiBrowsing() = 1;
+        m_view.Panel().m_Panel.HmiValueEditing() = 1;
         m_view.OnSimulator();
-        EXPECT_EQ(m_view.m_Panel.RunMode(), simulating);
-        EXPECT_EQ(m_view.m_Panel.HmiBrowsing(), 0);
-        EXPECT_EQ(m_view.m_Panel.HmiValueEditing(), 0);
+        EXPECT_EQ(m_view.Panel().m_Panel.RunMode(), simulating);
+        EXPECT_EQ(m_view.Panel().m_Panel.HmiBrowsing(), 0);
+        EXPECT_EQ(m_view.Panel().m_Panel.HmiValueEditing(), 0);
     }
 }
 

@@ -1,6 +1,7 @@
 // The status panel beside the view and the progress window between
 // transfers.
 #include "blockstudio/support/NewProgramFixture.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "document/CTamblePCDoc.h"
 #include "fbd_app_ids.h"

@@ -2,6 +2,7 @@
 // cursor mode, the cursor on the menu's value pages and in an HMI field,
 // and program editing's walk down to a feeding block and back.
 #include "blockstudio/view/panel/BlockPagesFixture.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CHMI.h"
@@ -24,9 +25,9 @@ protected:
     void Press(int right)
     {
         if (right)
-            m_view->PanelKeyRight();
+            m_view->Panel().PanelKeyRight();
         else
-            m_view->PanelKeyLeft();
+            m_view->Panel().PanelKeyLeft();
     }
     // The cursors a row of presses visits.
     std::vector<int> Walk(int right, int presses)
@@ -46,18 +47,18 @@ TEST_F(LeftRightKeys, BlockSelectorWrapsAroundTheList)
     Block(BlockType::Timer, "B001");
     Block(BlockType::Counter, "B002");
     CItemBase& last = Block(BlockType::DataRegister, "B003");
-    m_view->m_anParamBlocks = {0, 1, 2};
-    m_view->m_nParamBlockPos = 0;
-    m_view->m_pPanelItem = m_view->m_Items.m_items[0];
+    m_view->Panel().m_anParamBlocks = {0, 1, 2};
+    m_view->Panel().m_nParamBlockPos = 0;
+    m_view->Panel().m_pPanelItem = m_view->m_Items.m_items[0];
     Menu(2, 0);
-    m_view->m_nPanelEditState = 0;
-    m_view->PanelKeyLeft();
-    EXPECT_EQ(m_view->m_pPanelItem, &last);
-    EXPECT_EQ(m_view->m_nParamBlockPos, 2);
+    m_view->Panel().m_nPanelEditState = 0;
+    m_view->Panel().PanelKeyLeft();
+    EXPECT_EQ(m_view->Panel().m_pPanelItem, &last);
+    EXPECT_EQ(m_view->Panel().m_nParamBlockPos, 2);
     Panel().LcdCell(63) = 297;
-    m_view->PanelKeyRight();
-    EXPECT_EQ(m_view->m_pPanelItem, m_view->m_Items.m_items[0]);
-    EXPECT_EQ(m_view->m_nParamBlockPos, 0);
+    m_view->Panel().PanelKeyRight();
+    EXPECT_EQ(m_view->Panel().m_pPanelItem, m_view->m_Items.m_items[0]);
+    EXPECT_EQ(m_view->Panel().m_nParamBlockPos, 0);
     EXPECT_EQ(Panel().LcdCell(63), LcdGlyph::Blank);
 }
 
@@ -67,9 +68,9 @@ TEST_F(LeftRightKeys, CursorModeTurnsAPidPageOver)
     for (int right : {0, 1}) {
         Show(pid);
         Panel().LcdCell(63) = 297;
-        m_view->ShowPanelBlockPage(-1, -1);
-        m_view->m_bPanelCursorMode = 1;
-        m_view->m_nPanelEditState = 0;
+        m_view->Panel().ShowPanelBlockPage(-1, -1);
+        m_view->Panel().m_bPanelCursorMode = 1;
+        m_view->Panel().m_nPanelEditState = 0;
         Panel().LcdCursor() = 5;
         Press(right);
         EXPECT_EQ(Panel().LcdCell(63), 296) << "right " << right;
@@ -78,7 +79,7 @@ TEST_F(LeftRightKeys, CursorModeTurnsAPidPageOver)
         else
             EXPECT_EQ(Panel().LcdCursor(), 0);
     }
-    m_view->m_bPanelCursorMode = 0;
+    m_view->Panel().m_bPanelCursorMode = 0;
 }
 
 TEST_F(LeftRightKeys, CounterAndComparatorKeepTheSelectorCursor)
@@ -86,13 +87,13 @@ TEST_F(LeftRightKeys, CounterAndComparatorKeepTheSelectorCursor)
     for (int type : {BlockType::Counter, BlockType::AnalogCompare}) {
         CItemBase& block = Block(type, type == BlockType::Counter ? "B001" : "B002");
         Show(block);
-        m_view->m_bParamFromProgram = 1;
+        m_view->Panel().m_bParamFromProgram = 1;
         Panel().LcdCursor() = 0;
         Walk(0, 1);
         Walk(1, 1);
         EXPECT_EQ(Panel().LcdCursor(), 0) << "type " << type;
     }
-    m_view->m_bParamFromProgram = 0;
+    m_view->Panel().m_bParamFromProgram = 0;
 }
 
 TEST_F(LeftRightKeys, ValuePagesKeepTheCursorOnTheirFields)
@@ -112,7 +113,7 @@ TEST_F(LeftRightKeys, ValuePagesKeepTheCursorOnTheirFields)
         {9, 20, 0, {43, 40, 27, 24, 21, 20}},
     };
     for (const Case& c : cases) {
-        m_view->m_nPanelEditState = kValueEditing;
+        m_view->Panel().m_nPanelEditState = kValueEditing;
         Menu(c.state, c.start);
         if (c.state == 9)
             Panel().LcdCell(12) = 333;
@@ -123,7 +124,7 @@ TEST_F(LeftRightKeys, ValuePagesKeepTheCursorOnTheirFields)
 TEST_F(LeftRightKeys, RunModeClockStopsAtItsFirstField)
 {
     m_view->m_bMonitoring = 1;
-    m_view->m_nPanelEditState = kValueEditing;
+    m_view->Panel().m_nPanelEditState = kValueEditing;
     Menu(6, 27);
     EXPECT_EQ(Walk(0, 4), (std::vector<int>{24, 21, 20, 20}));
     EXPECT_EQ(Walk(1, 1), (std::vector<int>{21}));
@@ -145,9 +146,9 @@ TEST_F(LeftRightKeys, RightSkipsTheHmiFieldsPoint)
     Panel().LcdCell(r + 7) = LcdGlyph::Point;
     Panel().LcdCursor() = r + 6;
     Panel().m_nCursorSavedGlyph = Panel().LcdCell(r + 6);
-    m_view->PanelKeyRight();
+    m_view->Panel().PanelKeyRight();
     EXPECT_EQ(Panel().LcdCursor(), r + 8);
-    m_view->PanelKeyLeft();
+    m_view->Panel().PanelKeyLeft();
     EXPECT_EQ(Panel().LcdCursor(), r + 6);
     Panel().HmiCursorShown() = 0;
 }
@@ -178,9 +179,9 @@ class ProgramWalk : public LeftRightKeys {
 protected:
     void Editing(CItemBase& block, int cursor)
     {
-        m_view->m_pPanelItem = &block;
-        m_view->BuildBlockProgramPage(&block);
-        m_view->m_nPanelEditState = 0;
+        m_view->Panel().m_pPanelItem = &block;
+        m_view->Panel().BuildBlockProgramPage(&block);
+        m_view->Panel().m_nPanelEditState = 0;
         Menu(1, cursor);
     }
 };
@@ -190,31 +191,31 @@ TEST_F(ProgramWalk, LeftGoesDownToTheFeedingBlockAndRightComesBack)
     CItemBase& q01 = Block(BlockType::Output, "Q01");
     CItemBase& b003 = Block(BlockType::Timer, "B003");
     Feed("Q01", 1, "B003");
-    m_view->m_lstPanelBrowse.clear();
+    m_view->Panel().m_lstPanelBrowse.clear();
     Editing(q01, 33);
-    m_view->PanelKeyLeft();
-    EXPECT_EQ(m_view->m_pPanelItem, &b003);
+    m_view->Panel().PanelKeyLeft();
+    EXPECT_EQ(m_view->Panel().m_pPanelItem, &b003);
     EXPECT_EQ(Panel().LcdCursor(), Panel().LcdCell(12) == LcdGlyph::Blank ? 13 : 12);
-    EXPECT_EQ(m_view->m_lstPanelBrowse.size(), 1u);
+    EXPECT_EQ(m_view->Panel().m_lstPanelBrowse.size(), 1u);
     Panel().LcdCursor() = 12;
-    m_view->PanelKeyRight();
-    EXPECT_EQ(m_view->m_pPanelItem, &q01);
+    m_view->Panel().PanelKeyRight();
+    EXPECT_EQ(m_view->Panel().m_pPanelItem, &q01);
     EXPECT_EQ(Panel().LcdCursor(), 38);
-    EXPECT_TRUE(m_view->m_lstPanelBrowse.empty());
-    m_view->PanelKeyRight();   // an empty stack: nothing
-    EXPECT_EQ(m_view->m_pPanelItem, &q01);
+    EXPECT_TRUE(m_view->Panel().m_lstPanelBrowse.empty());
+    m_view->Panel().PanelKeyRight();   // an empty stack: nothing
+    EXPECT_EQ(m_view->Panel().m_pPanelItem, &q01);
 }
 
 TEST_F(ProgramWalk, OperandsStopTheWalkAndSplitPointsLeadToTheirBlock)
 {
     CItemBase& q01 = Block(BlockType::Output, "Q01");
     Feed("Q01", 1, "I01");
-    m_view->m_lstPanelBrowse.clear();
+    m_view->Panel().m_lstPanelBrowse.clear();
     Editing(q01, 33);
-    m_view->PanelKeyLeft();
-    EXPECT_EQ(m_view->m_pPanelItem, &q01);
-    EXPECT_EQ(m_view->m_strPanelSource, CString("I01"));
-    EXPECT_TRUE(m_view->m_lstPanelBrowse.empty());
+    m_view->Panel().PanelKeyLeft();
+    EXPECT_EQ(m_view->Panel().m_pPanelItem, &q01);
+    EXPECT_EQ(m_view->Panel().m_strPanelSource, CString("I01"));
+    EXPECT_TRUE(m_view->Panel().m_lstPanelBrowse.empty());
 
     CItemBase& b003 = Block(BlockType::Timer, "B003");
     CItemBase& q02 = Block(BlockType::Output, "Q02");
@@ -222,9 +223,9 @@ TEST_F(ProgramWalk, OperandsStopTheWalkAndSplitPointsLeadToTheirBlock)
     split.m_strLabel = "B003/1";
     Feed("Q02", 1, "1001");
     Editing(q02, 32);
-    m_view->PanelKeyLeft();
-    EXPECT_EQ(m_view->m_pPanelItem, &b003);
-    EXPECT_EQ(m_view->m_lstPanelBrowse.size(), 1u);
+    m_view->Panel().PanelKeyLeft();
+    EXPECT_EQ(m_view->Panel().m_pPanelItem, &b003);
+    EXPECT_EQ(m_view->Panel().m_lstPanelBrowse.size(), 1u);
 }
 
 TEST_F(ProgramWalk, NameAndInputCursorMoves)
@@ -232,27 +233,27 @@ TEST_F(ProgramWalk, NameAndInputCursorMoves)
     CItemBase& q01 = Block(BlockType::Output, "Q01");
     Feed("Q01", 1, "I01");
     Editing(q01, 38);
-    m_view->PanelKeyLeft();
+    m_view->Panel().PanelKeyLeft();
     EXPECT_EQ(Panel().LcdCursor() / 16, 2) << "to the input line";
-    m_view->PanelKeyRight();
+    m_view->Panel().PanelKeyRight();
     EXPECT_EQ(Panel().LcdCursor(), 38);
-    EXPECT_EQ(m_view->m_nPanelOutputKind, 0);   // Q
+    EXPECT_EQ(m_view->Panel().m_nPanelOutputKind, 0);   // Q
     EXPECT_EQ(Walk(1, 2), (std::vector<int>{39, 40}));
-    EXPECT_EQ(m_view->m_nPanelOperandNumber, 1);
+    EXPECT_EQ(m_view->Panel().m_nPanelOperandNumber, 1);
 
     // Choosing an operand: from its letter to its number and back.
-    m_view->m_nPanelEditState = 2;
+    m_view->Panel().m_nPanelEditState = 2;
     Panel().LcdCell(32) = CharToGlyph('I');
     Panel().LcdCell(33) = CharToGlyph('0');
     Panel().LcdCell(34) = CharToGlyph('A');
     Panel().LcdCursor() = 32;
-    m_view->m_nPanelInputKind = 0;
-    m_view->PanelKeyRight();
+    m_view->Panel().m_nPanelInputKind = 0;
+    m_view->Panel().PanelKeyRight();
     EXPECT_EQ(Panel().LcdCursor(), 34);
-    EXPECT_EQ(m_view->m_nPanelOperandNumber, 10);
-    m_view->PanelKeyLeft();
+    EXPECT_EQ(m_view->Panel().m_nPanelOperandNumber, 10);
+    m_view->Panel().PanelKeyLeft();
     EXPECT_EQ(Panel().LcdCursor(), 32);
-    EXPECT_EQ(m_view->m_nPanelInputKind, 0);
+    EXPECT_EQ(m_view->Panel().m_nPanelInputKind, 0);
 }
 
 TEST_F(ProgramWalk, ReadOperandAtCursorDecodesLettersAndNumbers)
@@ -260,21 +261,21 @@ TEST_F(ProgramWalk, ReadOperandAtCursorDecodesLettersAndNumbers)
     CPanelState& panel = Panel();
     panel.LcdCell(16) = CharToGlyph('N');
     panel.LcdCell(17) = CharToGlyph('o');
-    m_view->ReadOperandAtCursor(panel.LcdCell(16), 16);
-    EXPECT_EQ(m_view->m_nPanelInputKind, 8);
+    m_view->Panel().ReadOperandAtCursor(panel.LcdCell(16), 16);
+    EXPECT_EQ(m_view->Panel().m_nPanelInputKind, 8);
     panel.LcdCell(17) = CharToGlyph('0');
-    m_view->ReadOperandAtCursor(panel.LcdCell(16), 16);
-    EXPECT_EQ(m_view->m_nPanelInputKind, 5);
+    m_view->Panel().ReadOperandAtCursor(panel.LcdCell(16), 16);
+    EXPECT_EQ(m_view->Panel().m_nPanelInputKind, 5);
     panel.LcdCell(38) = CharToGlyph('P');
-    m_view->ReadOperandAtCursor(panel.LcdCell(38), 38);
-    EXPECT_EQ(m_view->m_nPanelOutputKind, 6);
+    m_view->Panel().ReadOperandAtCursor(panel.LcdCell(38), 38);
+    EXPECT_EQ(m_view->Panel().m_nPanelOutputKind, 6);
     panel.LcdCell(38) = CharToGlyph('?');
-    m_view->ReadOperandAtCursor(panel.LcdCell(38), 38);
-    EXPECT_EQ(m_view->m_nPanelOutputKind, 6) << "another letter leaves it";
+    m_view->Panel().ReadOperandAtCursor(panel.LcdCell(38), 38);
+    EXPECT_EQ(m_view->Panel().m_nPanelOutputKind, 6) << "another letter leaves it";
     panel.LcdCell(49) = CharToGlyph('1');
     panel.LcdCell(50) = CharToGlyph('F');
-    m_view->ReadOperandAtCursor(panel.LcdCell(50), 50);
-    EXPECT_EQ(m_view->m_nPanelOperandNumber, 31);
+    m_view->Panel().ReadOperandAtCursor(panel.LcdCell(50), 50);
+    EXPECT_EQ(m_view->Panel().m_nPanelOperandNumber, 31);
 }
 
 } // namespace
@@ -303,7 +304,7 @@ TEST_F(FieldMoves, TimerDigitsSkipThePointAndReachTheUnit)
 {
     CItemBase& timer = Block(BlockType::Timer, "B001");
     Show(timer);
-    m_view->m_nPanelEditState = 0;
+    m_view->Panel().m_nPanelEditState = 0;
     Line(2, " T= 12.34SEC    ");
     At(36);
     EXPECT_EQ(Walk(1, 5), (std::vector<int>{37, 39, 40, 41, 41}));
@@ -313,7 +314,7 @@ TEST_F(FieldMoves, TimerDigitsSkipThePointAndReachTheUnit)
 TEST_F(FieldMoves, DataRegisterListMovesWithinTheValue)
 {
     m_view->m_SysSettings.m_nValues[SWM_SIGNED_VALUES] = 0;
-    m_view->m_nPanelEditState = 0;
+    m_view->Panel().m_nPanelEditState = 0;
     Line(0, "DR01  00012 ABC ");
     Menu(4, 3);
     EXPECT_EQ(Walk(1, 6), (std::vector<int>{6, 7, 8, 9, 10, 10}));

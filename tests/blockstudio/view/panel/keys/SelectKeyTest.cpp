@@ -2,6 +2,7 @@
 // block page's field is selected and then steps its source form, and a data
 // register is chosen from the list.
 #include "blockstudio/view/panel/BlockPagesFixture.h"
+#include "view/panel/CBlockRelayPanel.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CAR.h"
@@ -50,14 +51,14 @@ TEST_F(SelectKey, RuleModeCyclesAndLoadsItsGroup)
             settings.m_nSummerTimeRule[g][v] = groups[g][v];
     settings.m_nSummerTimeMode = 0;
     Menu(9, 0);
-    m_view->ShowSummerTimeScreen();
-    m_view->PanelKeySelect();   // the summer-time page's editing begins
-    ASSERT_EQ(m_view->m_nPanelEditState, kValueEditing);
+    m_view->Panel().ShowSummerTimeScreen();
+    m_view->Panel().PanelKeySelect();   // the summer-time page's editing begins
+    ASSERT_EQ(m_view->Panel().m_nPanelEditState, kValueEditing);
     ASSERT_EQ(Panel().LcdCursor(), 16);
     // Each mode brings its group's values under the labels the page shows
     // them with: start month, week and hour, end month and week.
     for (int mode = 1; mode <= 3; ++mode) {
-        m_view->PanelKeySelect();
+        m_view->Panel().PanelKeySelect();
         const int* g = groups[mode - 1];
         EXPECT_EQ(Digit(16), mode);
         EXPECT_EQ(Digits({30, 31, 41, 42, 46, 47, 57, 58, 62, 63}),
@@ -65,7 +66,7 @@ TEST_F(SelectKey, RuleModeCyclesAndLoadsItsGroup)
                                     g[3] / 10, g[3] % 10, g[4] / 10, g[4] % 10}))
             << "mode " << mode;
     }
-    m_view->PanelKeySelect();
+    m_view->Panel().PanelKeySelect();
     EXPECT_EQ(Digit(16), 0);
     EXPECT_EQ(Digits({30, 31}), (std::vector<int>{3, 1})) << "mode 0 keeps the digits shown";
 }
@@ -79,13 +80,13 @@ TEST_F(SelectKey, ClockPageLoadsTheRelayClockOnlyWhileLinked)
     g_nRtcMinute = 45;
     g_nRtcWeekday = 3;
     Menu(9, 0);
-    m_view->ShowClockScreen();
-    m_view->PanelKeySelect();
-    EXPECT_NE(m_view->m_nPanelEditState, kValueEditing) << "not linked: nothing";
+    m_view->Panel().ShowClockScreen();
+    m_view->Panel().PanelKeySelect();
+    EXPECT_NE(m_view->Panel().m_nPanelEditState, kValueEditing) << "not linked: nothing";
 
     m_view->m_bLinked = 1;
-    m_view->PanelKeySelect();
-    EXPECT_EQ(m_view->m_nPanelEditState, kValueEditing);
+    m_view->Panel().PanelKeySelect();
+    EXPECT_EQ(m_view->Panel().m_nPanelEditState, kValueEditing);
     EXPECT_EQ(Digits({18, 19, 20, 21}), (std::vector<int>{2, 0, 2, 7}));
     EXPECT_EQ(Panel().HmiEditRegister(3), 11);
     EXPECT_EQ(Panel().HmiEditRegister(5), 5);
@@ -120,11 +121,11 @@ TEST_F(SelectKey, SetupPagesStartFromTheirStoredValues)
     for (const Case& c : cases) {
         for (int cell = 0; cell < 64; ++cell)
             Panel().HmiEditDigit(cell) = 0;
-        m_view->m_nPanelEditState = 0;
-        m_view->m_nPanelSetupPage = c.page;
+        m_view->Panel().m_nPanelEditState = 0;
+        m_view->Panel().m_nPanelSetupPage = c.page;
         Menu(8, 13);
-        m_view->PanelKeySelect();
-        EXPECT_EQ(m_view->m_nPanelEditState, kValueEditing);
+        m_view->Panel().PanelKeySelect();
+        EXPECT_EQ(m_view->Panel().m_nPanelEditState, kValueEditing);
         EXPECT_EQ(Digits({13, 14, 30, 46, 62}), c.digits) << "page " << c.page;
     }
 }
@@ -132,10 +133,10 @@ TEST_F(SelectKey, SetupPagesStartFromTheirStoredValues)
 TEST_F(SelectKey, TheLanguagePageOfTheRunModeMenuTakesNoSetupDigits)
 {
     Panel().RunMode() = 1;
-    m_view->m_nPanelEditState = 0;
+    m_view->Panel().m_nPanelEditState = 0;
     Menu(8, 13);
-    m_view->PanelKeySelect();
-    EXPECT_EQ(m_view->m_nPanelEditState, 0);
+    m_view->Panel().PanelKeySelect();
+    EXPECT_EQ(m_view->Panel().m_nPanelEditState, 0);
     Panel().RunMode() = 0;
 }
 
@@ -149,8 +150,8 @@ TEST_F(SelectKey, AnalogPageLoadsThePairShown)
     m_view->m_nAnalogSign[5] = 1;
     Panel().AnalogSetupPage(1) = 1;   // channels 5 and 6
     Menu(10, 13);
-    m_view->PanelKeySelect();
-    EXPECT_EQ(m_view->m_nPanelEditState, kValueEditing);
+    m_view->Panel().PanelKeySelect();
+    EXPECT_EQ(m_view->Panel().m_nPanelEditState, kValueEditing);
     EXPECT_EQ(Digits({11, 12, 13, 27, 28, 29}), (std::vector<int>{1, 2, 3, 0, 0, 7}));
     EXPECT_EQ(Digits({43, 44, 45, 59, 60, 61}), (std::vector<int>{0, 4, 5, 1, 3, 8}));
     Panel().AnalogSetupPage(1) = 0;
@@ -159,13 +160,13 @@ TEST_F(SelectKey, AnalogPageLoadsThePairShown)
 TEST_F(SelectKey, PasswordPromptClearsTheDigitsItTakes)
 {
     Panel().DisplayMode() = 1;
-    m_view->m_bPanelPasswordPrompt = 1;
+    m_view->Panel().m_bPanelPasswordPrompt = 1;
     for (int cell = 0; cell < 48; ++cell)
         Panel().HmiEditDigit(cell) = 9;
-    m_view->PanelKeySelect();
-    EXPECT_EQ(m_view->m_nPanelEditState, kValueEditing);
+    m_view->Panel().PanelKeySelect();
+    EXPECT_EQ(m_view->Panel().m_nPanelEditState, kValueEditing);
     EXPECT_EQ(Digits({4, 5, 6, 7, 47}), (std::vector<int>{0, 0, 0, 0, 0}));
-    m_view->m_bPanelPasswordPrompt = 0;
+    m_view->Panel().m_bPanelPasswordPrompt = 0;
 }
 
 TEST_F(SelectKey, FirstSelectOnABlockPageSelectsTheFieldUnderTheCursor)
@@ -181,13 +182,13 @@ TEST_F(SelectKey, FirstSelectOnABlockPageSelectsTheFieldUnderTheCursor)
         name.Format("B%03d", ++n);
         CItemBase& block = Add<CItemBase>(c.type, name.c_str());
         Show(block);
-        m_view->m_nPanelEditState = 0;
+        m_view->Panel().m_nPanelEditState = 0;
         Panel().LcdCursor() = 28;
         Panel().m_nCursorSavedGlyph = Panel().LcdCell(28);
-        m_view->PanelKeySelect();
-        EXPECT_EQ(m_view->m_nPanelEditState, 2) << "type " << c.type;
+        m_view->Panel().PanelKeySelect();
+        EXPECT_EQ(m_view->Panel().m_nPanelEditState, 2) << "type " << c.type;
         EXPECT_EQ(Panel().LcdCursor(), c.cursorAfter) << "type " << c.type;
-        EXPECT_EQ(m_view->m_nPanelCellValue, m_view->GetPanelFieldValue(&block, c.cursorAfter)) << "type " << c.type;
+        EXPECT_EQ(m_view->Panel().m_nPanelCellValue, m_view->Panel().GetPanelFieldValue(&block, c.cursorAfter)) << "type " << c.type;
     }
 }
 
@@ -213,10 +214,10 @@ TEST_F(SelectKey, SecondSelectStepsTheFieldOfTheBlocksType)
         const int line = c.cursor / 16 * 16;
         for (int cell = line; cell < line + 16; ++cell)
             Panel().LcdCell(cell) = CharToGlyph('0');
-        m_view->m_nPanelEditState = 2;
+        m_view->Panel().m_nPanelEditState = 2;
         Panel().LcdCursor() = c.cursor;
         Panel().m_nCursorSavedGlyph = Panel().LcdCell(c.cursor);
-        m_view->PanelKeySelect();
+        m_view->Panel().PanelKeySelect();
         if (c.first < 0) {
             EXPECT_EQ(Panel().LcdCursor(), c.cursor) << "type " << c.type;
             EXPECT_EQ(Panel().LcdCell(line), CharToGlyph('0')) << "type " << c.type;
@@ -224,7 +225,7 @@ TEST_F(SelectKey, SecondSelectStepsTheFieldOfTheBlocksType)
         }
         EXPECT_EQ(CellsOf(c.first, " V01"), Glyphs(" V01")) << "type " << c.type;
         EXPECT_EQ(Panel().LcdCursor(), c.first + 3) << "type " << c.type;
-        EXPECT_EQ(m_view->m_nPanelEditState, 2);
+        EXPECT_EQ(m_view->Panel().m_nPanelEditState, 2);
     }
 }
 
@@ -238,10 +239,10 @@ TEST_F(SelectKey, CounterFieldIsSixWideUnlessItHasAPoint)
         Panel().LcdCell(39) = CharToGlyph('A');   // the sixth cell of a six-wide field
         if (point)
             Panel().LcdCell(39) = LcdGlyph::Point;
-        m_view->m_nPanelEditState = 2;
+        m_view->Panel().m_nPanelEditState = 2;
         Panel().LcdCursor() = 37;
         Panel().m_nCursorSavedGlyph = Panel().LcdCell(37);
-        m_view->PanelKeySelect();
+        m_view->Panel().PanelKeySelect();
         EXPECT_EQ(Panel().LcdCell(41), point ? CharToGlyph('0') : LcdGlyph::Blank) << "point " << point;
     }
 }
@@ -254,10 +255,10 @@ TEST_F(SelectKey, RampSecondPageLastLineStepsItsWideField)
     Panel().LcdCell(63) = 297;
     for (int cell = 48; cell < 63; ++cell)
         Panel().LcdCell(cell) = CharToGlyph('0');
-    m_view->m_nPanelEditState = 2;
+    m_view->Panel().m_nPanelEditState = 2;
     Panel().LcdCursor() = 55;
     Panel().m_nCursorSavedGlyph = Panel().LcdCell(55);
-    m_view->PanelKeySelect();
+    m_view->Panel().PanelKeySelect();
     EXPECT_EQ(Panel().LcdCursor(), 56);
     EXPECT_EQ(CellsOf(53, " V01"), Glyphs(" V01"));
 }
@@ -270,13 +271,13 @@ TEST_F(SelectKey, ModbusFieldSwitchesBetweenRegisterAndConstant)
     const std::vector<int> constantForm{295, 295, 295, 296};
     for (int k = 0; k < 4; ++k)
         Panel().LcdCell(36 + k) = constantForm[k];
-    m_view->m_nPanelEditState = 2;
+    m_view->Panel().m_nPanelEditState = 2;
     Panel().LcdCursor() = 37;
     Panel().m_nCursorSavedGlyph = Panel().LcdCell(37);
-    m_view->PanelKeySelect();
+    m_view->Panel().PanelKeySelect();
     EXPECT_EQ(Cells(36, 39), registerForm);
     EXPECT_EQ(Panel().LcdCursor(), 39);
-    m_view->PanelKeySelect();
+    m_view->Panel().PanelKeySelect();
     EXPECT_EQ(Cells(36, 39), constantForm);
     EXPECT_EQ(Panel().LcdCursor(), 39);
 }
@@ -286,10 +287,10 @@ TEST_F(SelectKey, BlockPageTakesNoSelectWhileSimulating)
     CItemBase& timer = Add<CItemBase>(BlockType::Timer, "B001");
     Show(timer);
     m_view->m_bSimulating = 1;
-    m_view->m_nPanelEditState = 0;
+    m_view->Panel().m_nPanelEditState = 0;
     Panel().LcdCursor() = 38;
-    m_view->PanelKeySelect();
-    EXPECT_EQ(m_view->m_nPanelEditState, 0);
+    m_view->Panel().PanelKeySelect();
+    EXPECT_EQ(m_view->Panel().m_nPanelEditState, 0);
 }
 
 TEST_F(SelectKey, DataRegisterListChoosesTheRegisterOfTheLine)
@@ -300,16 +301,16 @@ TEST_F(SelectKey, DataRegisterListChoosesTheRegisterOfTheLine)
     fifth.m_nNumber = 5;
     m_view->m_SysSettings.m_nValues[SWM_SIGNED_VALUES] = 0;
     Menu(4, 4 * 16 + 5);   // DR05's line, column 5 is not a digit yet
-    m_view->m_nPanelEditState = 0;
-    m_view->PanelKeySelect();
-    EXPECT_EQ(m_view->m_nPanelEditState, 0);
+    m_view->Panel().m_nPanelEditState = 0;
+    m_view->Panel().PanelKeySelect();
+    EXPECT_EQ(m_view->Panel().m_nPanelEditState, 0);
     for (int cell = 4 * 16 + 6; cell <= 4 * 16 + 10; ++cell)
         Panel().LcdCell(cell) = CharToGlyph('0');
     Panel().LcdCursor() = 4 * 16 + 8;
-    m_view->PanelKeySelect();
-    EXPECT_EQ(m_view->m_pPanelItem, &fifth);
-    EXPECT_EQ(m_view->m_nPanelEditState, 1);
-    m_view->PanelKeySelect();   // the value's next source form
+    m_view->Panel().PanelKeySelect();
+    EXPECT_EQ(m_view->Panel().m_pPanelItem, &fifth);
+    EXPECT_EQ(m_view->Panel().m_nPanelEditState, 1);
+    m_view->Panel().PanelKeySelect();   // the value's next source form
     EXPECT_EQ(CellsOf(4 * 16 + 6, " V01"), Glyphs(" V01"));
 }
 
