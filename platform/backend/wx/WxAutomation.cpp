@@ -397,24 +397,30 @@ BOOL WxTypeText(const char* text)
     return typed;
 }
 
-BOOL WxClickMenuTitle(CWnd* frame, const char* title)
+namespace {
+
+// The menu of the frame's menu bar under that title; nullptr when none.
+wxMenu* TitleMenuOf(CWnd* frame, const char* title)
 {
     wxMenuBar* bar = MenuBarOf(frame);
     const int index = bar ? bar->FindMenu(title) : wxNOT_FOUND;
-    return index != wxNOT_FOUND && OpenMenu(bar->GetMenu(size_t(index)));
+    return index != wxNOT_FOUND ? bar->GetMenu(size_t(index)) : nullptr;
 }
-
-namespace {
 
 wxMenuItem* MenuItemOf(CWnd* frame, const char* title, const char* item)
 {
-    wxMenuBar* bar = MenuBarOf(frame);
-    const int index = bar ? bar->FindMenu(title) : wxNOT_FOUND;
-    const int id = index != wxNOT_FOUND ? bar->FindMenuItem(title, item) : wxNOT_FOUND;
-    return id != wxNOT_FOUND ? bar->FindItem(id) : nullptr;
+    wxMenu* menu = TitleMenuOf(frame, title);
+    const int id = menu ? menu->FindItem(item) : wxNOT_FOUND;
+    return id != wxNOT_FOUND ? menu->FindItem(id) : nullptr;
 }
 
 }  // namespace
+
+BOOL WxClickMenuTitle(CWnd* frame, const char* title)
+{
+    wxMenu* menu = TitleMenuOf(frame, title);
+    return menu && OpenMenu(menu);
+}
 
 BOOL WxIsMenuItemOnScreen(CWnd* frame, const char* title, const char* item)
 {
@@ -426,14 +432,12 @@ BOOL WxIsMenuItemOnScreen(CWnd* frame, const char* title, const char* item)
 
 BOOL WxClickMenuItem(CWnd* frame, const char* title, const char* item)
 {
-    wxMenuBar* bar = MenuBarOf(frame);
-    const int index = bar ? bar->FindMenu(title) : wxNOT_FOUND;
     wxMenuItem* native = MenuItemOf(frame, title, item);
     if (!native)
         return FALSE;
     // The menu a click on its title opened may be shown late on a loaded
     // machine, or that click lost: the item is clicked once it is shown.
-    if (!WaitUntilMapped(native->GetMenuItem(), kMenuShownMs) && !OpenMenu(bar->GetMenu(size_t(index))))
+    if (!WaitUntilMapped(native->GetMenuItem(), kMenuShownMs) && !OpenMenu(TitleMenuOf(frame, title)))
         return FALSE;
     wxPoint centre;
     return WaitUntilMapped(native->GetMenuItem(), kMenuShownMs) && ScreenCentreOf(native->GetMenuItem(), centre)
