@@ -27,6 +27,12 @@ class CTestRelay {
 public:
     enum class Fault { BadChecksum, ErrorReply, Silence, CutLink };
 
+    // The link's reply wait for tests whose relay answers every frame: a
+    // reply takes milliseconds, but a loaded machine may hold the relay's
+    // thread far longer, and a frame sent again after a short wait would
+    // count twice. The wait only runs out when a test fails.
+    static constexpr int kAnsweredReplyWaitMs = 3000;
+
     CTestRelay();
     ~CTestRelay();
     CTestRelay(const CTestRelay&) = delete;

@@ -120,7 +120,11 @@ private:
         case 1: Seen().Note(WxClickMenuItem(&main, "Tools", placed.tool)); return TRUE;
         case 2: PostMessage(kClickCoil, placed.line); return TRUE;
         default: {
+            // The click runs from a posted message, so the page may still
+            // be on its way when this step comes.
             CElementPageDlg* page = FocusedWindow<CElementPageDlg>();
+            if (!page)
+                return StayOnStep();
             Seen().pagesOpened[&placed - kPlaced] = page && page->m_nKind == placed.kind;
             SaveScreen((std::string("placed-") + placed.tool[0] + placed.tool[1] + ".png").c_str(), Seen().pictures);
             Seen().Note(WxPressKey(VK_RETURN));
@@ -144,7 +148,7 @@ private:
             return TRUE;
         case 1:
             if (!dialog || !dialog->m_pageM.IsWindowVisible())
-                return Finish(main);
+                return StayOnStep();
             SaveScreen("mcoil-page.png", Seen().pictures);
             Seen().Note(ClickCenter(dialog->m_pageM.GetDlgItem(IDC_COIL_SET)));
             return TRUE;
@@ -158,7 +162,7 @@ private:
             return TRUE;
         case 4:
             if (!dialog || !dialog->m_pageMX.IsWindowVisible())
-                return Finish(main);
+                return StayOnStep();
             SaveScreen("mux-page.png", Seen().pictures);
             return ClickArrow(dialog->m_pageMX.GetDlgItem(IDC_SELECT_SETTING));
         case 5: return PressDown(2);
@@ -181,7 +185,7 @@ private:
             return TRUE;
         case 10:
             if (!dialog || !dialog->m_pageAR.IsWindowVisible())
-                return Finish(main);
+                return StayOnStep();
             SaveScreen("ramp-page-mode1.png", Seen().pictures);
             return ClickArrow(dialog->m_pageAR.GetDlgItem(IDC_PAGE_MODE));
         case 11: return PressDown(1);
@@ -212,9 +216,9 @@ private:
             return TRUE;
         case 16: {
             CAnalogOutputDlg* outputs = FocusedWindow<CAnalogOutputDlg>();
-            Seen().outputDialogOpened = outputs != nullptr;
             if (!outputs)
-                return Finish(main);
+                return StayOnStep();
+            Seen().outputDialogOpened = TRUE;
             SaveScreen("analog-output-dialog.png", Seen().pictures);
             Seen().Note(WxClickAt(outputs->GetDlgItem(IDC_AQ_VALUE_1), CPoint(4, 4)));
             Seen().Note(WxPressKey(VK_END));
@@ -258,7 +262,8 @@ private:
     }
 
     // The clicks that open a modal dialog run from a message of their own,
-    // so that the steps go on inside the dialog's loop.
+    // so that the steps go on inside the dialog's loop; the step after one
+    // waits for the dialog, which a loaded machine may bring up late.
     LRESULT OnClickCoil(WPARAM line, LPARAM)
     {
         Seen().Note(WxClickAt(m_pView, GridPoint(m_pView, 6, int(line))));

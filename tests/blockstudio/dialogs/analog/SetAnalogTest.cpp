@@ -37,7 +37,7 @@ protected:
     {
         const std::string pty = m_relay.StartPty();
         ASSERT_EQ(g_LinkPort.Open(pty.c_str()), CSerial::LINK_OK);
-        g_LinkPort.SetupReadTimer(19200, 30);
+        g_LinkPort.SetupReadTimer(19200, CTestRelay::kAnsweredReplyWaitMs);
         m_relay.SetReply("AW", "");
         m_pView->m_bLinked = 1;
         m_pView->m_strFirmware = firmwareText;

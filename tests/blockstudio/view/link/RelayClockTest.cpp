@@ -46,7 +46,7 @@ protected:
     {
         const std::string pty = m_relay.StartPty();
         ASSERT_EQ(g_LinkPort.Open(pty.c_str()), CSerial::LINK_OK);
-        g_LinkPort.SetupReadTimer(19200, 30);
+        g_LinkPort.SetupReadTimer(19200, CTestRelay::kAnsweredReplyWaitMs);
         g_LinkPort.SetLinkedView(&m_view->m_LinkedView);
         m_relay.SetReply("IR", "0300");
         m_relay.SetReply("BRR", "1" "3" "22" "33" "44" "25" "06" "15");

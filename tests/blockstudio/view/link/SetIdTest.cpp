@@ -41,17 +41,13 @@ protected:
         m_relay.Stop();
         AppFixture::TearDown();
     }
-    static constexpr DWORD kReplyWaitMs = 2000;
 
     void LinkTo(float firmware, const char* firmwareText)
     {
         if (!g_LinkPort.IsOpen()) {
             const std::string pty = m_relay.StartPty();
             ASSERT_EQ(g_LinkPort.Open(pty.c_str()), CSerial::LINK_OK);
-            // The test relay answers every frame these tests send, but a
-            // loaded machine may keep it from answering within a relay's
-            // usual wait, and a frame sent again would count twice.
-            g_LinkPort.SetupReadTimer(19200, kReplyWaitMs);
+            g_LinkPort.SetupReadTimer(19200, CTestRelay::kAnsweredReplyWaitMs);
             for (const char* letters : { "IW", "SW", "XW" })
                 m_relay.SetReply(letters, "");
             m_relay.SetReply("SWM", "M");

@@ -4,8 +4,6 @@
 
 namespace {
 
-// Every relay here answers, so the wait only runs out when a test fails.
-constexpr DWORD kReplyMs = 3000;
 constexpr int kStation = 7;
 constexpr size_t kPayloadAt = 5;
 constexpr size_t kFrameTail = 3;
@@ -25,7 +23,7 @@ void MonitorFixture::SetUp()
     ASSERT_FALSE(path.empty());
     ASSERT_EQ(g_LinkPort.Open(path.c_str(), 19200, 2048, 2048), CSerial::LINK_OK);
     g_LinkPort.Setup(19200, 8, CSerial::PARITY_NONE, CSerial::STOPBITS_ONE);
-    g_LinkPort.SetupReadTimer(19200, kReplyMs);
+    g_LinkPort.SetupReadTimer(19200, CTestRelay::kAnsweredReplyWaitMs);
     g_LinkPort.SetPrompts(&m_prompts);
     g_LinkPort.SetLinkedView(&m_view->m_LinkedView);
     Model() = CModelType();

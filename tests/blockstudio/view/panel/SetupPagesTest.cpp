@@ -53,7 +53,7 @@ protected:
         if (!g_LinkPort.IsOpen()) {
             const std::string pty = m_relay.StartPty();
             ASSERT_EQ(g_LinkPort.Open(pty.c_str()), CSerial::LINK_OK);
-            g_LinkPort.SetupReadTimer(19200, 30);
+            g_LinkPort.SetupReadTimer(19200, CTestRelay::kAnsweredReplyWaitMs);
         }
         m_nMark = m_relay.Requests().size();
         m_relay.SetReply("IR", "0100");

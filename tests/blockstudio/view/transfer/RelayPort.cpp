@@ -9,10 +9,6 @@
 
 namespace {
 
-// A reply takes milliseconds, but a loaded machine may hold the relay's
-// thread far longer; every relay here answers, so the wait only runs out
-// when a test fails.
-constexpr DWORD kReplyMs = 3000;
 constexpr int kBaud = 19200;
 constexpr int kBufferBytes = 2048;
 
@@ -24,7 +20,7 @@ void OpenRelayPort(CTestRelay& relay, CLinkPrompts& prompts)
     ASSERT_FALSE(path.empty());
     ASSERT_EQ(g_LinkPort.Open(path.c_str(), kBaud, kBufferBytes, kBufferBytes), CSerial::LINK_OK);
     g_LinkPort.Setup(kBaud, 8, CSerial::PARITY_NONE, CSerial::STOPBITS_ONE);
-    g_LinkPort.SetupReadTimer(kBaud, kReplyMs);
+    g_LinkPort.SetupReadTimer(kBaud, CTestRelay::kAnsweredReplyWaitMs);
     g_LinkPort.SetPrompts(&prompts);
 }
 
