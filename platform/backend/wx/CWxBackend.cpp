@@ -723,7 +723,10 @@ void CWxBackend::RunModalDialog(CDialog* dialog)
         ApplyingScope applying(*this);
         ApplyFontsOfFamily(dialog->m_hWnd);
     }
-    native->ShowModal();
+    // Showing the dialog lets the toolkit handle events, and one of them may
+    // already have ended it: its loop would then never end.
+    if (dialog->ContinueModal())
+        native->ShowModal();
 }
 
 void CWxBackend::EndModalLoop(CDialog* dialog)

@@ -397,6 +397,30 @@ BOOL WxTypeText(const char* text)
     return typed;
 }
 
+// The toolkit's simulator lets the program handle each key before it sends
+// the next; this sends them all through the X server's test extension on a
+// connection of its own, which the toolkit already loaded.
+BOOL WxTypeTextAtOnce(const char* text)
+{
+    using FakeKeyEvent = int (*)(Display*, unsigned int keycode, int isPress, unsigned long delay);
+    static const auto fakeKeyEvent = GtkFunction<FakeKeyEvent>("XTestFakeKeyEvent");
+    WaitForKeysToReachProgram();
+    Display* display = fakeKeyEvent ? XOpenDisplay(nullptr) : nullptr;
+    if (!display)
+        return FALSE;
+    bool typed = true;
+    for (const char* character = text; *character && typed; ++character) {
+        const char name[2] = {*character, '\0'};
+        const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(name));
+        typed = code != 0 && fakeKeyEvent(display, code, True, CurrentTime)
+            && fakeKeyEvent(display, code, False, CurrentTime);
+    }
+    XSync(display, False);
+    XCloseDisplay(display);
+    WxProcessEventsFor(50);
+    return typed;
+}
+
 namespace {
 
 // The menu of the frame's menu bar under that title; nullptr when none.

@@ -195,7 +195,7 @@ protected:
             Note(WxClickAt(view, GridPoint(view, 4, 0)));
             WxProcessEventsFor(100);
             // The digits leave before the dialog is up.
-            Note(WxTypeText("i02"));
+            Note(WxTypeTextAtOnce("i02"));
             Stage(view);
             return TRUE;
         case 6:
@@ -205,7 +205,7 @@ protected:
             });
             Note(WxClickAt(view, GridPoint(view, 6, 0)));
             WxProcessEventsFor(100);
-            Note(WxTypeText("q02"));
+            Note(WxTypeTextAtOnce("q02"));
             Stage(view);
             return TRUE;
         default:

@@ -40,8 +40,12 @@ void CDialogShotDriver::OnTimer(UINT_PTR nIDEvent)
         std::_Exit(2);
     }
     KillTimer(kShotTimer);
-    if (!m_pDialog || !m_pDialog->m_hWnd)
+    // A loaded machine may tick before the dialog is made.
+    if (!m_pDialog || !m_pDialog->m_hWnd) {
+        if (m_pDialog)
+            SetTimer(kShotTimer, kShotMs);
         return;
+    }
     SaveScreen(m_pictureName, m_pictures);
     m_pDialog->EndDialog(IDCANCEL);
 }

@@ -24,6 +24,7 @@ protected:
             if (result)
                 *result = closedWith;
         }, 1);
+        AwaitBeforeNextStep([this] { return m_pDialog && m_pDialog->IsWindowVisible(); });
     }
     void FinishSteps() override
     {

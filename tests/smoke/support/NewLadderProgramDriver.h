@@ -45,6 +45,9 @@ private:
             return TRUE;
         }
         CQM5LADDERView* view = main->GetActiveLadderView();
+        // The program comes once the model is chosen, late on a loaded machine.
+        if (!view && step == 2)
+            return StayOnStep();
         if (view && RunProgramStep(step - 1, *main, view))
             return TRUE;
         FinishSteps();

@@ -3,6 +3,7 @@
 #include "ShownWindowAction.h"
 
 #include "backend/wx/WxAutomation.h"
+#include "ui/detail/MessageQueue.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,9 @@ namespace {
 const UINT_PTR kStepTimer = 1;
 const UINT_PTR kWatchdogTimer = 2;
 const UINT kStepMs = 500;
+// A step comes only once the messages the steps before it posted were
+// handled: a loaded machine may take longer than a tick for them.
+const UINT kSettleMs = 20;
 const UINT kWatchdogMs = 30000;
 // A step whose program keeps taking its input is slow, not hung: a loaded
 // machine gets this many more watchdog periods for it.
@@ -18,6 +22,10 @@ const int kMostExtensions = 3;
 // Half a minute of ticks for one step.
 const int kMostStays = 60;
 } // namespace
+
+// The sanitizers' stack printer, when the program has one: a step that hangs
+// shows where the program waits.
+extern "C" void __sanitizer_print_stack_trace() __attribute__((weak));
 
 BEGIN_MESSAGE_MAP(CSmokeStepDriver, CWnd)
     ON_WM_TIMER()
@@ -43,11 +51,24 @@ void CSmokeStepDriver::OnTimer(UINT_PTR nIDEvent)
         return;
     }
     KillTimer(kStepTimer);
+    if (CMessageQueue::HasPostedMessages()) {
+        SetTimer(kStepTimer, kSettleMs);
+        return;
+    }
     // Every step gets the whole watchdog time: a slow machine slows all
     // steps, and only one that hangs should fail the run.
     m_nExtensions = 0;
     ArmWatchdog();
     m_bStay = FALSE;
+    if (m_awaited) {
+        if (!m_awaited()) {
+            StayOnStep();
+            SetTimer(kStepTimer, kStepMs);
+            return;
+        }
+        m_awaited = nullptr;
+        m_nStays = 0;
+    }
     const int step = m_nStep++;
     const BOOL more = RunStep(step);
     if (m_bStay)
@@ -66,6 +87,8 @@ void CSmokeStepDriver::OnWatchdog()
     }
     std::fprintf(stderr, "%s smoke test: step %d did not end (waiting for %s)\n", m_program, m_nStep - 1,
                  CurrentActionWait().c_str());
+    if (__sanitizer_print_stack_trace)
+        __sanitizer_print_stack_trace();
     std::_Exit(2);
 }
 

@@ -6,6 +6,8 @@
 // it is given is only slow, and gets a few more watchdog periods.
 #include "ui/CWnd.h"
 
+#include <functional>
+
 class CSmokeStepDriver : public CWnd {
 public:
     // `program` names the program in the watchdog's message.
@@ -21,6 +23,9 @@ protected:
     // window the program opens from a posted command, say) has not come;
     // a bounded number of times, then the test program ends. TRUE.
     BOOL StayOnStep();
+    // The next step comes once `ready` holds (a window that an action of
+    // this step brings up later, say), within the same bound as a stay.
+    void AwaitBeforeNextStep(std::function<BOOL()> ready) { m_awaited = std::move(ready); }
 
 private:
     void ArmWatchdog();
@@ -32,6 +37,7 @@ private:
     int m_nExtensions = 0;
     long m_nInputAtArm = 0;
     BOOL m_bStay = FALSE;
+    std::function<BOOL()> m_awaited;
 
     DECLARE_MESSAGE_MAP()
 };
