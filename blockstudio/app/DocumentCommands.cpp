@@ -184,7 +184,7 @@ void CTamblePCDoc::RepairPanelLinks()
 {
     CTamblePCView* view = GetFirstProgramView();
     if (view && view->m_bKeyPadMode)
-        view->RepairLinks();
+        view->m_Passes.RepairLinks();
 }
 
 BOOL CTamblePCDoc::SaveProgram()

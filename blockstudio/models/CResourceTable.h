@@ -3,7 +3,7 @@
 // operand and function block the relay model offers, which numbers the
 // diagram takes, how many are free and the operands' names. Built from the
 // document's current model record; the view recomputes it from the diagram
-// (CTamblePCView::RebuildResourceUsage) and the palette, the parameter
+// (CResourceUsage::RebuildResourceUsage) and the palette, the parameter
 // dialogs and the file reader mark and clear single numbers in between.
 #include "models/COperandFamily.h"
 #include "models/CResourceSizes.h"

@@ -35,7 +35,7 @@ CSize KeyPadExtent(int screenWidth, int screenHeight)
 }  // namespace
 
 CTamblePCView::CTamblePCView()
-    : m_pMemDC(new CDC), m_pMemBitmap(new CBitmap), m_nCurTool(BlockType::None), m_bLinkLoop(0),
+    : m_pMemDC(new CDC), m_pMemBitmap(new CBitmap), m_nCurTool(BlockType::None),
       m_fZoom(kDefaultZoom), m_pPendingItem(nullptr), m_bInsertMode(0)
 {
     m_pPanel = std::make_unique<CBlockRelayPanel>(*this);
@@ -48,7 +48,7 @@ CTamblePCView::CTamblePCView()
     LoadMenuGlyphs(g_pFontFile, edition == CRelayProtocol::kAlternateBrandWord, kMenuGlyphsPerRow, g_MenuGlyphs,
                    kMenuGlyphBytes);
     Panel().LoadPanelImages();
-    ResetHistory();   // the empty diagram is the history's first baseline
+    m_History.ResetHistory();   // the empty diagram is the history's first baseline
 }
 
 // Another program's view may be the current one by now; it stays so.
@@ -59,7 +59,7 @@ CTamblePCView::~CTamblePCView()
     for (UINT_PTR timer : {UINT_PTR(TIMER_MONITOR_POLL), UINT_PTR(TIMER_MONITOR_START), UINT_PTR(TIMER_MONITOR_PAINT),
                            UINT_PTR(TIMER_MONITOR_SLOW)})
         KillTimer(timer);
-    StopMonitorWorker();
+    m_PollCycle.StopMonitorWorker();
     // No exchange may reach a view that is gone: the link it made ends here.
     if (g_LinkPort.GetLinkedView() == &m_LinkedView) {
         g_LinkPort.SetLinkedView(nullptr);
@@ -68,7 +68,7 @@ CTamblePCView::~CTamblePCView()
     if (g_pView == this)
         g_pView = nullptr;
     DeleteBlocks();
-    DiscardItemSnapshots();
+    m_History.DiscardItemSnapshots();
 }
 
 void CTamblePCView::CreateAnalogTempTool()

@@ -15,8 +15,15 @@
 #include "diagram/CTreeTableRecord.h"
 #include "diagram/CWireList.h"
 #include "view/drawing/CSheetPlace.h"
-#include "view/simulation/CEvaluationIndex.h"
-#include "view/printing/ParamListPaging.h"
+#include "view/editing/CAutoAlign.h"
+#include "view/editing/CDiagramPasses.h"
+#include "view/editing/CResourceUsage.h"
+#include "view/history/CDiagramHistory.h"
+#include "view/linking/CLinkRules.h"
+#include "view/transfer/CDownloadRecordBuilder.h"
+#include "view/simulation/CBlockEvaluation.h"
+#include "view/simulation/CSimulationCycle.h"
+#include "view/printing/CPrintedPages.h"
 #include "view/printing/PrintLayout.h"
 
 #include "dialogs/link/CNewPasswordDlg.h"
@@ -25,8 +32,8 @@
 #include "dialogs/symbol/CSymbolDlg.h"
 #include "dialogs/CMessageDlg.h"
 #include "view/link/CLinkedProgramView.h"
-#include "view/monitor/CMyThread.h"
-#include "view/monitor/MonitorCycleInputs.h"
+#include "view/monitor/CMonitorPollCycle.h"
+#include "view/upload/CProgramUpload.h"
 #include "view/panel/CBlockPanelHost.h"
 #include "view/modes/CPageFormatDlg.h"
 #include "view/toolwindows/CHSInputSetDlg.h"
@@ -42,7 +49,6 @@
 #include "view/toolwindows/CVSliderDlg.h"
 
 #include "core/CString.h"
-#include "protocol/CharacterPoints.h"
 #include "core/Types.h"
 #include "gdi/CBitmap.h"
 #include "ui/controls/CToolTipCtrl.h"
@@ -51,7 +57,6 @@
 #include <atomic>
 #include <deque>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -176,42 +181,15 @@ public:
     // page number; whites out what the page content drew outside the frame.
     void PrintTitleBlock(CDC* pDC, int mxRight, int mxLeft, int myTop, int myBottom, CRect rect, float s,
                          int page);
-    // The printed order of the blocks and its pages, made before the print
-    // dialog shows the job's page count.
-    void BuildParamListOrder();
-    void PaginateParamList();
-    // The lines m_nParamPageFirst .. m_nParamPageEnd - 1 of the parameter list.
-    void PrintParamListPage(CDC* pDC, int rightMargin, int leftMargin, int topMargin, int bottomMargin,
-                            CRect page, float scale);
-    // ---- Printed block symbols (view/printing/ViewBlockSymbols.cpp) ----
-    // On paper every block of the page gets a vector symbol over its bitmap;
-    // only page, mx and s are read.
-    void PrintBlockSymbols(CDC* pDC, int page, int originX, int originY, int scrollX, int scrollY, float mx,
-                           float s);
-
-    // ---- Printed HMI screens (view/printing/ViewHmiPage.cpp) ----
-    // HMI page h (1 or 2): the screens' names and LCD characters in a 4 x 4
-    // table; glyph bitmaps while m_bBitmapPrint (preview), else the
-    // printer font's characters.
-    void PrintHmiPage(CDC* pDC, int h, int mxRight, int mxLeft, int myTop, int myBottom, CRect rect, float s);
-    // kind 0 with a glyph code in value, or a 16 x 16 glyph code with its index.
-    void PrintLcdGlyph(CDC* pDC, int x, int y, int kind, int value, float s);
-    void PrintLcdGlyphBitmap(CDC* pDC, int x, int y, int kind, int value, float s);
-    void PrintLcdGlyphText(CDC* pDC, int x, int y, int kind, int value, float s);
-    void PrintWideLcdGlyph(CDC* pDC, int x, int y, int kind, int value, float s);
-    void PrintStrokeGlyph(CDC* pDC, int x, int y, int code, float s);
+    // The block symbols, parameter list and HMI screens of the job's pages.
+    CPrintedPages m_PrintedPages{*this};
 
     // Title Block (32922): texts, print options and page size; a new page
     // size re-places the diagram by the automatic alignment.
     void OnTitleBlock();
     void TakeTitleBlockChoices(const CTitleBlockDlg& dialog);
     int m_nPaperSize = 0;          // 0 A4, 1 A3, 2 A5
-    int m_nParamListPages = 0;     // parameter-list pages of the last preparation
     int m_nHmiPages = 2;           // 1 for a model of family 1
-    int m_nParamPageFirst = 0;     // list lines of the parameter-list page being printed
-    int m_nParamPageEnd = 0;
-    std::deque<int> m_ParamListOrder;            // indexes into m_Items
-    std::vector<ParamListPage> m_ParamListPageRanges;
 
     // ---- Connection feedback, junction dots and hit tests ----
     // The connection point numbered pinNumber in a blue square with its
@@ -261,15 +239,6 @@ public:
     // data links and the status panel. FALSE when the previous worker still
     // runs: the whole tick then ends without a repaint.
     BOOL RunMonitorTick();
-    // The worker of the last poll cycle runs (asked without waiting).
-    BOOL IsMonitorWorkerRunning() const;
-    // One poll cycle on a new worker; the caller has made sure none runs.
-    void StartMonitorWorker();
-    // Waits for a running worker to end, then lets it go.
-    void StopMonitorWorker();
-    // What a poll cycle reads of the settings the link's poll rewrites on
-    // the user-interface thread, copied before each worker starts.
-    void TakeMonitorCycleInputs();
     // Greys (FALSE) or enables the two top-level menus that monitoring
     // locks, by their position on the main frame's menu bar.
     static void EnableMonitoringMenus(BOOL enable);
@@ -302,8 +271,6 @@ public:
     // The panel language and system flag 9 of the "SR" reply, refined by
     // an "SR" 'U' reply when one was read; the glyph table follows it.
     void TakeDisplaySettings(const BYTE* modeReply, const BYTE* settingsReply);
-    MonitorCycleInputs m_MonitorInputs;
-    std::unique_ptr<CMyThread> m_pMonitorThread;   // worker of the last cycle
     int m_bStoppedForWrite = 0;       // Write stopped the running relay
 
     // ---- Making and naming blocks ----
@@ -357,31 +324,9 @@ public:
     // Screen point of the last double click: where the entry dialog opens.
     CPoint m_ptEntryDialog;
 
-    // ---- Simulation of the arithmetic and control blocks ----
-    // One evaluation of an AS, MD, PID, AR or BL block: its inputs are read
-    // by label as every rule reads them (0 when not connected, else the
-    // source's value, evaluated first), the block's rule is applied, and
-    // the result, its output bit, is stored as the block's value and
-    // returned. Blocks of other types give 0 and are left alone.
-    int EvaluateFunctionBlock(CItemBase& block);
-
     // ---- Operand allocation, program memory and the relay model ----
-    // Recomputes the document's operand allocation table, its count of
-    // counters in modes 6 and 7, and the function-block and byte totals from
-    // the diagram.
-    void RebuildResourceUsage();
-    // Blocks that count against g_nBlockLimit, and the relay program memory
-    // in units the diagram takes (against kProgramMemoryBudget); both walk
-    // the blocks afresh.
-    int CountFunctionBlocks() const;
-    int EstimateProgramMemory() const;
-    // Memory units one block takes; 0 for a block that is no function block.
-    static int ProgramMemoryOf(const CItemBase& block);
-    // Gives the document's allocation table back what the block takes: its
-    // operand name, or its function-block numbers, and a counter's place
-    // among the counters in modes 6 and 7. A free count grows only for a
-    // mark that was set.
-    void ReleaseBlockOperands(const CItemBase& block);
+    // The operands, function blocks and memory the diagram takes.
+    CResourceUsage m_Resources{*this};
     // Fills m_fitModelList with the indices of the document's models that
     // can hold the diagram; 1 when the diagram also fits model family 1.
     BYTE FindFittingModels();
@@ -398,7 +343,6 @@ public:
     // The relay model code of the model table's entry; 0 for an index the
     // suite's brand row does not list. Needs no view.
     static BYTE GetBrandModelCode(int modelIndex);
-    static const int kProgramMemoryBudget = 6000;
 
     // ---- Captions of the hovered block and pin ----
     // A caption in a green box: the role of the input pin at pinIndex of
@@ -414,23 +358,8 @@ public:
                          int originY, float zoom);
 
     // ---- Link rules and linking ----
-    // Whether a wire may join pin a, where the link starts, and pin b (either
-    // may be the output). bMoveEnd: an end of an existing wire is being
-    // moved; bTargetEnd: that end is the wire's target. Sets m_bLinkLoop to
-    // 1 when the link would close a loop, else 0; changes nothing else.
-    BOOL CheckLink(const CPin& a, const CPin& b, BOOL bMoveEnd, BOOL bTargetEnd);
-    // The signal-kind rules of the blocks that mix switching and analog
-    // pins, with the types and modes of the two pins' blocks.
-    BOOL LinkKindRules(const CPin& a, const CPin& b, int typeA, int typeB, int modeA, int modeB,
-                       BOOL bMoveEnd, BOOL bTargetEnd);
-    // The pin, of a block of the type and mode, carries an analog value; or
-    // is an analog pin that can still take a wire.
-    BOOL IsAnalogPin(const CPin& pin, int type, int mode);
-    BOOL IsFreeAnalogPin(const CPin& pin, int type, int mode);
-    // Walking upstream from the block on the output side of the pair through
-    // the switching inputs of function blocks, the block named target is
-    // reached. Ends on any diagram, also one that already holds a loop.
-    BOOL FindLoop(const CPin& a, const CPin& b, const CString& target);
+    // Whether a wire may join two pins (view/linking/CLinkRules.h).
+    CLinkRules m_LinkRules{m_Items, m_Pins};
     // Joins the listed pins with the numbers of the two copies. Unless
     // bDirect, the link must pass CheckLink and runs from whichever pin is
     // the output; with bDirect, from source to target, unchecked.
@@ -510,6 +439,9 @@ public:
     void RemovePinWithLinks(CItemBase* item, int label, int direction);
     // The block's first input with the old label takes the new one.
     void RelabelInputPin(CItemBase* item, int oldLabel, int newLabel);
+    // Removes the block at the index of m_Items, and the pins of a named owner.
+    void DeleteItemAt(int index) override;
+    void RemovePinsOf(const CString& owner);
     // While 1, the last wire that DisconnectPin or RemovePinWithLinks removed
     // is kept as copies of its two pins (automatic alignment re-adds it).
     int m_bKeepRemovedLink = 0;
@@ -520,15 +452,10 @@ public:
     std::deque<std::pair<int, int>> m_relinkPairs;
 
     // ---- Diagram consistency passes ----
-    // After keypad editing: gives high-speed counters and analog comparators
-    // their implied sources, makes every block a pin names as its source,
-    // removes blocks that feed nothing, and rebuilds the operand allocation.
-    void AddMissingSourceItems() override;
-    // Drops wires that contradict the pins' sources and makes the wires the
-    // sources ask for.
-    void RepairLinks();
-    // The diagram is complete enough for the relay or the keypad.
-    BOOL CheckInputsConnected();
+    // Blocks, pins and wires brought back into agreement (view/editing/CDiagramPasses.h).
+    CDiagramPasses m_Passes{*this};
+    void AddMissingSourceItems() override { m_Passes.AddMissingSourceItems(); }
+    bool IsFirstHighSpeedInputFree() const override { return m_Passes.IsFirstHighSpeedInputFree(); }
 
     // ---- Block pins ----
     // The type of the block of that name, or the type its operand letters
@@ -569,34 +496,8 @@ public:
     // blocks outside Key Pad mode, simulation and monitoring.
     void OnAutoAlign();
     void OnUpdateAutoAlign(CCmdUI* pCmdUI);
-    // TRUE when the layout fits 8 x 8 pages; FALSE when it was refused
-    // (message 62246) and the diagram restored as it was.
-    BOOL AutoAlign();
-    void BuildAlignLayout();
-    std::deque<int> PlaceAlignColumn(const std::deque<int>& list, int column, int row);
-    void FillAlignGrid();
-    std::deque<int> CollectAlignStartBlocks();
-    std::deque<std::pair<int, int>> SourceLinks() const;
-    void RecountLinksFromSources();
-    int FirstLoopOpeningCoil() const;
-    // The first block no slot was given yet, a coil before any other; -1
-    // when every block has its slot.
-    int FirstUnplacedAlignBlock() const;
-    void CutAlignOutputLinks(const CItemBase& coil);
-    void RestoreAlignCutLinks();
-    void QueueAlignSources(const CItemBase& block, std::deque<int>& next, int& r);
-    void TakeAlignRow(int& r);
-    void DropNewestUndoPosition();
-    void RebuildAllWires();
-    void ShowAlignRefusal();
-    static constexpr int kAlignRows = 100;
-    static constexpr int kAlignColumns = 8;
-    CPoint m_AlignGrid[kAlignRows][kAlignColumns];   // slot positions
-    int m_nAlignNextRow = 0;        // first row below every row used
-    int m_bAlignOverflow = 0;       // the layout ran past the grid
-    std::deque<int> m_AlignPlaced;  // per block index: given a slot in this alignment
-    // Every link cut to open a loop, (output, input), put back afterwards.
-    std::deque<std::pair<CPin, CPin>> m_AlignCutLinks;
+    // The layout itself (view/editing/CAutoAlign.h).
+    CAutoAlign m_AutoAlign{*this};
 
     // ---- Selection and delete (view/editing) ----
     // The selection is held twice: each selected block, comment and wire
@@ -763,16 +664,12 @@ public:
     int m_nSavedTool = 0;          // the block tool to hand back after it
 
     // ---- Undo history ----
-    // Five parallel histories (comments, wires, blocks, pins, page layout),
-    // each an index of its newest snapshot, the index of the snapshot shown,
-    // and the snapshots from index 0, the baseline. Block snapshots hold
-    // clones that the history owns.
-    // Empties the history and makes the current diagram its baseline.
-    void ResetHistory();
-    // Records the diagram as the newest snapshot after an edit, dropping
-    // the steps that were undone; each editing command calls it once.
-    // Shows the free function blocks in the status bar.
-    void SaveUndoState() override;
+    // The diagram's snapshots (view/history/CDiagramHistory.h); every
+    // editing command records its step once.
+    CDiagramHistory m_History{*this};
+    void SaveUndoState() override { m_History.SaveUndoState(); }
+    // After an edit or a step through the history.
+    void MarkModifiedAndRedraw();
     // Undo (57643) and Redo (57644): the snapshot one step back or forward
     // becomes the diagram, with nothing selected and the document modified.
     // Enabled outside Key Pad mode, simulation and monitoring while there
@@ -781,28 +678,11 @@ public:
     void OnEditRedo();
     void OnUpdateEditUndo(CCmdUI* pCmdUI);
     void OnUpdateEditRedo(CCmdUI* pCmdUI);
-    int m_nCommentUndoCount = 0;
-    int m_nCommentUndoPos = 0;
-    std::deque<CCommentList> m_CommentUndo;
-    int m_nWireUndoCount = 0;
-    int m_nWireUndoPos = 0;
-    std::deque<CWireList> m_WireUndo;
-    int m_nItemUndoCount = 0;
-    int m_nItemUndoPos = 0;
-    std::deque<CItemList> m_ItemUndo;
-    int m_nPinUndoCount = 0;
-    int m_nPinUndoPos = 0;
-    std::deque<CPinList> m_PinUndo;
-    int m_nPageUndoCount = 0;
-    int m_nPageUndoPos = 0;
-    std::deque<int> m_PagesDownUndo;
-    std::deque<int> m_PagesAcrossUndo;
 
     // Current tool: BlockType::None or -1 for none, BlockType::CommentTool, a
     // block type code of the palette, BlockType::ConnectTool or
     // BlockType::CutterTool.
     int m_nCurTool;
-    int m_bLinkLoop;           // the last refused link would have closed a loop
     float m_fZoom;
     CItemBase* m_pPendingItem; // block made for the armed tool, not yet placed
     CComment m_PlacingComment; // filled by the comment tool, then copied into m_Comments
@@ -879,36 +759,13 @@ public:
         TIMER_PWM_STOPWATCH1 = 16,   // stopwatch of PWM channel 1 and of the pulse train
         TIMER_PWM_STOPWATCH2 = 17,   // stopwatch of PWM channel 2
     };
-    // '0'-'9' for 0-9, 'A' + (v - 10) from 10 on (low byte); a negative v
-    // gives its own low byte.
-    static char HexDigitChar(int v);
-    // 1-15 for '1'-'9' and 'A'-'F'; 0 for any other character.
-    static int HexCharValue(char c);
-    // The block has an input with the number and something feeds it (the
-    // PWM blocks P01 and P02 also when nothing does).
-    BOOL GetInputPinBit(CString name, int pin);
-    // The number arriving at that input (analog values in hundredths,
-    // clamped to 9999 or 999999 by the digit width 4 or 6 where the source
-    // can exceed it); -1 when the pin is missing, unfed or its source has no
-    // number.
-    int GetInputPinValue(CString name, int pin, int width) override;
-    // Data register n: a DR block of that number, else DR201-DR240 of the
-    // program's table, else 0.
-    int GetDataRegisterValue(int number);
-    // The block's value after this cycle's evaluation (each block once per
-    // cycle; a name of no block gives 0). A block reached again while it is
-    // being evaluated, through a loop of wires, answers its stored value.
-    float EvaluateBlock(CString name);
-    // The value an input fed by the named block reads: outputs and markers
-    // give their stored value without evaluation, other blocks evaluate.
-    float GetSourceValue(CString name);
-    // The pre-step of the block at the item-list index, before its rule.
-    void PrepareBlockInputs(int index);
-    // Indexes the diagram for evaluation; the Simulator command calls it
-    // when a run starts. Evaluation rebuilds a stale index by itself.
-    void BuildEvaluationIndex();
-    // Starts a cycle: every block may be evaluated and prepared once more.
-    void BeginEvaluationCycle();
+    // The blocks' evaluation (view/simulation/CBlockEvaluation.h).
+    CBlockEvaluation m_Evaluation{*this};
+    // What the panel asks of it: the number arriving at a block's input.
+    int GetInputPinValue(CString name, int pin, int width) override
+    {
+        return m_Evaluation.GetInputPinValue(name, pin, width);
+    }
     void OnTimer(UINT_PTR nIDEvent);
     // The link's poll on timer 6 while a relay is linked and no transfer
     // runs: the relay's clock, status and firmware; the active view also
@@ -927,38 +784,12 @@ public:
     int m_nShiftPosition = 0;          // ring position of the shift registers, from 1
     int m_nPulseTrainCount = 0;        // pulses the pulse train has sent in this run
     int m_anAqRaw[4] = {};             // AQ01-AQ04 as 12-bit converter counts
-    int m_nSelectorDrIndex = -1;       // the DR block the last pre-step saw
-    CEvaluationIndex m_EvalIndex;
 
     // ---- Simulator command, simulation cycle, input stimulus rules ----
     // Enters the simulation when it is off, leaves it when it is on.
     void OnSimulator();
-    // One cycle, the tick of timer 1: pre-pass, evaluation in the order of
-    // m_EvalOrder, wire states, the clock registers, the marker selector,
-    // the output tables and the stimulus rules.
-    void RunSimulationCycle();
-    // The blocks a cycle evaluates, in order: markers M and N, outputs Q
-    // and Y by number, then the other blocks (once per output that drives
-    // no wire; HMI, PWM, shift and data-link blocks once).
-    void BuildEvaluationOrder();
-    // Starts the delay of every stimulus rule whose trigger outputs have
-    // just reached their levels, against the output states before the cycle.
-    void CheckStimulusRules(const int previousQ[8], const int previousY[12]);
-    // The tick of rule n's delay: sets the rule's target input.
-    void ApplyStimulusRule(int n);
-    // While the first shift register block is on, the output at the ring
-    // position is on and the rest of its run off; the evaluation leaves
-    // those blocks in this cycle.
-    void ApplyShiftOutputs();
-    // The enabled data-link blocks in list order: senders copy their
-    // operands into the link table, receivers (not while monitoring) take
-    // theirs from it.
-    void CopyDataLinks();
-    void SendLinkBits(int tableStart, int family, int first, int count);
-    void ReceiveLinkBits(int tableStart, int family, int first, int count);
-    // Split points take the value of the block feeding them: a monitored
-    // relay reports no split points.
-    void CopyConnectorValues();
+    // The cycle, its evaluation order and stimulus rules.
+    CSimulationCycle m_SimCycle{*this};
     // The floating windows of a run: which showed is kept when it ends, and
     // they are closed with their places remembered; those come back when
     // the next run starts; every cycle refreshes them.
@@ -967,7 +798,6 @@ public:
     void RestoreSimulationToolWindows();
     void RefreshSimulationToolWindows();
     enum : UINT_PTR { TIMER_STIMULUS_FIRST = 1000 };   // rule n's delay is timer 1000 + n
-    std::deque<int> m_EvalOrder;       // item-list indexes, in evaluation order
     int m_bSimPaused = 0;
     int m_anInputState[12] = {};       // I01-I0C
     int m_anXState[12] = {};           // X01-X0C
@@ -976,44 +806,15 @@ public:
     int m_anNState[64] = {};           // N01-N40
     int m_anZState[4] = {};            // Z01-Z04
 
-    // ---- Transfer: records of the newer download (view/transfer) ----
-    // Every record is built in a buffer of kNewRecordBufferSize bytes
-    // filled with '0'; a stored LCD character has kCharacterBytes bytes.
-    static constexpr int kNewRecordBufferSize = 256;
-    static constexpr int kCharacterBytes = kCharacterPointBytes;
-    // The finished "DW" record of the function block (fixed fields, input
-    // operands, checksum); the command index to send it with, or 0, and
-    // the record untouched past its '0' fill, for a block without a record.
-    int BuildNewBlockRecord(const CItemBase& block, BYTE* record);
-    // Writes, for every connected input of the block named name, the
-    // operand of its source into the slot that the record of the command
-    // index has for it; inputs without a slot, and other indexes, write
-    // nothing.
-    void FillNewInputSlots(const CItemBase& block, const CString& name, BYTE* record,
-                           int commandIndex);
-    // The operand text of the source of the block's input with the ordinal
-    // (a block's name, " A01", "AT02", ...); " " when there is none.
-    CString GetInputSourceText(const CItemBase& block, int ordinal) override;
-    // "HHH" at the position for the text "High", "LLL" for "Low"; TRUE when
-    // it wrote one of them.
-    static BOOL EncodeConstantOperand(BYTE* record, const CString& text, int position);
-
-    // ---- Transfer: the download for older firmware (view/transfer/Old*) ----
-    // The finished "DW" record of the function block in the older layout;
-    // the command index to send it with, or 0 for a block without one.
-    int BuildOldBlockRecord(const CItemBase& block, BYTE* record);
-    // Writes, for every connected input of the block named name, the
-    // operand of its source into the slot that the frame of the command
-    // index has for it (block records and the older "OW" frames).
-    void FillOldInputSlots(const CItemBase& block, const CString& name, BYTE* record,
-                           int commandIndex);
-    // The operand text of the analog source of the block's input with the
-    // ordinal ("A01", "T02", "AT01" ...); " " when there is none.
-    CString GetOldAnalogSourceText(const CItemBase& block, int ordinal);
-    // Shortens every function block name of the diagram to "B" and its last
-    // two digits, the form such relays know.
-    void NormalizeNamesForOldFirmware();
-    static CString NormalizeOldName(const CString& name);
+    // ---- Transfer: the records a download sends (view/transfer) ----
+    // The blocks' records for either firmware, read off the diagram.
+    CDownloadRecordBuilder m_RecordBuilder{m_Items, m_Pins, m_Wires};
+    // What the panel asks of the records: the operand text of the source
+    // of the block's input with the ordinal.
+    CString GetInputSourceText(const CItemBase& block, int ordinal) override
+    {
+        return m_RecordBuilder.GetInputSourceText(block, ordinal);
+    }
 
     // ---- Transfer: the Write command and its download (view/transfer/Write*) ----
     // Write (32792): the program checked against the relay, the relay's
@@ -1033,62 +834,8 @@ public:
     DownloadRelay GetDownloadRelay() const;
 
     // ---- Monitoring: the poll cycles (view/monitor) ----
-    // One poll cycle of a monitored relay with firmware above 2.5: run
-    // state, block and operand states, then PollBlockStates and
-    // PollBlockValues; the window thread's monitor tick shows them. Ends at
-    // the first failed exchange, keeping what it wrote; a stopped relay
-    // ends monitoring.
-    void PollMonitorNew();
-    // Current values: analog inputs, timers, counters, comparators and the
-    // register blocks. FALSE when an exchange failed, which ends the cycle.
-    BOOL PollBlockStates();
-    // Block parameters that wired input pins feed; FALSE as above.
-    BOOL PollBlockValues();
-    // The same three for firmware 2.5 and lower, in the older layouts;
-    // parameters no wire feeds come from the block's record in the relay.
-    void PollMonitorOld();
-    BOOL PollBlockStatesOld();
-    BOOL PollBlockValuesOld();
-    // Exactly width characters: the value in upper-case hexadecimal,
-    // left-padded with '0', its last width digits when longer; no terminator.
-    static void FormatHexField(int value, char* out, int width);
-    // The bit families whose whole last state reply the cycles keep, in
-    // the order of m_achMonitorReply.
-    enum MonitorFamily : int {
-        FAMILY_X, FAMILY_Y, FAMILY_Q, FAMILY_I, FAMILY_P, FAMILY_M,
-        FAMILY_N, FAMILY_H, FAMILY_L, FAMILY_S, FAMILY_Z, MONITOR_FAMILY_COUNT
-    };
-    static constexpr int kMonitorReplySize = 256;
-    static constexpr int kMonitorRegisters = 30;   // PID and AR registers
-    // Operand k's state is byte 6 + k of its family's reply.
-    BYTE m_achMonitorReply[MONITOR_FAMILY_COUNT][kMonitorReplySize] = {};
-    // How many operands the data of each kept reply covers: later operands
-    // would fall on its checksum and keep their states.
-    int m_anMonitorReplyStates[MONITOR_FAMILY_COUNT] = {};
-    int m_anPidValue[kMonitorRegisters] = {};   // outputs of PID registers 1-30
-    int m_anArValue[kMonitorRegisters] = {};    // outputs of AR registers 1-30
-
-    // ---- Transfer: the upload's decoders (view/upload) ----
-    // The zero-based operand index of a one-character operand number.
-    static int OperandIndexFromChar(char c);
-    // An input whose record slot holds a constant: fed by High001 for
-    // "HHH", else by Low001, and appended to m_Pins.
-    void AddConstantInputPin(CPin& pin, const CString& slotText);
-    // Keeps an operand name a decoded record feeds or drives, for the coil
-    // blocks; timer, counter and analog input names are left out.
-    static void RememberCoilName(const CString& name);
-    // After all records: the input, analog, key, constant and fast input
-    // blocks the points' sources name but no record made, each booked in
-    // the document's operand table.
-    void CreateDecodedSourceBlocks();
-    // Then the Q, Y, M and N blocks of the remembered names that no block
-    // carries yet.
-    void CreateDecodedCoilBlocks();
-    // The connection points of the pending block just decoded from its
-    // reply, each input with the name of what feeds it in the reply.
-    void CreateUploadedPoints(const BYTE* reply);
-    int m_bElementUnavailable = 0;     // the program needs an operand the model lacks
-    int m_anAqSetting[4] = {};         // the analog outputs' values read from the relay
+    // The worker's cycles and the replies they keep between them.
+    CMonitorPollCycle m_PollCycle{*this};
 
     // ---- Transfer: the Read command and the uploads (view/upload) ----
     // Read (32791): the linked relay's program into this document. Refused
@@ -1108,13 +855,8 @@ public:
     // The tick of timer 11: the upload of the relay's firmware, then the
     // upload is over whatever its outcome.
     void RunUploadStep();
-    // The uploads for firmware above 2.5 and for 2.5 and lower; each ends at
-    // its first failed exchange, keeping what it read.
-    void ReadProgramNew();
-    void ReadProgramOld();
-    // The connection points of the pending block decoded from an older
-    // record or operand reply, with their sources.
-    void AddPinsFromOldRecord(const BYTE* reply);
+    // The upload itself and its decoders.
+    CProgramUpload m_Upload{*this};
 
     // ---- The emulated relay panel (view/panel) ----
     // The panel shown in Key Pad mode; it reaches the program through the
@@ -1310,11 +1052,7 @@ private:
     void LinkSecondPass();
     void FailLink();
 
-    // Link rules and linking.
-    BOOL FindLoopFrom(const CPin& a, const CPin& b, const CString& target,
-                      std::set<CString>& entered);
-    BOOL FindLoopThroughSource(const CPin& input, const CString& target,
-                               std::set<CString>& entered);
+    // Linking.
     void AppendLink(int sourceIndex, int targetIndex, const CPin& source, const CPin& target);
     void MoveTargetEndForSplit(int wireIndex, int pinIndex);
     void MoveSourceEnd(int wireIndex, int pinIndex);
@@ -1331,39 +1069,8 @@ private:
     DetachedLink DetachWire(int pinIndex, int wireIndex);
     void MovePinOfBlock(const CItemBase& item, int label, int direction, int x, int y);
     void RelayPinsAfterEdit(const CItemBase& item, int label, BOOL add, int direction);
-    void DeleteItemAt(int index) override;
     void DeleteFirstItemNamed(const CString& name);
-    void RemovePinsOf(const CString& owner);
     bool FeedsAnInput(const CString& name) const;
-
-    // Diagram consistency passes.
-    void AddImpliedSource(int pinIndex);
-    bool IsFirstHighSpeedInputFree() const override;
-    void AddSourceItem(const CString& name);
-    void PruneUnusedItems();
-    bool IsItemInUse(const CItemBase& block) const;
-    void RemoveStaleWires();
-    void AddMissingWires();
-    bool HasWireInto(const CPin& input) const;
-
-    // Transfer: the operand a split point passes on, from its label.
-    CString OperandOfSplitPoint(const CString& label);
-
-    // Undo history: frees the block clones of every block snapshot and
-    // empties the block history.
-    void DiscardItemSnapshots();
-    // Past the bound of the history the oldest snapshot of every history
-    // goes (its block clones freed).
-    void DropOldestUndoStep();
-    // The newest snapshot of every history goes, as if it was never
-    // taken (an edit that was refused after its snapshot).
-    void DiscardNewestUndoStep();
-    // Moves every history's position by step (-1 or 1) and copies that
-    // snapshot into the diagram; a step with nothing to go to does nothing.
-    void RestoreUndoState(int step);
-    // The view's blocks become clones of the snapshot's; the old ones are
-    // freed.
-    void ReplaceItemsWithClones(const CItemList& snapshot);
 
     // Selection and delete.
     void RemoveSelectedWires();
@@ -1372,8 +1079,6 @@ private:
     void RemoveWiresOf(const CString& name);
     // Neither Key Pad mode, nor simulating, nor monitoring.
     BOOL IsDiagramEditable() const;
-    // After an edit or a step through the history.
-    void MarkModifiedAndRedraw();
 
     DECLARE_MESSAGE_MAP()
 };

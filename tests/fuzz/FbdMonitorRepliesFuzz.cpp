@@ -29,10 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::memcpy(reply, data + 1, std::min(size - 1, sizeof reply));
     const int command = data[0] % CRelayCommandTable::BlockDiagram().Count();
 
-    for (int family = 0; family < CTamblePCView::MONITOR_FAMILY_COUNT; ++family)
+    for (int family = 0; family < CMonitorPollCycle::MONITOR_FAMILY_COUNT; ++family)
         MonitorCycle::KeepFamilyReply(view, family, reply, command);
     MonitorCycle::FillPanelTables(view, 63);
-    for (int family = 0; family < CTamblePCView::MONITOR_FAMILY_COUNT; ++family) {
+    for (int family = 0; family < CMonitorPollCycle::MONITOR_FAMILY_COUNT; ++family) {
         for (int n = 0; n <= 256; ++n)
             MonitorCycle::FamilyState(view, family, n, 0);
     }

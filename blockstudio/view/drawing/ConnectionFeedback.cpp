@@ -57,10 +57,11 @@ BOOL CTamblePCView::ShowRefusedLinkTip()
     if (hovered < 0 || hovered == m_nConnectFromPin || m_nConnectFromPin < 0
         || m_nConnectFromPin >= pinCount)
         return FALSE;
-    if (CheckLink(m_Pins.m_pins[m_nConnectFromPin], m_Pins.m_pins[hovered], FALSE, FALSE))
+    const CPin& from = m_Pins.m_pins[m_nConnectFromPin];
+    if (m_LinkRules.CheckLink(from, m_Pins.m_pins[hovered], FALSE, FALSE))
         return FALSE;
     CString text;
-    text.LoadString(m_bLinkLoop == 1 ? IDS_LINK_LOOP_TIP : IDS_LINK_REFUSED_TIP);
+    text.LoadString(m_LinkRules.m_bLinkLoop == 1 ? IDS_LINK_LOOP_TIP : IDS_LINK_REFUSED_TIP);
     if (m_ToolTip.GetTools().empty())
         m_ToolTip.AddTool(this, text);
     return TRUE;

@@ -97,7 +97,7 @@ void CTamblePCView::OnInitialUpdate()
     CScrollView::OnInitialUpdate();
     SetScrollSizes(MM_TEXT, GetSheetSize());
     CreateAnalogTempTool();
-    ResetHistory();
+    m_History.ResetHistory();
     if (!m_ToolTip.GetSafeHwnd() && m_ToolTip.Create(this)) {
         m_ToolTip.Activate(TRUE);
         m_ToolTip.SetTipBkColor(RGB(255, 255, 0));

@@ -67,7 +67,7 @@ CString SplitPartnerBefore(const CItemBase& block)
 
 void CTamblePCView::OnAutoAlign()
 {
-    if (!AutoAlign())
+    if (!m_AutoAlign.AutoAlign())
         return;
     ClearSelection();
     SaveUndoState();
@@ -79,9 +79,14 @@ void CTamblePCView::OnUpdateAutoAlign(CCmdUI* pCmdUI)
     pCmdUI->Enable(WalkCount(m_Items) > 0 && IsDiagramEditable());
 }
 
-BOOL CTamblePCView::AutoAlign()
+CAutoAlign::CAutoAlign(CTamblePCView& view)
+    : m_View(view), m_Items(view.m_Items), m_Pins(view.m_Pins), m_Wires(view.m_Wires)
 {
-    SaveUndoState();
+}
+
+BOOL CAutoAlign::AutoAlign()
+{
+    m_View.SaveUndoState();
     m_AlignCutLinks.clear();
     m_bAlignOverflow = 0;
     BuildAlignLayout();
@@ -93,24 +98,24 @@ BOOL CTamblePCView::AutoAlign()
         right = std::max(right, m_Items.m_items[i]->m_nX);
         bottom = std::max(bottom, m_Items.m_items[i]->m_nY);
     }
-    const int down = (bottom + kSheetMargin) / m_nPageCellHeight + 1;
-    const int across = (right + kSheetMargin) / m_nPageCellWidth + 1;
+    const int down = (bottom + kSheetMargin) / m_View.m_nPageCellHeight + 1;
+    const int across = (right + kSheetMargin) / m_View.m_nPageCellWidth + 1;
     if (m_bAlignOverflow || down > kMaxPagesEachWay || across > kMaxPagesEachWay) {
         ShowAlignRefusal();
-        const BOOL wasModified = GetDocument()->IsModified();
-        RestoreUndoState(0);
-        DiscardNewestUndoStep();
-        GetDocument()->SetModifiedFlag(wasModified);
+        const BOOL wasModified = m_View.GetDocument()->IsModified();
+        m_View.m_History.RestoreUndoState(0);
+        m_View.m_History.DiscardNewestUndoStep();
+        m_View.GetDocument()->SetModifiedFlag(wasModified);
         return FALSE;
     }
-    m_nPagesDown = down;
-    m_nPagesAcross = across;
+    m_View.m_nPagesDown = down;
+    m_View.m_nPagesAcross = across;
     DropNewestUndoPosition();
     RebuildAllWires();
     return TRUE;
 }
 
-void CTamblePCView::BuildAlignLayout()
+void CAutoAlign::BuildAlignLayout()
 {
     FillAlignGrid();
     std::deque<int> list = CollectAlignStartBlocks();
@@ -154,7 +159,7 @@ void CTamblePCView::BuildAlignLayout()
     }
 }
 
-int CTamblePCView::FirstUnplacedAlignBlock() const
+int CAutoAlign::FirstUnplacedAlignBlock() const
 {
     int first = -1;
     for (int i = 0; i < WalkCount(m_Items) && i < int(m_AlignPlaced.size()); ++i) {
@@ -168,12 +173,12 @@ int CTamblePCView::FirstUnplacedAlignBlock() const
     return first;
 }
 
-void CTamblePCView::FillAlignGrid()
+void CAutoAlign::FillAlignGrid()
 {
-    const int columnPitch = (m_nPageCellWidth - 60) / kAlignColumns;
-    const int rowPitch = (m_nPageCellHeight - 60) / kRowsPerPage;
+    const int columnPitch = (m_View.m_nPageCellWidth - 60) / kAlignColumns;
+    const int rowPitch = (m_View.m_nPageCellHeight - 60) / kRowsPerPage;
     for (int r = 0; r < kAlignRows; ++r) {
-        const int top = (r / kRowsPerPage) * m_nPageCellHeight + 40 + (r % kRowsPerPage) * rowPitch;
+        const int top = (r / kRowsPerPage) * m_View.m_nPageCellHeight + 40 + (r % kRowsPerPage) * rowPitch;
         for (int c = 0; c < kAlignColumns; ++c)
             m_AlignGrid[r][c] = CPoint(65 + c * columnPitch, top);
     }
@@ -181,7 +186,7 @@ void CTamblePCView::FillAlignGrid()
 
 // Link counts from the inputs' sources; HMI, PWM, shift register and data
 // link blocks first, then every block whose outputs feed nothing.
-std::deque<int> CTamblePCView::CollectAlignStartBlocks()
+std::deque<int> CAutoAlign::CollectAlignStartBlocks()
 {
     RecountLinksFromSources();
     m_AlignPlaced.assign(size_t(WalkCount(m_Items)), 0);
@@ -194,8 +199,8 @@ std::deque<int> CTamblePCView::CollectAlignStartBlocks()
         const CItemBase& block = *m_Items.m_items[i];
         if (AlwaysStartsAColumn(block.m_nType) || block.m_nType == BlockType::SplitPoint)
             continue;
-        if (!IsPinConnected(block.m_strName, 0) && !IsPinConnected(block.m_strName, 1)
-            && !IsPinConnected(block.m_strName, 2)) {
+        if (!m_View.IsPinConnected(block.m_strName, 0) && !m_View.IsPinConnected(block.m_strName, 1)
+            && !m_View.IsPinConnected(block.m_strName, 2)) {
             starts.push_back(i);
         }
     }
@@ -204,7 +209,7 @@ std::deque<int> CTamblePCView::CollectAlignStartBlocks()
 
 // Pairs of pin indexes (output, input) of every link the inputs' sources
 // name.
-std::deque<std::pair<int, int>> CTamblePCView::SourceLinks() const
+std::deque<std::pair<int, int>> CAutoAlign::SourceLinks() const
 {
     std::deque<std::pair<int, int>> links;
     for (int v = 0; v < WalkCount(m_Pins); ++v) {
@@ -222,7 +227,7 @@ std::deque<std::pair<int, int>> CTamblePCView::SourceLinks() const
     return links;
 }
 
-void CTamblePCView::RecountLinksFromSources()
+void CAutoAlign::RecountLinksFromSources()
 {
     for (int i = 0; i < WalkCount(m_Pins); ++i)
         m_Pins.m_pins[i].m_nLinkCount = 0;
@@ -230,7 +235,7 @@ void CTamblePCView::RecountLinksFromSources()
         ++m_Pins.m_pins[link.first].m_nLinkCount;
 }
 
-int CTamblePCView::FirstLoopOpeningCoil() const
+int CAutoAlign::FirstLoopOpeningCoil() const
 {
     for (int i = 0; i < WalkCount(m_Items); ++i) {
         if (CanOpenALoop(m_Items.m_items[i]->m_nType))
@@ -241,7 +246,7 @@ int CTamblePCView::FirstLoopOpeningCoil() const
 
 // Every input fed by the coil's output "0" loses its source and wire; each
 // such link is kept to be put back after the layout.
-void CTamblePCView::CutAlignOutputLinks(const CItemBase& coil)
+void CAutoAlign::CutAlignOutputLinks(const CItemBase& coil)
 {
     const int outputIndex = FirstPinIndexOf(m_Pins, coil.m_strName, "0", 1);
     if (outputIndex < 0)
@@ -257,20 +262,20 @@ void CTamblePCView::CutAlignOutputLinks(const CItemBase& coil)
     }
     for (int w = WalkCount(m_Wires) - 1; w >= 0; --w) {
         if (m_Wires.m_wires[w].m_nSourcePin == output.m_nNumber)
-            RemoveWireUnlinkingPins(w);
+            m_View.RemoveWireUnlinkingPins(w);
     }
 }
 
-void CTamblePCView::RestoreAlignCutLinks()
+void CAutoAlign::RestoreAlignCutLinks()
 {
     for (const auto& link : m_AlignCutLinks)
-        AddLink(link.first, link.second, TRUE);
+        m_View.AddLink(link.first, link.second, TRUE);
     m_AlignCutLinks.clear();
 }
 
 // Places the blocks of one column list from row `row` down and returns the
 // sources they queue for the next column.
-std::deque<int> CTamblePCView::PlaceAlignColumn(const std::deque<int>& list, int column, int row)
+std::deque<int> CAutoAlign::PlaceAlignColumn(const std::deque<int>& list, int column, int row)
 {
     if (list.size() > size_t(kMaxColumnList)) {
         ShowAlignRefusal();
@@ -288,7 +293,7 @@ std::deque<int> CTamblePCView::PlaceAlignColumn(const std::deque<int>& list, int
         block.m_nX = m_AlignGrid[r][column].x;
         block.m_nY = m_AlignGrid[r][column].y;
         m_AlignPlaced[size_t(index)] = 1;
-        LayoutItemPins(&block);
+        m_View.LayoutItemPins(&block);
         QueueAlignSources(block, next, r);
         if (r == blockRow)
             TakeAlignRow(r);
@@ -299,7 +304,7 @@ std::deque<int> CTamblePCView::PlaceAlignColumn(const std::deque<int>& list, int
 // Each source not yet placed takes a row of the next column; of the placed
 // sources at or right of the block, the first above and the first below
 // stay and every further one is placed again.
-void CTamblePCView::QueueAlignSources(const CItemBase& block, std::deque<int>& next, int& r)
+void CAutoAlign::QueueAlignSources(const CItemBase& block, std::deque<int>& next, int& r)
 {
     int lower = 0;
     int higher = 0;
@@ -333,7 +338,7 @@ void CTamblePCView::QueueAlignSources(const CItemBase& block, std::deque<int>& n
     }
 }
 
-void CTamblePCView::TakeAlignRow(int& r)
+void CAutoAlign::TakeAlignRow(int& r)
 {
     ++r;
     m_nAlignNextRow = std::max(m_nAlignNextRow, r);
@@ -341,27 +346,27 @@ void CTamblePCView::TakeAlignRow(int& r)
 
 // The newest snapshot becomes a redo entry that the caller's next
 // SaveUndoState replaces, so the whole alignment is one undo step.
-void CTamblePCView::DropNewestUndoPosition()
+void CAutoAlign::DropNewestUndoPosition()
 {
-    --m_nCommentUndoPos;
-    --m_nWireUndoPos;
-    --m_nItemUndoPos;
-    --m_nPinUndoPos;
-    --m_nPageUndoPos;
+    --m_View.m_History.m_nCommentUndoPos;
+    --m_View.m_History.m_nWireUndoPos;
+    --m_View.m_History.m_nItemUndoPos;
+    --m_View.m_History.m_nPinUndoPos;
+    --m_View.m_History.m_nPageUndoPos;
 }
 
 // The wires made again from the inputs' sources, without the link rules.
-void CTamblePCView::RebuildAllWires()
+void CAutoAlign::RebuildAllWires()
 {
     m_Wires.m_wires.clear();
     m_Wires.m_nCount = 0;
     for (int i = 0; i < WalkCount(m_Pins); ++i)
         m_Pins.m_pins[i].m_nLinkCount = 0;
     for (const auto& link : SourceLinks())
-        AddLink(m_Pins.m_pins[link.first], m_Pins.m_pins[link.second], TRUE);
+        m_View.AddLink(m_Pins.m_pins[link.first], m_Pins.m_pins[link.second], TRUE);
 }
 
-void CTamblePCView::ShowAlignRefusal()
+void CAutoAlign::ShowAlignRefusal()
 {
     CMessageDlg message(nullptr);
     message.m_strText.LoadString(IDS_ALIGN_TOO_MANY);

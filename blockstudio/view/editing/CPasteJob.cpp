@@ -84,13 +84,13 @@ void CPasteJob::Run(bool mergeCharacters)
 bool CPasteJob::CheckRoom()
 {
     CTamblePCDoc& document = *m_view.GetDocument();
-    m_view.m_nFunctionBlocks = m_view.CountFunctionBlocks();
-    m_view.m_nProgramMemory = m_view.EstimateProgramMemory();
+    m_view.m_nFunctionBlocks = m_view.m_Resources.CountFunctionBlocks();
+    m_view.m_nProgramMemory = m_view.m_Resources.EstimateProgramMemory();
     const PasteTotals totals =
         AddClipboardTo(m_view.m_nFunctionBlocks, m_view.m_nProgramMemory, document.m_nHighModeCounters);
     const int allowance = (document.m_nModelFlags & kNoFastCountersFlag) ? 0 : 2;
     if (!document.m_pResourceTable
-        || !PasteFits(totals, *document.m_pResourceTable, g_nBlockLimit, CTamblePCView::kProgramMemoryBudget,
+        || !PasteFits(totals, *document.m_pResourceTable, g_nBlockLimit, CResourceUsage::kProgramMemoryBudget,
                       allowance)) {
         CMessageDlg message(nullptr);
         message.m_strText.LoadString(IDS_BLOCK_OVER_RANGE);

@@ -1,7 +1,4 @@
-// The diagram is held as blocks, as pins that name their feeding block, and
-// as wires between pin numbers. Keypad editing changes only the pins, and
-// loading, deleting and pin edits can leave wires that no longer match;
-// these passes bring the three back into agreement, or test them.
+// The passes that bring blocks, pins and wires back into agreement.
 #include "view/CTamblePCView.h"
 
 #include "blocks/BlockTypes.h"
@@ -30,7 +27,12 @@ bool IsHighSpeedCounter(const CItemBase& block)
 
 } // namespace
 
-void CTamblePCView::AddMissingSourceItems()
+CDiagramPasses::CDiagramPasses(CTamblePCView& view)
+    : m_View(view), m_Items(view.m_Items), m_Pins(view.m_Pins), m_Wires(view.m_Wires)
+{
+}
+
+void CDiagramPasses::AddMissingSourceItems()
 {
     // Points appended on the way are visited too.
     for (int i = 0; i < WalkCount(m_Pins); ++i) {
@@ -40,12 +42,12 @@ void CTamblePCView::AddMissingSourceItems()
             AddSourceItem(source);
     }
     PruneUnusedItems();
-    RebuildResourceUsage();
+    m_View.m_Resources.RebuildResourceUsage();
 }
 
 // The count input of a high-speed counter is fed by a 1 kHz input, and the
 // compared inputs of an analog comparator by the first analog input.
-void CTamblePCView::AddImpliedSource(int pinIndex)
+void CDiagramPasses::AddImpliedSource(int pinIndex)
 {
     CPin& pin = m_Pins.m_pins[pinIndex];
     if (pin.m_nDirection != 0 || !pin.m_strSource.IsEmpty())
@@ -63,38 +65,38 @@ void CTamblePCView::AddImpliedSource(int pinIndex)
     }
 }
 
-bool CTamblePCView::IsFirstHighSpeedInputFree() const
+bool CDiagramPasses::IsFirstHighSpeedInputFree() const
 {
-    const CTamblePCDoc* document = GetDocument();
+    const CTamblePCDoc* document = m_View.GetDocument();
     if (!document || !document->m_pResourceTable)
         return true;
     return !document->m_pResourceTable->GetFamily(CResourceTable::FAMILY_HSI).IsUsed(1);
 }
 
 // A name that stands for no block type makes no block.
-void CTamblePCView::AddSourceItem(const CString& name)
+void CDiagramPasses::AddSourceItem(const CString& name)
 {
-    CItemBase* block = CreateItem(TypeOfName(name));
+    CItemBase* block = m_View.CreateItem(m_View.TypeOfName(name));
     if (!block)
         return;
     block->m_strName = name;
     if (auto* analogInput = dynamic_cast<CAinput*>(block)) {
         const int input = ParseHex(name.Right(2));
-        if (input >= 1 && input <= kAnalogChannels)
-            analogInput->m_fValue = m_fAnalogIn[input - 1];
+        if (input >= 1 && input <= CProgramDiagram::kAnalogChannels)
+            analogInput->m_fValue = m_View.m_fAnalogIn[input - 1];
     }
-    RebuildBlockPins(block);
+    m_View.RebuildBlockPins(block);
     m_Items.m_items.push_back(block);
     ++m_Items.m_nCount;
     int output = -1;
-    for (int i = 0; i < WalkCount(m_lstPanelPins); ++i) {
-        const CPin& pin = m_lstPanelPins.m_pins[i];
+    for (int i = 0; i < WalkCount(m_View.m_lstPanelPins); ++i) {
+        const CPin& pin = m_View.m_lstPanelPins.m_pins[i];
         if (output < 0 && pin.m_nDirection == 1)
             output = pin.m_nNumber;
         m_Pins.m_pins.push_back(pin);
         ++m_Pins.m_nCount;
     }
-    LayoutItemPins(block);
+    m_View.LayoutItemPins(block);
     // Inputs named it before it existed: they take its output, so that the
     // link repair draws their wires.
     for (int i = 0; output >= 0 && i < WalkCount(m_Pins); ++i) {
@@ -107,20 +109,20 @@ void CTamblePCView::AddSourceItem(const CString& name)
 // Blocks that feed nothing leave the diagram with their pins, and the scan
 // starts again, since a removed block may have been the only thing another
 // fed.
-void CTamblePCView::PruneUnusedItems()
+void CDiagramPasses::PruneUnusedItems()
 {
     for (int i = 0; i < WalkCount(m_Items);) {
         if (IsItemInUse(*m_Items.m_items[i])) {
             ++i;
             continue;
         }
-        RemovePinsOf(m_Items.m_items[i]->m_strName);
-        DeleteItemAt(i);
+        m_View.RemovePinsOf(m_Items.m_items[i]->m_strName);
+        m_View.DeleteItemAt(i);
         i = 0;
     }
 }
 
-bool CTamblePCView::IsItemInUse(const CItemBase& block) const
+bool CDiagramPasses::IsItemInUse(const CItemBase& block) const
 {
     const CString& name = block.m_strName;
     if (!name.IsEmpty() && name[0] == '1' && WalkCount(m_Pins) > 0)
@@ -136,7 +138,7 @@ bool CTamblePCView::IsItemInUse(const CItemBase& block) const
     return false;
 }
 
-void CTamblePCView::RepairLinks()
+void CDiagramPasses::RepairLinks()
 {
     RemoveStaleWires();
     AddMissingWires();
@@ -145,7 +147,7 @@ void CTamblePCView::RepairLinks()
 // A wire stays while both its pins exist and its target names the wire's
 // source block. An input whose source pin is gone has lost its only wire
 // for good: it is cleared, so it can be wired again.
-void CTamblePCView::RemoveStaleWires()
+void CDiagramPasses::RemoveStaleWires()
 {
     for (int w = 0; w < WalkCount(m_Wires);) {
         const CWire& wire = m_Wires.m_wires[w];
@@ -168,7 +170,7 @@ void CTamblePCView::RemoveStaleWires()
 }
 
 // Every input that names its source gets the wire from that source's output.
-void CTamblePCView::AddMissingWires()
+void CDiagramPasses::AddMissingWires()
 {
     for (int i = 0; i < WalkCount(m_Pins); ++i) {
         const CPin input = m_Pins.m_pins[i];
@@ -178,14 +180,14 @@ void CTamblePCView::AddMissingWires()
             const CPin& output = m_Pins.m_pins[k];
             if (output.m_strOwner == input.m_strSource && output.m_nDirection == 1
                 && output.m_nNumber == input.m_nSourcePin) {
-                AddLink(output, input, TRUE);
+                m_View.AddLink(output, input, TRUE);
                 break;
             }
         }
     }
 }
 
-bool CTamblePCView::HasWireInto(const CPin& input) const
+bool CDiagramPasses::HasWireInto(const CPin& input) const
 {
     for (int w = 0; w < WalkCount(m_Wires); ++w) {
         const CWire& wire = m_Wires.m_wires[w];
@@ -198,7 +200,7 @@ bool CTamblePCView::HasWireInto(const CPin& input) const
 // Complete enough to go to the relay: every block's output is used, or the
 // block is an output that something feeds; high-speed counters have their
 // count input connected.
-BOOL CTamblePCView::CheckInputsConnected()
+BOOL CDiagramPasses::CheckInputsConnected()
 {
     for (int i = 0; i < WalkCount(m_Items); ++i) {
         const CItemBase& block = *m_Items.m_items[i];
@@ -212,7 +214,7 @@ BOOL CTamblePCView::CheckInputsConnected()
             if (highSpeed && pin.m_nDirection == 0 && pin.m_strLabel == "1" && !pin.m_bConnected)
                 return FALSE;
         }
-        const bool passes = IsPinConnected(block.m_strName, 0)
+        const bool passes = m_View.IsPinConnected(block.m_strName, 0)
             || (IsOutputKindBlock(block.m_nType) && anyConnected)
             || block.m_nType == BlockType::SplitPoint || block.m_nType == BlockType::AqOutput;
         if (!passes)

@@ -51,8 +51,8 @@ void CTamblePCView::ShowContextMenu(BOOL onSelection, CPoint screen)
     if (!onSelection) {
         auto state = [](bool enabled) { return UINT(enabled ? MF_ENABLED : MF_GRAYED); };
         popup->EnableMenuItem(ID_PASTE_HERE, state(g_bClipHasContent != 0));
-        popup->EnableMenuItem(ID_EDIT_UNDO, state(m_nCommentUndoPos >= 1));
-        popup->EnableMenuItem(ID_EDIT_REDO, state(m_nCommentUndoPos < m_nCommentUndoCount));
+        popup->EnableMenuItem(ID_EDIT_UNDO, state(m_History.m_nCommentUndoPos >= 1));
+        popup->EnableMenuItem(ID_EDIT_REDO, state(m_History.m_nCommentUndoPos < m_History.m_nCommentUndoCount));
         popup->EnableMenuItem(ID_PROPERTIES, state(m_nSelItemCount >= 1));
     }
     popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);

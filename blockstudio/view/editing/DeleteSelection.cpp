@@ -44,7 +44,7 @@ void CTamblePCView::RemoveSelectedItems()
         if (index < 0 || index >= WalkCount(m_Items))
             continue;
         const CString name = m_Items.m_items[size_t(index)]->m_strName;
-        ReleaseBlockOperands(*m_Items.m_items[size_t(index)]);
+        m_Resources.ReleaseBlockOperands(*m_Items.m_items[size_t(index)]);
         RemoveWiresOf(name);
         RemovePinsOf(name);
         DeleteItemAt(index);

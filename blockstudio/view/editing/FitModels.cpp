@@ -183,7 +183,7 @@ BYTE CTamblePCView::FindFittingModels()
             continue;
         m_fitModelList.push_back(index);
     }
-    return FitsFamily1(needs, CountFunctionBlocks()) ? 1 : 0;
+    return FitsFamily1(needs, m_Resources.CountFunctionBlocks()) ? 1 : 0;
 }
 
 void CTamblePCView::OnSelectModel()
@@ -220,7 +220,7 @@ void CTamblePCView::OnSelectModel()
     Panel().LayoutPanel();
     if (CMainFrame* main = GetMainFrame())
         main->SetStatusText(4, document->m_pModel->m_strName);
-    ResetHistory();
+    m_History.ResetHistory();
     Invalidate();
     document->SetModifiedFlag(TRUE);
 }

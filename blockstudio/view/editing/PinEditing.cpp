@@ -190,7 +190,7 @@ void CTamblePCView::DisconnectPin(CItemBase* item, int label, int direction)
         if (wire >= 0)
             DetachWire(pin, wire);
     }
-    RepairLinks();
+    m_Passes.RepairLinks();
 }
 
 // The wires leaving the output are made again between the same pins, in
@@ -226,7 +226,7 @@ void CTamblePCView::RemovePinWithLinks(CItemBase* item, int label, int direction
             AddLink(*source, *target, TRUE);
     }
     m_relinkPairs.clear();
-    RepairLinks();
+    m_Passes.RepairLinks();
 }
 
 void CTamblePCView::RelabelInputPin(CItemBase* item, int oldLabel, int newLabel)

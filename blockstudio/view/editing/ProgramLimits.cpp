@@ -27,11 +27,11 @@ BOOL CTamblePCView::FitsProgramLimits(const CItemBase& block)
 {
     if (!IsLimitedType(block.m_nType))
         return TRUE;
-    m_nFunctionBlocks = CountFunctionBlocks();
+    m_nFunctionBlocks = m_Resources.CountFunctionBlocks();
     if (m_nFunctionBlocks >= g_nBlockLimit)
         return FALSE;
-    m_nProgramMemory = EstimateProgramMemory();
-    return m_nProgramMemory + ProgramMemoryOf(block) <= kProgramMemoryBudget;
+    m_nProgramMemory = m_Resources.EstimateProgramMemory();
+    return m_nProgramMemory + m_Resources.ProgramMemoryOf(block) <= CResourceUsage::kProgramMemoryBudget;
 }
 
 void CTamblePCView::ShowFreeFunctionBlocks()
@@ -40,6 +40,6 @@ void CTamblePCView::ShowFreeFunctionBlocks()
     if (!main)
         return;
     CString text;
-    text.Format("%d", g_nBlockLimit - CountFunctionBlocks());
+    text.Format("%d", g_nBlockLimit - m_Resources.CountFunctionBlocks());
     main->SetStatusText(kFreeBlocksPane, text);
 }

@@ -152,17 +152,17 @@ bool IsHighModeCounter(const CItemBase& block)
 }
 } // namespace
 
-void CTamblePCView::RebuildResourceUsage()
+void CResourceUsage::RebuildResourceUsage()
 {
-    CTamblePCDoc* document = GetDocument();
+    CTamblePCDoc* document = m_View.GetDocument();
     CResourceTable* table = document ? document->m_pResourceTable.get() : nullptr;
     if (document) {
         document->ResetOperandAllocation();
         document->m_nHighModeCounters = 0;
     }
-    m_nFunctionBlocks = 0;
-    m_nProgramMemory = 0;
-    ForEachBlock(m_Items, [&](const CItemBase& block) {
+    m_View.m_nFunctionBlocks = 0;
+    m_View.m_nProgramMemory = 0;
+    ForEachBlock(m_View.m_Items, [&](const CItemBase& block) {
         const int operandFamily = CResourceTable::FamilyOfOperandType(block.m_nType);
         if (table && operandFamily >= 0)
             MarkOperandBlock(*table, operandFamily, block);
@@ -171,35 +171,35 @@ void CTamblePCView::RebuildResourceUsage()
             return;
         if (table && usage.family >= 0)
             MarkFunctionBlock(*table, usage);
-        ++m_nFunctionBlocks;
-        m_nProgramMemory += usage.bytes;
+        ++m_View.m_nFunctionBlocks;
+        m_View.m_nProgramMemory += usage.bytes;
         if (document && IsHighModeCounter(block))
             ++document->m_nHighModeCounters;
     });
 }
 
-int CTamblePCView::CountFunctionBlocks() const
+int CResourceUsage::CountFunctionBlocks() const
 {
     int count = 0;
-    ForEachBlock(m_Items, [&](const CItemBase& block) { count += UsageOf(block).functionBlock ? 1 : 0; });
+    ForEachBlock(m_View.m_Items, [&](const CItemBase& block) { count += UsageOf(block).functionBlock ? 1 : 0; });
     return count;
 }
 
-int CTamblePCView::EstimateProgramMemory() const
+int CResourceUsage::EstimateProgramMemory() const
 {
     int units = 0;
-    ForEachBlock(m_Items, [&](const CItemBase& block) { units += ProgramMemoryOf(block); });
+    ForEachBlock(m_View.m_Items, [&](const CItemBase& block) { units += ProgramMemoryOf(block); });
     return units;
 }
 
-int CTamblePCView::ProgramMemoryOf(const CItemBase& block)
+int CResourceUsage::ProgramMemoryOf(const CItemBase& block)
 {
     return UsageOf(block).bytes;
 }
 
-void CTamblePCView::ReleaseBlockOperands(const CItemBase& block)
+void CResourceUsage::ReleaseBlockOperands(const CItemBase& block)
 {
-    CTamblePCDoc* document = GetDocument();
+    CTamblePCDoc* document = m_View.GetDocument();
     CResourceTable* table = document ? document->m_pResourceTable.get() : nullptr;
     if (!table)
         return;

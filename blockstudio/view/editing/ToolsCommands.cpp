@@ -51,7 +51,7 @@ void CTamblePCView::OnUpdateBlockTool(CCmdUI* pCmdUI)
     const CTamblePCDoc* document = GetDocument();
     bool enabled = tool->family < 0 || HasFreeNumber(document, tool->family);
     if (tool->limited)
-        enabled = enabled && CountFunctionBlocks() < g_nBlockLimit;
+        enabled = enabled && m_Resources.CountFunctionBlocks() < g_nBlockLimit;
     if (tool->largeModelsOnly)
         enabled = enabled && document && document->m_nModelFamily <= 0;
     pCmdUI->Enable(enabled);

@@ -6,21 +6,21 @@
 
 void CTamblePCView::OnEditUndo()
 {
-    RestoreUndoState(-1);
+    m_History.RestoreUndoState(-1);
 }
 
 void CTamblePCView::OnEditRedo()
 {
-    RestoreUndoState(1);
+    m_History.RestoreUndoState(1);
 }
 
 // The comment history stands for all five: they move together.
 void CTamblePCView::OnUpdateEditUndo(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(IsDiagramEditable() && m_nCommentUndoPos > 0);
+    pCmdUI->Enable(IsDiagramEditable() && m_History.m_nCommentUndoPos > 0);
 }
 
 void CTamblePCView::OnUpdateEditRedo(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(IsDiagramEditable() && m_nCommentUndoPos < m_nCommentUndoCount);
+    pCmdUI->Enable(IsDiagramEditable() && m_History.m_nCommentUndoPos < m_History.m_nCommentUndoCount);
 }

@@ -89,82 +89,82 @@ void DeleteClones(CItemList& snapshot)
 
 } // namespace
 
-void CTamblePCView::ResetHistory()
+void CDiagramHistory::ResetHistory()
 {
-    ResetTo(m_nPinUndoCount, m_nPinUndoPos, m_PinUndo, m_Pins);
+    ResetTo(m_nPinUndoCount, m_nPinUndoPos, m_PinUndo, m_View.m_Pins);
     DiscardItemSnapshots();
-    ResetTo(m_nItemUndoCount, m_nItemUndoPos, m_ItemUndo, CloneItems(m_Items));
-    ResetTo(m_nCommentUndoCount, m_nCommentUndoPos, m_CommentUndo, m_Comments);
-    ResetTo(m_nWireUndoCount, m_nWireUndoPos, m_WireUndo, m_Wires);
-    ResetTo(m_nPageUndoCount, m_nPageUndoPos, m_PagesAcrossUndo, m_nPagesAcross);
+    ResetTo(m_nItemUndoCount, m_nItemUndoPos, m_ItemUndo, CloneItems(m_View.m_Items));
+    ResetTo(m_nCommentUndoCount, m_nCommentUndoPos, m_CommentUndo, m_View.m_Comments);
+    ResetTo(m_nWireUndoCount, m_nWireUndoPos, m_WireUndo, m_View.m_Wires);
+    ResetTo(m_nPageUndoCount, m_nPageUndoPos, m_PagesAcrossUndo, m_View.m_nPagesAcross);
     m_PagesDownUndo.clear();
-    m_PagesDownUndo.push_back(m_nPagesDown);
+    m_PagesDownUndo.push_back(m_View.m_nPagesDown);
 }
 
-void CTamblePCView::SaveUndoState()
+void CDiagramHistory::SaveUndoState()
 {
-    TakeSnapshot(m_nPinUndoCount, m_nPinUndoPos, m_PinUndo, m_Pins);
+    TakeSnapshot(m_nPinUndoCount, m_nPinUndoPos, m_PinUndo, m_View.m_Pins);
 
     for (size_t undone = size_t(m_nItemUndoPos) + 1; undone < m_ItemUndo.size(); ++undone)
         DeleteClones(m_ItemUndo[undone]);
-    TakeSnapshot(m_nItemUndoCount, m_nItemUndoPos, m_ItemUndo, CloneItems(m_Items));
+    TakeSnapshot(m_nItemUndoCount, m_nItemUndoPos, m_ItemUndo, CloneItems(m_View.m_Items));
 
-    TakeSnapshot(m_nCommentUndoCount, m_nCommentUndoPos, m_CommentUndo, m_Comments);
-    TakeSnapshot(m_nWireUndoCount, m_nWireUndoPos, m_WireUndo, m_Wires);
+    TakeSnapshot(m_nCommentUndoCount, m_nCommentUndoPos, m_CommentUndo, m_View.m_Comments);
+    TakeSnapshot(m_nWireUndoCount, m_nWireUndoPos, m_WireUndo, m_View.m_Wires);
 
     int acrossCount = m_nPageUndoCount;
     int acrossPosition = m_nPageUndoPos;
-    TakeSnapshot(acrossCount, acrossPosition, m_PagesAcrossUndo, m_nPagesAcross);
-    TakeSnapshot(m_nPageUndoCount, m_nPageUndoPos, m_PagesDownUndo, m_nPagesDown);
+    TakeSnapshot(acrossCount, acrossPosition, m_PagesAcrossUndo, m_View.m_nPagesAcross);
+    TakeSnapshot(m_nPageUndoCount, m_nPageUndoPos, m_PagesDownUndo, m_View.m_nPagesDown);
 
     DropOldestUndoStep();
-    ShowFreeFunctionBlocks();
+    m_View.ShowFreeFunctionBlocks();
 }
 
 // The snapshot keeps its own clones, so the same step can be restored again.
-void CTamblePCView::RestoreUndoState(int step)
+void CDiagramHistory::RestoreUndoState(int step)
 {
     const int position = m_nItemUndoPos + step;
     if (position < 0 || position > m_nItemUndoCount || position >= int(m_ItemUndo.size()))
         return;
     m_nItemUndoPos = position;
     ReplaceItemsWithClones(m_ItemUndo[size_t(position)]);
-    RebuildResourceUsage();
+    m_View.m_Resources.RebuildResourceUsage();
     m_nCommentUndoPos = position;
-    RestoreFrom(m_CommentUndo, position, m_Comments);
+    RestoreFrom(m_CommentUndo, position, m_View.m_Comments);
     m_nWireUndoPos = position;
-    RestoreFrom(m_WireUndo, position, m_Wires);
+    RestoreFrom(m_WireUndo, position, m_View.m_Wires);
     m_nPinUndoPos = position;
-    RestoreFrom(m_PinUndo, position, m_Pins);
+    RestoreFrom(m_PinUndo, position, m_View.m_Pins);
     m_nPageUndoPos = position;
-    RestoreFrom(m_PagesDownUndo, position, m_nPagesDown);
-    RestoreFrom(m_PagesAcrossUndo, position, m_nPagesAcross);
+    RestoreFrom(m_PagesDownUndo, position, m_View.m_nPagesDown);
+    RestoreFrom(m_PagesAcrossUndo, position, m_View.m_nPagesAcross);
 
     // A connection under way holds its first point as a place in the pin
     // list, which may now be another block's pin: the gesture ends.
-    m_bConnecting = 0;
-    m_bWaitFirstPin = 1;
-    m_bDragWireEnd = 0;
-    ClearSelection();
-    m_nHoverItem = -1;
-    MarkModifiedAndRedraw();
+    m_View.m_bConnecting = 0;
+    m_View.m_bWaitFirstPin = 1;
+    m_View.m_bDragWireEnd = 0;
+    m_View.ClearSelection();
+    m_View.m_nHoverItem = -1;
+    m_View.MarkModifiedAndRedraw();
 }
 
 // A block made for the armed tool is not the diagram's and stays; the
 // panel lets go of a block it showed.
-void CTamblePCView::ReplaceItemsWithClones(const CItemList& snapshot)
+void CDiagramHistory::ReplaceItemsWithClones(const CItemList& snapshot)
 {
-    for (CItemBase* block : m_Items.m_items) {
-        if (block == m_pPendingItem)
-            m_pPendingItem = nullptr;
-        if (block == Panel().m_pPanelItem)
-            Panel().m_pPanelItem = nullptr;
+    for (CItemBase* block : m_View.m_Items.m_items) {
+        if (block == m_View.m_pPendingItem)
+            m_View.m_pPendingItem = nullptr;
+        if (block == m_View.Panel().m_pPanelItem)
+            m_View.Panel().m_pPanelItem = nullptr;
         delete block;
     }
-    m_Items = CloneItems(snapshot);
+    m_View.m_Items = CloneItems(snapshot);
 }
 
-void CTamblePCView::DropOldestUndoStep()
+void CDiagramHistory::DropOldestUndoStep()
 {
     DropOldest(m_nPinUndoCount, m_nPinUndoPos, m_PinUndo);
     if (m_ItemUndo.size() > kMaxUndoSteps + 1)
@@ -178,7 +178,7 @@ void CTamblePCView::DropOldestUndoStep()
     DropOldest(m_nPageUndoCount, m_nPageUndoPos, m_PagesDownUndo);
 }
 
-void CTamblePCView::DiscardNewestUndoStep()
+void CDiagramHistory::DiscardNewestUndoStep()
 {
     DropNewest(m_nPinUndoCount, m_nPinUndoPos, m_PinUndo);
     if (m_ItemUndo.size() > 1)
@@ -192,7 +192,7 @@ void CTamblePCView::DiscardNewestUndoStep()
     DropNewest(m_nPageUndoCount, m_nPageUndoPos, m_PagesDownUndo);
 }
 
-void CTamblePCView::DiscardItemSnapshots()
+void CDiagramHistory::DiscardItemSnapshots()
 {
     for (CItemList& snapshot : m_ItemUndo)
         DeleteClones(snapshot);

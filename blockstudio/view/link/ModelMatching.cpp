@@ -39,8 +39,8 @@ int CTamblePCView::MatchModuleModel(unsigned code, int testOnly)
         return 1;
     if (!testOnly) {
         ApplyModuleModel(m_nModuleModel, document->m_nStationId);
-        RebuildResourceUsage();
-        ResetHistory();
+        m_Resources.RebuildResourceUsage();
+        m_History.ResetHistory();
         Invalidate(TRUE);
     }
     return -1;

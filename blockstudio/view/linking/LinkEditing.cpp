@@ -14,7 +14,7 @@ void CTamblePCView::AddLink(CPin source, CPin target, BOOL bDirect)
     if (sourceIndex < 0 || targetIndex < 0)
         return;
     if (!bDirect) {
-        if (!CheckLink(source, target, FALSE, FALSE))
+        if (!m_LinkRules.CheckLink(source, target, FALSE, FALSE))
             return;
         // The user may start a link at either end; the wire runs from the
         // output.
@@ -100,7 +100,7 @@ void CTamblePCView::MoveSourceEnd(int wireIndex, int pinIndex)
     if (target < 0)
         return;
     const CPin newSource = m_Pins.m_pins[pinIndex];
-    if (!CheckLink(newSource, m_Pins.m_pins[target], TRUE, FALSE))
+    if (!m_LinkRules.CheckLink(newSource, m_Pins.m_pins[target], TRUE, FALSE))
         return;
 
     wire.m_strSource = newSource.m_strOwner;
@@ -124,7 +124,7 @@ void CTamblePCView::MoveTargetEnd(int wireIndex, int pinIndex)
     if (source < 0)
         return;
     const CPin newTarget = m_Pins.m_pins[pinIndex];
-    if (!CheckLink(m_Pins.m_pins[source], newTarget, TRUE, TRUE))
+    if (!m_LinkRules.CheckLink(m_Pins.m_pins[source], newTarget, TRUE, TRUE))
         return;
 
     wire.m_strTarget = newTarget.m_strOwner;

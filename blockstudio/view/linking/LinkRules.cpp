@@ -2,7 +2,7 @@
 // input, the 1 kHz input and the high-speed counters, analog sources, pins a
 // mode leaves without function, loops, and the signal kinds of the blocks
 // that mix switching and analog signals.
-#include "view/CTamblePCView.h"
+#include "view/linking/CLinkRules.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
@@ -222,7 +222,7 @@ struct LinkEnd {
 
 } // namespace
 
-BOOL CTamblePCView::CheckLink(const CPin& a, const CPin& b, BOOL bMoveEnd, BOOL bTargetEnd)
+BOOL CLinkRules::CheckLink(const CPin& a, const CPin& b, BOOL bMoveEnd, BOOL bTargetEnd)
 {
     m_bLinkLoop = 0;
     if (a.m_nDirection == b.m_nDirection)
@@ -299,8 +299,8 @@ BOOL CTamblePCView::CheckLink(const CPin& a, const CPin& b, BOOL bMoveEnd, BOOL 
 // The side of a mixed-signal block (P) judges the other side (Q): an analog
 // pin takes only a free analog pin of an analog-capable block, a switching
 // pin refuses every analog pin.
-BOOL CTamblePCView::LinkKindRules(const CPin& a, const CPin& b, int typeA, int typeB, int modeA,
-                                  int modeB, BOOL bMoveEnd, BOOL bTargetEnd)
+BOOL CLinkRules::LinkKindRules(const CPin& a, const CPin& b, int typeA, int typeB, int modeA,
+                               int modeB, BOOL bMoveEnd, BOOL bTargetEnd)
 {
     const bool sourceEndMoves = bMoveEnd && !bTargetEnd;
     const LinkEnd endA{a, typeA, modeA};
@@ -325,14 +325,14 @@ BOOL CTamblePCView::LinkKindRules(const CPin& a, const CPin& b, int typeA, int t
     return !IsAnalogPin(q.pin, q.type, q.mode);
 }
 
-BOOL CTamblePCView::IsAnalogPin(const CPin& pin, int type, int mode)
+BOOL CLinkRules::IsAnalogPin(const CPin& pin, int type, int mode)
 {
     return IsAnalogByKind(pin, type)
         || (type != BlockType::AnalogInput
             && AnalogLabelsOfOtherBlock(type, mode).Contains(pin.m_strLabel));
 }
 
-BOOL CTamblePCView::IsFreeAnalogPin(const CPin& pin, int type, int mode)
+BOOL CLinkRules::IsFreeAnalogPin(const CPin& pin, int type, int mode)
 {
     if (IsAnalogByKind(pin, type))
         return TRUE;

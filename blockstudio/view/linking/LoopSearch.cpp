@@ -1,7 +1,7 @@
 // Whether a new link would close a loop of switching signals through
 // function blocks: the search walks upstream from the block on the output
 // side of the link and looks for the block on its input side.
-#include "view/CTamblePCView.h"
+#include "view/linking/CLinkRules.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
@@ -49,7 +49,7 @@ bool IsFollowedPin(const CPin& pin)
 
 } // namespace
 
-BOOL CTamblePCView::FindLoop(const CPin& a, const CPin& b, const CString& target)
+BOOL CLinkRules::FindLoop(const CPin& a, const CPin& b, const CString& target)
 {
     std::set<CString> entered;
     return FindLoopFrom(a, b, target, entered);
@@ -58,8 +58,8 @@ BOOL CTamblePCView::FindLoop(const CPin& a, const CPin& b, const CString& target
 // A diagram read from a file or linked without the rules can already hold a
 // loop; the search enters each block once, so it ends on any diagram. A block
 // entered before has had all its upstream paths searched already.
-BOOL CTamblePCView::FindLoopFrom(const CPin& a, const CPin& b, const CString& target,
-                                 std::set<CString>& entered)
+BOOL CLinkRules::FindLoopFrom(const CPin& a, const CPin& b, const CString& target,
+                              std::set<CString>& entered)
 {
     if (!IsFollowedPin(a) || !IsFollowedPin(b))
         return FALSE;
@@ -91,8 +91,8 @@ BOOL CTamblePCView::FindLoopFrom(const CPin& a, const CPin& b, const CString& ta
 // A split pair stands for the block whose output feeds it, named in the
 // label of its second point; a label of the form name "/" number names no
 // block and ends the search there.
-BOOL CTamblePCView::FindLoopThroughSource(const CPin& input, const CString& target,
-                                          std::set<CString>& entered)
+BOOL CLinkRules::FindLoopThroughSource(const CPin& input, const CString& target,
+                                       std::set<CString>& entered)
 {
     CString sourceBlock = input.m_strSource;
     CString sourceLabel = "0";

@@ -54,7 +54,7 @@ void CTamblePCView::WriteStatusPanes()
     if (document && document->m_pModel)
         main->SetStatusText(kModelPane, document->m_pModel->m_strName);
     CString free;
-    free.Format("%d", g_nBlockLimit - CountFunctionBlocks());
+    free.Format("%d", g_nBlockLimit - m_Resources.CountFunctionBlocks());
     main->SetStatusText(kFreePane, free);
     main->RecalcLayout();
 }

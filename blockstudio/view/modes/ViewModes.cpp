@@ -58,7 +58,7 @@ void CTamblePCView::OnKeyPad()
         KillTimer(TIMER_MONITOR_POLL);
         SetTimer(TIMER_MONITOR_START, kMonitorRestartDelay);
     }
-    if (!CheckInputsConnected()) {
+    if (!m_Passes.CheckInputsConnected()) {
         CMessageDlg message(this);   // over the diagram it is about
         message.m_strText.LoadString(IDS_DIAGRAM_INCOMPLETE);
         message.DoModal();
@@ -93,7 +93,7 @@ void CTamblePCView::OnFbdView()
     Panel().LeavePanelField();
     Panel().m_bPanelPasswordPrompt = 0;
     KillTimer(TIMER_MONITOR_POLL);
-    RepairLinks();
+    m_Passes.RepairLinks();
     // The passes above may have removed selected objects: no later command
     // may act on their stale indexes.
     ClearSelection();
@@ -118,8 +118,8 @@ void CTamblePCView::OnFbdView()
         m_pHsSettingsDlg->ShowWindow(SW_HIDE);
     if (Panel().m_bPanelEdited)
         SaveUndoState();
-    if (m_nWireUndoPos >= 0 && size_t(m_nWireUndoPos) < m_WireUndo.size()) {
-        for (CWire& wire : m_WireUndo[size_t(m_nWireUndoPos)].m_wires)
+    if (m_History.m_nWireUndoPos >= 0 && size_t(m_History.m_nWireUndoPos) < m_History.m_WireUndo.size()) {
+        for (CWire& wire : m_History.m_WireUndo[size_t(m_History.m_nWireUndoPos)].m_wires)
             wire.m_bSignal = 0;
     }
     if (m_bSimulating)

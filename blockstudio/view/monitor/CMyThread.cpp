@@ -21,9 +21,9 @@ CMyThread::CMyThread(CTamblePCView& view) : m_View(view)
 BOOL CMyThread::InitInstance()
 {
     const CUiDataLock::Hold hold;
-    if (CRelayFirmwareVersion::Above(m_View.m_MonitorInputs.firmwareVersion, kNewerCycleAbove))
-        m_View.PollMonitorNew();
+    if (CRelayFirmwareVersion::Above(m_View.m_PollCycle.m_MonitorInputs.firmwareVersion, kNewerCycleAbove))
+        m_View.m_PollCycle.PollMonitorNew();
     else
-        m_View.PollMonitorOld();
+        m_View.m_PollCycle.PollMonitorOld();
     return TRUE;
 }

@@ -1,6 +1,6 @@
 #include "view/monitor/ElementIndex.h"
 
-#include "view/CTamblePCView.h"
+#include "view/monitor/CMonitorPollCycle.h"
 
 #include "core/CString.h"
 
@@ -13,7 +13,7 @@ int ParseElementIndex(const CString& name)
     return int(std::strtol(name.Right(2).c_str(), nullptr, 16));
 }
 
-void CTamblePCView::FormatHexField(int value, char* out, int width)
+void CMonitorPollCycle::FormatHexField(int value, char* out, int width)
 {
     unsigned digits = unsigned(value);
     for (int pos = width - 1; pos >= 0; --pos) {

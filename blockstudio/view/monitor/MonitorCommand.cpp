@@ -173,7 +173,7 @@ void CTamblePCView::LeaveMonitoring()
 void CTamblePCView::EndMonitoringRun()
 {
     EnableMonitoringMenus(TRUE);
-    StopMonitorWorker();
+    m_PollCycle.StopMonitorWorker();
     m_bMonitoring = 0;
     Panel().m_Panel.m_bOnline = 0;
     Panel().m_nPanelEditState = 0;

@@ -54,13 +54,13 @@ bool ReadFamily(CTamblePCView& view, int family, char letter, int commandIndex)
 
 void MarkFamilyOff(CTamblePCView& view, int family)
 {
-    std::memset(view.m_achMonitorReply[family], '0', kUnreadFamilyFill);
-    view.m_anMonitorReplyStates[family] = kUnreadFamilyFill - kDataStart;
+    std::memset(view.m_PollCycle.m_achMonitorReply[family], '0', kUnreadFamilyFill);
+    view.m_PollCycle.m_anMonitorReplyStates[family] = kUnreadFamilyFill - kDataStart;
 }
 
 bool ReadsKeys(const CTamblePCView& view)
 {
-    return view.m_MonitorInputs.firmwareText > kNewestUnreadZFirmware;
+    return view.m_PollCycle.m_MonitorInputs.firmwareText > kNewestUnreadZFirmware;
 }
 
 void FillTable(const CTamblePCView& view, int family, int* table, int count)
@@ -140,41 +140,41 @@ void EndMonitoring(bool commError)
 
 bool ReadFamilies(CTamblePCView& view, int markerIndex, int hmiIndex)
 {
-    const MonitorCycleInputs& inputs = view.m_MonitorInputs;
-    if (!ReadFamily(view, CTamblePCView::FAMILY_I, 'I', CMD_FAMILY_12)
-        || !ReadFamily(view, CTamblePCView::FAMILY_Q, 'Q', CMD_FAMILY_8)
-        || !ReadFamily(view, CTamblePCView::FAMILY_M, 'M', markerIndex)
-        || !ReadFamily(view, CTamblePCView::FAMILY_N, 'N', markerIndex)
-        || !ReadFamily(view, CTamblePCView::FAMILY_H, 'H', hmiIndex)
-        || !ReadFamily(view, CTamblePCView::FAMILY_X, 'X', CMD_FAMILY_12))
+    const MonitorCycleInputs& inputs = view.m_PollCycle.m_MonitorInputs;
+    if (!ReadFamily(view, CMonitorPollCycle::FAMILY_I, 'I', CMD_FAMILY_12)
+        || !ReadFamily(view, CMonitorPollCycle::FAMILY_Q, 'Q', CMD_FAMILY_8)
+        || !ReadFamily(view, CMonitorPollCycle::FAMILY_M, 'M', markerIndex)
+        || !ReadFamily(view, CMonitorPollCycle::FAMILY_N, 'N', markerIndex)
+        || !ReadFamily(view, CMonitorPollCycle::FAMILY_H, 'H', hmiIndex)
+        || !ReadFamily(view, CMonitorPollCycle::FAMILY_X, 'X', CMD_FAMILY_12))
         return false;
     if (!ReadsKeys(view))
-        MarkFamilyOff(view, CTamblePCView::FAMILY_Z);
-    else if (!ReadFamily(view, CTamblePCView::FAMILY_Z, 'Z', CMD_FAMILY_Z))
+        MarkFamilyOff(view, CMonitorPollCycle::FAMILY_Z);
+    else if (!ReadFamily(view, CMonitorPollCycle::FAMILY_Z, 'Z', CMD_FAMILY_Z))
         return false;
-    if (!ReadFamily(view, CTamblePCView::FAMILY_Y, 'Y', CMD_FAMILY_12))
+    if (!ReadFamily(view, CMonitorPollCycle::FAMILY_Y, 'Y', CMD_FAMILY_12))
         return false;
-    if (inputs.dataLinks > 0 && !ReadFamily(view, CTamblePCView::FAMILY_L, 'L', CMD_FAMILY_8))
+    if (inputs.dataLinks > 0 && !ReadFamily(view, CMonitorPollCycle::FAMILY_L, 'L', CMD_FAMILY_8))
         return false;
-    return inputs.shiftRegisters <= 0 || ReadFamily(view, CTamblePCView::FAMILY_S, 'S', CMD_FAMILY_SHORT);
+    return inputs.shiftRegisters <= 0 || ReadFamily(view, CMonitorPollCycle::FAMILY_S, 'S', CMD_FAMILY_SHORT);
 }
 
 void KeepFamilyReply(CTamblePCView& view, int family, const BYTE* reply, int commandIndex)
 {
-    std::memcpy(view.m_achMonitorReply[family], reply, kReplyBufferSize);
-    view.m_anMonitorReplyStates[family] = DataLength(commandIndex);
+    std::memcpy(view.m_PollCycle.m_achMonitorReply[family], reply, kReplyBufferSize);
+    view.m_PollCycle.m_anMonitorReplyStates[family] = DataLength(commandIndex);
 }
 
 bool ReadPulseStates(CTamblePCView& view, int commandIndex)
 {
-    return ReadFamily(view, CTamblePCView::FAMILY_P, 'P', commandIndex);
+    return ReadFamily(view, CMonitorPollCycle::FAMILY_P, 'P', commandIndex);
 }
 
 int FamilyState(const CTamblePCView& view, int family, int n, int unchanged)
 {
-    if (n < 1 || n > view.m_anMonitorReplyStates[family])
+    if (n < 1 || n > view.m_PollCycle.m_anMonitorReplyStates[family])
         return unchanged;
-    return view.m_achMonitorReply[family][kDataStart - 1 + n] - '0';
+    return view.m_PollCycle.m_achMonitorReply[family][kDataStart - 1 + n] - '0';
 }
 
 void TakeBlockState(CTamblePCView& view, CItemBase& block, const int* blockTable, int tableSize)
@@ -183,11 +183,11 @@ void TakeBlockState(CTamblePCView& view, CItemBase& block, const int* blockTable
         int type;
         int family;
     } kBitBlocks[] = {
-        { BlockType::Input, CTamblePCView::FAMILY_I },   { BlockType::Output, CTamblePCView::FAMILY_Q },
-        { BlockType::XInput, CTamblePCView::FAMILY_X },  { BlockType::YOutput, CTamblePCView::FAMILY_Y },
-        { BlockType::Marker, CTamblePCView::FAMILY_M },  { BlockType::NMarker, CTamblePCView::FAMILY_N },
-        { BlockType::Hmi, CTamblePCView::FAMILY_H },     { BlockType::Shift, CTamblePCView::FAMILY_S },
-        { BlockType::DataLink, CTamblePCView::FAMILY_L }, { BlockType::ZInput, CTamblePCView::FAMILY_Z },
+        { BlockType::Input, CMonitorPollCycle::FAMILY_I },   { BlockType::Output, CMonitorPollCycle::FAMILY_Q },
+        { BlockType::XInput, CMonitorPollCycle::FAMILY_X },  { BlockType::YOutput, CMonitorPollCycle::FAMILY_Y },
+        { BlockType::Marker, CMonitorPollCycle::FAMILY_M },  { BlockType::NMarker, CMonitorPollCycle::FAMILY_N },
+        { BlockType::Hmi, CMonitorPollCycle::FAMILY_H },     { BlockType::Shift, CMonitorPollCycle::FAMILY_S },
+        { BlockType::DataLink, CMonitorPollCycle::FAMILY_L }, { BlockType::ZInput, CMonitorPollCycle::FAMILY_Z },
     };
     const int n = ParseElementIndex(block.m_strName);
     for (const auto& bits : kBitBlocks) {
@@ -206,13 +206,13 @@ void TakeBlockState(CTamblePCView& view, CItemBase& block, const int* blockTable
 
 void FillPanelTables(CTamblePCView& view, int markers)
 {
-    FillTable(view, CTamblePCView::FAMILY_Q, view.m_anQState, 8);
-    FillTable(view, CTamblePCView::FAMILY_I, view.m_anInputState, 12);
-    FillTable(view, CTamblePCView::FAMILY_X, view.m_anXState, 12);
-    FillTable(view, CTamblePCView::FAMILY_Y, view.m_anYState, 12);
-    FillTable(view, CTamblePCView::FAMILY_Z, view.m_anZState, 4);
-    FillTable(view, CTamblePCView::FAMILY_M, view.m_anMState, markers);
-    FillTable(view, CTamblePCView::FAMILY_N, view.m_anNState, markers);
+    FillTable(view, CMonitorPollCycle::FAMILY_Q, view.m_anQState, 8);
+    FillTable(view, CMonitorPollCycle::FAMILY_I, view.m_anInputState, 12);
+    FillTable(view, CMonitorPollCycle::FAMILY_X, view.m_anXState, 12);
+    FillTable(view, CMonitorPollCycle::FAMILY_Y, view.m_anYState, 12);
+    FillTable(view, CMonitorPollCycle::FAMILY_Z, view.m_anZState, 4);
+    FillTable(view, CMonitorPollCycle::FAMILY_M, view.m_anMState, markers);
+    FillTable(view, CMonitorPollCycle::FAMILY_N, view.m_anNState, markers);
 }
 
 bool ReadAnalogInputs(CTamblePCView& view)

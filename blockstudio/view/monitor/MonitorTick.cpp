@@ -63,16 +63,16 @@ void CTamblePCView::RunLinkPollTick()
 
 BOOL CTamblePCView::RunMonitorTick()
 {
-    CopyConnectorValues();
+    m_SimCycle.CopyConnectorValues();
     for (CWire& wire : m_Wires.m_wires)
         wire.m_bSignal = MonitoredWireState(*this, wire);
     if (m_bKeyPadMode)
         Panel().RefreshStatusDisplay();
     // No worker on a link that has gone.
-    if (IsMonitorWorkerRunning() || !g_LinkPort.IsOpen())
+    if (m_PollCycle.IsMonitorWorkerRunning() || !g_LinkPort.IsOpen())
         return FALSE;
-    StartMonitorWorker();
-    CopyDataLinks();
+    m_PollCycle.StartMonitorWorker();
+    m_SimCycle.CopyDataLinks();
     if (m_pStatusPanel->GetSafeHwnd())
         m_pStatusPanel->RefreshBits();
     return TRUE;

@@ -7,32 +7,32 @@
 
 #include <cstdlib>
 
-BOOL CTamblePCView::IsMonitorWorkerRunning() const
+BOOL CMonitorPollCycle::IsMonitorWorkerRunning() const
 {
     return CMonitorThread::IsActive(m_pMonitorThread.get());
 }
 
-void CTamblePCView::TakeMonitorCycleInputs()
+void CMonitorPollCycle::TakeMonitorCycleInputs()
 {
-    m_MonitorInputs.firmwareVersion = m_fFirmwareVersion;
-    m_MonitorInputs.firmwareText = float(atof(m_strFirmware.c_str()));
-    const CTamblePCDoc* doc = GetDocument();
+    m_MonitorInputs.firmwareVersion = m_View.m_fFirmwareVersion;
+    m_MonitorInputs.firmwareText = float(atof(m_View.m_strFirmware.c_str()));
+    const CTamblePCDoc* doc = m_View.GetDocument();
     const CModelType* model = doc ? doc->m_pModel.get() : nullptr;
     m_MonitorInputs.dataLinks = model ? model->m_nL : 0;
     m_MonitorInputs.shiftRegisters = model ? model->m_nShift : 0;
     m_MonitorInputs.pulseOutputs = model ? model->m_nPWM : 0;
 }
 
-void CTamblePCView::StartMonitorWorker()
+void CMonitorPollCycle::StartMonitorWorker()
 {
     StopMonitorWorker();
     TakeMonitorCycleInputs();
-    auto worker = std::make_unique<CMyThread>(*this);
+    auto worker = std::make_unique<CMyThread>(m_View);
     if (worker->CreateThread())
         m_pMonitorThread = std::move(worker);
 }
 
-void CTamblePCView::StopMonitorWorker()
+void CMonitorPollCycle::StopMonitorWorker()
 {
     if (!m_pMonitorThread)
         return;

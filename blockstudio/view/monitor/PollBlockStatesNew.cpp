@@ -34,7 +34,7 @@ constexpr int kLowRegisters = 15;   // registers 1-15 come in one read, 16-30 in
 CString NumberedRequest(const char* letters, int number, const char* tail = "")
 {
     char digits[2];
-    CTamblePCView::FormatHexField(number, digits, 2);
+    CMonitorPollCycle::FormatHexField(number, digits, 2);
     return CString(letters) + CString(digits, 2) + tail;
 }
 
@@ -62,12 +62,12 @@ void PollComparator(CTamblePCView& view, CAnalogCompare& comparator)
 {
     const CString& name = comparator.m_strName;
     if (!ComparesTwoValues(comparator.m_nMode)) {
-        if (view.GetInputPinBit(name, 2))
+        if (view.m_Evaluation.GetInputPinBit(name, 2))
             comparator.m_fCurrent1 = view.GetInputPinValue(name, 2, 4) * 0.01f;
         return;
     }
     const auto wiredOr = [&](int pin, float constant) {
-        if (!view.GetInputPinBit(name, pin))
+        if (!view.m_Evaluation.GetInputPinBit(name, pin))
             return constant;
         return std::clamp(view.GetInputPinValue(name, pin, 4), 0, 9999) * 0.01f;
     };
@@ -130,6 +130,7 @@ bool ReadRegisters(const char* letters, int commandIndex, int count, int* values
 
 bool ReadRegisterTables(CTamblePCView& view, const RegisterNeeds& needs)
 {
+    CMonitorPollCycle& cycle = view.m_PollCycle;
     const struct {
         bool needed;
         const char* letters;
@@ -139,10 +140,10 @@ bool ReadRegisterTables(CTamblePCView& view, const RegisterNeeds& needs)
     } reads[] = {
         { needs.at, "HRAT0104", CMD_FOUR_REGISTERS, 4, view.m_nAtValue },
         { needs.aq, "HRAQ0104", CMD_FOUR_REGISTERS, 4, view.m_nAqValue },
-        { needs.pidLow, "HRPI010F", CMD_FIFTEEN_REGISTERS, kLowRegisters, view.m_anPidValue },
-        { needs.pidHigh, "HRPI100F", CMD_FIFTEEN_REGISTERS, kLowRegisters, view.m_anPidValue + kLowRegisters },
-        { needs.arLow, "HRAR010F", CMD_FIFTEEN_REGISTERS, kLowRegisters, view.m_anArValue },
-        { needs.arHigh, "HRAR100F", CMD_FIFTEEN_REGISTERS, kLowRegisters, view.m_anArValue + kLowRegisters },
+        { needs.pidLow, "HRPI010F", CMD_FIFTEEN_REGISTERS, kLowRegisters, cycle.m_anPidValue },
+        { needs.pidHigh, "HRPI100F", CMD_FIFTEEN_REGISTERS, kLowRegisters, cycle.m_anPidValue + kLowRegisters },
+        { needs.arLow, "HRAR010F", CMD_FIFTEEN_REGISTERS, kLowRegisters, cycle.m_anArValue },
+        { needs.arHigh, "HRAR100F", CMD_FIFTEEN_REGISTERS, kLowRegisters, cycle.m_anArValue + kLowRegisters },
     };
     for (const auto& read : reads) {
         if (read.needed && !ReadRegisters(read.letters, read.commandIndex, read.count, read.values))
@@ -170,6 +171,8 @@ int TableEntry(const int* table, int count, int number, int unchanged)
 bool TakeRegisterValue(CTamblePCView& view, CItemBase& block)
 {
     const int channel = block.m_strName.IsEmpty() ? 0 : block.m_strName.Right(1)[0] - '0';
+    const CMonitorPollCycle& registers = view.m_PollCycle;
+    const int registerCount = CMonitorPollCycle::kMonitorRegisters;
     if (auto* at = block.m_nType == BlockType::AtInput ? dynamic_cast<CAT*>(&block) : nullptr)
         at->m_nCurrent = TableEntry(view.m_nAtValue, 4, channel, at->m_nCurrent);
     else if (auto* aq = block.m_nType == BlockType::AqOutput ? dynamic_cast<CAQ*>(&block) : nullptr)
@@ -182,20 +185,20 @@ bool TakeRegisterValue(CTamblePCView& view, CItemBase& block)
     else if (auto* mx = dynamic_cast<CMX*>(&block))
         return ReadRegister("HRMX", mx->m_nNumber, mx->m_nCurrent);
     else if (auto* pid = dynamic_cast<CPID*>(&block))
-        pid->m_nOutput = TableEntry(view.m_anPidValue, CTamblePCView::kMonitorRegisters, pid->m_nNumber, pid->m_nOutput);
+        pid->m_nOutput = TableEntry(registers.m_anPidValue, registerCount, pid->m_nNumber, pid->m_nOutput);
     else if (auto* ramp = dynamic_cast<CAR*>(&block))
-        ramp->m_nOutput = TableEntry(view.m_anArValue, CTamblePCView::kMonitorRegisters, ramp->m_nNumber, ramp->m_nOutput);
+        ramp->m_nOutput = TableEntry(registers.m_anArValue, registerCount, ramp->m_nNumber, ramp->m_nOutput);
     return true;
 }
 
 } // namespace
 
-BOOL CTamblePCView::PollBlockStates()
+BOOL CMonitorPollCycle::PollBlockStates()
 {
     RegisterNeeds needs;
-    if (!ReadAnalogInputs(*this) || !PollFirstPass(*this, needs) || !ReadRegisterTables(*this, needs))
+    if (!ReadAnalogInputs(m_View) || !PollFirstPass(m_View, needs) || !ReadRegisterTables(m_View, needs))
         return FALSE;
     bool ended = false;
-    ForEachBlock(*this, [&](CItemBase& block) { ended = ended || !TakeRegisterValue(*this, block); });
+    ForEachBlock(m_View, [&](CItemBase& block) { ended = ended || !TakeRegisterValue(m_View, block); });
     return !ended;
 }

@@ -100,7 +100,7 @@ void TakeWiredParameters(CTamblePCView& view, CItemBase& block)
         }
         break;
     case BlockType::DataRegister:
-        if (auto* dr = dynamic_cast<CDR*>(&block); dr && view.GetInputPinBit(name, 2))
+        if (auto* dr = dynamic_cast<CDR*>(&block); dr && view.m_Evaluation.GetInputPinBit(name, 2))
             dr->m_nPreset = view.GetInputPinValue(name, 2, 6);
         break;
     case BlockType::AddSubtract:
@@ -119,11 +119,11 @@ void TakeWiredParameters(CTamblePCView& view, CItemBase& block)
 
 } // namespace
 
-BOOL CTamblePCView::PollBlockValues()
+BOOL CMonitorPollCycle::PollBlockValues()
 {
     BYTE reply[kReplyBufferSize] = {};
     if (!ReadRunMode(reply))
         return FALSE;
-    ForEachBlock(*this, [&](CItemBase& block) { TakeWiredParameters(*this, block); });
+    ForEachBlock(m_View, [&](CItemBase& block) { TakeWiredParameters(m_View, block); });
     return TRUE;
 }

@@ -200,15 +200,15 @@ Poll TakeParameters(CTamblePCView& view, CItemBase& block, bool password)
 
 } // namespace
 
-BOOL CTamblePCView::PollBlockValuesOld()
+BOOL CMonitorPollCycle::PollBlockValuesOld()
 {
     BYTE reply[kReplyBufferSize] = {};
     if (!ReadRunMode(reply))
         return FALSE;
     const bool password = reply[kPasswordPos] == '1';
     bool ended = false;
-    ForEachBlock(*this, [&](CItemBase& block) {
-        ended = ended || TakeParameters(*this, block, password) == Poll::Ended;
+    ForEachBlock(m_View, [&](CItemBase& block) {
+        ended = ended || TakeParameters(m_View, block, password) == Poll::Ended;
     });
     return !ended;
 }

@@ -61,7 +61,7 @@ PulseSetting ReadPulseSetting(const char* letters)
 void TakePulseOutput(CTamblePCView& view, CPWM& pwm, const PulseSetting pulses[2])
 {
     const int n = ParseElementIndex(pwm.m_strName);
-    pwm.m_nValue = FamilyState(view, CTamblePCView::FAMILY_P, n, pwm.m_nValue);
+    pwm.m_nValue = FamilyState(view, CMonitorPollCycle::FAMILY_P, n, pwm.m_nValue);
     const PulseSetting& pulse = pulses[n == 1 ? 0 : 1];
     pwm.m_nCurPeriod = pulse.period;
     pwm.m_nCurWidth = pulse.width;
@@ -70,7 +70,7 @@ void TakePulseOutput(CTamblePCView& view, CPWM& pwm, const PulseSetting pulses[2
 
 } // namespace
 
-void CTamblePCView::PollMonitorNew()
+void CMonitorPollCycle::PollMonitorNew()
 {
     BYTE reply[kReplyBufferSize] = {};
     if (!ReadRunMode(reply))
@@ -83,22 +83,22 @@ void CTamblePCView::PollMonitorNew()
     if (!Exchange("CRBFF", CMD_BLOCK_STATES, reply))
         return;
     DecodeBlockStates(reply + kBlockDigitsAt, kBlockDigits, blockStates, kBlockStates);
-    if (!ReadFamilies(*this, CMD_MARKERS, CMD_HMI))
+    if (!ReadFamilies(m_View, CMD_MARKERS, CMD_HMI))
         return;
     PulseSetting pulses[2];
     if (m_MonitorInputs.pulseOutputs > 0) {
-        if (!ReadPulseStates(*this, CMD_PULSE_STATES))
+        if (!ReadPulseStates(m_View, CMD_PULSE_STATES))
             return;
         pulses[0] = ReadPulseSetting("BRP01");
         pulses[1] = ReadPulseSetting("BRP02");
     }
-    ForEachBlock(*this, [&](CItemBase& block) {
+    ForEachBlock(m_View, [&](CItemBase& block) {
         if (auto* pwm = block.m_nType == BlockType::Pwm ? dynamic_cast<CPWM*>(&block) : nullptr)
-            TakePulseOutput(*this, *pwm, pulses);
+            TakePulseOutput(m_View, *pwm, pulses);
         else
-            TakeBlockState(*this, block, blockStates, kBlockStates);
+            TakeBlockState(m_View, block, blockStates, kBlockStates);
     });
-    FillPanelTables(*this, kNewerMarkers);
+    FillPanelTables(m_View, kNewerMarkers);
     // The window is the window thread's: its monitor tick shows the values.
     if (PollBlockStates())
         PollBlockValues();

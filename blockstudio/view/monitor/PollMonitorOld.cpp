@@ -48,12 +48,12 @@ bool ReadPulseOutputs(CTamblePCView& view, int& setting)
 
 CString TimerRequest(int number)
 {
-    return CString("BRT0") + CTamblePCView::HexDigitChar(number);
+    return CString("BRT0") + CBlockEvaluation::HexDigitChar(number);
 }
 
 CString CounterRequest(int number)
 {
-    return CString("BRC0") + CTamblePCView::HexDigitChar(number);
+    return CString("BRC0") + CBlockEvaluation::HexDigitChar(number);
 }
 
 const ValueReads kValueReads = { TimerRequest, CounterRequest, CMD_TIMER_VALUE, CMD_SECOND_TIMER_VALUE,
@@ -76,7 +76,7 @@ void PollComparator(CTamblePCView& view, CAnalogCompare& comparator)
 
 } // namespace
 
-void CTamblePCView::PollMonitorOld()
+void CMonitorPollCycle::PollMonitorOld()
 {
     BYTE reply[kReplyBufferSize] = {};
     if (!ReadRunMode(reply))
@@ -89,30 +89,30 @@ void CTamblePCView::PollMonitorOld()
     if (!Exchange("CRBFF", CMD_BLOCK_STATES, reply))
         return;
     DecodeBlockStates(reply + kBlockDigitsAt, kBlockDigits, blockStates, kBlockStates);
-    if (!ReadFamilies(*this, CMD_SHORT_FAMILY, CMD_SHORT_FAMILY))
+    if (!ReadFamilies(m_View, CMD_SHORT_FAMILY, CMD_SHORT_FAMILY))
         return;
     int setting = 0;
-    if (m_MonitorInputs.pulseOutputs > 0 && !ReadPulseOutputs(*this, setting))
+    if (m_MonitorInputs.pulseOutputs > 0 && !ReadPulseOutputs(m_View, setting))
         return;
-    ForEachBlock(*this, [&](CItemBase& block) {
+    ForEachBlock(m_View, [&](CItemBase& block) {
         if (auto* pwm = block.m_nType == BlockType::Pwm ? dynamic_cast<CPWM*>(&block) : nullptr) {
-            pwm->m_nValue = FamilyState(*this, FAMILY_P, ParseElementIndex(block.m_strName), pwm->m_nValue);
+            pwm->m_nValue = FamilyState(m_View, FAMILY_P, ParseElementIndex(block.m_strName), pwm->m_nValue);
             pwm->m_nStage = setting;
         } else {
-            TakeBlockState(*this, block, blockStates, kBlockStates);
+            TakeBlockState(m_View, block, blockStates, kBlockStates);
         }
     });
-    FillPanelTables(*this, kOlderMarkers);
+    FillPanelTables(m_View, kOlderMarkers);
     if (PollBlockStatesOld())
         PollBlockValuesOld();
 }
 
-BOOL CTamblePCView::PollBlockStatesOld()
+BOOL CMonitorPollCycle::PollBlockStatesOld()
 {
-    if (!ReadAnalogInputs(*this))
+    if (!ReadAnalogInputs(m_View))
         return FALSE;
     bool ended = false;
-    ForEachBlock(*this, [&](CItemBase& block) {
+    ForEachBlock(m_View, [&](CItemBase& block) {
         if (ended)
             return;
         if (auto* timer = block.m_nType == BlockType::Timer ? dynamic_cast<CTimer*>(&block) : nullptr)
@@ -120,9 +120,9 @@ BOOL CTamblePCView::PollBlockStatesOld()
         else if (auto* counter = block.m_nType == BlockType::Counter ? dynamic_cast<CCounter*>(&block) : nullptr)
             ended = PollCounter(*counter, kValueReads) == Poll::Ended;
         else if (auto* comparator = dynamic_cast<CAnalogCompare*>(&block))
-            PollComparator(*this, *comparator);
+            PollComparator(m_View, *comparator);
         else
-            TakeAnalogValue(*this, block);
+            TakeAnalogValue(m_View, block);
     });
     return !ended;
 }

@@ -188,17 +188,17 @@ void DrawBlockFace(CDC& dc, SymbolPainter& paint, const CItemBase& block, float 
 }
 } // namespace
 
-void CTamblePCView::PrintBlockSymbols(CDC* pDC, int page, int, int, int, int, float mx, float s)
+void CPrintedPages::PrintBlockSymbols(CDC* pDC, int page, int, int, int, int, float mx, float s)
 {
-    const CPoint cell = DiagramPageCell(page, m_nPagesDown);
+    const CPoint cell = DiagramPageCell(page, m_View.m_nPagesDown);
     const float k = 1.25f * s;
-    for (int i = 0; i < m_Items.m_nCount && i < int(m_Items.m_items.size()); ++i) {
-        CItemBase* block = m_Items.m_items[size_t(i)];
+    for (int i = 0; i < m_View.m_Items.m_nCount && i < int(m_View.m_Items.m_items.size()); ++i) {
+        CItemBase* block = m_View.m_Items.m_items[size_t(i)];
         if (block->m_nPage != page && block->m_nPageBelow != page)
             continue;
         block->m_nPrintPage = page;
-        const float x = s * float(block->m_nX - cell.x * m_nPageCellWidth) + mx;
-        const float y = s * float(block->m_nY - cell.y * m_nPageCellHeight);
+        const float x = s * float(block->m_nX - cell.x * m_View.m_nPageCellWidth) + mx;
+        const float y = s * float(block->m_nY - cell.y * m_View.m_nPageCellHeight);
         const bool split = block->m_nType == BlockType::SplitPoint;
         SymbolPainter paint(*pDC, x, y, split ? s : k);
         pDC->SelectStockObject(NULL_PEN);

@@ -31,29 +31,29 @@ bool IsWideGlyph(int code)
 }
 } // namespace
 
-void CTamblePCView::PrintHmiPage(CDC* pDC, int h, int mxRight, int mxLeft, int myTop, int myBottom, CRect rect,
+void CPrintedPages::PrintHmiPage(CDC* pDC, int h, int mxRight, int mxLeft, int myTop, int myBottom, CRect rect,
                                  float s)
 {
-    const HmiPageLayout layout = HmiPageLayoutFor(m_nPaperSize, rect);
+    const HmiPageLayout layout = HmiPageLayoutFor(m_View.m_nPaperSize, rect);
     const int columnWidth = (rect.right - rect.left - mxRight - mxLeft) / kHmiPageColumns;
     CFont font;
     font.CreatePointFont(int(float(layout.nameTenths) * s), "Courier New");
     CFont* previous = pDC->SelectObject(&font);
-    const CTamblePCDoc* document = GetDocument();
+    const CTamblePCDoc* document = m_View.GetDocument();
     const bool single = document && document->m_nModelFamily == kSingleHmiPageFamily;
     for (int i = 0; i < kHmiPageRows; ++i) {
         int left = mxLeft;
         for (int f = 1; f <= HmiScreensInRow(h, i, single); ++f, left += columnWidth) {
             const int n = HmiScreenNumber(h, i, f);
-            Panel().RenderHmiScreen(n);
+            m_View.Panel().RenderHmiScreen(n);
             const int rowTop = i * layout.rowHeight;
             pDC->TextOut(left + kNameIndent * layout.ux, (rowTop + 3) * layout.uy + myBottom, HmiScreenName(n));
             for (int j = 0; j < kLcdCells; ++j) {
                 const int x = ((j % kLcdColumns) * layout.cellStep + kNameIndent) * layout.ux + left;
                 const int y = ((j / kLcdColumns) * layout.rowStep + rowTop + layout.textTop) * layout.uy + myBottom;
-                const int code = Panel().m_Panel.LcdCell(j);
+                const int code = m_View.Panel().m_Panel.LcdCell(j);
                 if (IsWideGlyph(code) && j + 1 < kLcdCells) {
-                    PrintLcdGlyph(pDC, x, y, code, Panel().m_Panel.LcdCell(j + 1), s);
+                    PrintLcdGlyph(pDC, x, y, code, m_View.Panel().m_Panel.LcdCell(j + 1), s);
                     ++j;
                 } else {
                     PrintLcdGlyph(pDC, x, y, 0, code, s);
@@ -74,15 +74,15 @@ void CTamblePCView::PrintHmiPage(CDC* pDC, int h, int mxRight, int mxLeft, int m
     pDC->SelectObject(previous);
 }
 
-void CTamblePCView::PrintLcdGlyph(CDC* pDC, int x, int y, int kind, int value, float s)
+void CPrintedPages::PrintLcdGlyph(CDC* pDC, int x, int y, int kind, int value, float s)
 {
-    if (m_bBitmapPrint)
+    if (m_View.m_bBitmapPrint)
         PrintLcdGlyphBitmap(pDC, x, y, kind, value, s);
     else
         PrintLcdGlyphText(pDC, x, y, kind, value, s);
 }
 
-void CTamblePCView::PrintLcdGlyphBitmap(CDC* pDC, int x, int y, int kind, int value, float s)
+void CPrintedPages::PrintLcdGlyphBitmap(CDC* pDC, int x, int y, int kind, int value, float s)
 {
     if (IsWideGlyph(kind)) {
         PrintWideLcdGlyph(pDC, x, y, kind, value, s);
@@ -97,7 +97,7 @@ void CTamblePCView::PrintLcdGlyphBitmap(CDC* pDC, int x, int y, int kind, int va
                     SRCAND);
 }
 
-void CTamblePCView::PrintLcdGlyphText(CDC* pDC, int x, int y, int kind, int value, float s)
+void CPrintedPages::PrintLcdGlyphText(CDC* pDC, int x, int y, int kind, int value, float s)
 {
     if (IsWideGlyph(kind)) {
         PrintWideLcdGlyph(pDC, x, y, kind, value, s);
@@ -122,7 +122,7 @@ void CTamblePCView::PrintLcdGlyphText(CDC* pDC, int x, int y, int kind, int valu
 // The strokes follow the glyph's own bitmap: each run of black dots of a
 // row becomes one filled rectangle of s units a dot, so the shape prints
 // as vectors at the printer's resolution and matches the LCD exactly.
-void CTamblePCView::PrintStrokeGlyph(CDC* pDC, int x, int y, int code, float s)
+void CPrintedPages::PrintStrokeGlyph(CDC* pDC, int x, int y, int code, float s)
 {
     const CDC* dots = FindSymbolPicture(UINT(code));
     if (!dots)
@@ -143,13 +143,13 @@ void CTamblePCView::PrintStrokeGlyph(CDC* pDC, int x, int y, int code, float s)
 
 // A 16 x 16 glyph from the built-in table or the program's own characters;
 // an index outside its table prints nothing.
-void CTamblePCView::PrintWideLcdGlyph(CDC* pDC, int x, int y, int kind, int value, float s)
+void CPrintedPages::PrintWideLcdGlyph(CDC* pDC, int x, int y, int kind, int value, float s)
 {
     const bool builtIn = kind == LcdGlyph::BuiltInWide;
-    const int count = builtIn ? kMenuGlyphBytes / kGlyphBytes : int(sizeof m_CharPoints) / kGlyphBytes;
+    const int count = builtIn ? kMenuGlyphBytes / kGlyphBytes : int(sizeof m_View.m_CharPoints) / kGlyphBytes;
     if (value < 0 || value >= count)
         return;
-    const BYTE* dots = builtIn ? &g_MenuGlyphs[value * kGlyphBytes] : &m_CharPoints[value * kGlyphBytes];
+    const BYTE* dots = builtIn ? &g_MenuGlyphs[value * kGlyphBytes] : &m_View.m_CharPoints[value * kGlyphBytes];
     const int size = int(kWideGlyphSize * s);
     CLcdPicturePainter::DrawDots(*pDC, dots, CRect(x, y, x + size, y + size), kWideGlyphInset);
 }

@@ -4,6 +4,7 @@
 
 #include "blocks/CItemBase.h"
 #include "view/printing/ParamListEntry.h"
+#include "view/printing/ParamListOrder.h"
 
 #include "fbd_print_ids.h"
 #include "gdi/CDC.h"
@@ -60,10 +61,10 @@ void PrintHeader(CDC* pDC, const ParamListGrid& grid)
 }
 }
 
-void CTamblePCView::PrintParamListPage(CDC* pDC, int rightMargin, int leftMargin, int topMargin, int,
+void CPrintedPages::PrintParamListPage(CDC* pDC, int rightMargin, int leftMargin, int topMargin, int,
                                        CRect page, float scale)
 {
-    const PaperLayout& paper = PaperLayoutFor(m_nPaperSize);
+    const PaperLayout& paper = PaperLayoutFor(m_View.m_nPaperSize);
     const ParamListGrid grid{float(page.right / paper.dx), float(page.bottom / paper.dy),
                              leftMargin, topMargin + page.top, page.right - rightMargin,
                              int(scale * 10.0f / 3.0f), paper};
@@ -77,7 +78,7 @@ void CTamblePCView::PrintParamListPage(CDC* pDC, int rightMargin, int leftMargin
     for (int index : m_ParamListOrder) {
         if (listLine >= m_nParamPageEnd)
             break;
-        const std::vector<ParamListLine> lines = ParamListEntryLines(*m_Items.m_items[size_t(index)]);
+        const std::vector<ParamListLine> lines = ParamListEntryLines(*m_View.m_Items.m_items[size_t(index)]);
         for (size_t j = 0; j < lines.size(); ++j, ++listLine) {
             if (listLine < m_nParamPageFirst || listLine >= m_nParamPageEnd)
                 continue;
@@ -89,4 +90,17 @@ void CTamblePCView::PrintParamListPage(CDC* pDC, int rightMargin, int leftMargin
         }
     }
     pDC->SelectObject(oldFont);
+}
+
+void CPrintedPages::BuildParamListOrder()
+{
+    m_ParamListOrder = ::BuildParamListOrder(m_View.m_Items);
+}
+
+void CPrintedPages::PaginateParamList()
+{
+    std::vector<int> lines;
+    for (int index : m_ParamListOrder)
+        lines.push_back(int(ParamListEntryLines(*m_View.m_Items.m_items[size_t(index)]).size()));
+    m_ParamListPageRanges = ::PaginateParamList(lines);
 }

@@ -8,8 +8,6 @@
 #include "blocks/CItemBase.h"
 #include "dialogs/CMessageDlg.h"
 #include "document/CTamblePCDoc.h"
-#include "view/printing/ParamListEntry.h"
-#include "view/printing/ParamListOrder.h"
 
 #include "fbd_print_ids.h"
 #include "gdi/CDC.h"
@@ -62,7 +60,7 @@ PrintPageCounts CTamblePCView::GetPrintPageCounts() const
 {
     PrintPageCounts counts;
     counts.diagram = m_bPrintDiagram ? m_nPagesAcross * m_nPagesDown : 0;
-    counts.paramList = m_bPrintParamList ? m_nParamListPages : 0;
+    counts.paramList = m_bPrintParamList ? m_PrintedPages.m_nParamListPages : 0;
     counts.hmi = m_bPrintHmi ? m_nHmiPages : 0;
     return counts;
 }
@@ -73,9 +71,9 @@ BOOL CTamblePCView::OnPreparePrinting(CPrintInfo* pInfo)
 {
     ClearSelection();
     m_bBitmapPrint = 1;
-    m_ParamListOrder.clear();
-    m_ParamListPageRanges.clear();
-    m_nParamListPages = 0;
+    m_PrintedPages.m_ParamListOrder.clear();
+    m_PrintedPages.m_ParamListPageRanges.clear();
+    m_PrintedPages.m_nParamListPages = 0;
     const PrinterState printer = GetPrinterState();
     if (printer == PrinterState::None) {
         ShowPrintMessage(IDS_PRINT_NO_PRINTER);
@@ -83,9 +81,9 @@ BOOL CTamblePCView::OnPreparePrinting(CPrintInfo* pInfo)
     }
     pInfo->m_nOrientation = DMORIENT_LANDSCAPE;
     pInfo->m_nPaperSize = PaperCodeOf(m_nPaperSize);
-    BuildParamListOrder();
-    PaginateParamList();
-    m_nParamListPages = int(m_ParamListPageRanges.size());
+    m_PrintedPages.BuildParamListOrder();
+    m_PrintedPages.PaginateParamList();
+    m_PrintedPages.m_nParamListPages = int(m_PrintedPages.m_ParamListPageRanges.size());
     m_Wires.CalcPrintPages(m_Pins, *this);
     if (printer == PrinterState::NoDevice) {
         ShowPrintMessage(IDS_PRINT_NO_DEVICE);
@@ -119,18 +117,19 @@ void CTamblePCView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
     if (place.kind == PrintPageKind::Diagram) {
         PrintDiagramPage(pDC, place.number, mx, my, s);
         if (!m_bBitmapPrint)
-            PrintBlockSymbols(pDC, place.number, 0, 0, 0, 0, float(mx), s);
+            m_PrintedPages.PrintBlockSymbols(pDC, place.number, 0, 0, 0, 0, float(mx), s);
     }
     PrintTitleBlock(pDC, mx, mx, my, my, rect, s, page);
-    if (place.kind == PrintPageKind::ParamList && place.number <= int(m_ParamListPageRanges.size())) {
-        const ParamListPage& range = m_ParamListPageRanges[size_t(place.number - 1)];
-        m_nParamPageFirst = range.firstLine;
-        m_nParamPageEnd = range.endLine;
-        PrintParamListPage(pDC, mx, mx, my, my, rect, s);
+    CPrintedPages& pages = m_PrintedPages;
+    if (place.kind == PrintPageKind::ParamList && place.number <= int(pages.m_ParamListPageRanges.size())) {
+        const ParamListPage& range = pages.m_ParamListPageRanges[size_t(place.number - 1)];
+        pages.m_nParamPageFirst = range.firstLine;
+        pages.m_nParamPageEnd = range.endLine;
+        pages.PrintParamListPage(pDC, mx, mx, my, my, rect, s);
     }
     if (place.kind == PrintPageKind::Hmi) {
         Panel().BuildGlyphTable();
-        PrintHmiPage(pDC, place.number, mx, mx, my, my, rect, s);
+        m_PrintedPages.PrintHmiPage(pDC, place.number, mx, mx, my, my, rect, s);
     }
 }
 
@@ -184,17 +183,4 @@ void CTamblePCView::PrintDiagramPage(CDC* pDC, int page, int mx, int my, float s
                      int(float(dot.x + 3 - left) * s) + mx, int(float(dot.y + 3 - top) * s));
     }
     pDC->SelectObject(oldBrush);
-}
-
-void CTamblePCView::BuildParamListOrder()
-{
-    m_ParamListOrder = ::BuildParamListOrder(m_Items);
-}
-
-void CTamblePCView::PaginateParamList()
-{
-    std::vector<int> lines;
-    for (int index : m_ParamListOrder)
-        lines.push_back(int(ParamListEntryLines(*m_Items.m_items[size_t(index)]).size()));
-    m_ParamListPageRanges = ::PaginateParamList(lines);
 }

@@ -29,8 +29,9 @@ void ClearWireValues(CWireList& wires)
 void RecordEdit(CTamblePCView& view)
 {
     view.SaveUndoState();
-    if (view.m_nWireUndoPos >= 0 && view.m_nWireUndoPos < int(view.m_WireUndo.size()))
-        ClearWireValues(view.m_WireUndo[size_t(view.m_nWireUndoPos)]);
+    CDiagramHistory& history = view.m_History;
+    if (history.m_nWireUndoPos >= 0 && history.m_nWireUndoPos < int(history.m_WireUndo.size()))
+        ClearWireValues(history.m_WireUndo[size_t(history.m_nWireUndoPos)]);
     view.Redraw(TRUE);
     if (CTamblePCDoc* document = view.GetDocument())
         document->SetModifiedFlag(TRUE);

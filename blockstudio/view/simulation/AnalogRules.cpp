@@ -115,9 +115,9 @@ void PrepareRamp(CTamblePCView& view, CAR& ramp)
 void PrepareModbus(CTamblePCView& view, CMU& modbus)
 {
     modbus.m_nOperandShown = modbus.m_nOperandReg != 0
-        ? view.GetDataRegisterValue(modbus.m_nOperandReg)
+        ? view.m_Evaluation.GetDataRegisterValue(modbus.m_nOperandReg)
         : modbus.m_nOperandConst;
-    modbus.m_nRegisterShown = view.GetDataRegisterValue(modbus.m_nRegister);
+    modbus.m_nRegisterShown = view.m_Evaluation.GetDataRegisterValue(modbus.m_nRegister);
 }
 
 } // namespace
@@ -156,8 +156,8 @@ void PrepareDataRegister(CTamblePCView& view, CItemBase& block, int index)
     auto* dr = dynamic_cast<CDR*>(&block);
     if (!dr)
         return;
-    view.m_nSelectorDrIndex = index;
-    if (!view.GetInputPinBit(dr->m_strName, 2))
+    view.m_Evaluation.m_nSelectorDrIndex = index;
+    if (!view.m_Evaluation.GetInputPinBit(dr->m_strName, 2))
         return;
     dr->m_nPreset = view.GetInputPinValue(dr->m_strName, 2, 6);
     view.m_nDeviceData[RelayRegisters::kSelected] = dr->m_nPreset;

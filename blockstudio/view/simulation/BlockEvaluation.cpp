@@ -10,14 +10,14 @@
 #include "view/simulation/CBlockInputs.h"
 #include "view/simulation/SimulationRules.h"
 
-void CTamblePCView::BuildEvaluationIndex()
+void CBlockEvaluation::BuildEvaluationIndex()
 {
-    m_EvalIndex.Build(m_Items, m_Pins);
+    m_EvalIndex.Build(m_View.m_Items, m_View.m_Pins);
 }
 
-void CTamblePCView::BeginEvaluationCycle()
+void CBlockEvaluation::BeginEvaluationCycle()
 {
-    if (!m_EvalIndex.IsBuiltFor(m_Items, m_Pins))
+    if (!m_EvalIndex.IsBuiltFor(m_View.m_Items, m_View.m_Pins))
         BuildEvaluationIndex();
     for (int i = 0; i < m_EvalIndex.Size(); ++i) {
         CItemBase& item = *m_EvalIndex.At(i).item;
@@ -69,9 +69,9 @@ int ApplyRule(CBlockInputs& inputs)
 
 } // namespace
 
-float CTamblePCView::EvaluateBlock(CString name)
+float CBlockEvaluation::EvaluateBlock(CString name)
 {
-    if (!m_EvalIndex.IsBuiltFor(m_Items, m_Pins))
+    if (!m_EvalIndex.IsBuiltFor(m_View.m_Items, m_View.m_Pins))
         BuildEvaluationIndex();
     CEvaluationIndex::Entry* entry = m_EvalIndex.Find(name);
     if (!entry)
@@ -95,7 +95,7 @@ float CTamblePCView::EvaluateBlock(CString name)
         return input ? float(input->m_nFrequency) : 0.0f;
     }
     item.m_bEvaluating = 1;
-    CBlockInputs inputs(*this, *entry);
+    CBlockInputs inputs(m_View, *entry);
     const int result = IsFunctionBlock(item.m_nType) ? EvaluateFunctionBlock(item)
                                                      : ApplyRule(inputs);
     item.m_bEvaluating = 0;
@@ -104,9 +104,9 @@ float CTamblePCView::EvaluateBlock(CString name)
     return float(result);
 }
 
-float CTamblePCView::GetSourceValue(CString name)
+float CBlockEvaluation::GetSourceValue(CString name)
 {
-    if (!m_EvalIndex.IsBuiltFor(m_Items, m_Pins))
+    if (!m_EvalIndex.IsBuiltFor(m_View.m_Items, m_View.m_Pins))
         BuildEvaluationIndex();
     const CEvaluationIndex::Entry* entry = m_EvalIndex.Find(name);
     if (!entry)

@@ -50,11 +50,11 @@ bool FetchPinNumber(CTamblePCView& view, const CString& name, int pin, int width
 
 void PrepareItem(CTamblePCView& view, int index, bool withCommonPart)
 {
-    if (!view.m_EvalIndex.IsBuiltFor(view.m_Items, view.m_Pins))
-        view.BuildEvaluationIndex();
-    if (index < 0 || index >= view.m_EvalIndex.Size())
+    if (!view.m_Evaluation.m_EvalIndex.IsBuiltFor(view.m_Items, view.m_Pins))
+        view.m_Evaluation.BuildEvaluationIndex();
+    if (index < 0 || index >= view.m_Evaluation.m_EvalIndex.Size())
         return;
-    CEvaluationIndex::Entry& entry = view.m_EvalIndex.At(index);
+    CEvaluationIndex::Entry& entry = view.m_Evaluation.m_EvalIndex.At(index);
     const bool firstRunInCycle = !entry.prepared;
     entry.prepared = true;
     CItemBase& block = *entry.item;
@@ -101,7 +101,7 @@ void PrepareItem(CTamblePCView& view, int index, bool withCommonPart)
     }
 }
 
-void CTamblePCView::PrepareBlockInputs(int index)
+void CBlockEvaluation::PrepareBlockInputs(int index)
 {
-    PrepareItem(*this, index, true);
+    PrepareItem(m_View, index, true);
 }

@@ -20,14 +20,14 @@ Signal CBlockInputs::ReadPin(CPin* pin, int unwired)
         return {unwired, unwired};
     Signal signal{unwired, unwired};
     if (pin->m_bConnected)
-        signal = {int(m_view.GetSourceValue(pin->m_strSource)), pin->m_nPrevValue};
+        signal = {int(m_view.m_Evaluation.GetSourceValue(pin->m_strSource)), pin->m_nPrevValue};
     pin->m_nValue = signal.now;
     return signal;
 }
 
 Signal CBlockInputs::Read(int label, int unwired)
 {
-    return ReadPin(PinAt(m_view.m_EvalIndex.InputPin(m_entry, label)), unwired);
+    return ReadPin(PinAt(m_view.m_Evaluation.m_EvalIndex.InputPin(m_entry, label)), unwired);
 }
 
 Signal CBlockInputs::ReadFirst(int unwired)
@@ -37,6 +37,6 @@ Signal CBlockInputs::ReadFirst(int unwired)
 
 bool CBlockInputs::IsConnected(int label)
 {
-    const CPin* pin = PinAt(m_view.m_EvalIndex.InputPin(m_entry, label));
+    const CPin* pin = PinAt(m_view.m_Evaluation.m_EvalIndex.InputPin(m_entry, label));
     return pin && pin->m_bConnected;
 }

@@ -8,14 +8,14 @@
 #include "view/CTamblePCView.h"
 #include "view/simulation/CBlockInputs.h"
 
-int CTamblePCView::EvaluateFunctionBlock(CItemBase& block)
+int CBlockEvaluation::EvaluateFunctionBlock(CItemBase& block)
 {
-    if (!m_EvalIndex.IsBuiltFor(m_Items, m_Pins))
+    if (!m_EvalIndex.IsBuiltFor(m_View.m_Items, m_View.m_Pins))
         BuildEvaluationIndex();
     const CEvaluationIndex::Entry* entry = m_EvalIndex.Find(block.m_strName);
     if (!entry || entry->item != &block)
         return 0;
-    CBlockInputs inputs(*this, *entry);
+    CBlockInputs inputs(m_View, *entry);
     if (auto* arithmetic = dynamic_cast<CArithmeticBlock*>(&block)) {
         block.m_nValue = arithmetic->Evaluate(inputs.Read(1, 0).now);
     } else if (auto* pid = dynamic_cast<CPID*>(&block)) {

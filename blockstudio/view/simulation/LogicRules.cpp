@@ -90,7 +90,7 @@ int SplitPointRule(CBlockInputs& inputs)
     if (split && split->m_nKind != 0) {
         CString first;
         first.Format("%d", atoi(split->m_strName.c_str()) - 1);
-        return int(inputs.View().EvaluateBlock(first));
+        return int(inputs.View().m_Evaluation.EvaluateBlock(first));
     }
     return inputs.ReadFirst(0).now;
 }

@@ -95,28 +95,28 @@ int LabelValue(const CString& label)
 
 } // namespace
 
-char CTamblePCView::HexDigitChar(int v)
+char CBlockEvaluation::HexDigitChar(int v)
 {
     return v < 0 ? char(v & 0xFF) : CRelayProtocol::NibbleToHex(v);
 }
 
-int CTamblePCView::HexCharValue(char c)
+int CBlockEvaluation::HexCharValue(char c)
 {
     return ::HexCharValue(c);
 }
 
-BOOL CTamblePCView::GetInputPinBit(CString name, int pin)
+BOOL CBlockEvaluation::GetInputPinBit(CString name, int pin)
 {
-    const CPin* input = FindInput(*this, name, pin);
+    const CPin* input = FindInput(m_View, name, pin);
     if (!input)
         return FALSE;
     return !input->m_strSource.IsEmpty() || name == "P01" || name == "P02";
 }
 
-int CTamblePCView::GetDataRegisterValue(int number)
+int CBlockEvaluation::GetDataRegisterValue(int number)
 {
-    for (int i = 0; i < m_Items.m_nCount; ++i) {
-        const CItemBase* item = m_Items.m_items[size_t(i)];
+    for (int i = 0; i < m_View.m_Items.m_nCount; ++i) {
+        const CItemBase* item = m_View.m_Items.m_items[size_t(i)];
         if (item->m_nType != BlockType::DataRegister)
             continue;
         const auto* dr = dynamic_cast<const CDR*>(item);
@@ -125,7 +125,7 @@ int CTamblePCView::GetDataRegisterValue(int number)
     }
     // Registers past the table read 0, as do those below it.
     if (RelayRegisters::InTable(number))
-        return m_nDeviceData[RelayRegisters::Entry(number)];
+        return m_View.m_nDeviceData[RelayRegisters::Entry(number)];
     return 0;
 }
 
@@ -226,10 +226,10 @@ bool PwmStageValue(const CPWM& pwm, int pin, StageValue& out)
 
 } // namespace
 
-int CTamblePCView::GetInputPinValue(CString name, int pin, int width)
+int CBlockEvaluation::GetInputPinValue(CString name, int pin, int width)
 {
     if (name == "P01" || name == "P02") {
-        if (const auto* pwm = dynamic_cast<const CPWM*>(FindItem(*this, name))) {
+        if (const auto* pwm = dynamic_cast<const CPWM*>(FindItem(m_View, name))) {
             StageValue stage{};
             if (!PwmStageValue(*pwm, pin, stage))
                 return 0;
@@ -238,33 +238,33 @@ int CTamblePCView::GetInputPinValue(CString name, int pin, int width)
             case kSourceConstant:
                 return p;
             case kSourceV:
-                return VValue(*this, p, width);
+                return VValue(m_View, p, width);
             case kSourceAnalogInput:
-                return AnalogInputValue(*this, p);
+                return AnalogInputValue(m_View, p);
             case kSourceAT:
-                return AtValue(*this, p);
+                return AtValue(m_View, p);
             case kSourceAQ:
-                return AqValue(*this, p);
+                return AqValue(m_View, p);
             case kSourceFunctionBlock: {
                 CString block;
                 block.Format("B%.3d", p);
-                const CItemBase* source = FindItem(*this, block);
-                return source ? SourceNumber(*this, *source, 1, width, false) : kNoNumber;
+                const CItemBase* source = FindItem(m_View, block);
+                return source ? SourceNumber(m_View, *source, 1, width, false) : kNoNumber;
             }
             default:
                 break;   // a wired setting: the value on the pin
             }
         }
     }
-    const CPin* input = FindInput(*this, name, pin);
+    const CPin* input = FindInput(m_View, name, pin);
     if (!input || input->m_strSource.IsEmpty())
         return kNoNumber;
-    const CItemBase* source = FindItem(*this, input->m_strSource);
+    const CItemBase* source = FindItem(m_View, input->m_strSource);
     if (!source)
         return kNoNumber;
-    const CPin* output = FindPinByNumber(*this, input->m_nSourcePin);
+    const CPin* output = FindPinByNumber(m_View, input->m_nSourcePin);
     const bool isSourceOutput = output && output->m_nDirection == 1
         && output->m_strOwner == input->m_strSource;
-    return SourceNumber(*this, *source, isSourceOutput ? LabelValue(output->m_strLabel) : -1,
+    return SourceNumber(m_View, *source, isSourceOutput ? LabelValue(output->m_strLabel) : -1,
                         width, false);
 }

@@ -46,20 +46,20 @@ bool InLinkTable(int entry)
 
 } // namespace
 
-void CTamblePCView::ApplyShiftOutputs()
+void CSimulationCycle::ApplyShiftOutputs()
 {
-    CShift* shift = FirstShiftRegister(m_Items);
+    CShift* shift = FirstShiftRegister(m_View.m_Items);
     if (!shift || !shift->m_nValue)
         return;
-    const OperandFamily family = ShiftFamily(*this, shift->m_nFamily);
-    const int current = shift->m_nFirst + m_nShiftPosition - 1;
+    const OperandFamily family = ShiftFamily(m_View, shift->m_nFamily);
+    const int current = shift->m_nFirst + m_View.m_nShiftPosition - 1;
     for (int j = shift->m_nFirst; j < shift->m_nFirst + shift->m_nBits; ++j)
-        SetOperand(*this, family, j, j == current ? 1 : 0);
+        SetOperand(m_View, family, j, j == current ? 1 : 0);
 }
 
-void CTamblePCView::CopyDataLinks()
+void CSimulationCycle::CopyDataLinks()
 {
-    for (CItemBase* item : m_Items.m_items) {
+    for (CItemBase* item : m_View.m_Items.m_items) {
         if (item->m_nType != BlockType::DataLink || !item->m_nValue)
             continue;
         const auto* link = dynamic_cast<const CLink*>(item);
@@ -67,43 +67,43 @@ void CTamblePCView::CopyDataLinks()
             continue;
         if (link->m_nMode == 0)
             SendLinkBits(link->m_nLinkBit, link->m_nFamily, link->m_nFirst, link->m_nCount);
-        else if (!m_bMonitoring)
+        else if (!m_View.m_bMonitoring)
             ReceiveLinkBits(link->m_nLinkBit, link->m_nFamily, link->m_nFirst, link->m_nCount);
     }
 }
 
-void CTamblePCView::SendLinkBits(int tableStart, int family, int first, int count)
+void CSimulationCycle::SendLinkBits(int tableStart, int family, int first, int count)
 {
-    const StateTable states = LinkFamily(*this, family).table;
+    const StateTable states = LinkFamily(m_View, family).table;
     for (int k = 0; k < count; ++k) {
         const int* state = states.Entry(first + k);
         if (InLinkTable(tableStart + k) && state)
-            m_pStatusBits->values[tableStart + k - 1] = *state;
+            m_View.m_pStatusBits->values[tableStart + k - 1] = *state;
     }
 }
 
-void CTamblePCView::ReceiveLinkBits(int tableStart, int family, int first, int count)
+void CSimulationCycle::ReceiveLinkBits(int tableStart, int family, int first, int count)
 {
-    const OperandFamily operands = LinkFamily(*this, family);
+    const OperandFamily operands = LinkFamily(m_View, family);
     for (int k = 0; k < count; ++k) {
         if (InLinkTable(tableStart + k))
-            SetOperand(*this, operands, first + k, m_pStatusBits->values[tableStart + k - 1]);
+            SetOperand(m_View, operands, first + k, m_View.m_pStatusBits->values[tableStart + k - 1]);
     }
 }
 
-void CTamblePCView::CopyConnectorValues()
+void CSimulationCycle::CopyConnectorValues()
 {
-    for (CItemBase* item : m_Items.m_items) {
+    for (CItemBase* item : m_View.m_Items.m_items) {
         if (item->m_nType != BlockType::SplitPoint)
             continue;
         const int number = std::atoi(item->m_strName);
         CString source;
         if (number % 2 == 0) {
             source.Format("%d", number - 1);
-        } else if (const CPin* pin = FirstPinOf(m_Pins, item->m_strName)) {
+        } else if (const CPin* pin = FirstPinOf(m_View.m_Pins, item->m_strName)) {
             source = pin->m_strSource;
         }
-        if (const CItemBase* feeding = source.IsEmpty() ? nullptr : FindItem(*this, source))
+        if (const CItemBase* feeding = source.IsEmpty() ? nullptr : FindItem(m_View, source))
             item->m_nValue = feeding->m_nValue;
     }
 }

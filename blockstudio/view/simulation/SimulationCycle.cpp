@@ -20,9 +20,9 @@ namespace {
 // previous value; every block runs its kind's pre-step.
 void PrePass(CTamblePCView& view)
 {
-    view.m_EvalIndex.ClearPrepared();
-    for (int i = 0; i < view.m_EvalIndex.Size(); ++i) {
-        CItemBase& item = *view.m_EvalIndex.At(i).item;
+    view.m_Evaluation.m_EvalIndex.ClearPrepared();
+    for (int i = 0; i < view.m_Evaluation.m_EvalIndex.Size(); ++i) {
+        CItemBase& item = *view.m_Evaluation.m_EvalIndex.At(i).item;
         item.m_bEvaluated = 0;
         const bool valueSet = item.m_bEvaluating != 0;
         item.m_bEvaluating = 0;
@@ -33,7 +33,7 @@ void PrePass(CTamblePCView& view)
 // The value a wire shows: its source block's, evaluated in this cycle.
 int WireState(CTamblePCView& view, const CWire& wire)
 {
-    return WireShowsSourceState(view, wire) ? int(view.EvaluateBlock(wire.m_strSource)) : 0;
+    return WireShowsSourceState(view, wire) ? int(view.m_Evaluation.EvaluateBlock(wire.m_strSource)) : 0;
 }
 
 void StoreClock(CTamblePCView& view)
@@ -49,7 +49,7 @@ void StoreClock(CTamblePCView& view)
 void ScanMarkers(CTamblePCView& view)
 {
     const int scan = view.m_nPanelSetup[SETUP_MARKER_SCAN];
-    const int index = view.m_nSelectorDrIndex;
+    const int index = view.m_Evaluation.m_nSelectorDrIndex;
     if (view.m_bMonitoring || scan < 1 || scan > 8 || index < 0 || index >= view.m_Items.m_nCount)
         return;
     auto* dr = dynamic_cast<CDR*>(view.m_Items.m_items[size_t(index)]);
@@ -100,17 +100,17 @@ void FillOutputTables(CTamblePCView& view)
 
 } // namespace
 
-void CTamblePCView::RunSimulationCycle()
+void CSimulationCycle::RunSimulationCycle()
 {
-    Panel().RefreshStatusDisplay();
+    m_View.Panel().RefreshStatusDisplay();
     int previousQ[8];
     int previousY[12];
-    std::copy(std::begin(m_anQState), std::end(m_anQState), previousQ);
-    std::copy(std::begin(m_anYState), std::end(m_anYState), previousY);
-    if (!m_EvalIndex.IsBuiltFor(m_Items, m_Pins))
-        BuildEvaluationIndex();
-    PrePass(*this);
-    for (CPin& pin : m_Pins.m_pins)
+    std::copy(std::begin(m_View.m_anQState), std::end(m_View.m_anQState), previousQ);
+    std::copy(std::begin(m_View.m_anYState), std::end(m_View.m_anYState), previousY);
+    if (!m_View.m_Evaluation.m_EvalIndex.IsBuiltFor(m_View.m_Items, m_View.m_Pins))
+        m_View.m_Evaluation.BuildEvaluationIndex();
+    PrePass(m_View);
+    for (CPin& pin : m_View.m_Pins.m_pins)
         pin.m_nPrevValue = pin.m_nValue;
     if (!m_EvalOrder.empty()) {
         // The links may carry a shift output, and a receiving link may have
@@ -119,19 +119,19 @@ void CTamblePCView::RunSimulationCycle()
         CopyDataLinks();
         ApplyShiftOutputs();
         for (int index : m_EvalOrder) {
-            if (index < 0 || index >= m_Items.m_nCount)
+            if (index < 0 || index >= m_View.m_Items.m_nCount)
                 continue;
-            CItemBase& item = *m_Items.m_items[size_t(index)];
-            item.m_nValue = int(EvaluateBlock(item.m_strName));
+            CItemBase& item = *m_View.m_Items.m_items[size_t(index)];
+            item.m_nValue = int(m_View.m_Evaluation.EvaluateBlock(item.m_strName));
         }
-        for (CWire& wire : m_Wires.m_wires)
-            wire.m_bSignal = WireState(*this, wire);
+        for (CWire& wire : m_View.m_Wires.m_wires)
+            wire.m_bSignal = WireState(m_View, wire);
     }
-    StoreClock(*this);
-    ScanMarkers(*this);
-    RefreshSimulationToolWindows();
-    FillOutputTables(*this);
+    StoreClock(m_View);
+    ScanMarkers(m_View);
+    m_View.RefreshSimulationToolWindows();
+    FillOutputTables(m_View);
     CheckStimulusRules(previousQ, previousY);
-    m_bFirstCycle = 0;
-    Invalidate(FALSE);
+    m_View.m_bFirstCycle = 0;
+    m_View.Invalidate(FALSE);
 }

@@ -6,7 +6,7 @@ namespace {
 
 bool IndexCurrent(const CTamblePCView& view)
 {
-    return view.m_EvalIndex.IsBuiltFor(view.m_Items, view.m_Pins);
+    return view.m_Evaluation.m_EvalIndex.IsBuiltFor(view.m_Items, view.m_Pins);
 }
 
 CPin* PinAt(CTamblePCView& view, int index)
@@ -20,7 +20,7 @@ CItemBase* FindItem(CTamblePCView& view, const CString& name)
 {
     if (!IndexCurrent(view))
         return view.m_Items.FindByName(name);
-    const CEvaluationIndex::Entry* entry = view.m_EvalIndex.Find(name);
+    const CEvaluationIndex::Entry* entry = view.m_Evaluation.m_EvalIndex.Find(name);
     return entry ? entry->item : nullptr;
 }
 
@@ -31,15 +31,15 @@ CPin* FindInput(CTamblePCView& view, const CString& owner, int label)
         text.Format("%d", label);
         return view.m_Pins.FindInputPin(owner, text);
     }
-    const CEvaluationIndex::Entry* entry = view.m_EvalIndex.Find(owner);
-    return entry ? PinAt(view, view.m_EvalIndex.InputPin(*entry, label)) : nullptr;
+    const CEvaluationIndex::Entry* entry = view.m_Evaluation.m_EvalIndex.Find(owner);
+    return entry ? PinAt(view, view.m_Evaluation.m_EvalIndex.InputPin(*entry, label)) : nullptr;
 }
 
 const CPin* FindPinByNumber(CTamblePCView& view, int number)
 {
     if (!IndexCurrent(view))
         return view.m_Pins.FindPin(number);
-    return PinAt(view, view.m_EvalIndex.PinByNumber(number));
+    return PinAt(view, view.m_Evaluation.m_EvalIndex.PinByNumber(number));
 }
 
 bool WireShowsSourceState(CTamblePCView& view, const CWire& wire)

@@ -132,13 +132,13 @@ void EnterSimulation(CTamblePCView& view)
     // A program changed on the front panel has no wires yet.
     if (view.m_bKeyPadMode) {
         view.Panel().LeavePanelField();
-        view.RepairLinks();
+        view.m_Passes.RepairLinks();
         RestoreCursorCell(view);
     }
     CTamblePCView::ShowRunState(IDS_SIM_RUN);
     view.ResetTools();
-    view.BuildEvaluationIndex();
-    view.BuildEvaluationOrder();
+    view.m_Evaluation.BuildEvaluationIndex();
+    view.m_SimCycle.BuildEvaluationOrder();
     MarkEdgeMemories(view);
     view.m_bFirstCycle = 1;
     view.SetTimer(CTamblePCView::TIMER_SIM_SCAN, kCyclePeriod);
@@ -213,11 +213,11 @@ void CTamblePCView::OnSimulator()
     Invalidate(TRUE);
 }
 
-void CTamblePCView::BuildEvaluationOrder()
+void CSimulationCycle::BuildEvaluationOrder()
 {
     std::deque<int> m, n, q, y, e;
-    for (int i = 0; i < m_Items.m_nCount; ++i) {
-        const CItemBase& item = *m_Items.m_items[size_t(i)];
+    for (int i = 0; i < m_View.m_Items.m_nCount; ++i) {
+        const CItemBase& item = *m_View.m_Items.m_items[size_t(i)];
         switch (item.m_nType) {
         case BlockType::Output:
             q.push_back(i);
@@ -240,7 +240,7 @@ void CTamblePCView::BuildEvaluationOrder()
         default:
             // Once for each output that drives nothing; a block whose
             // outputs all drive wires is evaluated by the blocks it feeds.
-            for (const CPin& pin : m_Pins.m_pins) {
+            for (const CPin& pin : m_View.m_Pins.m_pins) {
                 if (pin.m_strOwner == item.m_strName && pin.m_nDirection == 1
                     && pin.m_nLinkCount == 0)
                     e.push_back(i);
@@ -249,8 +249,8 @@ void CTamblePCView::BuildEvaluationOrder()
         }
     }
     auto byNumber = [this](int a, int b) {
-        return ParseHex(m_Items.m_items[size_t(a)]->m_strName.Right(2))
-            < ParseHex(m_Items.m_items[size_t(b)]->m_strName.Right(2));
+        return ParseHex(m_View.m_Items.m_items[size_t(a)]->m_strName.Right(2))
+            < ParseHex(m_View.m_Items.m_items[size_t(b)]->m_strName.Right(2));
     };
     for (std::deque<int>* list : {&m, &n, &q, &y})
         std::stable_sort(list->begin(), list->end(), byNumber);

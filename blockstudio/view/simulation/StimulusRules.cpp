@@ -93,37 +93,37 @@ void SetModelInput(CTamblePCView& view, int t, int v, int flags)
 
 } // namespace
 
-void CTamblePCView::CheckStimulusRules(const int previousQ[8], const int previousY[12])
+void CSimulationCycle::CheckStimulusRules(const int previousQ[8], const int previousY[12])
 {
-    for (size_t n = 0; n < m_TableRecords.size(); ++n) {
-        const CTreeTableRecord& rule = m_TableRecords[n];
+    for (size_t n = 0; n < m_View.m_TableRecords.size(); ++n) {
+        const CTreeTableRecord& rule = m_View.m_TableRecords[n];
         bool changed1 = false;
-        if (!AtLevel(*this, previousQ, previousY, rule.m_nValue1, rule.m_nValue2, changed1))
+        if (!AtLevel(m_View, previousQ, previousY, rule.m_nValue1, rule.m_nValue2, changed1))
             continue;
         bool changed2 = false;
         if (rule.m_nValue3
-            && !AtLevel(*this, previousQ, previousY, rule.m_nValue4, rule.m_nValue5, changed2))
+            && !AtLevel(m_View, previousQ, previousY, rule.m_nValue4, rule.m_nValue5, changed2))
             continue;
         if (changed1 || changed2)
-            SetTimer(TIMER_STIMULUS_FIRST + n, UINT(std::max(rule.m_nValue6, 0)));
+            m_View.SetTimer(CTamblePCView::TIMER_STIMULUS_FIRST + n, UINT(std::max(rule.m_nValue6, 0)));
     }
 }
 
-void CTamblePCView::ApplyStimulusRule(int n)
+void CSimulationCycle::ApplyStimulusRule(int n)
 {
-    KillTimer(TIMER_STIMULUS_FIRST + UINT_PTR(n));
-    if (n < 0 || size_t(n) >= m_TableRecords.size())
+    m_View.KillTimer(CTamblePCView::TIMER_STIMULUS_FIRST + UINT_PTR(n));
+    if (n < 0 || size_t(n) >= m_View.m_TableRecords.size())
         return;
-    const CTreeTableRecord& rule = m_TableRecords[size_t(n)];
+    const CTreeTableRecord& rule = m_View.m_TableRecords[size_t(n)];
     const int v = rule.m_nValue8 == 0 ? 1 : 0;
     const int t = rule.m_nValue7;
     if (t >= kIInputs && t < kTargetInputs) {
-        m_anXState[t - kIInputs] = v;
-        ApplyToItem(*this, "X", t - kIInputs, v);
+        m_View.m_anXState[t - kIInputs] = v;
+        ApplyToItem(m_View, "X", t - kIInputs, v);
     } else if (t >= 0 && t <= 5) {
-        SetDigitalInput(*this, t, v);
+        SetDigitalInput(m_View, t, v);
     } else if (t >= 6 && t < kIInputs) {
-        const CTamblePCDoc* document = GetDocument();
-        SetModelInput(*this, t, v, document ? document->m_nModelFlags : 0);
+        const CTamblePCDoc* document = m_View.GetDocument();
+        SetModelInput(m_View, t, v, document ? document->m_nModelFlags : 0);
     }
 }

@@ -34,13 +34,13 @@ void AdvanceTimerBlocks(CItemList& items)
 void CTamblePCView::OnTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent >= TIMER_STIMULUS_FIRST) {
-        ApplyStimulusRule(int(nIDEvent - TIMER_STIMULUS_FIRST));
+        m_SimCycle.ApplyStimulusRule(int(nIDEvent - TIMER_STIMULUS_FIRST));
         return;
     }
     switch (nIDEvent) {
     case TIMER_SIM_SCAN:
         if (m_bSimulating)
-            RunSimulationCycle();
+            m_SimCycle.RunSimulationCycle();
         break;
     case TIMER_SIM_TIMERS:
         AdvanceTimerBlocks(m_Items);

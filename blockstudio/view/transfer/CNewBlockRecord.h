@@ -2,7 +2,7 @@
 // The block record that a relay of newer firmware takes for one function
 // block ("DW"): its header, its class and kind letters, its register number
 // and the fixed fields of its kind. The input operand slots are written
-// afterwards by the view (CTamblePCView::FillNewInputSlots) with the slot
+// afterwards by the record builder (FillNewInputSlots) with the slot
 // index given here.
 #include "core/Types.h"
 #include "view/transfer/RecordIndexes.h"

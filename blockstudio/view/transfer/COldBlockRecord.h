@@ -2,7 +2,7 @@
 // The block record that a relay of older firmware takes for one function
 // block ("DW"): the first three characters of the block's name, its class
 // and kind characters and the fixed fields of its kind. The input operands
-// are written afterwards by the view (CTamblePCView::FillOldInputSlots) with
+// are written afterwards by the record builder (FillOldInputSlots) with
 // the slot index given here; the comparator's fixed analog channels after
 // them.
 #include "core/Types.h"

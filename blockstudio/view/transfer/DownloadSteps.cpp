@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-static_assert(CTamblePCView::kNewRecordBufferSize == 256, "one frame buffer size");
+static_assert(CDownloadRecordBuilder::kNewRecordBufferSize == 256, "one frame buffer size");
 
 namespace {
 
@@ -108,8 +108,8 @@ BOOL CDownloadSteps::SendCharacters(int count, int commandIndex)
         m_Host.SetProgressPosition(i);
         StartFrame("UW");
         CRecordFields(m_Frame).HexNumber(7, 8, i + kFirstCharacter);
-        EncodeCharacterPoints(
-            m_View.m_CharPoints + i * CTamblePCView::kCharacterBytes, reinterpret_cast<char*>(m_Frame + 9));
+        const BYTE* character = m_View.m_CharPoints + i * CDownloadRecordBuilder::kCharacterBytes;
+        EncodeCharacterPoints(character, reinterpret_cast<char*>(m_Frame + 9));
         if (!Send(commandIndex))
             return FALSE;
     }

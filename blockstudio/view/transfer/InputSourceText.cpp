@@ -1,7 +1,7 @@
 // The operand text of the source that feeds a numeric input, as the relay's
 // records name it: a block by its name, an analog source by its family
 // letters and number.
-#include "view/CTamblePCView.h"
+#include "view/transfer/CDownloadRecordBuilder.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
@@ -52,7 +52,7 @@ CString OperandOfItem(const CItemBase& item)
 
 } // namespace
 
-CString CTamblePCView::GetInputSourceText(const CItemBase& block, int ordinal)
+CString CDownloadRecordBuilder::GetInputSourceText(const CItemBase& block, int ordinal)
 {
     const DrivenInput driven = FindDrivenInput(m_Pins, block.m_strName, ordinal);
     if (!driven.output)
@@ -75,7 +75,7 @@ CString CTamblePCView::GetInputSourceText(const CItemBase& block, int ordinal)
 
 // A split point passes on the text of its own source: the label's name
 // (three characters, four for the A and B families).
-CString CTamblePCView::OperandOfSplitPoint(const CString& label)
+CString CDownloadRecordBuilder::OperandOfSplitPoint(const CString& label)
 {
     const bool longName = !label.IsEmpty() && (label[0] == 'A' || label[0] == 'B');
     const CString name = label.Left(longName ? 4 : 3);

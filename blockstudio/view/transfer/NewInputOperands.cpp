@@ -1,7 +1,7 @@
 // The input operand slots of the records that the newer download sends:
 // which operand drives each connected input, written where the record's
 // slot table puts it.
-#include "view/CTamblePCView.h"
+#include "view/transfer/CDownloadRecordBuilder.h"
 
 #include "blocks/CItemBase.h"
 #include "view/transfer/CNewBlockRecord.h"
@@ -34,8 +34,8 @@ bool WriteSpecialText(BYTE* record, const CString& text, int pos, int commandInd
         CRecordFields(record).Text(pos + 1, pos + 2, text.Right(2));
         return true;
     }
-    return CTamblePCView::EncodeConstantOperand(record, text.Left(4), pos)
-        || CTamblePCView::EncodeConstantOperand(record, text.Left(3), pos);
+    return CDownloadRecordBuilder::EncodeConstantOperand(record, text.Left(4), pos)
+        || CDownloadRecordBuilder::EncodeConstantOperand(record, text.Left(3), pos);
 }
 
 void WritePlain(BYTE* record, const CString& text, int pos, int commandIndex)
@@ -92,7 +92,7 @@ void WriteLinkedValue(BYTE* record, CString text, const InputSlot& slot, int com
 
 } // namespace
 
-BOOL CTamblePCView::EncodeConstantOperand(BYTE* record, const CString& text, int position)
+BOOL CDownloadRecordBuilder::EncodeConstantOperand(BYTE* record, const CString& text, int position)
 {
     const char* constant = text == "High" ? "HHH" : text == "Low" ? "LLL" : nullptr;
     if (!constant)
@@ -101,8 +101,8 @@ BOOL CTamblePCView::EncodeConstantOperand(BYTE* record, const CString& text, int
     return TRUE;
 }
 
-void CTamblePCView::FillNewInputSlots(const CItemBase& block, const CString& name, BYTE* record,
-                                      int commandIndex)
+void CDownloadRecordBuilder::FillNewInputSlots(const CItemBase& block, const CString& name,
+                                               BYTE* record, int commandIndex)
 {
     for (const CPin* pin : ConnectedInputsOf(m_Pins, name)) {
         const int ordinal = std::atoi(pin->m_strLabel);
@@ -127,7 +127,7 @@ void CTamblePCView::FillNewInputSlots(const CItemBase& block, const CString& nam
     }
 }
 
-int CTamblePCView::BuildNewBlockRecord(const CItemBase& block, BYTE* record)
+int CDownloadRecordBuilder::BuildNewBlockRecord(const CItemBase& block, BYTE* record)
 {
     std::fill(record, record + kNewRecordBufferSize, BYTE('0'));
     const RecordIndexes indexes = CNewBlockRecord::Write(block, record);

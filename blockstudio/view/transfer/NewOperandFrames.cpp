@@ -122,7 +122,7 @@ void CNewProgramDownload::WriteOperandHead(const CItemBase& item, int lastBlank)
 int CNewProgramDownload::EncodeCoil(const CItemBase& item)
 {
     WriteOperandHead(item, 12);
-    m_View.FillNewInputSlots(item, item.m_strName, m_Frame, RELAY_CMD_COIL_WRITE);
+    m_View.m_RecordBuilder.FillNewInputSlots(item, item.m_strName, m_Frame, RELAY_CMD_COIL_WRITE);
     return RELAY_CMD_COIL_WRITE;
 }
 
@@ -130,7 +130,7 @@ int CNewProgramDownload::EncodeDataLink(const CItemBase& item)
 {
     const auto& link = static_cast<const CLink&>(item);
     WriteOperandHead(item, 12);
-    m_View.FillNewInputSlots(item, item.m_strName, m_Frame, RELAY_CMD_COIL_WRITE);
+    m_View.m_RecordBuilder.FillNewInputSlots(item, item.m_strName, m_Frame, RELAY_CMD_COIL_WRITE);
     CRecordFields fields(m_Frame);
     fields.Hex(14, link.m_nMode + 1);
     fields.Hex(15, link.m_nCount);
@@ -145,7 +145,7 @@ int CNewProgramDownload::EncodeTextScreen(const CItemBase& item)
 {
     const auto& screen = static_cast<const CHMI&>(item);
     WriteOperandHead(item, 12);
-    m_View.FillNewInputSlots(item, item.m_strName, m_Frame, RELAY_CMD_TEXT_SCREEN_WRITE);
+    m_View.m_RecordBuilder.FillNewInputSlots(item, item.m_strName, m_Frame, RELAY_CMD_TEXT_SCREEN_WRITE);
     CRecordFields(m_Frame).Hex(14, screen.m_nShowFlag + 1);
     for (int i = 0; i < kTextBytes; ++i)
         m_Frame[kTextAt + i] = BYTE(screen.m_chText[i]);
@@ -162,7 +162,7 @@ int CNewProgramDownload::EncodePwm(const CItemBase& item)
     const bool table = pwm.m_nKind == 1;
     WriteOperandHead(item, table ? 28 : 13);
     const int index = table ? RELAY_CMD_PWM_TABLE_WRITE : RELAY_CMD_PWM_WRITE;
-    m_View.FillNewInputSlots(item, item.m_strName, m_Frame, index);
+    m_View.m_RecordBuilder.FillNewInputSlots(item, item.m_strName, m_Frame, index);
     CRecordFields fields(m_Frame);
     fields.Hex(14, pwm.m_nKind);
     fields.Hex(15, pwm.m_nOption);
@@ -185,7 +185,7 @@ int CNewProgramDownload::EncodeShift(const CItemBase& item)
 {
     const auto& shift = static_cast<const CShift&>(item);
     WriteOperandHead(item, 17);
-    m_View.FillNewInputSlots(item, item.m_strName, m_Frame, RELAY_CMD_SHIFT_WRITE);
+    m_View.m_RecordBuilder.FillNewInputSlots(item, item.m_strName, m_Frame, RELAY_CMD_SHIFT_WRITE);
     CRecordFields fields(m_Frame);
     fields.Hex(18, shift.m_nBits);
     const char letter = FamilyLetter(shift.m_nFamily, "QYM");
@@ -202,5 +202,5 @@ void CNewProgramDownload::EncodeAnalogOutput(const CItemBase& item)
     fields.Text(7, 10, item.m_strName);
     fields.Text(11, 12, "01");
     fields.Decimal(13, 19, static_cast<const CAQ&>(item).m_nOutput, 5);
-    m_View.FillNewInputSlots(item, item.m_strName, m_Frame, RELAY_CMD_ANALOG_OUTPUT_WRITE);
+    m_View.m_RecordBuilder.FillNewInputSlots(item, item.m_strName, m_Frame, RELAY_CMD_ANALOG_OUTPUT_WRITE);
 }

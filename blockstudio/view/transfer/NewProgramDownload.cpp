@@ -94,7 +94,7 @@ BOOL CNewProgramDownload::SendBlock(const CItemBase& block)
         return TRUE;
     if (RefusedBeforeVersion21(block))
         return FALSE;
-    const int index = m_View.BuildNewBlockRecord(block, m_Frame);
+    const int index = m_View.m_RecordBuilder.BuildNewBlockRecord(block, m_Frame);
     return index == 0 || CRelayProtocol::SendAndCheck(m_Frame, index, m_Reply) != 0;
 }
 

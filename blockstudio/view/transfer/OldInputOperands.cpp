@@ -1,7 +1,7 @@
 // The input operands of the frames that the download for older firmware
 // sends: which operand drives each connected input, written where the
 // frame's slot table puts it.
-#include "view/CTamblePCView.h"
+#include "view/transfer/CDownloadRecordBuilder.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
@@ -89,14 +89,14 @@ bool IsSecondTimerOutput(const DrivingOutput& source)
 
 } // namespace
 
-CString CTamblePCView::GetOldAnalogSourceText(const CItemBase& block, int ordinal)
+CString CDownloadRecordBuilder::GetOldAnalogSourceText(const CItemBase& block, int ordinal)
 {
     const DrivingOutput source = FindDrivingOutput(m_Pins, m_Items, block.m_strName, ordinal);
     return source.item ? OperandOfSource(*source.item, source.output) : kNoOperand;
 }
 
-void CTamblePCView::FillOldInputSlots(const CItemBase& block, const CString& name, BYTE* record,
-                                      int commandIndex)
+void CDownloadRecordBuilder::FillOldInputSlots(const CItemBase& block, const CString& name,
+                                               BYTE* record, int commandIndex)
 {
     for (const CPin* pin : ConnectedInputsOf(m_Pins, name)) {
         const int ordinal = std::atoi(pin->m_strLabel);
@@ -126,7 +126,7 @@ void CTamblePCView::FillOldInputSlots(const CItemBase& block, const CString& nam
     }
 }
 
-int CTamblePCView::BuildOldBlockRecord(const CItemBase& block, BYTE* record)
+int CDownloadRecordBuilder::BuildOldBlockRecord(const CItemBase& block, BYTE* record)
 {
     std::fill(record, record + kNewRecordBufferSize, BYTE(0));
     std::fill(record, record + COldBlockRecord::kFilledBytes, BYTE('0'));

@@ -1,19 +1,19 @@
 // Relays with firmware 2.5 or lower know function blocks by "B" and two
 // digits: the download shortens the names for the time it runs, and the
 // document's conversion of old programs turns them back.
-#include "view/CTamblePCView.h"
+#include "view/transfer/CDownloadRecordBuilder.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 
-CString CTamblePCView::NormalizeOldName(const CString& name)
+CString CDownloadRecordBuilder::NormalizeOldName(const CString& name)
 {
     if (name.GetLength() > 3 && name[0] == 'B')
         return "B" + name.Right(2);
     return name;
 }
 
-void CTamblePCView::NormalizeNamesForOldFirmware()
+void CDownloadRecordBuilder::NormalizeNamesForOldFirmware()
 {
     for (CWire& wire : m_Wires.m_wires) {
         wire.m_strSource = NormalizeOldName(wire.m_strSource);

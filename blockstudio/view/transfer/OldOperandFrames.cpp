@@ -44,7 +44,7 @@ void COldProgramDownload::WriteOperandHead(const CItemBase& item, int lastBlank,
     CRecordFields fields(m_Frame);
     fields.Text(7, 9, item.m_strName);
     fields.Blanks(10, lastBlank);
-    m_View.FillOldInputSlots(item, item.m_strName, m_Frame, commandIndex);
+    m_View.m_RecordBuilder.FillOldInputSlots(item, item.m_strName, m_Frame, commandIndex);
 }
 
 int COldProgramDownload::EncodeDataLink(const CItemBase& item)

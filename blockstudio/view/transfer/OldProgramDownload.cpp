@@ -26,7 +26,7 @@ COldProgramDownload::COldProgramDownload(CTamblePCView& view, CTamblePCDoc& docu
 
 BOOL COldProgramDownload::Run()
 {
-    m_View.NormalizeNamesForOldFirmware();
+    m_View.m_RecordBuilder.NormalizeNamesForOldFirmware();
     const BOOL written = WriteProgram();
     m_Document.ConvertOldProgram(&m_View);
     return written;
@@ -50,6 +50,6 @@ BOOL COldProgramDownload::SendBlock(const CItemBase& block)
         return TRUE;
     if (RefusedBeforeVersion21(block))
         return FALSE;
-    const int index = m_View.BuildOldBlockRecord(block, m_Frame);
+    const int index = m_View.m_RecordBuilder.BuildOldBlockRecord(block, m_Frame);
     return index == 0 || CRelayProtocol::SendAndCheck(m_Frame, index, m_Reply) != 0;
 }

@@ -52,7 +52,7 @@ BOOL CWriteViewHost::IsPanelMode() const { return m_View.m_bKeyPadMode; }
 void CWriteViewHost::StartViewTimer(UINT id, UINT elapse) { m_View.SetTimer(id, elapse); }
 void CWriteViewHost::StopViewTimer(UINT id) { m_View.KillTimer(id); }
 void CWriteViewHost::SetDownloading(BOOL downloading) { m_View.m_bWriting = downloading ? 1 : 0; }
-BOOL CWriteViewHost::CheckInputsConnected() { return m_View.CheckInputsConnected(); }
+BOOL CWriteViewHost::CheckInputsConnected() { return m_View.m_Passes.CheckInputsConnected(); }
 
 void CWriteViewHost::ShowMessage(const WriteMessage& message)
 {

@@ -134,7 +134,7 @@ BOOL CTamblePCView::PrepareProgramRead(const BYTE* modeReply, const BYTE* status
     OnEditSelectAll();
     DeleteSelection();
     document->SetModifiedFlag();
-    ResetHistory();
+    m_History.ResetHistory();
     MatchModuleModel(unsigned(HexCharPairValue(statusReply + STATUS_MODEL_POS)), 1);
     ApplyModuleModel(m_nModuleModel, document->m_nStationId);
     m_nProgramPassword = password;
@@ -154,9 +154,9 @@ void CTamblePCView::RunUploadStep()
     // recovers may restart the poll meanwhile, which must not replace it.
     m_bUploadHoldsModel = 1;
     if (CRelayFirmwareVersion::Above(m_fFirmwareVersion, 2.5)) {
-        ReadProgramNew();
+        m_Upload.ReadProgramNew();
     } else {
-        ReadProgramOld();
+        m_Upload.ReadProgramOld();
         GetDocument()->ConvertOldProgram(this);
     }
     m_bUploadHoldsModel = 0;

@@ -109,7 +109,8 @@ BOOL ReadAnalogOutputs(CTamblePCView& view, CUploadSteps& steps, CUploadRecords&
         CRelayProtocol::BuildParamRead(steps.Frame(), RELAY_CMD_PARAM_READ_AQ, channel);
         if (!steps.Send(RELAY_CMD_PARAM_READ_AQ))
             return FALSE;
-        steps.PlaceWithPoints(records, records.DecodeAnalogOutput(steps.Reply(), view.m_anAqSetting[channel]), start);
+        int& setting = view.m_Upload.m_anAqSetting[channel];
+        steps.PlaceWithPoints(records, records.DecodeAnalogOutput(steps.Reply(), setting), start);
     }
     return TRUE;
 }
@@ -158,7 +159,8 @@ CString SourceLabel(CTamblePCView& view, CPin& input)
     const CItemBase* owner = LastItemNamed(view.m_Items, input.m_strOwner);
     const bool analogSource = source.Left(2) == "AT" || source.Left(2) == "AQ" || source.Left(1) == "V"
         || source.Left(2) == "Ai";
-    if (owner && view.IsAnalogPin(input, owner->m_nType, LinkModeOf(*owner)) && !analogSource)
+    CLinkRules& rules = view.m_LinkRules;
+    if (owner && rules.IsAnalogPin(input, owner->m_nType, LinkModeOf(*owner)) && !analogSource)
         label = "1";
     if (source[0] == 'b')
         label = "2";
@@ -190,22 +192,22 @@ void JoinUploadedPoints(CTamblePCView& view, CUploadSteps& steps)
 
 } // namespace
 
-void CTamblePCView::ReadProgramNew()
+void CProgramUpload::ReadProgramNew()
 {
-    CUploadSteps steps(*this);
+    CUploadSteps steps(m_View);
     const CPoint start = steps.StartPosition();
     if (!steps.Begin(kBlocks))
         return;
-    const BOOL complete = ReadEveryFrame(*this, steps, steps.Model(), start);
-    m_pPendingItem = nullptr;
+    const BOOL complete = ReadEveryFrame(m_View, steps, steps.Model(), start);
+    m_View.m_pPendingItem = nullptr;
     if (!complete)
         return;
     CreateDecodedSourceBlocks();
     CreateDecodedCoilBlocks();
-    JoinUploadedPoints(*this, steps);
-    SaveUndoState();
-    if (!AutoAlign())
-        OnQuit();
-    SaveUndoState();
+    JoinUploadedPoints(m_View, steps);
+    m_View.SaveUndoState();
+    if (!m_View.m_AutoAlign.AutoAlign())
+        m_View.OnQuit();
+    m_View.SaveUndoState();
     steps.End();
 }

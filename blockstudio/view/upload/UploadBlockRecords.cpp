@@ -289,5 +289,5 @@ std::unique_ptr<CItemBase> CUploadRecords::Make(int type, int pinCount) const
 
 void CUploadRecords::AddPoints(const BYTE* reply)
 {
-    m_View.CreateUploadedPoints(reply);
+    m_View.m_Upload.CreateUploadedPoints(reply);
 }

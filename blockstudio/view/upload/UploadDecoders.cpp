@@ -54,21 +54,21 @@ const UploadCoilKind* FindCoilKind(char family)
     return nullptr;
 }
 
-int CTamblePCView::OperandIndexFromChar(char c)
+int CProgramUpload::OperandIndexFromChar(char c)
 {
     const int code = static_cast<unsigned char>(c);
     return code >= 0x31 && code <= 0x3F ? code - 0x31 : code - 0x38;
 }
 
 // All constant inputs of one upload share the two constant blocks.
-void CTamblePCView::AddConstantInputPin(CPin& pin, const CString& slotText)
+void CProgramUpload::AddConstantInputPin(CPin& pin, const CString& slotText)
 {
     pin.m_strSource = slotText == "HHH" ? "High001" : "Low001";
-    m_Pins.m_pins.push_back(pin);
-    ++m_Pins.m_nCount;
+    m_View.m_Pins.m_pins.push_back(pin);
+    ++m_View.m_Pins.m_nCount;
 }
 
-void CTamblePCView::RememberCoilName(const CString& name)
+void CProgramUpload::RememberCoilName(const CString& name)
 {
     if (name.IsEmpty() || name[0] == 'T' || name[0] == 'C' || name.Left(2) == "A0")
         return;

@@ -41,7 +41,7 @@ public:
         }
         const CString text(reinterpret_cast<const char*>(m_r) + source.at, 3);
         if (source.constants && (text == "HHH" || text == "LLL")) {
-            m_view.AddConstantInputPin(pin, text);
+            m_view.m_Upload.AddConstantInputPin(pin, text);
             return;
         }
         const BYTE first = m_r[source.at];
@@ -124,12 +124,12 @@ void ComparatorPoints(OldPointMaker& m, int mode)
 
 } // namespace
 
-void CTamblePCView::AddPinsFromOldRecord(const BYTE* reply)
+void CProgramUpload::AddPinsFromOldRecord(const BYTE* reply)
 {
-    if (!m_pPendingItem)
+    if (!m_View.m_pPendingItem)
         return;
-    const CItemBase& block = *m_pPendingItem;
-    OldPointMaker m(*this, block, reply);
+    const CItemBase& block = *m_View.m_pPendingItem;
+    OldPointMaker m(m_View, block, reply);
     switch (block.m_nType) {
     case BlockType::Timer:
         TimerPoints(m, static_cast<const CTimer&>(block).m_nMode);

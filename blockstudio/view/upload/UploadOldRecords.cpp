@@ -40,7 +40,7 @@ bool IsDigitAt(const BYTE* r, int at)
 
 int Number(const BYTE* r)
 {
-    return CTamblePCView::HexCharValue(char(r[kNumberAt]));
+    return CBlockEvaluation::HexCharValue(char(r[kNumberAt]));
 }
 
 // A time of four digits in the unit's steps, when its first byte is a
@@ -67,7 +67,7 @@ void ReadTimer(const BYTE* r, CTimer& timer)
         ReadTime(r, 23, 24, timer.m_nTimeBase1, timer.m_fPreset1);
         return;
     }
-    timer.m_nNumber2 = CTamblePCView::HexCharValue(char(r[16]));
+    timer.m_nNumber2 = CBlockEvaluation::HexCharValue(char(r[16]));
     ReadTime(r, 20, 21, timer.m_nTimeBase1, timer.m_fPreset1);
     ReadTime(r, 25, 26, timer.m_nTimeBase2, timer.m_fPreset2);
 }
@@ -266,7 +266,7 @@ std::unique_ptr<CItemBase> CUploadOldRecords::DecodeCoil(const BYTE* r, char fam
     block->m_strName = NameOf(r);
     ReadCoilFields(r, *block);
     // Operands number themselves by their name's last character.
-    const int index = CTamblePCView::OperandIndexFromChar(char(r[kNameAt + kNameLength - 1]));
+    const int index = CProgramUpload::OperandIndexFromChar(char(r[kNameAt + kNameLength - 1]));
     Book(coil->operands, index + 1, block->m_strName);
     return block;
 }
@@ -282,5 +282,5 @@ std::unique_ptr<CItemBase> CUploadOldRecords::Make(int type, int pinCount) const
 
 void CUploadOldRecords::AddPoints(const BYTE* reply)
 {
-    m_View.AddPinsFromOldRecord(reply);
+    m_View.m_Upload.AddPinsFromOldRecord(reply);
 }

@@ -55,7 +55,7 @@ private:
         else if (source.kind == Source::Name)
             name = ReadName(m_r, source.at, source.blockOnly);
         if (source.kind == Source::Name && (name == "HHH" || name == "LLL")) {
-            m_view.AddConstantInputPin(pin, name);
+            m_view.m_Upload.AddConstantInputPin(pin, name);
             return;
         }
         const char first = name.IsEmpty() ? ' ' : name[0];
@@ -233,12 +233,12 @@ void OperandPoints(PointMaker& m, int type)
 
 } // namespace
 
-void CTamblePCView::CreateUploadedPoints(const BYTE* reply)
+void CProgramUpload::CreateUploadedPoints(const BYTE* reply)
 {
-    if (!m_pPendingItem || m_pPendingItem->m_nPinCount <= 0)
+    if (!m_View.m_pPendingItem || m_View.m_pPendingItem->m_nPinCount <= 0)
         return;
-    CItemBase& block = *m_pPendingItem;
-    PointMaker m(*this, block, reply);
+    CItemBase& block = *m_View.m_pPendingItem;
+    PointMaker m(m_View, block, reply);
     switch (block.m_nType) {
     case BlockType::Pulse:
     case BlockType::RSTrigger:

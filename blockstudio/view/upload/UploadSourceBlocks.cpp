@@ -121,18 +121,18 @@ void BookOperand(COperandFamily& family, int number, const CString& name)
         family.m_names[size_t(number - 1)] = name;
 }
 
-void CTamblePCView::CreateDecodedSourceBlocks()
+void CProgramUpload::CreateDecodedSourceBlocks()
 {
     int created = 0;
-    for (int i = 0; i < m_Pins.m_nCount && i < int(m_Pins.m_pins.size()); ++i) {
-        const CString name = SourceBlockName(m_Pins.m_pins[size_t(i)].m_strSource);
-        if (name.IsEmpty() || m_Items.FindByName(name))
+    for (int i = 0; i < m_View.m_Pins.m_nCount && i < int(m_View.m_Pins.m_pins.size()); ++i) {
+        const CString name = SourceBlockName(m_View.m_Pins.m_pins[size_t(i)].m_strSource);
+        if (name.IsEmpty() || m_View.m_Items.FindByName(name))
             continue;
         const CString prefix = SourcePrefix(name);
         for (const SourceRow& row : kSourceRows) {
             if (prefix != row.prefix)
                 continue;
-            COperandFamily* family = UploadFamily(*this, row.family);
+            COperandFamily* family = UploadFamily(m_View, row.family);
             const int number = row.number(name);
             const bool free = family && family->m_nFree >= row.leastFree
                 && !(row.type == BlockType::AqOutput && family->IsUsed(number));
@@ -141,7 +141,7 @@ void CTamblePCView::CreateDecodedSourceBlocks()
                 // Analog sources start a column of their own at (300, 300).
                 const int origin = row.analogColumn ? 300 : 100;
                 const int inputs = row.type == BlockType::AqOutput ? 1 : 0;
-                CItemBase* block = AddDecodedBlock(*this, row.type, name, row.pinCount, origin,
+                CItemBase* block = AddDecodedBlock(m_View, row.type, name, row.pinCount, origin,
                                                    origin + kSourceRowStep * created, inputs);
                 auto* aq = dynamic_cast<CAQ*>(block);
                 const int channel = atoi(name.Right(2).c_str());
@@ -154,25 +154,25 @@ void CTamblePCView::CreateDecodedSourceBlocks()
         const CString head = name.Left(2);
         const int y = 100 + kSourceRowStep * created;
         if (head == "HS") {
-            COperandFamily* family = UploadFamily(*this, CResourceTable::FAMILY_HSI);
+            COperandFamily* family = UploadFamily(m_View, CResourceTable::FAMILY_HSI);
             if (!family || family->m_nFree < 1) {
                 m_bElementUnavailable = 1;
                 continue;
             }
             BookOperand(*family, DecimalAfter(name, 4), name);
-            created += AddDecodedBlock(*this, BlockType::HighSpeedInput, name, 0, 100, y, 0) ? 1 : 0;
+            created += AddDecodedBlock(m_View, BlockType::HighSpeedInput, name, 0, 100, y, 0) ? 1 : 0;
         } else if (head == "Hi" || head == "Lo") {
             const int type = head == "Hi" ? BlockType::High : BlockType::Low;
-            created += AddDecodedBlock(*this, type, name, 1, 100, y, 0) ? 1 : 0;
+            created += AddDecodedBlock(m_View, type, name, 1, 100, y, 0) ? 1 : 0;
         }
     }
 }
 
-void CTamblePCView::CreateDecodedCoilBlocks()
+void CProgramUpload::CreateDecodedCoilBlocks()
 {
     auto& names = g_DecodedCoilNames;
     names.erase(std::remove_if(names.begin(), names.end(),
-                               [&](const CString& name) { return m_Items.FindByName(name) != nullptr; }),
+                               [&](const CString& name) { return m_View.m_Items.FindByName(name) != nullptr; }),
                 names.end());
     static const struct {
         char letter;
@@ -190,11 +190,11 @@ void CTamblePCView::CreateDecodedCoilBlocks()
                                        [&](const auto& row) { return !name.IsEmpty() && name[0] == row.letter; });
         if (coil == std::end(kCoils))
             continue;
-        COperandFamily* family = UploadFamily(*this, coil->family);
+        COperandFamily* family = UploadFamily(m_View, coil->family);
         if (family && coil->stopsWhenExhausted && family->m_nFree < 0)
             return;
         if (family)
             BookOperand(*family, ParseElementIndex(name), CString());
-        AddDecodedBlock(*this, coil->type, name, 2, 100, 200, 1);
+        AddDecodedBlock(m_View, coil->type, name, 2, 100, 200, 1);
     }
 }

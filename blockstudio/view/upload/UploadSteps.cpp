@@ -63,7 +63,7 @@ BOOL CUploadSteps::Begin(int blockRange)
 {
     g_DecodedCoilNames.clear();
     m_View.Panel().m_nPanelSetupPage = 1;
-    m_View.m_bElementUnavailable = 0;
+    m_View.m_Upload.m_bElementUnavailable = 0;
     if (!m_View.GetDocument()->m_pModel)
         return FALSE;
     CRelayProtocol::BuildReadMode(m_Frame);
@@ -83,7 +83,7 @@ const CModelType& CUploadSteps::Model() const
 void CUploadSteps::End()
 {
     m_View.GetDocument()->SetModifiedFlag();
-    if (m_View.m_bElementUnavailable)
+    if (m_View.m_Upload.m_bElementUnavailable)
         ShowMessage(IDS_READ_UNAVAILABLE);
     ShowForMonitoring();
     // The panel's menu starts again over the program read; its block is gone.
@@ -204,7 +204,7 @@ BOOL CUploadSteps::ReadCharacters()
         if (!Send(kCharacterRead))
             return FALSE;
         DecodeCharacterPoints(reinterpret_cast<const char*>(m_Reply + CHARACTER_TEXT_POS),
-                                             m_View.m_CharPoints + i * CTamblePCView::kCharacterBytes);
+                                             m_View.m_CharPoints + i * CDownloadRecordBuilder::kCharacterBytes);
     }
     return TRUE;
 }

@@ -26,7 +26,7 @@ int CUploadedPoints::Count() const
 void CUploadedPoints::Named(CPin pin, const CString& source)
 {
     pin.m_strSource = source;
-    CTamblePCView::RememberCoilName(source);
+    CProgramUpload::RememberCoilName(source);
     Append(pin);
 }
 

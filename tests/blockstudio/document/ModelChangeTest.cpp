@@ -103,7 +103,7 @@ TEST_F(ModelChangeTest, ChoosingTheSameModelChangesNothing)
 TEST_F(ModelChangeTest, SelectModelOffersTheFittingModelsAndSwitches)
 {
     AddBlock<CInput>(BlockType::Input, "I0B");
-    m_view->RebuildResourceUsage();
+    m_view->m_Resources.RebuildResourceUsage();
     std::vector<CString> offered;
     m_backend.OnDialog(CSelectModelDlg::IDD, [&offered](CDialog& dialog) {
         auto& list = static_cast<CComboBox&>(*dialog.GetDlgItem(IDC_MODEL_LIST));

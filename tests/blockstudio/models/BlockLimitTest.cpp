@@ -42,11 +42,11 @@ TEST_F(BlockLimitTest, FamilyOneHoldsNinetyNineFunctionBlocksAndFamilyZeroTwoHun
         AddBlock<CAnd>(BlockType::And, "B001");
     ChooseFamily(1);
     EXPECT_EQ(g_nBlockLimit, 99);
-    EXPECT_GE(m_view->CountFunctionBlocks(), g_nBlockLimit);   // at the limit: no further block
+    EXPECT_GE(m_view->m_Resources.CountFunctionBlocks(), g_nBlockLimit);   // at the limit: no further block
     ChooseFamily(0);
     EXPECT_EQ(g_nBlockLimit, 260);
     for (int i = 99; i < 260; ++i)
         AddBlock<CAnd>(BlockType::And, "B001");
-    EXPECT_GE(m_view->CountFunctionBlocks(), g_nBlockLimit);
+    EXPECT_GE(m_view->m_Resources.CountFunctionBlocks(), g_nBlockLimit);
     EXPECT_LT(259, g_nBlockLimit);
 }

@@ -89,7 +89,7 @@ protected:
 
 TEST_F(ResourceUsageTest, AnEmptyDiagramLeavesEveryNumberFreeAndTakesNothing)
 {
-    m_view->RebuildResourceUsage();
+    m_view->m_Resources.RebuildResourceUsage();
     for (int family = 0; family < CResourceTable::FAMILY_COUNT; ++family)
         EXPECT_EQ(Family(family).m_nFree, Family(family).GetSize()) << family;
     EXPECT_EQ(Family(CResourceTable::FAMILY_MU).GetSize(), 250);
@@ -102,11 +102,11 @@ TEST_F(ResourceUsageTest, TenAndGatesAndOnePidCountElevenBlocksAndNinetySevenByt
     for (int i = 0; i < 10; ++i)
         AddBlock<CAnd>(BlockType::And, "B001");
     AddBlock<CPID>(BlockType::Pid, "B011")->m_nNumber = 2;
-    m_view->RebuildResourceUsage();
+    m_view->m_Resources.RebuildResourceUsage();
     EXPECT_EQ(m_view->m_nFunctionBlocks, 11);
     EXPECT_EQ(m_view->m_nProgramMemory, 97);
-    EXPECT_EQ(m_view->CountFunctionBlocks(), 11);
-    EXPECT_EQ(m_view->EstimateProgramMemory(), 97);
+    EXPECT_EQ(m_view->m_Resources.CountFunctionBlocks(), 11);
+    EXPECT_EQ(m_view->m_Resources.EstimateProgramMemory(), 97);
     EXPECT_TRUE(Family(CResourceTable::FAMILY_PID).IsUsed(2));
     EXPECT_EQ(Family(CResourceTable::FAMILY_PID).m_nFree, 1);
 }
@@ -124,7 +124,7 @@ TEST_F(ResourceUsageTest, BlocksTakeTheirNumbersAndMemoryByMode)
     fast->m_nMode = 7;
     fast->m_nNumber = 9;   // beyond the four counters: counted, not marked
     AddBlock<CBL>(BlockType::TruthTable, "B004");
-    m_view->RebuildResourceUsage();
+    m_view->m_Resources.RebuildResourceUsage();
     EXPECT_EQ(Family(CResourceTable::FAMILY_TIMER).m_nFree, 2);
     EXPECT_TRUE(Family(CResourceTable::FAMILY_TIMER).IsUsed(1));
     EXPECT_TRUE(Family(CResourceTable::FAMILY_TIMER).IsUsed(3));
@@ -140,7 +140,7 @@ TEST_F(ResourceUsageTest, OperandBlocksTakeThePositionOfTheirName)
     AddBlock<CInput>(BlockType::Input, "I09");
     AddBlock<CInput>(BlockType::Input, "I07");   // not an input of this model
     AddBlock<CInput>(BlockType::Input, "I01");
-    m_view->RebuildResourceUsage();
+    m_view->m_Resources.RebuildResourceUsage();
     EXPECT_EQ(Family(CResourceTable::FAMILY_I).m_used, (std::vector<BYTE>{1, 0, 0, 0, 0, 0, 1, 0}));
     EXPECT_EQ(Family(CResourceTable::FAMILY_I).m_nFree, 6);
 }
@@ -149,7 +149,7 @@ TEST_F(ResourceUsageTest, TwoBlocksOfOneNumberMarkOneFlagAndTakeTwo)
 {
     AddBlock<CAS>(BlockType::AddSubtract, "B001")->m_nNumber = 3;
     AddBlock<CAS>(BlockType::AddSubtract, "B002")->m_nNumber = 3;
-    m_view->RebuildResourceUsage();
+    m_view->m_Resources.RebuildResourceUsage();
     EXPECT_EQ(Family(CResourceTable::FAMILY_AS).m_used, (std::vector<BYTE>{0, 0, 1, 0}));
     EXPECT_EQ(Family(CResourceTable::FAMILY_AS).m_nFree, 2);
 }
@@ -160,7 +160,7 @@ TEST_F(ResourceUsageTest, ModbusBlocksKeepTheirNumbersThroughARebuild)
 {
     CMU* modbus = AddBlock<CMU>(BlockType::Modbus, "B001");
     modbus->m_nNumber = 1;
-    m_view->RebuildResourceUsage();
+    m_view->m_Resources.RebuildResourceUsage();
     EXPECT_TRUE(Family(CResourceTable::FAMILY_MU).IsUsed(1));
     EXPECT_EQ(Family(CResourceTable::FAMILY_MU).m_nFree, 249);
     EXPECT_EQ(Family(CResourceTable::FAMILY_MU).FindLowestFree(), 2);

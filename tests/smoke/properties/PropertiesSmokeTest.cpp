@@ -48,10 +48,10 @@ protected:
             return TRUE;
         case 2:
             if (view) {
-                Seen().stepsBefore = view->m_nItemUndoCount;
+                Seen().stepsBefore = view->m_History.m_nItemUndoCount;
                 m_closer.Arm("blockstudio-timer-properties.png");
                 Seen().clicked = WxDoubleClickAt(view, ViewClientPoint(*view, CPoint(130, 130)));
-                Seen().stepsAfter = view->m_nItemUndoCount;
+                Seen().stepsAfter = view->m_History.m_nItemUndoCount;
                 Seen().pictures = m_closer.m_pictures.size();
             }
             return TRUE;

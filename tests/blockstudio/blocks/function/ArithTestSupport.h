@@ -92,7 +92,7 @@ protected:
     // previous value.
     void StartCycle()
     {
-        m_view.BeginEvaluationCycle();
+        m_view.m_Evaluation.BeginEvaluationCycle();
         for (CPin& pin : m_view.m_Pins.m_pins)
             pin.m_nPrevValue = pin.m_nValue;
     }

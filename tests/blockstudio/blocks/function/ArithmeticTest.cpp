@@ -117,7 +117,7 @@ TEST_F(FunctionBlockEvaluation, ArithmeticBlockReadsItsEnableThroughTheWire)
     as.m_nV2 = 10000;
     AddInput("B001", 1, "I001");
 
-    EXPECT_EQ(m_view.EvaluateFunctionBlock(as), 1);
+    EXPECT_EQ(m_view.m_Evaluation.EvaluateFunctionBlock(as), 1);
     EXPECT_EQ(as.m_nValue, 1);
     EXPECT_EQ(as.m_nResult, 32767);
     EXPECT_EQ(m_view.m_Pins.m_pins[0].m_nValue, 1);   // the pin keeps what it read
@@ -125,7 +125,7 @@ TEST_F(FunctionBlockEvaluation, ArithmeticBlockReadsItsEnableThroughTheWire)
     m_view.m_Items.FindByName("I001")->m_nValue = 0;
     as.m_nV2 = 0;
     StartCycle();
-    EXPECT_EQ(m_view.EvaluateFunctionBlock(as), 0);
+    EXPECT_EQ(m_view.m_Evaluation.EvaluateFunctionBlock(as), 0);
     EXPECT_EQ(as.m_nResult, 32767);
 }
 
@@ -138,7 +138,7 @@ TEST_F(FunctionBlockEvaluation, UnwiredEnableLeavesTheResult)
     AddInput("B001", 1);                    // no wire
     AddInput("B001", 2, "I001");            // a wired operand is not the enable
 
-    EXPECT_EQ(m_view.EvaluateFunctionBlock(md), 0);
+    EXPECT_EQ(m_view.m_Evaluation.EvaluateFunctionBlock(md), 0);
     EXPECT_EQ(md.m_nResult, 42);
 }
 
@@ -153,9 +153,9 @@ TEST_F(FunctionBlockEvaluation, TruthTableReadsFourInputsUnwiredAsZero)
     AddInput("B001", 3, "I002");
     AddInput("B001", 4);
 
-    EXPECT_EQ(m_view.EvaluateFunctionBlock(bl), 1);
+    EXPECT_EQ(m_view.m_Evaluation.EvaluateFunctionBlock(bl), 1);
     bl.m_nTable = 1 << 7;
-    EXPECT_EQ(m_view.EvaluateFunctionBlock(bl), 0);
+    EXPECT_EQ(m_view.m_Evaluation.EvaluateFunctionBlock(bl), 0);
     EXPECT_EQ(bl.m_nValue, 0);
 }
 
@@ -163,6 +163,6 @@ TEST_F(FunctionBlockEvaluation, OtherBlocksAreLeftAlone)
 {
     CItemBase& gate = Add(BlockType::And, "B001");
     gate.m_nValue = 1;
-    EXPECT_EQ(m_view.EvaluateFunctionBlock(gate), 0);
+    EXPECT_EQ(m_view.m_Evaluation.EvaluateFunctionBlock(gate), 0);
     EXPECT_EQ(gate.m_nValue, 1);
 }

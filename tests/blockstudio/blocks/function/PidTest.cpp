@@ -149,17 +149,17 @@ TEST_F(PidEvaluation, EnableEdgeComesFromThePinsPreviousValue)
 
     enable.m_nValue = 1;
     StartCycle();
-    EXPECT_EQ(m_view.EvaluateFunctionBlock(pid), 0);
+    EXPECT_EQ(m_view.m_Evaluation.EvaluateFunctionBlock(pid), 0);
     EXPECT_FLOAT_EQ(pid.m_fOutput, 10.0f);      // the start: Kp x e
     EXPECT_EQ(pid.m_nOutput, 0);
 
     m_clock.SetMilliseconds(100);
     StartCycle();
-    m_view.EvaluateFunctionBlock(pid);
+    m_view.m_Evaluation.EvaluateFunctionBlock(pid);
     EXPECT_EQ(pid.m_nOutput, 10);               // a step
 
     pid.m_nGain = 0;
     StartCycle();
-    EXPECT_EQ(m_view.EvaluateFunctionBlock(pid), 1);
+    EXPECT_EQ(m_view.m_Evaluation.EvaluateFunctionBlock(pid), 1);
     EXPECT_EQ(pid.m_nValue, 1);
 }

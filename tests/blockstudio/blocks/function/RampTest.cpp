@@ -225,7 +225,7 @@ TEST_F(RampEvaluation, InputsAndTheirPreviousValuesComeFromThePins)
     auto evaluateAt = [&](double ms) {
         m_clock.SetMilliseconds(ms);
         StartCycle();
-        return m_view.EvaluateFunctionBlock(ar);
+        return m_view.m_Evaluation.EvaluateFunctionBlock(ar);
     };
     enable.m_nValue = 1;
     EXPECT_EQ(evaluateAt(0), 0);

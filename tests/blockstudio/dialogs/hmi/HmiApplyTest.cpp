@@ -93,12 +93,12 @@ TEST_F(HmiEditorTest, TheCommandTakesAnUndoStepOnlyAfterOk)
 {
     CHMI& screen = m_bench.Screen(1, {});
     m_bench.m_backend.OnDialog(CHmiTextDlg::IDD, [](CDialog& editor) { CHeadlessBackend::ClickButton(&editor, IDOK); });
-    const int before = m_bench.m_view.m_nItemUndoCount;
+    const int before = m_bench.m_view.m_History.m_nItemUndoCount;
     m_bench.m_view.OnHmiText();
-    EXPECT_EQ(m_bench.m_view.m_nItemUndoCount, before + 1);
+    EXPECT_EQ(m_bench.m_view.m_History.m_nItemUndoCount, before + 1);
     m_bench.m_backend.OnDialog(CHmiTextDlg::IDD, [](CDialog& editor) { Type(editor, "1"); });
     m_bench.m_view.OnHmiText();
-    EXPECT_EQ(m_bench.m_view.m_nItemUndoCount, before + 1);
+    EXPECT_EQ(m_bench.m_view.m_History.m_nItemUndoCount, before + 1);
     EXPECT_EQ(screen.m_chText[0], ' ');
 }
 

@@ -60,7 +60,7 @@ public:
         view.LayoutItemPins(block);
         view.m_Items.m_items.push_back(block);
         ++view.m_Items.m_nCount;
-        view.RebuildResourceUsage();
+        view.m_Resources.RebuildResourceUsage();
         return block;
     }
     CItemBase* Add(int type, int x, int y, const char* name = nullptr, std::function<void(CItemBase&)> set = nullptr)

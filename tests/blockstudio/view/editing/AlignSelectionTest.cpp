@@ -100,13 +100,13 @@ TEST_F(AlignSelectionTest, NothingToMoveTakesNoUndoStep)
 {
     SelectedGate("B001", 100, 100);
     SelectedGate("B002", 100, 300);
-    m_view.ResetHistory();
+    m_view.m_History.ResetHistory();
     m_view.OnAlignLeft();
-    EXPECT_EQ(m_view.m_nItemUndoCount, 0);
+    EXPECT_EQ(m_view.m_History.m_nItemUndoCount, 0);
     m_view.OnAlignUp();
-    EXPECT_EQ(m_view.m_nItemUndoCount, 1);
+    EXPECT_EQ(m_view.m_History.m_nItemUndoCount, 1);
     m_view.OnAlignUp();
-    EXPECT_EQ(m_view.m_nItemUndoCount, 1);
+    EXPECT_EQ(m_view.m_History.m_nItemUndoCount, 1);
 }
 
 TEST_F(AlignSelectionTest, EnabledForTwoThingsOutsideKeyPadAndSimulation)

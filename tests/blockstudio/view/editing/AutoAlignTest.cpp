@@ -54,7 +54,7 @@ TEST_F(AutoAlignTest, SourcesStandOneColumnLeftOfWhatTheyFeed)
     Block(BlockType::Output, "Q01", 1);
     Link("I01", "Q01");
     m_view->m_nPagesDown = m_view->m_nPagesAcross = 3;
-    m_view->ResetHistory();
+    m_view->m_History.ResetHistory();
     const CPoint before = At("Q01");
 
     m_view->OnAutoAlign();
@@ -82,7 +82,7 @@ TEST_F(AutoAlignTest, EachSourceTakesARowOfTheNextColumn)
     Link("I02", "B001", 2);
     Link("I03", "B001", 3);
 
-    EXPECT_TRUE(m_view->AutoAlign());
+    EXPECT_TRUE(m_view->m_AutoAlign.AutoAlign());
     EXPECT_EQ(At("B001"), CPoint(833, 40));
     EXPECT_EQ(At("I01"), CPoint(705, 40));
     EXPECT_EQ(At("I02"), CPoint(705, 164));
@@ -105,7 +105,7 @@ TEST_F(AutoAlignTest, LongChainGoesOnInABandBelow)
     }
     Link("B008", "Q01");
 
-    EXPECT_TRUE(m_view->AutoAlign());
+    EXPECT_TRUE(m_view->m_AutoAlign.AutoAlign());
     EXPECT_EQ(At("Q01"), CPoint(961, 40));
     EXPECT_EQ(At("B002"), CPoint(65, 40));
     EXPECT_EQ(At("B001"), CPoint(961, 164));
@@ -123,7 +123,7 @@ TEST_F(AutoAlignTest, SplitPointQueuesItsPartner)
     Link("I01", "1");
     Link("2", "Q01");
 
-    EXPECT_TRUE(m_view->AutoAlign());
+    EXPECT_TRUE(m_view->m_AutoAlign.AutoAlign());
     EXPECT_EQ(At("2"), CPoint(833, 40));
     EXPECT_EQ(At("1"), CPoint(705, 40));
     EXPECT_EQ(At("I01"), CPoint(577, 40));
@@ -143,7 +143,7 @@ TEST_F(AutoAlignTest, ClosedLoopIsOpenedAndEveryCutLinkRestored)
     Link("Q03", "B001", 2);
     Link("B001", "Q01");
 
-    EXPECT_TRUE(m_view->AutoAlign());
+    EXPECT_TRUE(m_view->m_AutoAlign.AutoAlign());
     EXPECT_EQ(At("Q01"), CPoint(961, 40));
     EXPECT_EQ(m_view->m_Wires.m_nCount, 5);
     for (const char* fed : {"Q02", "Q03"})
@@ -166,7 +166,7 @@ TEST_F(AutoAlignTest, ALatchBesideAChainIsPlacedToo)
     for (const char* name : {"Q02", "B001"})
         Item(name).m_nX = Item(name).m_nY = 3000;
 
-    EXPECT_TRUE(m_view->AutoAlign());
+    EXPECT_TRUE(m_view->m_AutoAlign.AutoAlign());
     std::vector<CPoint> places;
     for (const char* name : {"I01", "Q01", "Q02", "B001"}) {
         EXPECT_LT(At(name).x, 1000) << name;
@@ -182,7 +182,7 @@ TEST_F(AutoAlignTest, NoBlockCrossesAPageBorder)
 {
     const int kBlockHeight = 64;
     LooseBlocks(12);
-    EXPECT_TRUE(m_view->AutoAlign());
+    EXPECT_TRUE(m_view->m_AutoAlign.AutoAlign());
     const int page = m_view->m_nPageCellHeight;
     for (const CItemBase* block : m_view->m_Items.m_items)
         EXPECT_LE(block->m_nY % page + kBlockHeight, page) << block->m_strName << " at " << block->m_nY;
@@ -191,7 +191,7 @@ TEST_F(AutoAlignTest, NoBlockCrossesAPageBorder)
 TEST_F(AutoAlignTest, ColumnOfMoreThanFiftyIsLeftInPlace)
 {
     LooseBlocks(51);
-    EXPECT_TRUE(m_view->AutoAlign());
+    EXPECT_TRUE(m_view->m_AutoAlign.AutoAlign());
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_EQ(m_messages[0], "The blocks is too many to align automatically");
     EXPECT_EQ(At("B001"), CPoint(10, 10));
@@ -203,11 +203,11 @@ TEST_F(AutoAlignTest, LayoutPastEightPagesIsRefusedAndTheDiagramKept)
 {
     LooseBlocks(45);
     m_view->m_nPagesDown = 2;
-    m_view->ResetHistory();
+    m_view->m_History.ResetHistory();
     Item("B001").m_nX = 300;   // an edit just made, with its undo step
     m_view->SaveUndoState();
 
-    EXPECT_FALSE(m_view->AutoAlign());
+    EXPECT_FALSE(m_view->m_AutoAlign.AutoAlign());
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_EQ(At("B001"), CPoint(300, 10));
     EXPECT_EQ(At("B045"), CPoint(450, 450));
@@ -221,13 +221,13 @@ TEST_F(AutoAlignTest, LayoutPastEightPagesIsRefusedAndTheDiagramKept)
 TEST_F(AutoAlignTest, ARefusedCommandTakesNoStepAndLeavesTheProgramUnmodified)
 {
     LooseBlocks(45);
-    m_view->ResetHistory();
+    m_view->m_History.ResetHistory();
     m_view->GetDocument()->SetModifiedFlag(FALSE);
     m_view->OnAutoAlign();
     ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_EQ(m_view->m_nItemUndoCount, 0);
-    EXPECT_EQ(m_view->m_nItemUndoPos, 0);
-    EXPECT_EQ(m_view->m_ItemUndo.size(), 1u);
+    EXPECT_EQ(m_view->m_History.m_nItemUndoCount, 0);
+    EXPECT_EQ(m_view->m_History.m_nItemUndoPos, 0);
+    EXPECT_EQ(m_view->m_History.m_ItemUndo.size(), 1u);
     EXPECT_FALSE(m_view->GetDocument()->IsModified());
 }
 
@@ -262,7 +262,7 @@ TEST_F(AutoAlignTest, BenchmarkOfALargeDiagram)
         }
     }
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(m_view->AutoAlign());
+    EXPECT_TRUE(m_view->m_AutoAlign.AutoAlign());
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("automatic alignment of %d blocks: %.1f ms\n", m_view->m_Items.m_nCount, ms);

@@ -48,7 +48,7 @@ TEST_F(ConsistencyTest, MissingSourceBlocksAreMadeAtTheEnd)
     // The wires come with the repair pass once the inputs name the pins.
     Pin("Q01", 1, kIn).m_nSourcePin = output.m_nNumber;
     Pin("Q02", 1, kIn).m_nSourcePin = m_view.m_Pins.m_pins[3].m_nNumber;
-    m_view.RepairLinks();
+    m_view.m_Passes.RepairLinks();
     EXPECT_EQ(m_view.m_Wires.m_nCount, 2);
     EXPECT_EQ(m_view.m_Pins.m_pins[2].m_nLinkCount, 1);
 }
@@ -111,7 +111,7 @@ TEST_F(ConsistencyTest, RepairDropsStaleWiresAndAddsMissingOnes)
     Pin("Q01", 1, kIn).m_strSource = "I02";
     Pin("Q01", 1, kIn).m_nSourcePin = Pin("I02", 0, kOut).m_nNumber;
 
-    m_view.RepairLinks();
+    m_view.m_Passes.RepairLinks();
 
     ASSERT_EQ(m_view.m_Wires.m_nCount, 1);
     EXPECT_EQ(m_view.m_Wires.m_wires[0].m_strSource, "I02");
@@ -119,36 +119,36 @@ TEST_F(ConsistencyTest, RepairDropsStaleWiresAndAddsMissingOnes)
     EXPECT_EQ(Pin("I01", 0, kOut).m_nLinkCount, 0);
     EXPECT_EQ(Pin("I02", 0, kOut).m_nLinkCount, 1);
 
-    m_view.RepairLinks();   // a consistent diagram stays as it is
+    m_view.m_Passes.RepairLinks();   // a consistent diagram stays as it is
     EXPECT_EQ(m_view.m_Wires.m_nCount, 1);
     EXPECT_EQ(Pin("I02", 0, kOut).m_nLinkCount, 1);
 }
 
 TEST_F(ConsistencyTest, CompletenessBeforeAWrite)
 {
-    EXPECT_TRUE(m_view.CheckInputsConnected());   // empty diagram
+    EXPECT_TRUE(m_view.m_Passes.CheckInputsConnected());   // empty diagram
 
     AddBlock(BlockType::AqOutput, "AQ01", 0, 1, 1);
-    EXPECT_TRUE(m_view.CheckInputsConnected());   // an AQ block alone
+    EXPECT_TRUE(m_view.m_Passes.CheckInputsConnected());   // an AQ block alone
 
     AddBlock(BlockType::Input, "I01");
     AddBlock(BlockType::Output, "Q01", 0, 0, 1);
     LinkDirect("I01", 0, "Q01", 1);
-    EXPECT_TRUE(m_view.CheckInputsConnected());
+    EXPECT_TRUE(m_view.m_Passes.CheckInputsConnected());
 
     AddBlock(BlockType::And, "B001", 0, 1, 3);
-    EXPECT_FALSE(m_view.CheckInputsConnected());   // an AND whose output goes nowhere
+    EXPECT_FALSE(m_view.m_Passes.CheckInputsConnected());   // an AND whose output goes nowhere
     LinkDirect("B001", 0, "Q01", 1);
-    EXPECT_TRUE(m_view.CheckInputsConnected());
+    EXPECT_TRUE(m_view.m_Passes.CheckInputsConnected());
 
     // A high-speed counter needs its count input even when its output is used.
     AddBlock(BlockType::Counter, "B002", 6, 2, 3);
     AddBlock(BlockType::Output, "Q02", 0, 0, 1);
     LinkDirect("B002", 0, "Q02", 1);
-    EXPECT_FALSE(m_view.CheckInputsConnected());
+    EXPECT_FALSE(m_view.m_Passes.CheckInputsConnected());
     AddBlock(BlockType::HighSpeedInput, "HS-I01");
     LinkDirect("HS-I01", 0, "B002", 1);
-    EXPECT_TRUE(m_view.CheckInputsConnected());
+    EXPECT_TRUE(m_view.m_Passes.CheckInputsConnected());
 }
 
 } // namespace

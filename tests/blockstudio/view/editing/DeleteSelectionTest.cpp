@@ -132,7 +132,7 @@ TEST_F(DeleteSelectionTest, ADeletedBlockGivesBackWhatItTook)
         Block(BlockType::Counter, "B002");
         dynamic_cast<CCounter*>(m_view->m_Items.m_items[1])->m_nMode = 7;
         dynamic_cast<CCounter*>(m_view->m_Items.m_items[1])->m_nNumber = 0;
-        m_view->RebuildResourceUsage();
+        m_view->m_Resources.RebuildResourceUsage();
 
         Delete(c.name);
         const COperandFamily& family = Operands(c.family);
@@ -146,7 +146,7 @@ TEST_F(DeleteSelectionTest, ADeletedShiftRegisterFreesItsOwnNameOnly)
 {
     for (const char* name : {"S01", "S02", "S03"})
         Block(BlockType::Shift, name, 1, 0);
-    m_view->RebuildResourceUsage();
+    m_view->m_Resources.RebuildResourceUsage();
     Delete("S03");
     const COperandFamily& shift = Operands(CResourceTable::FAMILY_S);
     EXPECT_EQ(shift.FindLowestFree(), 3);   // the next S block is S03 again
@@ -200,7 +200,7 @@ TEST_F(DeleteSelectionTest, DeleteAndDeleteAllCommentsKeepTheirSelectionRules)
     EXPECT_EQ(m_view->m_nSelWireCount, 1);
     EXPECT_EQ(m_view->m_bHasSelection, 1);
     EXPECT_TRUE(m_doc->IsModified());
-    EXPECT_EQ(m_view->m_nCommentUndoCount, 1);
+    EXPECT_EQ(m_view->m_History.m_nCommentUndoCount, 1);
 }
 
 } // namespace

@@ -50,8 +50,8 @@ TEST_F(ProgramSizeTest, EachBlockCostsByItsTypeAndMode)
             Add(BlockType::Input)->m_nType = 99;
         else if (c.type != BlockType::None)
             Add(c.type, c.mode);
-        EXPECT_EQ(m_view->CountFunctionBlocks(), c.functionBlocks);
-        EXPECT_EQ(m_view->EstimateProgramMemory(), c.units);
+        EXPECT_EQ(m_view->m_Resources.CountFunctionBlocks(), c.functionBlocks);
+        EXPECT_EQ(m_view->m_Resources.EstimateProgramMemory(), c.units);
     }
 }
 
@@ -62,7 +62,7 @@ TEST_F(ProgramSizeTest, ANewBlockMustFitWithItsOwnMemory)
     AddMany(BlockType::Ramp, 259);
     Add(BlockType::TruthTable);
     Add(BlockType::And);
-    ASSERT_EQ(m_view->EstimateProgramMemory(), 5977);
+    ASSERT_EQ(m_view->m_Resources.EstimateProgramMemory(), 5977);
     EXPECT_TRUE(m_view->FitsProgramLimits(Pending(BlockType::Ramp)));   // ends at exactly 6000
     EXPECT_EQ(m_view->m_nProgramMemory, 5977);
     EXPECT_EQ(m_view->m_nFunctionBlocks, 261);

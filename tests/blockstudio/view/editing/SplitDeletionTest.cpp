@@ -54,7 +54,7 @@ TEST_F(SplitDeletionTest, DeletingAPointRemovesItsPartnerAndThePartnersWire)
     EXPECT_EQ(Pin("Q01", 1, kIn).m_bConnected, 0);
     EXPECT_TRUE(Pin("Q01", 1, kIn).m_strSource.IsEmpty());
 
-    m_view.RepairLinks();
+    m_view.m_Passes.RepairLinks();
     EXPECT_EQ(m_view.m_Wires.m_nCount, 0);
     EXPECT_EQ(Pin("I01", 0, kOut).m_nLinkCount, 0);
 }

@@ -158,19 +158,19 @@ TEST_F(SymbolTableTest, OkWritesTheEditedLabelsAndLeavesTheOthers)
 TEST_F(SymbolTableTest, OkWithALabelIsOneUndoStepAndOpeningAloneIsNoChange)
 {
     AddThree();
-    m_view->ResetHistory();
+    m_view->m_History.ResetHistory();
     m_view->GetDocument()->SetModifiedFlag(FALSE);
     CSymbolDlg& table = Open();
     EXPECT_FALSE(m_view->GetDocument()->IsModified()) << "opening alone";
     table.SendMessage(WM_COMMAND, IDOK);
     EXPECT_FALSE(m_view->GetDocument()->IsModified()) << "OK without an edit";
-    EXPECT_EQ(m_view->m_nItemUndoCount, 0);
+    EXPECT_EQ(m_view->m_History.m_nItemUndoCount, 0);
 
     Open();
     Edit(table, 1, "Go");
     table.SendMessage(WM_COMMAND, IDOK);
     EXPECT_TRUE(m_view->GetDocument()->IsModified());
-    EXPECT_EQ(m_view->m_nItemUndoCount, 1);
+    EXPECT_EQ(m_view->m_History.m_nItemUndoCount, 1);
     EXPECT_EQ(CWnd::GetFocus(), m_view);
     m_view->OnEditUndo();
     EXPECT_EQ(m_view->m_Items.m_items[0]->m_strLabel, "Start");

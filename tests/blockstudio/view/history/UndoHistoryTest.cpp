@@ -101,10 +101,11 @@ TEST_F(UndoHistoryTest, AnEditAfterTwoUndosDropsTheUndoneSteps)
     m_view->OnEditUndo();
     PlaceBlock(BlockType::Output, "Q01");
     EXPECT_FALSE(CanRedo());
-    EXPECT_EQ(m_view->m_nItemUndoCount, 2);
-    for (size_t size : {m_view->m_ItemUndo.size(), m_view->m_PinUndo.size(), m_view->m_WireUndo.size(),
-                        m_view->m_CommentUndo.size(), m_view->m_PagesDownUndo.size(),
-                        m_view->m_PagesAcrossUndo.size()})
+    EXPECT_EQ(m_view->m_History.m_nItemUndoCount, 2);
+    const CDiagramHistory& history = m_view->m_History;
+    for (size_t size : {history.m_ItemUndo.size(), history.m_PinUndo.size(), history.m_WireUndo.size(),
+                        history.m_CommentUndo.size(), history.m_PagesDownUndo.size(),
+                        history.m_PagesAcrossUndo.size()})
         EXPECT_EQ(size, 3u);
 
     m_view->OnEditUndo();
@@ -113,7 +114,7 @@ TEST_F(UndoHistoryTest, AnEditAfterTwoUndosDropsTheUndoneSteps)
     EXPECT_TRUE(BlockNames().empty());
     EXPECT_FALSE(CanUndo());
     m_view->OnEditUndo();   // nothing further back: no change
-    EXPECT_EQ(m_view->m_nItemUndoPos, 0);
+    EXPECT_EQ(m_view->m_History.m_nItemUndoPos, 0);
 }
 
 // The history keeps the last 100 steps: the oldest ones go, and undoing all
@@ -126,11 +127,12 @@ TEST_F(UndoHistoryTest, HistoryKeepsTheLastHundredSteps)
         name.Format("I%.2X", unsigned(n));
         PlaceBlock(BlockType::Input, name);
     }
-    EXPECT_EQ(m_view->m_nItemUndoCount, 100);
-    EXPECT_EQ(m_view->m_nItemUndoPos, 100);
-    for (size_t size : {m_view->m_ItemUndo.size(), m_view->m_PinUndo.size(), m_view->m_WireUndo.size(),
-                        m_view->m_CommentUndo.size(), m_view->m_PagesDownUndo.size(),
-                        m_view->m_PagesAcrossUndo.size()})
+    EXPECT_EQ(m_view->m_History.m_nItemUndoCount, 100);
+    EXPECT_EQ(m_view->m_History.m_nItemUndoPos, 100);
+    const CDiagramHistory& history = m_view->m_History;
+    for (size_t size : {history.m_ItemUndo.size(), history.m_PinUndo.size(), history.m_WireUndo.size(),
+                        history.m_CommentUndo.size(), history.m_PagesDownUndo.size(),
+                        history.m_PagesAcrossUndo.size()})
         EXPECT_EQ(size, 101u);
     for (int n = 0; n < 100; ++n)
         m_view->OnEditUndo();
@@ -232,7 +234,7 @@ TEST_F(UndoHistoryTest, DISABLED_SnapshotCostOfAFullDiagram)
     const double micros = std::chrono::duration<double, std::micro>(elapsed).count() / snapshots;
     std::printf("undo snapshot of 260 blocks, %d pins, 260 wires: %.1f us and %.1f KiB each\n", pin, micros,
                 double(grown) / snapshots / 1024.0);
-    EXPECT_EQ(m_view->m_nItemUndoCount, snapshots);
+    EXPECT_EQ(m_view->m_History.m_nItemUndoCount, snapshots);
 }
 
 } // namespace

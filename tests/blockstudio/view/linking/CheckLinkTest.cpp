@@ -151,9 +151,9 @@ TEST_F(CheckLinkTest, JudgesEveryCase)
         SCOPED_TRACE(c.what);
         const CPin a = Pin(c.a.owner, c.a.label, c.a.side);
         const CPin b = Pin(c.b.owner, c.b.label, c.b.side);
-        m_view.m_bLinkLoop = 1;   // every check sets the flag afresh
-        EXPECT_EQ(m_view.CheckLink(a, b, c.moveEnd, c.targetEnd), c.allowed ? TRUE : FALSE);
-        EXPECT_EQ(m_view.m_bLinkLoop, c.loop ? 1 : 0);
+        m_view.m_LinkRules.m_bLinkLoop = 1;   // every check sets the flag afresh
+        EXPECT_EQ(m_view.m_LinkRules.CheckLink(a, b, c.moveEnd, c.targetEnd), c.allowed ? TRUE : FALSE);
+        EXPECT_EQ(m_view.m_LinkRules.m_bLinkLoop, c.loop ? 1 : 0);
     }
 }
 
@@ -161,7 +161,7 @@ TEST_F(CheckLinkTest, ChecksChangeNothing)
 {
     const int wires = m_view.m_Wires.m_nCount;
     for (const LinkCase& c : kCases)
-        m_view.CheckLink(Pin(c.a.owner, c.a.label, c.a.side), Pin(c.b.owner, c.b.label, c.b.side),
+        m_view.m_LinkRules.CheckLink(Pin(c.a.owner, c.a.label, c.a.side), Pin(c.b.owner, c.b.label, c.b.side),
                          c.moveEnd, c.targetEnd);
     EXPECT_EQ(m_view.m_Wires.m_nCount, wires);
     EXPECT_EQ(Pin("HS-I01", 0, kOut).m_nLinkCount, 0);

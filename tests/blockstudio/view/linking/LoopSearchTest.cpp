@@ -20,8 +20,8 @@ protected:
     bool Refused(const char* from, const char* to, int input)
     {
         const BOOL allowed =
-            m_view.CheckLink(Pin(from, 0, kOut), Pin(to, input, kIn), FALSE, FALSE);
-        return !allowed && m_view.m_bLinkLoop == 1;
+            m_view.m_LinkRules.CheckLink(Pin(from, 0, kOut), Pin(to, input, kIn), FALSE, FALSE);
+        return !allowed && m_view.m_LinkRules.m_bLinkLoop == 1;
     }
 };
 
@@ -55,8 +55,8 @@ TEST_F(LoopSearchTest, EndsOnADiagramThatAlreadyHoldsALoop)
     LinkDirect("B103", 0, "B101", 1);
 
     EXPECT_FALSE(Refused("B103", "B104", 1));
-    EXPECT_FALSE(m_view.FindLoop(Pin("B102", 0, kOut), Pin("B104", 2, kIn), "B104"));
-    EXPECT_TRUE(m_view.FindLoop(Pin("B102", 0, kOut), Pin("B101", 2, kIn), "B103"));
+    EXPECT_FALSE(m_view.m_LinkRules.FindLoop(Pin("B102", 0, kOut), Pin("B104", 2, kIn), "B104"));
+    EXPECT_TRUE(m_view.m_LinkRules.FindLoop(Pin("B102", 0, kOut), Pin("B101", 2, kIn), "B103"));
 }
 
 // Every block of the ladder takes the two blocks before it, so the number of

@@ -140,7 +140,7 @@ TEST_F(SimulatorWindows, StimulusOnAnAnalogChannelMovesTheChannelsTool)
     m_view->OnSimulator();
     ASSERT_TRUE(Shown(*m_view->m_pSimAnalogTool));
     m_view->m_anQState[0] = 1;
-    m_view->CheckStimulusRules(std::vector<int>(8).data(), std::vector<int>(12).data());
+    m_view->m_SimCycle.CheckStimulusRules(std::vector<int>(8).data(), std::vector<int>(12).data());
     ASSERT_TRUE(m_backend.FireTimer(m_view, CTamblePCView::TIMER_STIMULUS_FIRST));
     EXPECT_FLOAT_EQ(m_view->m_fAnalogIn[0], 9.8f);
     EXPECT_FLOAT_EQ(m_view->m_pSimAnalogTool->m_afValue[0], 9.8f);

@@ -36,7 +36,7 @@ protected:
     void TearDown() override
     {
         if (m_view)
-            m_view->StopMonitorWorker();
+            m_view->m_PollCycle.StopMonitorWorker();
         Main()->SetMenu(m_pOldMenu);
         MonitorFixture::TearDown();
     }
@@ -215,7 +215,7 @@ TEST_F(MonitorCommand, LeavingClearsEveryLiveValueAndStopsTheRelay)
     m_memory.m_Live.m_Timers[timer.m_nNumber] = 250;
     RunNewerCycle();
     m_view->RunMonitorTick();
-    m_view->StopMonitorWorker();
+    m_view->m_PollCycle.StopMonitorWorker();
     ASSERT_EQ(timer.m_nValue, 1);
     ASSERT_EQ(m_view->m_anQState[0], 1);
     ASSERT_EQ(m_view->m_Wires.m_wires.front().m_bSignal, 1);
@@ -253,7 +253,7 @@ TEST_F(MonitorCommand, PanelMenuFollowsTheRunAndSelectPausesThePollOnlyWhileHeld
     const int language = m_view->m_nPanelLanguage;   // as the relay told
     EXPECT_EQ(GlyphToChar(m_view->Panel().m_Panel.LcdCell(33)), PanelTexts::Words(PanelTexts::StopWord, language)[0]);
     m_backend.FireTimer(m_view, CTamblePCView::TIMER_MONITOR_START);
-    m_view->StopMonitorWorker();
+    m_view->m_PollCycle.StopMonitorWorker();
 
     m_view->Panel().m_Panel.DisplayMode() = 1;
     const CPoint select = PanelKeyPoint(*m_view, 1);

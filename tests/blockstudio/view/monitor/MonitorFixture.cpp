@@ -104,15 +104,15 @@ void MonitorFixture::Link(const char* from, const char* to, int input)
 void MonitorFixture::RunNewerCycle()
 {
     m_relay.UseMemory(m_memory);
-    m_view->TakeMonitorCycleInputs();
-    m_view->PollMonitorNew();
+    m_view->m_PollCycle.TakeMonitorCycleInputs();
+    m_view->m_PollCycle.PollMonitorNew();
 }
 
 void MonitorFixture::RunOlderCycle()
 {
     m_relay.UseMemory(m_memory);
-    m_view->TakeMonitorCycleInputs();
-    m_view->PollMonitorOld();
+    m_view->m_PollCycle.TakeMonitorCycleInputs();
+    m_view->m_PollCycle.PollMonitorOld();
 }
 
 void MonitorFixture::UseOlderFirmware()

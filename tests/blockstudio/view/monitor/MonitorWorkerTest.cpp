@@ -28,7 +28,7 @@ protected:
     {
         m_relay.ReleaseReplies();
         if (m_view)
-            m_view->StopMonitorWorker();
+            m_view->m_PollCycle.StopMonitorWorker();
         MonitorFixture::TearDown();
     }
     void LiveDiagram()
@@ -46,18 +46,18 @@ TEST_F(MonitorWorker, TicksFindingTheWorkerRunningStartNoneAndLeavingWaitsForIt)
     LiveDiagram();
     m_relay.HoldReplies();
     ASSERT_TRUE(m_view->RunMonitorTick());
-    const CMyThread* worker = m_view->m_pMonitorThread.get();
+    const CMyThread* worker = m_view->m_PollCycle.m_pMonitorThread.get();
     ASSERT_NE(worker, nullptr);
     ASSERT_TRUE(WaitForRelayRequests(1));
     for (int tick = 0; tick < 3; ++tick) {
         EXPECT_FALSE(m_view->RunMonitorTick());
-        EXPECT_EQ(m_view->m_pMonitorThread.get(), worker);
+        EXPECT_EQ(m_view->m_PollCycle.m_pMonitorThread.get(), worker);
     }
     EXPECT_EQ(m_relay.RequestCount(), 1);   // still the first exchange of the one cycle
     m_relay.ReleaseReplies();
     m_view->OnMonitor();
     EXPECT_FALSE(m_view->m_bMonitoring);
-    EXPECT_EQ(m_view->m_pMonitorThread, nullptr);
+    EXPECT_EQ(m_view->m_PollCycle.m_pMonitorThread, nullptr);
     // The whole cycle ran before the values were cleared and the relay stopped.
     EXPECT_GT(Count("CRBFF"), 0);
     EXPECT_EQ(Payloads().back(), "ST");
@@ -70,9 +70,9 @@ TEST_F(MonitorWorker, FinishedWorkerIsReplacedByTheNextTick)
 {
     LiveDiagram();
     ASSERT_TRUE(m_view->RunMonitorTick());
-    WaitForWorker(*m_view->m_pMonitorThread);
+    WaitForWorker(*m_view->m_PollCycle.m_pMonitorThread);
     ASSERT_TRUE(m_view->RunMonitorTick());
-    m_view->StopMonitorWorker();
+    m_view->m_PollCycle.StopMonitorWorker();
     EXPECT_EQ(Item("B001").m_nValue, 1);
     EXPECT_EQ(m_view->m_anQState[0], 1);
     EXPECT_EQ(Count("CRBFF"), 2);   // one cycle per worker
@@ -105,13 +105,13 @@ TEST_F(MonitorWorker, ALinkCutIsReportedOnceAndStartsNoWorker)
     g_LinkPort.SetupReadTimer(19200, kShortReplyMs);
     m_relay.InjectFault("CRBFF", CTestRelay::Fault::CutLink, -1);
     ASSERT_TRUE(m_view->RunMonitorTick());
-    m_view->StopMonitorWorker();
+    m_view->m_PollCycle.StopMonitorWorker();
     ASSERT_FALSE(g_LinkPort.IsOpen());
 
     for (int tick = 0; tick < 3; ++tick)
         m_view->OnTimer(CTamblePCView::TIMER_MONITOR_POLL);
 
-    EXPECT_EQ(m_view->m_pMonitorThread, nullptr);
+    EXPECT_EQ(m_view->m_PollCycle.m_pMonitorThread, nullptr);
     EXPECT_EQ(m_prompts.m_nEndPosts, 1);
     EXPECT_EQ(m_prompts.m_Posted, std::vector<std::string> { "Communication Error!!!" });
     EXPECT_FALSE(m_view->m_bLinked);
@@ -126,7 +126,7 @@ TEST_F(MonitorWorker, CyclesGoOnWhileAMessageBoxIsOpen)
     int finished = 0;
     m_backend.SetMessageBoxAnswer([&](const CString&, UINT) {
         for (int cycle = 0; cycle < kCycles; ++cycle) {
-            if (!m_view->RunMonitorTick() || !m_view->m_pMonitorThread->Wait(10000))
+            if (!m_view->RunMonitorTick() || !m_view->m_PollCycle.m_pMonitorThread->Wait(10000))
                 break;
             ++finished;
         }
@@ -149,7 +149,7 @@ TEST_F(MonitorWorker, ForcingWhileTheWorkerPollsGoesThrough)
     ASSERT_TRUE(WaitForRelayRequests(1));
     m_relay.ReleaseReplies();
     EXPECT_TRUE(m_view->ForceOutputCoil("Q01", TRUE));
-    m_view->StopMonitorWorker();
+    m_view->m_PollCycle.StopMonitorWorker();
     EXPECT_EQ(Count("CW"), 1);
     EXPECT_GT(Count("CRBFF"), 0);
     EXPECT_EQ(m_prompts.m_nEndPosts, 0);
@@ -164,7 +164,7 @@ TEST_F(MonitorWorker, QuitWaitsForTheWorkerAndLetsItGo)
     m_relay.ReleaseReplies();
     m_view->OnQuit();
     EXPECT_FALSE(m_view->m_bMonitoring);
-    EXPECT_EQ(m_view->m_pMonitorThread, nullptr);
+    EXPECT_EQ(m_view->m_PollCycle.m_pMonitorThread, nullptr);
     EXPECT_EQ(Item("B001").m_nValue, 0);
 }
 
@@ -178,7 +178,7 @@ TEST_F(MonitorWorker, MainWindowLeavesMonitoringAndShowsTheFailureOnce)
     m_relay.InjectFault("CRBFF", CTestRelay::Fault::Silence, -1);
     ASSERT_EQ(Main()->GetActiveProgramView(), m_view);
     ASSERT_TRUE(m_view->RunMonitorTick());
-    m_view->StopMonitorWorker();
+    m_view->m_PollCycle.StopMonitorWorker();
     m_backend.PumpMessages();
     EXPECT_FALSE(m_view->m_bMonitoring);
     ASSERT_EQ(MessageTexts().size(), 1u);

@@ -52,7 +52,7 @@ TEST_F(MonitorBenchmark, DISABLED_OneNewerCycleOnA19200BaudWire)
     m_relay.UseMemory(m_memory);
     m_relay.SetWirePace(kBaud);
     const auto start = std::chrono::steady_clock::now();
-    m_view->PollMonitorNew();
+    m_view->m_PollCycle.PollMonitorNew();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double wire = double(m_relay.BytesExchanged()) * 10 / kBaud;
     std::printf("monitor cycle of %zu exchanges: %.2f s; wire time of %ld bytes at %d baud: %.2f s (%.1f%% over)\n",

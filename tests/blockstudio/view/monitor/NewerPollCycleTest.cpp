@@ -22,9 +22,9 @@ TEST(ElementNames, NumberAndHexField)
     EXPECT_EQ(ParseElementIndex("B012"), 12);
     EXPECT_EQ(ParseElementIndex("B260"), 260);
     char field[4] = { 'x', 'x', 'x', 'x' };
-    CTamblePCView::FormatHexField(0x1A, field, 3);
+    CMonitorPollCycle::FormatHexField(0x1A, field, 3);
     EXPECT_EQ(std::string(field, 4), "01Ax");
-    CTamblePCView::FormatHexField(0x12F, field, 2);
+    CMonitorPollCycle::FormatHexField(0x12F, field, 2);
     EXPECT_EQ(std::string(field, 2), "2F");
 }
 

@@ -15,7 +15,7 @@ protected:
     void TearDown() override
     {
         if (m_view)
-            m_view->StopMonitorWorker();
+            m_view->m_PollCycle.StopMonitorWorker();
         MonitorFixture::TearDown();
     }
 };
@@ -48,7 +48,7 @@ TEST_F(PanelKeysWhileMonitoring, KeysPressedDuringCyclesReadWholeValues)
             m_view->Panel().PanelKeySelect();   // nothing on a block page while monitoring
             m_view->Panel().PanelKeyLeft();
         }
-        WaitForWorker(*m_view->m_pMonitorThread);
+        WaitForWorker(*m_view->m_PollCycle.m_pMonitorThread);
     }
     EXPECT_EQ(m_view->Panel().m_pPanelItem, &Item("B002"));
     EXPECT_EQ(m_view->Panel().m_nPanelEditState, 0);

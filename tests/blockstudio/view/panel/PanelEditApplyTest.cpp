@@ -48,7 +48,7 @@ protected:
         int k = 0;
         for (int input : inputs)
             Feed(block, input, kSources[k++]);
-        m_view->RepairLinks();
+        m_view->m_Passes.RepairLinks();
     }
 
     CString SourceOf(const char* block, int input)

@@ -315,7 +315,7 @@ TEST_F(ProgramOk, ANumberedBlockMadeOnThePanelTakesTheNextFreeNumber)
     CPinList& pins = m_view->m_Pins;
     m_view->ConnectPins(FirstPinIndexOf(pins, "I01", "0", 1), FirstPinIndexOf(pins, "B001", "1", 0));
     m_view->ConnectPins(FirstPinIndexOf(pins, "B001", "0", 1), FirstPinIndexOf(pins, "Q02", "1", 0));
-    m_view->RebuildResourceUsage();   // as loading the program counts them
+    m_view->m_Resources.RebuildResourceUsage();   // as loading the program counts them
     OpenProgramEditing();
     Keys("LOUUO");   // "Fn" at Q01's input
     CItemBase* offered = m_view->Panel().m_pPanelItem;
@@ -500,12 +500,12 @@ TEST_F(ProgramOk, LeavingKeyPadAfterAnInsertTakesOneUndoStepThatGivesTheDiagramB
 {
     InputFeedingOutput();
     m_view->SaveUndoState();
-    const int position = m_view->m_nItemUndoPos;
+    const int position = m_view->m_History.m_nItemUndoPos;
     OpenProgramEditing();
     Keys("LOUO");   // "Nr" at Q01's input
     ASSERT_NE(m_view->m_Items.FindByName("B001"), nullptr);
     LeaveKeyPad();
-    EXPECT_EQ(m_view->m_nItemUndoPos, position + 1);
+    EXPECT_EQ(m_view->m_History.m_nItemUndoPos, position + 1);
     EXPECT_TRUE(m_view->GetDocument()->IsModified());
     // The diagram draws the new block's connections.
     EXPECT_TRUE(Wired("I01", "B001", "1"));

@@ -25,13 +25,13 @@ class PlacingTest : public PlacingFixture {};
 
 TEST_F(PlacingTest, OperandsTakeTheLowestFreeNumberOneUndoStepEach)
 {
-    const int steps = m_view->m_nItemUndoCount;
+    const int steps = m_view->m_History.m_nItemUndoCount;
     ASSERT_TRUE(Place(ID_TOOL_INPUT, 200, 120));
     ASSERT_TRUE(Place(ID_TOOL_INPUT));
     ASSERT_EQ(m_view->m_Items.m_nCount, 2);
     EXPECT_EQ(m_view->m_Items.m_items[0]->m_strName, "I01");
     EXPECT_EQ(LastBlock()->m_strName, "I02");
-    EXPECT_EQ(m_view->m_nItemUndoCount, steps + 2);
+    EXPECT_EQ(m_view->m_History.m_nItemUndoCount, steps + 2);
     EXPECT_TRUE(Doc().IsModified());
     EXPECT_TRUE(Family(R::FAMILY_I).IsUsed(2));
     // The tool stays armed, and the placed block is the list's alone.
@@ -49,13 +49,13 @@ TEST_F(PlacingTest, AFamilyWithNoNumberLeftPlacesNothingAndShowsNothing)
 {
     UseAllBut(R::FAMILY_Q, 0);
     UseAllBut(R::FAMILY_MU, 0);
-    const int steps = m_view->m_nItemUndoCount;
+    const int steps = m_view->m_History.m_nItemUndoCount;
     // No dialog answer is installed: a shown dialog would fail the test.
     EXPECT_FALSE(Place(ID_TOOL_OUTPUT));
     EXPECT_FALSE(Place(ID_TOOL_MU));
     EXPECT_EQ(m_view->m_Items.m_nCount, 0);
     EXPECT_EQ(m_view->m_Pins.m_nCount, 0);
-    EXPECT_EQ(m_view->m_nItemUndoCount, steps);
+    EXPECT_EQ(m_view->m_History.m_nItemUndoCount, steps);
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(m_view->m_pPendingItem, nullptr);
 }
@@ -165,14 +165,14 @@ TEST_F(PlacingTest, TheTwinModeWithOneTimerLeftIsRefusedWithItsMessage)
     UseAllBut(R::FAMILY_TIMER, 1);
     int mode = CTimer::kTwinFlashMode;
     AnswerOk<CTimerDlg>(CTimerDlg::IDD, [&](CTimerDlg& dialog) { dialog.m_nMode = mode; });
-    const int steps = m_view->m_nItemUndoCount;
+    const int steps = m_view->m_History.m_nItemUndoCount;
     EXPECT_FALSE(Place(ID_TOOL_TIMER));
     ASSERT_EQ(MessageTexts().size(), 1u);
     EXPECT_EQ(MessageTexts()[0],
               "The number of Timer is over ranged,mode can not be setted with 'Flash Timer Mode 3'!");
     EXPECT_EQ(m_view->m_Items.m_nCount, 0);
     EXPECT_EQ(Family(R::FAMILY_TIMER).m_nFree, 1);
-    EXPECT_EQ(m_view->m_nItemUndoCount, steps);
+    EXPECT_EQ(m_view->m_History.m_nItemUndoCount, steps);
     mode = 0;
     EXPECT_TRUE(Place(ID_TOOL_TIMER));
     EXPECT_EQ(Family(R::FAMILY_TIMER).m_nFree, 0);
@@ -216,11 +216,11 @@ TEST_F(PlacingTest, HmiGetsOneInputAndPinNumbersGoOnAfterTheLargest)
 TEST_F(PlacingTest, ACancelledDialogLeavesEverythingAndKeepsTheToolArmed)
 {
     m_backend.OnDialog(CTimerDlg::IDD, [](CDialog& dialog) { dialog.EndDialog(IDCANCEL); });
-    const int steps = m_view->m_nItemUndoCount;
+    const int steps = m_view->m_History.m_nItemUndoCount;
     EXPECT_FALSE(Place(ID_TOOL_TIMER));
     EXPECT_EQ(m_view->m_Items.m_nCount, 0);
     EXPECT_EQ(m_view->m_Pins.m_nCount, 0);
-    EXPECT_EQ(m_view->m_nItemUndoCount, steps);
+    EXPECT_EQ(m_view->m_History.m_nItemUndoCount, steps);
     EXPECT_EQ(Family(R::FAMILY_TIMER).FindLowestFree(), 1);
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(m_view->m_nCurTool, BlockType::Timer);

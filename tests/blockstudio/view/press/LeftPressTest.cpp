@@ -141,7 +141,7 @@ TEST_F(LeftPressTest, CommentTextEnteredAddsOneCommentEmptyOrCancelledNone)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         m_view->OnCommentTool();
-        const int steps = m_view->m_nCommentUndoCount;
+        const int steps = m_view->m_History.m_nCommentUndoCount;
         m_backend.OnDialog(CPopupEntryDlg::IDD, [&c](CDialog& dialog) {
             static_cast<CPopupEntryDlg&>(dialog).m_strText = c.text;
             dialog.EndDialog(c.button);
@@ -149,7 +149,7 @@ TEST_F(LeftPressTest, CommentTextEnteredAddsOneCommentEmptyOrCancelledNone)
         Press(CPoint(200, 150));
         Release(CPoint(200, 150));
         ASSERT_EQ(m_view->m_Comments.m_nCount, c.comments);
-        EXPECT_EQ(m_view->m_nCommentUndoCount, steps + c.comments);
+        EXPECT_EQ(m_view->m_History.m_nCommentUndoCount, steps + c.comments);
     }
     EXPECT_EQ(m_view->m_Comments.m_comments[0].m_strText, "Pump");
     EXPECT_EQ(m_view->m_Comments.m_comments[0].m_nX, 200);

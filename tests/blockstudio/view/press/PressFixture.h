@@ -68,6 +68,6 @@ protected:
         Move(At(PinOf(to, 0)));
         Press(At(PinOf(to, 0)));
     }
-    int UndoSteps() const { return m_view->m_nItemUndoCount; }
+    int UndoSteps() const { return m_view->m_History.m_nItemUndoCount; }
     CTamblePCDoc& Doc() const { return *m_view->GetDocument(); }
 };

@@ -78,7 +78,7 @@ TEST_F(BlockSymbolTest, SymbolsGoOnTheirOwnPageAndThePageBelow)
     block->m_nPageBelow = 2;
     block->m_nPrintPage = 0;
     for (int page : {3, 1}) {
-        view.PrintBlockSymbols(&m_page, page, 0, 0, 0, 0, 0.0f, 1.0f);
+        view.m_PrintedPages.PrintBlockSymbols(&m_page, page, 0, 0, 0, 0, 0.0f, 1.0f);
         // The yellow frame of the box lies 10 units in from the corner.
         EXPECT_EQ(IsYellow(40 + 12, 40 + 30), page == 1) << page;
         EXPECT_EQ(block->m_nPrintPage, page == 1 ? 1 : 0) << page;
@@ -110,11 +110,11 @@ TEST_F(BlockSymbolTest, ABlockAcrossTheLowerEdgePrintsOnBothPages)
         const int x = int(s * 40 + 10 * 0.625f);
 
         m_page.FillSolidRect(0, 0, 400, 400, RGB(255, 255, 255));
-        view.PrintBlockSymbols(&m_page, 1, 0, 0, 0, 0, 0.0f, s);
+        view.m_PrintedPages.PrintBlockSymbols(&m_page, 1, 0, 0, 0, 0, 0.0f, s);
         EXPECT_TRUE(IsYellow(x, int(s * float(c.y) + 20 * 0.625f)));
 
         m_page.FillSolidRect(0, 0, 400, 400, RGB(255, 255, 255));
-        view.PrintBlockSymbols(&m_page, 2, 0, 0, 0, 0, 0.0f, s);
+        view.m_PrintedPages.PrintBlockSymbols(&m_page, 2, 0, 0, 0, 0, 0.0f, s);
         // At the top of the page below: the frame's lower part, s x (650 - 680) + 40 k = 10.
         EXPECT_EQ(IsYellow(x, 10), c.onPageBelow);
         delete block;

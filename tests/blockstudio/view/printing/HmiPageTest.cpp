@@ -99,11 +99,11 @@ TEST_F(HmiGlyphPrintTest, BlankPrintsNothingInEitherForm)
     CTamblePCView& view = *m_program.view;
     for (int bitmap : {1, 0}) {
         view.m_bBitmapPrint = bitmap;
-        view.PrintLcdGlyph(&m_page, 10, 10, 0, LcdGlyph::Blank, 2.0f);
+        view.m_PrintedPages.PrintLcdGlyph(&m_page, 10, 10, 0, LcdGlyph::Blank, 2.0f);
     }
     EXPECT_EQ(InkIn(CRect(0, 0, 200, 100)), 0);
     view.m_bBitmapPrint = 1;
-    view.PrintLcdGlyph(&m_page, 10, 10, 0, LcdGlyph::AsciiOffset + 'H', 2.0f);
+    view.m_PrintedPages.PrintLcdGlyph(&m_page, 10, 10, 0, LcdGlyph::AsciiOffset + 'H', 2.0f);
     EXPECT_GT(InkIn(CRect(10, 10, 26, 46)), 0);
     EXPECT_EQ(InkIn(CRect(26, 0, 200, 100)), 0);
 }
@@ -115,7 +115,7 @@ TEST_F(HmiGlyphPrintTest, WideGlyphSpansTwoCharacterWidths)
     CTamblePCView& view = *m_program.view;
     std::memset(view.m_CharPoints, 0xFF, 32);
     view.m_bBitmapPrint = 0;
-    view.PrintLcdGlyph(&m_page, 20, 20, LcdGlyph::UserWide, 0, 2.0f);
+    view.m_PrintedPages.PrintLcdGlyph(&m_page, 20, 20, LcdGlyph::UserWide, 0, 2.0f);
     EXPECT_EQ(InkIn(CRect(24, 24, 56, 56)), 32 * 32);
     EXPECT_EQ(InkIn(CRect(0, 0, 24, 100)), 0);
     EXPECT_EQ(InkIn(CRect(56, 0, 200, 100)), 0);
@@ -132,9 +132,9 @@ TEST_F(HmiGlyphPrintTest, StrokeGlyphsFollowTheirBitmapOnPaper)
         SCOPED_TRACE(code);
         CImageDC preview(40, 80), paper(40, 80);
         view.m_bBitmapPrint = 1;
-        view.PrintLcdGlyph(&preview, 0, 0, 0, code, 1.0f);
+        view.m_PrintedPages.PrintLcdGlyph(&preview, 0, 0, 0, code, 1.0f);
         view.m_bBitmapPrint = 0;
-        view.PrintLcdGlyph(&paper, 0, 0, 0, code, s);
+        view.m_PrintedPages.PrintLcdGlyph(&paper, 0, 0, 0, code, s);
         int dots = 0;
         for (int row = 0; row < 18; ++row) {
             for (int column = 0; column < 8; ++column) {
@@ -159,7 +159,7 @@ TEST_F(HmiGlyphPrintTest, PagesPrintTheirCellNamesWithoutHmiBlocks)
     view.m_bBitmapPrint = 1;
     for (int page : {1, 2}) {
         CImageDC sheet(3300, 2300);
-        view.PrintHmiPage(&sheet, page, 0, 0, 0, 0, CRect(0, 0, 3300, 2300), 1.0f);
+        view.m_PrintedPages.PrintHmiPage(&sheet, page, 0, 0, 0, 0, CRect(0, 0, 3300, 2300), 1.0f);
         for (int row = 0; row < kHmiPageRows; ++row) {
             for (int column = 0; column < kHmiPageColumns; ++column) {
                 const CRect name(column * 825 + 66, row * 440 + 33, column * 825 + 166, row * 440 + 73);

@@ -143,9 +143,9 @@ TEST_F(ParamListTest, HeaderLiesOnTheA4Grid)
 {
     CImageDC page(3300, 2300);
     CTamblePCView& view = *m_program.view;
-    view.m_nParamPageFirst = 0;
-    view.m_nParamPageEnd = 0;
-    view.PrintParamListPage(&page, 0, 0, 0, 0, CRect(0, 0, 3300, 2300), 1.0f);
+    view.m_PrintedPages.m_nParamPageFirst = 0;
+    view.m_PrintedPages.m_nParamPageEnd = 0;
+    view.m_PrintedPages.PrintParamListPage(&page, 0, 0, 0, 0, CRect(0, 0, 3300, 2300), 1.0f);
     cairo_surface_t* surface = page.GetSurface();
     cairo_surface_flush(surface);
     EXPECT_TRUE(IsDark(surface, 1000, 77));

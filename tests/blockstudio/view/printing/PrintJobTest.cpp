@@ -118,7 +118,7 @@ TEST_F(PrintJobTest, PrinterFailuresCancelTheJobWithTheirMessage)
     AddOutputs(3);
     CPrintInfo first;
     ASSERT_TRUE(View().OnPreparePrinting(&first));
-    ASSERT_EQ(View().m_nParamListPages, 1);
+    ASSERT_EQ(View().m_PrintedPages.m_nParamListPages, 1);
     const std::pair<PrinterState, const char*> cases[] = {
         {PrinterState::None, "Please Install Printer Before Print!"},
         {PrinterState::NoDevice, "Can not find printer device!"},
@@ -131,11 +131,11 @@ TEST_F(PrintJobTest, PrinterFailuresCancelTheJobWithTheirMessage)
         EXPECT_EQ(m_messages, std::vector<CString>{text});
         EXPECT_EQ(View().m_bBitmapPrint, 1);
     }
-    EXPECT_EQ(View().m_nParamListPages, 1);   // the refused device's job still counted them
+    EXPECT_EQ(View().m_PrintedPages.m_nParamListPages, 1);   // the refused device's job still counted them
     m_backend.SetPrinterState(PrinterState::None);
     CPrintInfo info;
     View().OnPreparePrinting(&info);
-    EXPECT_EQ(View().m_nParamListPages, 0);
+    EXPECT_EQ(View().m_PrintedPages.m_nParamListPages, 0);
 }
 
 bool IsDark(const CImageDC& dc, int x, int y)

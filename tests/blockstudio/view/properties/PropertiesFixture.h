@@ -24,7 +24,7 @@ protected:
 
     CTamblePCDoc& Doc() const { return *m_view->GetDocument(); }
     COperandFamily& Family(int family) const { return Doc().m_pResourceTable->GetFamily(family); }
-    int UndoSteps() const { return m_view->m_nItemUndoCount; }
+    int UndoSteps() const { return m_view->m_History.m_nItemUndoCount; }
 
     // A block on the diagram with the given outputs and inputs (by label).
     CItemBase* AddBlock(int type, const char* name, std::initializer_list<int> outputs = {},

@@ -187,8 +187,8 @@ TEST_F(BlockEvaluation, ALoopOfDirectLinksEndsAtTheBlockUnderEvaluation)
 
 TEST_F(BlockEvaluation, UnknownNamesEvaluateToZero)
 {
-    EXPECT_EQ(m_view.EvaluateBlock("B999"), 0.0f);
-    EXPECT_EQ(m_view.GetSourceValue("Q99"), 0.0f);
+    EXPECT_EQ(m_view.m_Evaluation.EvaluateBlock("B999"), 0.0f);
+    EXPECT_EQ(m_view.m_Evaluation.GetSourceValue("Q99"), 0.0f);
 }
 
 } // namespace

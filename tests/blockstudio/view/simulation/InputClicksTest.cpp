@@ -112,12 +112,12 @@ TEST_F(InputClicks, ClickIsNoEdit)
 {
     CItemBase& key = Place(BlockType::ZInput, "Z01");
     m_view->GetDocument()->SetModifiedFlag(FALSE);
-    const int undoSteps = m_view->m_nItemUndoCount;
+    const int undoSteps = m_view->m_History.m_nItemUndoCount;
     ClickOn(key);
     ClickOn(key);
     EXPECT_EQ(key.m_nValue, 0);
     EXPECT_EQ(key.m_nPrevValue, 1);
-    EXPECT_EQ(m_view->m_nItemUndoCount, undoSteps);
+    EXPECT_EQ(m_view->m_History.m_nItemUndoCount, undoSteps);
     EXPECT_FALSE(m_view->GetDocument()->IsModified());
 }
 

@@ -131,8 +131,8 @@ TEST_F(LinkPoll, AMonitoredProgramBehindAnotherStillStartsItsWorker)
     m_relay.UseMemory(CTestRelayMemory());
     m_pView->m_bMonitoring = 1;
     Poll(*m_pView);
-    EXPECT_NE(m_pView->m_pMonitorThread, nullptr);
-    m_pView->StopMonitorWorker();
+    EXPECT_NE(m_pView->m_PollCycle.m_pMonitorThread, nullptr);
+    m_pView->m_PollCycle.StopMonitorWorker();
     m_pView->m_bMonitoring = 0;
 }
 

@@ -53,7 +53,7 @@ TEST_F(ShiftAndLinks, ShiftRegisterSetsOnlyItsPositionInItsRun)
         Add(5, name, 1).m_nValue = 1;
     m_view.m_anQState[6] = 1;   // Q07, past the run
     m_view.m_nShiftPosition = 2;
-    m_view.ApplyShiftOutputs();
+    m_view.m_SimCycle.ApplyShiftOutputs();
     EXPECT_EQ(States(m_view.m_anQState, 3, 5), (std::vector<int>{0, 1, 0, 0, 1}));
     EXPECT_EQ(Item("Q03").m_nValue, 0);
     EXPECT_EQ(Item("Q03").m_nPrevValue, 1);   // the change is an edge
@@ -66,7 +66,7 @@ TEST_F(ShiftAndLinks, ShiftRegisterOffLeavesItsOutputs)
     AddShift(2, 1, 2);   // M01, M02; the block is off
     Add(8, "M01", 1).m_nValue = 1;
     m_view.m_nShiftPosition = 2;
-    m_view.ApplyShiftOutputs();
+    m_view.m_SimCycle.ApplyShiftOutputs();
     EXPECT_EQ(Item("M01").m_nValue, 1);
     EXPECT_EQ(m_view.m_anMState[1], 0);
 }
@@ -107,11 +107,11 @@ TEST_F(ShiftAndLinks, ReceiverSeesTheSenderOfThisOrTheLastCopyByListOrder)
         bench.Add(9, "N01", 1);
         const std::vector<int> m = {1, 0, 1, 1, 0, 0, 0, 1};
         std::copy(m.begin(), m.end(), bench.m_view.m_anMState);
-        bench.m_view.CopyDataLinks();
+        bench.m_view.m_SimCycle.CopyDataLinks();
         EXPECT_EQ(States(bench.m_view.m_anNState, 1, 8), c.firstCopy) << c.senderFirst;
         EXPECT_EQ(States(bench.m_view.m_pStatusBits->values, 9, 8), m);
         EXPECT_EQ(bench.Item("N01").m_nValue, c.firstCopy[0]);
-        bench.m_view.CopyDataLinks();
+        bench.m_view.m_SimCycle.CopyDataLinks();
         EXPECT_EQ(States(bench.m_view.m_anNState, 1, 8), m) << c.senderFirst;
     }
 }
@@ -125,12 +125,12 @@ TEST_F(ShiftAndLinks, MonitoringAndDisabledLinks)
     m_view.m_anInputState[0] = 1;
     m_view.m_anQState[0] = 1;
     m_view.m_bMonitoring = 1;
-    m_view.CopyDataLinks();
+    m_view.m_SimCycle.CopyDataLinks();
     EXPECT_EQ(m_view.m_pStatusBits->values[0], 1);   // the sender still fills the table
     EXPECT_EQ(m_view.m_anYState[0], 0);              // the receiver waits for the relay
     EXPECT_EQ(m_view.m_pStatusBits->values[16], 0);
     m_view.m_bMonitoring = 0;
-    m_view.CopyDataLinks();
+    m_view.m_SimCycle.CopyDataLinks();
     EXPECT_EQ(m_view.m_anYState[0], 1);
 }
 
@@ -138,11 +138,11 @@ TEST_F(ShiftAndLinks, LinkRangesStopAtTheTableAndTheFamily)
 {
     auto& sender = AddLink("B001", 0, 4, 60, 60);    // M3C-M43: only M3C-M40 exist
     m_view.m_anMState[63] = 1;                       // M40
-    m_view.CopyDataLinks();
+    m_view.m_SimCycle.CopyDataLinks();
     EXPECT_EQ(m_view.m_pStatusBits->values[64 - 1], 1);   // M40 into entry 64
     sender.m_nFamily = 9;                            // no such family
     m_view.m_anMState[63] = 0;
-    m_view.CopyDataLinks();
+    m_view.m_SimCycle.CopyDataLinks();
     EXPECT_EQ(m_view.m_pStatusBits->values[64 - 1], 1);
 }
 
@@ -155,7 +155,7 @@ TEST_F(ShiftAndLinks, SplitPointsTakeTheirFeedingBlocksValue)
     pins.erase(std::find_if(pins.begin(), pins.end(),
                             [](const CPin& pin) { return pin.m_strOwner == "7"; }));
     Pin("7", 1, kIn).m_strSource = "B001";
-    m_view.CopyConnectorValues();
+    m_view.m_SimCycle.CopyConnectorValues();
     EXPECT_EQ(Item("7").m_nValue, 1);
     EXPECT_EQ(Item("8").m_nValue, 1);
 }

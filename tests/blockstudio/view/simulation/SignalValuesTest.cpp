@@ -76,9 +76,9 @@ TEST_F(SignalValues, MissingOrUnfedPinsAndLogicSourcesHaveNoNumber)
     EXPECT_EQ(m_view.GetInputPinValue("B009", 3, 6), -1);   // unwired
     EXPECT_EQ(m_view.GetInputPinValue("B009", 7, 6), -1);   // no such pin
     EXPECT_EQ(m_view.GetInputPinValue("B404", 1, 6), -1);
-    EXPECT_TRUE(m_view.GetInputPinBit("B009", 2));
-    EXPECT_FALSE(m_view.GetInputPinBit("B009", 3));
-    EXPECT_FALSE(m_view.GetInputPinBit("B009", 7));
+    EXPECT_TRUE(m_view.m_Evaluation.GetInputPinBit("B009", 2));
+    EXPECT_FALSE(m_view.m_Evaluation.GetInputPinBit("B009", 3));
+    EXPECT_FALSE(m_view.m_Evaluation.GetInputPinBit("B009", 7));
 }
 
 TEST_F(SignalValues, PwmSettingsByModeAndSourceKind)
@@ -107,19 +107,19 @@ TEST_F(SignalValues, PwmSettingsByModeAndSourceKind)
     pwm.m_nWidth[0] = 7;
     pwm.m_nWidthSource[0] = kSourceFunctionBlock;
     EXPECT_EQ(m_view.GetInputPinValue("P01", 6, 6), 42);
-    EXPECT_TRUE(m_view.GetInputPinBit("P01", 5));   // unfed, yet a setting
+    EXPECT_TRUE(m_view.m_Evaluation.GetInputPinBit("P01", 5));   // unfed, yet a setting
 }
 
 TEST_F(SignalValues, DataRegisters)
 {
     m_view.m_nDeviceData[4] = 1234;        // DR205
-    EXPECT_EQ(m_view.GetDataRegisterValue(205), 1234);
-    EXPECT_EQ(m_view.GetDataRegisterValue(150), 0);
-    EXPECT_EQ(m_view.GetDataRegisterValue(241), 0);
+    EXPECT_EQ(m_view.m_Evaluation.GetDataRegisterValue(205), 1234);
+    EXPECT_EQ(m_view.m_Evaluation.GetDataRegisterValue(150), 0);
+    EXPECT_EQ(m_view.m_Evaluation.GetDataRegisterValue(241), 0);
     auto& dr = Add<CDR>(39, "B003", 2);
     dr.m_nNumber = 205;
     dr.m_nCurrent = -5;
-    EXPECT_EQ(m_view.GetDataRegisterValue(205), -5);
+    EXPECT_EQ(m_view.m_Evaluation.GetDataRegisterValue(205), -5);
 }
 
 TEST(HexDigits, CharactersAndValues)
@@ -129,12 +129,12 @@ TEST(HexDigits, CharactersAndValues)
         int value;
     } values[] = {{'0', 0}, {'a', 0}, {'G', 0}, {' ', 0}, {'1', 1}, {'9', 9}, {'A', 10}, {'F', 15}};
     for (const auto& row : values)
-        EXPECT_EQ(CTamblePCView::HexCharValue(row.c), row.value) << row.c;
-    EXPECT_EQ(CTamblePCView::HexDigitChar(0), '0');
-    EXPECT_EQ(CTamblePCView::HexDigitChar(9), '9');
-    EXPECT_EQ(CTamblePCView::HexDigitChar(11), 'B');
-    EXPECT_EQ(CTamblePCView::HexDigitChar(16), 'G');
-    EXPECT_EQ(CTamblePCView::HexDigitChar(-1), char(0xFF));
+        EXPECT_EQ(CBlockEvaluation::HexCharValue(row.c), row.value) << row.c;
+    EXPECT_EQ(CBlockEvaluation::HexDigitChar(0), '0');
+    EXPECT_EQ(CBlockEvaluation::HexDigitChar(9), '9');
+    EXPECT_EQ(CBlockEvaluation::HexDigitChar(11), 'B');
+    EXPECT_EQ(CBlockEvaluation::HexDigitChar(16), 'G');
+    EXPECT_EQ(CBlockEvaluation::HexDigitChar(-1), char(0xFF));
 }
 
 } // namespace

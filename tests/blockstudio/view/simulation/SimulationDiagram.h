@@ -77,13 +77,13 @@ public:
     // values, every block in list order.
     void RunCycle()
     {
-        m_view.BeginEvaluationCycle();
+        m_view.m_Evaluation.BeginEvaluationCycle();
         for (int i = 0; i < m_view.m_Items.m_nCount; ++i)
-            m_view.PrepareBlockInputs(i);
+            m_view.m_Evaluation.PrepareBlockInputs(i);
         for (CPin& pin : m_view.m_Pins.m_pins)
             pin.m_nPrevValue = pin.m_nValue;
         for (int i = 0; i < m_view.m_Items.m_nCount; ++i)
-            m_view.EvaluateBlock(m_view.m_Items.m_items[size_t(i)]->m_strName);
+            m_view.m_Evaluation.EvaluateBlock(m_view.m_Items.m_items[size_t(i)]->m_strName);
         m_view.m_bFirstCycle = 0;
     }
 

@@ -19,7 +19,7 @@ protected:
     std::vector<std::string> OrderNames() const
     {
         std::vector<std::string> names;
-        for (int index : m_view.m_EvalOrder)
+        for (int index : m_view.m_SimCycle.m_EvalOrder)
             names.push_back(m_view.m_Items.m_items[size_t(index)]->m_strName.str());
         return names;
     }

@@ -19,7 +19,7 @@ std::string Encode(const Character& stored)
 
 Character With(std::initializer_list<std::pair<int, BYTE>> bytes)
 {
-    Character stored(CTamblePCView::kCharacterBytes, 0);
+    Character stored(CDownloadRecordBuilder::kCharacterBytes, 0);
     for (const auto& [index, value] : bytes)
         stored[size_t(index)] = value;
     return stored;
@@ -28,7 +28,7 @@ Character With(std::initializer_list<std::pair<int, BYTE>> bytes)
 // An "L": the left column and the bottom row lit.
 Character LetterL()
 {
-    Character stored(CTamblePCView::kCharacterBytes, 0);
+    Character stored(CDownloadRecordBuilder::kCharacterBytes, 0);
     for (int row = 0; row < 16; ++row)
         stored[size_t(2 * row)] = 0x80;
     stored[30] = stored[31] = 0xFF;
@@ -50,7 +50,7 @@ TEST(CharacterPointsTest, PixelsGoToTheirColumnBytes)
         { "top-left pixel", With({ { 0, 0x80 } }), "01" + zeros.substr(2) },
         { "top-right pixel", With({ { 1, 0x01 } }), zeros.substr(0, 30) + "01" + zeros.substr(32) },
         { "bottom-left pixel", With({ { 30, 0x80 } }), zeros.substr(0, 32) + "80" + zeros.substr(34) },
-        { "all lit", Character(CTamblePCView::kCharacterBytes, 0xFF), std::string(64, 'F') },
+        { "all lit", Character(CDownloadRecordBuilder::kCharacterBytes, 0xFF), std::string(64, 'F') },
         { "letter L", LetterL(),
           "FF000000000000000000000000000000FF808080808080808080808080808080" },
     };

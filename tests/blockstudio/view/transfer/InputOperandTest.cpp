@@ -55,24 +55,24 @@ TEST_F(InputOperandTest, SourcesGiveTheirOperandTexts)
     for (const Case& row : cases) {
         SCOPED_TRACE(row.source);
         Feed("B030", 2, row.source, row.output);
-        EXPECT_EQ(CString(m_view.GetInputSourceText(*m_pTarget, 2)), CString(row.text));
+        EXPECT_EQ(CString(m_view.m_RecordBuilder.GetInputSourceText(*m_pTarget, 2)), CString(row.text));
     }
 }
 
 TEST_F(InputOperandTest, UnconnectedInputsHaveNoOperand)
 {
-    EXPECT_EQ(m_view.GetInputSourceText(*m_pTarget, 3), CString(" "));
+    EXPECT_EQ(m_view.m_RecordBuilder.GetInputSourceText(*m_pTarget, 3), CString(" "));
     Feed("B030", 3, "Ai02");
     m_view.m_Pins.FindInputPin("B030", "3")->m_nSourcePin = 9999;
-    EXPECT_EQ(m_view.GetInputSourceText(*m_pTarget, 3), CString(" "));
+    EXPECT_EQ(m_view.m_RecordBuilder.GetInputSourceText(*m_pTarget, 3), CString(" "));
 }
 
 TEST_F(InputOperandTest, HighAndLowHaveConstantForms)
 {
     BYTE record[8] = { '0', '0', '0', '0', '0', '0', '0', '0' };
-    EXPECT_TRUE(CTamblePCView::EncodeConstantOperand(record, "High", 1));
-    EXPECT_TRUE(CTamblePCView::EncodeConstantOperand(record, "Low", 5));
-    EXPECT_FALSE(CTamblePCView::EncodeConstantOperand(record, "Hig", 0));
+    EXPECT_TRUE(CDownloadRecordBuilder::EncodeConstantOperand(record, "High", 1));
+    EXPECT_TRUE(CDownloadRecordBuilder::EncodeConstantOperand(record, "Low", 5));
+    EXPECT_FALSE(CDownloadRecordBuilder::EncodeConstantOperand(record, "Hig", 0));
     EXPECT_EQ(std::string(reinterpret_cast<char*>(record), 8), "0HHH0LLL");
 }
 
@@ -80,10 +80,10 @@ TEST_F(InputOperandTest, HighAndLowHaveConstantForms)
 // blanked value field and the operand text written whole after it.
 TEST_F(InputOperandTest, LinkedValueOfAnAnalogOutputFrame)
 {
-    BYTE record[CTamblePCView::kNewRecordBufferSize];
+    BYTE record[CDownloadRecordBuilder::kNewRecordBufferSize];
     std::fill(record, record + sizeof record, BYTE('0'));
     Feed("AQ01", 1, "B012");
-    m_view.FillNewInputSlots(*m_view.m_Items.FindByName("AQ01"), "AQ01", record,
+    m_view.m_RecordBuilder.FillNewInputSlots(*m_view.m_Items.FindByName("AQ01"), "AQ01", record,
                              RELAY_CMD_ANALOG_OUTPUT_WRITE);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(record) + 12, 9), "01B012  0");
 }

@@ -299,8 +299,8 @@ TEST_F(NewBlockRecordTest, EveryKindGivesItsRecordByteForByte)
 
 TEST_F(NewBlockRecordTest, OperandsHaveNoRecord)
 {
-    BYTE record[CTamblePCView::kNewRecordBufferSize];
-    EXPECT_EQ(m_view.BuildNewBlockRecord(*m_view.m_Items.FindByName("I01"), record), 0);
+    BYTE record[CDownloadRecordBuilder::kNewRecordBufferSize];
+    EXPECT_EQ(m_view.m_RecordBuilder.BuildNewBlockRecord(*m_view.m_Items.FindByName("I01"), record), 0);
 }
 
 // Numbers wider than their fields are cut to them: nothing is written past a

@@ -143,9 +143,9 @@ TEST_F(OldBlockRecordTest, EveryKindGivesItsRecordByteForByte)
 
 TEST_F(OldBlockRecordTest, EdgeBlocksAndOperandsHaveNoRecord)
 {
-    BYTE record[CTamblePCView::kNewRecordBufferSize];
-    EXPECT_EQ(m_view.BuildOldBlockRecord(Add(BlockType::RisingEdge, "B11"), record), 0);
-    EXPECT_EQ(m_view.BuildOldBlockRecord(*m_view.m_Items.FindByName("I01"), record), 0);
+    BYTE record[CDownloadRecordBuilder::kNewRecordBufferSize];
+    EXPECT_EQ(m_view.m_RecordBuilder.BuildOldBlockRecord(Add(BlockType::RisingEdge, "B11"), record), 0);
+    EXPECT_EQ(m_view.m_RecordBuilder.BuildOldBlockRecord(*m_view.m_Items.FindByName("I01"), record), 0);
 }
 
 TEST_F(OldBlockRecordTest, NamesShortenToTheFormOlderRelaysKnow)
@@ -154,5 +154,5 @@ TEST_F(OldBlockRecordTest, NamesShortenToTheFormOlderRelaysKnow)
         { "B012", "B12" }, { "B260", "B60" }, { "B05", "B05" }, { "I01", "I01" }, { "HS-I01", "HS-I01" },
     };
     for (const auto& [name, shortName] : cases)
-        EXPECT_EQ(CString(CTamblePCView::NormalizeOldName(name)), CString(shortName)) << name;
+        EXPECT_EQ(CString(CDownloadRecordBuilder::NormalizeOldName(name)), CString(shortName)) << name;
 }

@@ -42,7 +42,7 @@ TEST_F(ReadBenchmark, DISABLED_FullProgramOnA19200BaudWire)
     const long bytesBefore = m_relay.BytesExchanged();
     const size_t framesBefore = m_relay.Requests().size();
     const auto start = std::chrono::steady_clock::now();
-    m_view->ReadProgramNew();
+    m_view->m_Upload.ReadProgramNew();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_EQ(m_view->m_Items.FindByName("B260") != nullptr, true);
     PrintWireTime("upload", m_relay.Requests().size() - framesBefore, seconds,

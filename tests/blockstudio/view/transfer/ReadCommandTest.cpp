@@ -118,7 +118,7 @@ TEST_F(ReadCommand, UnmodifiedProgramIsEmptiedWithoutAQuestionAndTheUploadArmed)
     EXPECT_TRUE(m_questions.empty());
     EXPECT_EQ(m_relay.RequestCount("PA"), 0);
     ExpectArmed();
-    EXPECT_EQ(m_view->m_nItemUndoCount, 0) << "Undo cannot bring the old program back";
+    EXPECT_EQ(m_view->m_History.m_nItemUndoCount, 0) << "Undo cannot bring the old program back";
 }
 
 TEST_F(ReadCommand, StoredPasswordPassesWithoutTheDialog)

@@ -40,7 +40,7 @@ TEST_F(ReadProgram, WhatTheDownloadWroteComesBack)
 
     m_view->m_CharPoints[0] = 0;
     m_view->m_nAnalogGain[2] = 10;
-    m_view->ReadProgramNew();
+    m_view->m_Upload.ReadProgramNew();
 
     EXPECT_EQ(BlockTypes(), types);
     EXPECT_EQ(Wires(), wires);
@@ -74,7 +74,7 @@ TEST_F(ReadProgram, AShortRecordIsReadFromOneRequest)
     memory.m_ShortRecords = { "B002" };
     m_relay.UseMemory(memory);
 
-    m_view->ReadProgramNew();
+    m_view->m_Upload.ReadProgramNew();
 
     EXPECT_EQ(m_relay.RequestCount("DRB002"), 1);
     EXPECT_EQ(BlockTypes(), types);
@@ -91,7 +91,7 @@ TEST_F(ReadProgram, RegistersFromTheirFields)
     memory.m_Registers[227] = "999999";
     m_relay.UseMemory(memory);
 
-    m_view->ReadProgramNew();
+    m_view->m_Upload.ReadProgramNew();
 
     EXPECT_EQ(m_relay.RequestCount("HRDR"), 5);
     EXPECT_EQ(m_view->m_nDeviceData[208 - 201], 123);
@@ -102,7 +102,7 @@ TEST_F(ReadProgram, RegistersFromTheirFields)
 
 TEST_F(ReadProgram, EmptyBitmapStillReadsOperandsAndSettings)
 {
-    m_view->ReadProgramNew();
+    m_view->m_Upload.ReadProgramNew();
 
     EXPECT_EQ(m_relay.RequestCount("DRB"), 1);
     EXPECT_GT(m_relay.RequestCount("ORQ"), 0);
@@ -120,7 +120,7 @@ TEST_F(ReadProgram, BitmapDigitsAreNoRecordType)
     memory.m_Records["B021"] = record;
     m_relay.UseMemory(memory);
 
-    m_view->ReadProgramNew();
+    m_view->m_Upload.ReadProgramNew();
 
     EXPECT_NE(m_view->m_Items.FindByName("B021"), nullptr);
     EXPECT_TRUE(m_prompts.m_Shown.empty());
@@ -132,7 +132,7 @@ TEST_F(ReadProgram, UnknownLogicKindEndsWithDataError)
     memory.m_Records["B001"] = "DW" "B001" "0" ":" "I01 " "I02 " " " "000";
     m_relay.UseMemory(memory);
 
-    m_view->ReadProgramNew();
+    m_view->m_Upload.ReadProgramNew();
 
     ASSERT_EQ(MessageTexts().size(), 1u);
     EXPECT_EQ(MessageTexts()[0], "module data error!");
@@ -144,7 +144,7 @@ TEST_F(ReadProgram, FailedAnalogChannelIsPassedOver)
     m_view->m_nAnalogGain[2] = 33;
     m_relay.InjectFault("AR3", CTestRelay::Fault::ErrorReply, -1);
 
-    m_view->ReadProgramNew();
+    m_view->m_Upload.ReadProgramNew();
 
     EXPECT_EQ(m_view->m_nAnalogGain[2], 33);
     EXPECT_EQ(m_view->m_nAnalogGain[3], 10);
@@ -167,7 +167,7 @@ TEST_F(ReadProgram, TimerAndCounterSourcesByTheNumbersInUse)
     m_relay.UseMemory(memory);
     m_view->GetDocument()->m_pModel->m_nOutput = 4;
 
-    m_view->ReadProgramNew();
+    m_view->m_Upload.ReadProgramNew();
 
     ASSERT_NE(InputOf("Q03", "1"), nullptr);
     EXPECT_EQ(InputOf("Q01", "1")->m_strSource, CString("C0A"));
@@ -185,7 +185,7 @@ TEST_F(ReadProgram, SecondOutputOfATimerOfTwoTimes)
     memory.m_Operands["Q01"] = "OW" "Q01" "b005";
     m_relay.UseMemory(memory);
 
-    m_view->ReadProgramNew();
+    m_view->m_Upload.ReadProgramNew();
 
     EXPECT_EQ(Wires(), std::set<WireEnds>({ { "B005", "2", "Q01", "1" } }));
 }
@@ -204,7 +204,7 @@ TEST_F(ReadProgram, SecondTimerOutputSurvivesTheRoundTrip)
     const std::set<WireEnds> wires = Wires();
     ASSERT_TRUE(Download());
 
-    m_view->ReadProgramNew();
+    m_view->m_Upload.ReadProgramNew();
 
     EXPECT_EQ(Wires(), wires);
 }
@@ -219,7 +219,7 @@ TEST_F(ReadProgram, EmptyAndUnknownRecordsMakeNothing)
     memory.m_Records["B005"] = "DW" "B005" "0" "9" "I01 " "    " " " "000";
     m_relay.UseMemory(memory);
 
-    m_view->ReadProgramNew();
+    m_view->m_Upload.ReadProgramNew();
 
     EXPECT_EQ(m_view->m_Items.FindByName("B003"), nullptr);
     EXPECT_EQ(m_view->m_Items.FindByName("B004"), nullptr);
@@ -241,14 +241,14 @@ TEST_F(ReadProgram, UnavailableElementIsReportedOncePerUpload)
     COperandFamily& fast = m_view->GetDocument()->m_pResourceTable->GetFamily(CResourceTable::FAMILY_HSI);
     fast.m_nFree = 0;
 
-    m_view->ReadProgramNew();
+    m_view->m_Upload.ReadProgramNew();
 
     EXPECT_EQ(MessageTexts(), std::vector<CString>({ "Some element is unavailabe to this module!" }));
     EXPECT_EQ(m_view->m_Items.FindByName("HS-I01"), nullptr);
     EXPECT_NE(m_view->m_Items.FindByName("B001"), nullptr);
 
     fast.m_nFree = 1;
-    m_view->ReadProgramNew();
+    m_view->m_Upload.ReadProgramNew();
 
     EXPECT_EQ(MessageTexts().size(), 1u);
     EXPECT_NE(m_view->m_Items.FindByName("HS-I01"), nullptr);
@@ -312,7 +312,7 @@ TEST_F(ReadProgram, AnalogInputSourceComesBackByTheEditorsName)
     const std::set<WireEnds> wires = Wires();
     ASSERT_TRUE(Download());
 
-    m_view->ReadProgramNew();
+    m_view->m_Upload.ReadProgramNew();
 
     EXPECT_EQ(Wires(), wires);
     EXPECT_NE(m_view->m_Items.FindByName("Ai02"), nullptr);
@@ -401,7 +401,7 @@ TEST_F(ReadProgram, OlderOperandReadsFollowTheModel)
     model.m_nOutput = 4;
     model.m_nY = 0;
 
-    m_view->ReadProgramOld();
+    m_view->m_Upload.ReadProgramOld();
 
     EXPECT_EQ(m_relay.RequestCount("ORQ"), 4);
     EXPECT_EQ(m_relay.RequestCount("ORQ04"), 1);
@@ -418,7 +418,7 @@ TEST_F(ReadProgram, AnalogChannelsByTheVersionText)
         UseOlderFirmware();
         m_view->m_strFirmware = text;
         const int before = m_relay.RequestCount("AR");
-        m_view->ReadProgramOld();
+        m_view->m_Upload.ReadProgramOld();
         EXPECT_EQ(m_relay.RequestCount("AR") - before, channels);
     }
 }
@@ -433,7 +433,7 @@ TEST_F(ReadProgram, OlderTimerSourcesByNumber)
         { "B03", "B0309T03      " },
     });
 
-    m_view->ReadProgramOld();
+    m_view->m_Upload.ReadProgramOld();
 
     const CPin* fed = InputOf("B02", "1");
     ASSERT_NE(fed, nullptr);
@@ -449,7 +449,7 @@ TEST_F(ReadProgram, OlderUploadStopsAtAFailedCharacterWithoutWires)
     UseOlderRecords({ { "B01", "B0109I01      " } });
     m_relay.InjectFault("UR0E", CTestRelay::Fault::ErrorReply, -1);
 
-    m_view->ReadProgramOld();
+    m_view->m_Upload.ReadProgramOld();
 
     EXPECT_NE(m_view->m_Items.FindByName("B01"), nullptr);
     EXPECT_EQ(m_view->m_Items.FindByName("I01"), nullptr) << "no source blocks before the end";

@@ -79,8 +79,8 @@ protected:
     // The finished frame of the block's record, as the relay receives it.
     std::string Record(const CItemBase& block)
     {
-        BYTE record[CTamblePCView::kNewRecordBufferSize];
-        const int index = m_view.BuildNewBlockRecord(block, record);
+        BYTE record[CDownloadRecordBuilder::kNewRecordBufferSize];
+        const int index = m_view.m_RecordBuilder.BuildNewBlockRecord(block, record);
         return std::string(reinterpret_cast<char*>(record),
                            size_t(CRelayCommandTable::RequestLength(index)));
     }
@@ -88,8 +88,8 @@ protected:
     // The finished frame of the block's record in the older layout.
     std::string OldRecord(const CItemBase& block)
     {
-        BYTE record[CTamblePCView::kNewRecordBufferSize];
-        const int index = m_view.BuildOldBlockRecord(block, record);
+        BYTE record[CDownloadRecordBuilder::kNewRecordBufferSize];
+        const int index = m_view.m_RecordBuilder.BuildOldBlockRecord(block, record);
         return std::string(reinterpret_cast<char*>(record),
                            size_t(CRelayCommandTable::RequestLength(index)));
     }

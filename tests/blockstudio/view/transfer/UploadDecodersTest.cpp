@@ -15,9 +15,9 @@ namespace {
 TEST(UploadCharacters, DecodingWhatTheEncoderMadeGivesTheCharacterBack)
 {
     std::mt19937 random(7);
-    BYTE character[CTamblePCView::kCharacterBytes];
-    char text[2 * CTamblePCView::kCharacterBytes];
-    BYTE decoded[CTamblePCView::kCharacterBytes];
+    BYTE character[CDownloadRecordBuilder::kCharacterBytes];
+    char text[2 * CDownloadRecordBuilder::kCharacterBytes];
+    BYTE decoded[CDownloadRecordBuilder::kCharacterBytes];
     for (int round = 0; round < 200; ++round) {
         for (BYTE& b : character)
             b = BYTE(round == 0 ? 0x80 : round == 1 ? 0x01 : random());
@@ -34,10 +34,10 @@ TEST(UploadCharacters, OneCharacterDigits)
     EXPECT_EQ(HexCharToNibble('C'), 12);
     EXPECT_EQ(HexCharToNibble('c'), 0);
     EXPECT_EQ(HexCharToNibble(' '), 240);
-    EXPECT_EQ(CTamblePCView::OperandIndexFromChar('1'), 0);
-    EXPECT_EQ(CTamblePCView::OperandIndexFromChar('9'), 8);
-    EXPECT_EQ(CTamblePCView::OperandIndexFromChar('A'), 9);
-    EXPECT_EQ(CTamblePCView::OperandIndexFromChar('F'), 14);
+    EXPECT_EQ(CProgramUpload::OperandIndexFromChar('1'), 0);
+    EXPECT_EQ(CProgramUpload::OperandIndexFromChar('9'), 8);
+    EXPECT_EQ(CProgramUpload::OperandIndexFromChar('A'), 9);
+    EXPECT_EQ(CProgramUpload::OperandIndexFromChar('F'), 14);
 }
 
 class UploadSources : public UploadReplyFixture {
@@ -57,19 +57,19 @@ protected:
         pin.m_strOwner = owner;
         pin.m_strLabel.Format("%d", label);
         if (CString(source) == "HHH" || CString(source) == "LLL") {
-            m_view->AddConstantInputPin(pin, source);
+            m_view->m_Upload.AddConstantInputPin(pin, source);
             return;
         }
         pin.m_strSource = source;
         m_view->m_Pins.m_pins.push_back(pin);
         ++m_view->m_Pins.m_nCount;
-        CTamblePCView::RememberCoilName(source);
+        CProgramUpload::RememberCoilName(source);
     }
 
     void CreateBlocks()
     {
-        m_view->CreateDecodedSourceBlocks();
-        m_view->CreateDecodedCoilBlocks();
+        m_view->m_Upload.CreateDecodedSourceBlocks();
+        m_view->m_Upload.CreateDecodedCoilBlocks();
     }
 
     int CountNamed(const char* name) const
@@ -150,7 +150,7 @@ TEST_F(UploadSources, AnExistingInputBooksNothingAndAMissingFastInputIsReported)
     EXPECT_EQ(CountNamed("I01"), 1);
     EXPECT_EQ(Family(CResourceTable::FAMILY_I).m_nFree, freeI);
     EXPECT_EQ(CountNamed("HS-I01"), 0);
-    EXPECT_EQ(m_view->m_bElementUnavailable, 1);
+    EXPECT_EQ(m_view->m_Upload.m_bElementUnavailable, 1);
 }
 
 TEST_F(UploadSources, AnExhaustedOutputFamilyEndsTheCoils)

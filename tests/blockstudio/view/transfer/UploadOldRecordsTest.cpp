@@ -52,7 +52,7 @@ protected:
         m_view->m_Items.m_items.push_back(m_block);
         ++m_view->m_Items.m_nCount;
         m_view->m_pPendingItem = m_block;
-        m_view->AddPinsFromOldRecord(Bytes(reply));
+        m_view->m_Upload.AddPinsFromOldRecord(Bytes(reply));
         m_view->m_pPendingItem = nullptr;
         std::vector<Point> points;
         for (int i = before; i < m_view->m_Pins.m_nCount; ++i) {

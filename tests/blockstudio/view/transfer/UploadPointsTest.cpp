@@ -39,7 +39,7 @@ protected:
         for (const auto& [at, text] : fields)
             m_reply.replace(size_t(at), text.size(), text);
         m_view.m_pPendingItem = &block;
-        m_view.CreateUploadedPoints(reinterpret_cast<const BYTE*>(m_reply.data()));
+        m_view.m_Upload.CreateUploadedPoints(reinterpret_cast<const BYTE*>(m_reply.data()));
         m_view.m_pPendingItem = nullptr;
         return block;
     }

@@ -50,9 +50,9 @@ protected:
     template <class Block>
     std::unique_ptr<Block> RoundTrip(const Block& block)
     {
-        BYTE record[CTamblePCView::kNewRecordBufferSize];
+        BYTE record[CDownloadRecordBuilder::kNewRecordBufferSize];
         std::memset(record, '0', sizeof record);
-        m_view->BuildNewBlockRecord(block, record);
+        m_view->m_RecordBuilder.BuildNewBlockRecord(block, record);
         return Decode<Block>(std::string(reinterpret_cast<char*>(record), sizeof record));
     }
 

@@ -34,7 +34,7 @@ void BuildFullProgram(const std::vector<int>& kinds, const std::vector<Benchmark
             feed(name, 1, "B001");
         }
     }
-    for (int i = 0; i < CTamblePCView::kCharacterBytes * CNewProgramDownload::kCharacterCount; ++i)
+    for (int i = 0; i < CDownloadRecordBuilder::kCharacterBytes * CNewProgramDownload::kCharacterCount; ++i)
         view.m_CharPoints[i] = BYTE(i * 37);
 }
 

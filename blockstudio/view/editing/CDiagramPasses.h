@@ -1,0 +1,47 @@
+#pragma once
+// The diagram is held as blocks, as pins that name their feeding block, and
+// as wires between pin numbers. Keypad editing changes only the pins, and
+// loading, deleting and pin edits can leave wires that no longer match;
+// these passes bring the three back into agreement, or test them. They work
+// on the diagram of the view they serve.
+#include "diagram/CItemList.h"
+#include "diagram/CPinList.h"
+#include "diagram/CWireList.h"
+
+#include "core/CString.h"
+#include "core/Types.h"
+
+class CItemBase;
+class CTamblePCView;
+
+class CDiagramPasses {
+public:
+    explicit CDiagramPasses(CTamblePCView& view);
+    CDiagramPasses(const CDiagramPasses&) = delete;
+    CDiagramPasses& operator=(const CDiagramPasses&) = delete;
+
+    // After keypad editing: gives high-speed counters and analog comparators
+    // their implied sources, makes every block a pin names as its source,
+    // removes blocks that feed nothing, and rebuilds the operand allocation.
+    void AddMissingSourceItems();
+    // Drops wires that contradict the pins' sources and makes the wires the
+    // sources ask for.
+    void RepairLinks();
+    // The diagram is complete enough for the relay or the keypad.
+    BOOL CheckInputsConnected();
+    bool IsFirstHighSpeedInputFree() const;
+
+private:
+    void AddImpliedSource(int pinIndex);
+    void AddSourceItem(const CString& name);
+    void PruneUnusedItems();
+    bool IsItemInUse(const CItemBase& block) const;
+    void RemoveStaleWires();
+    void AddMissingWires();
+    bool HasWireInto(const CPin& input) const;
+
+    CTamblePCView& m_View;
+    CItemList& m_Items;
+    CPinList& m_Pins;
+    CWireList& m_Wires;
+};
