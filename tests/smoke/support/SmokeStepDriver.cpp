@@ -12,9 +12,12 @@ namespace {
 const UINT_PTR kStepTimer = 1;
 const UINT_PTR kWatchdogTimer = 2;
 const UINT kStepMs = 500;
-// A step comes only once the messages the steps before it posted were
-// handled: a loaded machine may take longer than a tick for them.
+// A step comes once the messages the steps before it posted were handled
+// (a loaded machine may take longer than a tick for them), or after this
+// many short waits for them: a program may post messages of its own all
+// the time.
 const UINT kSettleMs = 20;
+const int kMostSettles = 100;
 const UINT kWatchdogMs = 30000;
 // A step whose program keeps taking its input is slow, not hung: a loaded
 // machine gets this many more watchdog periods for it.
@@ -51,10 +54,13 @@ void CSmokeStepDriver::OnTimer(UINT_PTR nIDEvent)
         return;
     }
     KillTimer(kStepTimer);
-    if (CMessageQueue::HasPostedMessages()) {
+    if (CMessageQueue::HasPostedMessages() && ++m_nSettles <= kMostSettles) {
         SetTimer(kStepTimer, kSettleMs);
         return;
     }
+    if (m_nSettles > kMostSettles)
+        std::fprintf(stderr, "%s smoke test: step %d comes with posted messages unhandled\n", m_program, m_nStep);
+    m_nSettles = 0;
     // Every step gets the whole watchdog time: a slow machine slows all
     // steps, and only one that hangs should fail the run.
     m_nExtensions = 0;
@@ -85,8 +91,8 @@ void CSmokeStepDriver::OnWatchdog()
         ArmWatchdog();
         return;
     }
-    std::fprintf(stderr, "%s smoke test: step %d did not end (waiting for %s)\n", m_program, m_nStep - 1,
-                 CurrentActionWait().c_str());
+    std::fprintf(stderr, "%s smoke test: step %d did not end (waiting for %s%s)\n", m_program, m_nStep - 1,
+                 CurrentActionWait().c_str(), m_nSettles ? ", with posted messages unhandled" : "");
     if (__sanitizer_print_stack_trace)
         __sanitizer_print_stack_trace();
     std::_Exit(2);

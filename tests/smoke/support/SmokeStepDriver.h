@@ -34,6 +34,7 @@ private:
     const char* m_program;
     int m_nStep = 0;
     int m_nStays = 0;
+    int m_nSettles = 0;
     int m_nExtensions = 0;
     long m_nInputAtArm = 0;
     BOOL m_bStay = FALSE;
