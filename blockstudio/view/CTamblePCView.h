@@ -766,6 +766,11 @@ public:
     {
         return m_Evaluation.GetInputPinValue(name, pin, width);
     }
+    // '0'-'9' for 0-9, 'A' + (v - 10) from 10 on (low byte); a negative v
+    // gives its own low byte.
+    static char HexDigitChar(int v);
+    // 1-15 for '1'-'9' and 'A'-'F'; 0 for any other character.
+    static int HexCharValue(char c);
     void OnTimer(UINT_PTR nIDEvent);
     // The link's poll on timer 6 while a relay is linked and no transfer
     // runs: the relay's clock, status and firmware; the active view also

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -31,7 +32,7 @@ public:
     // reply takes milliseconds, but a loaded machine may hold the relay's
     // thread far longer, and a frame sent again after a short wait would
     // count twice. The wait only runs out when a test fails.
-    static constexpr int kAnsweredReplyWaitMs = 3000;
+    static constexpr std::uint32_t kAnsweredReplyWaitMs = 3000;
 
     CTestRelay();
     ~CTestRelay();

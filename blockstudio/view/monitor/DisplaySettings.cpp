@@ -40,7 +40,7 @@ BOOL CTamblePCView::ReadDisplaySettings(BYTE* settingsReply)
 
 void CTamblePCView::TakeDisplaySettings(const BYTE* modeReply, const BYTE* settingsReply)
 {
-    m_nPanelLanguage = CBlockEvaluation::HexCharValue(char(modeReply[MODE_LANGUAGE_POS]));
+    m_nPanelLanguage = CTamblePCView::HexCharValue(char(modeReply[MODE_LANGUAGE_POS]));
     m_nPanelSetup[SETUP_FLAG9] = modeReply[MODE_FLAG9_POS] - '0';
     if (settingsReply[0] == 0)
         return;

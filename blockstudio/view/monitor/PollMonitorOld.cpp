@@ -48,12 +48,12 @@ bool ReadPulseOutputs(CTamblePCView& view, int& setting)
 
 CString TimerRequest(int number)
 {
-    return CString("BRT0") + CBlockEvaluation::HexDigitChar(number);
+    return CString("BRT0") + CTamblePCView::HexDigitChar(number);
 }
 
 CString CounterRequest(int number)
 {
-    return CString("BRC0") + CBlockEvaluation::HexDigitChar(number);
+    return CString("BRC0") + CTamblePCView::HexDigitChar(number);
 }
 
 const ValueReads kValueReads = { TimerRequest, CounterRequest, CMD_TIMER_VALUE, CMD_SECOND_TIMER_VALUE,

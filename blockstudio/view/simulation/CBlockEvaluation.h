@@ -18,11 +18,6 @@ public:
     CBlockEvaluation(const CBlockEvaluation&) = delete;
     CBlockEvaluation& operator=(const CBlockEvaluation&) = delete;
 
-    // '0'-'9' for 0-9, 'A' + (v - 10) from 10 on (low byte); a negative v
-    // gives its own low byte.
-    static char HexDigitChar(int v);
-    // 1-15 for '1'-'9' and 'A'-'F'; 0 for any other character.
-    static int HexCharValue(char c);
     // The block has an input with the number and something feeds it (the
     // PWM blocks P01 and P02 also when nothing does).
     BOOL GetInputPinBit(CString name, int pin);

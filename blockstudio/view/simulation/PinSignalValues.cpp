@@ -95,12 +95,12 @@ int LabelValue(const CString& label)
 
 } // namespace
 
-char CBlockEvaluation::HexDigitChar(int v)
+char CTamblePCView::HexDigitChar(int v)
 {
     return v < 0 ? char(v & 0xFF) : CRelayProtocol::NibbleToHex(v);
 }
 
-int CBlockEvaluation::HexCharValue(char c)
+int CTamblePCView::HexCharValue(char c)
 {
     return ::HexCharValue(c);
 }

@@ -65,7 +65,7 @@ BOOL ReadEveryFrame(CTamblePCView& view, CUploadSteps& steps, const CPoint& star
 // when no block carries that number.
 const CItemBase* NumberedSource(const CItemList& items, const CString& source, CString& label)
 {
-    const int n = CBlockEvaluation::HexCharValue(source[2]);
+    const int n = CTamblePCView::HexCharValue(source[2]);
     for (const CItemBase* item : items.m_items) {
         if (source[0] == 'A' && item->m_nType == BlockType::AnalogInput
             && std::atoi(item->m_strName.Right(1).c_str()) == n) {
@@ -101,7 +101,7 @@ void JoinUploadedPoints(CTamblePCView& view, CUploadSteps& steps)
         CPin& input = view.m_Pins.m_pins[size_t(i)];
         CString& source = input.m_strSource;
         const bool numbered = source.GetLength() >= 3 && (source[0] == 'T' || source[0] == 'C' || source[0] == 'A');
-        if (numbered && source[0] != 'A' && !steps.IsNumberUsed(source[0], CBlockEvaluation::HexCharValue(source[2])))
+        if (numbered && source[0] != 'A' && !steps.IsNumberUsed(source[0], CTamblePCView::HexCharValue(source[2])))
             source.Empty();
         if (source.IsEmpty() || input.m_nDirection != 0)
             continue;

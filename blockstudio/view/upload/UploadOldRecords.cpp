@@ -40,7 +40,7 @@ bool IsDigitAt(const BYTE* r, int at)
 
 int Number(const BYTE* r)
 {
-    return CBlockEvaluation::HexCharValue(char(r[kNumberAt]));
+    return CTamblePCView::HexCharValue(char(r[kNumberAt]));
 }
 
 // A time of four digits in the unit's steps, when its first byte is a
@@ -67,7 +67,7 @@ void ReadTimer(const BYTE* r, CTimer& timer)
         ReadTime(r, 23, 24, timer.m_nTimeBase1, timer.m_fPreset1);
         return;
     }
-    timer.m_nNumber2 = CBlockEvaluation::HexCharValue(char(r[16]));
+    timer.m_nNumber2 = CTamblePCView::HexCharValue(char(r[16]));
     ReadTime(r, 20, 21, timer.m_nTimeBase1, timer.m_fPreset1);
     ReadTime(r, 25, 26, timer.m_nTimeBase2, timer.m_fPreset2);
 }

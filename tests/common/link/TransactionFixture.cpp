@@ -8,10 +8,7 @@
 
 namespace {
 
-// A reply takes milliseconds, yet a loaded machine may hold the relay's thread
-// or the link's for far longer: the wait for an answer only runs out when a
-// test fails. A silent relay costs the whole wait, so silence waits briefly.
-constexpr DWORD ANSWER_WAIT_MS = 3000;
+// A silent relay costs the whole wait, so silence waits briefly.
 constexpr DWORD SILENCE_WAIT_MS = 60;
 constexpr DWORD BAUD_RATE = 19200;
 
@@ -24,13 +21,13 @@ LONG OpenOnRelay(CLinkPort& link, Transport transport, const std::string& ptyPat
         if (opened == CSerial::LINK_OK) {
             link.Setup(BAUD_RATE, 8, CSerial::PARITY_NONE, CSerial::STOPBITS_ONE);
             link.SetupHandshaking(CSerial::HANDSHAKE_LINES_ON);
-            link.SetupReadTimer(BAUD_RATE, ANSWER_WAIT_MS);
+            link.SetupReadTimer(BAUD_RATE, CTestRelay::kAnsweredReplyWaitMs);
         }
         return opened;
     }
     CLinkSettings settings;
     settings.m_wTcpPort = WORD(tcpPort);
-    settings.m_dwTcpReplyTimeout = ANSWER_WAIT_MS;
+    settings.m_dwTcpReplyTimeout = CTestRelay::kAnsweredReplyWaitMs;
     settings.m_dwConnectTimeout = 1000;
     link.SetSettings(settings);
     link.m_addrDevice.sin_family = AF_INET;
@@ -72,7 +69,7 @@ void TransactionTest::ExpectSilence()
 
 void TransactionTest::ExpectAnswers()
 {
-    m_link.SetupReadTimer(BAUD_RATE, ANSWER_WAIT_MS);
+    m_link.SetupReadTimer(BAUD_RATE, CTestRelay::kAnsweredReplyWaitMs);
 }
 
 void TransactionTest::ExpectSilenceUntilTheRelayIsSought()

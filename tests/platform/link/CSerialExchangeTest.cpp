@@ -57,7 +57,7 @@ TEST_P(LinkOnRelay, SilenceEndsInFailureWithinTheTimeouts)
     EXPECT_LT(took, 1000);
     EXPECT_TRUE(m_link.IsOpen());
     EXPECT_TRUE(LockIsFree(m_link));
-    m_link.SetupReadTimer(19200, ANSWER_WAIT_MS);
+    m_link.SetupReadTimer(19200, CTestRelay::kAnsweredReplyWaitMs);
     EXPECT_EQ(Exchange(MR_REQUEST, MR_REPLY_LENGTH, &result).size(), size_t(MR_REPLY_LENGTH));
     EXPECT_EQ(result, CSerial::LINK_OK);
 }
@@ -127,7 +127,7 @@ TEST_P(LinkOnRelay, TheRelayAnswersItsOwnStationAndBrand)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
-        m_link.SetupReadTimer(19200, test.reply.empty() ? SILENCE_WAIT_MS : ANSWER_WAIT_MS);
+        m_link.SetupReadTimer(19200, test.reply.empty() ? SILENCE_WAIT_MS : CTestRelay::kAnsweredReplyWaitMs);
         EXPECT_EQ(Exchange(test.request, int(test.reply.size() + 1)), test.reply);
     }
 }
@@ -184,7 +184,7 @@ TEST_P(LinkOnRelay, TimeoutsFollowTheReadTimer)
 {
     COMMTIMEOUTS timeouts {};
     ASSERT_TRUE(GetCommTimeouts(m_link.m_hPort, &timeouts));
-    EXPECT_EQ(timeouts.ReadTotalTimeoutConstant, ANSWER_WAIT_MS);
+    EXPECT_EQ(timeouts.ReadTotalTimeoutConstant, CTestRelay::kAnsweredReplyWaitMs);
     if (GetParam() == Transport::Pty) {
         EXPECT_EQ(timeouts.ReadTotalTimeoutMultiplier, 1u);  // one byte at 19200 baud, rounded up
     }

@@ -23,13 +23,13 @@ LONG LinkOnRelay::OpenLink()
         if (opened == CSerial::LINK_OK) {
             EXPECT_EQ(m_link.Setup(19200, 8, CSerial::PARITY_NONE, CSerial::STOPBITS_ONE), CSerial::LINK_OK);
             EXPECT_EQ(m_link.SetupHandshaking(CSerial::HANDSHAKE_LINES_ON), CSerial::LINK_OK);
-            EXPECT_EQ(m_link.SetupReadTimer(19200, ANSWER_WAIT_MS), CSerial::LINK_OK);
+            EXPECT_EQ(m_link.SetupReadTimer(19200, CTestRelay::kAnsweredReplyWaitMs), CSerial::LINK_OK);
         }
         return opened;
     }
     CLinkSettings settings;
     settings.m_wTcpPort = WORD(m_nTcpPort);
-    settings.m_dwTcpReplyTimeout = ANSWER_WAIT_MS;
+    settings.m_dwTcpReplyTimeout = CTestRelay::kAnsweredReplyWaitMs;
     settings.m_dwConnectTimeout = 1000;
     m_link.SetSettings(settings);
     m_link.m_addrDevice.sin_family = AF_INET;

@@ -67,10 +67,7 @@ inline bool LockIsFree(CSerial& link)
 
 class LinkOnRelay : public testing::TestWithParam<Transport> {
 protected:
-    // A reply takes milliseconds, yet a loaded machine may hold the relay's
-    // thread or the link's for far longer: the wait for an answer only runs
-    // out when a test fails. A silent relay costs the whole wait.
-    static constexpr DWORD ANSWER_WAIT_MS = 3000;
+    // A silent relay costs the whole wait.
     static constexpr DWORD SILENCE_WAIT_MS = 60;
     static constexpr char BRAND = 'T';
 

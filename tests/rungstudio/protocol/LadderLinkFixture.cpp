@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr DWORD ANSWER_WAIT_MS = 3000;
 constexpr DWORD SILENCE_WAIT_MS = 60;
 constexpr DWORD BAUD_RATE = 19200;
 
@@ -91,13 +90,13 @@ LONG LadderLinkTest::OpenLink()
         if (opened == CSerial::LINK_OK) {
             g_LinkPort.Setup(BAUD_RATE, 8, CSerial::PARITY_NONE, CSerial::STOPBITS_ONE);
             g_LinkPort.SetupHandshaking(CSerial::HANDSHAKE_LINES_ON);
-            g_LinkPort.SetupReadTimer(BAUD_RATE, ANSWER_WAIT_MS);
+            g_LinkPort.SetupReadTimer(BAUD_RATE, CTestRelay::kAnsweredReplyWaitMs);
         }
         return opened;
     }
     CLinkSettings settings;
     settings.m_wTcpPort = WORD(m_nTcpPort);
-    settings.m_dwTcpReplyTimeout = ANSWER_WAIT_MS;
+    settings.m_dwTcpReplyTimeout = CTestRelay::kAnsweredReplyWaitMs;
     settings.m_dwConnectTimeout = 1000;
     g_LinkPort.SetSettings(settings);
     g_LinkPort.m_addrDevice.sin_family = AF_INET;
@@ -112,7 +111,7 @@ void LadderLinkTest::ExpectSilence()
 
 void LadderLinkTest::ExpectAnswers()
 {
-    g_LinkPort.SetupReadTimer(BAUD_RATE, ANSWER_WAIT_MS);
+    g_LinkPort.SetupReadTimer(BAUD_RATE, CTestRelay::kAnsweredReplyWaitMs);
 }
 
 void LadderLinkTest::ExpectSilenceUntilTheRelayIsSought()

@@ -8,6 +8,7 @@
 // test-picture folder for a person to look at.
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/DropDownKeys.h"
+#include "smoke/support/FocusedModalDialog.h"
 #include "smoke/support/LadderGridPoints.h"
 #include "smoke/support/NewLadderProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
@@ -55,16 +56,6 @@ Seen& Observed()
 void Note(BOOL done)
 {
     Observed().input = Observed().input && done;
-}
-
-// The dialog of type Dialog that has the keyboard.
-template <class Dialog>
-Dialog* ShownDialog()
-{
-    for (CWnd* window = CWnd::GetFocus(); window; window = window->GetParent())
-        if (auto* dialog = dynamic_cast<Dialog*>(window))
-            return dialog;
-    return nullptr;
 }
 
 std::string Shown(CContactOperandDlg& dialog)
@@ -116,7 +107,7 @@ private:
     void ArmFor(std::function<void(Dialog&)> act)
     {
         m_act = [act = std::move(act)] {
-            Dialog* dialog = ShownDialog<Dialog>();
+            Dialog* dialog = FocusedWindowOf<Dialog>();
             if (!dialog)
                 return false;
             ++Observed().dialogsSeen;

@@ -80,15 +80,6 @@ std::string SavedProgram()
     return Observed().folder + "/walk.rng";
 }
 
-// The element dialog that has the keyboard focus.
-CCoilParamDlg* FocusedElementDialog()
-{
-    for (CWnd* wnd = CWnd::GetFocus(); wnd; wnd = wnd->GetParent())
-        if (auto* dialog = dynamic_cast<CCoilParamDlg*>(wnd))
-            return dialog;
-    return nullptr;
-}
-
 // Types a file's path into the file chooser that has come up and takes it.
 void TypePathAndEnter(const std::string& path)
 {
@@ -179,7 +170,7 @@ protected:
         case 7:
             // T01 on the second line with 12.34 typed as its preset.
             m_actor.Arm([] {
-                CCoilParamDlg* dialog = FocusedElementDialog();
+                CCoilParamDlg* dialog = FocusedWindowOf<CCoilParamDlg>();
                 Observed().presetField = dialog && dialog->m_pageT.m_edPreset.m_hWnd;
                 if (Observed().presetField) {
                     Note(WxClickAt(&dialog->m_pageT.m_edPreset, CPoint(4, 6)));

@@ -61,15 +61,6 @@ Observed& Seen()
     return observed;
 }
 
-// The window of class T that holds the keyboard focus or one of its parents.
-template <class T> T* FocusedWindow()
-{
-    for (CWnd* window = CWnd::GetFocus(); window; window = window->GetParent())
-        if (T* found = dynamic_cast<T*>(window))
-            return found;
-    return nullptr;
-}
-
 // Each element: the Tools menu item that arms it, the line of its coil and
 // the page's kind.
 struct Placed {
@@ -122,7 +113,7 @@ private:
         default: {
             // The click runs from a posted message, so the page may still
             // be on its way when this step comes.
-            CElementPageDlg* page = FocusedWindow<CElementPageDlg>();
+            CElementPageDlg* page = FocusedWindowOf<CElementPageDlg>();
             if (!page)
                 return StayOnStep();
             Seen().pagesOpened[&placed - kPlaced] = page && page->m_nKind == placed.kind;
@@ -135,7 +126,7 @@ private:
 
     BOOL EditStep(CMainFrame& main, int step)
     {
-        CCoilParamDlg* dialog = FocusedWindow<CCoilParamDlg>();
+        CCoilParamDlg* dialog = FocusedWindowOf<CCoilParamDlg>();
         switch (step) {
         case 0:
             // The right button puts the armed tool down, so that the double
@@ -215,7 +206,7 @@ private:
             PostMessage(kClickAnalogOutputs);
             return TRUE;
         case 16: {
-            CAnalogOutputDlg* outputs = FocusedWindow<CAnalogOutputDlg>();
+            CAnalogOutputDlg* outputs = FocusedWindowOf<CAnalogOutputDlg>();
             if (!outputs)
                 return StayOnStep();
             Seen().outputDialogOpened = TRUE;
@@ -228,7 +219,7 @@ private:
             return TRUE;
         }
         case 17: {
-            CAnalogOutputDlg* outputs = FocusedWindow<CAnalogOutputDlg>();
+            CAnalogOutputDlg* outputs = FocusedWindowOf<CAnalogOutputDlg>();
             return outputs ? ClickArrow(outputs->GetDlgItem(IDC_AQ_MODE_1 + 1)) : Finish(main);
         }
         case 18: return PressDown(1);

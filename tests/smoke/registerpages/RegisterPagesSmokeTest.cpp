@@ -9,6 +9,7 @@
 #include "smoke/support/DropDownKeys.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/ElementDialogDriver.h"
+#include "smoke/support/FocusedModalDialog.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -152,7 +153,7 @@ protected:
             OpenRegisterList(main, *view);
             return TRUE;
         case 19:
-            m_pList = FindRegisterList();
+            m_pList = FocusedWindowOf<CDataRegListDlg>();
             if (!m_pList)
                 return FALSE;
             return ClickValueCell(2);
@@ -177,14 +178,6 @@ protected:
     }
 
 private:
-    static CDataRegListDlg* FindRegisterList()
-    {
-        for (CWnd* wnd = CWnd::GetFocus(); wnd; wnd = wnd->GetParent())
-            if (auto* list = dynamic_cast<CDataRegListDlg*>(wnd))
-                return list;
-        return nullptr;
-    }
-
     BOOL ClickValueCell(int row)
     {
         CRect cell;

@@ -11,10 +11,7 @@
 
 namespace {
 
-// A reply comes within milliseconds, yet a loaded machine may hold either
-// end far longer: only a failing test waits the whole answer wait. Silence
-// costs the wait, so a silent relay is waited for briefly.
-constexpr DWORD kAnswerWaitMs = 3000;
+// A silent relay costs the whole wait, so silence is waited for briefly.
 constexpr DWORD kSilenceWaitMs = 60;
 constexpr DWORD kBaud = 19200;
 
@@ -30,7 +27,7 @@ protected:
         m_pView = NewProgram();
         ASSERT_NE(m_pView, nullptr);
         ASSERT_EQ(g_LinkPort.Open(pty.c_str(), kBaud), CSerial::LINK_OK);
-        g_LinkPort.SetupReadTimer(kBaud, kAnswerWaitMs);
+        g_LinkPort.SetupReadTimer(kBaud, CTestRelay::kAnsweredReplyWaitMs);
         Link(*m_pView);
         m_relay.SetReply("BRR", "0312345624" "1210");
         m_relay.SetReply("MR", "030000");

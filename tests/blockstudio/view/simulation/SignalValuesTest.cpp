@@ -129,12 +129,12 @@ TEST(HexDigits, CharactersAndValues)
         int value;
     } values[] = {{'0', 0}, {'a', 0}, {'G', 0}, {' ', 0}, {'1', 1}, {'9', 9}, {'A', 10}, {'F', 15}};
     for (const auto& row : values)
-        EXPECT_EQ(CBlockEvaluation::HexCharValue(row.c), row.value) << row.c;
-    EXPECT_EQ(CBlockEvaluation::HexDigitChar(0), '0');
-    EXPECT_EQ(CBlockEvaluation::HexDigitChar(9), '9');
-    EXPECT_EQ(CBlockEvaluation::HexDigitChar(11), 'B');
-    EXPECT_EQ(CBlockEvaluation::HexDigitChar(16), 'G');
-    EXPECT_EQ(CBlockEvaluation::HexDigitChar(-1), char(0xFF));
+        EXPECT_EQ(CTamblePCView::HexCharValue(row.c), row.value) << row.c;
+    EXPECT_EQ(CTamblePCView::HexDigitChar(0), '0');
+    EXPECT_EQ(CTamblePCView::HexDigitChar(9), '9');
+    EXPECT_EQ(CTamblePCView::HexDigitChar(11), 'B');
+    EXPECT_EQ(CTamblePCView::HexDigitChar(16), 'G');
+    EXPECT_EQ(CTamblePCView::HexDigitChar(-1), char(0xFF));
 }
 
 } // namespace

@@ -263,7 +263,7 @@ TEST_F(MenuRelayWrites, SystemWriteGoesTheSameOverTcp)
     g_LinkPort.Close();
     CLinkSettings settings;
     settings.m_wTcpPort = WORD(port);
-    settings.m_dwTcpReplyTimeout = kAnswerWaitMs;
+    settings.m_dwTcpReplyTimeout = CTestRelay::kAnsweredReplyWaitMs;
     settings.m_dwConnectTimeout = 1000;
     g_LinkPort.SetSettings(settings);
     g_LinkPort.m_addrDevice.sin_family = AF_INET;

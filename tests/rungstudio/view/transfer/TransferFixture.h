@@ -25,7 +25,6 @@ class TransferFixture : public LadderDocFixture {
 protected:
     static constexpr int kStation = 3;
     static constexpr DWORD kBaud = 19200;
-    static constexpr DWORD kAnswerWaitMs = 3000;
 
     void SetUp() override
     {
@@ -62,7 +61,7 @@ protected:
         ASSERT_EQ(g_LinkPort.Open(path.c_str(), kBaud, 2048, 2048), CSerial::LINK_OK);
         g_LinkPort.Setup(kBaud, 8, CSerial::PARITY_NONE, CSerial::STOPBITS_ONE);
         g_LinkPort.SetupHandshaking(CSerial::HANDSHAKE_LINES_ON);
-        g_LinkPort.SetupReadTimer(kBaud, kAnswerWaitMs);
+        g_LinkPort.SetupReadTimer(kBaud, CTestRelay::kAnsweredReplyWaitMs);
         g_LinkPort.SetLinkedView(&m_view->m_LinkedView);
         m_view->m_bLinked = TRUE;
         m_view->SetTimer(CLinkedView::TIMER_LINK_POLL, CLinkedView::LINK_POLL_PERIOD, nullptr);
