@@ -29,7 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -122,11 +124,11 @@ protected:
             return TRUE;
         case 8:
             Seen().element = Shown(view, "laddermenu-element-t01.png");
-            // The refusal lasts a second: looked at before its timer ends it.
+            // The refusal lasts a second: read the moment it shows, before
+            // its timer ends it on a loaded machine.
             view->m_nPassword = 0x12AB;
-            ClickOkOnLine(view, 0);
-            Seen().refusal = Shown(view, "laddermenu-refusal.png");
-            Seen().refusalMark = view->m_anLcdGlyph[11];
+            ClickOkOnLine(view, 0, [view] { return RefusalRead(view); });
+            SavePicture(view, "laddermenu-refusal.png");
             view->m_nPassword = 0;
             return FALSE;
         default:
@@ -144,17 +146,29 @@ private:
     }
     // The main menu with its cursor on the line, as Escape leaves it, then
     // a real click on the relay's OK key.
-    void ClickOkOnLine(CQM5LADDERView* view, int line)
+    void ClickOkOnLine(CQM5LADDERView* view, int line, std::function<bool()> shown = {})
     {
         ShowMainMenuAtLine(*view, line);
         m_nRequestsBefore = SmokeTestRelay().Requests().size();
-        Seen().Note(ClickLadderPanelKey(*view, kOkKey));
+        Seen().Note(ClickLadderPanelKey(*view, kOkKey, std::move(shown)));
     }
-    static Page Shown(CQM5LADDERView* view, const char* picture)
+    static bool RefusalRead(CQM5LADDERView* view)
+    {
+        if (view->m_bNoticeShown && Seen().refusal.page < 0) {
+            Seen().refusal = {view->m_nPanelPage, LcdLines(view)};
+            Seen().refusalMark = view->m_anLcdGlyph[11];
+        }
+        return Seen().refusal.page >= 0;
+    }
+    static void SavePicture(CQM5LADDERView* view, const char* picture)
     {
         view->Invalidate();
         WxProcessEventsFor(100);
         SaveScreen(picture, Seen().pictures);
+    }
+    static Page Shown(CQM5LADDERView* view, const char* picture)
+    {
+        SavePicture(view, picture);
         return {view->m_nPanelPage, LcdLines(view)};
     }
 

@@ -10,17 +10,25 @@
 #include "backend/wx/WxAutomation.h"
 #include "hmi/LcdGlyphConversions.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 // The keys as the panel numbers them.
 enum LadderPanelKey { kDeleteKey, kSelectKey, kEscapeKey, kOkKey, kUpKey, kDownKey, kLeftKey, kRightKey };
 
-// False when the display cannot simulate input.
-inline BOOL ClickLadderPanelKey(CQM5LADDERView& view, int key)
+// The keys act when the button is let go: the click took effect once the
+// program took the release as well as the press, or, given `shown`, once
+// that holds. False when the display cannot simulate input or the click
+// took no effect in time.
+inline BOOL ClickLadderPanelKey(CQM5LADDERView& view, int key, std::function<bool()> shown = {})
 {
     const CPoint point(view.m_aptKeyPoint[key]);
+    const long takenBefore = WxInputTaken();
+    const auto released = [takenBefore] { return WxInputTaken() >= takenBefore + 2; };
     return ActOnShownWindow(WindowTarget(view, "the view of the relay's keys"),
-                            [&view, point] { return WxMoveMouseTo(&view, point) && WxClickAt(&view, point); });
+                            [&view, point] { return WxMoveMouseTo(&view, point) && WxClickAt(&view, point); },
+                            shown ? std::move(shown) : released);
 }
 
 // The main menu drawn with its cursor on the line and the line in sight.
