@@ -24,11 +24,9 @@ enum LadderPanelKey { kDeleteKey, kSelectKey, kEscapeKey, kOkKey, kUpKey, kDownK
 inline BOOL ClickLadderPanelKey(CQM5LADDERView& view, int key, std::function<bool()> shown = {})
 {
     const CPoint point(view.m_aptKeyPoint[key]);
-    const long takenBefore = WxInputTaken();
-    const auto released = [takenBefore] { return WxInputTaken() >= takenBefore + 2; };
     return ActOnShownWindow(WindowTarget(view, "the view of the relay's keys"),
                             [&view, point] { return WxMoveMouseTo(&view, point) && WxClickAt(&view, point); },
-                            shown ? std::move(shown) : released);
+                            shown ? std::move(shown) : WholeClickTaken());
 }
 
 // The main menu drawn with its cursor on the line and the line in sight.

@@ -1,7 +1,9 @@
 #pragma once
 // A real mouse click on one of the emulated relay's keys in BlockStudio's
 // view, once the view's frame is shown with the focus (see
-// ShownWindowAction.h); false when the display cannot simulate input.
+// ShownWindowAction.h). The keys act when let go, so the click took effect
+// once the program took its release. False when the display cannot
+// simulate input or the click took no effect in time.
 #include "ShownWindowAction.h"
 
 #include "blockstudio/support/PanelKeyPoint.h"
@@ -15,5 +17,6 @@ inline BOOL ClickPanelKey(CTamblePCView& view, int key)
 {
     const CPoint client = PanelKeyPoint(view, key) - view.GetScrollPosition();
     return ActOnShownWindow(WindowTarget(view, "the view of the relay's keys"),
-                            [&view, client] { return WxMoveMouseTo(&view, client) && WxClickAt(&view, client); });
+                            [&view, client] { return WxMoveMouseTo(&view, client) && WxClickAt(&view, client); },
+                            WholeClickTaken());
 }

@@ -110,6 +110,12 @@ BOOL ActOnShownWindow(const ActionTarget& target, const std::function<BOOL()>& a
     return FALSE;
 }
 
+std::function<bool()> WholeClickTaken()
+{
+    const long takenBefore = WxInputTaken();
+    return [takenBefore] { return WxInputTaken() >= takenBefore + 2; };
+}
+
 bool WaitForProgram(const std::function<bool()>& ready)
 {
     return WaitWhileWorking(ready, kWaitLimit, "the program");

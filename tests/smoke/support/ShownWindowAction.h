@@ -37,6 +37,10 @@ ActionTarget WindowTarget(CWnd& window, const char* what);
 BOOL ActOnShownWindow(const ActionTarget& target, const std::function<BOOL()>& act,
                       const std::function<bool()>& changed = {});
 
+// Whether the program took a whole click, its press and its release, since
+// this was made: the effect of a key that acts when let go.
+std::function<bool()> WholeClickTaken();
+
 // Waits, bounded, until `ready` holds, letting the program work meanwhile;
 // whether it came to hold.
 bool WaitForProgram(const std::function<bool()>& ready);
