@@ -4,24 +4,29 @@
 // tabbed dialog is a dialog too, but not the modal one.
 #include "ui/CDialog.h"
 
+// The first window, from the one with the keyboard focus out through its
+// parents, that `fits`; nullptr when none does.
+template <class Fits>
+CWnd* FocusedWindowWhere(Fits fits)
+{
+    for (CWnd* wnd = CWnd::GetFocus(); wnd; wnd = wnd->GetParent())
+        if (fits(*wnd))
+            return wnd;
+    return nullptr;
+}
+
 // The window of class Window that has the keyboard focus or holds the
 // control that has it; nullptr when none does.
 template <class Window>
 Window* FocusedWindowOf()
 {
-    for (CWnd* wnd = CWnd::GetFocus(); wnd; wnd = wnd->GetParent())
-        if (auto* found = dynamic_cast<Window*>(wnd))
-            return found;
-    return nullptr;
+    return dynamic_cast<Window*>(FocusedWindowWhere([](CWnd& wnd) { return dynamic_cast<Window*>(&wnd) != nullptr; }));
 }
 
 inline CDialog* FocusedModalDialog()
 {
-    for (CWnd* wnd = CWnd::GetFocus(); wnd; wnd = wnd->GetParent()) {
-        if (wnd->IsKindOf(RUNTIME_CLASS(CDialog)) && static_cast<CDialog*>(wnd)->IsModal())
-            return static_cast<CDialog*>(wnd);
-    }
-    return nullptr;
+    return static_cast<CDialog*>(FocusedWindowWhere(
+        [](CWnd& wnd) { return wnd.IsKindOf(RUNTIME_CLASS(CDialog)) && static_cast<CDialog&>(wnd).IsModal(); }));
 }
 
 // The focused modal dialog when it is a `Dialog`, else nullptr.
