@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 bash scripts/check-layers.sh
+python3 scripts/check-readme-layout.py
 
 # A new build folder takes Ninja, which keeps every core busy across the
 # libraries' boundaries; a folder made before keeps its generator.
