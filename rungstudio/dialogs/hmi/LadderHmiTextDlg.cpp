@@ -125,7 +125,9 @@ BOOL CLadderHmiTextDlg::OnInitDialog()
         std::snprintf(name, sizeof name, "H%02X", screen + 1);
         m_ScreenTabs.InsertItem(screen, name);
     }
-    m_bScreenOption = m_anScreenOption[0];
+    if (m_nScreen < 0 || m_nScreen >= kScreens)
+        m_nScreen = 0;
+    m_bScreenOption = m_anScreenOption[m_nScreen];
     SetTimer(kBlinkTimer, kBlinkMs);
 
     BuildHitRects();

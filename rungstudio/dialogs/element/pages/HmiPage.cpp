@@ -77,15 +77,17 @@ void CHmiPageDlg::OnSelchangeMode()
     GetDlgItem(IDC_PAGE_MODE)->SetFocus();
 }
 
-// The editor starts with the options as the page has them. Once it stored
-// the options of every screen, the page and the element dialog take them
-// back from the view: the dialog's OK writes the page's block over the
-// view's table, which would otherwise put the old modes back.
+// The editor starts on the page's screen, with the options as the page has
+// them. Once it stored the options of every screen, the page and the
+// element dialog take them back from the view: the dialog's OK writes the
+// page's block over the view's table, which would otherwise put the old
+// modes back.
 void CHmiPageDlg::OnEditScreens()
 {
     if (!m_pView)
         return;
     CLadderHmiTextDlg editor(m_pView, this);
+    editor.m_nScreen = m_nIndex;
     for (int screen = 0; screen < CLadderHmiTextDlg::kScreens; ++screen) {
         const BYTE* record = Record(screen);
         if (record && record[kModeByte] == kDisplayMode1)

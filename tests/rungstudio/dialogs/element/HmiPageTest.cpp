@@ -86,6 +86,24 @@ TEST_F(HmiPageTest, TheEditorStartsWithThePagesModesAndItsModesSurviveOk)
     EXPECT_EQ(m_view->m_HmiTable.Record(5)[1], 0x10) << "OK keeps the mode the editor stored";
 }
 
+TEST_F(HmiPageTest, TheEditorOpensOnThePagesScreenWithItsOption)
+{
+    m_view->m_HmiTable.Record(5)[1] = 0x10;
+    struct Opened {
+        int screen = -1;
+        int tab = -1;
+        int option = -1;
+    } opened;
+    OnEditor([&opened](CLadderHmiTextDlg& editor) {
+        opened = {editor.m_nScreen, editor.m_ScreenTabs.GetCurSel(), editor.m_bScreenOption};
+        return INT_PTR(IDCANCEL);
+    });
+    OnHmi(5, [&](CHmiPageDlg& page) { CHeadlessBackend::ClickButton(&page, IDC_HMI_EDIT_SCREENS); });
+    EXPECT_EQ(opened.screen, 4) << "H05";
+    EXPECT_EQ(opened.tab, 4);
+    EXPECT_EQ(opened.option, 1) << "H05's own option, in mode 1";
+}
+
 TEST_F(HmiPageTest, TheEditorsModesSurviveATripToAnotherTab)
 {
     OnEditor([](CLadderHmiTextDlg& editor) {
