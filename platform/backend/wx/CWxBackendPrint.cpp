@@ -1,5 +1,6 @@
 // The wx backend: print jobs and print previews of a view.
 #include "backend/wx/CWxBackend.h"
+#include "backend/wx/WxLayerPrintPreview.h"
 #include "backend/wx/WxLayerPrintout.h"
 #include "backend/wx/WxText.h"
 #include "ui/docview/CView.h"
@@ -54,8 +55,8 @@ BOOL CWxBackend::RunPrintJob(CView* view, CPrintInfo& info)
     }
     // The preview owns both printouts: one for the pages shown, one for
     // printing from the preview window.
-    auto* preview = new wxPrintPreview(new WxLayerPrintout(view, info, JobTitle(view)),
-                                       new WxLayerPrintout(view, info, JobTitle(view)), &printData);
+    auto* preview = new WxLayerPrintPreview(new WxLayerPrintout(view, info, JobTitle(view)),
+                                            new WxLayerPrintout(view, info, JobTitle(view)), &printData);
     if (!preview->IsOk()) {
         delete preview;
         return FALSE;

@@ -91,6 +91,23 @@ BOOL WxSaveScreenshot(const char* path);
 // Closes the open print preview windows as their Close button does; FALSE
 // when none was open.
 BOOL WxClosePrintPreviews();
+// The open print preview as its user reads it: the number in the page box,
+// the pages the preview has, its status line, and, when asked for, the
+// page as the screen shows it (how many of its pixels are dark, and a
+// digest of them that tells one drawn page from another). FALSE when no
+// preview is shown.
+struct WxPrintPreviewSight {
+    int pageBox = 0;
+    int pages = 0;
+    CString status;
+    long inkPixels = 0;
+    unsigned long long pageDigest = 0;
+};
+BOOL WxReadPrintPreview(WxPrintPreviewSight& sight, BOOL withPage = TRUE);
+// Clicks one of the open print preview's page buttons; FALSE when there is
+// no such button on the screen or input cannot be simulated.
+enum class WxPreviewButton { First, Previous, Next, Last };
+BOOL WxClickPrintPreviewButton(WxPreviewButton button);
 // Whether the X server shows the window: its top-level window mapped and
 // viewable, not only asked to be.
 BOOL WxIsShownOnScreen(CWnd* target);

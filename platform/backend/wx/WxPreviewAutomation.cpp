@@ -1,0 +1,105 @@
+// The smoke tests' sight of the print preview and their clicks on its page
+// buttons.
+#include "backend/wx/WxAutomation.h"
+
+#include <wx/print.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+const int kDarkLevel = 128;
+
+wxPreviewFrame* ShownPreview()
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (auto* preview = dynamic_cast<wxPreviewFrame*>(window); preview && preview->IsShown())
+            return preview;
+    }
+    return nullptr;
+}
+
+wxPreviewCanvas* CanvasOf(wxPreviewFrame* preview)
+{
+    for (wxWindow* child : preview->GetChildren()) {
+        if (auto* canvas = dynamic_cast<wxPreviewCanvas*>(child))
+            return canvas;
+    }
+    return nullptr;
+}
+
+// The dark pixels of the canvas as the X server shows it, and a digest of
+// all its pixels.
+void ReadCanvasPixels(wxPreviewCanvas* canvas, WxPrintPreviewSight& sight)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return;
+    const wxPoint origin = canvas->GetScreenPosition();
+    const wxSize size = canvas->GetClientSize();
+    XImage* image = size.x > 0 && size.y > 0
+        ? XGetImage(display, DefaultRootWindow(display), origin.x, origin.y, unsigned(size.x), unsigned(size.y),
+                    AllPlanes, ZPixmap)
+        : nullptr;
+    unsigned long long digest = 1469598103934665603ull;
+    for (int y = 0; image && y < image->height; ++y) {
+        for (int x = 0; x < image->width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y) & 0xFFFFFF;
+            const int level = int(((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF)) / 3;
+            sight.inkPixels += level < kDarkLevel;
+            digest = (digest ^ pixel) * 1099511628211ull;
+        }
+    }
+    sight.pageDigest = digest;
+    if (image)
+        XDestroyImage(image);
+    XCloseDisplay(display);
+}
+
+int PageBoxNumber(wxPreviewControlBar* bar)
+{
+    auto* box = dynamic_cast<wxTextCtrl*>(bar->FindWindow(wxID_PREVIEW_GOTO));
+    long number = 0;
+    return box && box->GetValue().ToLong(&number) ? int(number) : 0;
+}
+
+} // namespace
+
+BOOL WxReadPrintPreview(WxPrintPreviewSight& sight, BOOL withPage)
+{
+    sight = WxPrintPreviewSight();
+    wxPreviewFrame* preview = ShownPreview();
+    wxPreviewControlBar* bar = preview ? preview->GetControlBar() : nullptr;
+    wxPreviewCanvas* canvas = preview ? CanvasOf(preview) : nullptr;
+    if (!bar || !canvas || !bar->GetPrintPreview())
+        return FALSE;
+    sight.pageBox = PageBoxNumber(bar);
+    sight.pages = bar->GetPrintPreview()->GetMaxPage();
+    if (wxStatusBar* status = preview->GetStatusBar())
+        sight.status = CString(status->GetStatusText(0).utf8_str().data());
+    if (withPage)
+        ReadCanvasPixels(canvas, sight);
+    return TRUE;
+}
+
+BOOL WxClickPrintPreviewButton(WxPreviewButton button)
+{
+    const int ids[] = {wxID_PREVIEW_FIRST, wxID_PREVIEW_PREVIOUS, wxID_PREVIEW_NEXT, wxID_PREVIEW_LAST};
+    wxPreviewFrame* preview = ShownPreview();
+    wxPreviewControlBar* bar = preview ? preview->GetControlBar() : nullptr;
+    wxWindow* target = bar ? bar->FindWindow(ids[int(button)]) : nullptr;
+    if (!target || !target->IsShownOnScreen())
+        return FALSE;
+    const wxSize size = target->GetSize();
+    wxUIActionSimulator simulator;
+    if (!simulator.MouseMove(target->ClientToScreen(wxPoint(size.x / 2, size.y / 2))))
+        return FALSE;
+    WxProcessEventsFor(50);
+    const bool clicked = simulator.MouseClick();
+    WxProcessEventsFor(50);
+    return clicked;
+}
