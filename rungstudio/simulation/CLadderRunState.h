@@ -41,8 +41,8 @@ public:
     // Keeps the outputs for the stimulus rules and moves M31 and M32.
     void BeginScan();
     // Steps from the cell states to the clock: states, power flow, coils,
-    // the shift and analog outputs, states again for the display, the clock
-    // registers.
+    // the shift and analog outputs, the coils' states, the legend and the
+    // highest-marker register again, the clock registers.
     void ScanProgram();
     // The rules that fire after this scan (outputs compared with BeginScan's).
     std::vector<FiredStimulusRule> FindFiredStimulusRules() const;
@@ -55,6 +55,12 @@ public:
     void ApplyStimulusRule(int n, int modelCode);
 
     // ---- Cell states (LadderRowEvaluation.cpp) --------------------------------
+    // Pass 1, before the power flow, refreshes every cell; the pass after
+    // the coils refreshes the coil cells and leaves the contacts with the
+    // states the power flow ran on. Both rewrite the running legend and
+    // the highest-marker register.
+    static constexpr int kPassBeforeFlow = 1;
+    static constexpr int kPassAfterCoils = 2;
     void EvaluateRowStates(int pass);
     // index = operand number - 1 (an int: data registers go up to 240).
     void UpdateCellState(char prefix, char letter, int index, int row, int cell);
@@ -200,7 +206,8 @@ public:
 private:
     void ClearOperandsAndOutputs();
     void ClearElementRecords();
-    void EvaluateRow(int row);
+    void EvaluateContacts(int row);
+    void EvaluateCoil(int row);
     void WriteRunningLegend();
     void WriteHighestMarker();
     void WriteClock();

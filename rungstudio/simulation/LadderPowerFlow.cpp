@@ -22,7 +22,7 @@ void CLadderRunState::RunPowerFlow()
 
 void CLadderRunState::FollowPolledStates()
 {
-    EvaluateRowStates(1);
+    EvaluateRowStates(kPassBeforeFlow);
     RunPowerFlow();
 }
 

@@ -101,20 +101,26 @@ int CLadderRunState::GetOperandBit(char letter, int index) const
     return ReadFamily(CellFamily(*this, 0, letter), index, state) ? state : 0;
 }
 
-void CLadderRunState::EvaluateRowStates(int /*pass: both passes do the same work*/)
+void CLadderRunState::EvaluateRowStates(int pass)
 {
+    // After the coils the contacts keep the states the power flow ran on,
+    // so that the grid shows one moment of the scan: a contact drawn closed
+    // passes on the power drawn into it, one drawn open stops it.
+    const bool contacts = pass != kPassAfterCoils;
     int row = 0;
     for (int line = 0; line < m_Grid.m_nLineCount && row < g_RowCount; ++line) {
         if (m_Grid.m_LineFlags[line] == kCommentLineFlag)
             continue;
-        EvaluateRow(row++);
+        if (contacts)
+            EvaluateContacts(row);
+        EvaluateCoil(row++);
     }
     WriteRunningLegend();
     if (!IsMonitoringRelay())
         WriteHighestMarker();
 }
 
-void CLadderRunState::EvaluateRow(int row)
+void CLadderRunState::EvaluateContacts(int row)
 {
     const char* text = m_Grid.m_Text + row * g_RowWidth;
     const int coilCell = g_RowWidth / kCellWidth - 1;
@@ -138,7 +144,12 @@ void CLadderRunState::EvaluateRow(int row)
             UpdateCellState(0, contact[0], OperandIndex(contact + 1), row, cell);
         }
     }
-    const char* coil = text + coilCell * kCellWidth;
+}
+
+void CLadderRunState::EvaluateCoil(int row)
+{
+    const int coilCell = g_RowWidth / kCellWidth - 1;
+    const char* coil = m_Grid.m_Text + row * g_RowWidth + coilCell * kCellWidth;
     if (coil[1] == ' ')
         m_Grid.m_CellState[row][coilCell] = 0;
     else

@@ -61,12 +61,12 @@ void CLadderRunState::BeginScan()
 
 void CLadderRunState::ScanProgram()
 {
-    EvaluateRowStates(1);
+    EvaluateRowStates(kPassBeforeFlow);
     RunPowerFlow();
     RunCoilPass();
     UpdateShiftOutputs();
     SimulateAnalogOutputs();
-    EvaluateRowStates(2);
+    EvaluateRowStates(kPassAfterCoils);
     WriteClock();
 }
 

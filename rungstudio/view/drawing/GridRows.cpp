@@ -1,8 +1,9 @@
 // The ladder grid's display lines: the cursor and block fills, the operand
 // texts above the cells and their comments below, the comment lines, and
 // the contact, coil, wire and link symbols. While the program is simulated
-// or monitored a contact takes the run's colour while it conducts; a wire,
-// a link and a coil while the power flow reaches them.
+// or monitored a contact's symbol takes the run's colour while it conducts;
+// a wire, a link and a coil while the power flow reaches them, and so do
+// the wires on either side of a contact, each by the power at its end.
 #include "view/CQM5LADDERView.h"
 
 #include "grid/LadderCoilRows.h"
@@ -42,13 +43,23 @@ void Line(CDC* dc, int x1, int y1, int x2, int y2)
     dc->LineTo(x2, y2);
 }
 
+// The pens of a contact's wire in, its bars and its wire out.
+struct ContactPens {
+    CPen* in;
+    CPen* bars;
+    CPen* out;
+};
+
 // Two bars across the wire at x and x + 10, wired from `from` and on to
 // `to`; a negated contact adds the diagonal.
-void DrawContactSymbol(CDC* dc, int from, int x, int to, int top, bool negated)
+void DrawContactSymbol(CDC* dc, int from, int x, int to, int top, bool negated, const ContactPens& pens)
 {
     const int wire = top + 31;
+    dc->SelectObject(pens.in);
     Line(dc, from, wire, x, wire);
+    dc->SelectObject(pens.out);
     Line(dc, x + 10, wire, to, wire);
+    dc->SelectObject(pens.bars);
     Line(dc, x, top + 18, x, top + 44);
     Line(dc, x + 10, top + 18, x + 10, top + 44);
     if (negated)
@@ -218,8 +229,8 @@ void CQM5LADDERView::DrawProgramLine(CDC* dc, const LadderGridGeometry& g, Ladde
         const int from = k == 0 ? g.x0 - 18 : g.LinkX(k - 1);
         const char letter = cells[kCellWidth * k];
         if (IsOpenLetter(letter) || IsNegatedLetter(letter)) {
-            dc->SelectObject(penOf(m_CellState[row][k] == 1));
-            DrawContactSymbol(dc, from, b + 7, b + 75, top, IsNegatedLetter(letter));
+            const ContactPens contactPens{penOf(powered(k)), penOf(m_CellState[row][k] == 1), penOf(powered(k + 1))};
+            DrawContactSymbol(dc, from, b + 7, b + 75, top, IsNegatedLetter(letter), contactPens);
         } else if (letter == '-') {
             dc->SelectObject(penOf(powered(k)));
             Line(dc, from, wire, b + 75, wire);
@@ -231,7 +242,8 @@ void CQM5LADDERView::DrawProgramLine(CDC* dc, const LadderGridGeometry& g, Ladde
     const char letter = cells[g.rowWidth - 3];
     const int e = g.coilBox;
     const int railEnd = g.rightRail + 2;
-    dc->SelectObject(penOf(powered(coilCell)));
+    CPen* coilPen = penOf(powered(coilCell));
+    dc->SelectObject(coilPen);
     if (IsOpenLetter(letter)) {
         dc->Ellipse(e, top + 20, e + 27, top + 47);
         Line(dc, g.lastWireEnd, wire, e, wire);
@@ -246,7 +258,7 @@ void CQM5LADDERView::DrawProgramLine(CDC* dc, const LadderGridGeometry& g, Ladde
             dc->TextOut(e + 11, top + 27, "P");
         }
     } else if (IsNegatedLetter(letter)) {
-        DrawContactSymbol(dc, g.lastWireEnd, e + 3, railEnd, top, true);
+        DrawContactSymbol(dc, g.lastWireEnd, e + 3, railEnd, top, true, ContactPens{coilPen, coilPen, coilPen});
     } else if (letter == '-') {
         Line(dc, g.lastWireEnd, wire, g.lastWireEnd + 124, wire);
     }

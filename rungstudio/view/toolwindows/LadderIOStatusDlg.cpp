@@ -157,7 +157,7 @@ void CLadderIOStatusDlg::OnOperandChanged(CString family, int index, int value)
 BOOL CLadderIOStatusDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (HIWORD(wParam) == BN_CLICKED && m_pView && ClickLamp(LOWORD(wParam))) {
-        m_pView->EvaluateRowStates(1);
+        m_pView->EvaluateRowStates(CLadderRunState::kPassBeforeFlow);
         m_pView->Invalidate();
     }
     return CDialog::OnCommand(wParam, lParam);

@@ -1,11 +1,11 @@
 // While a relay is monitored the grid draws magenta only where power
 // reaches, from the states each poll cycle reads: each rung of the table
-// through its cycles, then painted.
+// through its cycles, the relay reporting the operands each step names,
+// every cycle's picture holding together, the last one drawn as its
+// probes say.
 #include "MonitorFixture.h"
 
 #include "rungstudio/view/PowerFlowRungs.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -19,21 +19,19 @@ TEST_P(MonitoredPower, MagentaOnlyWherePowerReaches)
     PutPowerRung(*m_view, rung);
     m_view->RebuildAddressUsage();
     StartMonitoring();
-    for (const std::vector<int>& step : rung.steps) {
-        std::set<std::string> on;
-        for (int input : step) {
-            char name[4];
-            std::snprintf(name, sizeof name, "I%02X", input);
-            on.insert(name);
-        }
-        RelayReports(on);
+    // The first paint widens the grid to the window; the later ones draw it there.
+    m_backend.Paint(m_view);
+    cairo_surface_t* surface = nullptr;
+    for (size_t step = 0; step < rung.steps.size(); ++step) {
+        RelayReports(rung.steps[step]);
         RunCycle();
+        m_view->Invalidate(TRUE);
+        m_backend.Paint(m_view);
+        surface = m_backend.GetSurface(m_view);
+        EXPECT_EQ(InconsistentJunctions(surface, *m_view, rung, kMagenta), std::vector<std::string>{})
+            << "cycle " << step;
     }
-    // The first paint widens the grid to the window; the second draws it there.
-    m_backend.Paint(m_view);
-    m_view->Invalidate(TRUE);
-    m_backend.Paint(m_view);
-    EXPECT_EQ(MisdrawnProbes(m_backend.GetSurface(m_view), *m_view, rung, kMagenta), std::vector<std::string>{});
+    EXPECT_EQ(MisdrawnProbes(surface, *m_view, rung, kMagenta), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Ladder, MonitoredPower, ::testing::ValuesIn(PowerRungs()),
