@@ -11,6 +11,7 @@
 #include "blocks/BlockTypes.h"
 #include "dialogs/CConfirmDlg.h"
 #include "document/CTamblePCDoc.h"
+#include "fbd_view_mode_ids.h"
 #include "diagram/DiagramLookup.h"
 #include "hmi/LcdGlyphConversions.h"
 
@@ -67,13 +68,20 @@ protected:
             Click(key);
     }
 
-    // Leaving Key Pad, the diagram keeps its places.
+    // Leaving Key Pad asks whether to lay the diagram out again: no, it
+    // keeps its places. Any other question fails the test.
     void LeaveKeyPad()
     {
-        m_backend.OnDialog(CConfirmDlg::IDD, [](CDialog& dialog) {
+        CString layOut;
+        layOut.LoadString(IDS_REPLACE_POSITIONS);
+        int asked = 0;
+        m_backend.OnDialog(CConfirmDlg::IDD, [&](CDialog& dialog) {
+            EXPECT_EQ(static_cast<CConfirmDlg&>(dialog).m_strText, layOut);
+            ++asked;
             CHeadlessBackend::ClickButton(&dialog, IDCANCEL);
         });
         m_view->OnFbdView();
+        EXPECT_EQ(asked, 1);
     }
 
     std::set<std::string> Blocks() const
