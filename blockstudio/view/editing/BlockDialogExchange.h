@@ -1,62 +1,67 @@
 #pragma once
-// What placing a block and editing its properties both exchange with the
-// block dialogs: the label, the number and the parameters kept as decimal
-// text.
+// One exchange per block dialog, for placing a block and for editing its
+// properties alike: FillBlockDialog gives the dialog every field of the
+// block it shows, TakeBlockDialog writes back every field the dialog
+// showed when OK was pressed (the label, the parameters, the mode, and the
+// current values while the dialog was editable). The number stays with the
+// caller: placing takes a free one, editing moves the used flags.
 #include "blocks/CItemBase.h"
-#include "blocks/DecimalText.h"
 #include "blocks/HexText.h"
 #include "core/CString.h"
 #include "document/CTamblePCDoc.h"
 
-#include <initializer_list>
-
+class CAR;
+class CARDlg;
 class CAnalogCompare;
 class CAnalogCompareDlg;
+class CArithmeticBlock;
+class CBL;
+class CBLDlg;
 class CCounter;
 class CCounterDlg;
+class CDR;
+class CDRDlg;
 class CMU;
 class CMUDlg;
+class CMX;
+class CMXDlg;
+class CPID;
+class CPIDDlg;
 class CRTC;
 class CRTCDlg;
+class CThreeOperandDlg;
 class CTimer;
 class CTimerDlg;
 
-// A parameter the dialog edits as decimal text, and the block's value.
-struct DecimalField {
-    CString& text;
-    int& value;
-};
+// The counter's and the comparator's dialogs also offer what the model
+// allows: the document's model flags, family and high-speed counters.
+void FillBlockDialog(CTimerDlg& dialog, const CTimer& timer);
+void FillBlockDialog(CCounterDlg& dialog, const CCounter& counter, const CTamblePCDoc& document);
+void FillBlockDialog(CRTCDlg& dialog, const CRTC& clock);
+void FillBlockDialog(CAnalogCompareDlg& dialog, const CAnalogCompare& comparator, const CTamblePCDoc& document);
+void FillBlockDialog(CDRDlg& dialog, const CDR& reg);
+// AS and MD: three operands each.
+void FillBlockDialog(CThreeOperandDlg& dialog, const CArithmeticBlock& block);
+void FillBlockDialog(CPIDDlg& dialog, const CPID& pid);
+void FillBlockDialog(CMXDlg& dialog, const CMX& mux);
+void FillBlockDialog(CARDlg& dialog, const CAR& ramp);
+void FillBlockDialog(CMUDlg& dialog, const CMU& modbus);
+void FillBlockDialog(CBLDlg& dialog, const CBL& table);
 
-void OfferDecimals(std::initializer_list<DecimalField> fields);
-void TakeDecimals(std::initializer_list<DecimalField> fields);
-
-// The MU block's request (station, function, registers, data) to its dialog
-// and back.
-void OfferModbusRequest(CMUDlg& dialog, const CMU& modbus);
-void TakeModbusRequest(const CMUDlg& dialog, CMU& modbus);
-
-// The timer's mode, time bases and presets to its dialog; its time bases
-// and presets back.
-void OfferTimerSettings(CTimerDlg& dialog, const CTimer& timer);
-void TakeTimerPresets(const CTimerDlg& dialog, CTimer& timer);
-
-// The counter's mode, preset, limits and fixed time, and the document's
-// count of high-speed counters, to its dialog; its preset, limits and
-// fixed time back.
-void OfferCounterSettings(CCounterDlg& dialog, const CCounter& counter, const CTamblePCDoc& document);
-void TakeCounterPresets(const CCounterDlg& dialog, CCounter& counter);
-
-// The clock's switching times back from its dialog: the hours and
-// minutes, the weekdays, the months and days.
-void TakeClockTimes(const CRTCDlg& dialog, CRTC& clock);
-void TakeClockWeekdays(const CRTCDlg& dialog, CRTC& clock);
-void TakeClockDates(const CRTCDlg& dialog, CRTC& clock);
-
-// The comparator's mode, reference and values, and the document's model
-// family, to its dialog; its reference and values back.
-void OfferComparatorSettings(CAnalogCompareDlg& dialog, const CAnalogCompare& comparator,
-                             const CTamblePCDoc& document);
-void TakeComparatorValues(const CAnalogCompareDlg& dialog, CAnalogCompare& comparator);
+void TakeBlockDialog(const CTimerDlg& dialog, CTimer& timer);
+void TakeBlockDialog(const CCounterDlg& dialog, CCounter& counter);
+// In the date mode the clock takes the dates, in the others the weekdays.
+void TakeBlockDialog(const CRTCDlg& dialog, CRTC& clock);
+void TakeBlockDialog(const CAnalogCompareDlg& dialog, CAnalogCompare& comparator);
+void TakeBlockDialog(const CDRDlg& dialog, CDR& reg);
+void TakeBlockDialog(const CThreeOperandDlg& dialog, CArithmeticBlock& block);
+void TakeBlockDialog(const CPIDDlg& dialog, CPID& pid);
+void TakeBlockDialog(const CMXDlg& dialog, CMX& mux);
+// The level mode has one input less (its pin count), and takes no ramp time
+// as the shortest one: the ramp divides by it.
+void TakeBlockDialog(const CARDlg& dialog, CAR& ramp);
+void TakeBlockDialog(const CMUDlg& dialog, CMU& modbus);
+void TakeBlockDialog(const CBLDlg& dialog, CBL& table);
 
 // What every numbered dialog is given: the label, the number as two
 // hexadecimal digits, the model and its allocation table (with the table

@@ -11,6 +11,8 @@
 #include "core/CString.h"
 #include "core/Types.h"
 
+#include <set>
+
 class CItemBase;
 class CTamblePCView;
 
@@ -20,9 +22,13 @@ public:
     CDiagramPasses(const CDiagramPasses&) = delete;
     CDiagramPasses& operator=(const CDiagramPasses&) = delete;
 
+    // Notes the blocks of the diagram as the user's own: the tidy-up after
+    // a keypad edit never removes them. Called as Key Pad is entered.
+    void KeepBlocksOfNow();
     // After keypad editing: gives high-speed counters and analog comparators
     // their implied sources, makes every block a pin names as its source,
-    // removes blocks that feed nothing, and rebuilds the operand allocation.
+    // removes the blocks keypad edits made that feed nothing, and rebuilds
+    // the operand allocation.
     void AddMissingSourceItems();
     // Drops wires that contradict the pins' sources and makes the wires the
     // sources ask for.
@@ -44,4 +50,5 @@ private:
     CItemList& m_Items;
     CPinList& m_Pins;
     CWireList& m_Wires;
+    std::set<CString> m_keptNames;   // the blocks there before the keypad edits
 };

@@ -11,11 +11,11 @@
 
 namespace {
 
-// Blocks that drive the relay's outputs and markers, which a diagram keeps
-// while something feeds them even though they feed nothing.
+// Blocks that drive the relay's outputs, analog outputs and markers, which
+// a diagram keeps while something feeds them even though they feed nothing.
 bool IsOutputKindBlock(int type)
 {
-    return type == BlockType::Output
+    return type == BlockType::Output || type == BlockType::AqOutput
         || (type >= BlockType::YOutput && type <= BlockType::DataLink);
 }
 
@@ -30,6 +30,13 @@ bool IsHighSpeedCounter(const CItemBase& block)
 CDiagramPasses::CDiagramPasses(CTamblePCView& view)
     : m_View(view), m_Items(view.m_Items), m_Pins(view.m_Pins), m_Wires(view.m_Wires)
 {
+}
+
+void CDiagramPasses::KeepBlocksOfNow()
+{
+    m_keptNames.clear();
+    for (const CItemBase* block : m_Items.m_items)
+        m_keptNames.insert(block->m_strName);
 }
 
 void CDiagramPasses::AddMissingSourceItems()
@@ -106,9 +113,9 @@ void CDiagramPasses::AddSourceItem(const CString& name)
     }
 }
 
-// Blocks that feed nothing leave the diagram with their pins, and the scan
-// starts again, since a removed block may have been the only thing another
-// fed.
+// Blocks keypad edits made that feed nothing leave the diagram with their
+// pins, and the scan starts again, since a removed block may have been the
+// only thing another fed. The user's own blocks stay, wired or not.
 void CDiagramPasses::PruneUnusedItems()
 {
     for (int i = 0; i < WalkCount(m_Items);) {
@@ -125,6 +132,8 @@ void CDiagramPasses::PruneUnusedItems()
 bool CDiagramPasses::IsItemInUse(const CItemBase& block) const
 {
     const CString& name = block.m_strName;
+    if (m_keptNames.count(name))
+        return true;
     if (!name.IsEmpty() && name[0] == '1' && WalkCount(m_Pins) > 0)
         return true;
     const bool outputKind = IsOutputKindBlock(block.m_nType);

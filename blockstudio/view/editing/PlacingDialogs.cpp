@@ -53,11 +53,10 @@ void OfferNumber(Dialog& dialog, const CItemBase& block, CTamblePCDoc& document,
     OfferLabelAndNumber(dialog, block, family.FindLowestFree(), document);
 }
 
-template <class Dialog, class Block>
-void TakeLabelAndNumber(const Dialog& dialog, Block& block, COperandFamily& family)
+template <class Dialog>
+void TakeChosenNumber(const Dialog& dialog, int& number, COperandFamily& family)
 {
-    block.m_strLabel = dialog.m_strLabel;
-    block.m_nNumber = TakeNumber(family, ParseHex(dialog.m_strNumber));
+    number = TakeNumber(family, ParseHex(dialog.m_strNumber));
 }
 
 void ShowTwinTimerRefusal()
@@ -71,7 +70,7 @@ bool PlaceTimer(CTamblePCDoc& document, CTimer& timer, COperandFamily& family)
 {
     CTimerDlg dialog;
     OfferNumber(dialog, timer, document, family);
-    OfferTimerSettings(dialog, timer);
+    FillBlockDialog(dialog, timer);
     if (dialog.DoModal() != IDOK)
         return false;
     const bool twin = dialog.m_nMode == CTimer::kTwinFlashMode;
@@ -79,10 +78,9 @@ bool PlaceTimer(CTamblePCDoc& document, CTimer& timer, COperandFamily& family)
         ShowTwinTimerRefusal();
         return false;
     }
-    timer.m_nMode = dialog.m_nMode;
-    TakeTimerPresets(dialog, timer);
+    TakeBlockDialog(dialog, timer);
     timer.m_nPinCount = ModePinCount(BlockType::Timer, timer.m_nMode);
-    TakeLabelAndNumber(dialog, timer, family);
+    TakeChosenNumber(dialog, timer.m_nNumber, family);
     if (twin)
         timer.m_nNumber2 = TakeNumber(family, family.FindLowestFree());
     return true;
@@ -97,30 +95,14 @@ bool PlaceCounter(CTamblePCDoc& document, CCounter& counter, COperandFamily& fam
 {
     CCounterDlg dialog;
     OfferNumber(dialog, counter, document, family);
-    OfferCounterSettings(dialog, counter, document);
+    FillBlockDialog(dialog, counter, document);
     if (dialog.DoModal() != IDOK)
         return false;
-    counter.m_nMode = dialog.m_nMode;
-    TakeCounterPresets(dialog, counter);
+    TakeBlockDialog(dialog, counter);
     counter.m_nPinCount = ModePinCount(BlockType::Counter, counter.m_nMode);
-    TakeLabelAndNumber(dialog, counter, family);
+    TakeChosenNumber(dialog, counter.m_nNumber, family);
     if (IsFastCounterMode(counter.m_nMode))
         ++document.m_nHighModeCounters;
-    return true;
-}
-
-bool PlaceClock(CTamblePCDoc& document, CRTC& clock, COperandFamily& family)
-{
-    CRTCDlg dialog;
-    OfferNumber(dialog, clock, document, family);
-    dialog.m_nMode = clock.m_nMode;
-    if (dialog.DoModal() != IDOK)
-        return false;
-    clock.m_nMode = dialog.m_nMode;
-    TakeClockTimes(dialog, clock);
-    TakeClockWeekdays(dialog, clock);
-    TakeClockDates(dialog, clock);
-    TakeLabelAndNumber(dialog, clock, family);
     return true;
 }
 
@@ -128,102 +110,27 @@ bool PlaceComparator(CTamblePCDoc& document, CAnalogCompare& comparator, COperan
 {
     CAnalogCompareDlg dialog;
     OfferNumber(dialog, comparator, document, family);
-    OfferComparatorSettings(dialog, comparator, document);
+    FillBlockDialog(dialog, comparator, document);
     if (dialog.DoModal() != IDOK)
         return false;
-    comparator.m_nMode = dialog.m_nMode;
-    TakeComparatorValues(dialog, comparator);
-    const int mode = comparator.m_nMode;
-    comparator.m_nPinCount = ModePinCount(BlockType::AnalogCompare, mode);
-    TakeLabelAndNumber(dialog, comparator, family);
+    TakeBlockDialog(dialog, comparator);
+    comparator.m_nPinCount = ModePinCount(BlockType::AnalogCompare, comparator.m_nMode);
+    TakeChosenNumber(dialog, comparator.m_nNumber, family);
     return true;
 }
 
-bool PlaceRegister(CTamblePCDoc& document, CDR& reg, COperandFamily& family)
-{
-    CDRDlg dialog;
-    OfferNumber(dialog, reg, document, family);
-    dialog.m_strValue = DecimalText(reg.m_nPreset);
-    if (dialog.DoModal() != IDOK)
-        return false;
-    reg.m_nPreset = LeadingDecimal(dialog.m_strValue);
-    TakeLabelAndNumber(dialog, reg, family);
-    return true;
-}
-
-// AS and MD: three operands each.
-template <class Dialog>
-bool PlaceArithmetic(CTamblePCDoc& document, CArithmeticBlock& block, COperandFamily& family)
+// The blocks whose pins do not follow a mode chosen in the dialog, the
+// ramp aside, whose exchange sets them.
+template <class Dialog, class Block>
+bool PlaceNumbered(CTamblePCDoc& document, Block& block, COperandFamily& family)
 {
     Dialog dialog;
     OfferNumber(dialog, block, document, family);
-    const std::initializer_list<DecimalField> operands = {
-        {dialog.m_strV1, block.m_nV1}, {dialog.m_strV2, block.m_nV2}, {dialog.m_strV3, block.m_nV3}};
-    OfferDecimals(operands);
+    FillBlockDialog(dialog, block);
     if (dialog.DoModal() != IDOK)
         return false;
-    TakeDecimals(operands);
-    TakeLabelAndNumber(dialog, block, family);
-    return true;
-}
-
-bool PlacePid(CTamblePCDoc& document, CPID& pid, COperandFamily& family)
-{
-    CPIDDlg dialog;
-    OfferNumber(dialog, pid, document, family);
-    dialog.m_nOption = pid.m_nOption;
-    const std::initializer_list<DecimalField> parameters = {
-        {dialog.m_strSV, pid.m_nSetValue}, {dialog.m_strPV, pid.m_nProcessValue},
-        {dialog.m_strTS, pid.m_nSampleTime}, {dialog.m_strKP, pid.m_nGain},
-        {dialog.m_strTI, pid.m_nIntegralTime}, {dialog.m_strTD, pid.m_nDerivativeTime}};
-    OfferDecimals(parameters);
-    if (dialog.DoModal() != IDOK)
-        return false;
-    pid.m_nOption = dialog.m_nOption;
-    TakeDecimals(parameters);
-    TakeLabelAndNumber(dialog, pid, family);
-    return true;
-}
-
-bool PlaceMultiplexer(CTamblePCDoc& document, CMX& mux, COperandFamily& family)
-{
-    CMXDlg dialog;
-    OfferNumber(dialog, mux, document, family);
-    const std::initializer_list<DecimalField> presets = {{dialog.m_strV1, mux.m_nPreset1},
-                                                         {dialog.m_strV2, mux.m_nPreset2},
-                                                         {dialog.m_strV3, mux.m_nPreset3},
-                                                         {dialog.m_strV4, mux.m_nPreset4}};
-    OfferDecimals(presets);
-    if (dialog.DoModal() != IDOK)
-        return false;
-    TakeDecimals(presets);
-    TakeLabelAndNumber(dialog, mux, family);
-    return true;
-}
-
-bool PlaceModbus(CTamblePCDoc& document, CMU& modbus, COperandFamily& family)
-{
-    CMUDlg dialog;
-    OfferNumber(dialog, modbus, document, family);
-    OfferModbusRequest(dialog, modbus);
-    if (dialog.DoModal() != IDOK)
-        return false;
-    TakeModbusRequest(dialog, modbus);
-    TakeLabelAndNumber(dialog, modbus, family);
-    return true;
-}
-
-bool PlaceRamp(CTamblePCDoc& document, CAR& ramp, COperandFamily& family)
-{
-    CARDlg dialog;
-    OfferNumber(dialog, ramp, document, family);
-    if (dialog.DoModal() != IDOK)
-        return false;
-    if (dialog.m_nModeIndex >= 0)
-        ramp.m_nMode = dialog.m_nModeIndex + 1;
-    if (ramp.m_nMode == 2)
-        ramp.m_nPinCount = 11;
-    TakeLabelAndNumber(dialog, ramp, family);
+    TakeBlockDialog(dialog, block);
+    TakeChosenNumber(dialog, block.m_nNumber, family);
     return true;
 }
 
@@ -232,12 +139,10 @@ bool PlaceRamp(CTamblePCDoc& document, CAR& ramp, COperandFamily& family)
 bool PlaceTruthTable(CBL& table)
 {
     CBLDlg dialog;
-    dialog.m_strLabel = table.m_strLabel;
-    dialog.m_nTruthTable = table.m_nTable;
+    FillBlockDialog(dialog, table);
     if (dialog.DoModal() != IDOK)
         return false;
-    table.m_strLabel = dialog.m_strLabel;
-    table.m_nTable = dialog.m_nTruthTable;
+    TakeBlockDialog(dialog, table);
     return true;
 }
 
@@ -246,18 +151,18 @@ bool RunFamilyDialog(CTamblePCDoc& document, CItemBase& block, COperandFamily& f
     switch (block.m_nType) {
     case BlockType::Timer: return PlaceTimer(document, static_cast<CTimer&>(block), family);
     case BlockType::Counter: return PlaceCounter(document, static_cast<CCounter&>(block), family);
-    case BlockType::Rtc: return PlaceClock(document, static_cast<CRTC&>(block), family);
+    case BlockType::Rtc: return PlaceNumbered<CRTCDlg>(document, static_cast<CRTC&>(block), family);
     case BlockType::AnalogCompare:
         return PlaceComparator(document, static_cast<CAnalogCompare&>(block), family);
-    case BlockType::DataRegister: return PlaceRegister(document, static_cast<CDR&>(block), family);
+    case BlockType::DataRegister: return PlaceNumbered<CDRDlg>(document, static_cast<CDR&>(block), family);
     case BlockType::AddSubtract:
-        return PlaceArithmetic<CASDlg>(document, static_cast<CArithmeticBlock&>(block), family);
+        return PlaceNumbered<CASDlg>(document, static_cast<CArithmeticBlock&>(block), family);
     case BlockType::MulDiv:
-        return PlaceArithmetic<CMDDlg>(document, static_cast<CArithmeticBlock&>(block), family);
-    case BlockType::Pid: return PlacePid(document, static_cast<CPID&>(block), family);
-    case BlockType::Multiplexer: return PlaceMultiplexer(document, static_cast<CMX&>(block), family);
-    case BlockType::Ramp: return PlaceRamp(document, static_cast<CAR&>(block), family);
-    case BlockType::Modbus: return PlaceModbus(document, static_cast<CMU&>(block), family);
+        return PlaceNumbered<CMDDlg>(document, static_cast<CArithmeticBlock&>(block), family);
+    case BlockType::Pid: return PlaceNumbered<CPIDDlg>(document, static_cast<CPID&>(block), family);
+    case BlockType::Multiplexer: return PlaceNumbered<CMXDlg>(document, static_cast<CMX&>(block), family);
+    case BlockType::Ramp: return PlaceNumbered<CARDlg>(document, static_cast<CAR&>(block), family);
+    case BlockType::Modbus: return PlaceNumbered<CMUDlg>(document, static_cast<CMU&>(block), family);
     default: return true;
     }
 }

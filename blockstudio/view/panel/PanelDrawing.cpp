@@ -10,6 +10,7 @@
 #include "hmi/FixedDigits.h"
 #include "hmi/LcdGlyphCodes.h"
 #include "hmi/LcdGlyphConversions.h"
+#include "panel/AnalogReadout.h"
 
 #include "gdi/CBitmap.h"
 #include "gdi/CDC.h"
@@ -157,15 +158,14 @@ void CBlockRelayPanel::DrawHeldAnalogButton(CDC& dc)
 
 void CBlockRelayPanel::DrawAnalogValues(CDC& dc, int channels)
 {
-    const CRect glyphTop(0, 0, 10, 16);
     for (int g = 0; g < channels; ++g) {
         const CString text = FormatFixedDigits(m_program.m_fAnalogIn[g], 1, 2);
+        RECT cells[CPanelLayout::kAnalogDigits];
         for (int d = 0; d < CPanelLayout::kAnalogDigits; ++d) {
-            const char c = d < text.GetLength() ? text[d] : ' ';
-            int& glyph = m_Panel.AnalogDigitGlyph(g, d);
-            glyph = CharToGlyph(c);
-            m_PanelGlyphs.DrawBitmapPart(dc, UINT(glyph), glyphTop, m_PanelLayout.m_arcAnalogCell[g][d]);
+            m_Panel.AnalogDigitGlyph(g, d) = CharToGlyph(d < text.GetLength() ? text[d] : ' ');
+            cells[d] = m_PanelLayout.m_arcAnalogCell[g][d];
         }
+        DrawAnalogReadoutText(dc, text, cells, CPanelLayout::kAnalogDigits);
         const int step = m_Panel.AnalogStepMode(g);
         if (step < 0 || step >= CPanelLayout::kAnalogDigits)
             continue;

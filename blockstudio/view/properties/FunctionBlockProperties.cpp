@@ -25,7 +25,6 @@ namespace BlockProperties {
 namespace {
 
 const int kTwinMode = CTimer::kTwinFlashMode;
-const int kClockDateMode = 2;
 
 COperandFamily& FamilyOf(CTamblePCView& view, int family)
 {
@@ -68,22 +67,11 @@ int FindSecondNumber(const COperandFamily& family, int first, int timerCount)
     return 0;
 }
 
-void TakeTimerValues(const CTimerDlg& dialog, CTimer& timer)
-{
-    timer.m_strLabel = dialog.m_strLabel;
-    TakeTimerPresets(dialog, timer);
-    if (dialog.m_bEditable) {
-        timer.m_fCurrent1 = dialog.m_fCurrent1;
-        timer.m_fCurrent2 = dialog.m_fCurrent2;
-    }
-}
-
 // The numbers after OK; the caller has made sure a twin mode entered has a
 // free number.
-void RenumberTimer(CTamblePCView& view, CTimer& timer, int newMode, const CString& numberText)
+void RenumberTimer(CTamblePCView& view, CTimer& timer, int oldMode, int newMode, const CString& numberText)
 {
     COperandFamily& family = FamilyOf(view, CResourceTable::FAMILY_TIMER);
-    const int oldMode = timer.m_nMode;
     const int oldNumber = timer.m_nNumber;
     if (oldMode == kTwinMode)
         family.SetUsed(timer.m_nNumber2, FALSE);
@@ -107,11 +95,9 @@ End EditTimer(CTamblePCView& view, CTimer& timer)
 {
     CTimerDlg dialog;
     OfferBlock(view, dialog, timer, timer.m_nNumber);
-    OfferTimerSettings(dialog, timer);
+    FillBlockDialog(dialog, timer);
     dialog.m_nOpeningMode = timer.m_nMode;
     dialog.m_nOpeningNumber2 = timer.m_nNumber2;
-    dialog.m_fCurrent1 = timer.m_fCurrent1;
-    dialog.m_fCurrent2 = timer.m_fCurrent2;
     OfferTimerLocks(view, dialog, timer);
     if (dialog.DoModal() == IDOK) {
         const int oldMode = timer.m_nMode;
@@ -122,9 +108,8 @@ End EditTimer(CTamblePCView& view, CTimer& timer)
             ShowTimerShortage();
             return End::Leave;
         }
-        TakeTimerValues(dialog, timer);
-        RenumberTimer(view, timer, newMode, dialog.m_strNumber);
-        timer.m_nMode = newMode;
+        TakeBlockDialog(dialog, timer);
+        RenumberTimer(view, timer, oldMode, newMode, dialog.m_strNumber);
         FollowTimerMode(view, timer, oldMode, newMode);
     }
     RefreshHmiTexts(view);
@@ -175,21 +160,15 @@ End EditCounter(CTamblePCView& view, CCounter& counter)
     CTamblePCDoc* document = view.GetDocument();
     CCounterDlg dialog;
     OfferBlock(view, dialog, counter, counter.m_nNumber);
-    OfferCounterSettings(dialog, counter, *document);
-    dialog.m_nCurrent = counter.m_nCurrent;
-    dialog.m_nModelFlags = document->m_nModelFlags;
+    FillBlockDialog(dialog, counter, *document);
     OfferCounterLocks(view, dialog, counter);
     if (dialog.DoModal() != IDOK)
         return End::Record;
     const int oldMode = counter.m_nMode;
     const int newMode = dialog.m_nMode;
-    counter.m_strLabel = dialog.m_strLabel;
-    if (dialog.m_bEditable)
-        counter.m_nCurrent = dialog.m_nCurrent;
-    TakeCounterPresets(dialog, counter);
+    TakeBlockDialog(dialog, counter);
     counter.m_nNumber = Renumber(FamilyOf(view, CResourceTable::FAMILY_COUNTER), counter.m_nNumber,
                                  dialog.m_strNumber);
-    counter.m_nMode = newMode;
     CountFastCounters(*document, oldMode, newMode);
     // A high-speed counter counts a 1 kHz input of its own.
     if (IsFastCounterMode(oldMode) != IsFastCounterMode(newMode))
@@ -205,31 +184,10 @@ End EditClock(CTamblePCView& view, CRTC& clock)
 {
     CRTCDlg dialog;
     OfferBlock(view, dialog, clock, clock.m_nNumber);
-    dialog.m_nMode = clock.m_nMode;
-    dialog.m_nOnWeekDay = clock.m_nOnWeekday;
-    dialog.m_nOffWeekDay = clock.m_nOffWeekday;
-    dialog.m_nOnHour = clock.m_nOnHour;
-    dialog.m_nOnMinute = clock.m_nOnMinute;
-    dialog.m_nOffHour = clock.m_nOffHour;
-    dialog.m_nOffMinute = clock.m_nOffMinute;
-    dialog.m_nOnMonth = clock.m_nOnMonth;
-    dialog.m_nOnDay = clock.m_nOnDay;
-    dialog.m_nOffMonth = clock.m_nOffMonth;
-    dialog.m_nOffDay = clock.m_nOffDay;
-    dialog.m_strOnYear = clock.m_strOnYear;
-    dialog.m_strOffYear = clock.m_strOffYear;
+    FillBlockDialog(dialog, clock);
     if (dialog.DoModal() != IDOK)
         return End::Record;
-    clock.m_strLabel = dialog.m_strLabel;
-    clock.m_nMode = dialog.m_nMode;
-    TakeClockTimes(dialog, clock);
-    if (clock.m_nMode == kClockDateMode) {
-        clock.m_strOnYear = dialog.m_strOnYear;
-        clock.m_strOffYear = dialog.m_strOffYear;
-        TakeClockDates(dialog, clock);
-    } else {
-        TakeClockWeekdays(dialog, clock);
-    }
+    TakeBlockDialog(dialog, clock);
     clock.m_nNumber = Renumber(FamilyOf(view, CResourceTable::FAMILY_RTC), clock.m_nNumber, dialog.m_strNumber);
     RefreshHmiTexts(view);
     return End::Record;
@@ -244,10 +202,7 @@ End EditComparator(CTamblePCView& view, CAnalogCompare& comparator)
 {
     CAnalogCompareDlg dialog;
     OfferBlock(view, dialog, comparator, comparator.m_nNumber);
-    OfferComparatorSettings(dialog, comparator, *view.GetDocument());
-    dialog.m_nSetting = comparator.m_nFlag;
-    dialog.m_fCurrentA = comparator.m_fCurrent1;
-    dialog.m_fCurrentB = comparator.m_fCurrent2;
+    FillBlockDialog(dialog, comparator, *view.GetDocument());
     const CString& name = comparator.m_strName;
     dialog.m_bLockA = view.HasInputSource(name, 2);
     if (HasFourInputs(comparator.m_nMode)) {
@@ -259,15 +214,8 @@ End EditComparator(CTamblePCView& view, CAnalogCompare& comparator)
     if (dialog.DoModal() != IDOK)
         return End::Record;
     const int oldMode = comparator.m_nMode;
-    comparator.m_nFlag = dialog.m_nSetting;
-    comparator.m_strLabel = dialog.m_strLabel;
-    if (dialog.m_bEditable) {
-        comparator.m_fCurrent1 = dialog.m_fCurrentA;
-        comparator.m_fCurrent2 = dialog.m_fCurrentB;
-    }
-    TakeComparatorValues(dialog, comparator);
-    FollowComparatorMode(view, comparator, oldMode, dialog.m_nMode);
-    comparator.m_nMode = dialog.m_nMode;
+    TakeBlockDialog(dialog, comparator);
+    FollowComparatorMode(view, comparator, oldMode, comparator.m_nMode);
     comparator.m_nNumber = Renumber(FamilyOf(view, CResourceTable::FAMILY_COMPARE), comparator.m_nNumber,
                                     dialog.m_strNumber);
     RefreshHmiTexts(view);

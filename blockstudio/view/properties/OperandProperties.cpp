@@ -287,12 +287,10 @@ void EditTruthTable(CTamblePCView& view, CBL& table)
 {
     CBLDlg dialog;
     dialog.m_bEditable = !view.m_bSimulating && !view.m_bMonitoring;
-    dialog.m_strLabel = table.m_strLabel;
-    dialog.m_nTruthTable = table.m_nTable;
+    FillBlockDialog(dialog, table);
     if (dialog.DoModal() != IDOK)
         return;
-    table.m_strLabel = dialog.m_strLabel;
-    table.m_nTable = dialog.m_nTruthTable;
+    TakeBlockDialog(dialog, table);
 }
 
 void EditLabelOnly(CItemBase& block)

@@ -11,6 +11,7 @@
 
 #include "ladder_panel_pictures.h"
 
+#include "panel/AnalogReadout.h"
 #include "panel/PanelPicturePlace.h"
 #include "hmi/FixedDigits.h"
 #include "hmi/LcdGlyphCodes.h"
@@ -45,8 +46,6 @@ const UINT kOutputOff = OutputOff;
 const UINT kPressedSpins[3] = {AnalogStepPressed, AnalogDownPressed, AnalogUpPressed};
 const CSize kPressedSpinSize(23, 15);
 const UINT kAnalogUnderline = Underline;
-// The font whose digits fill the analog read-out's cells, 10 pixels high.
-const int kAnalogDigitHeight = 12;
 
 // Every status page shows the values of the repaint.
 const int kLastStatusPage = 13;
@@ -274,28 +273,18 @@ void CQM5LADDERView::DrawPressedSpin()
 }
 
 // Each analog input's value as four characters, one in each of its digit
-// cells, with the digit being set underlined. The cells are smaller than
-// an LCD glyph, so the characters are drawn in a font of the cells' height
-// (an LCD glyph squeezed into them loses its rows), white as the LCD's.
+// cells, with the digit being set underlined.
 void CQM5LADDERView::DrawAnalogDisplays()
 {
     const int modelCode = ModelCodeOf(GetDocument());
     if (modelCode & kNoAnalogBit)
         return;
     const int channels = (modelCode & kLargePanelBit) ? 4 : 2;
-    CFont font;
-    font.CreateFont(kAnalogDigitHeight, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                    CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, FIXED_PITCH | FF_MODERN, "Courier New");
-    CFont* oldFont = m_pPanelDC->SelectObject(&font);
-    m_pPanelDC->SetBkMode(TRANSPARENT);
-    const COLORREF oldColour = m_pPanelDC->SetTextColor(RGB(255, 255, 255));
     for (int i = 0; i < channels; ++i) {
         const CString text = FormatFixedDigits(m_afAnalogInput[i], 1, 2);
-        for (int j = 0; j < 4 && j < text.GetLength(); ++j) {
+        for (int j = 0; j < 4 && j < text.GetLength(); ++j)
             m_anAnalogGlyph[4 * i + j] = CharToGlyph(text[j]);
-            const RECT& place = m_arcAnalogDigits[4 * i + j];
-            m_pPanelDC->TextOut(place.left + 1, place.top - 1, static_cast<const char*>(text) + j, 1);
-        }
+        DrawAnalogReadoutText(*m_pPanelDC, text, &m_arcAnalogDigits[4 * i], 4);
         CBitmap underline;
         if (!LoadViewBitmap(underline, kAnalogUnderline))
             continue;
@@ -304,8 +293,6 @@ void CQM5LADDERView::DrawAnalogDisplays()
         m_pPanelDC->StretchBlt(digit.left, digit.bottom + 1, 10, 2, m_pSourceDC.get(), 0, 0, 8, 2, SRCCOPY);
         m_pSourceDC->SelectObject(old);
     }
-    m_pPanelDC->SetTextColor(oldColour);
-    m_pPanelDC->SelectObject(oldFont);
 }
 
 void CQM5LADDERView::DrawPanelStatusStrip(CDC* pDC)

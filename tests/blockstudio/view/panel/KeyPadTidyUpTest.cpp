@@ -1,0 +1,151 @@
+// The tidy-up after program editing on the panel keeps the user's blocks:
+// an analog output and its input, a timer from the palette whose inputs are
+// not wired yet, and an input another source replaced; a block the panel
+// made and then replaced in the same Key Pad visit goes with its wires.
+// Driven from the status screen by mouse clicks on the relay's keys.
+#include "blockstudio/support/NewProgramFixture.h"
+#include "blockstudio/support/PanelKeyPoint.h"
+#include "blockstudio/support/PlacedBlocks.h"
+#include "view/panel/CBlockRelayPanel.h"
+
+#include "blocks/BlockTypes.h"
+#include "dialogs/CConfirmDlg.h"
+#include "document/CTamblePCDoc.h"
+#include "fbd_view_mode_ids.h"
+#include "diagram/DiagramLookup.h"
+#include "hmi/LcdGlyphConversions.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum Key { kDeleteKey, kSelectKey, kEscapeKey, kOkKey, kUpKey, kDownKey, kLeftKey, kRightKey };
+
+const int kLargeUnitWithAnalogOutputs = 5;   // the model index of TR-12D
+const BYTE kLargeUnitCode = 0x14;
+
+class KeyPadTidyUp : public NewProgramFixture {
+protected:
+    void SetUp() override
+    {
+        NewProgramFixture::SetUp();
+        ASSERT_NE(m_view, nullptr);
+        CTamblePCDoc& document = *m_view->GetDocument();
+        document.m_nModelIndex = kLargeUnitWithAnalogOutputs;
+        document.m_nModuleCode = kLargeUnitCode;
+        ASSERT_TRUE(document.SetModel(kLargeUnitWithAnalogOutputs, 1));
+        m_view->Panel().m_nPanelCx = 1020;
+        m_view->Panel().m_nPanelCy = 612;
+        // I01 -> Q01, Ai01 -> AQ01, and a palette timer driving Q02 with
+        // none of its inputs wired.
+        PlaceBlock(*m_view, BlockType::Input, "I01", 80, 80);
+        PlaceBlock(*m_view, BlockType::Output, "Q01", 400, 80);
+        PlaceBlock(*m_view, BlockType::AnalogInput, "Ai01", 80, 240);
+        PlaceBlock(*m_view, BlockType::AqOutput, "AQ01", 400, 240);
+        PlaceBlock(*m_view, BlockType::Timer, "B001", 200, 400);
+        PlaceBlock(*m_view, BlockType::Output, "Q02", 400, 400);
+        Join("I01", "Q01", "1");
+        Join("Ai01", "AQ01", "1");
+        Join("B001", "Q02", "1");
+    }
+
+    void Join(const char* from, const char* to, const char* input)
+    {
+        m_view->ConnectPins(PinIndexOf(*m_view, from, "0"), PinIndexOf(*m_view, to, input));
+    }
+
+    void Click(int key)
+    {
+        const CPoint point = PanelKeyPoint(*m_view, key);
+        m_backend.PressMouse(m_view, point);
+        m_backend.ReleaseMouse(m_view, point);
+    }
+    void Press(std::initializer_list<int> keys)
+    {
+        for (int key : keys)
+            Click(key);
+    }
+
+    // Leaving Key Pad asks whether to lay the diagram out again: no, it
+    // keeps its places. Any other question fails the test.
+    void LeaveKeyPad()
+    {
+        CString layOut;
+        layOut.LoadString(IDS_REPLACE_POSITIONS);
+        int asked = 0;
+        m_backend.OnDialog(CConfirmDlg::IDD, [&](CDialog& dialog) {
+            EXPECT_EQ(static_cast<CConfirmDlg&>(dialog).m_strText, layOut);
+            ++asked;
+            CHeadlessBackend::ClickButton(&dialog, IDCANCEL);
+        });
+        m_view->OnFbdView();
+        EXPECT_EQ(asked, 1);
+    }
+
+    std::set<std::string> Blocks() const
+    {
+        std::set<std::string> names;
+        for (const CItemBase* block : m_view->m_Items.m_items)
+            names.insert(block->m_strName.str());
+        return names;
+    }
+    std::string Line(int line)
+    {
+        std::string text;
+        for (int c = 16 * line; c < 16 * line + 16; ++c)
+            text += GlyphToChar(m_view->Panel().m_Panel.LcdCell(c));
+        return text;
+    }
+    std::string Screen() { return Line(0) + "|" + Line(1) + "|" + Line(2) + "|" + Line(3); }
+    // The wires that end at an input of the owner, by source.
+    std::vector<std::string> WiresTouching(const char* name) const
+    {
+        std::vector<std::string> wires;
+        for (const CWire& wire : m_view->m_Wires.m_wires) {
+            const int target = LastPinIndexNumbered(m_view->m_Pins, wire.m_nTargetPin);
+            const std::string owner = target < 0 ? "(gone)" : m_view->m_Pins.m_pins[size_t(target)].m_strOwner.str();
+            if (wire.m_strSource == name || owner == name || target < 0)
+                wires.push_back(wire.m_strSource.str() + "->" + owner);
+        }
+        return wires;
+    }
+};
+
+} // namespace
+
+TEST_F(KeyPadTidyUp, OkOnAnUnchangedInputKeepsTheAnalogOutputAndThePaletteTimer)
+{
+    m_view->OnKeyPad();
+    ASSERT_TRUE(m_view->m_bKeyPadMode);
+    Press({kEscapeKey, kOkKey, kLeftKey, kOkKey, kOkKey, kOkKey});   // I01 chosen again
+    const std::set<std::string> all = {"I01", "Q01", "Ai01", "AQ01", "B001", "Q02"};
+    EXPECT_EQ(Blocks(), all) << Screen();
+    LeaveKeyPad();
+    EXPECT_FALSE(m_view->m_bKeyPadMode);
+    EXPECT_EQ(Blocks(), all);
+    EXPECT_EQ(WiresTouching("AQ01"), std::vector<std::string>{"Ai01->AQ01"});
+    EXPECT_EQ(WiresTouching("Q02"), std::vector<std::string>{"B001->Q02"});
+}
+
+TEST_F(KeyPadTidyUp, ABlockMadeByFnAndReplacedInTheSameVisitGoesWithItsWires)
+{
+    m_view->OnKeyPad();
+    // Program editing at Q01, its input: "Co", Up to "Fn", OK offers a
+    // function block fed by I01, OK puts it in front of Q01.
+    Press({kEscapeKey, kOkKey, kLeftKey, kOkKey, kUpKey, kUpKey, kOkKey, kOkKey});
+    ASSERT_NE(m_view->Panel().m_pPanelItem, nullptr);
+    const std::string made = m_view->Panel().m_pPanelItem->m_strName.str();
+    ASSERT_EQ(made, "B002") << Screen();
+    ASSERT_EQ(Blocks().count(made), 1u);
+    // Back to Q01's input: "Co", "Nop", Up to I01, OK.
+    Press({kEscapeKey, kOkKey, kLeftKey, kOkKey, kOkKey, kUpKey, kOkKey});
+    EXPECT_EQ(Line(2).substr(0, 3), "I01") << Screen();
+    const std::set<std::string> users = {"I01", "Q01", "Ai01", "AQ01", "B001", "Q02"};
+    EXPECT_EQ(Blocks(), users);
+    LeaveKeyPad();
+    EXPECT_EQ(Blocks(), users);
+    EXPECT_EQ(WiresTouching(made.c_str()), std::vector<std::string>{});
+    EXPECT_EQ(WiresTouching("Q01"), std::vector<std::string>{"I01->Q01"});
+}
