@@ -76,8 +76,12 @@ public:
     // The pointer is over the canvas: SetCursor's shape shows there.
     void PointerOver(WxCanvas* canvas);
     void CanvasGone(WxCanvas* canvas);
-    // The message box open now, nullptr when none is.
-    wxWindow* OpenMessageBox() const { return m_pOpenMessageBox; }
+    // The message box open now, nullptr when none is; its text, and its
+    // number: how many boxes the program had opened when it opened (0 while
+    // none is open), which tells a box from the next one of the same text.
+    wxWindow* OpenMessageBox() const { return m_openMessageBox.window; }
+    const CString& OpenMessageBoxText() const { return m_openMessageBox.text; }
+    long OpenMessageBoxNumber() const { return m_openMessageBox.number; }
 
     // --- CUiBackend ------------------------------------------------------------
     void WindowCreated(CWnd* wnd) override;
@@ -162,7 +166,13 @@ private:
     WxCanvas* m_pPointerCanvas = nullptr;
     const CursorShape* m_pCursor = nullptr;
     BOOL m_bReportingGeometry = FALSE;
-    wxWindow* m_pOpenMessageBox = nullptr;
+    struct OpenMessageBoxState {
+        wxWindow* window = nullptr;
+        CString text;
+        long number = 0;
+    };
+    OpenMessageBoxState m_openMessageBox;
+    long m_nMessageBoxesOpened = 0;
     BOOL m_bQuitRequested = FALSE;
     // Posted messages wait while a wait runs (WaitUntil).
     BOOL m_bWaiting = FALSE;

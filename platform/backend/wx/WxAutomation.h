@@ -100,6 +100,14 @@ BOOL WxHasKeyboard(CWnd* target);
 // Whether a message box is open, and whether keys pressed now reach it.
 BOOL WxIsMessageBoxOpen();
 BOOL WxMessageBoxHasKeyboard();
+// The text of the open message box ("" when none is), and its number: how
+// many message boxes the program had opened when it opened, 0 while none
+// is open. A box shown again has the same text and a higher number.
+CString WxMessageBoxText();
+long WxMessageBoxNumber();
+// Whether this display can simulate input at all (the X server has its
+// test extension): what a failed click or key is put down to only when not.
+BOOL WxCanSimulateInput();
 // How many button presses and releases and key presses the program's own
 // windows have taken so far: an input that leaves this unchanged never reached them.
 long WxInputTaken();

@@ -16,6 +16,7 @@
 #include "smoke/support/LadderRelayLink.h"
 #include "smoke/support/LadderRelayWalkDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeTestRelay.h"
 #include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -190,7 +191,7 @@ TEST_F(LadderMonitorSmokeTest, TheMonitorButtonShowsTheRelaysStatesAndStopsAgain
     ExpectCleanDrivenRungStudioRunOn<CMonitorDriver>("laddermonitor-smoke", program);
     SmokeTestRelay().Stop();
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.buttonClicked) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.buttonClicked) << WhyInputFailed();
     EXPECT_TRUE(seen.offerSeen);
     EXPECT_TRUE(seen.monitoring);
     EXPECT_NE(seen.runPane.Find("Monitoring"), -1) << seen.runPane.c_str();

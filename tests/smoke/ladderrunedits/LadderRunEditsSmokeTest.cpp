@@ -11,6 +11,7 @@
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderGridPoints.h"
 #include "smoke/support/NewLadderProgramDriver.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -188,7 +189,7 @@ TEST_F(LadderRunEditsSmokeTest, ARunningProgramIsNotEditedAndARenamedCoilStaysAN
 {
     ExpectCleanDrivenRungStudioRun<CRunEditsDriver>("ladderrunedits-smoke");
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
     ASSERT_TRUE(seen.newProgram);
     EXPECT_TRUE(seen.copied);
     ASSERT_TRUE(seen.simulating);

@@ -9,6 +9,7 @@
 #include "smoke/support/LadderGridPoints.h"
 #include "smoke/support/LadderPanelKeys.h"
 #include "smoke/support/NewLadderProgramDriver.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -154,7 +155,7 @@ TEST_F(LadderRunningPageSmokeTest, TheKeysSetAnotherTimersPresetAndTheRunTakesIt
 {
     ExpectCleanDrivenRungStudioRun<CRunningPageDriver>("ladderrunningpage-smoke");
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
     EXPECT_TRUE(seen.simulating);
     EXPECT_EQ(seen.names, (std::vector<std::string>{" T01", " T02"}));
     EXPECT_EQ(seen.cursorAfterRepaints, kPresetCell);
