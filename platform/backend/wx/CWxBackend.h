@@ -30,6 +30,7 @@ class CFrameWnd;
 class wxEventLoopBase;
 class wxFrame;
 class wxHtmlHelpController;
+class wxMenu;
 class wxWindow;
 class wxTimer;
 class wxTopLevelWindow;
@@ -82,6 +83,8 @@ public:
     wxWindow* OpenMessageBox() const { return m_openMessageBox.window; }
     const CString& OpenMessageBoxText() const { return m_openMessageBox.text; }
     long OpenMessageBoxNumber() const { return m_openMessageBox.number; }
+    // The pop-up menu open now (TrackPopupMenu), nullptr when none is.
+    wxMenu* OpenPopupMenu() const { return m_pOpenPopupMenu; }
 
     // --- CUiBackend ------------------------------------------------------------
     void WindowCreated(CWnd* wnd) override;
@@ -172,6 +175,7 @@ private:
         long number = 0;
     };
     OpenMessageBoxState m_openMessageBox;
+    wxMenu* m_pOpenPopupMenu = nullptr;
     long m_nMessageBoxesOpened = 0;
     BOOL m_bQuitRequested = FALSE;
     // Posted messages wait while a wait runs (WaitUntil).

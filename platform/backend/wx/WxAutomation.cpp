@@ -451,6 +451,18 @@ BOOL WxClickMenuTitle(CWnd* frame, const char* title)
     return menu && OpenMenu(menu, title);
 }
 
+BOOL WxIsMenuShown(CWnd* frame, const char* title)
+{
+    wxMenu* menu = TitleMenuOf(frame, title);
+    return menu && IsMapped(menu->m_menu);
+}
+
+BOOL WxIsPopupMenuShown()
+{
+    wxMenu* popup = CWxBackend::Get() ? CWxBackend::Get()->OpenPopupMenu() : nullptr;
+    return popup && IsMapped(popup->m_menu);
+}
+
 BOOL WxIsMenuItemOnScreen(CWnd* frame, const char* title, const char* item)
 {
     wxMenuItem* native = MenuItemOf(frame, title, item);

@@ -81,6 +81,11 @@ BOOL WxClickMenuTitle(CWnd* frame, const char* title);
 // screen, named by its text without mnemonic mark or shortcut ("Save
 // As..."); FALSE when the item is not on the screen.
 BOOL WxClickMenuItem(CWnd* frame, const char* title, const char* item);
+// Whether the menu under that title of the frame's menu bar is open on the
+// screen (its items as the update pass before it left them).
+BOOL WxIsMenuShown(CWnd* frame, const char* title);
+// Whether a pop-up menu (a window's context menu) is open on the screen.
+BOOL WxIsPopupMenuShown();
 // Whether that item lies wholly inside its open menu on the screen, not
 // scrolled or cut out of sight.
 BOOL WxIsMenuItemOnScreen(CWnd* frame, const char* title, const char* item);

@@ -100,7 +100,8 @@ protected:
         }
         case 3:
             // The menu shows its items as the update pass left them.
-            WxProcessEventsFor(300);
+            if (!WxIsMenuShown(&main, "Operation"))
+                return Wait();
             for (size_t k = 0; k < std::size(kMonitorLockedItems); ++k)
                 Seen().lockedStates[k] = main.GetMenu()->GetMenuState(kMonitorLockedItems[k], MF_BYCOMMAND);
             SaveScreen("rungstudio-monitor-operation-menu.png", Seen().pictures);
