@@ -226,33 +226,52 @@ TEST_P(LadderLinkCommandTest, AnEditLevelOpenOnThePanelIsLeftFirst)
 }
 
 // A panel the user is only browsing turns to the linked relay's status;
-// one busy on a page, or under a notice, keeps its page.
+// one busy on a page, or under a notice, keeps its page. Each state is
+// reached from a freshly shown panel by its keys (E Escape, D Down, O OK,
+// S Select).
 TEST_P(LadderLinkCommandTest, ThePanelShowsTheRelaysStatusOnlyWhenNothingIsOpenOnIt)
 {
     const struct {
         const char* name;
+        const char* keys;
+        bool notice;     // a notice shown over the page
         int page;
         int edit;
-        int notice;
         int modeAfter;
     } cases[] = {
-        {"main menu browsed", 0, 0, 0, 1},
-        {"no edit state", 3, -1, 0, 1},
-        {"element page shown", 3, 3, 0, 2},
-        {"value digits edited", 5, 10, 0, 2},
-        {"notice over the menu", 0, 0, 1, 2},
-        {"program editor", 1, 0, 0, 2},
+        {"status shown", "", false, 0, -1, 1},
+        {"main menu browsed", "E", false, 0, 0, 1},
+        {"element page shown", "EDDO", false, 3, 3, 2},
+        {"element value selected", "EDDOS", false, 3, 5, 2},
+        {"clock digits edited", "EDDDDDDDDOS", false, 9, 10, 2},
+        {"program editor", "EO", false, 1, 0, 2},
+        {"notice over the menu", "E", true, 0, 0, 2},
     };
-    m_view->SetPanel(std::make_unique<CLadderRelayPanel>(*m_view));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        m_view->m_bLinked = FALSE;
+        // A fresh view of the program, its panel shown from the menu.
         g_LinkPort.Close();
-        m_view->m_bPanelMode = TRUE;
-        m_view->m_nPanelMode = 2;
-        m_view->m_nPanelPage = c.page;
-        m_view->m_nPanelEdit = c.edit;
+        g_LinkPort.SetLinkedView(nullptr);
+        m_view->DestroyWindow();
+        m_view = new CQM5LADDERView;
+        m_doc->AddView(m_view);
+        ASSERT_TRUE(m_view->CreateEx(0, "View", "", WS_OVERLAPPED, CRect(0, 0, 400, 300), nullptr, 0));
+        auto panel = std::make_unique<CLadderRelayPanel>(*m_view);
+        CLadderRelayPanel& keys = *panel;
+        m_view->SetPanel(std::move(panel));
+        m_view->SendMessage(WM_COMMAND, ID_LADDER_PANEL_MODE, 0);
+        for (const char* key = c.keys; *key; ++key) {
+            switch (*key) {
+            case 'E': keys.PanelEscapeKey(); break;
+            case 'D': keys.PanelKeyDown(); break;
+            case 'O': keys.PanelKeyOk(); break;
+            case 'S': keys.PanelKeySelect(); break;
+            default: ADD_FAILURE() << "no key " << *key;
+            }
+        }
         m_view->m_bNoticeShown = c.notice;
+        ASSERT_EQ(m_view->m_nPanelPage, c.page);
+        ASSERT_EQ(m_view->m_nPanelEdit, c.edit);
 
         Link(kStoppedRelay30);
 
