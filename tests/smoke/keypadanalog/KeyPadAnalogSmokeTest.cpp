@@ -96,7 +96,7 @@ TEST_F(KeyPadAnalogSmokeTest, ThreeClicksOnAnAnalogUpButtonShowTheValueInTheRead
 {
     ExpectCleanDrivenRun<CKeyPadAnalogDriver>("blockstudio-keypad-analog");
     const Observed& seen = Seen();
-    ASSERT_TRUE(seen.input) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.input) << WhyInputFailed();
     EXPECT_TRUE(seen.keyPad);
     EXPECT_TRUE(seen.simulating);
     ASSERT_EQ(seen.values.size(), 3u);

@@ -10,6 +10,7 @@
 #include "smoke/support/FocusedModalDialog.h"
 #include "smoke/support/LadderGridPoints.h"
 #include "smoke/support/NewLadderProgramDriver.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -152,7 +153,7 @@ TEST_F(LadderHmiPageSmokeTest, EditScreensOpensTheEditorOnThePagesScreenAtTheFir
 {
     ExpectCleanDrivenRungStudioRun<CHmiPageDriver>("ladderhmipage-smoke");
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
     EXPECT_EQ(seen.pageKind, kKindHmi);
     EXPECT_EQ(seen.pageIndex, 4) << "\"05\" typed into the number list";
     ASSERT_TRUE(seen.editorShown) << "the first click on \"Edit screens...\" opened nothing";

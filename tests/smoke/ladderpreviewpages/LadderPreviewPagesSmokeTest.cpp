@@ -10,6 +10,7 @@
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderGridPoints.h"
 #include "smoke/support/NewLadderProgramDriver.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -210,7 +211,7 @@ TEST_F(LadderPreviewPagesSmokeTest, ThePageBoxTheStatusLineAndTheDrawnPageAgree)
 {
     ExpectCleanDrivenRungStudioRun<CPreviewPagesDriver>("ladderpreviewpages-smoke");
     const Observed& seen = Seen();
-    ASSERT_TRUE(seen.input) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.input) << WhyInputFailed();
     ASSERT_TRUE(seen.previewShown);
     EXPECT_EQ(seen.first.pages, kExpectedPages);
     EXPECT_EQ(seen.first.pageBox, 1);

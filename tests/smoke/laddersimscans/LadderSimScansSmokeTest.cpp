@@ -10,6 +10,7 @@
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderProgramFile.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -166,7 +167,7 @@ TEST_F(LadderSimScansSmokeTest, EveryScanIsDrawnAsOneMoment)
     ASSERT_TRUE(WriteProgram(program));
     ExpectCleanDrivenRungStudioRunOn<CScanPicturesDriver>("laddersimscans-smoke", program);
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.startClicked) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.startClicked) << WhyInputFailed();
     EXPECT_TRUE(seen.simulating);
     ASSERT_EQ(seen.scans.size(), size_t(kScans));
     EXPECT_EQ(seen.pictures.size(), size_t(kScans));

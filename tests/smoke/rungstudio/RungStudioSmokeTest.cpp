@@ -11,6 +11,7 @@
 #include "smoke/support/ModalAnswers.h"
 #include "smoke/support/LadderProgramFile.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbDisplay.h"
 
@@ -338,7 +339,7 @@ TEST(RungStudioSmokeTest, OpensAProgramShowsItsWindowsAndEndsCleanly)
         const char* name;
     } savesAs[] = {{seen.openedSavedAs, "second.rng"}, {seen.newSavedAs, "third.rng"}};
     for (const auto& saveAs : savesAs) {
-        EXPECT_TRUE(saveAs.seen.fileClicked) << saveAs.name << ": input cannot be simulated on this display";
+        EXPECT_TRUE(saveAs.seen.fileClicked) << saveAs.name << ": " << WhyInputFailed();
         EXPECT_TRUE(saveAs.seen.saveAsClicked) << saveAs.name << ": Save As not found in the open File menu";
         EXPECT_TRUE(saveAs.seen.nameTyped) << saveAs.name;
         EXPECT_TRUE(saveAs.seen.saved) << saveAs.name;
