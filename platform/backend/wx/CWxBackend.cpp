@@ -705,7 +705,10 @@ UINT CWxBackend::TrackPopupMenu(CMenu* menu, UINT, CPoint screenPoint, CWnd* own
             promptFrame->OnMenuSelect(command, command ? MF_STRING : MF_SEPARATOR, nullptr);
     };
     window->Bind(wxEVT_MENU_HIGHLIGHT, highlight);
+    wxMenu* const outerPopup = m_pOpenPopupMenu;
+    m_pOpenPopupMenu = popup.get();
     const int chosen = window->GetPopupMenuSelectionFromUser(*popup, place);
+    m_pOpenPopupMenu = outerPopup;
     window->Unbind(wxEVT_MENU_HIGHLIGHT, highlight);
     if (promptFrame)
         promptFrame->OnMenuSelect(0, 0xFFFF, nullptr);

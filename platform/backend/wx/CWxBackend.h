@@ -30,6 +30,7 @@ class CFrameWnd;
 class wxEventLoopBase;
 class wxFrame;
 class wxHtmlHelpController;
+class wxMenu;
 class wxWindow;
 class wxTimer;
 class wxTopLevelWindow;
@@ -76,8 +77,14 @@ public:
     // The pointer is over the canvas: SetCursor's shape shows there.
     void PointerOver(WxCanvas* canvas);
     void CanvasGone(WxCanvas* canvas);
-    // The message box open now, nullptr when none is.
-    wxWindow* OpenMessageBox() const { return m_pOpenMessageBox; }
+    // The message box open now, nullptr when none is; its text, and its
+    // number: how many boxes the program had opened when it opened (0 while
+    // none is open), which tells a box from the next one of the same text.
+    wxWindow* OpenMessageBox() const { return m_openMessageBox.window; }
+    const CString& OpenMessageBoxText() const { return m_openMessageBox.text; }
+    long OpenMessageBoxNumber() const { return m_openMessageBox.number; }
+    // The pop-up menu open now (TrackPopupMenu), nullptr when none is.
+    wxMenu* OpenPopupMenu() const { return m_pOpenPopupMenu; }
 
     // --- CUiBackend ------------------------------------------------------------
     void WindowCreated(CWnd* wnd) override;
@@ -162,7 +169,14 @@ private:
     WxCanvas* m_pPointerCanvas = nullptr;
     const CursorShape* m_pCursor = nullptr;
     BOOL m_bReportingGeometry = FALSE;
-    wxWindow* m_pOpenMessageBox = nullptr;
+    struct OpenMessageBoxState {
+        wxWindow* window = nullptr;
+        CString text;
+        long number = 0;
+    };
+    OpenMessageBoxState m_openMessageBox;
+    wxMenu* m_pOpenPopupMenu = nullptr;
+    long m_nMessageBoxesOpened = 0;
     BOOL m_bQuitRequested = FALSE;
     // Posted messages wait while a wait runs (WaitUntil).
     BOOL m_bWaiting = FALSE;

@@ -136,10 +136,10 @@ int CWxBackend::MessageBox(CWnd* owner, const CString& text, const CString& capt
         dialog.SetYesNoCancelLabels("&Abort", "&Retry", "&Ignore");
     else if ((type & MB_TYPEMASK) == MB_RETRYCANCEL)
         dialog.SetOKCancelLabels("&Retry", wxID_CANCEL);
-    wxWindow* const outer = m_pOpenMessageBox;
-    m_pOpenMessageBox = &dialog;
+    const OpenMessageBoxState outer = m_openMessageBox;
+    m_openMessageBox = {&dialog, text, ++m_nMessageBoxesOpened};
     const int answer = dialog.ShowModal();
-    m_pOpenMessageBox = outer;
+    m_openMessageBox = outer;
     return MessageBoxResult(type, answer);
 }
 

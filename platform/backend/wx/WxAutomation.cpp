@@ -22,6 +22,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -371,12 +372,16 @@ bool WaitUntilMapped(void* widget, int ms)
 }
 
 // Clicks the menu's title until the menu is shown: a click the X server
-// gave before the bar was ready is lost.
-bool OpenMenu(wxMenu* menu)
+// gave before the bar was ready is lost. Every click sent again is said on
+// the standard error, so a program that loses clicks shows in the log.
+bool OpenMenu(wxMenu* menu, const char* title)
 {
     for (int tries = 0; tries < kMenuShownTries; ++tries) {
         if (IsMapped(menu->m_menu))
             return true;
+        if (tries > 0)
+            std::fprintf(stderr, "smoke action: the menu \"%s\" was not shown %d ms after the click on its title; "
+                         "the title clicked again\n", title, kMenuShownMs);
         wxPoint centre;
         if (!ScreenCentreOf(menu->m_owner, centre) || !ClickAtScreen(centre))
             return false;
@@ -443,7 +448,19 @@ wxMenuItem* MenuItemOf(CWnd* frame, const char* title, const char* item)
 BOOL WxClickMenuTitle(CWnd* frame, const char* title)
 {
     wxMenu* menu = TitleMenuOf(frame, title);
-    return menu && OpenMenu(menu);
+    return menu && OpenMenu(menu, title);
+}
+
+BOOL WxIsMenuShown(CWnd* frame, const char* title)
+{
+    wxMenu* menu = TitleMenuOf(frame, title);
+    return menu && IsMapped(menu->m_menu);
+}
+
+BOOL WxIsPopupMenuShown()
+{
+    wxMenu* popup = CWxBackend::Get() ? CWxBackend::Get()->OpenPopupMenu() : nullptr;
+    return popup && IsMapped(popup->m_menu);
 }
 
 BOOL WxIsMenuItemOnScreen(CWnd* frame, const char* title, const char* item)
@@ -461,8 +478,12 @@ BOOL WxClickMenuItem(CWnd* frame, const char* title, const char* item)
         return FALSE;
     // The menu a click on its title opened may be shown late on a loaded
     // machine, or that click lost: the item is clicked once it is shown.
-    if (!WaitUntilMapped(native->GetMenuItem(), kMenuShownMs) && !OpenMenu(TitleMenuOf(frame, title)))
-        return FALSE;
+    if (!WaitUntilMapped(native->GetMenuItem(), kMenuShownMs)) {
+        std::fprintf(stderr, "smoke action: the menu \"%s\" was not shown %d ms after the click on its title; "
+                     "opened again for its item \"%s\"\n", title, kMenuShownMs, item);
+        if (!OpenMenu(TitleMenuOf(frame, title), title))
+            return FALSE;
+    }
     wxPoint centre;
     return WaitUntilMapped(native->GetMenuItem(), kMenuShownMs) && ScreenCentreOf(native->GetMenuItem(), centre)
         && ClickAtScreen(centre);
@@ -673,6 +694,29 @@ BOOL WxMessageBoxHasKeyboard()
 {
     wxWindow* box = CWxBackend::Get() ? CWxBackend::Get()->OpenMessageBox() : nullptr;
     return box && KeysReach(box);
+}
+
+CString WxMessageBoxText()
+{
+    return CWxBackend::Get() ? CWxBackend::Get()->OpenMessageBoxText() : CString();
+}
+
+long WxMessageBoxNumber()
+{
+    return CWxBackend::Get() ? CWxBackend::Get()->OpenMessageBoxNumber() : 0;
+}
+
+// Asked on a connection of its own: the question may come after the
+// program closed the toolkit's.
+BOOL WxCanSimulateInput()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return FALSE;
+    int opcode = 0, firstEvent = 0, firstError = 0;
+    const BOOL hasTest = XQueryExtension(display, "XTEST", &opcode, &firstEvent, &firstError) ? TRUE : FALSE;
+    XCloseDisplay(display);
+    return hasTest;
 }
 
 long WxInputTaken()

@@ -81,6 +81,11 @@ BOOL WxClickMenuTitle(CWnd* frame, const char* title);
 // screen, named by its text without mnemonic mark or shortcut ("Save
 // As..."); FALSE when the item is not on the screen.
 BOOL WxClickMenuItem(CWnd* frame, const char* title, const char* item);
+// Whether the menu under that title of the frame's menu bar is open on the
+// screen (its items as the update pass before it left them).
+BOOL WxIsMenuShown(CWnd* frame, const char* title);
+// Whether a pop-up menu (a window's context menu) is open on the screen.
+BOOL WxIsPopupMenuShown();
 // Whether that item lies wholly inside its open menu on the screen, not
 // scrolled or cut out of sight.
 BOOL WxIsMenuItemOnScreen(CWnd* frame, const char* title, const char* item);
@@ -100,6 +105,14 @@ BOOL WxHasKeyboard(CWnd* target);
 // Whether a message box is open, and whether keys pressed now reach it.
 BOOL WxIsMessageBoxOpen();
 BOOL WxMessageBoxHasKeyboard();
+// The text of the open message box ("" when none is), and its number: how
+// many message boxes the program had opened when it opened, 0 while none
+// is open. A box shown again has the same text and a higher number.
+CString WxMessageBoxText();
+long WxMessageBoxNumber();
+// Whether this display can simulate input at all (the X server has its
+// test extension): what a failed click or key is put down to only when not.
+BOOL WxCanSimulateInput();
 // How many button presses and releases and key presses the program's own
 // windows have taken so far: an input that leaves this unchanged never reached them.
 long WxInputTaken();

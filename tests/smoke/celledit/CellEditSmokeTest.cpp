@@ -7,6 +7,7 @@
 #include "smoke/support/LadderGridPoints.h"
 #include "smoke/support/NewLadderProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -118,7 +119,7 @@ TEST_F(CellEditSmokeTest, CellsAreOpenedByADoubleClick)
 {
     ExpectCleanDrivenRungStudioRun<CCellEditDriver>("celledit-smoke");
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
     ASSERT_TRUE(seen.newProgram);
     ASSERT_EQ(seen.rows.size(), 2u);
     // Both dialogs cancelled: the program is as new.

@@ -5,6 +5,7 @@
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
 #include "smoke/support/ViewClientPoint.h"
@@ -142,7 +143,7 @@ TEST_F(ConnectSmokeTest, TwoBlocksAreJoinedAndTheWireFollowsTheDraggedGate)
 {
     ExpectCleanDrivenRun<CSmokeDriver>("blockstudio-connect");
     const Observed& seen = Seen();
-    ASSERT_TRUE(seen.driven) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.driven) << WhyInputFailed();
     EXPECT_EQ(seen.wires, 1);
     // Carried by the drag (150, 180), nearly, as the pointer lands on pixels.
     EXPECT_NEAR(seen.gate.x, 450, 3);

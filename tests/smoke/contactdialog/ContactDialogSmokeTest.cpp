@@ -12,6 +12,7 @@
 #include "smoke/support/LadderGridPoints.h"
 #include "smoke/support/NewLadderProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
@@ -223,7 +224,7 @@ TEST_F(ContactDialogSmokeTest, TheContactDialogWritesTheCellAndOpensOnIt)
 {
     ExpectCleanDrivenRungStudioRun<CContactDialogDriver>("contact-dialog-smoke");
     const Seen& seen = Observed();
-    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
     ASSERT_TRUE(seen.newProgram);
     EXPECT_EQ(seen.dialogsSeen, 5);
     EXPECT_EQ(seen.letterTyped, "I01");

@@ -6,6 +6,7 @@
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/ViewClientPoint.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -172,7 +173,7 @@ TEST_F(TimerDialogKeysSmokeTest, KeysActOnTheLabelThatHasTheFocus)
 {
     ExpectCleanDrivenRun<CSmokeDriver>("blockstudio-timer-dialog-keys");
     const Observed& seen = Seen();
-    ASSERT_TRUE(seen.clicked) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.clicked) << WhyInputFailed();
     EXPECT_TRUE(seen.allSimulated);
     EXPECT_TRUE(seen.dialogFound);
     ASSERT_EQ(seen.labels.size(), std::size(kSteps));

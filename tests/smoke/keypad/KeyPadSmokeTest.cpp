@@ -11,6 +11,7 @@
 #include "smoke/support/ListedRelaySmokeTest.h"
 #include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/ToolBarClick.h"
 
 #include "app/CMainFrame.h"
@@ -151,15 +152,16 @@ TEST_F(KeyPadSmokeTest, TheMainRoadOnTheRelayThenPanelsOfASmallAndALargeRelay)
 {
     ExpectCleanDrivenRun<CSmokeDriver>("blockstudio-keypad");
     const Observed& seen = Seen();
-    ASSERT_TRUE(seen.clicked) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.clicked) << WhyInputFailed();
     EXPECT_EQ(seen.keyPadShown, 2);
     EXPECT_EQ(seen.runningShown, 2);
     EXPECT_EQ(seen.pictures.size(), 4u);
 
     const KeyPadWalkSeen& walk = WalkSeen();
-    ASSERT_TRUE(walk.input) << "input cannot be simulated on this display";
+    ASSERT_TRUE(walk.input) << WhyInputFailed();
     EXPECT_EQ(walk.stuck, std::vector<std::string>{}) << "keys whose click showed no effect";
     EXPECT_EQ(walk.listedPort, ListedRelay()->Port());
+    EXPECT_EQ(walk.linkMessage, "The relay is linked.");
     ASSERT_TRUE(walk.linked);
     ASSERT_EQ(walk.statusPages.size(), 2u);
     EXPECT_NE(walk.statusPages[0], 0) << "Up shows the next status page";

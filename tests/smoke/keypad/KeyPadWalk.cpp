@@ -197,29 +197,17 @@ bool CKeyPadWalk::ClickDialogButton(UINT button, const char* picture)
 }
 
 // The dialog opens within the menu's click: its OK is clicked, then the
-// message that says the relay is linked is answered with Return, again
-// while it stays open, until the menu's click has returned.
+// one message that says the relay is linked is answered with Return.
 void CKeyPadWalk::ClickOkOfLinkDialog()
 {
     m_bLinkCommandDone = false;
-    m_bLinkMessageAnswered = false;
     Poll([this] {
         if (CDialog* dialog = FocusedModalDialog())
             if (auto* ports = static_cast<CComboBox*>(dialog->GetDlgItem(IDC_LINK_PORT)))
                 m_seen.listedPort = ports->GetWindowText().str();
         if (!ClickDialogButton(IDOK, "link-com-port"))
             return false;
-        Poll([this] {
-            if (m_bLinkCommandDone)
-                return true;
-            if (!WxIsMessageBoxOpen())
-                return false;
-            m_seen.input = m_seen.input
-                           && AnswerMessageBox(VK_RETURN, m_bLinkMessageAnswered ? nullptr : "blockstudio-keypad-walk-linked.png",
-                                               m_seen.pictures);
-            m_bLinkMessageAnswered = true;
-            return false;
-        });
+        Poll([this] { return m_bLinkCommandDone || m_linkMessage.Done(); });
         return true;
     });
 }
@@ -248,6 +236,7 @@ BOOL CKeyPadWalk::Stage(int stage, CMainFrame& main, CTamblePCView& view)
         ClickOkOfLinkDialog();
         m_seen.input = m_seen.input && WxClickMenuItem(&main, "Operation", "Link Com Port...");
         m_bLinkCommandDone = true;
+        m_seen.linkMessage = m_linkMessage.Text().c_str();
         m_seen.linked = view.m_bLinked;
         if (!m_seen.linked)
             return FALSE;

@@ -7,6 +7,9 @@
 // timer's preset, inserts a block in front of Q01 and leaves Key Pad; one
 // undo step then gives back the diagram as it was. Each stage is pictured.
 #include "smoke/support/CLaterAction.h"
+#include "smoke/support/CMessageBoxAnswer.h"
+
+#include "ui/WinDefs.h"
 
 #include <functional>
 #include <string>
@@ -21,6 +24,7 @@ struct KeyPadWalkSeen {
     std::vector<std::string> stuck; // keys whose click changed nothing
     BOOL linked = FALSE;
     std::string listedPort;
+    std::string linkMessage;        // the message that said the relay is linked
     std::vector<int> statusPages;   // the status page after Down, then Up
     BOOL mainMenu = FALSE;
     BOOL clockEditing = FALSE;
@@ -81,6 +85,6 @@ private:
     int m_stage = 0;
     CLaterAction m_later;
     bool m_bLinkCommandDone = false;
-    bool m_bLinkMessageAnswered = false;
     KeyPadWalkSeen m_seen;
+    CMessageBoxAnswer m_linkMessage{VK_RETURN, "blockstudio-keypad-walk-linked.png", m_seen.pictures};
 };

@@ -8,6 +8,7 @@
 #include "blockstudio/support/PlacedBlocks.h"
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SimulatedProgramDriver.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/ToolBarClick.h"
@@ -112,7 +113,7 @@ TEST_F(KeyPadClicksSmokeTest, ClicksOnTheRelayOpenTheMenuAndSwitchItsInputs)
 {
     ExpectCleanDrivenRun<CKeyPadClicksDriver>("blockstudio-keypad-clicks");
     const Observed& seen = Seen();
-    ASSERT_TRUE(seen.input) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.input) << WhyInputFailed();
     EXPECT_EQ(seen.menuOpened, 1);
     EXPECT_EQ(seen.statusBack, 1);
     EXPECT_EQ(seen.inputLit, 1);

@@ -8,6 +8,7 @@
 #include "blockstudio/support/PlacedBlocks.h"
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SimulatedProgramDriver.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/ToolBarClick.h"
@@ -134,7 +135,7 @@ TEST_F(KeyPadFieldKeysSmokeTest, SelectRightLeftUpAndEscapeWorkOnAnHmiField)
 {
     ExpectCleanDrivenRun<CFieldKeysDriver>("blockstudio-keypad-field-keys");
     const Observed& seen = Seen();
-    ASSERT_TRUE(seen.input) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.input) << WhyInputFailed();
     ASSERT_EQ(seen.cursors.size(), 4u);
     EXPECT_EQ(seen.cursors[2], seen.cursors[1] + 1) << "Right moves one digit";
     EXPECT_EQ(seen.cursors[3], seen.cursors[1]) << "Left comes back";

@@ -9,6 +9,7 @@
 #include "blockstudio/support/PlacedBlocks.h"
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SimulatedProgramDriver.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/ToolBarClick.h"
@@ -164,7 +165,7 @@ TEST_F(KeyPadOkSmokeTest, OkOpensTheMenusPagesAndStartsTheRun)
 {
     ExpectCleanDrivenRun<CKeyPadOkDriver>("blockstudio-keypad-ok");
     const Observed& seen = Seen();
-    ASSERT_TRUE(seen.input) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.input) << WhyInputFailed();
     EXPECT_EQ(seen.programEditing, 1);
     EXPECT_EQ(seen.timerPage, 1);
     EXPECT_EQ(seen.clockPage, 1);

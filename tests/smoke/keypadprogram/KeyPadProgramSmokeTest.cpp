@@ -9,6 +9,7 @@
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/PanelKeyClick.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SimulatedProgramDriver.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/ToolBarClick.h"
@@ -188,7 +189,7 @@ TEST_F(KeyPadProgramSmokeTest, ANewProgramIsBuiltOnThePanelAndKeptWhenKeyPadIsLe
 {
     ExpectCleanDrivenRun<CKeyPadProgramDriver>("blockstudio-keypad-program");
     const Observed& seen = Seen();
-    ASSERT_TRUE(seen.input) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.input) << WhyInputFailed();
     EXPECT_EQ(seen.inputCursor, 33) << "Left from Q01's name lands beside \"Nop\"";
     EXPECT_EQ(seen.q01Source, "I01");
     EXPECT_EQ(seen.gate, "B001");

@@ -6,6 +6,7 @@
 #include "view/panel/CBlockRelayPanel.h"
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SimulatedProgramDriver.h"
 #include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -131,7 +132,7 @@ TEST_F(KeyPadStatusSmokeTest, RunShowsTheActiveMessageOrTheStatusPageWithItsCloc
 {
     ExpectCleanDrivenRun<CStatusDriver>("blockstudio-keypad-status");
     const Observed& seen = Seen();
-    ASSERT_TRUE(seen.clicked) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.clicked) << WhyInputFailed();
     EXPECT_EQ(seen.messageShown, 1);
     EXPECT_EQ(seen.statusShown, 2);
     EXPECT_EQ(seen.pictures.size(), 3u);

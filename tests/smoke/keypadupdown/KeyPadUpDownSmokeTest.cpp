@@ -8,6 +8,7 @@
 #include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/PanelKeyClick.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -121,7 +122,7 @@ TEST_F(KeyPadUpDownSmokeTest, UpAndDownStepTheStatusPagesAndScrollTheMenu)
 {
     ExpectCleanDrivenRun<CKeyPadUpDownDriver>("blockstudio-keypad-updown");
     const Observed& seen = Seen();
-    ASSERT_TRUE(seen.clicked) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.clicked) << WhyInputFailed();
     EXPECT_EQ(seen.statusPages, (std::vector<int>{0, 9, 8, 0}));
     EXPECT_EQ(seen.menuOpened, 1);
     EXPECT_EQ(seen.lastLineReached, 1);

@@ -13,6 +13,7 @@
 #include "smoke/support/LadderRelayLink.h"
 #include "smoke/support/LadderRelayWalkDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeTestRelay.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -179,7 +180,7 @@ TEST_F(LadderCommitsSmokeTest, OkClickedOnTheRunStopAndSystemPagesReachesTheRela
     ExpectCleanDrivenRungStudioRun<CCommitsDriver>("laddercommits-smoke");
     SmokeTestRelay().Stop();
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
     ASSERT_TRUE(seen.linked);
     EXPECT_TRUE(seen.running) << "the relay was told to run";
     EXPECT_EQ(seen.pageAfterRun, 0);

@@ -8,6 +8,7 @@
 #include "smoke/support/LadderPanelKeys.h"
 #include "smoke/support/NewLadderProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -159,7 +160,7 @@ TEST_F(LadderEditorOkSmokeTest, OkClickedWritesAContactIntoTheRungsAndOpensATime
 {
     ExpectCleanDrivenRungStudioRun<CEditorOkDriver>("laddereditorok-smoke");
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
     EXPECT_EQ(seen.editor.page, 1);
     EXPECT_EQ(seen.written.edit, 0);
     EXPECT_EQ(seen.contact, "I01-");

@@ -7,6 +7,7 @@
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderPanelKeys.h"
 #include "smoke/support/NewLadderProgramDriver.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -134,7 +135,7 @@ TEST_F(LadderElementUpDownSmokeTest, UpChoosesTheNextTimerAndStepsItsPresetDigit
 {
     ExpectCleanDrivenRungStudioRun<CElementUpDownDriver>("ladderelementupdown-smoke");
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
     EXPECT_EQ(seen.menuLine, 2);
     EXPECT_EQ(seen.names, (std::vector<std::string>{" T01", " T02"}));
     EXPECT_EQ(seen.shift, 1);

@@ -8,6 +8,7 @@
 #include "smoke/support/LadderGridPoints.h"
 #include "smoke/support/NewLadderProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -171,7 +172,7 @@ TEST_F(LadderFindSmokeTest, FindAndReplaceWorkWithRealInput)
 {
     ExpectCleanDrivenRungStudioRun<CFindDriver>("ladderfind-smoke");
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
     ASSERT_TRUE(seen.newProgram);
     ASSERT_TRUE(seen.findShown);
     EXPECT_EQ(seen.afterFindNext, std::make_pair(0, 1));

@@ -8,6 +8,7 @@
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/FocusedModalDialog.h"
 #include "smoke/support/NewLadderProgramDriver.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -202,7 +203,7 @@ TEST_F(LadderHmiSmokeTest, TheEditorWritesScreensWithRealInput)
     ExpectCleanDrivenRungStudioRun<CHmiDriver>("ladderhmi-smoke");
     unsetenv("LC_MESSAGES");
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
     ASSERT_TRUE(seen.editorShown);
     EXPECT_EQ(seen.typedLine, "Ab1x");
     EXPECT_EQ(seen.fixedGlyph, 5);

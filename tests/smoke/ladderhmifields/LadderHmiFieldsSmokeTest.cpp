@@ -16,6 +16,7 @@
 #include "smoke/support/LadderProgramFile.h"
 #include "smoke/support/LadderRelayLink.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/SmokeTestRelay.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -361,7 +362,7 @@ TEST_F(LadderHmiFieldsSmokeTest, HmiFieldsAndTheClockAreEditedWithTheRelaysKeys)
     SmokeTestRelay().Stop();
 
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
     ASSERT_TRUE(seen.opened);
     ASSERT_TRUE(seen.linked);
     EXPECT_EQ(seen.stalledStage, -1) << "a stage's result never came; " << seen.stalledOn;

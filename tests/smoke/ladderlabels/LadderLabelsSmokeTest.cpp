@@ -5,6 +5,7 @@
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderGridPoints.h"
 #include "smoke/support/NewLadderProgramDriver.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -95,7 +96,7 @@ TEST_F(LadderLabelsSmokeTest, AHoveredCoilShowsItsLabelAndPanelModeShowsThePanel
 {
     ExpectCleanDrivenRungStudioRun<CLabelDriver>("ladderlabels-smoke");
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
     ASSERT_TRUE(seen.newProgram);
     EXPECT_TRUE(seen.hovered);
     EXPECT_TRUE(seen.pinned);

@@ -1,21 +1,23 @@
 // RungStudio links to the test relay on a pseudo-terminal under a private X
 // server, by the user's mouse and keys: a new program, Relay > Link Com
 // Port clicked on the menu bar, the relay's port picked in the port list
-// by the arrow keys,
-// the station range switched on and typed, OK clicked. The relay answers
-// at station 7 only, so the search dialog probes the range first; then the
-// "linked" message is closed with Return and the status bar shows the
-// firmware, the link and the station. Then Relay > Display Language is
-// clicked, the ninth language button clicked and OK: the linked relay is
-// read and sent the language and its display values. Pictures of the screen
-// land in the test-picture folder for a person to look at.
-#include "smoke/support/ModalAnswers.h"
+// by the arrow keys, the station range switched on and typed, OK clicked.
+// The relay answers at station 7 only, so the search dialog probes the
+// range first; then the "linked" message, shown once, is closed with
+// Return and the status bar shows the firmware, the link and the station.
+// Then Relay > Display Language is clicked, the ninth language button
+// clicked and OK: the linked relay is read and sent the language and its
+// display values. Pictures of the screen land in the test-picture folder
+// for a person to look at.
+#include "smoke/support/CMessageBoxAnswer.h"
 #include "smoke/support/ControlClicks.h"
 #include "smoke/support/CSmokeTempFolder.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/FocusedModalDialog.h"
 #include "smoke/support/LadderUserStepsDriver.h"
+#include "smoke/support/ModalAnswers.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeTestRelay.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -56,6 +58,7 @@ struct Observed {
     CString rangeFrom;
     CString rangeTo;
     BOOL searchSeen = FALSE;
+    CString linkedMessage;
     BOOL linked = FALSE;
     int station = -1;
     CString firmwarePane;
@@ -179,19 +182,12 @@ private:
             Seen().searchSeen = TRUE;
             SaveScreen("ladder-link-search.png", Seen().pictures);
             break;
-        case 10: {
-            CQM5LADDERView* view = main->GetActiveLadderView();
-            if (!view || !view->m_bLinked || !WxIsMessageBoxOpen())
+        case 10:
+            if (!m_linkedMessage.Done())
                 return Wait();
-            AnswerMessageBox(VK_RETURN, "ladder-link-linked-message.png", Seen().pictures);
+            Seen().linkedMessage = m_linkedMessage.Text();
             break;
-        }
         case 11: {
-            if (WxIsMessageBoxOpen()) {
-                // Still open: it took none of the key.
-                AnswerMessageBox(VK_RETURN, nullptr, Seen().pictures);
-                return Wait();
-            }
             CQM5LADDERView* view = main->GetActiveLadderView();
             Seen().linked = view->m_bLinked;
             Seen().station = view->GetDocument()->m_nStationNo;
@@ -252,6 +248,7 @@ private:
     }
     static constexpr int kNinthLanguageButton = CModuleLanguageDlg::FIRST_LANGUAGE_BUTTON + 8;
     RequestCounts m_before{};
+    CMessageBoxAnswer m_linkedMessage{VK_RETURN, "ladder-link-linked-message.png", Seen().pictures};
 };
 
 // The language chosen changed the program; it is left unsaved.
@@ -283,12 +280,13 @@ TEST_F(LadderLinkSmokeTest, TheLinkCommandFindsTheRelayInTheRangeChosenByMouseAn
         rename(keptSettings.c_str(), settingsFile.c_str());
     const Observed& seen = Seen();
     EXPECT_TRUE(seen.programOpen);
-    ASSERT_TRUE(seen.menuClicked) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.menuClicked) << WhyInputFailed();
     EXPECT_EQ(seen.portPicked, SmokeTestRelayPort().c_str());
     EXPECT_EQ(seen.stationMode, 1);
     EXPECT_EQ(seen.rangeFrom, "5");
     EXPECT_EQ(seen.rangeTo, "8");
     EXPECT_TRUE(seen.searchSeen);
+    EXPECT_EQ(seen.linkedMessage, "The relay is linked.");
     EXPECT_TRUE(seen.linked);
     EXPECT_EQ(seen.station, kRelayStation);
     EXPECT_NE(seen.firmwarePane.Find("3.1"), -1) << seen.firmwarePane;

@@ -13,6 +13,7 @@
 #include "smoke/support/LadderRelayLink.h"
 #include "smoke/support/LadderRelayWalkDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeTestRelay.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -189,7 +190,7 @@ TEST_F(LadderMenuSmokeTest, OkClickedOnTheMenuOpensThePagesTheElementListAndRefu
     ExpectCleanDrivenRungStudioRun<CMenuDriver>("laddermenu-smoke");
     SmokeTestRelay().Stop();
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
     ASSERT_TRUE(seen.linked);
     EXPECT_EQ(seen.password.page, 12);
     EXPECT_EQ(seen.password.lines.substr(0, 8), "PASSWORD");

@@ -16,6 +16,7 @@
 #include "smoke/support/LadderRelayLink.h"
 #include "smoke/support/LadderRelayWalkDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeTestRelay.h"
 #include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -99,7 +100,8 @@ protected:
         }
         case 3:
             // The menu shows its items as the update pass left them.
-            WxProcessEventsFor(300);
+            if (!WxIsMenuShown(&main, "Operation"))
+                return Wait();
             for (size_t k = 0; k < std::size(kMonitorLockedItems); ++k)
                 Seen().lockedStates[k] = main.GetMenu()->GetMenuState(kMonitorLockedItems[k], MF_BYCOMMAND);
             SaveScreen("rungstudio-monitor-operation-menu.png", Seen().pictures);
@@ -190,7 +192,7 @@ TEST_F(LadderMonitorSmokeTest, TheMonitorButtonShowsTheRelaysStatesAndStopsAgain
     ExpectCleanDrivenRungStudioRunOn<CMonitorDriver>("laddermonitor-smoke", program);
     SmokeTestRelay().Stop();
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.buttonClicked) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.buttonClicked) << WhyInputFailed();
     EXPECT_TRUE(seen.offerSeen);
     EXPECT_TRUE(seen.monitoring);
     EXPECT_NE(seen.runPane.Find("Monitoring"), -1) << seen.runPane.c_str();

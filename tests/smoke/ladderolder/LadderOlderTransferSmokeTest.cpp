@@ -1,19 +1,21 @@
 // RungStudio writes a program into the test relay of older firmware (2.3)
 // and reads it back under a private X server, as a user does: a new program
 // of three rungs, Relay > Write to Relay clicked on the menu bar, the
-// overwrite question and the "written" message answered with Return; the
+// overwrite question and the one "written" message answered with Return; the
 // program on the screen emptied, Relay > Read from Relay clicked, and the
 // grid then showing the relay's program again, converted from the older
 // layouts. Pictures of every stage land in the test-picture folder for a
 // person to look at.
 #include "rungstudio/support/LadderRelayFrames.h"
-#include "smoke/support/ModalAnswers.h"
+#include "smoke/support/CMessageBoxAnswer.h"
 #include "smoke/support/CSmokeTempFolder.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/FocusedModalDialog.h"
 #include "smoke/support/LadderRelayLink.h"
 #include "smoke/support/LadderUserStepsDriver.h"
+#include "smoke/support/ModalAnswers.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeTestRelay.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -40,6 +42,7 @@ struct Observed {
     BOOL programOpen = FALSE;
     BOOL linked = FALSE;
     BOOL clicked = TRUE;
+    CString doneMessage;
     BOOL written = FALSE;
     std::string rowsWritten;
     std::string rowsCleared;
@@ -146,17 +149,12 @@ private:
             break;
         case 5:
             // The write runs on the tick of timer 12 and ends with its
-            // message, once the station number went in last.
-            if (!view->m_bWriting || SmokeTestRelay().RequestCount("IW") == 0 || !WxIsMessageBoxOpen())
+            // one message, once the station number went in last.
+            if (!m_doneMessage.Done())
                 return Wait();
-            AnswerMessageBox(VK_RETURN, "ladderolder-write-done.png", Seen().pictures);
+            Seen().doneMessage = m_doneMessage.Text();
             break;
         case 6:
-            if (WxIsMessageBoxOpen()) {
-                // Still open: it took none of the key.
-                AnswerMessageBox(VK_RETURN, nullptr, Seen().pictures);
-                return Wait();
-            }
             if (view->m_bWriting)
                 return Wait();
             Seen().written = TRUE;
@@ -201,6 +199,7 @@ private:
     }
 
     const char* m_pszMenuItem = "";
+    CMessageBoxAnswer m_doneMessage{VK_RETURN, "ladderolder-write-done.png", Seen().pictures};
 };
 
 class COlderTransferDriver : public CLadderUserStepsDriver<COlderUser> {
@@ -226,7 +225,8 @@ TEST_F(LadderOlderTransferSmokeTest, WriteAndReadBackFromTheMenu)
     const Observed& seen = Seen();
     EXPECT_TRUE(seen.programOpen);
     EXPECT_TRUE(seen.linked);
-    ASSERT_TRUE(seen.clicked) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.clicked) << WhyInputFailed();
+    EXPECT_EQ(seen.doneMessage, "The program has been written into the relay.");
     EXPECT_TRUE(seen.written);
     const std::string blankRow = std::string(16, ' ') + "\n";
     EXPECT_EQ(seen.rowsCleared, blankRow + blankRow + blankRow);

@@ -7,6 +7,7 @@
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderPanelKeys.h"
 #include "smoke/support/NewLadderProgramDriver.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -147,7 +148,7 @@ TEST_F(LadderPadKeysSmokeTest, EachPadPressActsOnceOnThePanelWhereverTheFocusIs)
 {
     ExpectCleanDrivenRungStudioRun<CPadKeysDriver>("ladderpadkeys-smoke");
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
     ASSERT_EQ(seen.places.size(), std::size(kPresses));
     for (size_t i = 0; i < std::size(kPresses); ++i)
         EXPECT_EQ(seen.places[i], kPresses[i].after) << kPresses[i].what;

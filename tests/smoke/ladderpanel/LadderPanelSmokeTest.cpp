@@ -6,6 +6,7 @@
 // look at.
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/NewLadderProgramDriver.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -101,7 +102,7 @@ TEST_F(LadderPanelSmokeTest, ThePanelTakesTheGridsPlaceAndGivesItBack)
 {
     ExpectCleanDrivenRungStudioRun<CPanelDriver>("ladderpanel-smoke");
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
     ASSERT_TRUE(seen.newProgram);
     EXPECT_TRUE(seen.panelShown);
     EXPECT_TRUE(seen.panelFillsClient);

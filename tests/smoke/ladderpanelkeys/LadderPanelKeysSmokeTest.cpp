@@ -9,6 +9,7 @@
 #include "smoke/support/LadderPanelKeys.h"
 #include "smoke/support/NewLadderProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -150,7 +151,7 @@ TEST_F(LadderPanelKeysSmokeTest, SelectAndEscapeClickedOnTheRelayEditAndGoBack)
 {
     ExpectCleanDrivenRungStudioRun<CKeysDriver>("ladderpanelkeys-smoke");
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
     EXPECT_EQ(seen.menu.mode, 2);
     EXPECT_EQ(seen.menu.page, 0);
     EXPECT_EQ(seen.timer.page, 3);

@@ -6,6 +6,7 @@
 #include "smoke/support/CSmokeTempFolder.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderProgramFile.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -161,7 +162,7 @@ TEST_F(LadderPanelSaveSmokeTest, LookingAtThePanelLeavesTheSavedFileAsItWas)
     ExpectCleanDrivenRungStudioRunOn<CPanelSaveDriver>("ladderpanelsave-smoke", Seen().program);
 
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
     EXPECT_TRUE(seen.opened);
     EXPECT_TRUE(seen.panelShown);
     EXPECT_TRUE(seen.gridBack);

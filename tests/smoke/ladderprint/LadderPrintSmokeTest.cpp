@@ -13,6 +13,7 @@
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderGridPoints.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -300,7 +301,7 @@ TEST_F(LadderPrintSmokeTest, AProgramDrawnSavedAndReopenedIsPreviewedAndPrintedT
     std::system(("cp '" + pdf + "' '" + std::string(TestPicturePath("ladderprint-walk.pdf").c_str()) + "'").c_str());
 
     const Seen& seen = Observed();
-    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
     ASSERT_TRUE(seen.newProgram);
     EXPECT_EQ(seen.dialogsAnswered, 9);
     EXPECT_NE(seen.rows.find("I01"), std::string::npos) << seen.rows;

@@ -11,6 +11,7 @@
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderRelayLink.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/SmokeTestRelay.h"
 #include "smoke/support/SmokeWalkNotes.h"
@@ -220,7 +221,7 @@ TEST_F(LadderReadSmokeTest, ReadAndCompareFromTheMenu)
     ExpectCleanDrivenRungStudioRun<CReadDriver>("ladderread-smoke");
     SmokeTestRelay().Stop();
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
     ASSERT_TRUE(seen.newProgram);
     ASSERT_TRUE(seen.linked);
     EXPECT_EQ(seen.rowsRead, "I01.I02-   ..Q01\n"

@@ -8,6 +8,7 @@
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderGridPoints.h"
 #include "smoke/support/NewLadderProgramDriver.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 #include "support/TestPictures.h"
@@ -148,7 +149,7 @@ TEST_F(LadderRelaySmokeTest, TheRelayIsWorkedWithTheMouseAndTheNumericPad)
 {
     ExpectCleanDrivenRungStudioRun<CRelayDriver>("ladderrelay-smoke");
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
     EXPECT_TRUE(seen.simulating);
     EXPECT_TRUE(seen.okHeld);
     EXPECT_TRUE(seen.okReleased);

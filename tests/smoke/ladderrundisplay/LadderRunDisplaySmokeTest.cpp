@@ -9,6 +9,7 @@
 #include "smoke/support/LadderGridPoints.h"
 #include "smoke/support/LadderPanelKeys.h"
 #include "smoke/support/NewLadderProgramDriver.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -148,7 +149,7 @@ TEST_F(LadderRunDisplaySmokeTest, AnHmiCoilShowsItsScreenWithTheTimerRunning)
 {
     ExpectCleanDrivenRungStudioRun<CRunDisplayDriver>("ladderrundisplay-smoke");
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
     EXPECT_TRUE(seen.simulating);
     EXPECT_EQ(seen.screenShown, 1);
     EXPECT_EQ(seen.hmiLines.substr(0, 12), "PUMP RUNNING");

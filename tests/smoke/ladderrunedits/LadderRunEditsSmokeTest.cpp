@@ -9,12 +9,16 @@
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/CSmokeTempFolder.h"
 #include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/FocusedModalDialog.h"
 #include "smoke/support/LadderGridPoints.h"
+#include "smoke/support/ModalAnswers.h"
 #include "smoke/support/NewLadderProgramDriver.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
+#include "dialogs/CLadderConfirmDlg.h"
 #include "dialogs/find/CLadderReplaceDlg.h"
 #include "frames/RowBlockFrames.h"
 #include "grid/LadderGridLayout.h"
@@ -29,8 +33,6 @@
 
 namespace {
 
-const UINT kAnswerMs = 1200;
-
 struct Observed : SmokeWalkNotes {
     BOOL newProgram = FALSE;
     BOOL copied = FALSE;
@@ -43,6 +45,7 @@ struct Observed : SmokeWalkNotes {
     std::string rowsAfterEditMenu;
     BOOL stopped = FALSE;
     BOOL replaceShown = FALSE;
+    CString replaceQuestion;
     std::string coilReplaced;
     std::string coilReopened;
     std::string rowBlock;
@@ -110,13 +113,7 @@ protected:
             Seen().Note(WxRightClickAt(view, GridPoint(view, 0, 2)));
             return TRUE;
         case 8:
-            m_menuWatcher.Arm([] {
-                Seen().gridMenuShown = TRUE;
-                Seen().Stage("ladderrunedits-grid-menu.png");
-                Seen().Note(WxPressKey('P'));
-                WxProcessEventsFor(100);
-                Seen().Note(WxPressKey(VK_ESCAPE));
-            }, kAnswerMs);
+            ChoosePasteOnceTheGridMenuShows();
             Seen().Note(WxRightClickAt(view, GridPoint(view, 0, 2)));
             return TRUE;
         case 9:
@@ -151,7 +148,7 @@ protected:
                 return FALSE;
             Seen().Note(WxClickAndType(replace->GetDlgItem(IDC_REPLACE_OLD), "T01"));
             Seen().Note(WxClickAndType(replace->GetDlgItem(IDC_REPLACE_NEW), "T05"));
-            m_menuWatcher.Arm([] { Seen().Note(WxPressKey(VK_RETURN)); }, kAnswerMs);
+            ConfirmOnceAsked();
             CWnd* all = replace->GetDlgItem(IDC_REPLACE_ALL);
             Seen().Note(WxClickAt(all, CentreOf(all)));
             return TRUE;
@@ -176,6 +173,40 @@ protected:
     void FinishSteps() override { m_menuWatcher.DestroyWindow(); }
 
 private:
+    // The grid's menu runs inside the right click that opens it: once it is
+    // on the screen it is pictured and Paste Block chosen by its key, and
+    // Escape closes it when that left it open (the item is greyed while the
+    // program runs, and the key goes to nothing).
+    void ChoosePasteOnceTheGridMenuShows()
+    {
+        m_menuWatcher.Arm([this] {
+            if (!WxIsPopupMenuShown()) {
+                ChoosePasteOnceTheGridMenuShows();
+                return;
+            }
+            Seen().gridMenuShown = TRUE;
+            Seen().Stage("ladderrunedits-grid-menu.png");
+            Seen().Note(WxPressKey('P'));
+            if (WxIsPopupMenuShown())
+                Seen().Note(WxPressKey(VK_ESCAPE));
+        });
+    }
+    // Replace All asks first, inside the click on it: the question is
+    // answered with Return once it has the focus.
+    void ConfirmOnceAsked()
+    {
+        m_menuWatcher.Arm([this] {
+            auto* question = FocusedModalDialogOf<CLadderConfirmDlg>();
+            if (!question) {
+                ConfirmOnceAsked();
+                return;
+            }
+            Seen().replaceQuestion = question->m_strText;
+            std::vector<std::string> unpictured;
+            Seen().Note(EndModalDialogBy([](CDialog&) { return WxPressKey(VK_RETURN); }, nullptr, unpictured));
+        });
+    }
+
     CLaterAction m_menuWatcher;
     CSmokeTempFolder m_folder{"ladderrunedits"};
 };
@@ -188,7 +219,7 @@ TEST_F(LadderRunEditsSmokeTest, ARunningProgramIsNotEditedAndARenamedCoilStaysAN
 {
     ExpectCleanDrivenRungStudioRun<CRunEditsDriver>("ladderrunedits-smoke");
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
     ASSERT_TRUE(seen.newProgram);
     EXPECT_TRUE(seen.copied);
     ASSERT_TRUE(seen.simulating);
@@ -200,6 +231,7 @@ TEST_F(LadderRunEditsSmokeTest, ARunningProgramIsNotEditedAndARenamedCoilStaysAN
     EXPECT_EQ(seen.rowsAfterEditMenu, seen.rowsBefore);
     EXPECT_TRUE(seen.stopped);
     ASSERT_TRUE(seen.replaceShown);
+    EXPECT_NE(seen.replaceQuestion.Find("T01"), -1) << seen.replaceQuestion;
     EXPECT_EQ(seen.coilReplaced, "\x07T05");
     EXPECT_EQ(seen.coilReopened, "\x07T05");
     EXPECT_NE(seen.rowBlock.find("1T05"), std::string::npos);

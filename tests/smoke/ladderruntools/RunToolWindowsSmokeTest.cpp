@@ -10,6 +10,7 @@
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderProgramFile.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -205,7 +206,7 @@ TEST_F(RunToolWindowsSmokeTest, TheRunsToolWindowsTakeRealClicks)
     ASSERT_TRUE(WriteProgram(program));
     ExpectCleanDrivenRungStudioRunOn<CRunToolsDriver>("runtools-smoke", program);
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.clicks) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.clicks) << WhyInputFailed();
     EXPECT_TRUE(seen.simulating);
     EXPECT_EQ(seen.i01, 1);
     EXPECT_TRUE(seen.i01Lit);

@@ -17,6 +17,7 @@
 #include "smoke/support/LadderRelayLink.h"
 #include "smoke/support/LadderRelayWalkDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeTestRelay.h"
 #include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -243,7 +244,7 @@ TEST_F(LadderSettingsSmokeTest, RunStopAndTheSystemSettingsByClicks)
     ExpectCleanDrivenRungStudioRunOn<CSettingsDriver>("laddersettings-smoke", program);
     SmokeTestRelay().Stop();
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.runClicked) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.runClicked) << WhyInputFailed();
     EXPECT_TRUE(seen.monitoring);
     EXPECT_TRUE(seen.stopClicked);
     EXPECT_TRUE(seen.stopped);

@@ -13,6 +13,7 @@
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderProgramFile.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -184,7 +185,7 @@ TEST_F(LadderSimulatorSmokeTest, TheSimulatorButtonRunsTheProgramAndTheMenuStops
     ASSERT_TRUE(WriteProgram(program));
     ExpectCleanDrivenRungStudioRunOn<CSimulatorDriver>("laddersim-smoke", program);
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.buttonClicked) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.buttonClicked) << WhyInputFailed();
     EXPECT_TRUE(seen.simulating);
     EXPECT_NE(seen.runPane.Find("Simulating"), -1) << seen.runPane.c_str();
     for (const ScanPicture& scan : seen.scans)

@@ -12,6 +12,7 @@
 #include "smoke/support/DropDownKeys.h"
 #include "smoke/support/FocusedModalDialog.h"
 #include "smoke/support/LadderProgramFile.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/ToolBarClick.h"
@@ -248,7 +249,7 @@ TEST_F(LadderTablesSmokeTest, ACommentTypedInTheListAndARecordMadeInTheTableWork
     ASSERT_TRUE(WriteProgram(program));
     ExpectCleanDrivenRungStudioRunOn<CTablesDriver>("laddertables-smoke", program);
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
     ASSERT_TRUE(seen.listShown);
     EXPECT_EQ(seen.category, "T");
     EXPECT_TRUE(seen.cellEditorOpened);

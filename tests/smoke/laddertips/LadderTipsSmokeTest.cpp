@@ -6,6 +6,7 @@
 // it. A picture of the screen with the tip lands in the test-picture folder.
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -121,7 +122,7 @@ TEST_F(LadderTipsSmokeTest, TheSimButtonAndAMenuItemShowTheirTipAndPrompt)
 {
     ExpectCleanDrivenRungStudioRun<CTipsDriver>("laddertips-smoke");
     const Observed& seen = Seen();
-    ASSERT_TRUE(seen.moved) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.moved) << WhyInputFailed();
     EXPECT_TRUE(seen.tipShown);
     EXPECT_EQ(seen.tip, "Simulate");
     EXPECT_EQ(seen.promptOnButton, kSimPrompt);

@@ -10,6 +10,7 @@
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderProgramFile.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -145,7 +146,7 @@ TEST_F(LadderToolWindowsSmokeTest, TheStatusPanelComesBackWhereItWasLeft)
     ASSERT_TRUE(WriteProgram(program));
     ExpectCleanDrivenRungStudioRunOn<CStatusPanelDriver>("laddertools-smoke", program);
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.clicks) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.clicks) << WhyInputFailed();
     EXPECT_TRUE(seen.simulating);
     EXPECT_TRUE(seen.firstShown);
     EXPECT_EQ(seen.first.right, seen.client.right) << "right-aligned with the view";

@@ -7,6 +7,7 @@
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderPanelKeys.h"
 #include "smoke/support/NewLadderProgramDriver.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -135,7 +136,7 @@ TEST_F(LadderUpDownSmokeTest, UpAndDownWalkTheMenuTheStatusPagesAndAContactLette
 {
     ExpectCleanDrivenRungStudioRun<CUpDownDriver>("ladderupdown-smoke");
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
     EXPECT_EQ(seen.menuLines, (std::vector<int>{1, 2, 1}));
     EXPECT_EQ(seen.statusPage, 1);
     EXPECT_EQ(seen.contact, "I01");

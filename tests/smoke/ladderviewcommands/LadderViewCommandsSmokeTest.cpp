@@ -11,6 +11,7 @@
 #include "smoke/support/LadderGridPoints.h"
 #include "smoke/support/NewLadderProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -187,7 +188,7 @@ TEST_F(LadderViewCommandsSmokeTest, MenusContextMenuLayoutAndPanelWorkWithRealIn
 {
     ExpectCleanDrivenRungStudioRun<CViewCommandsDriver>("ladderview-smoke");
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
     ASSERT_TRUE(seen.newProgram);
     EXPECT_TRUE(seen.selectModeAfterRightClick);
     EXPECT_TRUE(seen.legendOff);

@@ -20,6 +20,7 @@
 #include "smoke/support/LadderPanelKeys.h"
 #include "smoke/support/LadderProgramFile.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/WalkProgramFile.h"
 #include "smoke/support/XvfbDisplay.h"
@@ -37,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -359,9 +361,12 @@ protected:
             return TRUE;
         case 36:
             // Exit ends the program and this walk with it. While the program
-            // runs on, the click on Exit was lost: the next try opens File's
-            // menu again as needed, and the watchdog stays armed over every
-            // try.
+            // runs on, the click on Exit was lost: the next try, said on the
+            // standard error, opens File's menu again as needed, and the
+            // watchdog stays armed over every try.
+            if (Seen().ended)
+                std::fprintf(stderr, "smoke action: the program runs on after the click on File > Exit; "
+                             "Exit clicked again\n");
             Seen().ended = TRUE;
             m_later.DestroyWindow();
             WxClickMenuItem(main, "File", "Exit");
@@ -431,7 +436,7 @@ TEST(LadderWalkSmokeTest, AProgramRunsThroughThePanelTheHmiEditorAndTheSimulator
     const Observed& seen = Seen();
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(WxAssertionCount(), 0);
-    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
     ASSERT_TRUE(seen.opened);
     EXPECT_TRUE(seen.panelShown);
 

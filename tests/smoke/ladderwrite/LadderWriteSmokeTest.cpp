@@ -1,17 +1,19 @@
 // RungStudio writes a program into the test relay on a pseudo-terminal under
 // a private X server: a new program with one rung, the link made on the
 // relay's port, Relay > Write to Relay clicked on the menu bar, the overwrite
-// question answered with Return, and the "written" message closed with
-// Return. The relay then holds the rung's block and the end of the program.
-// Pictures of the screen land in the test-picture folder for a person to
-// look at.
-#include "smoke/support/ModalAnswers.h"
+// question answered with Return, and the "written" message, shown once,
+// closed with Return. The relay then holds the rung's block and the end of
+// the program. Pictures of the screen land in the test-picture folder for a
+// person to look at.
+#include "smoke/support/CMessageBoxAnswer.h"
 #include "smoke/support/CSmokeTempFolder.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/FocusedModalDialog.h"
 #include "smoke/support/LadderRelayLink.h"
 #include "smoke/support/LadderUserStepsDriver.h"
+#include "smoke/support/ModalAnswers.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeTestRelay.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -37,6 +39,7 @@ struct Observed {
     BOOL linkOpened = FALSE;
     BOOL menuClicked = FALSE;
     CString question;
+    CString doneMessage;
     BOOL written = FALSE;
     std::vector<std::string> pictures;
 };
@@ -107,22 +110,15 @@ private:
                              Seen().pictures);
             break;
         }
-        case 5: {
+        case 5:
             // The write runs on the tick of timer 12 and ends with its
-            // message, once the station number went in last.
-            CQM5LADDERView* view = main->GetActiveLadderView();
-            if (!view->m_bWriting || SmokeTestRelay().RequestCount("IW") == 0 || !WxIsMessageBoxOpen())
+            // one message, once the station number went in last.
+            if (!m_doneMessage.Done())
                 return Wait();
-            AnswerMessageBox(VK_RETURN, "ladder-write-done.png", Seen().pictures);
+            Seen().doneMessage = m_doneMessage.Text();
             break;
-        }
         case 6: {
             CQM5LADDERView* view = main->GetActiveLadderView();
-            if (WxIsMessageBoxOpen()) {
-                // Still open: it took none of the key.
-                AnswerMessageBox(VK_RETURN, nullptr, Seen().pictures);
-                return Wait();
-            }
             if (view->m_bWriting)
                 return Wait();
             Seen().written = view->m_bLinkFailed == 0;
@@ -134,6 +130,8 @@ private:
         }
         return TRUE;
     }
+
+    CMessageBoxAnswer m_doneMessage{VK_RETURN, "ladder-write-done.png", Seen().pictures};
 };
 
 class CLadderWriteDriver : public CLadderUserStepsDriver<CWriteUser> {
@@ -157,8 +155,9 @@ TEST_F(LadderWriteSmokeTest, WriteFromTheMenuFillsTheRelay)
     const Observed& seen = Seen();
     EXPECT_TRUE(seen.programOpen);
     EXPECT_TRUE(seen.linkOpened);
-    ASSERT_TRUE(seen.menuClicked) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.menuClicked) << WhyInputFailed();
     EXPECT_FALSE(seen.question.IsEmpty());
+    EXPECT_EQ(seen.doneMessage, "The program has been written into the relay.");
     EXPECT_TRUE(seen.written);
     EXPECT_EQ(held.m_Ladder.m_nEndWrites, 1);
     EXPECT_EQ(held.m_Ladder.m_Program.count("LW01"), 1u);

@@ -4,10 +4,11 @@
 // menu; a program file that is missing is refused and not listed; choosing
 // the oldest entry starts its editor on it.
 #include "smoke/support/CLaterAction.h"
+#include "smoke/support/CMessageBoxAnswer.h"
 #include "smoke/support/CSmokeTempFolder.h"
 #include "smoke/support/LauncherStandIns.h"
-#include "smoke/support/ModalAnswers.h"
 #include "smoke/support/RecentFileEntries.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbDisplay.h"
@@ -38,7 +39,7 @@ struct Observed : SmokeWalkNotes {
     std::vector<std::string> files;      // the programs, in the order opened
     std::string missing;
     std::string runtimeDir;
-    BOOL refusalAnswered = FALSE;
+    std::string refusal;                 // the message that refused the missing one
     std::string logBeforeChoice;         // the editors' log once the four were opened
     std::vector<std::string> entries;    // the File menu's recent-file items as shown
     std::string logAfterChoice;
@@ -91,19 +92,16 @@ private:
     void AnswerRefusalLater()
     {
         m_answerer.Arm([this] {
-            if (!WxIsMessageBoxOpen()) {
-                if (!Seen().refusalAnswered)
-                    AnswerRefusalLater();
+            if (!m_refusal.Done()) {
+                AnswerRefusalLater();
                 return;
             }
-            Seen().Note(AnswerMessageBox(VK_RETURN, Seen().refusalAnswered ? nullptr : "launcher-missing-file.png",
-                                         Seen().pictures));
-            Seen().refusalAnswered = TRUE;
-            AnswerRefusalLater();
+            Seen().refusal = m_refusal.Text().c_str();
         });
     }
 
     CLaterAction m_answerer;
+    CMessageBoxAnswer m_refusal{VK_RETURN, "launcher-missing-file.png", Seen().pictures};
 };
 
 } // namespace
@@ -138,8 +136,8 @@ TEST(LauncherRecentFilesSmokeTest, TheFileMenuNamesTheProgramsOpenedNewestFirst)
     }
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(WxAssertionCount(), 0);
-    EXPECT_TRUE(seen.input);
-    EXPECT_TRUE(seen.refusalAnswered) << "the missing program is refused with a message";
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
+    EXPECT_EQ(seen.refusal, "\"" + seen.missing + "\" was not found.") << "the missing program is refused";
     EXPECT_EQ(seen.logBeforeChoice, "RungStudio 0\n1\r\n" + seen.files[0] + "\r\nBlockStudio 0\n1\r\n" + seen.files[1]
                                         + "\r\nRungStudio 0\n1\r\n" + seen.files[2] + "\r\n")
         << "each program opened in its editor, none for the missing one";

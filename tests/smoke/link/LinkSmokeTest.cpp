@@ -1,14 +1,16 @@
 // BlockStudio under a private X server on fresh settings: Link Com Port from
 // the menu lists the test relay's pseudo-terminal, named through the extra
 // ports setting, first; OK alone, clicked, links the program to that relay,
-// which the program says in a message.
+// which the program says in one message.
 // The dialog and the linked program are pictured for a person to judge.
+#include "smoke/support/CMessageBoxAnswer.h"
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/FocusedModalDialog.h"
 #include "smoke/support/ListedRelaySmokeTest.h"
 #include "smoke/support/ModalAnswers.h"
 #include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 
 #include "app/CMainFrame.h"
 #include "diagram/Globals.h"
@@ -37,6 +39,7 @@ const UINT kLookMs = 100;
 struct Observed {
     BOOL clicked = TRUE;
     std::string shownPort;
+    std::string linkedMessage;
     BOOL linked = FALSE;
     BOOL opened = FALSE;
     std::string savedPort;
@@ -51,7 +54,7 @@ Observed& Seen()
 
 // Pictures the Link Com Port dialog once it is shown and clicks its OK,
 // from inside its modal loop; then pictures and answers the message that the
-// relay is linked (see ModalAnswers.h).
+// relay is linked, which must come once (see CMessageBoxAnswer.h).
 class COkClicker : public CWnd {
 public:
     void Arm()
@@ -66,16 +69,10 @@ public:
     void OnTimer(UINT_PTR)
     {
         if (m_bClicked) {
-            // A message still open on a later tick took none of the key.
-            if (!WxIsMessageBoxOpen()) {
-                if (m_bAnswered)
-                    KillTimer(kOkTimer);
-                return;
+            if (m_linkedMessage.Done()) {
+                Seen().linkedMessage = m_linkedMessage.Text().c_str();
+                KillTimer(kOkTimer);
             }
-            Seen().clicked = Seen().clicked
-                             && AnswerMessageBox(VK_RETURN, m_bAnswered ? nullptr : "blockstudio-link-message.png",
-                                                 Seen().pictures);
-            m_bAnswered = TRUE;
             return;
         }
         CDialog* dialog = FocusedModalDialog();
@@ -91,7 +88,7 @@ public:
 
 private:
     BOOL m_bClicked = FALSE;
-    BOOL m_bAnswered = FALSE;
+    CMessageBoxAnswer m_linkedMessage{VK_RETURN, "blockstudio-link-message.png", Seen().pictures};
 
     DECLARE_MESSAGE_MAP()
 };
@@ -158,8 +155,9 @@ TEST_F(LinkSmokeTest, OkAloneLinksToTheFirstListedPort)
 {
     ExpectCleanDrivenRun<CSmokeDriver>("blockstudio-link");
     const Observed& seen = Seen();
-    ASSERT_TRUE(seen.clicked) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.clicked) << WhyInputFailed();
     EXPECT_EQ(seen.shownPort, ListedRelay()->Port());
+    EXPECT_EQ(seen.linkedMessage, "The relay is linked.");
     EXPECT_TRUE(seen.linked);
     EXPECT_TRUE(seen.opened);
     EXPECT_EQ(seen.savedPort, ListedRelay()->Port());

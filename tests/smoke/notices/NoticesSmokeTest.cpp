@@ -7,6 +7,7 @@
 #include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ProgramSteps.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -193,7 +194,7 @@ TEST_F(NoticesSmokeTest, TheKeyPadRefusalStaysInTheViewAndSearchFinishedBesideFi
 {
     ExpectCleanDrivenRun<CSmokeDriver>("blockstudio-notices");
     const Observed& seen = Seen();
-    ASSERT_TRUE(seen.clicked) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.clicked) << WhyInputFailed();
     ASSERT_FALSE(seen.refusal.IsRectEmpty()) << "no Key Pad refusal was seen";
     EXPECT_NE(seen.refusalText.Find("not integrate"), -1);
     CRect inside;

@@ -4,6 +4,7 @@
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
 #include "smoke/support/ViewClientPoint.h"
@@ -111,7 +112,7 @@ TEST_F(PlacingSmokeTest, AnInputAnAndAndAnOutputArePlacedByMouseClicks)
 {
     ExpectCleanDrivenRun<CSmokeDriver>("blockstudio-placing");
     const Observed& seen = Seen();
-    ASSERT_TRUE(seen.clicked) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.clicked) << WhyInputFailed();
     EXPECT_EQ(seen.names, (std::vector<std::string>{"I01", "B001", "Q01"}));
     EXPECT_TRUE(seen.sheetStayed);
     EXPECT_EQ(seen.pictures.size(), 1u);

@@ -7,6 +7,7 @@
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
@@ -96,7 +97,7 @@ TEST_F(PrintPreviewSmokeTest, TheBarsStayHiddenWhileThePreviewShows)
 {
     ExpectCleanDrivenRun<CSmokeDriver>("blockstudio-print-preview");
     const Observed& seen = Seen();
-    ASSERT_TRUE(seen.clicked) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.clicked) << WhyInputFailed();
     EXPECT_TRUE(seen.barsHiddenWhileShown);
     EXPECT_TRUE(seen.previewClosed);
     EXPECT_TRUE(seen.barsBackAfterwards);

@@ -4,6 +4,7 @@
 #include "smoke/support/CModalDialogCloser.h"
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/NewProgramDriver.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/XvfbSmokeTest.h"
 #include "smoke/support/ViewClientPoint.h"
 
@@ -72,7 +73,7 @@ TEST_F(PropertiesSmokeTest, DoubleClickOnATimerOpensItsDialog)
 {
     ExpectCleanDrivenRun<CSmokeDriver>("blockstudio-properties");
     const Observed& seen = Seen();
-    ASSERT_TRUE(seen.clicked) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.clicked) << WhyInputFailed();
     EXPECT_EQ(seen.stepsAfter, seen.stepsBefore + 1);
     EXPECT_EQ(seen.pictures, 1u);
 }

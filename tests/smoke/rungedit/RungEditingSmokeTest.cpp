@@ -10,6 +10,7 @@
 #include "smoke/support/LadderGridPoints.h"
 #include "smoke/support/NewLadderProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -153,7 +154,7 @@ TEST_F(RungEditingSmokeTest, RungsAreDrawnAndEditedWithTheMouse)
 {
     ExpectCleanDrivenRungStudioRun<CRungEditDriver>("rungedit-smoke");
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.input) << "input cannot be simulated on this display";
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
     ASSERT_TRUE(seen.newProgram);
     const std::string wire = "----|----|----|";
     const std::string empty = "   .|   .|   .|    |";

@@ -4,6 +4,7 @@
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
@@ -112,7 +113,7 @@ TEST_F(SimToolsSmokeTest, ChannelsToolAndIoStatusWindowShowWhileSimulating)
     const Observed& seen = Seen();
     EXPECT_TRUE(seen.toolShown);
     EXPECT_TRUE(seen.ioShown);
-    ASSERT_TRUE(seen.clicked) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.clicked) << WhyInputFailed();
     EXPECT_EQ(seen.channelOn, 1);
     EXPECT_EQ(seen.inputOn, 1);
     EXPECT_EQ(seen.pictures.size(), 1u);

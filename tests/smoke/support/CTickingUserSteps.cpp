@@ -1,5 +1,7 @@
 #include "CTickingUserSteps.h"
 
+#include "CMessageBoxAnswer.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -29,7 +31,11 @@ void CTickingUserSteps::OnTimer(UINT_PTR nIDEvent)
         click();
         return;
     }
-    if (!m_bDone && !Act(m_nStep++)) {
+    if (m_bDone)
+        return;
+    LookForMessageBoxThatFollowed();
+    NoteWalkStep(m_walk, m_nStep);
+    if (!Act(m_nStep++)) {
         m_bDone = TRUE;
         KillTimer(kTickTimer);
     }

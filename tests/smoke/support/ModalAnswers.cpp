@@ -56,12 +56,3 @@ BOOL ClickModalDialogButton(UINT button, const char* picture, std::vector<std::s
         return control && WxClickAt(control, ControlMiddle(control));
     }, picture, pictures);
 }
-
-BOOL AnswerMessageBox(UINT key, const char* picture, std::vector<std::string>& pictures)
-{
-    if (!WaitForProgram([] { return WxMessageBoxHasKeyboard() != FALSE; }))
-        return FALSE;
-    if (picture)
-        SaveScreen(picture, pictures);
-    return WxPressKey(key);
-}

@@ -1,10 +1,8 @@
 #pragma once
-// A modal dialog or a message box answered as a user answers it, through
-// the one way of acting on a window (ShownWindowAction.h): once it is shown
-// with the focus it is pictured, then answered, again while it stays open
-// and took none of the answer. A message box closes only once the tick
-// that answered it has returned, so it is answered again on a later tick of
-// the caller's when it is still open then.
+// A modal dialog answered as a user answers it, through the one way of
+// acting on a window (ShownWindowAction.h): once it is shown with the focus
+// it is pictured, then answered, again while it stays open and took none of
+// the answer. A message box is answered by its text: CMessageBoxAnswer.h.
 #include "ui/CDialog.h"
 
 #include <functional>
@@ -22,8 +20,3 @@ BOOL EndModalDialogBy(const std::function<BOOL(CDialog&)>& answer, const char* p
 BOOL PressInModalDialog(UINT key);
 // The same with a click on the dialog's button `button`.
 BOOL ClickModalDialogButton(UINT button, const char* picture, std::vector<std::string>& pictures);
-// The open message box answered with the key `key` once it is shown with
-// the focus, pictured first when a picture is named; whether the key could
-// be pressed. The box has not taken it when it is still open on the
-// caller's next tick.
-BOOL AnswerMessageBox(UINT key, const char* picture, std::vector<std::string>& pictures);

@@ -3,6 +3,7 @@
 // the first on: the items whose command ids lie in [firstId, lastId], each
 // as long as the open menu shows it on the screen; and one of them chosen
 // with real clicks.
+#include "ShownWindowAction.h"
 #include "SmokeWalkNotes.h"
 
 #include "ui/CMenu.h"
@@ -33,9 +34,9 @@ inline std::vector<std::string> RecentFileEntries(CWnd& frame, UINT firstId, UIN
 
 // One step of choosing the recent-file item `index` (0 the newest) as a
 // user does, two steps a try: an even `tryStep` clicks the File menu's
-// title, the odd one after it reads the items as the menu shows them (into
-// `shown`, with a picture, the first time) and clicks the item, named as
-// shown without its mnemonic mark. The caller tries again while the choice
+// title, the odd one after it reads the items as the menu shows them once
+// it is open (into `shown`, with a picture, the first time) and clicks the
+// item, named as shown without its mnemonic mark. The caller tries again while the choice
 // took no effect (the click came before the menu was on the screen).
 inline void ChooseRecentFileStep(CWnd& frame, int tryStep, UINT firstId, UINT lastId, size_t index,
                                  std::vector<std::string>& shown, SmokeWalkNotes& notes, const char* picture)
@@ -44,7 +45,7 @@ inline void ChooseRecentFileStep(CWnd& frame, int tryStep, UINT firstId, UINT la
         notes.Note(WxClickMenuTitle(&frame, "File"));
         return;
     }
-    WxProcessEventsFor(300);
+    WaitForProgram([&frame] { return WxIsMenuShown(&frame, "File") != FALSE; });
     if (shown.empty()) {
         shown = RecentFileEntries(frame, firstId, lastId);
         notes.Stage(picture);

@@ -91,18 +91,28 @@ BOOL ActOnShownWindow(const ActionTarget& target, const std::function<BOOL()>& a
         return FALSE;
     }
     for (int tries = 0; tries < kMostTries; ++tries) {
+        if (tries > 0)
+            std::fprintf(stderr, "smoke action: %s took none of the input in %lld ms; sent again\n", target.what,
+                         static_cast<long long>(kRetryAfter.count()));
         const long takenBefore = WxInputTaken();
         const auto taken = [takenBefore] { return WxInputTaken() != takenBefore; };
         const auto effect = [&] { return changed ? changed() : taken(); };
-        if (!act())
+        if (!act()) {
+            std::fprintf(stderr, "smoke action: the input for %s could not be sent%s\n", target.what,
+                         WxCanSimulateInput() ? "" : ": this display cannot simulate input");
             return FALSE;
+        }
         const auto ended = [&] { return effect() || !target.stays(); };
         if (WaitWhileWorking(ended, kRetryAfter, "the action's effect"))
             return TRUE;
         // The program took the input: its effect may come late, but it
         // must not get the input twice.
-        if (taken() && changed)
-            return WaitWhileWorking(ended, kWaitLimit, "the late effect of taken input") ? TRUE : FALSE;
+        if (taken() && changed) {
+            if (WaitWhileWorking(ended, kWaitLimit, "the late effect of taken input"))
+                return TRUE;
+            std::fprintf(stderr, "smoke action: %s took the input with no effect in time\n", target.what);
+            return FALSE;
+        }
         if (!WaitWhileWorking(target.ready, kWaitLimit, "the target shown again for another try"))
             break;
     }
@@ -127,4 +137,10 @@ std::string CurrentActionWait()
         return "nothing";
     const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - g_waitStart);
     return std::string(g_waitingFor) + " for " + std::to_string(waited.count()) + " ms";
+}
+
+std::string WhyInputFailed()
+{
+    return WxCanSimulateInput() ? "input went without effect (the smoke action lines on the standard error say which)"
+                                : "input cannot be simulated on this display";
 }

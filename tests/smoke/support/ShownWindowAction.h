@@ -33,7 +33,10 @@ ActionTarget WindowTarget(CWnd& window, const char* what);
 // by default that the program took the input. The action goes again while
 // the target stays, nothing changed and the program took none of the input.
 // TRUE once the action took effect or ended the target; FALSE when the input
-// could not be simulated or the waits ran out (said on the standard error).
+// could not be sent, the program took it with no effect in time or the
+// waits ran out. Each of these, and every action sent again, is one line on
+// the standard error beginning "smoke action:", so a program that loses
+// its first click passes only with that said in the log.
 BOOL ActOnShownWindow(const ActionTarget& target, const std::function<BOOL()>& act,
                       const std::function<bool()>& changed = {});
 
@@ -44,6 +47,12 @@ std::function<bool()> WholeClickTaken();
 // Waits, bounded, until `ready` holds, letting the program work meanwhile;
 // whether it came to hold.
 bool WaitForProgram(const std::function<bool()>& ready);
+
+// Why a walk's input failed, for the test's message: "input cannot be
+// simulated on this display" only where the display has no way to simulate
+// it, else that the program did not act on it (the standard error says
+// where).
+std::string WhyInputFailed();
 
 // What an action waits for now and since how many milliseconds ("nothing"
 // between actions): the watchdog's message names the wait a step hangs in.

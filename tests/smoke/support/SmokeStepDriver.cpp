@@ -1,5 +1,6 @@
 #include "SmokeStepDriver.h"
 
+#include "CMessageBoxAnswer.h"
 #include "ShownWindowAction.h"
 
 #include "backend/wx/WxAutomation.h"
@@ -66,6 +67,7 @@ void CSmokeStepDriver::OnTimer(UINT_PTR nIDEvent)
     m_nExtensions = 0;
     ArmWatchdog();
     m_bStay = FALSE;
+    LookForMessageBoxThatFollowed();
     if (m_awaited) {
         if (!m_awaited()) {
             StayOnStep();
@@ -76,6 +78,7 @@ void CSmokeStepDriver::OnTimer(UINT_PTR nIDEvent)
         m_nStays = 0;
     }
     const int step = m_nStep++;
+    NoteWalkStep(m_program, step);
     const BOOL more = RunStep(step);
     if (m_bStay)
         --m_nStep;
@@ -91,8 +94,10 @@ void CSmokeStepDriver::OnWatchdog()
         ArmWatchdog();
         return;
     }
-    std::fprintf(stderr, "%s smoke test: step %d did not end (waiting for %s%s)\n", m_program, m_nStep - 1,
-                 CurrentActionWait().c_str(), m_nSettles ? ", with posted messages unhandled" : "");
+    const CString box = WxMessageBoxText();
+    std::fprintf(stderr, "%s smoke test: step %d did not end (waiting for %s%s%s%s)\n", m_program, m_nStep - 1,
+                 CurrentActionWait().c_str(), m_nSettles ? ", with posted messages unhandled" : "",
+                 WxIsMessageBoxOpen() ? ", with the message box open: " : "", box.c_str());
     if (__sanitizer_print_stack_trace)
         __sanitizer_print_stack_trace();
     std::_Exit(2);

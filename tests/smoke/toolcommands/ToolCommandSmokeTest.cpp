@@ -5,6 +5,7 @@
 #include "smoke/support/CModalDialogCloser.h"
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/NewProgramDriver.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -106,7 +107,7 @@ TEST_F(ToolCommandSmokeTest, TheMenuAndTheParButtonOpenTheirDialogs)
 {
     ExpectCleanDrivenRun<CSmokeDriver>("blockstudio-tool-commands");
     const Observed& seen = Seen();
-    ASSERT_TRUE(seen.clicked) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.clicked) << WhyInputFailed();
     const std::vector<UINT> expected = {UINT(CParamListDlg::IDD), UINT(CTableTabDlg::IDD), UINT(CSetAnalogDlg::IDD),
                                         UINT(CParamListDlg::IDD)};
     EXPECT_EQ(seen.opened, expected);

@@ -238,10 +238,13 @@ TEST_F(ProgramOk, ANewProgramsOutputTakesItsSourceByTheKeys)
     EXPECT_NE(m_view->m_Items.FindByName("I01"), nullptr);
     EXPECT_EQ(m_view->Panel().m_nPanelEditState, 0);
 
-    // The source shown again from the page: Left from the name, OK, OK, Up
-    // to X01 replaces it.
-    m_view->Panel().BuildBlockProgramPage(m_view->Panel().m_pPanelItem);
-    Panel().LcdCursor() = 38;   // where Escape from a field leaves it
+    // The page shows the source taken, the cursor on it; Right to Q01's
+    // name, then Left from the name, OK, OK, Up to X01 replaces it.
+    EXPECT_EQ(Shown(32, 3), "I01");
+    EXPECT_EQ(Panel().LcdCursor(), 32);
+    Keys("R");
+    EXPECT_EQ(Panel().LcdCursor(), 38);
+    EXPECT_EQ(Shown(38, 3), "Q01");
     Keys("LOOU");
     Keys("O");
     EXPECT_EQ(SourceOf("Q01", "1"), "X01");
