@@ -925,6 +925,8 @@ public:
     void ResetTools();
     // Status pane 2: the run state, "Run" or "Stop" by the string's id.
     static void ShowRunState(UINT textId);
+    // Status pane 2 empty: the link went before anyone read the relay's.
+    static void ShowNoRunState();
     // Commands handled elsewhere that take their enabled state from the
     // view's run modes (one table of rules by command id).
     void OnUpdateByRunMode(CCmdUI* pCmdUI);

@@ -6,6 +6,8 @@
 // Link command hands it to the link object.
 #include "core/Types.h"
 
+class CLinkPort;
+
 class CLinkedView {
 public:
     // The view's timers that a failed exchange stops and starts.
@@ -22,6 +24,13 @@ public:
     virtual BOOL IsMonitoring() const = 0;
     virtual BOOL IsLinked() const = 0;
     virtual void SetLinked(BOOL linked) = 0;
+    // The relay's run state is no longer known: the view shows none.
+    virtual void ForgetRunState() = 0;
+    // The relay is gone: the view shows itself unlinked and no run state,
+    // the link's poll stops and the port closes. Every loss of the link
+    // ends here, on the window thread (the monitor worker only closes the
+    // port; leaving monitoring drops the link then).
+    void DropLink(CLinkPort& port);
     // Monitoring ends because the link failed: leaving it sends no "ST".
     // TRUE the first time since monitoring began: the loss is reported once,
     // whichever thread's exchange finds it first.

@@ -44,8 +44,4 @@ public:
     // (the program may say it when monitoring ends).
     virtual BOOL ShowsFailedSearch() const = 0;
     virtual BOOL PostsMonitorSilence() const = 0;
-    // Whether a relay that stopped answering while monitoring loses its
-    // link: the port is closed, and the program drops its link when
-    // monitoring ends.
-    virtual BOOL ClosesLinkOnMonitorSilence() const = 0;
 };

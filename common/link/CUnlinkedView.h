@@ -13,6 +13,7 @@ public:
     BOOL IsMonitoring() const override { return FALSE; }
     BOOL IsLinked() const override { return FALSE; }
     void SetLinked(BOOL) override {}
+    void ForgetRunState() override {}
     BOOL SetCommError() override { return TRUE; }
     BOOL IsUploading() const override { return FALSE; }
     void SetUploading(BOOL) override {}

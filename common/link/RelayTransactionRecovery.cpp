@@ -44,10 +44,12 @@ int CRelayTransaction::Recover(const BYTE* request, int commandIndex, BYTE* repl
 }
 
 // The worker thread only posts: the main window ends monitoring and shows
-// the text, once for a lost link.
+// the text, once for a lost link. A relay that stopped answering is lost:
+// the port closes here, and the window thread drops the link when it
+// leaves monitoring, so no later exchange finds the loss again.
 int CRelayTransaction::ReportMonitorFailure()
 {
-    if (m_chRefusal == 0 && m_pRules && m_pRules->ClosesLinkOnMonitorSilence() && m_Link.IsOpen())
+    if (m_chRefusal == 0 && m_Link.IsOpen())
         m_Link.Close();
     if (!m_View.SetCommError())
         return RESULT_FAILED;
@@ -99,7 +101,7 @@ std::optional<int> CRelayTransaction::FindByModuleId()
         // itself that no relay answered.
         if (m_View.IsLinked()) {
             Unlink();
-            m_Prompts.PostMessageText(CommunicationErrorText());
+            Tell(CommunicationErrorText());
         }
         return std::nullopt;
     }
@@ -131,8 +133,7 @@ std::optional<int> CRelayTransaction::FindBySearch()
         AdoptStation(station);
         return station;
     }
-    if (m_Link.IsOpen())
-        m_Link.Close();
+    Unlink();
     m_View.RepaintView();
     if (!m_pRules || m_pRules->ShowsFailedSearch())
         Tell(CommunicationErrorText());
@@ -186,7 +187,5 @@ void CRelayTransaction::StopUploadStep()
 
 void CRelayTransaction::Unlink()
 {
-    m_View.SetLinked(FALSE);
-    m_View.StopViewTimer(CLinkedView::TIMER_LINK_POLL);
-    m_Link.Close();
+    m_View.DropLink(m_Link);
 }

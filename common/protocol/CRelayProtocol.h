@@ -149,8 +149,9 @@ public:
     // string is missing keeps its text.
     static void ReloadErrorTexts();
     // ReloadErrorTexts when the resource library or the program's text ids
-    // changed since the texts were last loaded: an exchange calls it under
-    // the link lock, so the texts are read once, not before every exchange.
+    // changed since the texts were last loaded, so the texts are read once,
+    // not before every exchange. A text is read whole, never while it is
+    // loaded, whichever thread loads or reads it.
     static void RefreshErrorTexts();
     // The text for the error code of a refusal ('1'-'8', 'A'); empty for
     // any other code.

@@ -2,7 +2,7 @@
 
 #include "core/CResourceLibrary.h"
 
-#include <atomic>
+#include <mutex>
 
 namespace {
 
@@ -20,13 +20,26 @@ RelayTextIds g_TextIds = kBlockDiagramTexts;
 
 // The library generation the error texts were last loaded from; none yet.
 constexpr long kTextsNotLoaded = -1;
-std::atomic<long> g_nTextsGeneration{kTextsNotLoaded};
+long g_nTextsGeneration = kTextsNotLoaded;
+// Over the texts and their generation: the monitor worker reads a text
+// while the window thread may load them anew.
+std::mutex g_TextsMutex;
 
 void ReloadEntry(int entry, UINT id)
 {
     CString text;
     if (text.LoadString(id) && !text.IsEmpty())
         g_ProtocolErrorText[entry - 1] = text;
+}
+
+// With the texts' lock held, so no reader sees them half loaded.
+void ReloadHoldingTexts()
+{
+    for (int entry = 1; entry <= CODED_ERROR_TEXTS; ++entry)
+        ReloadEntry(entry, g_TextIds.nFirstErrorText + UINT(entry - 1));
+    if (g_TextIds.nStationErrorText != 0)
+        ReloadEntry(STATION_ERROR_ENTRY, g_TextIds.nStationErrorText);
+    ReloadEntry(BRAND_ERROR_ENTRY, g_TextIds.nBrandErrorText);
 }
 
 } // namespace
@@ -55,6 +68,7 @@ void CRelayProtocol::LoadBrandCode()
 
 void CRelayProtocol::UseTexts(const RelayTextIds& ids)
 {
+    const std::lock_guard<std::mutex> hold(g_TextsMutex);
     g_TextIds = ids;
     g_nTextsGeneration = kTextsNotLoaded;
 }
@@ -66,22 +80,24 @@ const RelayTextIds& CRelayProtocol::Texts()
 
 void CRelayProtocol::ReloadErrorTexts()
 {
-    for (int entry = 1; entry <= CODED_ERROR_TEXTS; ++entry)
-        ReloadEntry(entry, g_TextIds.nFirstErrorText + UINT(entry - 1));
-    if (g_TextIds.nStationErrorText != 0)
-        ReloadEntry(STATION_ERROR_ENTRY, g_TextIds.nStationErrorText);
-    ReloadEntry(BRAND_ERROR_ENTRY, g_TextIds.nBrandErrorText);
+    const std::lock_guard<std::mutex> hold(g_TextsMutex);
+    ReloadHoldingTexts();
 }
 
+// The generation is marked loaded only with the texts in place.
 void CRelayProtocol::RefreshErrorTexts()
 {
     const long generation = long(CResourceLibrary::Generation());
-    if (g_nTextsGeneration.exchange(generation) != generation)
-        ReloadErrorTexts();
+    const std::lock_guard<std::mutex> hold(g_TextsMutex);
+    if (g_nTextsGeneration == generation)
+        return;
+    ReloadHoldingTexts();
+    g_nTextsGeneration = generation;
 }
 
 CString CRelayProtocol::ErrorTextForCode(char code)
 {
+    const std::lock_guard<std::mutex> hold(g_TextsMutex);
     if (code >= '1' && code <= '8')
         return g_ProtocolErrorText[code - '1'];
     if (code == 'A')

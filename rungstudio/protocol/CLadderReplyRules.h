@@ -18,9 +18,6 @@ public:
     // that the link failed when it stops.
     BOOL ShowsFailedSearch() const override { return FALSE; }
     BOOL PostsMonitorSilence() const override { return FALSE; }
-    // A relay silent while monitoring is lost: the Monitor command's stop
-    // finds the port closed and drops the link.
-    BOOL ClosesLinkOnMonitorSilence() const override { return TRUE; }
 
     // The rules the ladder editor installs.
     static const CLadderReplyRules& Instance();

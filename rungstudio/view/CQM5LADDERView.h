@@ -239,6 +239,11 @@ public:
     BOOL m_bMonitoring = FALSE;
     BOOL m_bSimulating = FALSE;
     BOOL m_bSimPaused = FALSE;
+    // Since the link was lost nothing says whether the relay runs.
+    BOOL m_bRunStateUnknown = FALSE;
+    // Status pane 2 empty and neither Run nor Stop marked: the link went
+    // before anyone read the relay's run state.
+    void ShowNoRunState();
     BOOL m_bReading = FALSE;
     BOOL m_bWriting = FALSE;
     BOOL m_bPanelMode = FALSE;
@@ -664,7 +669,8 @@ private:
     // The relay's firmware and brand, and its model code, from its "MR" reply.
     void TakeRelayStatus(const BYTE* reply);
     static int ModelCodeOfStatus(const BYTE* reply);
-    void StartLinkPoll();
+    // A stopped relay linked: the run state says so and the link's poll starts.
+    void FollowStoppedRelay();
     void SetViewDefaults();
     void LoadProgramDefaults();
     void FillCharCodeList();
@@ -711,6 +717,7 @@ private:
     void EnterSimulation();
     void LeaveSimulation();
     BOOL ProgramIsSimulable();
+    // Status pane 2: the run state by the string's id.
     void ShowRunState(UINT text);
     void ReopenRunToolWindows();
     void RunScanTick();

@@ -14,6 +14,8 @@ public:
     BOOL IsMonitoring() const override;
     BOOL IsLinked() const override;
     void SetLinked(BOOL linked) override;
+    // Status pane 2 goes empty.
+    void ForgetRunState() override;
     BOOL SetCommError() override;
     BOOL IsUploading() const override;
     void SetUploading(BOOL uploading) override;

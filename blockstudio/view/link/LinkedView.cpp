@@ -18,6 +18,7 @@ void CLinkedProgramView::SetLinked(BOOL linked)
     m_View.m_bLinked = linked ? 1 : 0;
     m_View.ShowLinkPanes();
 }
+void CLinkedProgramView::ForgetRunState() { CTamblePCView::ShowNoRunState(); }
 BOOL CLinkedProgramView::SetCommError() { return m_View.m_bCommError.exchange(1) == 0; }
 BOOL CLinkedProgramView::IsUploading() const { return m_View.m_bReading; }
 void CLinkedProgramView::SetUploading(BOOL uploading) { m_View.m_bReading = uploading; }

@@ -33,6 +33,12 @@ void CTamblePCView::ShowRunState(UINT textId)
     main->SetStatusText(kStatePane, text);
 }
 
+void CTamblePCView::ShowNoRunState()
+{
+    if (CMainFrame* main = GetMainFrame())
+        main->SetStatusText(kStatePane, CString());
+}
+
 void CTamblePCView::OnRun()
 {
     if (!m_bLinked && !m_bSimulating)

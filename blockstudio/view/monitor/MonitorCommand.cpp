@@ -17,6 +17,7 @@
 #include "blocks/function/CMX.h"
 #include "blocks/function/CPID.h"
 #include "blocks/function/CTimer.h"
+#include "link/CLinkPort.h"
 #include "protocol/CRelayProtocol.h"
 #include "protocol/RelayCommandTable.h"
 #include "protocol/RelayFirmwareVersion.h"
@@ -163,6 +164,9 @@ void CTamblePCView::LeaveMonitoring()
     EndMonitoringRun();
     KillTimer(TIMER_PANEL_BLINK);
     ShowRunState(IDS_SIM_STOP);
+    // A relay lost during a cycle took the port with it.
+    if (m_bLinked && !g_LinkPort.IsOpen())
+        m_LinkedView.DropLink(g_LinkPort);
     if (!m_bCommError && !StopRelay())
         return;
     Invalidate(TRUE);

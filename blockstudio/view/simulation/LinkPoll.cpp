@@ -44,9 +44,7 @@ BOOL CTamblePCView::PollLink()
     CRelayStatus status;
     if (!ReadRelayStatus(reply, status)) {
         // The relay is gone: the view must not stay linked to a closed link.
-        g_LinkPort.Close();
-        m_bLinked = 0;
-        KillTimer(TIMER_MONITOR_POLL);
+        m_LinkedView.DropLink(g_LinkPort);
         return FALSE;
     }
     m_strFirmware.Format("%d.%d", status.m_Firmware.GetHundredths() / 100,

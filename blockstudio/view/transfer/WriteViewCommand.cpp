@@ -42,9 +42,12 @@ void CTamblePCView::OnDownloadTick()
     KillTimer(CLinkedView::TIMER_DOWNLOAD_STEP);
     const BOOL written = m_fFirmwareVersion > kOlderFirmwareUpTo ? WriteProgramNew() : WriteProgramOld();
     m_bWriting = 0;
-    // The relay's program was cleared before this tick.
-    if (!written)
-        ShowWriteMessage(LoadText(IDS_WRITE_INCOMPLETE));
+    if (written)
+        return;
+    // The relay's program was cleared before this tick. No progress stays
+    // to read as a write still under way.
+    m_LinkedView.HideProgress();
+    ShowWriteMessage(LoadText(IDS_WRITE_INCOMPLETE));
 }
 
 DownloadRelay CTamblePCView::GetDownloadRelay() const

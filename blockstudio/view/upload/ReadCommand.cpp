@@ -161,4 +161,6 @@ void CTamblePCView::RunUploadStep()
     }
     m_bUploadHoldsModel = 0;
     m_bReading = 0;
+    // A read that failed part way leaves no progress window behind.
+    m_LinkedView.HideProgress();
 }

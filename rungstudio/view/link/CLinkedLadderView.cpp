@@ -48,6 +48,11 @@ void CLinkedLadderView::SetLinked(BOOL linked)
     panes->SetStatusText(CLadderStatusPanes::kPaneLink, linkText);
 }
 
+void CLinkedLadderView::ForgetRunState()
+{
+    m_View.ShowNoRunState();
+}
+
 // The worker's exchange and the window's may both find the link lost; only
 // the first reports it.
 BOOL CLinkedLadderView::SetCommError()

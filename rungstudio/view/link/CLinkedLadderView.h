@@ -18,6 +18,8 @@ public:
     BOOL IsLinked() const override;
     // Dropping the link marks it failed.
     void SetLinked(BOOL linked) override;
+    // Status pane 2 empty, neither Run nor Stop marked.
+    void ForgetRunState() override;
     // Monitoring ends without "ST", and the Monitor command says the link failed.
     BOOL SetCommError() override;
     BOOL IsUploading() const override;

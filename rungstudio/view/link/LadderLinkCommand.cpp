@@ -172,7 +172,7 @@ void CQM5LADDERView::LinkRelay(const CLadderLinkComPortDlg& dialog)
     if (IsRunning(reply))
         SendMessage(WM_COMMAND, kMonitorCommand, 0);
     else
-        StartLinkPoll();
+        FollowStoppedRelay();
     // The panel shows the linked relay's status unless the user is busy
     // on it: the program editor's page, a page opened for editing or a
     // notice over the LCD stay as they are.
@@ -254,8 +254,9 @@ BOOL CQM5LADDERView::ReadFirmwareRefinement()
     return TRUE;
 }
 
-void CQM5LADDERView::StartLinkPoll()
+void CQM5LADDERView::FollowStoppedRelay()
 {
+    ShowRunState(IDS_LADDER_RUN_STOPPED);
     KillTimer(CLinkedView::TIMER_LINK_POLL);
     SetTimer(CLinkedView::TIMER_LINK_POLL, CLinkedView::LINK_POLL_PERIOD, nullptr);
 }
@@ -289,7 +290,7 @@ void CQM5LADDERView::RelinkRun()
     } else {
         if (!ReadSystemStatus())
             return;
-        StartLinkPoll();
+        FollowStoppedRelay();
     }
     if (!ReadFirmwareRefinement())
         return;

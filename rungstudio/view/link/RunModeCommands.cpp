@@ -89,7 +89,7 @@ void CQM5LADDERView::OnUpdateRun(CCmdUI* pCmdUI)
 void CQM5LADDERView::OnUpdateStop(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(TRUE);
-    pCmdUI->SetCheck(!m_bSimulating && !m_bMonitoring);
+    pCmdUI->SetCheck(!m_bSimulating && !m_bMonitoring && !m_bRunStateUnknown);
 }
 
 void CQM5LADDERView::OnUpdateSimulator(CCmdUI* pCmdUI)

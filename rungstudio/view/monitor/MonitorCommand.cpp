@@ -158,7 +158,7 @@ void CQM5LADDERView::StopMonitoring()
     ShowRunState(IDS_LADDER_RUN_STOPPED);
     // A relay that stopped answering took the link with it.
     if (m_bLinked && !g_LinkPort.IsOpen())
-        m_LinkedView.SetLinked(FALSE);
+        m_LinkedView.DropLink(g_LinkPort);
     LayoutPanel(1, 0, 0);
     if (g_bMonitorCommError.exchange(0)) {
         m_msgDlg.m_strText.LoadString(IDS_LADDER_MONITOR_ERROR);

@@ -123,10 +123,18 @@ void CQM5LADDERView::LeaveSimulation()
 
 void CQM5LADDERView::ShowRunState(UINT text)
 {
+    m_bRunStateUnknown = FALSE;
     CString value;
     value.LoadString(text);
     if (CLadderStatusPanes* panes = GetLadderStatusPanes())
         panes->SetStatusText(CLadderStatusPanes::kPaneRunState, value);
+}
+
+void CQM5LADDERView::ShowNoRunState()
+{
+    m_bRunStateUnknown = TRUE;
+    if (CLadderStatusPanes* panes = GetLadderStatusPanes())
+        panes->SetStatusText(CLadderStatusPanes::kPaneRunState, CString());
 }
 
 // The windows shown when the last run ended come back. The panel stands

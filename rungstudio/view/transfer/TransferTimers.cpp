@@ -24,8 +24,10 @@ void CQM5LADDERView::OnProgramTransferTick(UINT_PTR nIDEvent)
     if (nIDEvent == CLinkedView::TIMER_DOWNLOAD_STEP) {
         const BOOL written = newer ? WriteProgramNew() : WriteProgramOld();
         m_bWriting = FALSE;
-        // The relay's program was cleared before this tick.
+        // The relay's program was cleared before this tick. No progress
+        // stays to read as a write still under way.
         if (!written) {
+            m_LinkedView.HideProgress();
             m_msgDlg.m_strText.LoadString(IDS_LADDER_WRITE_INCOMPLETE);
             m_msgDlg.DoModal();
         }
@@ -36,6 +38,8 @@ void CQM5LADDERView::OnProgramTransferTick(UINT_PTR nIDEvent)
             ReadProgramOld();
         m_ReadPanelSettings.reset();
         m_bReading = FALSE;
+        // A read that failed part way leaves no progress window behind.
+        m_LinkedView.HideProgress();
     }
     Invalidate();
 }

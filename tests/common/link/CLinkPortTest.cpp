@@ -82,7 +82,7 @@ TEST(LinkPort, OpeningAPortThatDoesNotExistFailsClearly)
     EXPECT_LT(TimeOf([&] { result = CRelayTransaction(link).SendAndCheck(request, RELAY_CMD_READ_MODE, reply); }), 500);
     EXPECT_EQ(result, CRelayTransaction::RESULT_FAILED);
     EXPECT_FALSE(view.m_bLinked);
-    EXPECT_EQ(prompts.m_Posted, std::vector<std::string> { "Communication Error!!!" });
+    EXPECT_EQ(prompts.m_Shown, std::vector<std::string> { "Communication Error!!!" });
     EXPECT_TRUE(LockIsFree(link));
 }
 

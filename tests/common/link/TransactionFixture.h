@@ -30,6 +30,7 @@ public:
     BOOL IsMonitoring() const override { return m_bMonitoring; }
     BOOL IsLinked() const override { return m_bLinked; }
     void SetLinked(BOOL linked) override { m_bLinked = linked; }
+    void ForgetRunState() override { m_bRunStateForgotten = TRUE; }
     BOOL SetCommError() override
     {
         const BOOL first = !m_bCommError;
@@ -73,6 +74,7 @@ public:
     float m_fFirmware = 3.0f;
     BOOL m_bMonitoring = FALSE;
     BOOL m_bLinked = TRUE;
+    BOOL m_bRunStateForgotten = FALSE;
     BOOL m_bCommError = FALSE;
     BOOL m_bUploading = FALSE;
     BOOL m_bDownloading = FALSE;

@@ -121,7 +121,11 @@ TEST_P(TransactionTest, SilenceFailsWithinTheTimeoutsAndClosesTheLink)
     EXPECT_FALSE(m_view.m_bLinked);
     EXPECT_FALSE(m_view.m_bUploading);
     EXPECT_TRUE(m_view.m_Timers.empty());
-    EXPECT_EQ(m_prompts.m_Posted, Payloads { COMM_ERROR });
+    EXPECT_TRUE(m_view.m_bRunStateForgotten);
+    // Told before the exchange returns, so before its caller says what the
+    // failure left behind.
+    EXPECT_EQ(m_prompts.m_Shown, Payloads { COMM_ERROR });
+    EXPECT_TRUE(m_prompts.m_Posted.empty());
     EXPECT_TRUE(LockIsFree(m_link));
 }
 
@@ -134,7 +138,7 @@ TEST_P(TransactionTest, ACutLinkIsReportedAndThePortClosed)
     EXPECT_EQ(m_link.m_hPort, 0);
     EXPECT_FALSE(m_view.m_bLinked);
     EXPECT_FALSE(m_view.IsTimerRunning(CLinkedView::TIMER_LINK_POLL));
-    EXPECT_EQ(m_prompts.m_Posted, Payloads { COMM_ERROR });
+    EXPECT_EQ(m_prompts.m_Shown, Payloads { COMM_ERROR });
     EXPECT_TRUE(LockIsFree(m_link));
     // Later exchanges fail at once on the closed link.
     EXPECT_EQ(ReadStatus(), CRelayTransaction::RESULT_FAILED);
@@ -240,21 +244,26 @@ TEST_P(TransactionTest, WhileMonitoringAFailureIsPostedToTheMainWindowOnly)
     EXPECT_EQ(m_prompts.m_nEndMonitoringPosts, 1);
     EXPECT_EQ(m_prompts.m_Posted, Payloads { COMM_ERROR });
     EXPECT_TRUE(m_prompts.m_Shown.empty());
-    EXPECT_TRUE(m_link.IsOpen());
+    // The relay is lost: the port closes, and the window thread drops the
+    // link when it leaves monitoring.
+    EXPECT_FALSE(m_link.IsOpen());
 
     // The same lost link found again (by the other thread) is not told twice.
     EXPECT_EQ(Exchange("CRIFF", 49), CRelayTransaction::RESULT_FAILED);
     EXPECT_EQ(m_prompts.m_nEndMonitoringPosts, 1);
     EXPECT_EQ(m_prompts.m_Posted.size(), 1u);
+}
 
-    // A refusal for the brand says so, also here, in monitoring begun anew.
+// A refusal for the brand says so, also while monitoring, and the link stays.
+TEST_P(TransactionTest, WhileMonitoringABrandRefusalIsPostedAndTheLinkStays)
+{
     ExpectAnswers();
-    m_view.m_bCommError = FALSE;
-    m_prompts.m_Posted.clear();
+    m_view.m_bMonitoring = TRUE;
     m_relay.InjectFault("MR", CTestRelay::Fault::ErrorReply, -1, 'A');
     EXPECT_EQ(ReadStatus(), CRelayTransaction::RESULT_FAILED);
     EXPECT_EQ(m_prompts.m_Posted, Payloads { "Brand ID error" });
     EXPECT_TRUE(m_prompts.m_Shown.empty());
+    EXPECT_TRUE(m_link.IsOpen());
 }
 
 TEST_P(TransactionTest, AFailedPollWhileMonitoringIsSkippedAfterOneAttempt)

@@ -41,6 +41,7 @@ public:
     BOOL IsMonitoring() const override { return m_View.IsMonitoring(); }
     BOOL IsLinked() const override { return m_View.IsLinked(); }
     void SetLinked(BOOL linked) override { m_View.SetLinked(linked); }
+    void ForgetRunState() override { m_View.ForgetRunState(); }
     BOOL SetCommError() override { return m_View.SetCommError(); }
     BOOL IsUploading() const override { return m_View.IsUploading(); }
     void SetUploading(BOOL reading) override { m_View.SetUploading(reading); }

@@ -99,7 +99,7 @@ const FaultRow kFaultRows[] = {
       },
       0, 0, 0, { "MR", "MR", "MR", "IR" }, FALSE, 3 },
     { "NoStationReplyUnlinks", [](LadderFaultRows& t) { t.RelayStaysSilent(); },
-      0, 0, IDS_LADDER_MONITOR_ERROR, { "MR", "MR", "MR", "IR", "IR", "IR" }, FALSE, 3 },
+      0, IDS_LADDER_MONITOR_ERROR, 0, { "MR", "MR", "MR", "IR", "IR", "IR" }, FALSE, 3 },
 };
 
 std::string RowName(const testing::TestParamInfo<std::tuple<Transport, FaultRow>>& info)

@@ -42,7 +42,7 @@ TEST_F(RunControl, StopUnlinkedOnlyWritesStop)
     EXPECT_FALSE(m_view->m_bSimulating);
 }
 
-TEST_F(RunControl, StopLinkedWithFailingExchangeLeavesThePane)
+TEST_F(RunControl, StopLinkedWithFailingExchangeShowsNoStop)
 {
     // Linked, as the Link command leaves the view, but the link has no
     // port: the stop exchange fails.
@@ -51,7 +51,10 @@ TEST_F(RunControl, StopLinkedWithFailingExchangeLeavesThePane)
     Main()->SetStatusText(2, "Run");
     const CString before = Pane(2);
     m_view->OnStop();
-    EXPECT_EQ(Pane(2), before);
+    // The exchange found no relay and dropped the link: the pane names no
+    // run state, and never the stop that did not happen.
+    EXPECT_EQ(Pane(2), before.Left(before.GetLength() - 3));
+    EXPECT_EQ(m_view->m_bLinked, 0);
     m_backend.PumpMessages();   // the exchange's own error message
     EXPECT_FALSE(MessageTexts().empty());
     g_LinkPort.SetLinkedView(nullptr);

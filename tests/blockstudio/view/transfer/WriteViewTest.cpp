@@ -16,6 +16,7 @@
 #include "fbd_app_ids.h"
 #include "fbd_link_dialog_ids.h"
 #include "fbd_transfer_ids.h"
+#include "link/CDialogLinkPrompts.h"
 #include "link/CLinkPort.h"
 #include "link/CLinkPrompts.h"
 #include "link/CLinkedView.h"
@@ -293,6 +294,28 @@ TEST_F(WriteViewTest, UnnamedFunctionBlockStopsWithAMessage)
     EXPECT_FALSE(ProgressShown());
     EXPECT_EQ(m_relay.RequestCount("DW"), 0);
     EXPECT_EQ(m_relay.RequestCount("PA"), 0);
+    EXPECT_EQ(m_view->m_bWriting, 0);
+}
+
+// The relay goes deaf once its program is cleared: the user reads the
+// cause first, then what it left behind, one message after the other, and
+// no progress window stays to read as a write still under way.
+TEST_F(WriteViewTest, ARelayDeafAfterTheClearIsToldBeforeTheIncompleteProgram)
+{
+    AddSmallDiagram();
+    CDialogLinkPrompts programPrompts;
+    g_LinkPort.SetPrompts(&programPrompts);
+    g_LinkPort.SetupReadTimer(19200, 150);
+    for (const char* deafTo : {"DW", "IR"})
+        m_relay.InjectFault(deafTo, CTestRelay::Fault::Silence, -1);
+
+    WriteAndDownload();
+    m_backend.PumpMessages();
+
+    EXPECT_EQ(MessageTexts(), std::vector<CString>({ CString("Communication Error!!!"), Text(IDS_WRITE_INCOMPLETE) }));
+    EXPECT_TRUE(m_boxes.empty());
+    EXPECT_FALSE(ProgressShown());
+    EXPECT_EQ(m_view->m_bLinked, 0);
     EXPECT_EQ(m_view->m_bWriting, 0);
 }
 

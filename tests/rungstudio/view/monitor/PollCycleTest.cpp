@@ -3,6 +3,8 @@
 // and a stopped relay.
 #include "MonitorFixture.h"
 
+#include "ui/CCmdUI.h"
+
 #include "document/CLadderStatusPanes.h"
 
 namespace {
@@ -148,6 +150,14 @@ TEST_F(PollCycle, SilenceKeepsTheStatesAndEndsMonitoringOnce)
     EXPECT_EQ(Timer(kPollTimer), 0u);
     EXPECT_EQ(m_frame.panes[CLadderStatusPanes::kPaneLink], Text(IDS_LADDER_NOT_LINKED).c_str());
     EXPECT_EQ(m_frame.panes[CLadderStatusPanes::kPaneFirmware], "x.x");
+    // Nobody read the relay's run state since: the pane says none, and
+    // the Relay menu marks neither Run nor Stop.
+    EXPECT_EQ(m_frame.panes[CLadderStatusPanes::kPaneRunState], "");
+    for (UINT id : {ID_LADDER_RUN, ID_LADDER_STOP}) {
+        CCmdUI state(id);
+        state.DoUpdate(m_view, FALSE);
+        EXPECT_EQ(state.m_nCheck, 0) << id;
+    }
 }
 
 // Stopped at its keys, the relay ends monitoring by its "MR" reply; the

@@ -4,6 +4,7 @@
 
 #include "operands/OperandKinds.h"
 
+#include "rungstudio_ids.h"
 #include "rungstudio_transfer_ids.h"
 
 #include <algorithm>
@@ -157,5 +158,26 @@ TEST_F(WriteProgram, RefusalEndsTheWrite)
     EXPECT_FALSE(m_view->m_bWriting);
     EXPECT_EQ(Timer(kWriteTimer), 0u);
     EXPECT_EQ(m_view->m_pProgressDlg->m_strText, Text(IDS_WRITING_TIMERS).c_str());
+    EXPECT_FALSE(m_view->m_pProgressDlg->IsWindowVisible());
+}
+
+// The relay goes deaf once its program is cleared: the user reads the
+// cause first, then what it left behind, one after the other, and no
+// progress window stays to read as a write still under way.
+TEST_F(WriteProgram, ARelayDeafAfterTheClearIsToldBeforeTheIncompleteProgram)
+{
+    RelayIs(false, true, "32", "320");
+    g_LinkPort.SetupReadTimer(kBaud, 150);
+    for (const char* deafTo : {"LW", "FW", "GW", "AW", "HW", "IR"})
+        m_relay.InjectFault(deafTo, CTestRelay::Fault::Silence, -1);
+
+    RunWrite();
+    m_backend.PumpMessages();
+
+    EXPECT_EQ(m_messages, std::vector<CString>({ Text(IDS_LADDER_MONITOR_ERROR).c_str(),
+                                                 Text(IDS_LADDER_WRITE_INCOMPLETE).c_str() }));
+    EXPECT_FALSE(m_view->m_pProgressDlg->IsWindowVisible());
+    EXPECT_FALSE(m_view->m_bLinked);
+    EXPECT_FALSE(m_view->m_bWriting);
 }
 
