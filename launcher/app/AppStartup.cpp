@@ -9,10 +9,10 @@
 #include "core/AfxMessageBox.h"
 #include "core/CRegistry.h"
 #include "core/CResourceLibrary.h"
+#include "core/FullPath.h"
 #include "ui/docview/CCommandLineInfo.h"
 #include "ui/docview/CSingleDocTemplate.h"
 
-#include <climits>
 #include <unistd.h>
 
 namespace {
@@ -20,12 +20,6 @@ const char kRegistryKey[] = "Brelund";
 const char kAppPathsValue[] = "Path";
 const char kResourceLibraryName[] = "/SuiteLauncher.res";
 const int kRecentFiles = 8;
-
-CString CurrentDirectory()
-{
-    char buffer[PATH_MAX];
-    return getcwd(buffer, sizeof(buffer)) ? CString(buffer) : CString();
-}
 } // namespace
 
 const char CQM5ClientApp::kAppPathsKey[] =
@@ -71,11 +65,9 @@ BOOL CQM5ClientApp::LoadResourceLibrary()
 // directory is entered.
 void CQM5ClientApp::MakeArgumentsAbsolute()
 {
-    const CString startDir = CurrentDirectory();
     for (CString& argument : m_arguments) {
-        const BOOL flag = !argument.IsEmpty() && (argument[0] == '-' || argument[0] == '/');
-        if (!flag && !argument.IsEmpty() && !startDir.IsEmpty())
-            argument = startDir + "/" + argument;
+        if (argument.IsEmpty() || argument[0] != '-')
+            argument = AfxFullPath(argument);
     }
 }
 

@@ -367,8 +367,9 @@ void CWxBackend::ApplyGeometry(HWND hWnd, const Entry& entry)
     }
     const CPoint offset = ClientOffsetOf(hWnd->parent);
     const CRect& rect = hWnd->rect;
-    const int height = NativeControlHeight(entry.kind, entry.window, std::max(0, int(rect.Height())));
-    const wxRect wanted(rect.left + offset.x, rect.top + offset.y, std::max(0, int(rect.Width())), height);
+    const wxSize layerSize(std::max(0, int(rect.Width())), std::max(0, int(rect.Height())));
+    const wxRect wanted(wxPoint(rect.left + offset.x, rect.top + offset.y),
+                        NativeControlSize(entry.kind, entry.window, layerSize));
     if (entry.window->GetRect() != wanted)
         entry.window->SetSize(wanted);
 }

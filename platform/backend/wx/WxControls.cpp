@@ -1,4 +1,5 @@
 #include "backend/wx/WxControls.h"
+#include "backend/wx/WxGtkFunction.h"
 #include "backend/wx/WxControlEvents.h"
 #include "backend/wx/WxGridPart.h"
 #include "backend/wx/WxText.h"
@@ -144,6 +145,17 @@ wxWindow* CreateButtonKind(WxWindowKind kind, wxWindow* parent, HWND hWnd, const
     }
 }
 
+// A row of tabs wider than its place scrolls, as GTK can draw it in any
+// width.
+wxWindow* CreateTabs(wxWindow* parent, const wxPoint& pos, const wxSize& size)
+{
+    auto* tabs = new wxNotebook(parent, wxID_ANY, pos, size);
+    using SetScrollable = void (*)(void* notebook, int scrollable);
+    if (const auto setScrollable = GtkFunction<SetScrollable>("gtk_notebook_set_scrollable"))
+        setScrollable(tabs->GetHandle(), 1);
+    return tabs;
+}
+
 wxWindow* CreateListKind(WxWindowKind kind, wxWindow* parent, HWND hWnd, const wxPoint& pos, const wxSize& size)
 {
     switch (kind) {
@@ -158,7 +170,7 @@ wxWindow* CreateListKind(WxWindowKind kind, wxWindow* parent, HWND hWnd, const w
         return new wxTreeCtrl(parent, wxID_ANY, pos, size,
                               wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE);
     default:
-        return new wxNotebook(parent, wxID_ANY, pos, size);
+        return CreateTabs(parent, pos, size);
     }
 }
 
@@ -403,14 +415,47 @@ void ApplyControlStyle(WxWindowKind kind, wxWindow* control, HWND hWnd)
         static_cast<wxTextCtrl*>(control)->SetEditable(!(hWnd->style & ES_READONLY));
 }
 
-int NativeControlHeight(WxWindowKind kind, wxWindow* control, int layerHeight)
+namespace {
+struct GtkRequisitionLike {
+    int width;
+    int height;
+};
+
+// The least room GTK draws the control in; the wx best size where GTK
+// cannot say.
+wxSize ToolkitMinimumSize(wxWindow* control)
 {
-    if (kind == WxWindowKind::ComboBox)
-        return control->GetBestSize().GetHeight();
-    // A row of tabs needs at least its tabs' height.
-    if (kind == WxWindowKind::Tabs)
-        return std::max(layerHeight, control->GetBestSize().GetHeight());
-    return layerHeight;
+    using PreferredSize = void (*)(void* widget, GtkRequisitionLike* minimum, GtkRequisitionLike* natural);
+    const auto preferredSize = GtkFunction<PreferredSize>("gtk_widget_get_preferred_size");
+    if (!preferredSize || !control->GetHandle())
+        return control->GetBestSize();
+    GtkRequisitionLike minimum{0, 0}, natural{0, 0};
+    preferredSize(control->GetHandle(), &minimum, &natural);
+    return wxSize(minimum.width, minimum.height);
+}
+
+wxSize AtLeast(const wxSize& size, const wxSize& least)
+{
+    return wxSize(std::max(size.x, least.x), std::max(size.y, least.y));
+}
+} // namespace
+
+wxSize NativeControlSize(WxWindowKind kind, wxWindow* control, const wxSize& layerSize)
+{
+    switch (kind) {
+    case WxWindowKind::ComboBox:
+        return wxSize(layerSize.x, control->GetBestSize().GetHeight());
+    // GTK draws check boxes and radio buttons no smaller than their text,
+    // and a row of tabs no lower than its tabs with a page below them (and
+    // complains when asked to).
+    case WxWindowKind::CheckBox:
+    case WxWindowKind::RadioButton:
+        return AtLeast(layerSize, control->GetBestSize());
+    case WxWindowKind::Tabs:
+        return AtLeast(layerSize, ToolkitMinimumSize(control));
+    default:
+        return layerSize;
+    }
 }
 
 

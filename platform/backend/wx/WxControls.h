@@ -17,8 +17,9 @@ void ApplyControlContent(WxWindowKind kind, wxWindow* control, HWND hWnd);
 void ApplyControlText(WxWindowKind kind, wxWindow* control, HWND hWnd);
 // Shows style changes that matter natively (read-only edits).
 void ApplyControlStyle(WxWindowKind kind, wxWindow* control, HWND hWnd);
-// The height a control takes for the layer's height: a combo box its own
-// (the layer's rectangle includes its drop-down list), tabs at least their own.
-int NativeControlHeight(WxWindowKind kind, wxWindow* control, int layerHeight);
+// The size a control takes for the layer's size: a combo box its own height
+// (the layer's rectangle includes its drop-down list); check boxes, radio
+// buttons and tabs at least their natural size.
+wxSize NativeControlSize(WxWindowKind kind, wxWindow* control, const wxSize& layerSize);
 // The font the layer gave the window, as wx takes it (invalid for none).
 wxFont NativeFontOf(HWND hWnd);

@@ -3,6 +3,8 @@
 #include "ui/CMenu.h"
 #include "ui/docview/CWinApp.h"
 
+#include "core/FullPath.h"
+
 #include <algorithm>
 
 namespace {
@@ -31,7 +33,9 @@ CRecentFileList::CRecentFileList(UINT nStart, LPCTSTR lpszSection, LPCTSTR lpszE
 
 void CRecentFileList::Add(LPCTSTR lpszPathName)
 {
-    const CString path(lpszPathName ? lpszPathName : "");
+    // Kept whole, so that the entry opens from whatever folder the program
+    // is started in next time.
+    const CString path = AfxFullPath(lpszPathName ? lpszPathName : "");
     if (path.IsEmpty() || m_nSize == 0)
         return;
     m_paths.erase(std::remove(m_paths.begin(), m_paths.end(), path), m_paths.end());

@@ -15,8 +15,9 @@ public:
     // A file's name in the menu keeps at most nMaxDispLen characters.
     CRecentFileList(UINT nStart, LPCTSTR lpszSection, LPCTSTR lpszEntryFormat, int nSize, int nMaxDispLen = 30);
 
-    // Puts the path first; an entry for the same path moves up, the oldest
-    // entry drops out when the list is full.
+    // Puts the path first, a relative one made absolute from the current
+    // folder; an entry for the same path moves up, the oldest entry drops
+    // out when the list is full.
     void Add(LPCTSTR lpszPathName);
     void Remove(int nIndex);
     int GetSize() const { return m_nSize; }

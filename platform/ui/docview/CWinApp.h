@@ -48,7 +48,8 @@ public:
     POSITION GetFirstDocTemplatePosition() const { return m_templates.GetHeadPosition(); }
     CDocTemplate* GetNextDocTemplate(POSITION& pos) const { return m_templates.GetNext(pos); }
     // Opens a document through the first template (an open document with
-    // the same path is activated instead); nullptr on failure.
+    // the same path is activated instead while its file exists); nullptr on
+    // failure.
     virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
     // Asks to save every modified document; FALSE when the user cancelled.
     BOOL SaveAllModified();
@@ -91,6 +92,7 @@ public:
 
 protected:
     CString ProfileKey(LPCTSTR lpszSection) const;
+    CDocument* FindOpenDocument(const CString& path) const;
 
 private:
     CString m_strAppName;

@@ -8,6 +8,8 @@
 #include "ui/docview/CView.h"
 #include "ui/docview/CWinApp.h"
 
+#include "core/CFile.h"
+
 void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
 {
     m_templates.Add(pTemplate);
@@ -21,21 +23,31 @@ int CWinApp::GetOpenDocumentCount() const
     return count;
 }
 
-CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
+CDocument* CWinApp::FindOpenDocument(const CString& path) const
 {
-    const CString path(lpszFileName);
     for (CDocTemplate* docTemplate : m_templates.Items()) {
         POSITION pos = docTemplate->GetFirstDocPosition();
         while (pos) {
             CDocument* document = docTemplate->GetNextDoc(pos);
-            if (document->GetPathName() != path)
-                continue;
-            POSITION viewPos = document->GetFirstViewPosition();
-            CView* view = viewPos ? document->GetNextView(viewPos) : nullptr;
-            if (CFrameWnd* frame = view ? view->GetParentFrame() : nullptr)
-                frame->ActivateFrame();
-            return document;
+            if (document->GetPathName() == path)
+                return document;
         }
+    }
+    return nullptr;
+}
+
+// A document open on the path is shown again while its file is there; a
+// file that is gone is refused by the opening as any missing file is.
+CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
+{
+    const CString path(lpszFileName);
+    CFileStatus status;
+    if (CDocument* document = CFile::GetStatus(path, status) ? FindOpenDocument(path) : nullptr) {
+        POSITION viewPos = document->GetFirstViewPosition();
+        CView* view = viewPos ? document->GetNextView(viewPos) : nullptr;
+        if (CFrameWnd* frame = view ? view->GetParentFrame() : nullptr)
+            frame->ActivateFrame();
+        return document;
     }
     CDocTemplate* docTemplate = m_templates.GetHead();
     return docTemplate ? docTemplate->OpenDocumentFile(path) : nullptr;

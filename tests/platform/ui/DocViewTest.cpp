@@ -406,6 +406,25 @@ TEST_F(DocViewTest, RecentFilesKeepTheEightNewestNewestFirst)
     EXPECT_EQ(later[7], "/data/program3.fxt");
 }
 
+TEST_F(DocViewTest, RecentFilesKeepWholePathsWhateverFolderTheyWereNamedFrom)
+{
+    char folder[] = "/tmp/recent-paths-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    char started[4096];
+    ASSERT_NE(getcwd(started, sizeof started), nullptr);
+    ASSERT_EQ(chdir(folder), 0);
+    m_app.AddToRecentFileList("run/b.rng");
+    m_app.AddToRecentFileList("./c.rng");
+    m_app.AddToRecentFileList("/data/a.rng");
+    ASSERT_EQ(chdir(started), 0);
+    rmdir(folder);
+    CRecentFileList& recent = *m_app.m_pRecentFileList;
+    ASSERT_GE(recent.GetCount(), 3);
+    EXPECT_EQ(recent[0], "/data/a.rng");
+    EXPECT_EQ(recent[1], CString(folder) + "/c.rng");
+    EXPECT_EQ(recent[2], CString(folder) + "/run/b.rng");
+}
+
 namespace {
 // The File menu's items as the user reads them, greyed ones in brackets.
 std::vector<std::string> MenuTexts(const CMenu& menu)

@@ -1,6 +1,9 @@
 #pragma once
 // A private X server for one test program: Xvfb on a free display number
-// it picks itself, made the program's DISPLAY, stopped at the end.
+// it picks itself, made the program's DISPLAY, stopped at the end. What the
+// program shows on it must draw without a critical warning of GTK.
+#include "ToolkitCriticalCheck.h"
+
 class XvfbDisplay {
 public:
     XvfbDisplay() = default;
@@ -13,4 +16,5 @@ public:
 
 private:
     int m_pid = -1;
+    CToolkitCriticalCheck m_toolkitCriticals;
 };
