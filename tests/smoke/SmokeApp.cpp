@@ -162,13 +162,13 @@ void CEntryDialog::OnTimer(UINT_PTR nIDEvent)
                 CWnd::DeliverInput(msg);
             }
         }
-        WxProcessEventsFor(200);
+        WxSettle();
         break;
     case 1:
         // The caret moves through the layer's edit too: "12" + "9" + "3".
         WxPressKey(VK_LEFT);
         WxPressKey('9');
-        WxProcessEventsFor(100);
+        WxSettle();
         break;
     case 2:
         GetDlgItemText(IDC_NUMBER, Results().typedNumber);

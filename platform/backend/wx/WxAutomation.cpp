@@ -738,6 +738,53 @@ void WxProcessEventsFor(int ms)
     }
 }
 
+namespace {
+
+// A round trip to the X server: every event it made for the input sent so
+// far is then in the toolkit's queue.
+void SyncWithServer()
+{
+    using Default = void* (*)();
+    using Sync = void (*)(void*);
+    static const auto defaultDisplay = GtkFunction<Default>("gdk_display_get_default");
+    static const auto sync = GtkFunction<Sync>("gdk_display_sync");
+    if (defaultDisplay && sync && defaultDisplay())
+        sync(defaultDisplay());
+}
+
+bool SomethingPending()
+{
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    return (loop && loop->Pending()) || (wxTheApp && wxTheApp->HasPendingEvents());
+}
+
+// The regions asked to be repainted are painted now.
+void PaintWhatIsInvalid()
+{
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (window->IsShown())
+            window->Update();
+    }
+}
+
+}
+
+BOOL WxSettle(int mostMs)
+{
+    wxStopWatch watch;
+    while (watch.Time() < mostMs) {
+        SyncWithServer();
+        PaintWhatIsInvalid();
+        if (!SomethingPending())
+            return TRUE;
+        if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
+            loop->YieldFor(wxEVT_CATEGORY_ALL);
+        else if (wxTheApp)
+            wxTheApp->Yield(true);
+    }
+    return FALSE;
+}
+
 // Read from the root window, so every window on the screen is in it.
 BOOL WxClosePrintPreviews()
 {

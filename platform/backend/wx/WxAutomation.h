@@ -91,6 +91,12 @@ BOOL WxIsPopupMenuShown();
 BOOL WxIsMenuItemOnScreen(CWnd* frame, const char* title, const char* item);
 // Lets the toolkit handle what waits (input, painting) for up to `ms`.
 void WxProcessEventsFor(int ms);
+// Lets the program handle all that waits for it now, and returns once
+// nothing is left: what the X server has for it after the input sent so
+// far, the events and messages posted, and the painting they ask for.
+// FALSE when something was still left after `mostMs` (a program may keep
+// itself busy).
+BOOL WxSettle(int mostMs = 3000);
 // The whole screen as a PNG file; FALSE when it cannot be written.
 BOOL WxSaveScreenshot(const char* path);
 // Closes the open print preview windows as their Close button does; FALSE

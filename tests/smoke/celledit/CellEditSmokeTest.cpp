@@ -60,7 +60,7 @@ protected:
             // Escape closes it.
             AnswerLater(VK_ESCAPE, "celledit-element-dialog.png");
             Seen().Note(WxDoubleClickAt(view, GridPoint(view, 6, 0)));
-            WxProcessEventsFor(100);
+            WxSettle();
             Seen().elementFlagAfter = view->m_bElementDialogOpen;
             Stage(view, "celledit-after-element.png");
             return TRUE;
@@ -69,17 +69,17 @@ protected:
             // closes it.
             AnswerLater(VK_ESCAPE, "celledit-contact-dialog.png");
             Seen().Note(WxDoubleClickAt(view, GridPoint(view, 2, 0)));
-            WxProcessEventsFor(100);
+            WxSettle();
             Stage(view, "celledit-after-contact.png");
             return TRUE;
         case 4:
             // A click on the grid gives it the keyboard: Right moves the
             // cursor one cell on.
             Seen().Note(WxClickAt(view, GridPoint(view, 2, 1)));
-            WxProcessEventsFor(100);
+            WxSettle();
             view->FindCursor(&Seen().cursorAfterClick.x, &Seen().cursorAfterClick.y);
             Seen().Note(WxPressKey(VK_RIGHT));
-            WxProcessEventsFor(100);
+            WxSettle();
             view->FindCursor(&Seen().cursorAfterRight.x, &Seen().cursorAfterRight.y);
             return TRUE;
         default:
@@ -103,7 +103,7 @@ protected:
 private:
     static void Stage(CQM5LADDERView* view, const char* picture)
     {
-        WxProcessEventsFor(100);
+        WxSettle();
         Seen().rows.push_back(FirstRows(view));
         SaveScreen(picture, Seen().pictures);
     }

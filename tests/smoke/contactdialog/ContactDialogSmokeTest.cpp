@@ -145,16 +145,16 @@ protected:
                 Observed().letterTyped = Shown(dialog);
                 SaveScreen("contact-dialog-typed.png", Observed().pictures);
                 Note(ClickArrow(dialog.GetDlgItem(IDC_CONTACT_NUMBER)));
-                WxProcessEventsFor(200);
+                WxSettle();
                 Note(WxPressKey(VK_DOWN) && WxPressKey(VK_DOWN) && WxPressKey(VK_RETURN));
-                WxProcessEventsFor(200);
+                WxSettle();
                 Note(WxClickAt(dialog.GetDlgItem(IDC_CONTACT_NEGATED), CPoint(6, 6)));
-                WxProcessEventsFor(200);
+                WaitForProgram([&dialog] { return Negated(dialog); });
                 SaveScreen("contact-dialog-chosen.png", Observed().pictures);
                 Note(WxPressKey(VK_RETURN));
             });
             Note(WxClickAt(view, GridPoint(view, 0, 0)));
-            WxProcessEventsFor(100);
+            WxSettle();
             Note(WxPressKey('I'));
             Stage(view);
             return TRUE;
@@ -175,7 +175,7 @@ protected:
                 Note(WxPressKey(VK_RETURN));
             });
             Note(WxClickAt(view, GridPoint(view, 2, 0)));
-            WxProcessEventsFor(100);
+            WxSettle();
             Note(WxPressKey('I', WX_KEY_SHIFT));
             Stage(view);
             return TRUE;
@@ -185,7 +185,7 @@ protected:
                 Note(WxPressKey(VK_RETURN));
             });
             Note(WxClickAt(view, GridPoint(view, 4, 0)));
-            WxProcessEventsFor(100);
+            WxSettle();
             // The digits leave before the dialog is up.
             Note(WxTypeTextAtOnce("i02"));
             Stage(view);
@@ -196,7 +196,7 @@ protected:
                 Note(WxPressKey(VK_RETURN));
             });
             Note(WxClickAt(view, GridPoint(view, 6, 0)));
-            WxProcessEventsFor(100);
+            WxSettle();
             Note(WxTypeTextAtOnce("q02"));
             Stage(view);
             return TRUE;
@@ -209,7 +209,7 @@ protected:
 private:
     static void Stage(CQM5LADDERView* view)
     {
-        WxProcessEventsFor(100);
+        WxSettle();
         Observed().rows.push_back(FirstRows(view));
     }
 

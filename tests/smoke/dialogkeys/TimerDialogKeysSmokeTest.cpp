@@ -78,7 +78,7 @@ BOOL PressKeys(const KeyStep& step)
         if (key.code != 0)
             simulated = WxPressKey(key.code, key.modifiers) && simulated;
     }
-    WxProcessEventsFor(100);
+    WxSettle();
     return simulated;
 }
 

@@ -67,7 +67,7 @@ BOOL RunKeyStep(CWnd* field, const KeyStep& step)
         if (key != 0)
             simulated = WxPressKey(key) && simulated;
     }
-    WxProcessEventsFor(100);
+    WxSettle();
     return simulated;
 }
 

@@ -6,6 +6,7 @@
 #include "smoke/support/ModalAnswers.h"
 #include "smoke/support/PanelKeyClick.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/ToolBarClick.h"
 
 #include "app/CMainFrame.h"
@@ -25,7 +26,6 @@
 
 #include "common_link_dialog_ids.h"
 
-#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -43,8 +43,6 @@ const int kMinuteCell = 43;
 // The relay's clock as its poll reads it: running, Sunday 10:20:30 on
 // 13 December 2026.
 const char kRelayClock[] = "1" "0" "10" "20" "30" "26" "12" "13";
-// A key's effect, a notice's end: waited for this long at most.
-const std::chrono::seconds kWaitLimit(10);
 
 // What the panel shows and is in, the blinking cursor left out.
 struct PanelLook {
@@ -64,19 +62,6 @@ PanelLook LookOf(CTamblePCView& view)
                    view.Panel().m_nPanelEditState, view.m_nProgramPassword, view.Panel().m_bPanelNoticeShown,
                    panel.MainMenuFirstLine()};
     return look;
-}
-
-// Lets the program work until the condition holds; whether it did in time.
-template <class Condition>
-bool WaitFor(Condition done)
-{
-    const auto end = std::chrono::steady_clock::now() + kWaitLimit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        WxProcessEventsFor(20);
-    }
-    return true;
 }
 
 // The LCD's cells as text, the cursor's cell as the glyph under it.
@@ -127,7 +112,7 @@ bool CKeyPadWalk::Press(CTamblePCView& view, int key, const char* what)
 {
     const PanelLook before = LookOf(view);
     m_seen.input = m_seen.input && ClickPanelKey(view, key);
-    if (WaitFor([&] { return LookOf(view) != before; }))
+    if (WaitForProgram([&] { return LookOf(view) != before; }))
         return true;
     std::fprintf(stderr, "key pad walk: %s showed no effect\n", what);
     m_seen.stuck.push_back(what);
@@ -241,7 +226,7 @@ BOOL CKeyPadWalk::Stage(int stage, CMainFrame& main, CTamblePCView& view)
         if (!m_seen.linked)
             return FALSE;
         m_seen.input = m_seen.input && ClickToolBarButton(main.m_wndToolBar131, ID_KEY_PAD);
-        WaitFor([&] { return view.m_bKeyPadMode != 0; });
+        WaitForProgram([&] { return view.m_bKeyPadMode != 0; });
         Picture(view, "status");
         return TRUE;
     case 3:
@@ -257,7 +242,7 @@ BOOL CKeyPadWalk::Stage(int stage, CMainFrame& main, CTamblePCView& view)
         return TRUE;
     case 4:
         // The clock page, once the link's poll has read the relay's clock.
-        WaitFor([&] { return m_relay.RequestCount("BRR") > 0; });
+        WaitForProgram([&] { return m_relay.RequestCount("BRR") > 0; });
         MenuLine(view, kClockLine);
         Press(view, kOkKey, "OK on the clock line");
         Press(view, kSelectKey, "Select on the clock page");
@@ -271,14 +256,14 @@ BOOL CKeyPadWalk::Stage(int stage, CMainFrame& main, CTamblePCView& view)
         return TRUE;
     case 5:
         Press(view, kOkKey, "OK on the clock page");
-        WaitFor([&] { return m_relay.RequestCount("BWR") > 0; });
+        WaitForProgram([&] { return m_relay.RequestCount("BWR") > 0; });
         m_seen.clockFrame = RequestOf(m_relay, "BWR");
         if (m_seen.clockFrame.size() >= 24) {
             // The relay's clock now runs from what was written; the page
             // shows it from the link's next reads on.
             m_relay.SetReply("BRR", "1" + m_seen.clockFrame.substr(11, 13));
             const int reads = m_relay.RequestCount("BRR");
-            WaitFor([&] { return m_relay.RequestCount("BRR") > reads + 1; });
+            WaitForProgram([&] { return m_relay.RequestCount("BRR") > reads + 1; });
         }
         Picture(view, "clock-sent");
         return TRUE;
@@ -301,7 +286,7 @@ BOOL CKeyPadWalk::Stage(int stage, CMainFrame& main, CTamblePCView& view)
         return TRUE;
     case 8:
         // The same password again removes it.
-        WaitFor([&] { return view.Panel().m_bPanelNoticeShown == 0; });
+        WaitForProgram([&] { return view.Panel().m_bPanelNoticeShown == 0; });
         EnterPassword(view);
         m_seen.passwordAfterRemoval = view.m_nProgramPassword;
         Picture(view, "password-removed");
@@ -365,7 +350,7 @@ BOOL CKeyPadWalk::Stage(int stage, CMainFrame& main, CTamblePCView& view)
         // Undo by its shortcut, on the diagram.
         view.SetFocus();
         m_seen.input = m_seen.input && WxPressKey('Z', WX_KEY_CONTROL);
-        WaitFor([&] { return view.m_Items.FindByName(m_seen.inserted.c_str()) == nullptr; });
+        WaitForProgram([&] { return view.m_Items.FindByName(m_seen.inserted.c_str()) == nullptr; });
         m_seen.insertedGone = !m_seen.inserted.empty() && !view.m_Items.FindByName(m_seen.inserted.c_str());
         m_seen.q01SourceAfterUndo = SourceOf(view, "Q01", "1");
         m_seen.presetAfterUndo = PresetOf(view);

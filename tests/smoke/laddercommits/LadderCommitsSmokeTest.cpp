@@ -154,14 +154,13 @@ private:
         view->m_nCursorGlyph = page == 9 ? view->m_anLcdGlyph[cursor] : kMenuCursor;
         view->m_anLcdGlyph[cursor] = view->m_nCursorGlyph;
         view->Invalidate();
-        WxProcessEventsFor(100);
+        WxSettle();
         m_nRequestsBefore = SmokeTestRelay().Requests().size();
         Seen().Note(ClickLadderPanelKey(*view, kOkKey));
     }
     static void SaveShown(CQM5LADDERView* view, const char* picture)
     {
         view->Invalidate();
-        WxProcessEventsFor(100);
         SaveScreen(picture, Seen().pictures);
     }
 

@@ -113,7 +113,6 @@ protected:
             Seen().gridShown = !view->m_bPanelMode;
             Seen().gridContact.assign(view->m_Text, 4);
             view->Invalidate();
-            WxProcessEventsFor(100);
             SaveScreen("laddereditorok-grid.png", Seen().pictures);
             return FALSE;
         default:
@@ -140,13 +139,12 @@ private:
     void Click(CQM5LADDERView* view)
     {
         view->Invalidate();
-        WxProcessEventsFor(100);
+        WxSettle();
         Seen().Note(ClickLadderPanelKey(*view, kOkKey));
     }
     static Page Shown(CQM5LADDERView* view, int first, const char* picture)
     {
         view->Invalidate();
-        WxProcessEventsFor(100);
         SaveScreen(picture, Seen().pictures);
         return {view->m_nPanelPage, view->m_nPanelEdit, LcdLines(view, first)};
     }

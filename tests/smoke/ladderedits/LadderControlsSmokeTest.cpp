@@ -110,7 +110,7 @@ public:
         SetTimer(kWatchdogTimer, kWatchdogMs);
         if (m_nStep < int(Steps().size())) {
             Seen().allSimulated = Steps()[size_t(m_nStep++)]() && Seen().allSimulated;
-            WxProcessEventsFor(100);
+            WxSettle();
             SetTimer(kStepTimer, kStepMs);
             return;
         }

@@ -164,7 +164,6 @@ private:
     static void SavePicture(CQM5LADDERView* view, const char* picture)
     {
         view->Invalidate();
-        WxProcessEventsFor(100);
         SaveScreen(picture, Seen().pictures);
     }
     static Page Shown(CQM5LADDERView* view, const char* picture)

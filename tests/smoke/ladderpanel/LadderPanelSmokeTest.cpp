@@ -82,7 +82,7 @@ protected:
             Seen().clientWidth = client.Width();
             const long long before = WxPaintedPixels(view);
             view->InvalidatePanelStrip();
-            WxProcessEventsFor(100);
+            WxSettle();
             Seen().stripPixels = WxPaintedPixels(view) - before;
             return TRUE;
         }

@@ -16,6 +16,7 @@
 #include "app/CMainFrame.h"
 #include "document/CQM5LADDERDoc.h"
 #include "view/CQM5LADDERView.h"
+#include "view/LadderViewTimers.h"
 
 #include "backend/wx/WxAutomation.h"
 #include "hmi/LcdGlyphConversions.h"
@@ -93,8 +94,8 @@ protected:
         case 7:
             Seen().timerAgain = Look(view, 0, "ladderpanelkeys-t01-again.png");
             ClickOkOnLine(view, 0);
-            // The editor's opening notice lasts a second.
-            WxProcessEventsFor(1300);
+            // The editor's opening notice lasts a second: its timer ends it.
+            WaitForProgram([view] { return !view->HasTimer(kLadderPanelEditorNoticeTimer); });
             return TRUE;
         case 8:
             PutCursor(view, 0);
@@ -132,7 +133,6 @@ private:
     static Shown Look(CQM5LADDERView* view, int first, const char* picture)
     {
         view->Invalidate();
-        WxProcessEventsFor(100);
         SaveScreen(picture, Seen().pictures);
         // The blinking cursor shows its own glyph in the text.
         const int saved = view->m_anLcdGlyph[view->m_nLcdCursor];

@@ -141,14 +141,14 @@ protected:
             // I01 by its letter, the contact dialog confirmed by Enter.
             m_actor.Arm([] { Note(WxPressKey(VK_RETURN)); });
             Note(WxClickAt(view, GridPoint(view, 0, 0)));
-            WxProcessEventsFor(100);
+            WxSettle();
             Note(WxPressKey('I'));
             return TRUE;
         case 4:
             // A negated contact on the second row by Shift and the letter.
             m_actor.Arm([] { Note(WxPressKey(VK_RETURN)); });
             Note(WxClickAt(view, GridPoint(view, 0, 1)));
-            WxProcessEventsFor(100);
+            WxSettle();
             Note(WxPressKey('I', WX_KEY_SHIFT));
             return TRUE;
         case 5:
@@ -158,14 +158,14 @@ protected:
                     Note(WxClickAt(view, GridPoint(view, column, line)));
             Note(ClickToolBarButton(main->m_wndToolBar2, ID_TOOL_VERTICAL_LINK));
             Note(WxClickAt(view, GridPoint(view, 5, 1)));
-            WxProcessEventsFor(100);
+            WxSettle();
             Note(WxPressKey(VK_ESCAPE));   // the tool dropped
             return TRUE;
         case 6:
             // Q01 on the coil cell of the first line, taken as offered.
             m_actor.Arm([] { Note(WxPressKey(VK_RETURN)); });
             Note(WxClickAt(view, GridPoint(view, 6, 0)));
-            WxProcessEventsFor(100);
+            WxSettle();
             Note(WxPressKey('Q'));
             return TRUE;
         case 7:
@@ -182,7 +182,7 @@ protected:
                 Note(WxPressKey(VK_RETURN));
             });
             Note(WxClickAt(view, GridPoint(view, 6, 1)));
-            WxProcessEventsFor(100);
+            WxSettle();
             Note(WxPressKey('T'));
             return TRUE;
         case 8: {
@@ -229,13 +229,13 @@ protected:
             Note(WxClickMenuItem(main, "File", "Print Preview"));
             return TRUE;
         case 15:
-            WxProcessEventsFor(500);
+            WxSettle();
             Observed().printingDuringPreview = main->m_bPrinting;
             SaveScreen("ladderprint-preview.png", Observed().pictures);
             Observed().previewClosed = WxClosePrintPreviews();
             return TRUE;
         case 16:
-            WxProcessEventsFor(200);
+            WxSettle();
             Observed().printingAfterwards = main->m_bPrinting;
             // Ctrl+P: the print options taken by Enter, then the toolkit's
             // print dialog, whose file printer writes the PDF.
@@ -252,7 +252,7 @@ protected:
             Note(WxPressKey('P', WX_KEY_CONTROL));
             return TRUE;
         case 17:
-            WxProcessEventsFor(500);
+            WxSettle();
             Observed().printedAfterwards = main->m_bPrinting;
             return TRUE;
         default:

@@ -96,7 +96,7 @@ protected:
             view->m_nStatusPage = 0;
             view->m_nHmiScreen = 45;
             view->Invalidate();
-            WxProcessEventsFor(100);
+            WxSettle();
             Seen().statusLine = LadderLcdText(*view, 0, 16);
             Seen().input1Cell = view->m_anLcdGlyph[2];
             Seen().Stage("ladderrundisplay-status-again.png");

@@ -126,20 +126,9 @@ CPoint LcdPoint(int cell)
 
 void Stage(const char* picture)
 {
-    WxProcessEventsFor(100);
     SaveScreen(picture, Seen().pictures);
 }
 
-// Lets the toolkit work until the condition holds, a bounded while: the
-// panel's timers (the blinking cursor, the notices, the program's scans)
-// change what it shows meanwhile. FALSE when the time ran out.
-template <class Condition>
-bool WaitFor(Condition holds, int ms = 5000)
-{
-    for (int waited = 0; waited < ms && !holds(); waited += 50)
-        WxProcessEventsFor(50);
-    return holds();
-}
 
 void ClickKey(CQM5LADDERView* view, int key)
 {
@@ -203,7 +192,7 @@ protected:
             ClickKey(view, kEscapeKey);
             return TRUE;
         case 3:
-            WaitFor([view] { return view->m_nPanelMode == 2; });
+            WaitForProgram([view] { return view->m_nPanelMode == 2; });
             Seen().menu = LookAndStage(view, "ladderwalk-main-menu.png");
             ClickKey(view, kDownKey);
             return TRUE;
@@ -211,12 +200,12 @@ protected:
             ClickKey(view, kDownKey);
             return TRUE;
         case 5:
-            WaitFor([view] { return view->m_nLcdCursor == 32; });
+            WaitForProgram([view] { return view->m_nLcdCursor == 32; });
             Seen().menuOnLine2 = LookAndStage(view, "ladderwalk-menu-line-2.png");
             ClickKey(view, kOkKey);
             return TRUE;
         case 6:
-            WaitFor([view] { return view->m_nPanelPage == 3; });
+            WaitForProgram([view] { return view->m_nPanelPage == 3; });
             Seen().timerPage = LookAndStage(view, "ladderwalk-t01-page.png");
             ClickKey(view, kDownKey);   // from the kind letter to the preset
             return TRUE;
@@ -234,17 +223,17 @@ protected:
             return TRUE;
         case 10:
             // A press while a notice shows only removes it.
-            WaitFor([view] { return view->m_nPanelEdit != 4 && !view->m_bNoticeShown; });
+            WaitForProgram([view] { return view->m_nPanelEdit != 4 && !view->m_bNoticeShown; });
             Seen().presetAfterPage = TimerPreset(view);
             Seen().presetWritten = LookAndStage(view, "ladderwalk-t01-preset-written.png");
             ClickKey(view, kEscapeKey);
             return TRUE;
         case 11:
-            WaitFor([view] { return view->m_nPanelPage == 0 && !view->m_bNoticeShown; });
+            WaitForProgram([view] { return view->m_nPanelPage == 0 && !view->m_bNoticeShown; });
             ClickKey(view, kEscapeKey);
             return TRUE;
         case 12:
-            WaitFor([view] { return view->m_nPanelMode == 1; });
+            WaitForProgram([view] { return view->m_nPanelMode == 1; });
             Seen().statusBack = LookAndStage(view, "ladderwalk-status-back.png");
             Note(WxPressKey('V', WX_KEY_ALT));
             return TRUE;
@@ -311,7 +300,7 @@ protected:
             return TRUE;
         case 26:
             // The scans run on their own timers: H01 comes, T01 counts.
-            WaitFor([view] { return view->m_nHmiScreen == 1 && view->m_TimerState[0].nValue >= 20; }, 10000);
+            WaitForProgram([view] { return view->m_nHmiScreen == 1 && view->m_TimerState[0].nValue >= 20; });
             Seen().screenShown = view->m_nHmiScreen;
             Seen().timerRunning = view->m_TimerState[0].nValue;
             Seen().hmiLines = LadderLcdText(*view, 0, 64);
@@ -332,7 +321,7 @@ protected:
             ClickKey(view, kOkKey);
             return TRUE;
         case 30:
-            Seen().editEnded = WaitFor([view] { return !view->m_bHmiValueEdit; });
+            Seen().editEnded = WaitForProgram([view] { return !view->m_bHmiValueEdit; });
             Seen().presetAfterHmi = TimerPreset(view);
             Seen().fieldCommitted = LookAndStage(view, "ladderwalk-hmi-field-committed.png");
             Note(WxClickMenuTitle(main, "Relay"));
@@ -349,7 +338,7 @@ protected:
         case 34:
             Seen().gridBack = !view->m_bPanelMode && !view->m_bSimulating;
             Note(WxMoveMouseTo(view, GridPoint(view, kLabelColumn, kTimerLine)));
-            Seen().labelShown = WaitFor([view] { return view->m_LabelHover[kTimerLine] == 1; });
+            Seen().labelShown = WaitForProgram([view] { return view->m_LabelHover[kTimerLine] == 1; });
             Seen().newLabelMismatch = LadderLabelMismatch(*view, kTimerLine, kPresetDx, kPresetDy, "205.0");
             Seen().oldLabelMismatch = LadderLabelMismatch(*view, kTimerLine, kPresetDx, kPresetDy, "005.0");
             Stage("ladderwalk-grid-back.png");

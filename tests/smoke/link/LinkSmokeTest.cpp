@@ -127,7 +127,6 @@ protected:
                 Seen().opened = g_LinkPort.IsOpen();
                 Seen().savedPort = CCommSettingsFile(g_strProgramDir).ReadPort().str();
                 view->Redraw(TRUE);
-                WxProcessEventsFor(200);
                 SaveScreen("blockstudio-linked.png", Seen().pictures);
             }
             return TRUE;

@@ -133,7 +133,7 @@ private:
             // clicks open what the coils hold.
             Seen().rows = FirstRows(m_pView);
             Seen().Note(WxRightClickAt(m_pView, GridPoint(m_pView, 2, 5)));
-            WxProcessEventsFor(100);
+            WxSettle();
             Seen().toolAfterRightClick = m_pView->m_nTool;
             PostMessage(kDoubleClickCoil, 0);
             return TRUE;

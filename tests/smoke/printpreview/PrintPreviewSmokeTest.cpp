@@ -70,8 +70,9 @@ protected:
             Seen().clicked = WxClickMenuItem(&main, "File", "Print Preview") && Seen().clicked;
             return TRUE;
         case 4:
-            // The preview has rendered its first page by now.
-            WxProcessEventsFor(300);
+            // The preview comes up and renders its first page.
+            WaitForProgram([&main] { return main.m_bPrintPreview != 0; });
+            WxSettle();
             Seen().barsHiddenWhileShown = !ProgramBarsShown(main) && main.m_bPrintPreview;
             SaveScreen("blockstudio-print-preview.png", Seen().pictures);
             Seen().previewClosed = WxClosePrintPreviews();
@@ -79,8 +80,7 @@ protected:
         case 5:
             // The closed preview goes at the toolkit's next idle time, and the
             // bars come back with it: wait for that, a bounded while.
-            for (int wait = 0; wait < 60 && !BarsBack(main); ++wait)
-                WxProcessEventsFor(50);
+            WaitForProgram([&main] { return BarsBack(main); });
             Seen().barsBackAfterwards = BarsBack(main);
             return TRUE;
         default:

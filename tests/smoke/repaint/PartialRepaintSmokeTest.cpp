@@ -96,7 +96,7 @@ public:
             return;
         }
         KillTimer(kStepTimer);
-        WxProcessEventsFor(100);
+        WxSettle();
         Seen().paintedByMoves = WxPaintedPixels(this) - Seen().paintedBeforeMoves;
         DestroyWindow();
     }

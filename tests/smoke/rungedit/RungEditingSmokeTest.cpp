@@ -138,7 +138,7 @@ private:
     }
     static void Stage(CQM5LADDERView* view, const char* picture)
     {
-        WxProcessEventsFor(100);
+        WxSettle();
         Seen().rows.push_back(FirstRows(view));
         SaveScreen(picture, Seen().pictures);
     }

@@ -44,7 +44,7 @@ inline void ShowMainMenuAtLine(CQM5LADDERView& view, int line)
     view.m_nCursorGlyph = menuCursor;
     view.m_anLcdGlyph[16 * line] = menuCursor;
     view.Invalidate();
-    WxProcessEventsFor(100);
+    WxSettle();
 }
 
 // The characters of the LCD cells from `first` on, as the cells hold them.

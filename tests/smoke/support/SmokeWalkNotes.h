@@ -20,7 +20,6 @@ struct SmokeWalkNotes {
     // of the screen.
     void Stage(const char* picture)
     {
-        WxProcessEventsFor(100);
         SaveScreen(picture, pictures);
     }
 };

@@ -54,6 +54,9 @@ bool XvfbDisplay::Start()
     setenv("GDK_BACKEND", "x11", 1);
     setenv("NO_AT_BRIDGE", "1", 1);
     setenv("GSETTINGS_BACKEND", "memory", 1);
+    // No animated widgets: a picture taken once the program has nothing
+    // left to do shows a check box or a radio button as it ends up.
+    setenv("XDG_CONFIG_DIRS", SUITE_SOURCE_DIR "/tests/smoke/support/xdg", 1);
     return true;
 }
 

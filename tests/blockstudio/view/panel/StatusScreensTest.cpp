@@ -158,25 +158,27 @@ TEST_F(StatusScreens, AnalogOutputPageRunningAndOffLine)
 }
 
 // The simulator's temperature and analog output values reach pages 8 and 9
-// with the scan that shows them.
+// with the scan that shows them, started by Run! and paged by the keys.
 TEST_F(StatusScreens, TheScanShowsTheRunningTemperaturesAndAnalogOutputs)
 {
+    m_view.OnRun();   // off line: the simulator
+    ASSERT_TRUE(m_view.m_bSimulating);
     m_view.m_nAtValue[0] = 250;    // the temperature tool at 25.0
     m_view.m_nAtValue[1] = -400;
     m_view.m_nAqValue[1] = 250;    // AQ02 at 2.50 V
-    m_view.m_bSimulating = 1;
-    Panel().RunMode() = 1;
-    Panel().DisplayMode() = 1;
-    Panel().StatusPage() = 8;
+    m_view.Panel().PanelKeyDown();   // page 0 wraps to 9
+    m_view.Panel().PanelKeyDown();
+    ASSERT_EQ(Panel().StatusPage(), 8);
     m_view.OnTimer(CTamblePCView::TIMER_SIM_SCAN);
     EXPECT_EQ(Cells(), Expected({" AT01= 0025.0*C", " AT02=-0040.0*C", " AT03= 0000.0*C", " AT04= 0000.0*C"}));
     m_view.Panel().m_bStatusFahrenheit = 1;
     m_view.OnTimer(CTamblePCView::TIMER_SIM_SCAN);
     EXPECT_EQ(Cells(), Expected({" AT01= 0077.0*F", " AT02=-0040.0*F", " AT03= 0032.0*F", " AT04= 0032.0*F"}));
-    Panel().StatusPage() = 9;
+    m_view.Panel().PanelKeyUp();
     m_view.OnTimer(CTamblePCView::TIMER_SIM_SCAN);
     EXPECT_EQ(Cells(), Expected({" AQ01=00.00V", " AQ02=02.50V", " AQ03=00.00V", " AQ04=00.00V"}));
-    m_view.m_bSimulating = 0;
+    m_view.OnStop();
+    EXPECT_FALSE(m_view.m_bSimulating);
 }
 
 TEST_F(StatusScreens, PageOutsideTheTenLeavesTheLcdBlank)

@@ -227,14 +227,14 @@ TEST_P(LadderLinkCommandTest, AnEditLevelOpenOnThePanelIsLeftFirst)
 
 // A panel the user is only browsing turns to the linked relay's status;
 // one busy on a page, or under a notice, keeps its page. Each state is
-// reached from a freshly shown panel by its keys (E Escape, D Down, O OK,
-// S Select).
+// reached from a freshly shown panel by its keys (E Escape, D Down, U Up,
+// O OK, S Select).
 TEST_P(LadderLinkCommandTest, ThePanelShowsTheRelaysStatusOnlyWhenNothingIsOpenOnIt)
 {
     const struct {
         const char* name;
         const char* keys;
-        bool notice;     // a notice shown over the page
+        bool notice;     // the keys leave a notice over the page
         int page;
         int edit;
         int modeAfter;
@@ -245,7 +245,9 @@ TEST_P(LadderLinkCommandTest, ThePanelShowsTheRelaysStatusOnlyWhenNothingIsOpenO
         {"element value selected", "EDDOS", false, 3, 5, 2},
         {"clock digits edited", "EDDDDDDDDOS", false, 9, 10, 2},
         {"program editor", "EO", false, 1, 0, 2},
-        {"notice over the menu", "E", true, 0, 0, 2},
+        // A password typed on its page (line 11) locks the line of the
+        // option word (line 13): OK there shows the refusal notice.
+        {"notice over the menu", "EDDDDDDDDDDDOSUOEDDO", true, 0, 0, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,14 +266,15 @@ TEST_P(LadderLinkCommandTest, ThePanelShowsTheRelaysStatusOnlyWhenNothingIsOpenO
             switch (*key) {
             case 'E': keys.PanelEscapeKey(); break;
             case 'D': keys.PanelKeyDown(); break;
+            case 'U': keys.PanelKeyUp(); break;
             case 'O': keys.PanelKeyOk(); break;
             case 'S': keys.PanelKeySelect(); break;
             default: ADD_FAILURE() << "no key " << *key;
             }
         }
-        m_view->m_bNoticeShown = c.notice;
         ASSERT_EQ(m_view->m_nPanelPage, c.page);
         ASSERT_EQ(m_view->m_nPanelEdit, c.edit);
+        ASSERT_EQ(m_view->m_bNoticeShown != 0, c.notice);
 
         Link(kStoppedRelay30);
 
