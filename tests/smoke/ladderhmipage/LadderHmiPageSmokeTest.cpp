@@ -31,7 +31,6 @@ namespace {
 // The coil cell of the first line.
 const int kCoilColumn = 6;
 // Bounded waits of the walk, in rounds of 50 ms.
-const int kWaitRounds = 200;
 
 struct Observed : SmokeWalkNotes {
     int pageKind = -1;
@@ -54,14 +53,6 @@ CPoint CentreOf(CWnd* control)
     CRect rect;
     control->GetClientRect(&rect);
     return rect.CenterPoint();
-}
-
-template <class Ready>
-BOOL WaitFor(Ready ready)
-{
-    for (int round = 0; round < kWaitRounds && !ready(); ++round)
-        WxProcessEventsFor(50);
-    return ready();
 }
 
 class CHmiPageDriver : public CNewLadderProgramDriver {
@@ -88,7 +79,7 @@ protected:
             if (!dialog)
                 return FALSE;
             m_pDialog = dialog;
-            WaitFor([dialog] { return dialog->m_pageH.m_nIndex == 4; });
+            WaitForProgram([dialog] { return dialog->m_pageH.m_nIndex == 4; });
             Seen().pageKind = dialog->m_nKind;
             Seen().pageIndex = dialog->m_pageH.m_nIndex;
             Seen().Stage("ladderhmipage-h05.png");
@@ -108,7 +99,7 @@ protected:
         case 3: {
             // The editor has come up from the click, or the click came back
             // without it: allow the toolkit a bounded while either way.
-            WaitFor([] { return FocusedModalDialogOf<CLadderHmiTextDlg>() != nullptr; });
+            WaitForProgram([] { return FocusedModalDialogOf<CLadderHmiTextDlg>() != nullptr; });
             auto* editor = FocusedModalDialogOf<CLadderHmiTextDlg>();
             Seen().editorShown = editor != nullptr;
             if (!editor) {

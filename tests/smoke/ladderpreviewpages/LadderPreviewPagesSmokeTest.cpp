@@ -29,7 +29,6 @@ namespace {
 const int kProgramLines = 14;
 const int kExpectedPages = 6;
 // Bounded waits for the preview to draw a page, in rounds of 50 ms.
-const int kWaitRounds = 200;
 
 // What the preview showed once it had settled on a page (or the wait ran out).
 struct PageSight {
@@ -80,13 +79,11 @@ PageSight Read()
 PageSight AwaitPage(int page, unsigned long long other)
 {
     PageSight seen;
-    for (int round = 0; round < kWaitRounds; ++round) {
+    WaitForProgram([&] {
         seen = Read();
-        if (seen.pageBox == page && seen.status == StatusOf(page, seen.pages) && seen.inkPixels > 0
-            && seen.digest != other)
-            break;
-        WxProcessEventsFor(50);
-    }
+        return seen.pageBox == page && seen.status == StatusOf(page, seen.pages) && seen.inkPixels > 0
+            && seen.digest != other;
+    });
     return seen;
 }
 
@@ -186,8 +183,7 @@ protected:
             return TRUE;
         case 6:
             // The closed preview goes at the toolkit's next idle time.
-            for (int round = 0; round < kWaitRounds && main.m_bPrinting; ++round)
-                WxProcessEventsFor(50);
+            WaitForProgram([&main] { return !main.m_bPrinting; });
             return TRUE;
         default:
             return FALSE;

@@ -13,6 +13,7 @@
 #include "smoke/support/LadderUserStepsDriver.h"
 #include "smoke/support/ModalAnswers.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeTestRelay.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -196,7 +197,7 @@ TEST_F(LadderWriteLostSmokeTest, TheCauseComesBeforeTheIncompleteProgramAndNoPro
     const Observed& seen = Seen();
     EXPECT_TRUE(seen.programOpen);
     EXPECT_TRUE(seen.linkOpened);
-    ASSERT_TRUE(seen.menuClicked) << "input cannot be simulated on this display";
+    ASSERT_TRUE(seen.menuClicked) << WhyInputFailed();
     EXPECT_FALSE(seen.question.IsEmpty());
     EXPECT_EQ(held.m_Ladder.m_nEndWrites, 0);
     ASSERT_EQ(seen.expected.size(), 2u);
