@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 namespace {
 CWxBackend* g_backend = nullptr;
@@ -368,10 +369,29 @@ void CWxBackend::ApplyGeometry(HWND hWnd, const Entry& entry)
     const CPoint offset = ClientOffsetOf(hWnd->parent);
     const CRect& rect = hWnd->rect;
     const wxSize layerSize(std::max(0, int(rect.Width())), std::max(0, int(rect.Height())));
-    const wxRect wanted(wxPoint(rect.left + offset.x, rect.top + offset.y),
-                        NativeControlSize(entry.kind, entry.window, layerSize));
+    const wxPoint place(rect.left + offset.x, rect.top + offset.y);
+    const wxRect wanted(place, NativeControlSize(entry.kind, entry.window, layerSize,
+                                                 RoomBeside(hWnd, wxRect(place, layerSize))));
     if (entry.window->GetRect() != wanted)
         entry.window->SetSize(wanted);
+}
+
+// How far a control may reach to its right before it lies over a sibling
+// beside it, as the siblings are drawn (a combo box without its list).
+int CWxBackend::RoomBeside(HWND hWnd, const wxRect& own) const
+{
+    int room = std::numeric_limits<int>::max();
+    if (!hWnd->parent)
+        return room;
+    for (HWND other : hWnd->parent->children) {
+        const auto sibling = m_entries.find(other);
+        if (other == hWnd || sibling == m_entries.end())
+            continue;
+        const wxRect rect = sibling->second.window->GetRect();
+        if (rect.x > own.x && rect.y < own.GetBottom() && rect.GetBottom() > own.y)
+            room = std::min(room, rect.x - own.x);
+    }
+    return room;
 }
 
 void CWxBackend::ApplyTopLevelGeometry(HWND hWnd, wxTopLevelWindow* window)

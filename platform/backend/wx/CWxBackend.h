@@ -21,6 +21,8 @@
 #include "ui/detail/UiBackend.h"
 #include "backend/wx/WxWindowKind.h"
 
+#include <wx/gdicmn.h>
+
 #include <map>
 #include <memory>
 #include <vector>
@@ -138,6 +140,7 @@ private:
     wxTopLevelWindow* TopLevelOf(HWND hWnd) const;
     CPoint ClientOffsetOf(HWND parent) const;
     void ApplyGeometry(HWND hWnd, const Entry& entry);
+    int RoomBeside(HWND hWnd, const wxRect& own) const;
     void ApplyTopLevelGeometry(HWND hWnd, wxTopLevelWindow* window);
     void ApplyVisibility(HWND hWnd, const Entry& entry);
     void KeepPopupsAbove(wxTopLevelWindow* owner);

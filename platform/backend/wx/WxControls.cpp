@@ -440,17 +440,20 @@ wxSize AtLeast(const wxSize& size, const wxSize& least)
 }
 } // namespace
 
-wxSize NativeControlSize(WxWindowKind kind, wxWindow* control, const wxSize& layerSize)
+wxSize NativeControlSize(WxWindowKind kind, wxWindow* control, const wxSize& layerSize, int roomBeside)
 {
     switch (kind) {
     case WxWindowKind::ComboBox:
         return wxSize(layerSize.x, control->GetBestSize().GetHeight());
     // GTK draws check boxes and radio buttons no smaller than their text,
     // and a row of tabs no lower than its tabs with a page below them (and
-    // complains when asked to).
+    // complains when asked to). A button grows no further than the control
+    // beside it: over it, its text would take that control's clicks.
     case WxWindowKind::CheckBox:
-    case WxWindowKind::RadioButton:
-        return AtLeast(layerSize, control->GetBestSize());
+    case WxWindowKind::RadioButton: {
+        const wxSize grown = AtLeast(layerSize, control->GetBestSize());
+        return wxSize(std::max(layerSize.x, std::min(grown.x, roomBeside)), grown.y);
+    }
     case WxWindowKind::Tabs:
         return AtLeast(layerSize, ToolkitMinimumSize(control));
     default:

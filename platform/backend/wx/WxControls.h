@@ -19,7 +19,9 @@ void ApplyControlText(WxWindowKind kind, wxWindow* control, HWND hWnd);
 void ApplyControlStyle(WxWindowKind kind, wxWindow* control, HWND hWnd);
 // The size a control takes for the layer's size: a combo box its own height
 // (the layer's rectangle includes its drop-down list); check boxes, radio
-// buttons and tabs at least their natural size.
-wxSize NativeControlSize(WxWindowKind kind, wxWindow* control, const wxSize& layerSize);
+// buttons and tabs at least their natural size, a button no wider than
+// `roomBeside` (up to the next control on its right) unless its layer's
+// width is.
+wxSize NativeControlSize(WxWindowKind kind, wxWindow* control, const wxSize& layerSize, int roomBeside);
 // The font the layer gave the window, as wx takes it (invalid for none).
 wxFont NativeFontOf(HWND hWnd);
