@@ -148,8 +148,15 @@ BOOL CWriteCommand::ClearAndArm()
     if (m_Host.IsPanelMode())
         m_Host.StopViewTimer(kPanelBlinkTimer);
     CRelayProtocol::BuildClear(m_Frame);
-    if (!Exchange(RELAY_CMD_CLEAR) || !WriteSystemSettings(false))
+    if (!Exchange(RELAY_CMD_CLEAR))
         return Abandon();
+    if (!WriteSystemSettings(false)) {
+        // The relay's program is already cleared: what it holds now is not
+        // the program, and the user must know before running it.
+        Abandon();
+        m_Host.ShowMessage(WriteMessage { IDS_WRITE_INCOMPLETE });
+        return FALSE;
+    }
     WriteExtensionSettings();
     m_Host.StartViewTimer(kDownloadTimer, kTimerPeriod);
     if (m_Host.IsPanelMode())

@@ -88,27 +88,9 @@ public:
     CWriteUser() : CTickingUserSteps("RungStudio write to a deaf relay") {}
 
 private:
-    // The expected message, once it holds the focus, pictured and answered
-    // with Return: TRUE once answered. A message of another text is noted
-    // and answered on a timer of its own (what follows it may open inside
-    // that answer), and the expected one is waited for further.
     BOOL AnswerMessage(const std::string& expected, const char* picture)
     {
-        auto* message = FocusedModalDialogOf<CLadderMessageDlg>();
-        if (!message)
-            return FALSE;
-        const std::string text = message->m_strText.str();
-        if (text != expected) {
-            if (Seen().messages.empty() || Seen().messages.back() != text) {
-                Seen().messages.push_back(text);
-                ClickOnItsOwnTimer([] { PressInModalDialog(VK_RETURN); });
-            }
-            return FALSE;
-        }
-        if (!EndModalDialogBy([](CDialog&) { return WxPressKey(VK_RETURN); }, picture, Seen().pictures))
-            return FALSE;
-        Seen().messages.push_back(text);
-        return TRUE;
+        return AnswerMessageOf<CLadderMessageDlg>(expected, picture, Seen().messages, Seen().pictures);
     }
 
     BOOL Act(int step) override

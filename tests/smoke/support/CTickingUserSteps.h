@@ -5,9 +5,15 @@
 // program comes again on the next tick, a bounded number of times over the
 // whole walk; a click that starts such a command runs on a timer of its
 // own, as a tick does not come again while it is being handled.
+#include "FocusedModalDialog.h"
+#include "ModalAnswers.h"
+
+#include "backend/wx/WxAutomation.h"
 #include "ui/CWnd.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class CTickingUserSteps : public CWnd {
 public:
@@ -28,6 +34,32 @@ protected:
     // the step waits for ends the test program.
     BOOL Wait();
     void ClickOnItsOwnTimer(std::function<void()> click);
+
+    // The expected message, a `MessageDialog` saying `expected`, once it
+    // holds the focus: pictured, answered with Return and its text added to
+    // `messages`; TRUE once answered. A message of another text is added
+    // and answered on a timer of its own (what follows it may open inside
+    // that answer), and the expected one is waited for further.
+    template <class MessageDialog>
+    BOOL AnswerMessageOf(const std::string& expected, const char* picture, std::vector<std::string>& messages,
+                         std::vector<std::string>& pictures)
+    {
+        auto* message = FocusedModalDialogOf<MessageDialog>();
+        if (!message)
+            return FALSE;
+        const std::string text = message->m_strText.str();
+        if (text != expected) {
+            if (messages.empty() || messages.back() != text) {
+                messages.push_back(text);
+                ClickOnItsOwnTimer([] { PressInModalDialog(VK_RETURN); });
+            }
+            return FALSE;
+        }
+        if (!EndModalDialogBy([](CDialog&) { return WxPressKey(VK_RETURN); }, picture, pictures))
+            return FALSE;
+        messages.push_back(text);
+        return TRUE;
+    }
 
 private:
     static constexpr int kMostWaits = 60;   // half a minute of ticks

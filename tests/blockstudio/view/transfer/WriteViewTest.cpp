@@ -149,6 +149,30 @@ protected:
         ASSERT_TRUE(m_backend.FireTimer(m_view, kDownloadTimer));
     }
 
+    // A small program written to a relay deaf, once cleared, to the
+    // commands `deafTo`.
+    void ExpectCauseBeforeIncompleteProgram(std::initializer_list<const char*> deafTo)
+    {
+        AddSmallDiagram();
+        CDialogLinkPrompts programPrompts;
+        g_LinkPort.SetPrompts(&programPrompts);
+        g_LinkPort.SetupReadTimer(19200, 150);
+        for (const char* command : deafTo)
+            m_relay.InjectFault(command, CTestRelay::Fault::Silence, -1);
+
+        m_relay.UseMemory(m_memory);
+        Main()->SendMessage(WM_COMMAND, ID_WRITE);
+        if (m_backend.GetTimerInterval(m_view, kDownloadTimer) != 0)
+            m_backend.FireTimer(m_view, kDownloadTimer);
+        m_backend.PumpMessages();
+
+        EXPECT_EQ(MessageTexts(), std::vector<CString>({ CString("Communication Error!!!"), Text(IDS_WRITE_INCOMPLETE) }));
+        EXPECT_TRUE(m_boxes.empty());
+        EXPECT_FALSE(ProgressShown());
+        EXPECT_EQ(m_view->m_bLinked, 0);
+        EXPECT_EQ(m_view->m_bWriting, 0);
+    }
+
     static CString Text(UINT id)
     {
         CString text;
@@ -297,26 +321,18 @@ TEST_F(WriteViewTest, UnnamedFunctionBlockStopsWithAMessage)
     EXPECT_EQ(m_view->m_bWriting, 0);
 }
 
-// The relay goes deaf once its program is cleared: the user reads the
-// cause first, then what it left behind, one message after the other, and
-// no progress window stays to read as a write still under way.
-TEST_F(WriteViewTest, ARelayDeafAfterTheClearIsToldBeforeTheIncompleteProgram)
+// The relay goes deaf once its program is cleared, at the settings written
+// with the clear or at the download's blocks: the user reads the cause
+// first, then what it left behind, one message after the other, and no
+// progress window stays to read as a write still under way.
+TEST_F(WriteViewTest, ARelayDeafAtTheSettingsAfterTheClearIsToldBeforeTheIncompleteProgram)
 {
-    AddSmallDiagram();
-    CDialogLinkPrompts programPrompts;
-    g_LinkPort.SetPrompts(&programPrompts);
-    g_LinkPort.SetupReadTimer(19200, 150);
-    for (const char* deafTo : {"DW", "IR"})
-        m_relay.InjectFault(deafTo, CTestRelay::Fault::Silence, -1);
+    ExpectCauseBeforeIncompleteProgram({ "SW", "IR" });
+}
 
-    WriteAndDownload();
-    m_backend.PumpMessages();
-
-    EXPECT_EQ(MessageTexts(), std::vector<CString>({ CString("Communication Error!!!"), Text(IDS_WRITE_INCOMPLETE) }));
-    EXPECT_TRUE(m_boxes.empty());
-    EXPECT_FALSE(ProgressShown());
-    EXPECT_EQ(m_view->m_bLinked, 0);
-    EXPECT_EQ(m_view->m_bWriting, 0);
+TEST_F(WriteViewTest, ARelayDeafAtTheBlocksAfterTheClearIsToldBeforeTheIncompleteProgram)
+{
+    ExpectCauseBeforeIncompleteProgram({ "DW", "IR" });
 }
 
 // The older download sends the short names and the program keeps its own,
