@@ -34,10 +34,7 @@
 
 namespace {
 
-struct Observed {
-    BOOL programOpen = FALSE;
-    BOOL linkOpened = FALSE;
-    BOOL menuClicked = FALSE;
+struct Observed : LinkedProgramSight {
     CString question;
     CString doneMessage;
     BOOL written = FALSE;
@@ -81,20 +78,10 @@ private:
             if (!PressInModalDialog(VK_RETURN))
                 return Wait();
             break;
-        case 2: {
-            CQM5LADDERView* view = main->GetActiveLadderView();
-            Seen().programOpen = view != nullptr;
-            if (!view)
+        case 2:
+            if (!LinkNewProgramAndOpenRelayMenu(main, Seen(), LinkView))
                 return FALSE;
-            std::memcpy(view->m_Text, "I01-", 4);
-            std::memcpy(view->m_Text + 12, "\x07Q01", 4);
-            view->Invalidate();
-            Seen().linkOpened = LinkView(*view);
-            if (!Seen().linkOpened)
-                return FALSE;
-            Seen().menuClicked = WxClickMenuTitle(main, "Relay");
             break;
-        }
         case 3:
             SaveScreen("ladder-write-menu.png", Seen().pictures);
             ClickOnItsOwnTimer([main] {

@@ -39,10 +39,7 @@ namespace {
 // A silent relay gives up within a second a try.
 const DWORD kDeafReplyWaitMs = 300;
 
-struct Observed {
-    BOOL programOpen = FALSE;
-    BOOL linkOpened = FALSE;
-    BOOL menuClicked = FALSE;
+struct Observed : LinkedProgramSight {
     CString question;
     // The texts of the messages in the order they came, and as expected.
     std::vector<std::string> messages;
@@ -105,20 +102,10 @@ private:
             if (!PressInModalDialog(VK_RETURN))
                 return Wait();
             break;
-        case 2: {
-            CQM5LADDERView* view = main->GetActiveLadderView();
-            Seen().programOpen = view != nullptr;
-            if (!view)
+        case 2:
+            if (!LinkNewProgramAndOpenRelayMenu(main, Seen(), LinkView))
                 return FALSE;
-            std::memcpy(view->m_Text, "I01-", 4);
-            std::memcpy(view->m_Text + 12, "\x07Q01", 4);
-            view->Invalidate();
-            Seen().linkOpened = LinkView(*view);
-            if (!Seen().linkOpened)
-                return FALSE;
-            Seen().menuClicked = WxClickMenuTitle(main, "Relay");
             break;
-        }
         case 3:
             ClickOnItsOwnTimer([main] {
                 Seen().menuClicked = Seen().menuClicked && WxClickMenuItem(main, "Relay", "Write to Relay...");

@@ -2,12 +2,17 @@
 // A ladder program's view linked to a relay's port as the Link command
 // leaves it, without the command's dialogs (the link's own smoke test
 // drives those).
+#include "app/CMainFrame.h"
 #include "document/CQM5LADDERDoc.h"
 #include "view/CQM5LADDERView.h"
 
 #include "link/CLinkPort.h"
 #include "protocol/CRelayProtocol.h"
 
+#include "backend/wx/WxAutomation.h"
+
+#include <cstring>
+#include <functional>
 #include <string>
 
 // FALSE when the port could not be opened. The relay has firmware
@@ -28,5 +33,32 @@ inline BOOL LinkLadderViewToPort(CQM5LADDERView& view, const std::string& port, 
     // Linked as the command links: the status bar shows the firmware and
     // the link.
     view.m_LinkedView.SetLinked(TRUE);
+    return TRUE;
+}
+
+// What the write walks' first program step saw.
+struct LinkedProgramSight {
+    BOOL programOpen = FALSE;
+    BOOL linkOpened = FALSE;
+    BOOL menuClicked = FALSE;
+};
+
+// The write walks' program step: the new program's first row made
+// "I01 -> Q01", its view linked by `link`, the Relay menu opened. FALSE
+// when there is no program or no link.
+inline BOOL LinkNewProgramAndOpenRelayMenu(CMainFrame* main, LinkedProgramSight& seen,
+                                           const std::function<BOOL(CQM5LADDERView&)>& link)
+{
+    CQM5LADDERView* view = main->GetActiveLadderView();
+    seen.programOpen = view != nullptr;
+    if (!view)
+        return FALSE;
+    std::memcpy(view->m_Text, "I01-", 4);
+    std::memcpy(view->m_Text + 12, "\x07Q01", 4);
+    view->Invalidate();
+    seen.linkOpened = link(*view);
+    if (!seen.linkOpened)
+        return FALSE;
+    seen.menuClicked = WxClickMenuTitle(main, "Relay");
     return TRUE;
 }
