@@ -88,13 +88,7 @@ protected:
 private:
     void AnswerRefusalLater()
     {
-        m_answerer.Arm([this] {
-            if (!m_refusal.Done()) {
-                AnswerRefusalLater();
-                return;
-            }
-            Seen().refusal = m_refusal.Text().c_str();
-        });
+        AnswerOnLaterTicks(m_answerer, m_refusal, [](const CString& text) { Seen().refusal = text.c_str(); });
     }
 
     CLaterAction m_answerer;

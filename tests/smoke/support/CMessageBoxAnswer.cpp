@@ -1,5 +1,6 @@
 #include "CMessageBoxAnswer.h"
 
+#include "CLaterAction.h"
 #include "ScreenPictures.h"
 #include "ShownWindowAction.h"
 
@@ -122,4 +123,15 @@ void LookForMessageBoxThatFollowed()
         return;
     }
     CheckOpenBox();
+}
+
+void AnswerOnLaterTicks(CLaterAction& later, CMessageBoxAnswer& answer,
+                        const std::function<void(const CString&)>& answered)
+{
+    later.Arm([&later, &answer, answered] {
+        if (answer.Done())
+            answered(answer.Text());
+        else
+            AnswerOnLaterTicks(later, answer, answered);
+    });
 }

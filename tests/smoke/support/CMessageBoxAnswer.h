@@ -22,6 +22,7 @@
 #include "core/CString.h"
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,3 +63,11 @@ private:
 // and forgets the answered box once no box is open.
 void NoteWalkStep(const char* walk, int step);
 void LookForMessageBoxThatFollowed();
+
+class CLaterAction;
+
+// Answers the box from `later`'s timer, on each of its ticks until the box
+// is answered, then hands its text to `answered`: for a box a command opens
+// inside a click that returns only once the box is gone.
+void AnswerOnLaterTicks(CLaterAction& later, CMessageBoxAnswer& answer,
+                        const std::function<void(const CString&)>& answered);
