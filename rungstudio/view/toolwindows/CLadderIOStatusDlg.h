@@ -4,7 +4,8 @@
 // operand: while simulating in the run's states, while monitoring by
 // forcing it on the relay (the state changed under the I/O state lock);
 // markers switch in either mode, and otherwise nothing does. Inputs I09 to
-// I0C that stand for analog channels also set the channel's voltage.
+// I0C that stand for analog channels also set the channel's voltage. The
+// grid shows a switched operand from the next scan or poll on.
 #include "view/toolwindows/CLadderToolDlg.h"
 
 #include "toolwindows/CLampButton.h"
@@ -46,10 +47,10 @@ protected:
 private:
     enum Group { GroupI, GroupX, GroupZ, GroupM, GroupN, kGroups };
 
-    BOOL ClickLamp(int id);
-    BOOL ClickInput(int n);
+    void ClickLamp(int id);
+    void ClickInput(int n);
     // I09 to I0C past the plain inputs, while simulating.
-    BOOL ClickSharedInput(int n);
+    void ClickSharedInput(int n);
     // Inverts the state (unless `keep`) under the I/O state lock and shows
     // it; while monitoring also writes the digit of the family's last state
     // reply (the forced-input text) and forces the operand on the relay.

@@ -156,14 +156,16 @@ void CLadderIOStatusDlg::OnOperandChanged(CString family, int index, int value)
 
 BOOL CLadderIOStatusDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (HIWORD(wParam) == BN_CLICKED && m_pView && ClickLamp(LOWORD(wParam))) {
-        m_pView->EvaluateRowStates(CLadderRunState::kPassBeforeFlow);
-        m_pView->Invalidate();
-    }
+    // Only the lamp changes. The grid keeps the moment of the last scan or
+    // poll, whose contacts and power came from one flow: a scan reads the
+    // new state at its start, and a paused run shows the old moment whole
+    // rather than new contacts on old power.
+    if (HIWORD(wParam) == BN_CLICKED && m_pView)
+        ClickLamp(LOWORD(wParam));
     return CDialog::OnCommand(wParam, lParam);
 }
 
-BOOL CLadderIOStatusDlg::ClickLamp(int id)
+void CLadderIOStatusDlg::ClickLamp(int id)
 {
     CQM5LADDERView& view = *m_pView;
     const BOOL running = view.m_bSimulating || view.m_bMonitoring;
@@ -174,56 +176,56 @@ BOOL CLadderIOStatusDlg::ClickLamp(int id)
                 return id - kLampGroups[g].firstId;
         return -1;
     }();
-    if (in(GroupI))
-        return ClickInput(position + 1);
+    if (in(GroupI)) {
+        ClickInput(position + 1);
+        return;
+    }
     if (in(GroupX) && running) {
         SwitchOperand("X", view.m_XState, view.m_ReplyX, position + 1);
-        return TRUE;
+        return;
     }
     if (in(GroupZ) && running) {
         SwitchOperand("Z", view.m_ZState, view.m_ReplyZ, position + 1);
-        return TRUE;
+        return;
     }
     const BOOL marker = in(GroupM);
     if (!marker && !in(GroupN))
-        return FALSE;
+        return;
     const int number = PageNumber(marker ? m_nMPage : m_nNPage, position);
     if (number < 1 || number > 63)
-        return FALSE;
+        return;
     SwitchOperand(marker ? "M" : "N", marker ? view.m_MState : view.m_NState, marker ? view.m_ReplyM : view.m_ReplyN,
                   number);
-    return TRUE;
 }
 
-BOOL CLadderIOStatusDlg::ClickInput(int n)
+void CLadderIOStatusDlg::ClickInput(int n)
 {
     const int flags = ModelFlags();
     CQM5LADDERView& view = *m_pView;
     if (!view.m_bSimulating && !view.m_bMonitoring)
-        return FALSE;
+        return;
     if (n <= PlainInputCount(flags)) {
         const BOOL keep = KeepsInputs7And8(flags) && (n == 7 || n == 8);
         SwitchOperand("I", view.m_IState, view.m_ReplyI, n, keep);
-        return TRUE;
+        return;
     }
-    if (n < kFirstSharedInput || !view.m_bSimulating)
-        return FALSE;
-    return ClickSharedInput(n);
+    if (n >= kFirstSharedInput && view.m_bSimulating)
+        ClickSharedInput(n);
 }
 
-BOOL CLadderIOStatusDlg::ClickSharedInput(int n)
+void CLadderIOStatusDlg::ClickSharedInput(int n)
 {
     const int flags = ModelFlags();
     const bool wide = (flags & kWideFlag) != 0;
     if (!wide && (((n == 9 || n == 10) && (flags & kNoAnalogFlag)) || n == 11 || n == 12))
-        return FALSE;
+        return;
     CQM5LADDERView& view = *m_pView;
     int& state = view.m_IState[n - 1];
     state = !state;
     m_lamps[n - 1].SetOn(state);
     if (wide && (flags & kNoAnalogFlag)) {
         OnOperandChanged("I", n - 1, state);
-        return TRUE;
+        return;
     }
     const int channel = n - kFirstSharedInput;
     view.m_fAnalogIn[channel] = state ? kChannelOnVolts : kChannelOffVolts;
@@ -235,7 +237,6 @@ BOOL CLadderIOStatusDlg::ClickSharedInput(int n)
     }
     OnOperandChanged("Ai", channel, state);
     OnOperandChanged("I", n - 1, state);
-    return TRUE;
 }
 
 void CLadderIOStatusDlg::SwitchOperand(const char* family, int* states, BYTE* reply, int number, BOOL keep)
