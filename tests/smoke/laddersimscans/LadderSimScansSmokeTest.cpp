@@ -277,8 +277,9 @@ TEST_F(LadderSimScansSmokeTest, EveryScanIsDrawnAsOneMoment)
         EXPECT_EQ(picture.faults, std::vector<std::string>{}) << "scan " << scan;
         // Q07 follows M32 in its scan; Q08 follows Q07 a scan later.
         EXPECT_EQ(picture.q07, picture.m32) << "scan " << scan;
-        if (scan > 0)
+        if (scan > 0) {
             EXPECT_EQ(picture.q08, seen.scans[scan - 1].q07) << "scan " << scan;
+        }
     }
     EXPECT_NE(seen.scans[0].m32, seen.scans[1].m32) << "M32 flips every scan";
     EXPECT_TRUE(seen.lampsClicked) << WhyInputFailed();
