@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <vector>
 
 CWnd* CWnd::GetDlgItem(int nID) const
 {
@@ -94,25 +95,54 @@ LRESULT CWnd::SendDlgItemMessage(int nID, UINT message, WPARAM wParam, LPARAM lP
     return item ? item->SendMessage(message, wParam, lParam) : 0;
 }
 
+namespace {
+BOOL IsTabStop(const CWnd& child)
+{
+    const DWORD stopStyle = WS_TABSTOP | WS_VISIBLE;
+    return (child.GetStyle() & stopStyle) == stopStyle && child.IsWindowEnabled();
+}
+
+// A dialog inside a dialog (the page under a row of tabs) is no stop of its
+// own: its controls take their turns where it lies among its siblings.
+BOOL HoldsTabStops(const CWnd& child)
+{
+    return child.m_hWnd->className == "#32770" && (child.GetStyle() & WS_VISIBLE) && child.IsWindowEnabled();
+}
+
+// The stops under `parent` in template order, pages' controls in their
+// page's place; the control holding `pWndCtl` (itself, or the list whose
+// cell editor has the focus) counts as a stop so the walk knows where it is.
+void CollectTabStops(const CWnd& parent, const CWnd* pWndCtl, std::vector<CWnd*>& stops, CWnd*& current)
+{
+    for (CWnd* child : parent.GetChildren()) {
+        if (HoldsTabStops(*child)) {
+            CollectTabStops(*child, pWndCtl, stops, current);
+            continue;
+        }
+        const BOOL holdsControl = child == pWndCtl || child->IsChild(pWndCtl);
+        if (holdsControl)
+            current = child;
+        if (holdsControl || IsTabStop(*child))
+            stops.push_back(child);
+    }
+}
+}  // namespace
+
 CWnd* CWnd::GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious) const
 {
     std::vector<CWnd*> stops;
-    for (CWnd* child : GetChildren()) {
-        const DWORD stopStyle = WS_TABSTOP | WS_VISIBLE;
-        const BOOL isStop = (child->GetStyle() & stopStyle) == stopStyle && child->IsWindowEnabled();
-        if (isStop || child == pWndCtl)
-            stops.push_back(child);
-    }
+    CWnd* currentStop = nullptr;
+    CollectTabStops(*this, pWndCtl, stops, currentStop);
     const int count = int(stops.size());
     int current = -1;
     for (int i = 0; i < count; ++i) {
-        if (stops[size_t(i)] == pWndCtl)
+        if (stops[size_t(i)] == currentStop)
             current = i;
     }
     for (int step = 1; step <= count; ++step) {
         const int index = current < 0 ? (bPrevious ? count - step : step - 1)
                                       : ((current + (bPrevious ? -step : step)) % count + count) % count;
-        if (stops[size_t(index)] != pWndCtl)
+        if (stops[size_t(index)] != currentStop)
             return stops[size_t(index)];
     }
     return nullptr;
