@@ -212,11 +212,11 @@ namespace {
 // dialog, through the controls of the pages it shows, and wrap around; the
 // toolkit's own idea of the order (which loses its way inside compound
 // native controls such as a combo box) takes no part. A control that wants
-// Tab keeps it, and a page leaves the key to the dialog around it. FALSE
-// when the key is not the dialog's to take.
+// Tab keeps it, and a page leaves the key to the dialog around it; Ctrl+Tab
+// is not a move between controls. FALSE when the key is not the dialog's.
 BOOL MoveFocusByTab(CDialog& dialog)
 {
-    if (dialog.GetStyle() & WS_CHILD)
+    if ((dialog.GetStyle() & WS_CHILD) || IsCommandChordHeld())
         return FALSE;
     CWnd* focus = CWnd::GetFocus();
     if (focus && !dialog.IsChild(focus))

@@ -173,15 +173,21 @@ TEST_F(DialogTest, TabWalksTheStopsOfTheDialogAndOfItsShownPageInTemplateOrderAn
         ASSERT_TRUE(page.Create(IDD_PAGE, &dlg));
         page.ShowWindow(SW_SHOW);
         dlg.GetDlgItem(IDC_NAME)->SetFocus();
-        const std::vector<int> forward = {IDC_COUNT, IDC_RATIO,     IDC_ENABLED,   IDOK,
+        // The group of speeds is one stop, on the speed chosen, whichever of
+        // its buttons hold a stop.
+        const std::vector<int> forward = {IDC_COUNT, IDC_RATIO,     IDC_ENABLED,   IDC_SPEED_MEDIUM, IDOK,
                                           IDCANCEL,  IDC_PAGE_TEXT, IDC_PAGE_LIST, IDC_PAGE_NOTES};
         EXPECT_EQ(IdsAfterTabs(forward.size()), forward) << "from the dialog's first stop into the page";
         EXPECT_EQ(IdAfterTab(), IDC_PAGE_NOTES) << "a text of many lines keeps Tab";
         dlg.GetDlgItem(IDC_NAME)->SetFocus();
         EXPECT_EQ(IdAfterTab(TRUE), IDC_PAGE_NOTES) << "Shift+Tab wraps to the last stop";
         page.GetDlgItem(IDC_PAGE_LIST)->SetFocus();
-        const std::vector<int> backward = {IDC_PAGE_TEXT, IDCANCEL, IDOK, IDC_ENABLED, IDC_RATIO, IDC_COUNT, IDC_NAME};
+        const std::vector<int> backward = {IDC_PAGE_TEXT, IDCANCEL,  IDOK,     IDC_SPEED_MEDIUM,
+                                           IDC_ENABLED,   IDC_RATIO, IDC_COUNT, IDC_NAME};
         EXPECT_EQ(IdsAfterTabs(backward.size(), TRUE), backward) << "Shift+Tab out of the page and back";
+        AfxSetKeyState(VK_CONTROL, TRUE);
+        EXPECT_EQ(IdAfterTab(), IDC_NAME) << "Ctrl+Tab is not the dialog's";
+        AfxSetKeyState(VK_CONTROL, FALSE);
         page.ShowWindow(SW_HIDE);
         dlg.GetDlgItem(IDCANCEL)->SetFocus();
         EXPECT_EQ(IdAfterTab(), IDC_NAME) << "a hidden page has no stops; the last stop wraps to the first";
