@@ -14,7 +14,6 @@
 #include "blocks/BlockTypes.h"
 #include "view/CTamblePCView.h"
 
-#include "backend/wx/WxAutomation.h"
 #include "fbd_analog_dialog_ids.h"
 #include "fbd_app_ids.h"
 #include "fbd_block_dialog_ids.h"
@@ -36,7 +35,7 @@ std::function<void(CTamblePCView&, CLaterAction&)> OpenNewBlock(int type, const 
         AddUnwiredBlock(view, type, name, 100, 100);
         const int item = int(view.m_Items.m_items.size()) - 1;
         CTamblePCView* shown = &view;
-        later.Arm([shown, item] { shown->EditBlockProperties(item); });
+        later.Arm([shown, item] { shown->EditBlockProperties(item); }, 1);
     };
 }
 
