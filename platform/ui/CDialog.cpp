@@ -1,6 +1,7 @@
 #include "ui/CDialog.h"
 #include "ui/CDataExchange.h"
 #include "ui/CUiDataLock.h"
+#include "ui/KeyState.h"
 #include "ui/detail/ControlFactory.h"
 #include "ui/detail/UiBackend.h"
 
@@ -206,6 +207,31 @@ void CDialog::PrevDlgCtrl()
     GotoDlgCtrl(GetNextDlgTabItem(GetFocus(), TRUE));
 }
 
+namespace {
+// Tab and Shift+Tab move the focus along the tab stops of the outermost
+// dialog, through the controls of the pages it shows, and wrap around; the
+// toolkit's own idea of the order (which loses its way inside compound
+// native controls such as a combo box) takes no part. A control that wants
+// Tab keeps it, and a page leaves the key to the dialog around it; Ctrl+Tab
+// is not a move between controls. FALSE when the key is not the dialog's.
+BOOL MoveFocusByTab(CDialog& dialog)
+{
+    if ((dialog.GetStyle() & WS_CHILD) || IsCommandChordHeld())
+        return FALSE;
+    CWnd* focus = CWnd::GetFocus();
+    if (focus && !dialog.IsChild(focus))
+        focus = nullptr;
+    if (focus) {
+        const UINT wants = UINT(focus->SendMessage(WM_GETDLGCODE));
+        if ((wants & (DLGC_WANTTAB | DLGC_WANTALLKEYS))
+            || ((focus->GetStyle() & ES_MULTILINE) && focus->m_hWnd->className == "EDIT"))
+            return FALSE;
+    }
+    dialog.GotoDlgCtrl(dialog.GetNextDlgTabItem(focus, GetKeyState(VK_SHIFT) < 0));
+    return TRUE;
+}
+}  // namespace
+
 CWnd* CDialog::GetDefaultButton() const
 {
     for (CWnd* child : GetChildren()) {
@@ -215,10 +241,12 @@ CWnd* CDialog::GetDefaultButton() const
     return GetDlgItem(IDOK);
 }
 
-// Enter presses the default button and Esc cancels, unless the control with
-// the focus wants those keys itself.
+// Tab moves the focus (MoveFocusByTab); Enter presses the default button and
+// Esc cancels, unless the control with the focus wants those keys itself.
 BOOL CDialog::PreTranslateMessage(MSG* pMsg)
 {
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB)
+        return MoveFocusByTab(*this);
     if (pMsg->message != WM_KEYDOWN || (pMsg->wParam != VK_RETURN && pMsg->wParam != VK_ESCAPE))
         return FALSE;
     CWnd* focus = GetFocus();

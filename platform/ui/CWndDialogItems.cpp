@@ -2,8 +2,10 @@
 #include "ui/CCmdUI.h"
 #include "ui/CWnd.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <vector>
 
 CWnd* CWnd::GetDlgItem(int nID) const
 {
@@ -94,25 +96,85 @@ LRESULT CWnd::SendDlgItemMessage(int nID, UINT message, WPARAM wParam, LPARAM lP
     return item ? item->SendMessage(message, wParam, lParam) : 0;
 }
 
+namespace {
+BOOL IsTabStop(const CWnd& child)
+{
+    const DWORD stopStyle = WS_TABSTOP | WS_VISIBLE;
+    return (child.GetStyle() & stopStyle) == stopStyle && child.IsWindowEnabled();
+}
+
+// A dialog inside a dialog (the page under a row of tabs) is no stop of its
+// own: its controls take their turns where it lies among its siblings.
+BOOL HoldsTabStops(const CWnd& child)
+{
+    return child.m_hWnd->className == "#32770" && (child.GetStyle() & WS_VISIBLE) && child.IsWindowEnabled();
+}
+
+BOOL IsRadioButton(const CWnd& child)
+{
+    const DWORD type = child.GetStyle() & BS_TYPEMASK;
+    return child.m_hWnd->className == "BUTTON" && (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON);
+}
+
+// A group of radio buttons is one stop, on its chosen button, wherever the
+// template put its tab stops (a radio button statement has one of its own):
+// the chosen button stands in for each stop of its group, which runs from
+// the control that starts it to the next one that starts another.
+CWnd* StopOfGroup(const std::vector<CWnd*>& siblings, size_t index)
+{
+    if (!IsRadioButton(*siblings[index]))
+        return siblings[index];
+    size_t first = index;
+    while (first > 0 && !(siblings[first]->GetStyle() & WS_GROUP))
+        --first;
+    for (size_t i = first; i < siblings.size(); ++i) {
+        if (i > first && (siblings[i]->GetStyle() & WS_GROUP))
+            break;
+        if (IsRadioButton(*siblings[i]) && siblings[i]->SendMessage(BM_GETCHECK) == BST_CHECKED
+            && (siblings[i]->GetStyle() & WS_VISIBLE) && siblings[i]->IsWindowEnabled())
+            return siblings[i];
+    }
+    return siblings[index];
+}
+
+// The stops under `parent` in template order, pages' controls in their
+// page's place; the control holding `pWndCtl` (itself, or the list whose
+// cell editor has the focus) counts as a stop so the walk knows where it is.
+void CollectTabStops(const CWnd& parent, const CWnd* pWndCtl, std::vector<CWnd*>& stops, CWnd*& current)
+{
+    const std::vector<CWnd*> children = parent.GetChildren();
+    for (size_t i = 0; i < children.size(); ++i) {
+        CWnd* child = children[i];
+        if (HoldsTabStops(*child)) {
+            CollectTabStops(*child, pWndCtl, stops, current);
+            continue;
+        }
+        const BOOL holdsControl = child == pWndCtl || child->IsChild(pWndCtl);
+        CWnd* stop = holdsControl ? child : IsTabStop(*child) ? StopOfGroup(children, i) : nullptr;
+        if (!stop || std::find(stops.begin(), stops.end(), stop) != stops.end())
+            continue;
+        if (stop == pWndCtl || stop->IsChild(pWndCtl))
+            current = stop;
+        stops.push_back(stop);
+    }
+}
+}  // namespace
+
 CWnd* CWnd::GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious) const
 {
     std::vector<CWnd*> stops;
-    for (CWnd* child : GetChildren()) {
-        const DWORD stopStyle = WS_TABSTOP | WS_VISIBLE;
-        const BOOL isStop = (child->GetStyle() & stopStyle) == stopStyle && child->IsWindowEnabled();
-        if (isStop || child == pWndCtl)
-            stops.push_back(child);
-    }
+    CWnd* currentStop = nullptr;
+    CollectTabStops(*this, pWndCtl, stops, currentStop);
     const int count = int(stops.size());
     int current = -1;
     for (int i = 0; i < count; ++i) {
-        if (stops[size_t(i)] == pWndCtl)
+        if (stops[size_t(i)] == currentStop)
             current = i;
     }
     for (int step = 1; step <= count; ++step) {
         const int index = current < 0 ? (bPrevious ? count - step : step - 1)
                                       : ((current + (bPrevious ? -step : step)) % count + count) % count;
-        if (stops[size_t(index)] != pWndCtl)
+        if (stops[size_t(index)] != currentStop)
             return stops[size_t(index)];
     }
     return nullptr;

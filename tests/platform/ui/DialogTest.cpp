@@ -8,6 +8,9 @@
 #include "ui/controls/CEdit.h"
 #include "ui/controls/CSliderCtrl.h"
 #include "ui/DDX.h"
+#include "ui/KeyState.h"
+
+#include <vector>
 
 namespace {
 
@@ -140,6 +143,58 @@ TEST_F(DialogTest, FocusStartsOnTheFirstTabStopAndEnterPressesTheDefaultButton)
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.m_strName, "enter");
+}
+
+namespace {
+// The id of the control that has the focus after Tab (Shift+Tab when
+// `back`) is pressed where the focus is, as the event loop delivers keys.
+int IdAfterTab(BOOL back = FALSE)
+{
+    AfxSetKeyState(VK_SHIFT, back);
+    CHeadlessBackend::PressKey(CWnd::GetFocus(), VK_TAB);
+    AfxSetKeyState(VK_SHIFT, FALSE);
+    return CWnd::GetFocus() ? CWnd::GetFocus()->GetDlgCtrlID() : 0;
+}
+
+std::vector<int> IdsAfterTabs(size_t count, BOOL back = FALSE)
+{
+    std::vector<int> ids;
+    while (ids.size() < count)
+        ids.push_back(IdAfterTab(back));
+    return ids;
+}
+}  // namespace
+
+TEST_F(DialogTest, TabWalksTheStopsOfTheDialogAndOfItsShownPageInTemplateOrderAndWraps)
+{
+    CSettingsDlg dialog;
+    m_backend.OnDialog(IDD_SETTINGS, [](CDialog& dlg) {
+        CDialog page;
+        ASSERT_TRUE(page.Create(IDD_PAGE, &dlg));
+        page.ShowWindow(SW_SHOW);
+        dlg.GetDlgItem(IDC_NAME)->SetFocus();
+        // The group of speeds is one stop, on the speed chosen, whichever of
+        // its buttons hold a stop.
+        const std::vector<int> forward = {IDC_COUNT, IDC_RATIO,     IDC_ENABLED,   IDC_SPEED_MEDIUM, IDOK,
+                                          IDCANCEL,  IDC_PAGE_TEXT, IDC_PAGE_LIST, IDC_PAGE_NOTES};
+        EXPECT_EQ(IdsAfterTabs(forward.size()), forward) << "from the dialog's first stop into the page";
+        EXPECT_EQ(IdAfterTab(), IDC_PAGE_NOTES) << "a text of many lines keeps Tab";
+        dlg.GetDlgItem(IDC_NAME)->SetFocus();
+        EXPECT_EQ(IdAfterTab(TRUE), IDC_PAGE_NOTES) << "Shift+Tab wraps to the last stop";
+        page.GetDlgItem(IDC_PAGE_LIST)->SetFocus();
+        const std::vector<int> backward = {IDC_PAGE_TEXT, IDCANCEL,  IDOK,     IDC_SPEED_MEDIUM,
+                                           IDC_ENABLED,   IDC_RATIO, IDC_COUNT, IDC_NAME};
+        EXPECT_EQ(IdsAfterTabs(backward.size(), TRUE), backward) << "Shift+Tab out of the page and back";
+        AfxSetKeyState(VK_CONTROL, TRUE);
+        EXPECT_EQ(IdAfterTab(), IDC_NAME) << "Ctrl+Tab is not the dialog's";
+        AfxSetKeyState(VK_CONTROL, FALSE);
+        page.ShowWindow(SW_HIDE);
+        dlg.GetDlgItem(IDCANCEL)->SetFocus();
+        EXPECT_EQ(IdAfterTab(), IDC_NAME) << "a hidden page has no stops; the last stop wraps to the first";
+        page.DestroyWindow();
+        CHeadlessBackend::PressKey(CWnd::GetFocus(), VK_ESCAPE);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 TEST_F(DialogTest, AFailedCheckKeepsTheDialogOpenOnTheBadField)

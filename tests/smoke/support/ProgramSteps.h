@@ -31,6 +31,12 @@ inline void CloseUnsavedProgram(CMainFrame& main, CTamblePCView* view)
 inline CItemBase& AddUnwiredBlock(CTamblePCView& view, int type, const char* name, int x, int y)
 {
     CItemBase* block = view.CreateItem(type);
+    if (!block) {
+        // A block only the palette makes (MODBUS, the truth table): the
+        // diagram takes it over from the placing tool.
+        block = view.CreateBlock(type);
+        view.m_pPendingItem = nullptr;
+    }
     block->m_strName = name;
     block->m_nX = x;
     block->m_nY = y;

@@ -1,0 +1,79 @@
+#pragma once
+// Tab and Shift+Tab through a dialog as a person walks it: from its first
+// tab stop, Tab as many times as the dialog has stops, typing into each entry
+// field and list the focus reaches and reading what the control stored, then
+// Shift+Tab as many times back, then Escape. A table of dialogs (how each
+// is opened, its stops in template order) drives a program's walk.
+#include "CLaterAction.h"
+#include "FocusedModalDialog.h"
+
+#include "ui/CDialog.h"
+
+#include <functional>
+#include <vector>
+
+// What the walk saw in one dialog.
+struct TabWalkSight {
+    std::vector<int> forward;   // the id with the focus after each Tab
+    std::vector<int> backward;  // after each Shift+Tab
+    std::vector<int> untyped;   // stops that kept nothing of what was typed into them
+    BOOL escaped = FALSE;       // Escape ended the dialog from the last stop
+};
+
+// Walks the focused modal dialog; `stops` are the ids of its tab stops in
+// template order, a page's controls in its page's place.
+TabWalkSight WalkTabStops(CDialog& dialog, const std::vector<int>& stops);
+
+// Each Tab reaches the next stop and the last wraps to the first; each
+// Shift+Tab the one before; what was typed was stored, but in the fields
+// `refusing` (a number field with no other number to take); Escape cancelled.
+void ExpectTabWalk(const char* dialog, const std::vector<int>& stops, const std::vector<int>& refusing,
+                   const TabWalkSight& sight);
+
+// One dialog of a program's walk: `open` brings it up as the user does (a
+// double click, a menu command), modally, a moment after the step returned;
+// the later action is there for what must run from a timer of its own.
+template <class View>
+struct TabOrderCase {
+    const char* dialog;
+    std::function<void(View&, CLaterAction&)> open;
+    std::vector<int> stops;
+    std::vector<int> refusing;  // entry fields that keep their text, whatever is typed
+};
+
+// A driver over a program's new program (Base: the editor's new-program
+// driver) that opens each case's dialog in turn and walks it.
+template <class Base, class MainFrame, class View>
+class CTabOrderDriver : public Base {
+public:
+    CTabOrderDriver(const char* program, std::vector<TabOrderCase<View>> cases, std::vector<TabWalkSight>& sights)
+        : Base(program), m_cases(std::move(cases)), m_sights(sights)
+    {
+    }
+
+protected:
+    BOOL RunProgramStep(int step, MainFrame&, View* view) override
+    {
+        const size_t index = size_t(step - 1) / 2;
+        if (!view || index >= m_cases.size()) {
+            if (m_later.GetSafeHwnd())
+                m_later.DestroyWindow();
+            return FALSE;
+        }
+        const TabOrderCase<View>& walked = m_cases[index];
+        if (step % 2 == 1) {
+            walked.open(*view, m_later);
+            this->AwaitBeforeNextStep([] { return FocusedModalDialog() != nullptr; });
+            return TRUE;
+        }
+        CDialog* dialog = FocusedModalDialog();
+        m_sights.push_back(dialog ? WalkTabStops(*dialog, walked.stops) : TabWalkSight());
+        this->AwaitBeforeNextStep([] { return FocusedModalDialog() == nullptr; });
+        return TRUE;
+    }
+
+private:
+    std::vector<TabOrderCase<View>> m_cases;
+    std::vector<TabWalkSight>& m_sights;
+    CLaterAction m_later;
+};
