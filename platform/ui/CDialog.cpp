@@ -2,10 +2,13 @@
 #include "ui/CDataExchange.h"
 #include "ui/CUiDataLock.h"
 #include "ui/KeyState.h"
+#include "ui/controls/CTabCtrl.h"
 #include "ui/detail/ControlFactory.h"
 #include "ui/detail/UiBackend.h"
 
 #include "gdi/CFont.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -16,6 +19,46 @@ END_MESSAGE_MAP()
 
 namespace {
 const UINT kStaticId = 0xFFFF;
+
+// How far Ctrl+Tab, Ctrl+PageDown and their backward forms move along a row
+// of tabs; 0 for any other key.
+int TabStepOfKey(const MSG& msg)
+{
+    if (msg.message != WM_KEYDOWN || GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_MENU) < 0)
+        return 0;
+    switch (msg.wParam) {
+    case VK_TAB: return GetKeyState(VK_SHIFT) < 0 ? -1 : 1;
+    case VK_NEXT: return 1;
+    case VK_PRIOR: return -1;
+    default: return 0;
+    }
+}
+
+// The dialog's own row of tabs that the user can work, if any.
+CTabCtrl* UsableTabRow(const HWND dialog)
+{
+    for (HWND child : dialog->children) {
+        auto* tabs = dynamic_cast<CTabCtrl*>(CWnd::FromHandlePermanent(child));
+        if (tabs && tabs->IsWindowVisible() && tabs->IsWindowEnabled() && tabs->GetItemCount() > 1)
+            return tabs;
+    }
+    return nullptr;
+}
+
+// Ctrl+Tab and Ctrl+PageDown choose the next tab of the dialog's row of
+// tabs, Ctrl+Shift+Tab and Ctrl+PageUp the one before, from wherever the
+// focus is in the dialog (a page under the row included), as a click on the
+// tab would; the row wraps around at its ends.
+BOOL SwitchTabOnKey(HWND dialog, const MSG& msg)
+{
+    const int step = TabStepOfKey(msg);
+    CTabCtrl* tabs = step && dialog ? UsableTabRow(dialog) : nullptr;
+    if (!tabs)
+        return FALSE;
+    const int count = tabs->GetItemCount();
+    tabs->SelectTabByUser(((std::max(0, tabs->GetCurSel()) + step) % count + count) % count);
+    return TRUE;
+}
 }
 
 CDialog::CDialog() = default;
@@ -241,10 +284,13 @@ CWnd* CDialog::GetDefaultButton() const
     return GetDlgItem(IDOK);
 }
 
-// Tab moves the focus (MoveFocusByTab); Enter presses the default button and
+// Ctrl+Tab and Ctrl+PageUp/PageDown choose a tab (SwitchTabOnKey), Tab
+// moves the focus (MoveFocusByTab); Enter presses the default button and
 // Esc cancels, unless the control with the focus wants those keys itself.
 BOOL CDialog::PreTranslateMessage(MSG* pMsg)
 {
+    if (SwitchTabOnKey(m_hWnd, *pMsg))
+        return TRUE;
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB)
         return MoveFocusByTab(*this);
     if (pMsg->message != WM_KEYDOWN || (pMsg->wParam != VK_RETURN && pMsg->wParam != VK_ESCAPE))

@@ -7,6 +7,8 @@
 #include "ui/CDialog.h"
 #include "ui/controls/CEdit.h"
 #include "ui/controls/CSliderCtrl.h"
+#include "ui/controls/CTabCtrl.h"
+#include "ui/KeyState.h"
 #include "ui/DDX.h"
 #include "ui/KeyState.h"
 
@@ -307,4 +309,54 @@ TEST_F(DialogTest, ModelessDialogLivesUntilDestroyed)
     EXPECT_FALSE(dialog.IsWindowVisible());
     EXPECT_TRUE(dialog.DestroyWindow());
     EXPECT_TRUE(m_backend.GetShownDialogs().empty());
+}
+
+// A dialog with a row of three tabs, counting the tab changes it is told of.
+class CTabbedDlg : public CSettingsDlg {
+public:
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (reinterpret_cast<NMHDR*>(lParam)->code == TCN_SELCHANGE)
+            ++m_nChanges;
+        return CSettingsDlg::OnNotify(wParam, lParam, pResult);
+    }
+    CTabCtrl m_tabs;
+    int m_nChanges = 0;
+};
+
+TEST_F(DialogTest, CtrlTabAndCtrlPageKeysChooseTabsFromAnywhereInTheDialog)
+{
+    CTabbedDlg dialog;
+    ASSERT_TRUE(dialog.Create(IDD_SETTINGS));
+    dialog.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(dialog.m_tabs.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), &dialog, 900));
+    for (const char* label : {"A", "B", "C"})
+        dialog.m_tabs.InsertItem(dialog.m_tabs.GetItemCount(), label);
+    CWnd* field = dialog.GetDlgItem(IDC_NAME);
+    struct Case {
+        UINT key;
+        BOOL shift;
+        BOOL alt;
+        int tab;
+    };
+    const Case cases[] = {
+        {VK_NEXT, FALSE, FALSE, 1}, {VK_TAB, FALSE, FALSE, 2}, {VK_NEXT, FALSE, FALSE, 0},  // wraps
+        {VK_TAB, TRUE, FALSE, 2},   {VK_PRIOR, FALSE, FALSE, 1},
+        {VK_NEXT, FALSE, TRUE, 1},  // Ctrl+Alt is no tab key
+    };
+    int changes = 0;
+    for (const Case& c : cases) {
+        AfxSetKeyState(VK_CONTROL, TRUE);
+        AfxSetKeyState(VK_SHIFT, c.shift);
+        AfxSetKeyState(VK_MENU, c.alt);
+        CHeadlessBackend::PressKey(field, c.key);
+        changes += c.alt ? 0 : 1;
+        EXPECT_EQ(dialog.m_tabs.GetCurSel(), c.tab) << "key " << c.key << (c.shift ? " with Shift" : "");
+        EXPECT_EQ(dialog.m_nChanges, changes);
+    }
+    for (int key : {VK_CONTROL, VK_SHIFT, VK_MENU})
+        AfxSetKeyState(key, FALSE);
+    CHeadlessBackend::PressKey(field, VK_NEXT);
+    EXPECT_EQ(dialog.m_tabs.GetCurSel(), 1) << "PageDown alone";
+    EXPECT_TRUE(dialog.DestroyWindow());
 }

@@ -1,0 +1,18 @@
+#pragma once
+// The smoke tests' sight of a row of tabs and of what a window shows on the
+// screen: which tab the native row marks as chosen, which tab lies under a
+// point of the row, and a digest of the window's pixels as the X server
+// shows them (two pictures that differ give different digests).
+#include "core/CPoint.h"
+#include "core/CString.h"
+
+class CWnd;
+
+// The tab the native row shows as chosen; -1 when `tabs` is no row of tabs.
+int WxShownTab(CWnd* tabs);
+// The tab whose label lies under a point of the row's client area; -1 when
+// none does.
+int WxTabAt(CWnd* tabs, CPoint point);
+// A digest of the window's client area as the X server shows it; 0 when it
+// cannot be read.
+unsigned long long WxScreenDigest(CWnd* window);
