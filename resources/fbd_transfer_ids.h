@@ -21,6 +21,7 @@
 #define IDS_WRITE_NO_STATION_ID     62491 /* written, but the station ID did not go in */
 #define IDS_WRITE_NO_ANALOG         62492 /* written, but the analog input settings did not go in */
 #define IDS_WRITE_NO_ID_NOR_ANALOG  62493 /* written, but neither of them went in */
+#define IDS_LEFT_STOPPED            62494 /* the write was given up after stopping the relay */
 #define IDS_WRITE_INCOMPLETE        62475 /* failed after the clear: an incomplete program, stopped */
 #define IDS_CONFIRM_LEFT_OUT        62476 /* %s: the D and d blocks the write leaves out; write the rest? */
 #define IDS_WRITTEN_LEFT_OUT        62477 /* %s: the same blocks, named in the write's closing message */

@@ -12,6 +12,8 @@
 #include "blocks/function/CPID.h"
 #include "blocks/function/CRTC.h"
 #include "blocks/function/CTimer.h"
+#include "diagram/CSysSettings.h"
+#include "diagram/PanelSetupSettings.h"
 #include "dialogs/function/CARDlg.h"
 #include "dialogs/function/CAnalogCompareDlg.h"
 #include "dialogs/function/CBLDlg.h"
@@ -180,10 +182,11 @@ void TakeBlockDialog(const CAnalogCompareDlg& dialog, CAnalogCompare& comparator
     comparator.m_nMode = dialog.m_nMode;
 }
 
-void FillBlockDialog(CDRDlg& dialog, const CDR& reg)
+void FillBlockDialog(CDRDlg& dialog, const CDR& reg, const CSysSettings& settings)
 {
     dialog.m_strValue = DecimalText(reg.m_nPreset);
     dialog.m_nCurValue = reg.m_nCurrent;
+    dialog.m_bSigned = settings.m_nValues[SWM_SIGNED_VALUES];
 }
 
 void TakeBlockDialog(const CDRDlg& dialog, CDR& reg)

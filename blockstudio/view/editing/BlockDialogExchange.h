@@ -29,6 +29,7 @@ class CPID;
 class CPIDDlg;
 class CRTC;
 class CRTCDlg;
+class CSysSettings;
 class CThreeOperandDlg;
 class CTimer;
 class CTimerDlg;
@@ -39,7 +40,8 @@ void FillBlockDialog(CTimerDlg& dialog, const CTimer& timer);
 void FillBlockDialog(CCounterDlg& dialog, const CCounter& counter, const CTamblePCDoc& document);
 void FillBlockDialog(CRTCDlg& dialog, const CRTC& clock);
 void FillBlockDialog(CAnalogCompareDlg& dialog, const CAnalogCompare& comparator, const CTamblePCDoc& document);
-void FillBlockDialog(CDRDlg& dialog, const CDR& reg);
+// The relay's register format decides whether a set value may be negative.
+void FillBlockDialog(CDRDlg& dialog, const CDR& reg, const CSysSettings& settings);
 // AS and MD: three operands each.
 void FillBlockDialog(CThreeOperandDlg& dialog, const CArithmeticBlock& block);
 void FillBlockDialog(CPIDDlg& dialog, const CPID& pid);

@@ -22,13 +22,14 @@ public:
     CDiagramPasses(const CDiagramPasses&) = delete;
     CDiagramPasses& operator=(const CDiagramPasses&) = delete;
 
-    // Notes the blocks of the diagram as the user's own: the tidy-up after
-    // a keypad edit never removes them. Called as Key Pad is entered.
-    void KeepBlocksOfNow();
+    // Notes the blocks that feed nothing now (outputs, analog outputs,
+    // whatever the completeness check let through): the tidy-up after a
+    // keypad edit leaves them. Called as Key Pad is entered.
+    void KeepIdleBlocksOfNow();
     // After keypad editing: gives high-speed counters and analog comparators
     // their implied sources, makes every block a pin names as its source,
-    // removes the blocks keypad edits made that feed nothing, and rebuilds
-    // the operand allocation.
+    // removes the blocks that feed nothing (unless they fed nothing when Key
+    // Pad was entered), and rebuilds the operand allocation.
     void AddMissingSourceItems();
     // Drops wires that contradict the pins' sources and makes the wires the
     // sources ask for.
@@ -42,6 +43,7 @@ private:
     void AddSourceItem(const CString& name);
     void PruneUnusedItems();
     bool IsItemInUse(const CItemBase& block) const;
+    bool FeedsSomething(const CString& name) const;
     void RemoveStaleWires();
     void AddMissingWires();
     bool HasWireInto(const CPin& input) const;
@@ -50,5 +52,5 @@ private:
     CItemList& m_Items;
     CPinList& m_Pins;
     CWireList& m_Wires;
-    std::set<CString> m_keptNames;   // the blocks there before the keypad edits
+    std::set<CString> m_idleNames;   // the blocks that fed nothing as Key Pad was entered
 };

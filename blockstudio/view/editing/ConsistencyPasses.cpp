@@ -32,11 +32,22 @@ CDiagramPasses::CDiagramPasses(CTamblePCView& view)
 {
 }
 
-void CDiagramPasses::KeepBlocksOfNow()
+void CDiagramPasses::KeepIdleBlocksOfNow()
 {
-    m_keptNames.clear();
-    for (const CItemBase* block : m_Items.m_items)
-        m_keptNames.insert(block->m_strName);
+    m_idleNames.clear();
+    for (const CItemBase* block : m_Items.m_items) {
+        if (!FeedsSomething(block->m_strName))
+            m_idleNames.insert(block->m_strName);
+    }
+}
+
+bool CDiagramPasses::FeedsSomething(const CString& name) const
+{
+    for (int i = 0; i < WalkCount(m_Pins); ++i) {
+        if (m_Pins.m_pins[i].m_strSource == name)
+            return true;
+    }
+    return false;
 }
 
 void CDiagramPasses::AddMissingSourceItems()
@@ -113,9 +124,11 @@ void CDiagramPasses::AddSourceItem(const CString& name)
     }
 }
 
-// Blocks keypad edits made that feed nothing leave the diagram with their
-// pins, and the scan starts again, since a removed block may have been the
-// only thing another fed. The user's own blocks stay, wired or not.
+// Blocks that feed nothing leave the diagram with their pins, and the scan
+// starts again, since a removed block may have been the only thing another
+// fed. A block that fed nothing already when Key Pad was entered stays: the
+// keypad edits did not make it idle. One that fed something and lost it to
+// a replaced source goes, or the diagram could no longer be written.
 void CDiagramPasses::PruneUnusedItems()
 {
     for (int i = 0; i < WalkCount(m_Items);) {
@@ -132,16 +145,15 @@ void CDiagramPasses::PruneUnusedItems()
 bool CDiagramPasses::IsItemInUse(const CItemBase& block) const
 {
     const CString& name = block.m_strName;
-    if (m_keptNames.count(name))
+    if (m_idleNames.count(name) || FeedsSomething(name))
         return true;
     if (!name.IsEmpty() && name[0] == '1' && WalkCount(m_Pins) > 0)
         return true;
-    const bool outputKind = IsOutputKindBlock(block.m_nType);
+    if (!IsOutputKindBlock(block.m_nType))
+        return false;
     for (int i = 0; i < WalkCount(m_Pins); ++i) {
         const CPin& pin = m_Pins.m_pins[i];
-        if (pin.m_strSource == name)
-            return true;
-        if (outputKind && pin.m_strOwner == name && !pin.m_strSource.IsEmpty())
+        if (pin.m_strOwner == name && !pin.m_strSource.IsEmpty())
             return true;
     }
     return false;

@@ -74,7 +74,7 @@ BOOL CTamblePCView::PlaceBlock(int x, int y)
     if (IsOperandType(type)) {
         taken = TakeOperandNumber(*block, *document->m_pResourceTable, *this);
     } else {
-        taken = FitsProgramLimits(*block) && RunPlacingDialog(*document, *block);
+        taken = FitsProgramLimits(*block) && RunPlacingDialog(*document, m_SysSettings, *block);
         if (taken)
             block->m_strName = MakeItemName(GetItemNamePrefix(type));
     }

@@ -120,13 +120,14 @@ bool PlaceComparator(CTamblePCDoc& document, CAnalogCompare& comparator, COperan
 }
 
 // The blocks whose pins do not follow a mode chosen in the dialog, the
-// ramp aside, whose exchange sets them.
-template <class Dialog, class Block>
-bool PlaceNumbered(CTamblePCDoc& document, Block& block, COperandFamily& family)
+// ramp aside, whose exchange sets them. The context is what the block's
+// exchange offers besides the block (the relay's settings for a register).
+template <class Dialog, class Block, class... Context>
+bool PlaceNumbered(CTamblePCDoc& document, Block& block, COperandFamily& family, const Context&... context)
 {
     Dialog dialog;
     OfferNumber(dialog, block, document, family);
-    FillBlockDialog(dialog, block);
+    FillBlockDialog(dialog, block, context...);
     if (dialog.DoModal() != IDOK)
         return false;
     TakeBlockDialog(dialog, block);
@@ -146,7 +147,8 @@ bool PlaceTruthTable(CBL& table)
     return true;
 }
 
-bool RunFamilyDialog(CTamblePCDoc& document, CItemBase& block, COperandFamily& family)
+bool RunFamilyDialog(CTamblePCDoc& document, const CSysSettings& settings, CItemBase& block,
+                     COperandFamily& family)
 {
     switch (block.m_nType) {
     case BlockType::Timer: return PlaceTimer(document, static_cast<CTimer&>(block), family);
@@ -154,7 +156,8 @@ bool RunFamilyDialog(CTamblePCDoc& document, CItemBase& block, COperandFamily& f
     case BlockType::Rtc: return PlaceNumbered<CRTCDlg>(document, static_cast<CRTC&>(block), family);
     case BlockType::AnalogCompare:
         return PlaceComparator(document, static_cast<CAnalogCompare&>(block), family);
-    case BlockType::DataRegister: return PlaceNumbered<CDRDlg>(document, static_cast<CDR&>(block), family);
+    case BlockType::DataRegister:
+        return PlaceNumbered<CDRDlg>(document, static_cast<CDR&>(block), family, settings);
     case BlockType::AddSubtract:
         return PlaceNumbered<CASDlg>(document, static_cast<CArithmeticBlock&>(block), family);
     case BlockType::MulDiv:
@@ -169,7 +172,7 @@ bool RunFamilyDialog(CTamblePCDoc& document, CItemBase& block, COperandFamily& f
 
 } // namespace
 
-bool RunPlacingDialog(CTamblePCDoc& document, CItemBase& block)
+bool RunPlacingDialog(CTamblePCDoc& document, const CSysSettings& settings, CItemBase& block)
 {
     if (block.m_nType == BlockType::TruthTable)
         return PlaceTruthTable(static_cast<CBL&>(block));
@@ -181,5 +184,5 @@ bool RunPlacingDialog(CTamblePCDoc& document, CItemBase& block)
     // block placed without a number could never be told apart on the relay.
     if (family.m_nFree < 1 || family.FindLowestFree() == 0)
         return false;
-    return RunFamilyDialog(document, block, family);
+    return RunFamilyDialog(document, settings, block, family);
 }

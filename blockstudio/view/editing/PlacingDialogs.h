@@ -1,6 +1,7 @@
 #pragma once
 // The parameter dialog a new function block runs before it is placed.
 class CItemBase;
+class CSysSettings;
 class CTamblePCDoc;
 
 // Runs the block's dialog offered the lowest free number of its family and,
@@ -9,5 +10,5 @@ class CTamblePCDoc;
 // nothing taken, when the family has no free number, the dialog is
 // cancelled, or a timer's twin mode finds only one number left (told to the
 // user). The truth table's dialog takes no number; blocks without a
-// dialog pass.
-bool RunPlacingDialog(CTamblePCDoc& document, CItemBase& block);
+// dialog pass. The relay's settings decide what some dialogs accept.
+bool RunPlacingDialog(CTamblePCDoc& document, const CSysSettings& settings, CItemBase& block);

@@ -147,6 +147,7 @@ void CDiagramHistory::RestoreUndoState(int step)
     m_View.m_bDragWireEnd = 0;
     m_View.ClearSelection();
     m_View.m_nHoverItem = -1;
+    m_View.ShowFreeFunctionBlocks();
     m_View.MarkModifiedAndRedraw();
 }
 

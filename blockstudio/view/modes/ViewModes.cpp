@@ -65,7 +65,7 @@ void CTamblePCView::OnKeyPad()
         return;
     }
     m_bKeyPadMode = 1;
-    m_Passes.KeepBlocksOfNow();
+    m_Passes.KeepIdleBlocksOfNow();
     if (m_pIoStatusDlg->GetSafeHwnd())
         m_pIoStatusDlg->ShowWindow(SW_HIDE);
     CloseValueSlider();

@@ -158,15 +158,19 @@ BOOL CTamblePCView::RelayKnowsTheDiagram()
 }
 
 // Leaving cannot be refused. A failed exchange or a stopped relay ended
-// monitoring without the relay: it is not told to stop.
+// monitoring without the relay: it is not told to stop. The run state shows
+// only while the link is up: whichever found the relay gone first (this
+// thread's link poll or the monitor worker), the link is dropped once and
+// the run state stays unknown.
 void CTamblePCView::LeaveMonitoring()
 {
     EndMonitoringRun();
     KillTimer(TIMER_PANEL_BLINK);
-    ShowRunState(IDS_SIM_STOP);
     // A relay lost during a cycle took the port with it.
     if (m_bLinked && !g_LinkPort.IsOpen())
         m_LinkedView.DropLink(g_LinkPort);
+    if (m_bLinked)
+        ShowRunState(IDS_SIM_STOP);
     if (!m_bCommError && !StopRelay())
         return;
     Invalidate(TRUE);

@@ -10,7 +10,6 @@
 #include "blocks/function/CMU.h"
 #include "blocks/function/CMX.h"
 #include "blocks/function/CPID.h"
-#include "diagram/PanelSetupSettings.h"
 #include "dialogs/function/CARDlg.h"
 #include "dialogs/function/CASDlg.h"
 #include "dialogs/function/CDRDlg.h"
@@ -45,10 +44,8 @@ End EditRegister(CTamblePCView& view, CDR& reg)
 {
     CDRDlg dialog;
     OfferBlock(view, dialog, reg, reg.m_nNumber);
-    FillBlockDialog(dialog, reg);
+    FillBlockDialog(dialog, reg, view.m_SysSettings);
     dialog.m_bValueLocked = view.HasInputSource(reg.m_strName, 2);
-    // The relay's register format decides whether a set value may be negative.
-    dialog.m_bSigned = view.m_SysSettings.m_nValues[SWM_SIGNED_VALUES];
     if (dialog.DoModal() != IDOK)
         return End::Leave;
     TakeBlockDialog(dialog, reg);

@@ -55,7 +55,7 @@ private:
     // Ends a command that has stopped the poll: the poll runs again and no
     // download is pending.
     BOOL Abandon();
-    void OfferRunAfterStop();
+    void TellLeftStopped();
     BOOL ConfirmBlocksLeftOut();
 
     // --- The relay settings (WriteSettings.cpp) ---
@@ -68,6 +68,7 @@ private:
     const CItemList& m_Items;
     CWriteHost& m_Host;
     BOOL m_bStoppedForWrite = FALSE;
+    BOOL m_bClearSent = FALSE;   // the relay's program may be gone
     BYTE m_Frame[RELAY_FRAME_BUFFER_SIZE];
     BYTE m_Reply[RELAY_FRAME_BUFFER_SIZE];
     BYTE m_Status[RELAY_FRAME_BUFFER_SIZE];   // the "MR" reply

@@ -64,8 +64,8 @@ public:
     virtual BOOL MatchesRelayModel(int modelCode) = 0;
     // The Stop! command: stops the linked relay.
     virtual void StopRelay() = 0;
-    // The Run! command: starts the linked relay again.
-    virtual void RunRelay() = 0;
+    // The link to the relay is still up.
+    virtual BOOL IsLinked() const = 0;
     // The password dialog, which sends its own password frame.
     virtual PasswordAnswer AskPassword() = 0;
     virtual int GetStationId() const = 0;

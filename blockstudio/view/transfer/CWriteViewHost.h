@@ -27,7 +27,7 @@ public:
     BOOL Confirm(const WriteMessage& message) override;
     BOOL MatchesRelayModel(int modelCode) override;
     void StopRelay() override;
-    void RunRelay() override;
+    BOOL IsLinked() const override;
     PasswordAnswer AskPassword() override;
     int GetStationId() const override;
     float GetFirmwareVersion() const override;

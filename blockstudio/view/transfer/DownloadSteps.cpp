@@ -7,6 +7,7 @@
 #include "blocks/function/CRTC.h"
 #include "blocks/function/CTimer.h"
 #include "fbd_transfer_ids.h"
+#include "link/RunAfterWrite.h"
 #include "protocol/CharacterPoints.h"
 #include "protocol/CRelayProtocol.h"
 #include "protocol/RelayCommandTable.h"
@@ -168,8 +169,9 @@ void CDownloadSteps::Finish(BOOL stationTaken, BOOL analogTaken)
         : stationTaken                               ? IDS_WRITE_NO_ANALOG
                                                      : IDS_WRITE_NO_ID_NOR_ANALOG;
     m_Host.ShowEndMessage(endText, BlocksLeftOutOfWrite(m_View.m_Items));
-    if (m_Relay.stoppedForWrite && m_Host.Confirm(IDS_RUN_AFTER_WRITE))
-        m_Host.RunRelay();
+    if (m_Relay.stoppedForWrite)
+        OfferRunAfterWrite(m_View.m_LinkedView, [this] { return m_Host.Confirm(IDS_RUN_AFTER_WRITE); },
+                           [this] { m_Host.RunRelay(); });
     m_Host.Redraw();
 }
 

@@ -34,19 +34,22 @@ CWriteCommand::CWriteCommand(const CItemList& items, CWriteHost& host) : m_Items
 BOOL CWriteCommand::OnWrite()
 {
     m_bStoppedForWrite = FALSE;
+    m_bClearSent = FALSE;
     if (CheckBeforeStatus() && ConfirmBlocksLeftOut() && ReadStatus() && StopRunningRelay() && CheckEditMode() && PassPassword(true)
         && ConfirmOverwrite() && ClearAndArm())
         return TRUE;
-    OfferRunAfterStop();
+    TellLeftStopped();
     return FALSE;
 }
 
-// A relay this command stopped is not left stopped without the user's say,
-// whatever made the command give up.
-void CWriteCommand::OfferRunAfterStop()
+// Run! is offered only at the end of a download that put the whole program
+// into the relay. A relay this command stopped and then gave up on while
+// the link is up and the relay's program untouched is not left stopped
+// without a word; a lost link or a cleared relay has been told already.
+void CWriteCommand::TellLeftStopped()
 {
-    if (m_bStoppedForWrite && m_Host.Confirm(IDS_RUN_AFTER_WRITE))
-        m_Host.RunRelay();
+    if (m_bStoppedForWrite && !m_bClearSent && m_Host.IsLinked())
+        m_Host.ShowMessage(WriteMessage { IDS_LEFT_STOPPED });
 }
 
 // The relay is not asked anything while it is monitored or while the
@@ -148,6 +151,7 @@ BOOL CWriteCommand::ClearAndArm()
     if (m_Host.IsPanelMode())
         m_Host.StopViewTimer(kPanelBlinkTimer);
     CRelayProtocol::BuildClear(m_Frame);
+    m_bClearSent = TRUE;
     if (!Exchange(RELAY_CMD_CLEAR))
         return Abandon();
     if (!WriteSystemSettings(false)) {

@@ -88,7 +88,7 @@ BOOL CWriteViewHost::MatchesRelayModel(int modelCode)
 
 void CWriteViewHost::StopRelay() { m_View.OnStop(); }
 
-void CWriteViewHost::RunRelay() { m_View.OnRun(); }
+BOOL CWriteViewHost::IsLinked() const { return m_View.m_bLinked; }
 
 CWriteHost::PasswordAnswer CWriteViewHost::AskPassword()
 {

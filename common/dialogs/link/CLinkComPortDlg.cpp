@@ -333,10 +333,11 @@ void CLinkComPortDlg::OnChangeSearchTo()
     m_nSearchLast = ReadRangeEdit(IDC_LINK_RANGE_TO, m_nSearchLast, MAX_STATION);
 }
 
+// The one way a link ends, so the status bar and the Relay menu follow.
 void CLinkComPortDlg::OnDisconnect()
 {
-    if (IsLinked() && g_LinkPort.Close() == CSerial::LINK_OK) {
-        m_pView->SetLinked(FALSE);
+    if (IsLinked()) {
+        m_pView->DropLink(g_LinkPort);
         m_bPortOpened = 0;
     }
     EndDialog(IDCANCEL);

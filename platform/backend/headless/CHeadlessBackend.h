@@ -119,6 +119,7 @@ public:
     const std::vector<MessageBoxRecord>& GetMessageBoxes() const { return m_messageBoxes; }
     const std::vector<HelpRecord>& GetHelpRequests() const { return m_helpRequests; }
     int GetPrintJobCount() const { return m_nPrintJobs; }
+    int GetPrintSetupCount() const { return m_nPrintSetups; }
     int GetPrintedPageCount() const { return m_nPrintedPages; }
     int GetBeepCount() const { return m_nBeeps; }
     BOOL IsQuitRequested() const { return m_bQuit; }
@@ -182,6 +183,11 @@ public:
     BOOL ShowHelp(const CString& helpFile, const CString& topic) override;
     BOOL RunPrintJob(CView* view, CPrintInfo& info) override;
     PrinterState GetPrinterState() override { return m_printerState; }
+    BOOL RunPrintSetup(CWnd*) override
+    {
+        ++m_nPrintSetups;
+        return FALSE;
+    }
     CSize GetScreenSize() override;
     int GetScreenDpi() override;
     CSize GetDialogBaseUnits(const CString& faceName, int pointSize) override;
@@ -225,6 +231,7 @@ private:
     CSize m_screenSize{1024, 768};
     int m_nScreenDpi = 96;
     int m_nPrintJobs = 0;
+    int m_nPrintSetups = 0;
     int m_nPrintedPages = 0;
     int m_nBeeps = 0;
     BOOL m_bHelpAvailable = TRUE;

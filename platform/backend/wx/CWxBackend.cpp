@@ -15,6 +15,7 @@
 #include "ui/detail/MessageQueue.h"
 
 #include <wx/app.h>
+#include <wx/cmndata.h>
 #include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/evtloop.h>

@@ -33,6 +33,7 @@ class wxEventLoopBase;
 class wxFrame;
 class wxHtmlHelpController;
 class wxMenu;
+class wxPageSetupDialogData;
 class wxWindow;
 class wxTimer;
 class wxTopLevelWindow;
@@ -116,6 +117,7 @@ public:
     BOOL ShowHelp(const CString& helpFile, const CString& topic) override;
     BOOL RunPrintJob(CView* view, CPrintInfo& info) override;
     PrinterState GetPrinterState() override;
+    BOOL RunPrintSetup(CWnd* owner) override;
     CSize GetScreenSize() override;
     int GetScreenDpi() override;
     CSize GetDialogBaseUnits(const CString& faceName, int pointSize) override;
@@ -162,6 +164,7 @@ private:
     std::map<const wxWindow*, HWND> m_handles;
     std::map<std::pair<HWND, UINT_PTR>, std::unique_ptr<wxTimer>> m_timers;
     std::vector<std::pair<HWND, wxFrame*>> m_previews;  // open print previews by view
+    std::unique_ptr<wxPageSetupDialogData> m_pPageSetup;  // the user's last page setup
     std::unique_ptr<wxHtmlHelpController> m_pHelp;
     CString m_strHelpBook;
     CUiBackend* m_pPrevious;

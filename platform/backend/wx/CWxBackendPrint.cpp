@@ -6,6 +6,8 @@
 #include "ui/docview/CView.h"
 
 #include <wx/frame.h>
+#include <wx/cmndata.h>
+#include <wx/printdlg.h>
 #include <wx/print.h>
 
 #include <algorithm>
@@ -20,10 +22,11 @@ wxString JobTitle(CView* view)
 }
 
 
-// The paper and orientation the view asked for, over the printer's own.
-wxPrintDialogData PrintDataFor(const CPrintInfo& info)
+// The paper and orientation the view asked for, over the printer and the
+// settings the user chose last (the printer's own when none).
+wxPrintDialogData PrintDataFor(const CPrintInfo& info, const wxPageSetupDialogData* setup)
 {
-    wxPrintData data;
+    wxPrintData data = setup ? setup->GetPrintData() : wxPrintData();
     if (info.m_nOrientation)
         data.SetOrientation(info.m_nOrientation == DMORIENT_LANDSCAPE ? wxLANDSCAPE : wxPORTRAIT);
     const wxPaperSize paper = info.m_nPaperSize == DMPAPER_LETTER ? wxPAPER_LETTER
@@ -47,7 +50,7 @@ PrinterState CWxBackend::GetPrinterState()
 BOOL CWxBackend::RunPrintJob(CView* view, CPrintInfo& info)
 {
     wxWindow* parent = TopLevelOf(view->m_hWnd);
-    wxPrintDialogData printData = PrintDataFor(info);
+    wxPrintDialogData printData = PrintDataFor(info, m_pPageSetup.get());
     if (!info.m_bPreview) {
         wxPrinter printer(&printData);
         WxLayerPrintout printout(view, info, JobTitle(view));
@@ -73,6 +76,18 @@ BOOL CWxBackend::RunPrintJob(CView* view, CPrintInfo& info)
             backend->ForgetPreview(frame);
         event.Skip();
     });
+    return TRUE;
+}
+
+BOOL CWxBackend::RunPrintSetup(CWnd* owner)
+{
+    if (!m_pPageSetup)
+        m_pPageSetup = std::make_unique<wxPageSetupDialogData>();
+    wxWindow* parent = owner && owner->m_hWnd ? TopLevelOf(owner->m_hWnd) : nullptr;
+    wxPageSetupDialog dialog(parent, m_pPageSetup.get());
+    if (dialog.ShowModal() != wxID_OK)
+        return FALSE;
+    *m_pPageSetup = dialog.GetPageSetupDialogData();
     return TRUE;
 }
 

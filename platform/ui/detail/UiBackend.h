@@ -143,6 +143,10 @@ public:
     // printing hooks; FALSE when cancelled or failed.
     virtual BOOL RunPrintJob(CView* view, CPrintInfo& info) = 0;
     virtual PrinterState GetPrinterState() = 0;
+    // The toolkit's page setup (printer, paper, orientation) over `owner`;
+    // what the user chose stays for the print jobs after it. FALSE when
+    // cancelled.
+    virtual BOOL RunPrintSetup(CWnd* owner) = 0;
 
     // --- screen and metrics ---------------------------------------------------------
     virtual CSize GetScreenSize() = 0;

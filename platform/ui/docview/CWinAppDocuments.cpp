@@ -7,6 +7,7 @@
 #include "ui/docview/CFrameWnd.h"
 #include "ui/docview/CView.h"
 #include "ui/docview/CWinApp.h"
+#include "ui/detail/UiBackend.h"
 
 #include "core/CFile.h"
 
@@ -91,6 +92,8 @@ void CWinApp::OnFileOpen()
 
 void CWinApp::OnFilePrintSetup()
 {
+    if (CUiBackend* backend = AfxGetBackend())
+        backend->RunPrintSetup(AfxGetMainWnd());
 }
 
 void CWinApp::OnOpenRecentFile(UINT nID)

@@ -7,6 +7,7 @@
 
 #include "dialogs/CLadderConfirmDlg.h"
 #include "link/CLinkedView.h"
+#include "link/RunAfterWrite.h"
 
 #include "core/AfxMessageBox.h"
 
@@ -73,10 +74,12 @@ void CQM5LADDERView::EndProgramWrite()
 {
     m_pProgressDlg->ShowWindow(SW_HIDE);
     AfxMessageBox(IDS_LADDER_WRITE_DONE, MB_OK);
-    if (m_bSkipReadOffer) {
-        CLadderConfirmDlg ask(this);
-        ask.m_strText.LoadString(IDS_LADDER_RUN_AFTER_WRITE);
-        if (ask.DoModal() == IDOK)
-            SendMessage(WM_COMMAND, ID_LADDER_RUN, 0);
-    }
+    if (!m_bSkipReadOffer)
+        return;
+    const auto ask = [this] {
+        CLadderConfirmDlg question(this);
+        question.m_strText.LoadString(IDS_LADDER_RUN_AFTER_WRITE);
+        return BOOL(question.DoModal() == IDOK);
+    };
+    OfferRunAfterWrite(m_LinkedView, ask, [this] { SendMessage(WM_COMMAND, ID_LADDER_RUN, 0); });
 }

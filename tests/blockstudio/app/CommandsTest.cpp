@@ -1,5 +1,5 @@
-// The application's commands, driven by id: About, Open, Close All and the
-// interface choice.
+// The application's commands, driven by id: About, Open, Close All, Print
+// Setup and the interface choice.
 #include "blockstudio/support/AppFixture.h"
 #include "app/AppGlobals.h"
 #include "document/CTamblePCDoc.h"
@@ -79,6 +79,17 @@ TEST_F(CommandsTest, OpenAcceptsOnlyProgramFilesAndNamesThemInTheStatusBar)
             EXPECT_EQ(m_captions[0], "Message");
         }
     }
+}
+
+// File > Print Setup... opens the toolkit's page setup, once a choice,
+// with a program open or none.
+TEST_F(CommandsTest, PrintSetupOpensThePageSetup)
+{
+    Command(ID_FILE_PRINT_SETUP);
+    EXPECT_EQ(m_backend.GetPrintSetupCount(), 1);
+    ASSERT_NE(NewProgram(), nullptr);
+    Command(ID_FILE_PRINT_SETUP);
+    EXPECT_EQ(m_backend.GetPrintSetupCount(), 2);
 }
 
 TEST_F(CommandsTest, OpeningAnOpenProgramAgainBringsItsWindowToTheFront)

@@ -170,18 +170,23 @@ TEST_F(UndoHistoryTest, ARestoreGivesFreshBlocksNothingSelectedAndAModifiedProgr
     EXPECT_EQ(static_cast<CTimer*>(m_view->m_Items.m_items[0])->m_nMode, 2);
 }
 
-TEST_F(UndoHistoryTest, TheFreeBlockPaneFollowsEditsButNotSteps)
+// The pane tells what the diagram shown leaves free, after an undo or a
+// redo as after an edit.
+TEST_F(UndoHistoryTest, TheFreeBlockPaneFollowsEditsAndSteps)
 {
     g_nBlockLimit = 2;
     PlaceBlock(BlockType::And, "B001");
-    EXPECT_EQ(FreeBlocksPane().Right(1), "1");
+    const CString oneFree = FreeBlocksPane();
+    EXPECT_EQ(oneFree.Right(1), "1");
     PlaceBlock(BlockType::Or, "B002");
     const CString atLimit = FreeBlocksPane();
     EXPECT_EQ(atLimit.Right(1), "0");
     EXPECT_NE(atLimit.Right(2), "10");
     m_view->OnEditUndo();
-    EXPECT_EQ(FreeBlocksPane(), atLimit);
+    EXPECT_EQ(FreeBlocksPane(), oneFree);
     EXPECT_EQ(m_view->m_nFunctionBlocks, 1);   // the restore recounts the blocks
+    m_view->OnEditRedo();
+    EXPECT_EQ(FreeBlocksPane(), atLimit);
 }
 
 // 200 edits of a full diagram: 260 function blocks with their pins and a

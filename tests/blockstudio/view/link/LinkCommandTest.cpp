@@ -17,11 +17,22 @@
 
 #include "ui/controls/CComboBox.h"
 
+#include "app/CMainFrame.h"
 #include "fbd_link_dialog_ids.h"
+#include "fbd_simulation_ids.h"
 
 #include <algorithm>
 
 namespace {
+
+enum { kStatePane = 2, kLinkPane = 3 };
+
+CString Text(UINT id)
+{
+    CString text;
+    text.LoadString(id);
+    return text;
+}
 
 const CString kCommError = "Communication Error!!!";
 
@@ -250,10 +261,14 @@ TEST_F(LinkCommandTest, PasswordOpensTheChangeDialogOnlyForARelayWithAPassword)
     }
 }
 
+// Disconnect ends the link the one way every loss of it ends: the link
+// panes, the run state and the link's poll follow.
 TEST_F(LinkCommandTest, WhileLinkedTheDialogOnlyOffersDisconnect)
 {
     Link("030000");
     ASSERT_EQ(m_pView->m_bLinked, 1);
+    CTamblePCView::ShowRunState(IDS_SIM_STOP);
+    ASSERT_NE(m_backend.GetTimerInterval(m_pView, CTamblePCView::TIMER_MONITOR_POLL), 0u);
     BOOL okEnabled = TRUE;
     BOOL disconnectEnabled = FALSE;
     m_backend.OnDialog(CLinkComPortDlg::IDD, [&](CDialog& dialog) {
@@ -268,4 +283,12 @@ TEST_F(LinkCommandTest, WhileLinkedTheDialogOnlyOffersDisconnect)
     EXPECT_TRUE(disconnectEnabled);
     EXPECT_EQ(m_pView->m_bLinked, 0);
     EXPECT_FALSE(g_LinkPort.IsOpen());
+    EXPECT_EQ(m_backend.GetTimerInterval(m_pView, CTamblePCView::TIMER_MONITOR_POLL), 0u);
+    auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    ASSERT_NE(main, nullptr);
+    const CString runState = main->m_wndStatusBar.GetPaneText(kStatePane);
+    const CString linkPane = main->m_wndStatusBar.GetPaneText(kLinkPane);
+    CTamblePCView::ShowNoRunState();
+    EXPECT_EQ(runState, main->m_wndStatusBar.GetPaneText(kStatePane));
+    EXPECT_EQ(linkPane, " " + Text(IDS_STATUS_OFFLINE));
 }

@@ -97,3 +97,25 @@ TEST_F(LinkDropPanes, ThePollThatFindsTheRelayGoneLeavesTheLinkGoneAndNoRunState
     EXPECT_EQ(m_prompts.m_Shown, std::vector<std::string> { "Communication Error!!!" });
     EXPECT_TRUE(m_prompts.m_Posted.empty());
 }
+
+// While monitoring, the link's poll meets the loss before any worker does:
+// it drops the link, then the main window leaves monitoring as the poll's
+// failed exchange asked. Leaving writes no run state for a relay gone, and
+// the user is told once.
+TEST_F(LinkDropPanes, ThePollThatFindsTheRelayGoneWhileMonitoringLeavesNoRunState)
+{
+    ASSERT_TRUE(m_view->m_bMonitoring);
+    SilenceTheRelay();
+
+    PollTick();
+    ASSERT_FALSE(m_view->m_bLinked);
+    ASSERT_EQ(m_prompts.m_nEndPosts, 1);
+    m_view->OnMonitor();
+
+    ASSERT_FALSE(m_view->m_bMonitoring);
+    ExpectPanesOfALostLink();
+    std::vector<std::string> told = m_prompts.m_Posted;
+    told.insert(told.end(), m_prompts.m_Shown.begin(), m_prompts.m_Shown.end());
+    EXPECT_EQ(told, std::vector<std::string> { "Communication Error!!!" });
+    EXPECT_EQ(Count("ST"), 0);
+}

@@ -1,8 +1,10 @@
-// The tidy-up after program editing on the panel keeps the user's blocks:
-// an analog output and its input, a timer from the palette whose inputs are
-// not wired yet, and an input another source replaced; a block the panel
-// made and then replaced in the same Key Pad visit goes with its wires.
-// Driven from the status screen by mouse clicks on the relay's keys.
+// The tidy-up after program editing on the panel keeps the blocks that
+// still feed something or fed nothing when Key Pad was entered: an analog
+// output and its input, a timer from the palette whose inputs are not wired
+// yet. A block whose only use a replaced source took away goes with its
+// wires, whether the user placed it or the panel made it, so the program
+// can be written and Key Pad entered again. Driven from the status screen
+// by mouse clicks on the relay's keys.
 #include "blockstudio/support/NewProgramFixture.h"
 #include "blockstudio/support/PanelKeyPoint.h"
 #include "blockstudio/support/PlacedBlocks.h"
@@ -10,6 +12,7 @@
 
 #include "blocks/BlockTypes.h"
 #include "dialogs/CConfirmDlg.h"
+#include "dialogs/CMessageDlg.h"
 #include "document/CTamblePCDoc.h"
 #include "fbd_view_mode_ids.h"
 #include "diagram/DiagramLookup.h"
@@ -84,6 +87,26 @@ protected:
         EXPECT_EQ(asked, 1);
     }
 
+    // Key Pad entered as the user does, refused with a message or not.
+    bool EnterKeyPad()
+    {
+        int refusals = 0;
+        m_backend.OnDialog(CMessageDlg::IDD, [&](CDialog& dialog) {
+            ++refusals;
+            CHeadlessBackend::ClickButton(&dialog, IDOK);
+        });
+        m_view->OnKeyPad();
+        return refusals == 0 && m_view->m_bKeyPadMode;
+    }
+    // Program editing at Q01, Left to its input, "Co", the operand list,
+    // Up to the operand before the shown one, OK.
+    void ReplaceQ01Source() { Press({kEscapeKey, kOkKey, kLeftKey, kOkKey, kOkKey, kUpKey, kOkKey}); }
+    std::string SourceOf(const char* owner, const char* label) const
+    {
+        const int index = FirstPinIndexOf(m_view->m_Pins, owner, label, 0);
+        return index < 0 ? std::string("(no pin)") : m_view->m_Pins.m_pins[size_t(index)].m_strSource.str();
+    }
+
     std::set<std::string> Blocks() const
     {
         std::set<std::string> names;
@@ -147,5 +170,45 @@ TEST_F(KeyPadTidyUp, ABlockMadeByFnAndReplacedInTheSameVisitGoesWithItsWires)
     LeaveKeyPad();
     EXPECT_EQ(Blocks(), users);
     EXPECT_EQ(WiresTouching(made.c_str()), std::vector<std::string>{});
+    EXPECT_EQ(WiresTouching("Q01"), std::vector<std::string>{"I01->Q01"});
+}
+
+TEST_F(KeyPadTidyUp, AReplacedSourceLeavesWithItsWiresAndKeyPadOpensAgain)
+{
+    // The undo step the user's last wire took, which the fixture's wiring
+    // does not take.
+    m_view->SaveUndoState();
+    ASSERT_TRUE(EnterKeyPad());
+    ReplaceQ01Source();
+    ASSERT_EQ(SourceOf("Q01", "1"), "X01") << Screen();
+    LeaveKeyPad();
+    const std::set<std::string> firstVisit = {"X01", "Q01", "Ai01", "AQ01", "B001", "Q02"};
+    EXPECT_EQ(Blocks(), firstVisit);
+    EXPECT_EQ(WiresTouching("I01"), std::vector<std::string>{});
+    EXPECT_EQ(WiresTouching("Q01"), std::vector<std::string>{"X01->Q01"});
+    EXPECT_EQ(WiresTouching("AQ01"), std::vector<std::string>{"Ai01->AQ01"});
+    EXPECT_EQ(WiresTouching("Q02"), std::vector<std::string>{"B001->Q02"});
+    // Write asks the same of the diagram before it asks the relay anything.
+    EXPECT_TRUE(m_view->m_Passes.CheckInputsConnected());
+
+    // The second visit replaces X01, which the panel made on the first.
+    ASSERT_TRUE(EnterKeyPad());
+    ReplaceQ01Source();
+    const std::string second = SourceOf("Q01", "1");
+    ASSERT_NE(second, "X01") << Screen();
+    LeaveKeyPad();
+    const std::set<std::string> secondVisit = {second, "Q01", "Ai01", "AQ01", "B001", "Q02"};
+    EXPECT_EQ(Blocks(), secondVisit);
+    EXPECT_EQ(WiresTouching("X01"), std::vector<std::string>{});
+    EXPECT_TRUE(m_view->m_Passes.CheckInputsConnected());
+    ASSERT_TRUE(EnterKeyPad());
+    LeaveKeyPad();
+
+    // One undo a visit brings back what each tidy-up removed.
+    m_view->OnEditUndo();
+    EXPECT_EQ(Blocks(), firstVisit);
+    EXPECT_EQ(WiresTouching("Q01"), std::vector<std::string>{"X01->Q01"});
+    m_view->OnEditUndo();
+    EXPECT_EQ(Blocks(), (std::set<std::string>{"I01", "Q01", "Ai01", "AQ01", "B001", "Q02"}));
     EXPECT_EQ(WiresTouching("Q01"), std::vector<std::string>{"I01->Q01"});
 }

@@ -15,6 +15,7 @@
 #include "blocks/function/CPID.h"
 #include "blocks/function/CRTC.h"
 #include "blocks/function/CTimer.h"
+#include "diagram/PanelSetupSettings.h"
 #include "dialogs/function/CBLDlg.h"
 #include "fbd_analog_dialog_ids.h"
 #include "fbd_app_ids.h"
@@ -128,6 +129,9 @@ std::vector<Case> Cases()
              EXPECT_EQ(As<CDR>(b).m_nPreset, 1234);
              EXPECT_EQ(As<CDR>(b).m_nCurrent, 77);
          }},
+        {"data register, its set value signed", ID_TOOL_DR, IDD_BLOCK_DR, R::FAMILY_DR,
+         {{IDC_DR_VALUE, "-1234", 0}},
+         [](const CItemBase& b, bool) { EXPECT_EQ(As<CDR>(b).m_nPreset, -1234); }},
         {"add and subtract", ID_TOOL_AS, IDD_BLOCK_AS, R::FAMILY_AS,
          {{IDC_FB_LABEL, "sum", 0}, {IDC_FB_V1, "10", 0}, {IDC_FB_V2, "20", 0}, {IDC_FB_V3, "-30", 0},
           {IDC_FB_CURRENT, "6", 0}},
@@ -257,6 +261,8 @@ protected:
 TEST_F(PlacingDialogFieldsTest, EveryFieldTypedInAPlacingDialogIsStoredAndSaved)
 {
     const std::vector<Case> cases = Cases();
+    // The relay takes signed register values (Set ID's setting 6).
+    m_view->m_SysSettings.m_nValues[SWM_SIGNED_VALUES] = 1;
     std::vector<CString> names;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);

@@ -16,6 +16,8 @@ void DownloadFixture::SetUp()
     if (HasFatalFailure())
         return;
     g_LinkPort.SetupHandshaking(CSerial::HANDSHAKE_LINES_ON);
+    // The view is linked to the relay, as the Write command requires.
+    m_view.m_bLinked = 1;
     m_relay.UseMemory(CTestRelayMemory());
     m_relayInfo.firmware = 3.1f;
     m_relayInfo.firmwareText = "3.1";

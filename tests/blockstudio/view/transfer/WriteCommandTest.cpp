@@ -14,6 +14,7 @@
 #include "protocol/RelayCommandTable.h"
 #include "view/transfer/CWriteCommand.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -56,13 +57,7 @@ public:
         CRelayProtocol::BuildStop(frame);
         CRelayProtocol::SendAndCheck(frame, RELAY_CMD_STOP, reply);
     }
-    void RunRelay() override
-    {
-        BYTE frame[RELAY_FRAME_BUFFER_SIZE];
-        BYTE reply[RELAY_FRAME_BUFFER_SIZE];
-        CRelayProtocol::BuildRun(frame);
-        CRelayProtocol::SendAndCheck(frame, RELAY_CMD_RUN, reply);
-    }
+    BOOL IsLinked() const override { return TRUE; }
     PasswordAnswer AskPassword() override
     {
         ++m_nPasswordDialogs;
@@ -286,8 +281,9 @@ TEST_F(WriteCommandTest, RunningRelayIsStoppedWithConsentAndNotAskedAgain)
     ExpectExchanges({ "MR", "ST", "SR", "CL", "SW", "SWM", "SWN", "XW" });
 }
 
-// Once Write stopped the relay, every way of giving up offers Run!.
-TEST_F(WriteCommandTest, GivingUpAfterTheConsentedStopOffersRun)
+// Once Write stopped the relay, every way the user gives up says the relay
+// stays stopped; Run! is offered only for a whole program written.
+TEST_F(WriteCommandTest, GivingUpAfterTheConsentedStopTellsTheRelayStaysStopped)
 {
     struct Case {
         const char* name;
@@ -309,10 +305,15 @@ TEST_F(WriteCommandTest, GivingUpAfterTheConsentedStopOffersRun)
         m_writeHost.m_PasswordAnswer = test.password;
         m_writeHost.m_Questions.clear();
 
+        m_writeHost.m_Messages.clear();
+
         EXPECT_FALSE(Write());
         EXPECT_EQ(m_writeHost.m_Questions.front(), UINT(IDS_STOP_TO_WRITE));
-        EXPECT_EQ(m_writeHost.m_Questions.back(), UINT(IDS_RUN_AFTER_WRITE));
-        EXPECT_TRUE(m_relay.Memory().m_bRunning);
+        EXPECT_EQ(std::count(m_writeHost.m_Questions.begin(), m_writeHost.m_Questions.end(), UINT(IDS_RUN_AFTER_WRITE)), 0);
+        ASSERT_FALSE(m_writeHost.m_Messages.empty());
+        EXPECT_EQ(m_writeHost.m_Messages.back().id, UINT(IDS_LEFT_STOPPED));
+        EXPECT_FALSE(m_relay.Memory().m_bRunning);
+        EXPECT_EQ(m_relay.RequestCount("CL"), 0);
     }
 }
 

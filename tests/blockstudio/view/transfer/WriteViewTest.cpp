@@ -32,6 +32,8 @@ namespace {
 
 constexpr int kStation = 7;
 constexpr UINT kDownloadTimer = CLinkedView::TIMER_DOWNLOAD_STEP;
+enum { kFirmwarePane = 1, kLinkPane = 3 };
+const CString kCommunicationError = "Communication Error!!!";
 
 class QuietPrompts : public CLinkPrompts {
 public:
@@ -172,6 +174,38 @@ protected:
         EXPECT_EQ(m_view->m_bLinked, 0);
         EXPECT_EQ(m_view->m_bWriting, 0);
     }
+
+    // A running relay stopped for the write that stops answering at the
+    // commands `deafTo`: the messages come in order, each once, and with
+    // the link gone nothing offers Run!, which would start the simulation.
+    void ExpectNoRunOfferAfterTheLoss(std::initializer_list<const char*> deafTo, const std::vector<CString>& messages)
+    {
+        AddSmallDiagram();
+        m_memory.m_bRunning = true;
+        CDialogLinkPrompts programPrompts;
+        g_LinkPort.SetPrompts(&programPrompts);
+        g_LinkPort.SetupReadTimer(19200, 150);
+        for (const char* command : deafTo)
+            m_relay.InjectFault(command, CTestRelay::Fault::Silence, -1);
+
+        m_relay.UseMemory(m_memory);
+        Main()->SendMessage(WM_COMMAND, ID_WRITE);
+        if (m_backend.GetTimerInterval(m_view, kDownloadTimer) != 0)
+            m_backend.FireTimer(m_view, kDownloadTimer);
+        m_backend.PumpMessages();
+
+        EXPECT_EQ(MessageTexts(), messages);
+        EXPECT_EQ(m_questions, std::vector<CString>({ Text(IDS_STOP_TO_WRITE) }));
+        EXPECT_TRUE(m_boxes.empty());
+        EXPECT_EQ(m_view->m_bSimulating, 0);
+        EXPECT_EQ(m_view->m_bLinked, 0);
+        EXPECT_EQ(m_view->m_bWriting, 0);
+        EXPECT_EQ(Pane(kLinkPane), " " + Text(IDS_STATUS_OFFLINE));
+        EXPECT_EQ(Pane(kFirmwarePane).Right(3), "*.*");
+        EXPECT_EQ(m_relay.RequestCount("RU"), 0);
+    }
+
+    CString Pane(int pane) const { return Main()->m_wndStatusBar.GetPaneText(pane); }
 
     static CString Text(UINT id)
     {
@@ -333,6 +367,20 @@ TEST_F(WriteViewTest, ARelayDeafAtTheSettingsAfterTheClearIsToldBeforeTheIncompl
 TEST_F(WriteViewTest, ARelayDeafAtTheBlocksAfterTheClearIsToldBeforeTheIncompleteProgram)
 {
     ExpectCauseBeforeIncompleteProgram({ "DW", "IR" });
+}
+
+// The relay stopped for the write is lost before its program is cleared or
+// right after the clear: the user reads the cause (and, once the relay was
+// cleared, what it holds), and no Run! follows.
+TEST_F(WriteViewTest, ARelayLostBetweenTheStopAndTheClearIsNotOfferedToRun)
+{
+    UseFirmware("30", 3.0f);
+    ExpectNoRunOfferAfterTheLoss({ "SR", "IR" }, { kCommunicationError });
+}
+
+TEST_F(WriteViewTest, ARelayLostRightAfterTheClearIsNotOfferedToRun)
+{
+    ExpectNoRunOfferAfterTheLoss({ "SW", "IR" }, { kCommunicationError, Text(IDS_WRITE_INCOMPLETE) });
 }
 
 // The older download sends the short names and the program keeps its own,
