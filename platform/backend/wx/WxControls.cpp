@@ -499,6 +499,26 @@ wxSize FittingLabelSize(wxWindow* label, const wxSize& layerSize)
     }
     return wxSize(wideEnough, ToolkitHeightForWidth(label, wideEnough));
 }
+// A combo box shows its choice in an entry whose width GTK does not take
+// from the choices: the longest choice's text, the entry's padding and
+// frame, and what the combo box draws beside its entry (the button).
+int FittingComboWidth(wxComboBox* combo)
+{
+    int longest = 0;
+    for (unsigned i = 0; i < combo->GetCount(); ++i)
+        longest = std::max(longest, combo->GetTextExtent(combo->GetString(i)).x);
+    using BinChild = void* (*)(void* bin);
+    using PreferredWidth = void (*)(void* widget, int* minimum, int* natural);
+    const auto binChild = GtkFunction<BinChild>("gtk_bin_get_child");
+    const auto preferredWidth = GtkFunction<PreferredWidth>("gtk_widget_get_preferred_width");
+    void* entry = binChild && combo->GetHandle() ? binChild(combo->GetHandle()) : nullptr;
+    if (longest == 0 || !entry || !preferredWidth)
+        return 0;
+    int entryMinimum = 0, natural = 0;
+    preferredWidth(entry, &entryMinimum, &natural);
+    const int kEntryPaddingAndFrame = 8;
+    return longest + kEntryPaddingAndFrame + ToolkitWidthsOf(combo).minimum - entryMinimum;
+}
 } // namespace
 
 wxSize NativeFittingSize(WxWindowKind kind, wxWindow* control, const wxSize& layerSize)
@@ -515,8 +535,9 @@ wxSize NativeFittingSize(WxWindowKind kind, wxWindow* control, const wxSize& lay
         const int width = ToolkitWidthsOf(control).natural;
         return wxSize(width, ToolkitHeightForWidth(control, width));
     }
+    // With the height it is drawn in (its layer's includes the list).
     case WxWindowKind::ComboBox:
-        return wxSize(ToolkitWidthsOf(control).natural, 0);
+        return wxSize(FittingComboWidth(static_cast<wxComboBox*>(control)), control->GetBestSize().GetHeight());
     default:
         return wxSize(0, 0);
     }

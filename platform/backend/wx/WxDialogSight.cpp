@@ -23,8 +23,23 @@ BOOL ShowsText(wxWindow* window)
     return textual && !window->GetLabel().empty();
 }
 
-// GTK's least width for the widget (a combo box's entry would draw in less
-// and cut its text: the width it asks for), and its least height at a width.
+// How much wider a combo box's entry must be to show its text whole: the
+// text and the entry's padding and frame beside the entry's drawn width.
+int ComboShortfall(wxComboBox* combo)
+{
+    using BinChild = void* (*)(void* bin);
+    using AllocatedWidth = int (*)(void* widget);
+    const auto binChild = GtkFunction<BinChild>("gtk_bin_get_child");
+    const auto allocatedWidth = GtkFunction<AllocatedWidth>("gtk_widget_get_allocated_width");
+    void* entry = binChild && combo->GetHandle() ? binChild(combo->GetHandle()) : nullptr;
+    if (!entry || !allocatedWidth)
+        return 0;
+    const int kEntryPaddingAndFrame = 8;
+    return combo->GetTextExtent(combo->GetValue()).x + kEntryPaddingAndFrame - allocatedWidth(entry);
+}
+
+// GTK's least width for the widget, and its least height at a width; a
+// combo box's, the width its entry needs for its text.
 void NeededRoom(wxWindow* window, int width, WxControlSight& sight)
 {
     using PreferredWidth = void (*)(void* widget, int* minimum, int* natural);
@@ -35,8 +50,8 @@ void NeededRoom(wxWindow* window, int width, WxControlSight& sight)
         return;
     int natural = 0;
     preferredWidth(window->GetHandle(), &sight.neededWidth, &natural);
-    if (dynamic_cast<wxComboBox*>(window))
-        sight.neededWidth = natural;
+    if (auto* combo = dynamic_cast<wxComboBox*>(window))
+        sight.neededWidth = width + ComboShortfall(combo);
     heightForWidth(window->GetHandle(), width, &sight.neededHeight, &natural);
 }
 } // namespace
