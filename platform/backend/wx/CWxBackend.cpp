@@ -894,11 +894,12 @@ CRect CWxBackend::GetFrameInsets(DWORD style, DWORD exStyle)
 }
 
 // Measured with the font the layer gave the control, which it takes now
-// rather than when its window shows.
+// rather than when its window shows. Other controls take theirs as they
+// show, when their contents (a row of tabs) are in place to size them by.
 CSize CWxBackend::GetFittingSize(HWND hWnd)
 {
     const auto found = m_entries.find(hWnd);
-    if (found == m_entries.end())
+    if (found == m_entries.end() || !ShowsTextToFit(found->second.kind))
         return CSize(0, 0);
     Entry& entry = found->second;
     ApplyFont(hWnd, entry);

@@ -521,6 +521,21 @@ int FittingComboWidth(wxComboBox* combo)
 }
 } // namespace
 
+bool ShowsTextToFit(WxWindowKind kind)
+{
+    switch (kind) {
+    case WxWindowKind::Label:
+    case WxWindowKind::Button:
+    case WxWindowKind::CheckBox:
+    case WxWindowKind::RadioButton:
+    case WxWindowKind::GroupBox:
+    case WxWindowKind::ComboBox:
+        return true;
+    default:
+        return false;
+    }
+}
+
 wxSize NativeFittingSize(WxWindowKind kind, wxWindow* control, const wxSize& layerSize)
 {
     switch (kind) {

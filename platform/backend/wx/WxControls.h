@@ -27,5 +27,7 @@ wxSize NativeControlSize(WxWindowKind kind, wxWindow* control, const wxSize& lay
 // (a label wrapped onto the lines the layer's height holds); (0, 0) for
 // controls without text to fit.
 wxSize NativeFittingSize(WxWindowKind kind, wxWindow* control, const wxSize& layerSize);
+// Whether controls of the kind have a text or choices to fit.
+bool ShowsTextToFit(WxWindowKind kind);
 // The font the layer gave the window, as wx takes it (invalid for none).
 wxFont NativeFontOf(HWND hWnd);
