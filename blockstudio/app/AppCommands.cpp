@@ -129,21 +129,18 @@ void CTamblePCApp::OnFileOpen()
 
 void CTamblePCApp::OpenOrActivate(const CString& path)
 {
-    POSITION position = g_pDocTemplate->GetFirstDocPosition();
-    while (position) {
-        CDocument* document = g_pDocTemplate->GetNextDoc(position);
-        if (document->GetPathName() != path)
-            continue;
-        POSITION viewPosition = document->GetFirstViewPosition();
-        CView* view = viewPosition ? document->GetNextView(viewPosition) : nullptr;
-        if (CFrameWnd* frame = view ? view->GetParentFrame() : nullptr) {
-            frame->BringWindowToTop();
-            if (CMDIChildWnd* child = dynamic_cast<CMDIChildWnd*>(frame))
-                child->MDIActivate();
-        }
+    CDocument* document = FindOpenDocument(path);
+    if (!document) {
+        g_pDocTemplate->OpenDocumentFile(path);
         return;
     }
-    g_pDocTemplate->OpenDocumentFile(path);
+    POSITION viewPosition = document->GetFirstViewPosition();
+    CView* view = viewPosition ? document->GetNextView(viewPosition) : nullptr;
+    if (CFrameWnd* frame = view ? view->GetParentFrame() : nullptr) {
+        frame->BringWindowToTop();
+        if (CMDIChildWnd* child = dynamic_cast<CMDIChildWnd*>(frame))
+            child->MDIActivate();
+    }
 }
 
 // A Cancel on one program keeps it open; the others are still asked.

@@ -173,6 +173,16 @@ const std::vector<BYTE>* CResourceLibrary::Find(WORD type, WORD id) const
     return Take(std::make_pair(type, id)).get();
 }
 
+std::vector<WORD> CResourceLibrary::IdsOfType(WORD type) const
+{
+    std::vector<WORD> ids;
+    for (const auto& entry : m_index) {
+        if (entry.first.first == type)
+            ids.push_back(entry.first.second);
+    }
+    return ids;
+}
+
 std::shared_ptr<const std::vector<BYTE>> CResourceLibrary::ShareBitmap(UINT id) const
 {
     return Take(std::make_pair(RT_BITMAP, WORD(id)));

@@ -40,6 +40,8 @@ public:
 
     // The bytes of the resource with a numeric type and id, or nullptr.
     const std::vector<BYTE>* Find(WORD type, WORD id) const;
+    // The ids of every resource of a numeric type, in increasing order.
+    std::vector<WORD> IdsOfType(WORD type) const;
 
     // A string-table entry; FALSE when the id has no text.
     BOOL LoadString(UINT id, CString& text) const;

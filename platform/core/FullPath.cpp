@@ -3,16 +3,47 @@
 #include <climits>
 #include <unistd.h>
 
+#include <vector>
+
+namespace {
+CString CurrentFolder()
+{
+    char folder[PATH_MAX];
+    return getcwd(folder, sizeof(folder)) ? CString(folder) : CString();
+}
+
+// The absolute path without "." and ".." parts or empty ones; ".." at the
+// root stays at the root.
+CString Tidied(const CString& absolute)
+{
+    std::vector<CString> parts;
+    int start = 1;
+    while (start <= absolute.GetLength()) {
+        int end = absolute.Find('/', start);
+        if (end < 0)
+            end = absolute.GetLength();
+        const CString part = absolute.Mid(start, end - start);
+        if (part == "..") {
+            if (!parts.empty())
+                parts.pop_back();
+        } else if (!part.IsEmpty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = end + 1;
+    }
+    CString tidy;
+    for (const CString& part : parts)
+        tidy += "/" + part;
+    return tidy.IsEmpty() ? CString("/") : tidy;
+}
+} // namespace
+
 CString AfxFullPath(const CString& path)
 {
-    if (path.IsEmpty() || path[0] == '/')
+    if (path.IsEmpty())
         return path;
-    char folder[PATH_MAX];
-    if (!getcwd(folder, sizeof(folder)))
-        return path;
-    CString relative = path;
-    while (relative.Left(2) == "./")
-        relative = relative.Mid(2);
-    const CString base(folder);
-    return base == "/" ? base + relative : base + "/" + relative;
+    if (path[0] == '/')
+        return Tidied(path);
+    const CString folder = CurrentFolder();
+    return folder.IsEmpty() ? path : Tidied(folder + "/" + path);
 }

@@ -4,6 +4,7 @@
 #include "ui/KeyState.h"
 #include "ui/controls/CTabCtrl.h"
 #include "ui/detail/ControlFactory.h"
+#include "ui/detail/DialogTextFit.h"
 #include "ui/detail/UiBackend.h"
 
 #include "gdi/CFont.h"
@@ -115,7 +116,15 @@ BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd)
     if (!CreateDialogWindow(dialogTemplate, pParentWnd))
         return FALSE;
     CreateControls(dialogTemplate);
+    FitDialogToTexts(*this);
+    const BOOL centred = (dialogTemplate.m_dwStyle & DS_CENTER) != 0;
+    if (centred)
+        CenterWindow();
     SendMessage(WM_INITDIALOG);
+    // Again for the texts and items the dialog gave its controls as it
+    // started (a combo box's choices).
+    if (m_hWnd && FitDialogToTexts(*this) && centred)
+        CenterWindow();
     return m_hWnd != nullptr;
 }
 
@@ -142,8 +151,6 @@ BOOL CDialog::CreateDialogWindow(const ResDialogTemplate& dialogTemplate, CWnd* 
                   pParentWnd, 0))
         return FALSE;
     m_hWnd->font = m_pFont.get();
-    if (style & DS_CENTER)
-        CenterWindow();
     return TRUE;
 }
 

@@ -74,7 +74,8 @@ BOOL CQM5LADDERDoc::SaveModified()
 {
     if (!IsModified())
         return TRUE;
-    CString name = GetPathName();
+    // A new program's path is only its placeholder name.
+    CString name = m_bNoFileName ? GetTitle() : GetPathName();
     if (name.IsEmpty())
         name = GetTitle();
     if (name.IsEmpty())

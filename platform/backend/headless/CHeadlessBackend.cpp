@@ -553,6 +553,12 @@ CSize CHeadlessBackend::GetDialogBaseUnits(const CString&, int pointSize)
     return CSize(6 * points / 8, 13 * points / 8);
 }
 
+// Without a toolkit's fonts the templates' sizes stand.
+CSize CHeadlessBackend::GetFittingSize(HWND)
+{
+    return CSize(0, 0);
+}
+
 CRect CHeadlessBackend::GetFrameInsets(DWORD style, DWORD exStyle)
 {
     return ClassicFrameInsets(style, exStyle);

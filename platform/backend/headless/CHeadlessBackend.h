@@ -191,6 +191,7 @@ public:
     CSize GetScreenSize() override;
     int GetScreenDpi() override;
     CSize GetDialogBaseUnits(const CString& faceName, int pointSize) override;
+    CSize GetFittingSize(HWND hWnd) override;
     CRect GetFrameInsets(DWORD style, DWORD exStyle) override;
     void Beep(UINT type) override;
     CString GetClipboardText() override;

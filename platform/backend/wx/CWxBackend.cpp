@@ -893,3 +893,19 @@ CRect CWxBackend::GetFrameInsets(DWORD style, DWORD exStyle)
 {
     return (style & WS_CHILD) ? ClassicFrameInsets(style, exStyle) : CRect();
 }
+
+// Measured with the font the layer gave the control, which it takes now
+// rather than when its window shows. Other controls take theirs as they
+// show, when their contents (a row of tabs) are in place to size them by.
+CSize CWxBackend::GetFittingSize(HWND hWnd)
+{
+    const auto found = m_entries.find(hWnd);
+    if (found == m_entries.end() || !ShowsTextToFit(found->second.kind))
+        return CSize(0, 0);
+    Entry& entry = found->second;
+    ApplyFont(hWnd, entry);
+    const CRect& rect = hWnd->rect;
+    const wxSize fitting = NativeFittingSize(entry.kind, entry.window,
+                                             wxSize(std::max(0, int(rect.Width())), std::max(0, int(rect.Height()))));
+    return CSize(fitting.x, fitting.y);
+}

@@ -122,6 +122,7 @@ public:
     int GetScreenDpi() override;
     CSize GetDialogBaseUnits(const CString& faceName, int pointSize) override;
     CRect GetFrameInsets(DWORD style, DWORD exStyle) override;
+    CSize GetFittingSize(HWND hWnd) override;
     void Beep(UINT type) override;
     CString GetClipboardText() override;
     void SetClipboardText(const CString& text) override;

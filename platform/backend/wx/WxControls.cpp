@@ -145,6 +145,17 @@ wxWindow* CreateButtonKind(WxWindowKind kind, wxWindow* parent, HWND hWnd, const
     }
 }
 
+// A label breaks its text between words onto the lines its height holds,
+// as the templates' labels expect.
+wxWindow* CreateLabel(wxWindow* parent, HWND hWnd, const wxPoint& pos, const wxSize& size)
+{
+    auto* label = new wxStaticText(parent, wxID_ANY, ToWx(hWnd->text), pos, size, LabelStyle(hWnd->style));
+    using SetLineWrap = void (*)(void* label, int wrap);
+    if (const auto setLineWrap = GtkFunction<SetLineWrap>("gtk_label_set_line_wrap"))
+        setLineWrap(label->GetHandle(), 1);
+    return label;
+}
+
 // A row of tabs wider than its place scrolls, as GTK can draw it in any
 // width.
 wxWindow* CreateTabs(wxWindow* parent, const wxPoint& pos, const wxSize& size)
@@ -199,7 +210,7 @@ wxWindow* CreateControlWindow(WxWindowKind kind, wxWindow* parent, HWND hWnd, co
     case WxWindowKind::Edit:
         return new wxTextCtrl(parent, wxID_ANY, ToWx(hWnd->text), pos, size, EditStyle(hWnd->style));
     case WxWindowKind::Label:
-        return new wxStaticText(parent, wxID_ANY, ToWx(hWnd->text), pos, size, LabelStyle(hWnd->style));
+        return CreateLabel(parent, hWnd, pos, size);
     case WxWindowKind::Picture:
         return new wxStaticBitmap(parent, wxID_ANY, BitmapOf(hWnd->picture), pos, size);
     case WxWindowKind::Grid:
@@ -438,7 +449,114 @@ wxSize AtLeast(const wxSize& size, const wxSize& least)
 {
     return wxSize(std::max(size.x, least.x), std::max(size.y, least.y));
 }
+
+// The least width GTK draws the control in (a wrapped label's longest
+// word), and the width it would like (its text on one line).
+struct ToolkitWidths {
+    int minimum;
+    int natural;
+};
+
+ToolkitWidths ToolkitWidthsOf(wxWindow* control)
+{
+    using PreferredWidth = void (*)(void* widget, int* minimum, int* natural);
+    const auto preferredWidth = GtkFunction<PreferredWidth>("gtk_widget_get_preferred_width");
+    if (!preferredWidth || !control->GetHandle())
+        return ToolkitWidths{control->GetBestSize().x, control->GetBestSize().x};
+    ToolkitWidths widths{0, 0};
+    preferredWidth(control->GetHandle(), &widths.minimum, &widths.natural);
+    return widths;
+}
+
+// The height GTK needs for the control drawn in that width.
+int ToolkitHeightForWidth(wxWindow* control, int width)
+{
+    using PreferredHeightForWidth = void (*)(void* widget, int width, int* minimum, int* natural);
+    const auto heightForWidth = GtkFunction<PreferredHeightForWidth>("gtk_widget_get_preferred_height_for_width");
+    if (!heightForWidth || !control->GetHandle())
+        return control->GetBestSize().y;
+    int minimum = 0, natural = 0;
+    heightForWidth(control->GetHandle(), width, &minimum, &natural);
+    return natural;
+}
+
+// A label no wider than it must be for its wrapped lines to fit the
+// layer's height; on one line when even that does not fit.
+wxSize FittingLabelSize(wxWindow* label, const wxSize& layerSize)
+{
+    const ToolkitWidths widths = ToolkitWidthsOf(label);
+    const int oneLine = std::max(widths.natural, label->GetTextExtent(label->GetLabel()).x);
+    const int lineHeight = ToolkitHeightForWidth(label, oneLine);
+    if (oneLine <= layerSize.x || lineHeight >= layerSize.y)
+        return wxSize(oneLine, lineHeight);
+    const int least = std::max(layerSize.x, widths.minimum);
+    if (ToolkitHeightForWidth(label, least) <= layerSize.y)
+        return wxSize(least, ToolkitHeightForWidth(label, least));
+    int tooNarrow = least, wideEnough = oneLine;
+    while (wideEnough - tooNarrow > 1) {
+        const int width = (tooNarrow + wideEnough) / 2;
+        (ToolkitHeightForWidth(label, width) <= layerSize.y ? wideEnough : tooNarrow) = width;
+    }
+    return wxSize(wideEnough, ToolkitHeightForWidth(label, wideEnough));
+}
+// A combo box shows its choice in an entry whose width GTK does not take
+// from the choices: the longest choice's text, the entry's padding and
+// frame, and what the combo box draws beside its entry (the button).
+int FittingComboWidth(wxComboBox* combo)
+{
+    int longest = 0;
+    for (unsigned i = 0; i < combo->GetCount(); ++i)
+        longest = std::max(longest, combo->GetTextExtent(combo->GetString(i)).x);
+    using BinChild = void* (*)(void* bin);
+    using PreferredWidth = void (*)(void* widget, int* minimum, int* natural);
+    const auto binChild = GtkFunction<BinChild>("gtk_bin_get_child");
+    const auto preferredWidth = GtkFunction<PreferredWidth>("gtk_widget_get_preferred_width");
+    void* entry = binChild && combo->GetHandle() ? binChild(combo->GetHandle()) : nullptr;
+    if (longest == 0 || !entry || !preferredWidth)
+        return 0;
+    int entryMinimum = 0, natural = 0;
+    preferredWidth(entry, &entryMinimum, &natural);
+    const int kEntryPaddingAndFrame = 8;
+    return longest + kEntryPaddingAndFrame + ToolkitWidthsOf(combo).minimum - entryMinimum;
+}
 } // namespace
+
+bool ShowsTextToFit(WxWindowKind kind)
+{
+    switch (kind) {
+    case WxWindowKind::Label:
+    case WxWindowKind::Button:
+    case WxWindowKind::CheckBox:
+    case WxWindowKind::RadioButton:
+    case WxWindowKind::GroupBox:
+    case WxWindowKind::ComboBox:
+        return true;
+    default:
+        return false;
+    }
+}
+
+wxSize NativeFittingSize(WxWindowKind kind, wxWindow* control, const wxSize& layerSize)
+{
+    switch (kind) {
+    case WxWindowKind::Label:
+        return control->GetLabel().empty() ? wxSize(0, 0) : FittingLabelSize(control, layerSize);
+    case WxWindowKind::Button:
+    case WxWindowKind::CheckBox:
+    case WxWindowKind::RadioButton:
+    case WxWindowKind::GroupBox: {
+        if (control->GetLabel().empty())
+            return wxSize(0, 0);
+        const int width = ToolkitWidthsOf(control).natural;
+        return wxSize(width, ToolkitHeightForWidth(control, width));
+    }
+    // With the height it is drawn in (its layer's includes the list).
+    case WxWindowKind::ComboBox:
+        return wxSize(FittingComboWidth(static_cast<wxComboBox*>(control)), control->GetBestSize().GetHeight());
+    default:
+        return wxSize(0, 0);
+    }
+}
 
 wxSize NativeControlSize(WxWindowKind kind, wxWindow* control, const wxSize& layerSize, int roomBeside)
 {

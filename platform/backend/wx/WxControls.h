@@ -23,5 +23,11 @@ void ApplyControlStyle(WxWindowKind kind, wxWindow* control, HWND hWnd);
 // `roomBeside` (up to the next control on its right) unless its layer's
 // width is.
 wxSize NativeControlSize(WxWindowKind kind, wxWindow* control, const wxSize& layerSize, int roomBeside);
+// The least size at which the control shows its whole text or longest item
+// (a label wrapped onto the lines the layer's height holds); (0, 0) for
+// controls without text to fit.
+wxSize NativeFittingSize(WxWindowKind kind, wxWindow* control, const wxSize& layerSize);
+// Whether controls of the kind have a text or choices to fit.
+bool ShowsTextToFit(WxWindowKind kind);
 // The font the layer gave the window, as wx takes it (invalid for none).
 wxFont NativeFontOf(HWND hWnd);

@@ -157,6 +157,11 @@ public:
     // The thickness of the frame, caption and borders a window of this style
     // has around its client area (left, top, right, bottom).
     virtual CRect GetFrameInsets(DWORD style, DWORD exStyle) = 0;
+    // The least size in pixels at which a control shows its whole text as
+    // drawn with its font (a label wrapped onto the lines its height holds,
+    // a combo box its longest item); (0, 0) where the backend cannot tell
+    // or the control has no text to show.
+    virtual CSize GetFittingSize(HWND hWnd) = 0;
 
     // The warning sound of a message-box type (MessageBeep).
     virtual void Beep(UINT type) = 0;

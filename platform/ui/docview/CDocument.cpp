@@ -9,6 +9,7 @@
 #include "core/CArchive.h"
 #include "core/CFile.h"
 #include "core/CFileException.h"
+#include "core/FullPath.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
@@ -32,9 +33,11 @@ void CDocument::SetTitle(LPCTSTR lpszTitle)
     UpdateFrameCounts();
 }
 
+// Kept whole and tidy, so that one file is one document and one recent
+// entry however it was named.
 void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU)
 {
-    m_strPathName = lpszPathName ? lpszPathName : "";
+    m_strPathName = AfxFullPath(lpszPathName ? lpszPathName : "");
     SetTitle(m_strPathName.Mid(m_strPathName.ReverseFind('/') + 1));
     if (bAddToMRU && AfxGetApp())
         AfxGetApp()->AddToRecentFileList(m_strPathName);

@@ -10,6 +10,7 @@
 #include "ui/detail/UiBackend.h"
 
 #include "core/CFile.h"
+#include "core/FullPath.h"
 
 void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
 {
@@ -26,11 +27,12 @@ int CWinApp::GetOpenDocumentCount() const
 
 CDocument* CWinApp::FindOpenDocument(const CString& path) const
 {
+    const CString whole = AfxFullPath(path);
     for (CDocTemplate* docTemplate : m_templates.Items()) {
         POSITION pos = docTemplate->GetFirstDocPosition();
         while (pos) {
             CDocument* document = docTemplate->GetNextDoc(pos);
-            if (document->GetPathName() == path)
+            if (document->GetPathName() == whole)
                 return document;
         }
     }
@@ -41,7 +43,7 @@ CDocument* CWinApp::FindOpenDocument(const CString& path) const
 // file that is gone is refused by the opening as any missing file is.
 CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
 {
-    const CString path(lpszFileName);
+    const CString path = AfxFullPath(lpszFileName ? lpszFileName : "");
     CFileStatus status;
     if (CDocument* document = CFile::GetStatus(path, status) ? FindOpenDocument(path) : nullptr) {
         POSITION viewPos = document->GetFirstViewPosition();

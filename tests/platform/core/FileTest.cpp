@@ -2,6 +2,7 @@
 
 #include "core/CFile.h"
 #include "core/CStdioFile.h"
+#include "core/FullPath.h"
 
 #include <gtest/gtest.h>
 
@@ -201,4 +202,29 @@ TEST(CStdioFile, WritesTextAsGiven)
     file.WriteString("a\r\n");
     file.Close();
     EXPECT_EQ(ScratchDir::ReadAll(path), "Total=2\na\r\n");
+}
+
+// A path names its file one way: whole, without "." or ".." parts or doubled
+// slashes, the links in it left as named.
+TEST(AfxFullPath, NamesAFileOneWay)
+{
+    char started[4096];
+    ASSERT_NE(getcwd(started, sizeof started), nullptr);
+    ASSERT_EQ(chdir("/tmp"), 0);
+    const struct {
+        const char* given;
+        const char* whole;
+    } cases[] = {
+        {"/a/sub/../p.rng", "/a/p.rng"},
+        {"/a/./b//c.rng", "/a/b/c.rng"},
+        {"/../x.rng", "/x.rng"},
+        {"/a/b/../../c/", "/c"},
+        {"p.rng", "/tmp/p.rng"},
+        {"./sub/../p.rng", "/tmp/p.rng"},
+        {"../p.rng", "/p.rng"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AfxFullPath(c.given), c.whole) << c.given;
+    ASSERT_EQ(chdir(started), 0);
 }

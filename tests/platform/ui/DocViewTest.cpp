@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -423,6 +424,42 @@ TEST_F(DocViewTest, RecentFilesKeepWholePathsWhateverFolderTheyWereNamedFrom)
     EXPECT_EQ(recent[0], "/data/a.rng");
     EXPECT_EQ(recent[1], CString(folder) + "/c.rng");
     EXPECT_EQ(recent[2], CString(folder) + "/run/b.rng");
+}
+
+// A file named with "." and ".." parts, or relative to the folder the
+// program runs in, is one document and one recent entry under its whole,
+// tidy path, however it is opened again.
+TEST_F(DocViewTest, OneFileIsOneDocumentAndOneRecentEntryHoweverItIsNamed)
+{
+    CRecentFileList& recent = *m_app.m_pRecentFileList;
+    while (recent.GetCount() > 0)
+        recent.Remove(0);
+    ASSERT_EQ(mkdir(PathOf("sub").c_str(), 0700), 0);
+    CTestDoc* saved = NewDocument();
+    ASSERT_TRUE(saved->DoSave(PathOf("b.fxt")));
+    saved->OnCloseDocument();
+    while (recent.GetCount() > 0)
+        recent.Remove(0);
+
+    char started[4096];
+    ASSERT_NE(getcwd(started, sizeof started), nullptr);
+    ASSERT_EQ(chdir(m_strDir.c_str()), 0);
+    CDocument* opened = m_app.m_pTemplate->OpenDocumentFile("sub/.././/b.fxt");
+    ASSERT_EQ(chdir(started), 0);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->GetPathName(), PathOf("b.fxt"));
+
+    EXPECT_TRUE(m_pMain->ExecuteCommand(ID_FILE_MRU_FILE1));
+    m_backend.SetFileDialogAnswer([&](CFileDialog& dialog) {
+        dialog.SetChosenPath(PathOf("b.fxt"));
+        return TRUE;
+    });
+    m_app.OnFileOpen();
+    m_app.AddToRecentFileList(PathOf("sub/../b.fxt"));
+
+    EXPECT_EQ(m_app.m_pTemplate->GetDocumentCount(), 1);
+    ASSERT_EQ(recent.GetCount(), 1);
+    EXPECT_EQ(recent[0], PathOf("b.fxt"));
 }
 
 namespace {

@@ -1,7 +1,7 @@
 // RungStudio started on a program named by a path relative to the folder it
-// was started in keeps that program in its recent-file list by its whole
-// path: started again in another folder, the program's entry in the File
-// menu opens it.
+// was started in (through another folder and "..") keeps that program by
+// its whole, tidy path, in its recent-file list too: started again in
+// another folder, the program's entry in the File menu opens it.
 #include "smoke/support/CSmokeTempFolder.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/RecentFileEntries.h"
@@ -26,6 +26,8 @@
 namespace {
 
 const char kRelativePath[] = "run/b.rng";
+// The same program as named on the command line, through another folder.
+const char kCommandLinePath[] = "elsewhere/../run/b.rng";
 const char kPicture[] = "ladder-recent-relative.png";
 const int kMenuTries = 5;
 
@@ -123,13 +125,14 @@ TEST_F(LadderRelativePathSmokeTest, AProgramOpenedByARelativePathReopensFromAnot
     if (first == 0) {
         CCurrentFolder started(folder.Path());
         const int exitCode = RunDrivenProgram<CQM5LADDERApp, CCommandLineRunDriver>("RungStudio", "ladder-relative-first",
-                                                                                   {kRelativePath});
-        std::_Exit(started.IsEntered() && exitCode == 0 && Seen().openedFirst == kRelativePath ? 0 : 1);
+                                                                                   {kCommandLinePath});
+        std::_Exit(started.IsEntered() && exitCode == 0 && Seen().openedFirst == program.c_str() ? 0 : 1);
     }
     ASSERT_GT(first, 0);
     int status = -1;
     ASSERT_EQ(waitpid(first, &status, 0), first);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the command line's program opened and the run ended";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the command line's program opened under its whole, tidy path and the run ended";
     {
         CCurrentFolder started(folder.PathOf("elsewhere"));
         ASSERT_TRUE(started.IsEntered());
