@@ -23,6 +23,7 @@
 
 #include <X11/Xlib.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -155,6 +156,11 @@ protected:
                 m_shower.Arm([] { AfxGetMainWnd()->MessageBox(kRepeated); });
             return m_nIdleTicks < kIdleTicks ? StayOnStep() : TRUE;
         default:
+            // A box the walk let pass unseen would hang the end.
+            if (WxIsMessageBoxOpen()) {
+                std::fprintf(stderr, "smoke support repeat: the box \"%s\" passed unseen\n", WxMessageBoxText().c_str());
+                std::_Exit(3);
+            }
             DestroyWindow();
             AfxGetMainWnd()->PostMessage(WM_CLOSE);
             return FALSE;
