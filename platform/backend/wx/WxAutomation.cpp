@@ -826,3 +826,72 @@ BOOL WxSaveScreenshot(const char* path)
     XCloseDisplay(display);
     return saved;
 }
+
+namespace {
+
+struct GList {
+    void* data;
+    GList* next;
+    GList* prev;
+};
+
+// The program's GTK top-level window that `fits`, native dialogs included;
+// nullptr when none does.
+template <class Fits>
+void* GtkTopLevelWhere(Fits fits)
+{
+    static const auto listToplevels = GtkFunction<GList* (*)()>("gtk_window_list_toplevels");
+    static const auto freeList = GtkFunction<void (*)(GList*)>("g_list_free");
+    if (!listToplevels || !freeList)
+        return nullptr;
+    GList* windows = listToplevels();
+    void* found = nullptr;
+    for (GList* window = windows; window && !found; window = window->next)
+        if (fits(window->data))
+            found = window->data;
+    freeList(windows);
+    return found;
+}
+
+// The program's GTK top-level window that keys pressed now reach: the one
+// the server sends them to, or the modal window on the screen, which the
+// toolkit gives the keys its program's other windows are sent.
+void* KeyboardGtkTopLevel()
+{
+    static const auto isModal = GtkFunction<int (*)(void*)>("gtk_window_get_modal");
+    const ServerQuery server;
+    const Window keys = server.KeysTopLevel();
+    if (!server.Shows(keys) || !isModal)
+        return nullptr;
+    void* sentTo = GtkTopLevelWhere([keys](void* window) { return TopLevelXidOfWidget(window) == keys; });
+    if (!sentTo || isModal(sentTo))
+        return sentTo;
+    void* modal = GtkTopLevelWhere([](void* window) { return isModal(window) && IsMapped(window); });
+    return modal ? modal : sentTo;
+}
+
+} // namespace
+
+CString WxKeyboardWindowTitle()
+{
+    static const auto titleOf = GtkFunction<const char* (*)(void*)>("gtk_window_get_title");
+    void* window = KeyboardGtkTopLevel();
+    const char* title = window && titleOf ? titleOf(window) : nullptr;
+    return title ? CString(title) : CString();
+}
+
+CString WxPrintDialogPrinter()
+{
+    static const auto typeName = GtkFunction<const char* (*)(void*)>("g_type_name_from_instance");
+    static const auto selectedPrinter = GtkFunction<void* (*)(void*)>("gtk_print_unix_dialog_get_selected_printer");
+    static const auto printerName = GtkFunction<const char* (*)(void*)>("gtk_printer_get_name");
+    if (!typeName || !selectedPrinter || !printerName)
+        return CString();
+    void* dialog = GtkTopLevelWhere([](void* window) {
+        const char* name = typeName(window);
+        return name && CString(name) == "GtkPrintUnixDialog" && IsMapped(window);
+    });
+    void* printer = dialog ? selectedPrinter(dialog) : nullptr;
+    const char* name = printer ? printerName(printer) : nullptr;
+    return name ? CString(name) : CString();
+}

@@ -142,3 +142,10 @@ long WxInputTaken();
 // How many internal assertions of the toolkit failed so far (each is also
 // written to the standard error stream).
 int WxAssertionCount();
+// The title of the program's top-level window that keys pressed now reach,
+// as the X server routes them, native dialogs included (the file chooser,
+// the print dialog); "" while none of its windows takes them.
+CString WxKeyboardWindowTitle();
+// The printer chosen in the toolkit's open print dialog; "" while none is
+// chosen or no print dialog is on the screen.
+CString WxPrintDialogPrinter();

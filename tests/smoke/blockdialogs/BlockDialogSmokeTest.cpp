@@ -1,9 +1,10 @@
 // Block dialogs on the real backend under a private X server: the input,
 // note, timer (mode 6), clock (date mode), PWM, analog ramp (mode 2) and
 // truth table dialogs open from their templates of the resource library,
-// a picture of each is kept for a person to look at, and each closes again.
+// a picture of each is kept for a person to look at once it is shown, and
+// each closes again by Escape.
 #include "smoke/support/BlockStudioDialogApp.h"
-#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/CDialogShotDriver.h"
 #include "smoke/support/RunSmokeApp.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -27,17 +28,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
-
-const UINT_PTR kShotTimer = 1;
-const UINT_PTR kWatchdogTimer = 2;
-const UINT kShotMs = 500;
-const UINT kWatchdogMs = 30000;
 
 struct Observed {
     std::vector<INT_PTR> results;
@@ -49,50 +43,6 @@ Observed& Seen()
     static Observed observed;
     return observed;
 }
-
-// Takes a picture of the dialog that is open and closes it, one per tick.
-class CShotDriver : public CWnd {
-public:
-    void Start()
-    {
-        CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
-        SetTimer(kWatchdogTimer, kWatchdogMs);
-    }
-
-    // Runs the dialog modally until its picture is taken.
-    void Show(CDialog& dialog, const char* pictureName)
-    {
-        m_pDialog = &dialog;
-        m_pictureName = pictureName;
-        SetTimer(kShotTimer, kShotMs);
-        SetTimer(kWatchdogTimer, kWatchdogMs);
-        Seen().results.push_back(dialog.DoModal());
-        m_pDialog = nullptr;
-    }
-
-    void OnTimer(UINT_PTR nIDEvent)
-    {
-        if (nIDEvent == kWatchdogTimer) {
-            std::fprintf(stderr, "block dialog smoke test: %s did not close\n", m_pictureName);
-            std::_Exit(2);
-        }
-        KillTimer(kShotTimer);
-        if (!m_pDialog || !m_pDialog->m_hWnd)
-            return;
-        SaveScreen(m_pictureName, Seen().pictures);
-        m_pDialog->EndDialog(IDCANCEL);
-    }
-
-private:
-    CDialog* m_pDialog = nullptr;
-    const char* m_pictureName = "";
-
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CShotDriver, CWnd)
-    ON_WM_TIMER()
-END_MESSAGE_MAP()
 
 class CBlockDialogSmokeApp : public CBlockStudioDialogApp {
 public:
@@ -116,6 +66,7 @@ public:
         ShowPwm(table);
         ShowRamp(table);
         ShowTruthTable();
+        Seen().pictures = m_driver.m_pictures;
         m_driver.DestroyWindow();
         return FALSE;
     }
@@ -128,13 +79,13 @@ private:
         dialog.m_pResources = &table;
         dialog.m_strName = "I03";
         dialog.m_strLabel = "Start button";
-        m_driver.Show(dialog, "block-dialog-input.png");
+        Show(dialog, "block-dialog-input.png");
     }
     void ShowNote()
     {
         CBlockNoteDlg dialog;
         dialog.SetBlock(BlockType::High, "High002");
-        m_driver.Show(dialog, "block-dialog-note.png");
+        Show(dialog, "block-dialog-note.png");
     }
     void ShowTimer(CResourceTable& table)
     {
@@ -148,7 +99,7 @@ private:
         dialog.m_nTimeBase2 = 2;
         dialog.m_fPreset2 = 30;
         dialog.m_strLabel = "Blink";
-        m_driver.Show(dialog, "block-dialog-timer.png");
+        Show(dialog, "block-dialog-timer.png");
     }
     void ShowClock(CResourceTable& table)
     {
@@ -161,7 +112,7 @@ private:
         dialog.m_nOnDay = 21;
         dialog.m_nOffMonth = 9;
         dialog.m_nOffDay = 23;
-        m_driver.Show(dialog, "block-dialog-clock.png");
+        Show(dialog, "block-dialog-clock.png");
     }
 
     void ShowPwm(CResourceTable& table)
@@ -173,7 +124,7 @@ private:
         dialog.m_anPeriod[0] = 1000;
         dialog.m_anPulse[0] = 250;
         dialog.m_strLabel = "Heater";
-        m_driver.Show(dialog, "block-dialog-pwm.png");
+        Show(dialog, "block-dialog-pwm.png");
     }
 
     void ShowRamp(CResourceTable& table)
@@ -191,18 +142,23 @@ private:
         dialog.m_strParam7 = "0";
         dialog.m_strParam6 = "0.00";
         dialog.m_strParam6Alt = RampTexts::TimeText(12.5);
-        m_driver.Show(dialog, "block-dialog-ramp.png");
+        Show(dialog, "block-dialog-ramp.png");
     }
 
     void ShowTruthTable()
     {
         CBLDlg dialog;
         dialog.m_nTruthTable = 0x8001;
-        m_driver.Show(dialog, "block-dialog-truth-table.png");
+        Show(dialog, "block-dialog-truth-table.png");
+    }
+
+    void Show(CDialog& dialog, const char* pictureName)
+    {
+        Seen().results.push_back(m_driver.Show(dialog, pictureName));
     }
 
     CModelType m_model;
-    CShotDriver m_driver;
+    CDialogShotDriver m_driver{"block dialog"};
 };
 
 } // namespace

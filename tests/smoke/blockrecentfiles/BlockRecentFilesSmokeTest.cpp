@@ -24,7 +24,6 @@ namespace {
 
 const char* const kNames[] = {"first.tbk", "second.tbk", "third.tbk"};
 const char kPicture[] = "blockstudio-recent-files.png";
-const int kMenuTries = 5;
 // Open and save each program, then Close All.
 const int kFileSteps = 7;
 
@@ -66,17 +65,13 @@ protected:
             main->PostMessage(WM_COMMAND, ID_FILE_CLOSE_ALL);
             return TRUE;
         }
-        if (step == kFileSteps)
+        if (step == kFileSteps) {
             Seen().openAfterClosing = g_pDocTemplate->GetDocumentCount();
-        // The menu opened, its entries read, the oldest clicked; again,
-        // a bounded number of times, while the click came before the menu
-        // was on the screen and no program opened.
-        const int menuStep = step - kFileSteps;
-        if (menuStep > 0 && menuStep % 2 == 0 && ActiveProgramPath(*main) == Seen().files[0].c_str()) {
+            // The oldest entry chosen from the menu: its program opens.
+            Seen().Note(ChooseRecentFile(*main, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE8, 2, Seen().entries, Seen(),
+                                         kPicture,
+                                         [main] { return ActiveProgramPath(*main) == Seen().files[0].c_str(); }));
             Seen().reopened = ActiveProgramPath(*main);
-        } else if (menuStep < 2 * kMenuTries) {
-            ChooseRecentFileStep(*main, menuStep, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE8, 2, Seen().entries, Seen(),
-                                 kPicture);
             return TRUE;
         }
         DestroyWindow();

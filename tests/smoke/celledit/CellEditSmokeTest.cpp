@@ -5,6 +5,7 @@
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderGridPoints.h"
+#include "smoke/support/ModalAnswers.h"
 #include "smoke/support/NewLadderProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/ShownWindowAction.h"
@@ -12,6 +13,8 @@
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
+#include "dialogs/element/CCoilParamDlg.h"
+#include "dialogs/element/CContactOperandDlg.h"
 #include "document/CQM5LADDERDoc.h"
 #include "view/CQM5LADDERView.h"
 
@@ -25,13 +28,10 @@
 
 namespace {
 
-// Long enough for the question to come up.
-const UINT kAnswerMs = 1500;
-
 struct Observed : SmokeWalkNotes {
     BOOL newProgram = FALSE;
     std::vector<std::string> rows;   // the first rows' cells after each stage
-    int lineQuestions = 0;   // the dialogs answered
+    int dialogsClosed = 0;
     BOOL elementDialogSeen = FALSE;
     BOOL elementFlagAfter = TRUE;
     CPoint cursorAfterClick{-1, -1};
@@ -58,7 +58,7 @@ protected:
         case 2:
             // A double click on the coil of row 0 opens the element dialog;
             // Escape closes it.
-            AnswerLater(VK_ESCAPE, "celledit-element-dialog.png");
+            CloseOnceShown<CCoilParamDlg>("celledit-element-dialog.png");
             Seen().Note(WxDoubleClickAt(view, GridPoint(view, 6, 0)));
             WxSettle();
             Seen().elementFlagAfter = view->m_bElementDialogOpen;
@@ -67,7 +67,7 @@ protected:
         case 3:
             // A double click on a contact opens the contact dialog; Escape
             // closes it.
-            AnswerLater(VK_ESCAPE, "celledit-contact-dialog.png");
+            CloseOnceShown<CContactOperandDlg>("celledit-contact-dialog.png");
             Seen().Note(WxDoubleClickAt(view, GridPoint(view, 2, 0)));
             WxSettle();
             Stage(view, "celledit-after-contact.png");
@@ -87,17 +87,18 @@ protected:
         }
     }
     void FinishSteps() override { m_answer.DestroyWindow(); }
-    // Answers the dialog a click brings up by a key, from inside its modal
-    // loop, once it has had time to come up.
-    void AnswerLater(UINT key, const char* picture)
+    // Closes the dialog of class Dialog that the double click opens by
+    // Escape, from inside its modal loop, once it is there.
+    template <class Dialog>
+    void CloseOnceShown(const char* picture)
     {
-        m_answer.Arm([key, picture] {
-            ++Seen().lineQuestions;
-            if (g_pCurrentView && g_pCurrentView->m_bElementDialogOpen)
-                Seen().elementDialogSeen = TRUE;
-            SaveScreen(picture, Seen().pictures);
-            Seen().Note(WxPressKey(key));
-        }, kAnswerMs);
+        AnswerModalDialogOnceShown<Dialog>(
+            m_answer, [](Dialog&) { return true; },
+            [](Dialog&) {
+                if (g_pCurrentView && g_pCurrentView->m_bElementDialogOpen)
+                    Seen().elementDialogSeen = TRUE;
+            },
+            VK_ESCAPE, picture, Seen().pictures, [](BOOL closed) { Seen().dialogsClosed += closed ? 1 : 0; });
     }
 
 private:
@@ -125,7 +126,7 @@ TEST_F(CellEditSmokeTest, CellsAreOpenedByADoubleClick)
     // Both dialogs cancelled: the program is as new.
     EXPECT_EQ(seen.rows[0], seen.rows[1]);
     EXPECT_TRUE(seen.elementDialogSeen);
-    EXPECT_EQ(seen.lineQuestions, 2) << "both dialogs came up";
+    EXPECT_EQ(seen.dialogsClosed, 2) << "both dialogs came up and closed by Escape";
     EXPECT_FALSE(seen.elementFlagAfter);
     EXPECT_EQ(seen.cursorAfterRight.x, seen.cursorAfterClick.x + 1) << "the keys reach the grid";
     EXPECT_EQ(seen.cursorAfterRight.y, seen.cursorAfterClick.y);

@@ -31,8 +31,8 @@
 namespace {
 
 const UINT_PTR kActTimer = 1;
-// Long enough for the dialog to come up.
-const UINT kActMs = 1500;
+// How often the actor looks for its dialog.
+const UINT kLookMs = 100;
 
 struct Seen {
     BOOL input = TRUE;
@@ -85,7 +85,8 @@ bool Negated(CContactOperandDlg& dialog)
     return dialog.IsDlgButtonChecked(IDC_CONTACT_NEGATED) == BST_CHECKED;
 }
 
-// Acts on the dialog from inside its modal loop once it is up.
+// Acts on the dialog from inside its modal loop once it is shown with the
+// keys, after the program handled what waited for it (keys typed ahead).
 class CDialogActor : public CWnd {
 public:
     void Arm(std::function<void(CContactOperandDlg&)> act)
@@ -98,29 +99,33 @@ public:
     }
     void OnTimer(UINT_PTR)
     {
+        if (!m_ready())
+            return;
         KillTimer(kActTimer);
-        if (!m_act())
-            Note(WxPressKey(VK_ESCAPE));
+        WxSettle();
+        ++Observed().dialogsSeen;
+        m_act();
     }
 
 private:
     template <class Dialog>
     void ArmFor(std::function<void(Dialog&)> act)
     {
+        m_ready = [] {
+            Dialog* dialog = FocusedModalDialogOf<Dialog>();
+            return dialog && WxHasKeyboard(dialog);
+        };
         m_act = [act = std::move(act)] {
-            Dialog* dialog = FocusedWindowOf<Dialog>();
-            if (!dialog)
-                return false;
-            ++Observed().dialogsSeen;
-            act(*dialog);
-            return true;
+            if (Dialog* dialog = FocusedModalDialogOf<Dialog>())
+                act(*dialog);
         };
         if (!m_hWnd)
             CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
-        SetTimer(kActTimer, kActMs);
+        SetTimer(kActTimer, kLookMs);
     }
 
-    std::function<bool()> m_act;
+    std::function<bool()> m_ready;
+    std::function<void()> m_act;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -2,9 +2,11 @@
 // the sheet's menu with Paste Here offered after a Copy, and a right press
 // on a block opens the selection's menu for that block; both pictured for
 // a person to judge and closed with Escape.
+#include "smoke/support/CLaterAction.h"
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/XvfbSmokeTest.h"
 #include "smoke/support/ViewClientPoint.h"
 
@@ -22,9 +24,6 @@
 #include <vector>
 
 namespace {
-
-const UINT_PTR kCloseTimer = 1;
-const UINT kCloseMs = 1500;
 
 struct Observed {
     int menusClosed = 0;
@@ -44,34 +43,6 @@ void RightPress(CTamblePCView& view, int x, int y)
     view.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.x, at.y));
 }
 
-// Pictures the menu the right press opened and closes it with Escape, from
-// inside the menu's own loop.
-class CMenuCloser : public CWnd {
-public:
-    void Arm(const char* picture)
-    {
-        m_picture = picture;
-        if (!m_hWnd)
-            CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
-        SetTimer(kCloseTimer, kCloseMs);
-    }
-    void OnTimer(UINT_PTR)
-    {
-        KillTimer(kCloseTimer);
-        SaveScreen(m_picture, Seen().pictures);
-        WxPressKey(VK_ESCAPE);
-    }
-
-private:
-    const char* m_picture = "";
-
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CMenuCloser, CWnd)
-    ON_WM_TIMER()
-END_MESSAGE_MAP()
-
 class CSmokeDriver : public CNewProgramDriver {
 public:
     CSmokeDriver() : CNewProgramDriver("context menu smoke test") {}
@@ -89,14 +60,12 @@ protected:
             view->Redraw(TRUE);
             return TRUE;
         case 2:
-            m_closer.Arm("blockstudio-context-menu-sheet.png");
+            CloseOnceShown("blockstudio-context-menu-sheet.png");
             RightPress(*view, 500, 400);
-            ++Seen().menusClosed;
             return TRUE;
         case 3:
-            m_closer.Arm("blockstudio-context-menu-block.png");
+            CloseOnceShown("blockstudio-context-menu-block.png");
             RightPress(*view, 320, 120);
-            ++Seen().menusClosed;
             for (int index : view->m_SelItems)
                 Seen().selectedAfterBlockPress.push_back(view->m_Items.m_items[size_t(index)]->m_strName);
             return TRUE;
@@ -108,7 +77,19 @@ protected:
     void FinishSteps(CTamblePCView*) override { m_closer.DestroyWindow(); }
 
 private:
-    CMenuCloser m_closer;
+    // Pictures the menu the right press opens and closes it with Escape,
+    // from inside the menu's own loop, once it is on the screen.
+    void CloseOnceShown(const char* picture)
+    {
+        ActOnceShown(m_closer, [] { return WxIsPopupMenuShown() != FALSE; }, [picture] {
+            SaveScreen(picture, Seen().pictures);
+            WxPressKey(VK_ESCAPE);
+            if (WaitForProgram([] { return !WxIsPopupMenuShown(); }))
+                ++Seen().menusClosed;
+        });
+    }
+
+    CLaterAction m_closer;
 };
 
 }  // namespace

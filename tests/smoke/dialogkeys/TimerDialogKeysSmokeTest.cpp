@@ -4,6 +4,7 @@
 // Ctrl with A, C, V and X act on the label, and the timer number above it
 // keeps what it held.
 #include "smoke/support/DrivenBlockStudio.h"
+#include "smoke/support/ModalAnswers.h"
 #include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/ShownWindowAction.h"
@@ -25,7 +26,6 @@
 namespace {
 
 const UINT_PTR kStepTimer = 1;
-const UINT kFirstStepMs = 1500;
 const UINT kStepMs = 300;
 const int kMaxKeys = 4;
 const int kMaxWaits = 60;   // a loaded machine shows the dialog late
@@ -91,7 +91,7 @@ public:
     {
         if (!m_hWnd)
             CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
-        SetTimer(kStepTimer, kFirstStepMs);
+        SetTimer(kStepTimer, kStepMs);
     }
 
     void OnTimer(UINT_PTR)
@@ -105,9 +105,12 @@ public:
             SetTimer(kStepTimer, kStepMs);
             return;
         }
-        if (!label || !number || m_nStep >= int(std::size(kSteps))) {
-            Seen().dialogFound = label && number;
-            WxPressKey(VK_ESCAPE);
+        if (!label || !number) {
+            Seen().dialogFound = FALSE;
+            return;
+        }
+        if (m_nStep >= int(std::size(kSteps))) {
+            PressInModalDialog(VK_ESCAPE);
             return;
         }
         const KeyStep& step = kSteps[m_nStep++];

@@ -2,7 +2,8 @@
 // model picture shows whole in its place beside the model list, and the two
 // small source pictures behind it stay hidden.
 #include "smoke/support/BlockStudioDialogApp.h"
-#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/FocusedModalDialog.h"
+#include "smoke/support/ModalAnswers.h"
 #include "smoke/support/RunSmokeApp.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -23,7 +24,8 @@
 namespace {
 
 const UINT_PTR kLookTimer = 1;
-const UINT kLookMs = 500;
+// How often the dialog looks whether it is shown with the focus.
+const UINT kLookMs = 100;
 
 struct Observed {
     CRect picture;          // the picture control, on the screen
@@ -49,7 +51,8 @@ CSize BitmapSize(void* handle)
     return CSize(info.bmWidth, info.bmHeight);
 }
 
-// Looks at itself once it is on the screen, then closes.
+// Looks at itself once it is on the screen with the focus, then is closed
+// by Escape.
 class CLookedAtSelectModelDlg : public CSelectModelDlg {
 public:
     BOOL OnInitDialog() override
@@ -61,6 +64,8 @@ public:
 
     void OnTimer(UINT_PTR)
     {
+        if (FocusedModalDialog() != this || !WxIsShownOnScreen(this))
+            return;
         KillTimer(kLookTimer);
         Observed& seen = Seen();
         CWnd* picture = GetDlgItem(IDC_MODEL_PICTURE);
@@ -71,8 +76,7 @@ public:
         seen.bitmap = BitmapSize(static_cast<CStatic*>(picture)->GetBitmap());
         seen.sourcesHidden = !GetDlgItem(IDC_MODEL_PICTURE_SMALL)->IsWindowVisible()
             && !GetDlgItem(IDC_MODEL_PICTURE_LARGE)->IsWindowVisible();
-        SaveScreen("select-model.png", seen.pictures);
-        EndDialog(IDCANCEL);
+        EndModalDialogBy([](CDialog&) { return WxPressKey(VK_ESCAPE); }, "select-model.png", seen.pictures);
     }
 
     DECLARE_MESSAGE_MAP()

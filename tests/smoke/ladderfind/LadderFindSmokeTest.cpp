@@ -6,6 +6,7 @@
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderGridPoints.h"
+#include "smoke/support/ModalAnswers.h"
 #include "smoke/support/NewLadderProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/ShownWindowAction.h"
@@ -13,6 +14,7 @@
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
+#include "dialogs/CLadderConfirmDlg.h"
 #include "dialogs/find/CLadderFindDlg.h"
 #include "dialogs/find/CLadderReplaceDlg.h"
 #include "document/CQM5LADDERDoc.h"
@@ -30,8 +32,7 @@
 
 namespace {
 
-// Long enough for the question to come up.
-const UINT kAnswerMs = 1200;
+const char kReplaceQuestion[] = "Replace X01 with X05?";
 
 struct Observed : SmokeWalkNotes {
     BOOL newProgram = FALSE;
@@ -42,6 +43,7 @@ struct Observed : SmokeWalkNotes {
     BOOL findHidden = FALSE;
     BOOL replaceShown = FALSE;
     int questions = 0;
+    BOOL questionAnswered = FALSE;
     std::string rowsReplaced;
 };
 
@@ -136,7 +138,7 @@ protected:
             Seen().Note(WxClickAndType(replace->GetDlgItem(IDC_REPLACE_OLD), "X01"));
             Seen().Note(WxClickAndType(replace->GetDlgItem(IDC_REPLACE_NEW), "X05"));
             Seen().Stage("ladderfind-replace.png");
-            AnswerLater();
+            AnswerReplaceQuestion();
             Seen().Note(WxClickAt(replace->GetDlgItem(IDC_REPLACE_ALL), CentreOf(replace->GetDlgItem(IDC_REPLACE_ALL))));
             return TRUE;
         case 10:
@@ -148,15 +150,14 @@ protected:
         }
     }
     void FinishSteps() override { m_answerer.DestroyWindow(); }
-    // Pictures the question a click opened and answers it with Enter, from
-    // inside the question's own loop.
-    void AnswerLater()
+    // Pictures the question the click opens and answers it with Enter,
+    // from inside the question's own loop, once it is there.
+    void AnswerReplaceQuestion()
     {
-        m_answerer.Arm([] {
-            ++Seen().questions;
-            SaveScreen("ladderfind-replace-question.png", Seen().pictures);
-            Seen().Note(WxPressKey(VK_RETURN));
-        }, kAnswerMs);
+        AnswerModalDialogOnceShown<CLadderConfirmDlg>(
+            m_answerer, [](CLadderConfirmDlg& question) { return question.m_strText == kReplaceQuestion; },
+            [](CLadderConfirmDlg&) { ++Seen().questions; }, VK_RETURN, "ladderfind-replace-question.png",
+            Seen().pictures, [](BOOL answered) { Seen().questionAnswered = answered; });
     }
 
 private:
@@ -180,7 +181,8 @@ TEST_F(LadderFindSmokeTest, FindAndReplaceWorkWithRealInput)
     EXPECT_EQ(seen.afterResultClick, std::make_pair(0, 4));
     EXPECT_TRUE(seen.findHidden);
     ASSERT_TRUE(seen.replaceShown);
-    EXPECT_EQ(seen.questions, 1);
+    EXPECT_EQ(seen.questions, 1) << "the question \"" << kReplaceQuestion << "\" came";
+    EXPECT_TRUE(seen.questionAnswered);
     const std::string empty = "   .|   .|   .|    |\n";
     EXPECT_EQ(seen.rowsReplaced, empty + "X05-|   .|   .|    |\n" + "X02-|   .|   .|    |\n" + empty
                                      + "X05-|   .|   .|    |\n" + empty);

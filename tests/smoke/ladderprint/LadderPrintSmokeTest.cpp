@@ -8,9 +8,10 @@
 // Print confirmed in the print options and the toolkit's print dialog by
 // keys, which prints to a PDF file. Pictures land in the test-picture
 // folder for a person to look at.
-#include "smoke/support/FocusedModalDialog.h"
+#include "smoke/support/CLaterAction.h"
 #include "smoke/support/ModalAnswers.h"
 #include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/FileChooser.h"
 #include "smoke/support/LadderGridPoints.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/ShownWindowAction.h"
@@ -22,12 +23,15 @@
 #include "app/CMainFrame.h"
 #include "document/CQM5LADDERDoc.h"
 #include "dialogs/element/CCoilParamDlg.h"
+#include "dialogs/element/CContactOperandDlg.h"
+#include "dialogs/print/CPrintOptionsDlg.h"
 #include "view/CQM5LADDERView.h"
 
 #include "backend/wx/WxAutomation.h"
 #include "rungstudio_edit_ids.h"
 #include "rungstudio_ids.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -39,11 +43,12 @@
 
 namespace {
 
-const UINT_PTR kActTimer = 1;
-// Long enough for a dialog to come up; the print dialog asks the print
-// system for its printers first.
-const UINT kActMs = 1500;
-const UINT kPrintDialogMs = 4000;
+// The toolkit's print dialog, by its title.
+const char kPrintDialogTitle[] = "Print";
+// The file printer is chosen once the print system listed it: Down goes
+// again while no printer is chosen this long after it.
+const std::chrono::milliseconds kPrinterChosenWithin(1500);
+const int kMostPrinterTries = 5;
 
 struct Seen {
     BOOL input = TRUE;
@@ -81,42 +86,45 @@ std::string SavedProgram()
     return Observed().folder + "/walk.rng";
 }
 
-// Types a file's path into the file chooser that has come up and takes it.
-void TypePathAndEnter(const std::string& path)
+// A dialog or the file chooser answered: whether it went.
+void Answered(BOOL ended)
+{
+    ++Observed().dialogsAnswered;
+    Note(ended);
+}
+
+// Types a file's path into the file chooser that has the keys and takes it;
+// whether the chooser went.
+BOOL TypePathAndEnter(const std::string& path)
 {
     Note(WxPressKey('A', WX_KEY_CONTROL));
     Note(WxTypeText(path.c_str()));
     Note(WxPressKey(VK_RETURN));
+    return WaitForProgram([] { return !FileChooserHasKeys(); });
 }
 
-// Acts from inside a modal loop once its dialog is up; an act may arm the
-// next one for a dialog that follows.
-class CModalActor : public CWnd {
-public:
-    void Arm(std::function<void()> act, UINT ms = kActMs)
-    {
-        m_act = std::move(act);
-        if (!m_hWnd)
-            CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
-        SetTimer(kActTimer, ms);
+// The toolkit's print dialog, which has the keys: its printer list has the
+// focus and no printer chosen, so Down chooses the file printer once the
+// print system listed it, then Alt+P prints. FALSE when no printer came to
+// be chosen or the key could not be sent.
+BOOL PrintToFile()
+{
+    for (int tries = 0; WxPrintDialogPrinter().IsEmpty(); ++tries) {
+        if (tries == kMostPrinterTries) {
+            std::fprintf(stderr, "smoke action: the print dialog chose no printer after %d presses of Down\n", tries);
+            return FALSE;
+        }
+        if (tries > 0)
+            std::fprintf(stderr, "smoke action: the print dialog chose no printer %lld ms after Down; sent again\n",
+                         static_cast<long long>(kPrinterChosenWithin.count()));
+        Note(WxPressKey(VK_DOWN));
+        WaitForProgram([] { return !WxPrintDialogPrinter().IsEmpty(); }, kPrinterChosenWithin);
     }
-    void OnTimer(UINT_PTR)
-    {
-        KillTimer(kActTimer);
-        ++Observed().dialogsAnswered;
-        const std::function<void()> act = std::move(m_act);
-        act();
-    }
-
-private:
-    std::function<void()> m_act;
-
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CModalActor, CWnd)
-    ON_WM_TIMER()
-END_MESSAGE_MAP()
+    SaveScreen("ladderprint-print-dialog.png", Observed().pictures);
+    // The dialog goes only once this returns to its loop: the file it
+    // prints shows the effect.
+    return WxPressKey('P', WX_KEY_ALT);
+}
 
 class CLadderPrintDriver : public CSmokeStepDriver {
 public:
@@ -139,14 +147,14 @@ protected:
             return view != nullptr;
         case 3:
             // I01 by its letter, the contact dialog confirmed by Enter.
-            m_actor.Arm([] { Note(WxPressKey(VK_RETURN)); });
+            ReturnOnceShown<CContactOperandDlg>();
             Note(WxClickAt(view, GridPoint(view, 0, 0)));
             WxSettle();
             Note(WxPressKey('I'));
             return TRUE;
         case 4:
             // A negated contact on the second row by Shift and the letter.
-            m_actor.Arm([] { Note(WxPressKey(VK_RETURN)); });
+            ReturnOnceShown<CContactOperandDlg>();
             Note(WxClickAt(view, GridPoint(view, 0, 1)));
             WxSettle();
             Note(WxPressKey('I', WX_KEY_SHIFT));
@@ -163,23 +171,21 @@ protected:
             return TRUE;
         case 6:
             // Q01 on the coil cell of the first line, taken as offered.
-            m_actor.Arm([] { Note(WxPressKey(VK_RETURN)); });
+            ReturnOnceShown<CCoilParamDlg>();
             Note(WxClickAt(view, GridPoint(view, 6, 0)));
             WxSettle();
             Note(WxPressKey('Q'));
             return TRUE;
         case 7:
             // T01 on the second line with 12.34 typed as its preset.
-            m_actor.Arm([] {
-                CCoilParamDlg* dialog = FocusedWindowOf<CCoilParamDlg>();
-                Observed().presetField = dialog && dialog->m_pageT.m_edPreset.m_hWnd;
+            ReturnOnceShown<CCoilParamDlg>([](CCoilParamDlg& dialog) {
+                Observed().presetField = dialog.m_pageT.m_edPreset.m_hWnd != nullptr;
                 if (Observed().presetField) {
-                    Note(WxClickAt(&dialog->m_pageT.m_edPreset, CPoint(4, 6)));
+                    Note(WxClickAt(&dialog.m_pageT.m_edPreset, CPoint(4, 6)));
                     Note(WxPressKey(VK_HOME));
                     Note(WxTypeText("1234"));
                 }
                 SaveScreen("ladderprint-timer-preset.png", Observed().pictures);
-                Note(WxPressKey(VK_RETURN));
             });
             Note(WxClickAt(view, GridPoint(view, 6, 1)));
             WxSettle();
@@ -192,7 +198,7 @@ protected:
             Observed().rows = FirstRows(view);
             SaveScreen("ladderprint-program.png", Observed().pictures);
             // Ctrl+S on a new program asks for its name.
-            m_actor.Arm([] { TypePathAndEnter(SavedProgram()); });
+            TypePathOnceChooserShown();
             Note(WxPressKey('S', WX_KEY_CONTROL));
             return TRUE;
         }
@@ -203,7 +209,7 @@ protected:
             return TRUE;
         case 10:
             Observed().closed = view == nullptr;
-            m_actor.Arm([] { TypePathAndEnter(SavedProgram()); });
+            TypePathOnceChooserShown();
             Note(WxPressKey('O', WX_KEY_CONTROL));
             return TRUE;
         case 11:
@@ -213,10 +219,9 @@ protected:
             Observed().reopenedRows = FirstRows(view);
             SaveScreen("ladderprint-reopened.png", Observed().pictures);
             // File > Print: the print options, pictured and cancelled.
-            m_actor.Arm([] {
-                SaveScreen("ladderprint-options.png", Observed().pictures);
-                Note(WxPressKey(VK_ESCAPE));
-            });
+            AnswerModalDialogOnceShown<CPrintOptionsDlg>(m_later, [](CPrintOptionsDlg&) { return true; }, {},
+                                                         VK_ESCAPE, "ladderprint-options.png", Observed().pictures,
+                                                         Answered);
             Note(WxClickMenuTitle(main, "File"));
             return TRUE;
         case 12:
@@ -239,16 +244,13 @@ protected:
             Observed().printingAfterwards = main->m_bPrinting;
             // Ctrl+P: the print options taken by Enter, then the toolkit's
             // print dialog, whose file printer writes the PDF.
-            m_actor.Arm([this] {
-                // The printer list has the focus and no printer chosen:
-                // Down chooses the file printer, Alt+P presses Print.
-                m_actor.Arm([] {
-                    Note(WxPressKey(VK_DOWN));
-                    SaveScreen("ladderprint-print-dialog.png", Observed().pictures);
-                    Note(WxPressKey('P', WX_KEY_ALT));
-                }, kPrintDialogMs);
-                Note(WxPressKey(VK_RETURN));
-            });
+            AnswerModalDialogOnceShown<CPrintOptionsDlg>(
+                m_later, [](CPrintOptionsDlg&) { return true; }, {}, VK_RETURN, nullptr, Observed().pictures,
+                [this](BOOL ended) {
+                    Answered(ended);
+                    ActOnceShown(m_later, [] { return WxKeyboardWindowTitle() == kPrintDialogTitle; },
+                                 [] { Answered(PrintToFile()); });
+                });
             Note(WxPressKey('P', WX_KEY_CONTROL));
             return TRUE;
         case 17:
@@ -256,7 +258,7 @@ protected:
             Observed().printedAfterwards = main->m_bPrinting;
             return TRUE;
         default:
-            m_actor.DestroyWindow();
+            m_later.DestroyWindow();
             DestroyWindow();
             if (view)
                 view->GetDocument()->SetModifiedFlag(FALSE);
@@ -266,7 +268,22 @@ protected:
     }
 
 private:
-    CModalActor m_actor;
+    // The focused modal dialog of class Dialog answered by Return once it
+    // is there, after `seen` has looked at it (and filled it in).
+    template <class Dialog>
+    void ReturnOnceShown(std::function<void(Dialog&)> seen = {})
+    {
+        AnswerModalDialogOnceShown<Dialog>(m_later, [](Dialog&) { return true; }, seen, VK_RETURN, nullptr,
+                                           Observed().pictures, Answered);
+    }
+    // The path of the saved program typed into the file chooser that a
+    // key opens, once it has the keys.
+    void TypePathOnceChooserShown()
+    {
+        ActOnceShown(m_later, FileChooserHasKeys, [] { Answered(TypePathAndEnter(SavedProgram())); });
+    }
+
+    CLaterAction m_later;
 };
 
 } // namespace

@@ -23,7 +23,6 @@ namespace {
 
 const char* const kNames[] = {"first.rng", "second.rng", "third.rng"};
 const char kPicture[] = "ladder-recent-files.png";
-const int kMenuTries = 5;
 
 struct Observed : SmokeWalkNotes {
     std::vector<std::string> files;      // the programs, in the order opened
@@ -53,15 +52,14 @@ protected:
                 main->PostMessage(WM_COMMAND, ID_LADDER_FILE_SAVE);
             return TRUE;
         }
-        // The menu opened, its entries read, the oldest clicked; again,
-        // a bounded number of times, while the click came before the menu
-        // was on the screen and the program stayed as it was.
-        const CString current = app->m_pCurrentDoc ? app->m_pCurrentDoc->GetPathName() : CString();
-        if (step > 6 && (step - 6) % 2 == 0 && current == Seen().files[0].c_str()) {
-            Seen().reopened = current;
-        } else if (step - 6 < 2 * kMenuTries) {
-            ChooseRecentFileStep(*main, step - 6, ID_LADDER_MRU_FIRST, ID_LADDER_MRU_LAST, 2, Seen().entries, Seen(),
-                                 kPicture);
+        if (step == 6) {
+            // The oldest entry chosen from the menu: its program opens.
+            const auto current = [app] {
+                return app->m_pCurrentDoc ? app->m_pCurrentDoc->GetPathName() : CString();
+            };
+            Seen().Note(ChooseRecentFile(*main, ID_LADDER_MRU_FIRST, ID_LADDER_MRU_LAST, 2, Seen().entries, Seen(),
+                                         kPicture, [current] { return current() == Seen().files[0].c_str(); }));
+            Seen().reopened = current();
             return TRUE;
         }
         DestroyWindow();

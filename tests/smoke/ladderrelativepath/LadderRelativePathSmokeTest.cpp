@@ -29,7 +29,6 @@ const char kRelativePath[] = "run/b.rng";
 // The same program as named on the command line, through another folder.
 const char kCommandLinePath[] = "elsewhere/../run/b.rng";
 const char kPicture[] = "ladder-recent-relative.png";
-const int kMenuTries = 5;
 
 struct Observed : SmokeWalkNotes {
     CString openedFirst;                 // the program the command line opened
@@ -69,8 +68,7 @@ protected:
     }
 };
 
-// The second run chooses the newest entry of the File menu, again while
-// the click came before the menu was on the screen.
+// The second run chooses the newest entry of the File menu.
 class CRecentEntryRunDriver : public CSmokeStepDriver {
 public:
     CRecentEntryRunDriver() : CSmokeStepDriver("RungStudio in another folder") {}
@@ -78,12 +76,10 @@ public:
 protected:
     BOOL RunStep(int step) override
     {
-        const CString current = CurrentProgramPath();
-        if (step > 0 && step % 2 == 0 && !current.IsEmpty()) {
-            Seen().reopened = current;
-        } else if (step < 2 * kMenuTries) {
-            ChooseRecentFileStep(*AfxGetMainWnd(), step, ID_LADDER_MRU_FIRST, ID_LADDER_MRU_LAST, 0, Seen().entries,
-                                 Seen(), kPicture);
+        if (step == 0) {
+            Seen().Note(ChooseRecentFile(*AfxGetMainWnd(), ID_LADDER_MRU_FIRST, ID_LADDER_MRU_LAST, 0, Seen().entries,
+                                         Seen(), kPicture, [] { return !CurrentProgramPath().IsEmpty(); }));
+            Seen().reopened = CurrentProgramPath();
             return TRUE;
         }
         EndRun(*this);

@@ -195,16 +195,10 @@ private:
     // answered with Return once it has the focus.
     void ConfirmOnceAsked()
     {
-        m_menuWatcher.Arm([this] {
-            auto* question = FocusedModalDialogOf<CLadderConfirmDlg>();
-            if (!question) {
-                ConfirmOnceAsked();
-                return;
-            }
-            Seen().replaceQuestion = question->m_strText;
-            std::vector<std::string> unpictured;
-            Seen().Note(EndModalDialogBy([](CDialog&) { return WxPressKey(VK_RETURN); }, nullptr, unpictured));
-        });
+        AnswerModalDialogOnceShown<CLadderConfirmDlg>(
+            m_menuWatcher, [](CLadderConfirmDlg&) { return true; },
+            [](CLadderConfirmDlg& question) { Seen().replaceQuestion = question.m_strText; }, VK_RETURN, nullptr,
+            Seen().pictures, [](BOOL answered) { Seen().Note(answered); });
     }
 
     CLaterAction m_menuWatcher;

@@ -1,7 +1,7 @@
 // RungStudio's view commands under a private X server, used as a user does:
 // the legend switched off and on from the View menu, two wired lines
 // dragged as a block, copied and pasted from the grid's context menu (its
-// items chosen by keys inside the menu; the menu opened by the press the
+// items chosen by their letters inside the menu; the menu opened by the press the
 // view gets, as a synthetic press of the X server closes it at once), the six-cell layout from the
 // Operation menu, and the relay panel in and out from the View menu.
 // Pictures of every stage land in the test-picture folder for a person to
@@ -31,9 +31,6 @@
 
 namespace {
 
-// Long enough for the menu to come up.
-const UINT kChooseMs = 1200;
-
 struct Observed : SmokeWalkNotes {
     BOOL newProgram = FALSE;
     BOOL selectModeAfterRightClick = FALSE;
@@ -56,10 +53,10 @@ Observed& Seen()
     return observed;
 }
 
-// The menu's items by the arrow presses that reach them: separators and
-// greyed items are passed over (Copy and Cut are grey once the marks went).
-const int kCopyItem = 3;
-const int kPasteItem = 3;
+// The grid menu's items by their underlined letters: "&Copy Block" and
+// "&Paste Block".
+const UINT kCopyKey = 'C';
+const UINT kPasteKey = 'P';
 
 // A right press and release as the view gets them: a menu opened by a
 // synthetic press of the X server would close at once on its release.
@@ -118,7 +115,7 @@ protected:
             Seen().rowsBefore = FirstRows(view);
             return TRUE;
         case 5:
-            ChooseLater(kCopyItem, "ladderview-context-menu.png");
+            ChooseOnceShown(view, kCopyKey, "ladderview-context-menu.png");
             RightPress(view, GridPoint(view, 2, 1));
             Seen().copied = view->m_bClipboardFull && view->m_bBlockCopied;
             Seen().clipLines = view->m_nClipLineCount;
@@ -129,7 +126,7 @@ protected:
             ClickGrid(view, 0, 3);
             return TRUE;
         case 7:
-            ChooseLater(kPasteItem, "ladderview-context-menu-paste.png");
+            ChooseOnceShown(view, kPasteKey, "ladderview-context-menu-paste.png");
             RightPress(view, GridPoint(view, 2, 3));
             Seen().rowsPasted = FirstRows(view);
             Seen().Stage("ladderview-pasted.png");
@@ -158,17 +155,18 @@ protected:
         }
     }
     void FinishSteps() override { m_chooser.DestroyWindow(); }
-    // Chooses item `item` of the context menu a click opens, from inside
-    // the menu's own loop, by Down and Return.
-    void ChooseLater(int item, const char* picture)
+    // Chooses the item of the grid's menu that a right press opens by its
+    // underlined letter, from inside the menu's own loop, once the menu is
+    // on the screen; the menu closes on it.
+    void ChooseOnceShown(CQM5LADDERView* view, UINT key, const char* picture)
     {
-        m_chooser.Arm([item, picture] {
-            ++Seen().menus;
-            SaveScreen(picture, Seen().pictures);
-            for (int k = 0; k < item; ++k)
-                Seen().Note(WxPressKey(VK_DOWN));
-            Seen().Note(WxPressKey(VK_RETURN));
-        }, kChooseMs);
+        ActOnceShown(m_chooser, [view] { return view->m_bGridMenuOpen && WxIsPopupMenuShown(); },
+                     [key, picture] {
+                         ++Seen().menus;
+                         SaveScreen(picture, Seen().pictures);
+                         Seen().Note(WxPressKey(key));
+                         Seen().Note(WaitForProgram([] { return !WxIsPopupMenuShown(); }));
+                     });
     }
 
 private:

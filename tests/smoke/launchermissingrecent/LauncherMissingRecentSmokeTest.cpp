@@ -28,7 +28,6 @@
 namespace {
 
 const char kPicture[] = "launcher-missing-recent.png";
-const int kMenuTries = 5;
 const int kOpenSteps = 2;   // the kept program, then the one deleted afterwards
 
 struct Observed : SmokeWalkNotes {
@@ -66,14 +65,11 @@ protected:
             AnswerRefusalLater();
             return TRUE;
         }
-        // The newest entry, the deleted program, chosen from the menu; again,
-        // a bounded number of times, while no message came for it. The
-        // message opens inside the click's step: it is answered from its own
-        // loop.
-        const int menuStep = step - kOpenSteps - 1;
-        if (Seen().refusal.empty() && menuStep < 2 * kMenuTries) {
-            ChooseRecentFileStep(*AfxGetMainWnd(), menuStep, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE8, 0, Seen().entries,
-                                 Seen(), kPicture);
+        // The newest entry, the deleted program, chosen from the menu: the
+        // refusal opens inside the click and is answered from its own loop.
+        if (step == kOpenSteps + 1) {
+            Seen().Note(ChooseRecentFile(*AfxGetMainWnd(), ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE8, 0, Seen().entries,
+                                         Seen(), kPicture, [] { return !Seen().refusal.empty(); }));
             return TRUE;
         }
         for (int i = 0; app->m_pRecentFileList && i < app->m_pRecentFileList->GetCount(); ++i)

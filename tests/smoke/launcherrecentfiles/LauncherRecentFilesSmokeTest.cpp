@@ -33,7 +33,6 @@ const char* const kNames[] = {"first.rng", "second.tbk", "third.rng"};
 const char kMissingName[] = "gone.rng";
 const char kPicture[] = "launcher-recent-files.png";
 const int kOpenSteps = 4;   // the three programs, then the missing one
-const int kMenuTries = 5;
 
 struct Observed : SmokeWalkNotes {
     std::vector<std::string> files;      // the programs, in the order opened
@@ -73,12 +72,12 @@ protected:
             Seen().logBeforeChoice = StandInEditorLog(Seen().runtimeDir);
             return TRUE;
         }
-        // The oldest entry chosen from the menu; again, a bounded number of
-        // times, while no editor started for it.
-        const int menuStep = step - kOpenSteps;
-        if (StandInEditorLog(Seen().runtimeDir) == Seen().logBeforeChoice && menuStep < 2 * kMenuTries) {
-            ChooseRecentFileStep(*main, menuStep, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE8, 2, Seen().entries, Seen(),
-                                 kPicture);
+        if (step == kOpenSteps) {
+            // The oldest entry chosen from the menu: an editor starts for it.
+            Seen().Note(ChooseRecentFile(*main, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE8, 2, Seen().entries, Seen(),
+                                         kPicture, [] {
+                                             return StandInEditorLog(Seen().runtimeDir) != Seen().logBeforeChoice;
+                                         }));
             return TRUE;
         }
         Seen().logAfterChoice = StandInEditorLog(Seen().runtimeDir);

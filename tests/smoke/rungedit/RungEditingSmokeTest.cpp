@@ -6,6 +6,7 @@
 // from the Edit menu and Redo by Ctrl+Y. Pictures of every stage land in
 // the test-picture folder for a person to look at.
 #include "smoke/support/CLaterAction.h"
+#include "smoke/support/CMessageBoxAnswer.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderGridPoints.h"
 #include "smoke/support/NewLadderProgramDriver.h"
@@ -30,13 +31,12 @@
 
 namespace {
 
-// Long enough for the question to come up.
-const UINT kAnswerMs = 1500;
+const char kDeleteQuestion[] = "Delete the whole line 4?";
 
 struct Observed : SmokeWalkNotes {
     BOOL newProgram = FALSE;
     std::vector<std::string> rows;   // the first rows' cells after each stage
-    int lineQuestions = 0;
+    std::string lineQuestion;   // the question answered
     BOOL selectModeAfterRightClick = FALSE;
     int blockStart = -1;
     int blockEnd = -1;
@@ -50,7 +50,7 @@ Observed& Seen()
 
 class CRungEditDriver : public CNewLadderProgramDriver {
 public:
-    CRungEditDriver() : CNewLadderProgramDriver("RungStudio editing") {}
+    CRungEditDriver() : CNewLadderProgramDriver("RungStudio editing") { m_deleteQuestion.Saying(kDeleteQuestion); }
 
 protected:
     BOOL RunProgramStep(int step, CMainFrame& main, CQM5LADDERView* view) override
@@ -83,7 +83,8 @@ protected:
         case 4:
             // The empty line 3 goes after the question, answered Yes by Enter.
             Seen().Note(ClickToolBarButton(main.m_wndToolBar2, ID_TOOL_DELETE));
-            AnswerLater(VK_RETURN, "rungedit-delete-question.png");
+            AnswerOnLaterTicks(m_answer, m_deleteQuestion,
+                               [](const CString& text) { Seen().lineQuestion = text.c_str(); });
             ClickGrid(view, 2, 3);
             Stage(view, "rungedit-line-deleted.png");
             return TRUE;
@@ -120,16 +121,6 @@ protected:
         }
     }
     void FinishSteps() override { m_answer.DestroyWindow(); }
-    // Answers the question a click brings up by a key, from inside the
-    // question's modal loop, once it has had time to come up.
-    void AnswerLater(UINT key, const char* picture)
-    {
-        m_answer.Arm([key, picture] {
-            ++Seen().lineQuestions;
-            SaveScreen(picture, Seen().pictures);
-            Seen().Note(WxPressKey(key));
-        }, kAnswerMs);
-    }
 
 private:
     static void ClickGrid(CQM5LADDERView* view, int column, int line)
@@ -144,6 +135,7 @@ private:
     }
 
     CLaterAction m_answer;
+    CMessageBoxAnswer m_deleteQuestion{VK_RETURN, "rungedit-delete-question.png", Seen().pictures};
 };
 
 } // namespace
@@ -178,7 +170,7 @@ TEST_F(RungEditingSmokeTest, RungsAreDrawnAndEditedWithTheMouse)
     ASSERT_GE(seen.rows.size(), 8u);
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(seen.rows[i], expected[i]) << "stage " << i;
-    EXPECT_EQ(seen.lineQuestions, 1);
+    EXPECT_EQ(seen.lineQuestion, kDeleteQuestion);
     EXPECT_TRUE(seen.selectModeAfterRightClick);
     EXPECT_EQ(seen.blockStart, 2);
     EXPECT_EQ(seen.blockEnd, 3);

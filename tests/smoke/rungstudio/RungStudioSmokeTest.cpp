@@ -7,6 +7,8 @@
 // About and Select Model (with the model picture) open and close by the
 // keyboard; it ends cleanly when its main window is closed. Pictures of the
 // screen land in the test-picture folder for a person to look at.
+#include "smoke/support/CLaterAction.h"
+#include "smoke/support/FileChooser.h"
 #include "smoke/support/FocusedModalDialog.h"
 #include "smoke/support/ModalAnswers.h"
 #include "smoke/support/LadderProgramFile.h"
@@ -37,10 +39,6 @@
 
 namespace {
 
-const UINT_PTR kTypeTimer = 1;
-// Long enough for the file chooser to come up.
-const UINT kTypeMs = 2000;
-
 // What became of one File > Save As given by clicks.
 struct SaveAsSeen {
     BOOL fileClicked = FALSE;
@@ -70,39 +68,6 @@ Observed& Seen()
     static Observed observed;
     return observed;
 }
-
-// Types the new name into the file chooser that Save As opened, pictures
-// it and presses Enter, from inside the chooser's modal loop.
-class CSaveAsTyper : public CWnd {
-public:
-    void Arm(const std::string& path, const char* picture, SaveAsSeen& seen)
-    {
-        m_path = path;
-        m_picture = picture;
-        m_pSeen = &seen;
-        if (!m_hWnd)
-            CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
-        SetTimer(kTypeTimer, kTypeMs);
-    }
-    void OnTimer(UINT_PTR)
-    {
-        KillTimer(kTypeTimer);
-        m_pSeen->nameTyped = WxPressKey('A', WX_KEY_CONTROL) && WxTypeText(m_path.c_str());
-        SaveScreen(m_picture, Seen().pictures);
-        WxPressKey(VK_RETURN);
-    }
-
-private:
-    std::string m_path;
-    const char* m_picture = nullptr;
-    SaveAsSeen* m_pSeen = nullptr;
-
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CSaveAsTyper, CWnd)
-    ON_WM_TIMER()
-END_MESSAGE_MAP()
 
 class CRungStudioDriver : public CSmokeStepDriver {
 public:
@@ -193,10 +158,17 @@ protected:
 
 private:
     // Clicks Save As in the open File menu; the chooser runs within the
-    // click, and the typer answers it with the name.
+    // click, and once it has the keys the new name is typed into it,
+    // pictured and taken by Enter.
     void ClickSaveAs(CMainFrame* main, const char* name, const char* picture, SaveAsSeen& seen)
     {
-        m_typer.Arm(m_dir + "/" + name, picture, seen);
+        const std::string path = m_dir + "/" + name;
+        ActOnceShown(m_typer, FileChooserHasKeys, [path, picture, &seen] {
+            seen.nameTyped = WxPressKey('A', WX_KEY_CONTROL) && WxTypeText(path.c_str());
+            SaveScreen(picture, Seen().pictures);
+            seen.nameTyped = WxPressKey(VK_RETURN) && seen.nameTyped
+                && WaitForProgram([] { return !FileChooserHasKeys(); });
+        });
         seen.saveAsClicked = WxClickMenuItem(main, "File", "Save As...");
     }
     void NoteSaved(CMainFrame* main, const char* name, SaveAsSeen& seen) const
@@ -206,7 +178,7 @@ private:
     }
 
     std::string m_dir;
-    CSaveAsTyper m_typer;
+    CLaterAction m_typer;
 };
 
 class CSmokeRungStudio : public CQM5LADDERApp {

@@ -1,17 +1,21 @@
 // The smoke support itself, on a small program of its own under a private
 // X server: a step that answers a message box fails, naming the text, when
 // the program shows another box after it that the step does not expect
-// (the same message twice, or another one); and a click the program did
-// not get is sent again, which the standard error says. Each run is a
+// (the same message twice, or another one), or shows the same message
+// again later in the step; and a click the program did not get is sent
+// again, which the standard error says, as is a recent-file item clicked
+// again. Each run is a
 // process of its own, whose exit code and standard error are checked.
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/CMessageBoxAnswer.h"
 #include "smoke/support/DrivenProgram.h"
+#include "smoke/support/RecentFileEntries.h"
 #include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "backend/wx/WxAutomation.h"
+#include "ui/CMenu.h"
 #include "ui/docview/CFrameWnd.h"
 #include "ui/docview/CWinApp.h"
 
@@ -19,6 +23,7 @@
 
 #include <X11/Xlib.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -60,6 +65,29 @@ CSupportApp& App()
 {
     return *static_cast<CSupportApp*>(AfxGetApp());
 }
+
+// A recent-file item of the File menu that takes no click: greyed, as an
+// item whose click comes before the menu takes clicks acts.
+const UINT kRecentItem = 0x8100;   // no handler: the frame greys it
+const char kRecentText[] = "&1 /.../first.rng";
+
+class CRecentMenuApp : public CSupportApp {
+public:
+    BOOL InitInstance() override
+    {
+        if (!CSupportApp::InitInstance())
+            return FALSE;
+        CMenu file;
+        file.CreatePopupMenu();
+        file.AppendMenu(MF_STRING | MF_GRAYED, kRecentItem, kRecentText);
+        m_menu.CreateMenu();
+        m_menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(file.GetSafeHmenu()), "&File");
+        m_pMainWnd->SetMenu(&m_menu);
+        return TRUE;
+    }
+
+    CMenu m_menu;
+};
 
 // The messages the program shows one after another, and the box the walk's
 // answer expects to follow the first ("" none).
@@ -104,6 +132,78 @@ private:
     CLaterAction m_shower;
     CMessageBoxAnswer m_first{VK_RETURN, nullptr, m_pictures};
     CMessageBoxAnswer m_next{VK_RETURN, nullptr, m_pictures};
+};
+
+const char kRepeated[] = "The relay is linked.";
+
+// Step 1 answers the message, then stays on for a few ticks; after the
+// first that found no box open, the program shows the message again.
+class CShownAgainDriver : public CSmokeStepDriver {
+public:
+    CShownAgainDriver() : CSmokeStepDriver("smoke support repeat") {}
+
+protected:
+    BOOL RunStep(int step) override
+    {
+        switch (step) {
+        case 0:
+            m_shower.Arm([] { AfxGetMainWnd()->MessageBox(kRepeated); });
+            return TRUE;
+        case 1:
+            if (!m_answer.Done())
+                return StayOnStep();
+            if (++m_nIdleTicks == 2)
+                m_shower.Arm([] { AfxGetMainWnd()->MessageBox(kRepeated); });
+            return m_nIdleTicks < kIdleTicks ? StayOnStep() : TRUE;
+        default:
+            // A box the walk let pass unseen would hang the end.
+            if (WxIsMessageBoxOpen()) {
+                std::fprintf(stderr, "smoke support repeat: the box \"%s\" passed unseen\n", WxMessageBoxText().c_str());
+                std::_Exit(3);
+            }
+            DestroyWindow();
+            AfxGetMainWnd()->PostMessage(WM_CLOSE);
+            return FALSE;
+        }
+    }
+
+private:
+    static constexpr int kIdleTicks = 6;
+
+    std::vector<std::string> m_pictures;
+    CLaterAction m_shower;
+    CMessageBoxAnswer m_answer{VK_RETURN, nullptr, m_pictures};
+    int m_nIdleTicks = 0;
+};
+
+BOOL g_recentChosen = TRUE;
+std::vector<std::string> g_recentShown;
+
+// Step 1 chooses the recent-file item, which never takes the click.
+class CRecentRetryDriver : public CSmokeStepDriver {
+public:
+    CRecentRetryDriver() : CSmokeStepDriver("smoke support recent file") {}
+
+protected:
+    BOOL RunStep(int step) override
+    {
+        switch (step) {
+        case 0:
+            return WxIsShownOnScreen(AfxGetMainWnd()) ? TRUE : StayOnStep();
+        case 1:
+            g_recentChosen = ChooseRecentFile(*AfxGetMainWnd(), kRecentItem, kRecentItem, 0, g_recentShown, m_notes,
+                                              "smokesupport-recent-file.png", [] { return false; });
+            WxPressKey(VK_ESCAPE);   // the menu closed
+            return TRUE;
+        default:
+            DestroyWindow();
+            AfxGetMainWnd()->PostMessage(WM_CLOSE);
+            return FALSE;
+        }
+    }
+
+private:
+    SmokeWalkNotes m_notes;
 };
 
 // An X window of another client over the click area, gone once it took a
@@ -194,6 +294,18 @@ private:
     std::_Exit(code == 0 ? 0 : 1);
 }
 
+[[noreturn]] void RunShownAgain()
+{
+    const int code = RunDrivenProgram<CSupportApp, CShownAgainDriver>("SmokeSupport", "smokesupport-smoke");
+    std::_Exit(code == 0 ? 0 : 1);
+}
+
+[[noreturn]] void RunRecentRetry()
+{
+    const int code = RunDrivenProgram<CRecentMenuApp, CRecentRetryDriver>("SmokeSupport", "smokesupport-smoke");
+    std::_Exit(code == 0 && !g_recentChosen && g_recentShown.size() == 1 ? 0 : 1);
+}
+
 [[noreturn]] void RunLostClick()
 {
     const int code = RunDrivenProgram<CSupportApp, CLostClickDriver>("SmokeSupport", "smokesupport-smoke");
@@ -221,6 +333,19 @@ TEST_F(SmokeSupportSmokeTest, AMessageBoxThatFollowsAnAnsweredOneFailsTheStepUnl
         EXPECT_EXIT(RunBoxes(), testing::ExitedWithCode(boxCase.exitCode), boxCase.said)
             << boxCase.shown.size() << " boxes, the last \"" << boxCase.shown.back() << "\"";
     }
+}
+
+TEST_F(SmokeSupportSmokeTest, AMessageShownAgainAfterAnIdleTickFailsTheStepNamingIt)
+{
+    EXPECT_EXIT(RunShownAgain(), testing::ExitedWithCode(2),
+                "step 1: the message \"The relay is linked\\.\" was shown again after the step answered it");
+}
+
+TEST_F(SmokeSupportSmokeTest, ARecentFileClickSentAgainIsSaidAndFailsWithoutEffect)
+{
+    EXPECT_EXIT(RunRecentRetry(), testing::ExitedWithCode(0),
+                "the File menu stayed open 1500 ms after the click on \"1 /\\.\\.\\./first\\.rng\"; clicked again"
+                ".*the File menu stayed open after 5 clicks");
 }
 
 TEST_F(SmokeSupportSmokeTest, AClickTheProgramLostIsSentAgainAndSaidSo)

@@ -1,14 +1,18 @@
 #include "smoke/support/CDialogShotDriver.h"
 
-#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/FocusedModalDialog.h"
+#include "smoke/support/ModalAnswers.h"
+
+#include "backend/wx/WxAutomation.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
-const UINT_PTR kShotTimer = 1;
+const UINT_PTR kLookTimer = 1;
 const UINT_PTR kWatchdogTimer = 2;
-const UINT kShotMs = 500;
+// How often the driver looks for the dialog it runs.
+const UINT kLookMs = 100;
 const UINT kWatchdogMs = 30000;
 } // namespace
 
@@ -26,9 +30,10 @@ INT_PTR CDialogShotDriver::Show(CDialog& dialog, const char* pictureName)
 {
     m_pDialog = &dialog;
     m_pictureName = pictureName;
-    SetTimer(kShotTimer, kShotMs);
+    SetTimer(kLookTimer, kLookMs);
     SetTimer(kWatchdogTimer, kWatchdogMs);
     const INT_PTR result = dialog.DoModal();
+    KillTimer(kLookTimer);
     m_pDialog = nullptr;
     return result;
 }
@@ -36,16 +41,14 @@ INT_PTR CDialogShotDriver::Show(CDialog& dialog, const char* pictureName)
 void CDialogShotDriver::OnTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent == kWatchdogTimer) {
-        std::fprintf(stderr, "dialog smoke test: %s did not close\n", m_pictureName);
+        std::fprintf(stderr, "%s smoke test: %s did not close\n", m_what, m_pictureName);
         std::_Exit(2);
     }
-    KillTimer(kShotTimer);
-    // A loaded machine may tick before the dialog is made.
-    if (!m_pDialog || !m_pDialog->m_hWnd) {
-        if (m_pDialog)
-            SetTimer(kShotTimer, kShotMs);
+    // The dialog this runs, once it holds the focus: a loaded machine may
+    // tick before it is made or shown.
+    if (!m_pDialog || FocusedModalDialog() != m_pDialog)
         return;
-    }
-    SaveScreen(m_pictureName, m_pictures);
-    m_pDialog->EndDialog(IDCANCEL);
+    KillTimer(kLookTimer);
+    if (!EndModalDialogBy([](CDialog&) { return WxPressKey(VK_ESCAPE); }, m_pictureName, m_pictures))
+        std::fprintf(stderr, "%s smoke test: %s stayed open after Escape\n", m_what, m_pictureName);
 }

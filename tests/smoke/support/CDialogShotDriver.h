@@ -1,7 +1,7 @@
 #pragma once
-// Runs dialogs modally on the real backend, takes a picture of each once it
-// has settled and closes it with Cancel. A watchdog ends the process when a
-// dialog does not close.
+// Runs dialogs modally on the real backend; once a dialog is shown with the
+// focus its picture is taken and Escape closes it, as a user closes it (see
+// ModalAnswers.h). A watchdog ends the process when a dialog does not close.
 #include "ui/CDialog.h"
 
 #include <string>
@@ -9,14 +9,19 @@
 
 class CDialogShotDriver : public CWnd {
 public:
+    // `what` names the test in the watchdog's message.
+    explicit CDialogShotDriver(const char* what = "dialog") : m_what(what) {}
+
     void Start();
-    // Runs the dialog until its picture is taken; its result.
+    // Runs the dialog until its picture is taken and it is closed; its
+    // result.
     INT_PTR Show(CDialog& dialog, const char* pictureName);
     void OnTimer(UINT_PTR nIDEvent);
 
     std::vector<std::string> m_pictures;   // paths of the pictures kept
 
 private:
+    const char* m_what;
     CDialog* m_pDialog = nullptr;
     const char* m_pictureName = "";
 

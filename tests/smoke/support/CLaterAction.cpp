@@ -29,3 +29,13 @@ void CLaterAction::OnTimer(UINT_PTR)
     if (action)
         action();
 }
+
+void ActOnceShown(CLaterAction& later, std::function<bool()> shown, std::function<void()> act)
+{
+    later.Arm([&later, shown, act] {
+        if (shown())
+            act();
+        else
+            ActOnceShown(later, shown, act);
+    });
+}

@@ -19,3 +19,10 @@ private:
 
     DECLARE_MESSAGE_MAP()
 };
+
+// Acts from `later`'s timer once `shown` holds, looking again on each of
+// its ticks until then: for a window that opens inside a click or a key
+// and is answered from inside its own loop, once it is there. `shown`
+// names the window the step means (by its class, title or text), so the
+// action never goes to another that holds the focus meanwhile.
+void ActOnceShown(CLaterAction& later, std::function<bool()> shown, std::function<void()> act);

@@ -1,10 +1,15 @@
 #include "CMessageBoxAnswer.h"
 
 #include "CLaterAction.h"
+#include "FocusedModalDialog.h"
 #include "ScreenPictures.h"
 #include "ShownWindowAction.h"
 
+#include "dialogs/CMessageDlg.h"
+
 #include "backend/wx/WxAutomation.h"
+
+#include <algorithm>
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +31,19 @@ struct AnsweredBox {
     CString follower;
 };
 
+// A message a step answered, kept until the step ends: the same message
+// shown again in the step is one the user would see twice. `boxNumber` is
+// the message box's number, 0 for the program's own message dialog (whose
+// run had ended when it was noted).
+struct StepMessage {
+    CString text;
+    long boxNumber;
+    std::string walk;
+    int step;
+};
+
 AnsweredBox g_answered;
+std::vector<StepMessage> g_stepMessages;
 const char* g_walk = "smoke";
 int g_step = -1;
 
@@ -42,9 +59,16 @@ int g_step = -1;
     std::_Exit(2);
 }
 
+[[noreturn]] void FailOnShownAgain(const StepMessage& answered)
+{
+    std::fprintf(stderr, "%s smoke test: step %d: the message \"%s\" was shown again after the step answered it\n",
+                 answered.walk.c_str(), answered.step, answered.text.c_str());
+    std::_Exit(2);
+}
+
 // Fails when the open box came after the answered one unasked for; takes
 // the expected follower as the walk's.
-void CheckOpenBox()
+void CheckFollowingBox()
 {
     const long open = WxMessageBoxNumber();
     if (!g_answered.number || open <= g_answered.expectedUpTo)
@@ -55,6 +79,27 @@ void CheckOpenBox()
         return;
     }
     FailOnFollower(text);
+}
+
+// Fails when the open message box, or the program's own message dialog
+// that holds the focus and still runs, says what the step answered before.
+void CheckShownAgain()
+{
+    const long box = WxMessageBoxNumber();
+    const CString boxText = box ? WxMessageBoxText() : CString();
+    auto* dialog = FocusedModalDialogOf<CMessageDlg>();
+    const bool dialogRuns = dialog && dialog->ContinueModal();
+    for (const StepMessage& answered : g_stepMessages) {
+        if (box && boxText == answered.text && (!answered.boxNumber || box > answered.boxNumber))
+            FailOnShownAgain(answered);
+        if (dialogRuns && dialog->m_strText == answered.text)
+            FailOnShownAgain(answered);
+    }
+}
+
+void NoteStepMessage(const CString& text, long boxNumber)
+{
+    g_stepMessages.push_back({text, boxNumber, g_walk, g_step});
 }
 
 } // namespace
@@ -70,21 +115,34 @@ CMessageBoxAnswer& CMessageBoxAnswer::FollowedBy(const char* text)
     return *this;
 }
 
+CMessageBoxAnswer& CMessageBoxAnswer::Saying(const char* text)
+{
+    m_strExpected = text;
+    return *this;
+}
+
 BOOL CMessageBoxAnswer::Done()
 {
     const long open = WxMessageBoxNumber();
     if (!m_nBox) {
         if (!open)
             return FALSE;
-        CheckOpenBox();
-        if (!WaitForProgram([] { return WxMessageBoxHasKeyboard() != FALSE; }))
+        CheckFollowingBox();
+        CheckShownAgain();
+        if (!WaitForProgram([] { return WxMessageBoxHasKeyboard() != FALSE; }) || WxMessageBoxNumber() != open)
             return FALSE;
         m_nBox = open;
         m_strText = WxMessageBoxText();
+        if (!m_strExpected.IsEmpty() && m_strText != m_strExpected) {
+            std::fprintf(stderr, "%s smoke test: step %d: the message box \"%s\" came where the step expects \"%s\"\n",
+                         g_walk, g_step, m_strText.c_str(), m_strExpected.c_str());
+            std::_Exit(2);
+        }
         std::fprintf(stderr, "smoke step: answering the message box \"%s\"\n", m_strText.c_str());
         if (m_picture)
             SaveScreen(m_picture, m_pictures);
         g_answered = {m_nBox, m_strText, m_nBox, m_strFollower};
+        NoteStepMessage(m_strText, m_nBox);
         Press();
         return FALSE;
     }
@@ -96,7 +154,8 @@ BOOL CMessageBoxAnswer::Done()
         Press();
         return FALSE;
     }
-    CheckOpenBox();
+    CheckFollowingBox();
+    CheckShownAgain();
     return TRUE;
 }
 
@@ -110,19 +169,30 @@ void CMessageBoxAnswer::Press()
 
 void NoteWalkStep(const char* walk, int step)
 {
+    // The messages of the walk's step that ended are forgotten; another
+    // walk's (one running inside this one) are kept.
+    g_stepMessages.erase(std::remove_if(g_stepMessages.begin(), g_stepMessages.end(),
+                                        [walk, step](const StepMessage& answered) {
+                                            return answered.walk == walk && answered.step != step;
+                                        }),
+                         g_stepMessages.end());
     g_walk = walk;
     g_step = step;
 }
 
-void LookForMessageBoxThatFollowed()
+void NoteMessageDialogAnswered(const CString& text)
 {
-    if (!g_answered.number)
-        return;
-    if (WxMessageBoxNumber() == 0) {
+    NoteStepMessage(text, 0);
+}
+
+void LookForUnexpectedMessage()
+{
+    // A box that comes after a tick with none open no longer follows the
+    // answered one.
+    if (g_answered.number && WxMessageBoxNumber() == 0)
         g_answered = AnsweredBox();
-        return;
-    }
-    CheckOpenBox();
+    CheckFollowingBox();
+    CheckShownAgain();
 }
 
 void AnswerOnLaterTicks(CLaterAction& later, CMessageBoxAnswer& answer,

@@ -33,7 +33,7 @@ void CTickingUserSteps::OnTimer(UINT_PTR nIDEvent)
     }
     if (m_bDone)
         return;
-    LookForMessageBoxThatFollowed();
+    LookForUnexpectedMessage();
     NoteWalkStep(m_walk, m_nStep);
     if (!Act(m_nStep++)) {
         m_bDone = TRUE;

@@ -1,9 +1,12 @@
 #include "ModalAnswers.h"
 
+#include "CMessageBoxAnswer.h"
 #include "ControlClicks.h"
 #include "FocusedModalDialog.h"
 #include "ScreenPictures.h"
 #include "ShownWindowAction.h"
+
+#include "dialogs/CMessageDlg.h"
 
 #include "backend/wx/WxAutomation.h"
 
@@ -34,13 +37,21 @@ BOOL EndModalDialogBy(const std::function<BOOL(CDialog&)>& answer, const char* p
     const auto find = [dialog] {
         return FocusedModalDialog() == dialog && WxHasKeyboard(dialog) ? static_cast<CWnd*>(dialog) : nullptr;
     };
+    // The program's own message, which must not come twice in a step.
+    auto* message = dynamic_cast<CMessageDlg*>(dialog);
+    const CString text = message ? message->m_strText : CString();
+    if (message)
+        LookForUnexpectedMessage();
     const auto pictureOnce = FirstPicture(picture, pictures);
-    return ActOnShownWindow(WindowTarget(find, "the modal dialog"),
-                            [&] {
-                                pictureOnce();
-                                return answer(*dialog);
-                            },
-                            [dialog] { return !dialog->ContinueModal(); });
+    const BOOL ended = ActOnShownWindow(WindowTarget(find, "the modal dialog"),
+                                        [&] {
+                                            pictureOnce();
+                                            return answer(*dialog);
+                                        },
+                                        [dialog] { return !dialog->ContinueModal(); });
+    if (ended && message)
+        NoteMessageDialogAnswered(text);
+    return ended;
 }
 
 BOOL PressInModalDialog(UINT key)

@@ -11,6 +11,7 @@
 
 #include "backend/wx/WxAutomation.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,24 +33,14 @@ inline std::vector<std::string> RecentFileEntries(CWnd& frame, UINT firstId, UIN
     return entries;
 }
 
-// One step of choosing the recent-file item `index` (0 the newest) as a
-// user does, two steps a try: an even `tryStep` clicks the File menu's
-// title, the odd one after it reads the items as the menu shows them once
-// it is open (into `shown`, with a picture, the first time) and clicks the
-// item, named as shown without its mnemonic mark. The caller tries again while the choice
-// took no effect (the click came before the menu was on the screen).
-inline void ChooseRecentFileStep(CWnd& frame, int tryStep, UINT firstId, UINT lastId, size_t index,
-                                 std::vector<std::string>& shown, SmokeWalkNotes& notes, const char* picture)
-{
-    if (tryStep % 2 == 0) {
-        notes.Note(WxClickMenuTitle(&frame, "File"));
-        return;
-    }
-    WaitForProgram([&frame] { return WxIsMenuShown(&frame, "File") != FALSE; });
-    if (shown.empty()) {
-        shown = RecentFileEntries(frame, firstId, lastId);
-        notes.Stage(picture);
-    }
-    const std::string entry = shown.size() > index ? shown[index] : std::string();
-    notes.Note(!entry.empty() && WxClickMenuItem(&frame, "File", entry.substr(1).c_str()));
-}
+// Chooses the recent-file item `index` (0 the newest) as a user does: the
+// File menu's title clicked, the items read as the open menu shows them
+// (into `shown`, with a picture, the first time) and the item clicked,
+// named as shown without its mnemonic mark. `chosen` is the effect the step
+// sees of it (the program opened, say). The item is clicked again while
+// the menu stays open after the click (the click came before the menu took
+// it), each time said on the standard error. TRUE once `chosen` holds;
+// FALSE, said too, when the menu shows no such item, the menu took the
+// click with no effect in time, or the tries ran out.
+BOOL ChooseRecentFile(CWnd& frame, UINT firstId, UINT lastId, size_t index, std::vector<std::string>& shown,
+                      SmokeWalkNotes& notes, const char* picture, const std::function<bool()>& chosen);

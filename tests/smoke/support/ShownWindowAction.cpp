@@ -131,6 +131,11 @@ bool WaitForProgram(const std::function<bool()>& ready)
     return WaitWhileWorking(ready, kWaitLimit, "the program");
 }
 
+bool WaitForProgram(const std::function<bool()>& ready, std::chrono::milliseconds limit)
+{
+    return WaitWhileWorking(ready, limit, "the program");
+}
+
 std::string CurrentActionWait()
 {
     if (!g_waitingFor)

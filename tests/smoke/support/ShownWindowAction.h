@@ -9,6 +9,7 @@
 // pause.
 #include "ui/CWnd.h"
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -29,8 +30,9 @@ ActionTarget WindowTarget(std::function<CWnd*()> find, const char* what);
 ActionTarget WindowTarget(CWnd& window, const char* what);
 
 // Waits until the target is ready, then acts: `act` gives the input (FALSE
-// when it cannot be simulated); `changed` tells that the action took effect,
-// by default that the program took the input. The action goes again while
+// when it cannot be simulated); `changed` tells that the action took effect.
+// A step that sees the effect another way (a check of its own afterwards)
+// gives none, and the program taking the input ends the action. The action goes again while
 // the target stays, nothing changed and the program took none of the input.
 // TRUE once the action took effect or ended the target; FALSE when the input
 // could not be sent, the program took it with no effect in time or the
@@ -47,6 +49,8 @@ std::function<bool()> WholeClickTaken();
 // Waits, bounded, until `ready` holds, letting the program work meanwhile;
 // whether it came to hold.
 bool WaitForProgram(const std::function<bool()>& ready);
+// The same within `limit`.
+bool WaitForProgram(const std::function<bool()>& ready, std::chrono::milliseconds limit);
 
 // Why a walk's input failed, for the test's message: "input cannot be
 // simulated on this display" only where the display has no way to simulate

@@ -67,7 +67,7 @@ void CSmokeStepDriver::OnTimer(UINT_PTR nIDEvent)
     m_nExtensions = 0;
     ArmWatchdog();
     m_bStay = FALSE;
-    LookForMessageBoxThatFollowed();
+    LookForUnexpectedMessage();
     if (m_awaited) {
         if (!m_awaited()) {
             StayOnStep();
