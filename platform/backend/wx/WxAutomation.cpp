@@ -3,6 +3,7 @@
 #include "backend/wx/WxCanvas.h"
 #include "backend/wx/WxGtkFunction.h"
 #include "backend/wx/WxInput.h"
+#include "backend/wx/WxPersonInput.h"
 #include "ui/CWnd.h"
 
 #include <wx/app.h>
@@ -66,8 +67,15 @@ public:
     int FilterEvent(wxEvent& event) override
     {
         const wxEventType type = event.GetEventType();
-        if (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_UP || type == wxEVT_RIGHT_DOWN || type == wxEVT_RIGHT_UP
-            || type == wxEVT_LEFT_DCLICK || type == wxEVT_KEY_DOWN || type == wxEVT_CHAR_HOOK)
+        if (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK)
+            Press(m_bLeftDown);
+        else if (type == wxEVT_RIGHT_DOWN)
+            Press(m_bRightDown);
+        else if (type == wxEVT_LEFT_UP)
+            Release(m_bLeftDown);
+        else if (type == wxEVT_RIGHT_UP)
+            Release(m_bRightDown);
+        else if (type == wxEVT_KEY_DOWN || type == wxEVT_CHAR_HOOK)
             ++m_taken;
         return Event_Skip;
     }
@@ -75,8 +83,25 @@ public:
     long Taken() const { return m_taken; }
 
 private:
+    void Press(bool& down)
+    {
+        down = true;
+        ++m_taken;
+    }
+    // A release whose press went to another window (one that covered
+    // ours, gone before the button came up) is no input the program took.
+    void Release(bool& down)
+    {
+        if (down)
+            ++m_taken;
+        down = false;
+    }
+
     long m_taken = 0;
+    bool m_bLeftDown = false;
+    bool m_bRightDown = false;
 };
+
 
 // The X server as the toolkit reaches it, with its errors trapped: a window
 // asked about may be gone by the time the server answers.
@@ -273,9 +298,9 @@ WxCanvas* CanvasOf(CWnd* target)
     return dynamic_cast<WxCanvas*>(window);
 }
 
-// The pointer onto a point of the window's client area; FALSE when the
-// window is not shown or input cannot be simulated.
-BOOL MovePointerTo(CWnd* target, CPoint point)
+// The screen point of a point of the window's client area, once the
+// window is shown (a bounded wait); FALSE when there is no such window.
+BOOL ScreenPointOf(CWnd* target, CPoint point, wxPoint& screen)
 {
     wxWindow* window = target && target->m_hWnd ? CWxBackend::Get()->FindClientArea(target->m_hWnd) : nullptr;
     if (!window)
@@ -283,20 +308,29 @@ BOOL MovePointerTo(CWnd* target, CPoint point)
     WaitUntilShown(window);
     const WxCanvas* canvas = dynamic_cast<const WxCanvas*>(window);
     const CRect insets = canvas ? canvas->GetInsets() : CRect();
-    const wxPoint screen = window->ClientToScreen(wxPoint(point.x + insets.left, point.y + insets.top));
+    screen = window->ClientToScreen(wxPoint(point.x + insets.left, point.y + insets.top));
+    return TRUE;
+}
+
+// The pointer onto a point of the window's client area; FALSE when the
+// window is not shown or input cannot be simulated.
+BOOL MovePointerTo(CWnd* target, CPoint point)
+{
+    wxPoint screen;
     wxUIActionSimulator simulator;
-    return simulator.MouseMove(screen);
+    return ScreenPointOf(target, point, screen) && simulator.MouseMove(screen);
+}
+
+// Clicks as a person does at a point of the window's client area.
+BOOL PersonClickAt(CWnd* target, CPoint point, int button, int count)
+{
+    wxPoint screen;
+    return ScreenPointOf(target, point, screen) && WxPersonClickAtScreen(screen, button, count);
 }
 
 BOOL ClickAtScreen(const wxPoint& point)
 {
-    wxUIActionSimulator simulator;
-    if (!simulator.MouseMove(point))
-        return FALSE;
-    WxProcessEventsFor(50);
-    const bool clicked = simulator.MouseClick();
-    WxProcessEventsFor(50);
-    return clicked;
+    return WxPersonClickAtScreen(point, wxMOUSE_BTN_LEFT);
 }
 
 wxMenuBar* MenuBarOf(CWnd* frame)
@@ -396,10 +430,7 @@ bool OpenMenu(wxMenu* menu, const char* title)
 BOOL WxTypeText(const char* text)
 {
     WaitForKeysToReachProgram();
-    wxUIActionSimulator simulator;
-    const bool typed = simulator.Text(text);
-    WxProcessEventsFor(50);
-    return typed;
+    return WxPersonTypeText(text);
 }
 
 // The toolkit's simulator lets the program handle each key before it sends
@@ -556,24 +587,12 @@ long long WxPaintedPixels(CWnd* target)
 
 BOOL WxClickAt(CWnd* target, CPoint point)
 {
-    if (!MovePointerTo(target, point))
-        return FALSE;
-    wxUIActionSimulator simulator;
-    WxProcessEventsFor(50);
-    const bool clicked = simulator.MouseClick();
-    WxProcessEventsFor(50);
-    return clicked;
+    return PersonClickAt(target, point, wxMOUSE_BTN_LEFT, 1);
 }
 
 BOOL WxRightClickAt(CWnd* target, CPoint point)
 {
-    if (!MovePointerTo(target, point))
-        return FALSE;
-    wxUIActionSimulator simulator;
-    WxProcessEventsFor(50);
-    const bool clicked = simulator.MouseClick(wxMOUSE_BTN_RIGHT);
-    WxProcessEventsFor(50);
-    return clicked;
+    return PersonClickAt(target, point, wxMOUSE_BTN_RIGHT, 1);
 }
 
 BOOL WxPressAt(CWnd* target, CPoint point)
@@ -597,13 +616,7 @@ BOOL WxReleaseButton()
 
 BOOL WxDoubleClickAt(CWnd* target, CPoint point)
 {
-    if (!MovePointerTo(target, point))
-        return FALSE;
-    wxUIActionSimulator simulator;
-    WxProcessEventsFor(50);
-    const bool clicked = simulator.MouseDblClick();
-    WxProcessEventsFor(50);
-    return clicked;
+    return PersonClickAt(target, point, wxMOUSE_BTN_LEFT, 2);
 }
 
 BOOL WxClickAndType(CWnd* target, const char* text)
@@ -612,17 +625,9 @@ BOOL WxClickAndType(CWnd* target, const char* text)
     if (!window)
         return FALSE;
     WaitUntilShown(window);
-    wxUIActionSimulator simulator;
     const wxRect area = window->GetScreenRect();
-    if (!simulator.MouseMove(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + area.GetHeight() / 2))
-        return FALSE;
-    WxProcessEventsFor(50);
-    if (!simulator.MouseClick())
-        return FALSE;
-    WxProcessEventsFor(50);
-    const bool typed = simulator.Text(text);
-    WxProcessEventsFor(50);
-    return typed;
+    const wxPoint middle(area.GetLeft() + area.GetWidth() / 2, area.GetTop() + area.GetHeight() / 2);
+    return WxPersonClickAtScreen(middle, wxMOUSE_BTN_LEFT) && WxPersonTypeText(text);
 }
 
 BOOL WxPressKey(UINT virtualKey, UINT modifiers)
@@ -638,10 +643,7 @@ BOOL WxPressKey(UINT virtualKey, UINT modifiers)
     if (modifiers & WX_KEY_SHIFT)
         wxModifiers |= wxMOD_SHIFT;
     WaitForKeysToReachProgram();
-    wxUIActionSimulator simulator;
-    const bool pressed = simulator.Char(key, wxModifiers);
-    WxProcessEventsFor(50);
-    return pressed;
+    return WxPersonPressKey(key, wxModifiers);
 }
 
 BOOL WxKeyDown(UINT virtualKey)
@@ -665,10 +667,7 @@ BOOL WxKeyUp(UINT virtualKey)
 
 BOOL WxToggleNumLock()
 {
-    wxUIActionSimulator simulator;
-    const bool pressed = simulator.Char(WXK_NUMLOCK);
-    WxProcessEventsFor(50);
-    return pressed;
+    return WxPersonPressKey(WXK_NUMLOCK, wxMOD_NONE);
 }
 
 BOOL WxIsShownOnScreen(CWnd* target)
@@ -752,12 +751,6 @@ void SyncWithServer()
         sync(defaultDisplay());
 }
 
-bool SomethingPending()
-{
-    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    return (loop && loop->Pending()) || (wxTheApp && wxTheApp->HasPendingEvents());
-}
-
 // The regions asked to be repainted are painted now.
 void PaintWhatIsInvalid()
 {
@@ -775,7 +768,7 @@ BOOL WxSettle(int mostMs)
     while (watch.Time() < mostMs) {
         SyncWithServer();
         PaintWhatIsInvalid();
-        if (!SomethingPending())
+        if (!WxProgramHasWorkWaiting())
             return TRUE;
         if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
             loop->YieldFor(wxEVT_CATEGORY_ALL);

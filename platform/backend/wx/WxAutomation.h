@@ -3,6 +3,9 @@
 // input the way the user gives it (through the X server), a picture of the
 // screen, and a count of the toolkit's internal assertions.
 //
+// Clicks and keys are given as a person gives them (see WxPersonInput.h):
+// pressed, held while the program handles its events, and released.
+//
 // On a loaded machine a window comes up late, and a click or key the X
 // server takes before it shows the window is lost. So every pointer action
 // first waits, a bounded while, until its window is on the screen, and every
@@ -136,8 +139,13 @@ long WxMessageBoxNumber();
 // Whether this display can simulate input at all (the X server has its
 // test extension): what a failed click or key is put down to only when not.
 BOOL WxCanSimulateInput();
+// How many presses of a button or a key the program's widgets took whose
+// release came before the program's event loop went idle once after the
+// press: presses released at once, which no person gives.
+long WxPressesReleasedAtOnce();
 // How many button presses and releases and key presses the program's own
-// windows have taken so far: an input that leaves this unchanged never reached them.
+// windows have taken so far (a release only after a press they took): an
+// input that leaves this unchanged never reached them.
 long WxInputTaken();
 // How many internal assertions of the toolkit failed so far (each is also
 // written to the standard error stream).

@@ -1,11 +1,11 @@
 // The smoke tests' sight of the print preview and their clicks on its page
 // buttons.
 #include "backend/wx/WxAutomation.h"
+#include "backend/wx/WxPersonInput.h"
 
 #include <wx/print.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -95,11 +95,5 @@ BOOL WxClickPrintPreviewButton(WxPreviewButton button)
     if (!target || !target->IsShownOnScreen())
         return FALSE;
     const wxSize size = target->GetSize();
-    wxUIActionSimulator simulator;
-    if (!simulator.MouseMove(target->ClientToScreen(wxPoint(size.x / 2, size.y / 2))))
-        return FALSE;
-    WxProcessEventsFor(50);
-    const bool clicked = simulator.MouseClick();
-    WxProcessEventsFor(50);
-    return clicked;
+    return WxPersonClickAtScreen(target->ClientToScreen(wxPoint(size.x / 2, size.y / 2)), wxMOUSE_BTN_LEFT);
 }

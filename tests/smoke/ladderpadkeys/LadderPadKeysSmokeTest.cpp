@@ -134,7 +134,7 @@ private:
             main.SetFocus();
         const PanelPlace before = PlaceOf(view);
         Seen().Note(ActOnShownWindow(
-            WindowTarget(view, "the relay panel"), [&press] { return WxKeyDown(press.key) && WxKeyUp(press.key); },
+            WindowTarget(view, "the relay panel"), [&press] { return WxPressKey(press.key); },
             [&view, before] { return !(PlaceOf(view) == before); }));
         Seen().places.push_back(PlaceOf(view));
     }

@@ -2,21 +2,25 @@
 // X server: a step that answers a message box fails, naming the text, when
 // the program shows another box after it that the step does not expect
 // (the same message twice, or another one), or shows the same message
-// again later in the step; and a click the program did not get is sent
-// again, which the standard error says, as is a recent-file item clicked
-// again. Each run is a
-// process of its own, whose exit code and standard error are checked.
+// again later in the step; a click the program did not get is sent again,
+// which the standard error says, as is a recent-file item clicked again;
+// and every kind of click and key the walks send is pressed and released
+// as a person does, with the program's events run between, so a button
+// that drops a press released at once takes each. Each run is a process of
+// its own, whose exit code and standard error are checked.
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/CMessageBoxAnswer.h"
 #include "smoke/support/DrivenProgram.h"
 #include "smoke/support/RecentFileEntries.h"
 #include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/ToolBarClick.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "backend/wx/WxAutomation.h"
 #include "ui/CMenu.h"
 #include "ui/docview/CFrameWnd.h"
+#include "ui/docview/CToolBar.h"
 #include "ui/docview/CWinApp.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +29,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,22 +48,136 @@ BEGIN_MESSAGE_MAP(CClickArea, CWnd)
     ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
+const UINT ID_SUPPORT_TAKE = 40001;
+const UINT WM_SUPPORT_EVENTS_RAN = WM_USER + 1;
+
+// A button that takes a press only once the program ran its events after
+// it: the press posts a message to the button, and a release that comes
+// before that message was handled drops the press. A person's click always
+// lets it through; a press released at once, with nothing run between,
+// never does.
+class CPersonOnlyButton : public CWnd {
+public:
+    struct Taken {
+        int clicks = 0;
+        int rightClicks = 0;
+        int doubleClicks = 0;
+        int keys = 0;
+        int dropped = 0;
+    };
+
+    void OnLButtonDown(UINT, CPoint)
+    {
+        SetFocus();
+        Press(FALSE);
+    }
+    void OnLButtonDblClk(UINT, CPoint) { Press(TRUE); }
+    void OnLButtonUp(UINT, CPoint) { Release(m_bDouble ? m_taken.doubleClicks : m_taken.clicks); }
+    void OnRButtonDown(UINT, CPoint) { Press(FALSE); }
+    void OnRButtonUp(UINT, CPoint) { Release(m_taken.rightClicks); }
+    void OnKeyDown(UINT nChar, UINT, UINT)
+    {
+        m_nKey = nChar;
+        Press(FALSE);
+    }
+    void OnKeyUp(UINT nChar, UINT, UINT)
+    {
+        // A modifier comes up after the key it modified, which took the
+        // press.
+        if (nChar == m_nKey)
+            Release(m_taken.keys);
+    }
+    LRESULT OnEventsRan(WPARAM, LPARAM)
+    {
+        m_bEventsRan = TRUE;
+        return 0;
+    }
+
+    Taken m_taken;
+
+private:
+    void Press(BOOL doubleClick)
+    {
+        m_bDouble = doubleClick;
+        m_bEventsRan = FALSE;
+        PostMessage(WM_SUPPORT_EVENTS_RAN);
+    }
+    void Release(int& taken)
+    {
+        ++(m_bEventsRan ? taken : m_taken.dropped);
+        m_bDouble = FALSE;
+    }
+
+    BOOL m_bEventsRan = FALSE;
+    BOOL m_bDouble = FALSE;
+    UINT m_nKey = 0;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CPersonOnlyButton, CWnd)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_LBUTTONUP()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_RBUTTONUP()
+    ON_WM_KEYDOWN()
+    ON_WM_KEYUP()
+    ON_MESSAGE(WM_SUPPORT_EVENTS_RAN, OnEventsRan)
+END_MESSAGE_MAP()
+
+// The frame: a menu "Support" with the item "Take", and a tool bar with
+// one button for the same command.
+class CSupportFrame : public CFrameWnd {
+public:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct)
+    {
+        if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
+            return -1;
+        CMenu popup;
+        popup.CreatePopupMenu();
+        popup.AppendMenu(MF_STRING, ID_SUPPORT_TAKE, "&Take");
+        m_menu.CreateMenu();
+        m_menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(popup.GetSafeHmenu()), "&Support");
+        SetMenu(&m_menu);
+        static const UINT buttons[] = {ID_SUPPORT_TAKE};
+        return m_toolBar.CreateEx(this) && m_toolBar.SetButtons(buttons, 1) ? 0 : -1;
+    }
+    void OnTake() { ++m_nTaken; }
+
+    CMenu m_menu;
+    CToolBar m_toolBar;
+    int m_nTaken = 0;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CSupportFrame, CFrameWnd)
+    ON_WM_CREATE()
+    ON_COMMAND(ID_SUPPORT_TAKE, OnTake)
+END_MESSAGE_MAP()
+
 class CSupportApp : public CWinApp {
 public:
     CSupportApp() : CWinApp("SmokeSupport") {}
 
     BOOL InitInstance() override
     {
-        auto* frame = new CFrameWnd;
+        auto* frame = new CSupportFrame;
         if (!frame->Create(nullptr, "Smoke support", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300)))
             return FALSE;
         m_pMainWnd = frame;
-        m_area.CreateEx(0, "SMOKECLICKAREA", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), frame, 1);
+        m_area.CreateEx(0, "SMOKECLICKAREA", "", WS_CHILD | WS_VISIBLE, CRect(0, 40, 300, 140), frame, 1);
+        m_button.CreateEx(0, "SMOKEPERSONBUTTON", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(0, 150, 300, 230),
+                          frame, 2);
         frame->ShowWindow(SW_SHOW);
         return TRUE;
     }
 
+    CSupportFrame& Frame() { return *static_cast<CSupportFrame*>(m_pMainWnd); }
+
     CClickArea m_area;
+    CPersonOnlyButton m_button;
 };
 
 CSupportApp& App()
@@ -288,6 +407,89 @@ private:
     CClickThief m_thief;
 };
 
+// One kind of input the walks send, and what the program takes of it:
+// the person-only button's share, the runs of the Take command, whether
+// the Support menu is open after it.
+struct PersonInputCase {
+    const char* kind;
+    BOOL (*send)();
+    CPersonOnlyButton::Taken taken;
+    int commands;
+    BOOL menuShown;
+};
+
+const PersonInputCase kPersonInputCases[] = {
+    {"a click", [] { return WxClickAt(&App().m_button, CPoint(20, 20)); }, {1, 0, 0, 0, 0}, 0, FALSE},
+    {"a right click", [] { return WxRightClickAt(&App().m_button, CPoint(20, 20)); }, {0, 1, 0, 0, 0}, 0, FALSE},
+    // The first click of a double click is a click of its own.
+    {"a double click", [] { return WxDoubleClickAt(&App().m_button, CPoint(20, 20)); }, {1, 0, 1, 0, 0}, 0, FALSE},
+    {"a click and typing", [] { return WxClickAndType(&App().m_button, "aZ"); }, {1, 0, 0, 2, 0}, 0, FALSE},
+    {"a key", [] { return WxPressKey(VK_RETURN); }, {0, 0, 0, 1, 0}, 0, FALSE},
+    {"a key with Control", [] { return WxPressKey('A', WX_KEY_CONTROL); }, {0, 0, 0, 1, 0}, 0, FALSE},
+    {"typed text", [] { return WxTypeText("x_Y"); }, {0, 0, 0, 3, 0}, 0, FALSE},
+    {"a tool bar button", [] { return ClickToolBarButton(App().Frame().m_toolBar, ID_SUPPORT_TAKE); }, {}, 1, FALSE},
+    {"a menu title", [] { return WxClickMenuTitle(&App().Frame(), "Support"); }, {}, 0, TRUE},
+    {"a menu item", [] { return WxClickMenuItem(&App().Frame(), "Support", "Take"); }, {}, 1, FALSE},
+};
+
+BOOL g_allTaken = FALSE;
+
+// Sends each kind of input in a step of its own and says on the standard
+// error what the program took of any that went otherwise.
+class CPersonInputDriver : public CSmokeStepDriver {
+public:
+    CPersonInputDriver() : CSmokeStepDriver("smoke support person input") {}
+
+protected:
+    BOOL RunStep(int step) override
+    {
+        const int count = int(sizeof kPersonInputCases / sizeof kPersonInputCases[0]);
+        if (step == 0) {
+            g_allTaken = TRUE;
+            return WxIsShownOnScreen(&App().m_button) ? TRUE : StayOnStep();
+        }
+        if (step <= count) {
+            Send(kPersonInputCases[step - 1]);
+            return TRUE;
+        }
+        DestroyWindow();
+        AfxGetMainWnd()->PostMessage(WM_CLOSE);
+        return FALSE;
+    }
+
+private:
+    static void Send(const PersonInputCase& input)
+    {
+        CPersonOnlyButton& button = App().m_button;
+        CSupportFrame& frame = App().Frame();
+        const CPersonOnlyButton::Taken before = button.m_taken;
+        const int commandsBefore = frame.m_nTaken;
+        const long atOnceBefore = WxPressesReleasedAtOnce();
+        const BOOL sent = input.send();
+        const auto took = [&](const int CPersonOnlyButton::Taken::*count) {
+            return button.m_taken.*count - before.*count == input.taken.*count;
+        };
+        const auto allTaken = [&] {
+            return took(&CPersonOnlyButton::Taken::clicks) && took(&CPersonOnlyButton::Taken::rightClicks)
+                && took(&CPersonOnlyButton::Taken::doubleClicks) && took(&CPersonOnlyButton::Taken::keys)
+                && frame.m_nTaken - commandsBefore == input.commands
+                && WxIsMenuShown(&frame, "Support") == input.menuShown;
+        };
+        const bool taken = WaitForProgram(allTaken);
+        const long atOnce = WxPressesReleasedAtOnce() - atOnceBefore;
+        if (sent && taken && atOnce == 0 && button.m_taken.dropped == before.dropped)
+            return;
+        g_allTaken = FALSE;
+        std::fprintf(stderr,
+                     "%s: sent %d; the button took %d clicks, %d right, %d double, %d keys and dropped %d; "
+                     "%d commands ran; %ld presses were released at once\n",
+                     input.kind, sent, button.m_taken.clicks - before.clicks,
+                     button.m_taken.rightClicks - before.rightClicks,
+                     button.m_taken.doubleClicks - before.doubleClicks, button.m_taken.keys - before.keys,
+                     button.m_taken.dropped - before.dropped, frame.m_nTaken - commandsBefore, atOnce);
+    }
+};
+
 [[noreturn]] void RunBoxes()
 {
     const int code = RunDrivenProgram<CSupportApp, CBoxesDriver>("SmokeSupport", "smokesupport-smoke");
@@ -310,6 +512,12 @@ private:
 {
     const int code = RunDrivenProgram<CSupportApp, CLostClickDriver>("SmokeSupport", "smokesupport-smoke");
     std::_Exit(code == 0 && g_clicked && g_stolen ? 0 : 1);
+}
+
+[[noreturn]] void RunPersonInput()
+{
+    const int code = RunDrivenProgram<CSupportApp, CPersonInputDriver>("SmokeSupport", "smokesupport-smoke");
+    std::_Exit(code == 0 && g_allTaken ? 0 : 1);
 }
 
 const BoxCase kBoxCases[] = {
@@ -351,4 +559,9 @@ TEST_F(SmokeSupportSmokeTest, ARecentFileClickSentAgainIsSaidAndFailsWithoutEffe
 TEST_F(SmokeSupportSmokeTest, AClickTheProgramLostIsSentAgainAndSaidSo)
 {
     EXPECT_EXIT(RunLostClick(), testing::ExitedWithCode(0), "the click area took none of the input in 1500 ms; sent again");
+}
+
+TEST_F(SmokeSupportSmokeTest, EveryKindOfInputIsHeldWhileTheProgramRunsItsEventsSoAButtonThatDropsAtOnceTakesIt)
+{
+    EXPECT_EXIT(RunPersonInput(), testing::ExitedWithCode(0), "");
 }

@@ -10,7 +10,10 @@
 #include <unistd.h>
 
 namespace {
-const char kCriticalMark[] = "Gtk-CRITICAL";
+// The toolkit's lines that tell of a fault of ours: a critical warning, or
+// a warning about one of our windows (a size it cannot draw, a widget used
+// in a way it does not take).
+const char* const kFaultMarks[] = {"Gtk-CRITICAL", "Gtk-WARNING"};
 // Written to the stream at the end: the passing process answers it with
 // kReportEnd once it passed on everything before it.
 const char kEndMark[] = "\n--toolkit-critical-check-end--\n";
@@ -28,8 +31,17 @@ void WriteAll(int fd, const char* bytes, size_t count)
     }
 }
 
-// The passing process: every line from `in` goes on to `out`; the critical
-// ones are also written to `report`, and the end mark is answered there.
+bool TellsOfFault(const char* line, size_t length)
+{
+    for (const char* mark : kFaultMarks)
+        if (memmem(line, length, mark, std::strlen(mark)))
+            return true;
+    return false;
+}
+
+// The passing process: every line from `in` goes on to `out`; those that
+// tell of a fault of ours are also written to `report`, and the end mark is
+// answered there.
 // Only fixed buffers and system calls: it is a fork of a threaded program.
 [[noreturn]] void PassLines(int in, int out, int report)
 {
@@ -51,7 +63,7 @@ void WriteAll(int fd, const char* bytes, size_t count)
                 WriteAll(report, "\n", 1);
             } else {
                 WriteAll(out, line, length);
-                if (memmem(line, length, kCriticalMark, sizeof kCriticalMark - 1))
+                if (TellsOfFault(line, length))
                     WriteAll(report, line, length);
             }
             length = 0;
@@ -98,18 +110,19 @@ CToolkitCriticalCheck::~CToolkitCriticalCheck()
         return;
     fflush(stderr);
     WriteAll(STDERR_FILENO, kEndMark, sizeof kEndMark - 1);
-    const std::vector<std::string> criticals = ReadReport();
+    const std::vector<std::string> faults = ReadReport();
     dup2(m_nOriginal, STDERR_FILENO);
     close(m_nOriginal);
     close(m_nReport);
     // The passing process ends once every program holding the stream has
     // let it go; one that still holds it keeps it, harmlessly.
     waitpid(m_passer, nullptr, WNOHANG);
-    for (const std::string& critical : criticals)
-        ADD_FAILURE() << critical;
+    for (const std::string& fault : faults)
+        ADD_FAILURE() << fault;
 }
 
-// The critical lines, up to the answer to the end mark (a bounded wait).
+// The lines that tell of a fault, up to the answer to the end mark (a
+// bounded wait).
 std::vector<std::string> CToolkitCriticalCheck::ReadReport()
 {
     std::vector<std::string> lines;

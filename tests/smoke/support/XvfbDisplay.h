@@ -1,7 +1,8 @@
 #pragma once
 // A private X server for one test program: Xvfb on a free display number
 // it picks itself, made the program's DISPLAY, stopped at the end. What the
-// program shows on it must draw without a critical warning of GTK.
+// program shows on it must draw without a critical warning of GTK, and
+// without a warning of GTK about a window of ours.
 #include "ToolkitCriticalCheck.h"
 
 class XvfbDisplay {
