@@ -19,6 +19,7 @@
 #include <wx/window.h>
 
 #include <X11/Xlib.h>
+#include <X11/XKBlib.h>
 #include <X11/Xutil.h>
 #include <cairo.h>
 
@@ -435,7 +436,9 @@ BOOL WxTypeText(const char* text)
 
 // The toolkit's simulator lets the program handle each key before it sends
 // the next; this sends them all through the X server's test extension on a
-// connection of its own, which the toolkit already loaded.
+// connection of its own, which the toolkit already loaded. A printable
+// character's key symbol is its own code; Shift is held for the characters
+// the key gives only with it.
 BOOL WxTypeTextAtOnce(const char* text)
 {
     using FakeKeyEvent = int (*)(Display*, unsigned int keycode, int isPress, unsigned long delay);
@@ -444,12 +447,15 @@ BOOL WxTypeTextAtOnce(const char* text)
     Display* display = fakeKeyEvent ? XOpenDisplay(nullptr) : nullptr;
     if (!display)
         return FALSE;
+    const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
     bool typed = true;
     for (const char* character = text; *character && typed; ++character) {
-        const char name[2] = {*character, '\0'};
-        const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(name));
-        typed = code != 0 && fakeKeyEvent(display, code, True, CurrentTime)
-            && fakeKeyEvent(display, code, False, CurrentTime);
+        const KeySym symbol = static_cast<unsigned char>(*character);
+        const KeyCode code = XKeysymToKeycode(display, symbol);
+        const bool shifted = code != 0 && XkbKeycodeToKeysym(display, code, 0, 0) != symbol;
+        typed = code != 0 && (!shifted || fakeKeyEvent(display, shift, True, CurrentTime))
+            && fakeKeyEvent(display, code, True, CurrentTime) && fakeKeyEvent(display, code, False, CurrentTime)
+            && (!shifted || fakeKeyEvent(display, shift, False, CurrentTime));
     }
     XSync(display, False);
     XCloseDisplay(display);

@@ -73,8 +73,8 @@ BOOL WxToggleNumLock();
 BOOL WxTypeText(const char* text);
 // Types the text as a fast typist does: every key reaches the X server
 // before the program handles the first, so a window that the first key
-// opens gets the rest. Lower-case letters and digits; FALSE when input
-// cannot be simulated on this display.
+// opens gets the rest. Printable characters; FALSE when input cannot be
+// simulated on this display.
 BOOL WxTypeTextAtOnce(const char* text);
 // Clicks the title of a menu on the frame's menu bar, named by its text
 // without the mnemonic mark ("File"); FALSE when the bar shows no such menu

@@ -94,11 +94,13 @@ void Answered(BOOL ended)
 }
 
 // Types a file's path into the file chooser that has the keys and takes it;
-// whether the chooser went.
+// whether the chooser went. The path goes in as one burst, as a paste does:
+// between a slow typist's keys the chooser completes a folder's name in
+// place and the next keys land in front of what it added.
 BOOL TypePathAndEnter(const std::string& path)
 {
     Note(WxPressKey('A', WX_KEY_CONTROL));
-    Note(WxTypeText(path.c_str()));
+    Note(WxTypeTextAtOnce(path.c_str()));
     Note(WxPressKey(VK_RETURN));
     return WaitForProgram([] { return !FileChooserHasKeys(); });
 }
