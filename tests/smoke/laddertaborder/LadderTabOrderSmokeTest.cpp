@@ -89,6 +89,5 @@ TEST_F(LadderTabOrderSmokeTest, TabVisitsEveryControlOfEachDialogInTurnAndShiftT
 {
     ExpectCleanDrivenRungStudioRun<CLadderTabOrderDriver>("rungstudio-tab-order");
     ASSERT_EQ(Sights().size(), Cases().size()) << WhyInputFailed();
-    for (size_t i = 0; i < Cases().size(); ++i)
-        ExpectTabWalk(Cases()[i].dialog, Cases()[i].stops, Cases()[i].refusing, Sights()[i]);
+    ExpectTabWalks(Cases(), Sights());
 }

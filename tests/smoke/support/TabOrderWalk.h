@@ -41,6 +41,14 @@ struct TabOrderCase {
     std::vector<int> refusing;  // entry fields that keep their text, whatever is typed
 };
 
+// Every case's walk as ExpectTabWalk sees it, the cases walked in turn.
+template <class View>
+void ExpectTabWalks(const std::vector<TabOrderCase<View>>& cases, const std::vector<TabWalkSight>& sights)
+{
+    for (size_t i = 0; i < cases.size() && i < sights.size(); ++i)
+        ExpectTabWalk(cases[i].dialog, cases[i].stops, cases[i].refusing, sights[i]);
+}
+
 // A driver over a program's new program (Base: the editor's new-program
 // driver) that opens each case's dialog in turn and walks it.
 template <class Base, class MainFrame, class View>

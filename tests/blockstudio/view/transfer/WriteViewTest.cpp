@@ -151,12 +151,12 @@ protected:
         ASSERT_TRUE(m_backend.FireTimer(m_view, kDownloadTimer));
     }
 
-    // A small program written to a relay deaf, once cleared, to the
-    // commands `deafTo`.
-    void ExpectCauseBeforeIncompleteProgram(std::initializer_list<const char*> deafTo)
+    // Operation > Write to the relay, which goes silent at the commands
+    // `deafTo`, through to the end of the write's messages.
+    void WriteToARelayDeafTo(std::initializer_list<const char*> deafTo)
     {
-        AddSmallDiagram();
-        CDialogLinkPrompts programPrompts;
+        // The port keeps the prompts past the write.
+        static CDialogLinkPrompts programPrompts;
         g_LinkPort.SetPrompts(&programPrompts);
         g_LinkPort.SetupReadTimer(19200, 150);
         for (const char* command : deafTo)
@@ -167,6 +167,14 @@ protected:
         if (m_backend.GetTimerInterval(m_view, kDownloadTimer) != 0)
             m_backend.FireTimer(m_view, kDownloadTimer);
         m_backend.PumpMessages();
+    }
+
+    // A small program written to a relay deaf, once cleared, to the
+    // commands `deafTo`.
+    void ExpectCauseBeforeIncompleteProgram(std::initializer_list<const char*> deafTo)
+    {
+        AddSmallDiagram();
+        WriteToARelayDeafTo(deafTo);
 
         EXPECT_EQ(MessageTexts(), std::vector<CString>({ CString("Communication Error!!!"), Text(IDS_WRITE_INCOMPLETE) }));
         EXPECT_TRUE(m_boxes.empty());
@@ -182,17 +190,7 @@ protected:
     {
         AddSmallDiagram();
         m_memory.m_bRunning = true;
-        CDialogLinkPrompts programPrompts;
-        g_LinkPort.SetPrompts(&programPrompts);
-        g_LinkPort.SetupReadTimer(19200, 150);
-        for (const char* command : deafTo)
-            m_relay.InjectFault(command, CTestRelay::Fault::Silence, -1);
-
-        m_relay.UseMemory(m_memory);
-        Main()->SendMessage(WM_COMMAND, ID_WRITE);
-        if (m_backend.GetTimerInterval(m_view, kDownloadTimer) != 0)
-            m_backend.FireTimer(m_view, kDownloadTimer);
-        m_backend.PumpMessages();
+        WriteToARelayDeafTo(deafTo);
 
         EXPECT_EQ(MessageTexts(), messages);
         EXPECT_EQ(m_questions, std::vector<CString>({ Text(IDS_STOP_TO_WRITE) }));
