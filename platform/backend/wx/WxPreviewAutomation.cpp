@@ -2,13 +2,11 @@
 // buttons.
 #include "backend/wx/WxAutomation.h"
 #include "backend/wx/WxPersonInput.h"
+#include "backend/wx/WxScreenPixels.h"
 
 #include <wx/print.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
-
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 namespace {
 
@@ -36,28 +34,13 @@ wxPreviewCanvas* CanvasOf(wxPreviewFrame* preview)
 // all its pixels.
 void ReadCanvasPixels(wxPreviewCanvas* canvas, WxPrintPreviewSight& sight)
 {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return;
-    const wxPoint origin = canvas->GetScreenPosition();
-    const wxSize size = canvas->GetClientSize();
-    XImage* image = size.x > 0 && size.y > 0
-        ? XGetImage(display, DefaultRootWindow(display), origin.x, origin.y, unsigned(size.x), unsigned(size.y),
-                    AllPlanes, ZPixmap)
-        : nullptr;
-    unsigned long long digest = 1469598103934665603ull;
-    for (int y = 0; image && y < image->height; ++y) {
-        for (int x = 0; x < image->width; ++x) {
-            const unsigned long pixel = XGetPixel(image, x, y) & 0xFFFFFF;
-            const int level = int(((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF)) / 3;
-            sight.inkPixels += level < kDarkLevel;
-            digest = (digest ^ pixel) * 1099511628211ull;
-        }
-    }
+    unsigned long long digest = kPixelDigestStart;
+    VisitScreenPixels(canvas, [&](unsigned long pixel) {
+        const int level = int(((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF)) / 3;
+        sight.inkPixels += level < kDarkLevel;
+        digest = FoldPixel(digest, pixel);
+    });
     sight.pageDigest = digest;
-    if (image)
-        XDestroyImage(image);
-    XCloseDisplay(display);
 }
 
 int PageBoxNumber(wxPreviewControlBar* bar)

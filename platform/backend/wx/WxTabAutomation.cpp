@@ -1,11 +1,9 @@
 #include "backend/wx/WxTabAutomation.h"
 #include "backend/wx/CWxBackend.h"
+#include "backend/wx/WxScreenPixels.h"
 #include "ui/CWnd.h"
 
 #include <wx/notebook.h>
-
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 namespace {
 
@@ -31,24 +29,9 @@ int WxTabAt(CWnd* tabs, CPoint point)
 
 unsigned long long WxScreenDigest(CWnd* window)
 {
-    wxWindow* native = NativeOf(window);
-    Display* display = native ? XOpenDisplay(nullptr) : nullptr;
-    if (!display)
-        return 0;
-    const wxPoint origin = native->GetScreenPosition();
-    const wxSize size = native->GetClientSize();
-    XImage* image = size.x > 0 && size.y > 0
-        ? XGetImage(display, DefaultRootWindow(display), origin.x, origin.y, unsigned(size.x), unsigned(size.y),
-                    AllPlanes, ZPixmap)
-        : nullptr;
-    unsigned long long digest = 0;
-    if (image) {
-        digest = 1469598103934665603ull;
-        for (int y = 0; y < image->height; ++y)
-            for (int x = 0; x < image->width; ++x)
-                digest = (digest ^ (XGetPixel(image, x, y) & 0xFFFFFF)) * 1099511628211ull;
-        XDestroyImage(image);
-    }
-    XCloseDisplay(display);
-    return digest;
+    unsigned long long digest = kPixelDigestStart;
+    const bool read = VisitScreenPixels(NativeOf(window), [&digest](unsigned long pixel) {
+        digest = FoldPixel(digest, pixel);
+    });
+    return read ? digest : 0;
 }
