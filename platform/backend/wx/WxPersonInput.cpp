@@ -17,9 +17,11 @@ namespace {
 // How long a person holds a button or a key down.
 const int kHoldMs = 100;
 // A press comes up after this long at most, however busy the program is:
-// a key held longer repeats, and a menu's title held longer takes its
-// release as a choice.
-const int kMostHoldMs = 400;
+// a key held longer repeats, a tab row's arrow held longer (half a second)
+// steps on by itself, and a menu's title held longer takes its release as
+// a choice. The release rides on the program's own timer, which a loaded
+// machine may fire late, so the bound keeps well clear of those.
+const int kMostHoldMs = 200;
 // The two clicks of a double click are held shorter at most, so that the
 // second press follows the first within the toolkit's double-click time.
 const int kMostDoubleClickHoldMs = 150;
