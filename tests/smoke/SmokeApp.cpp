@@ -3,6 +3,7 @@
 #include "smoke/support/ScreenPictures.h"
 
 #include "backend/wx/WxAutomation.h"
+#include "backend/wx/WxTabAutomation.h"
 #include "gdi/CBrush.h"
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
@@ -19,9 +20,13 @@
 #include "ui/controls/CTabCtrl.h"
 #include "ui/controls/CTreeCtrl.h"
 #include "ui/detail/UiBackend.h"
+#include "ui/detail/WindowState.h"
 
 #include <cctype>
+#include <functional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 const UINT_PTR kStepTimer = 1;
@@ -32,6 +37,62 @@ const WPARAM kWorkerValue = 4242;
 const UINT kExpand = 2;
 const UINT kStepMs = 300;
 const UINT kWatchdogMs = 30000;
+const int kFilledItems = 40;
+
+using ItemChange = std::pair<const char*, std::function<void()>>;
+
+// Makes each change of a list's, combo box's or tab row's items and notes
+// the first one after which the native control shows other items than the
+// layer has.
+void ExpectShownAfterEach(CWnd* control, const char* name, const std::vector<ItemChange>& changes)
+{
+    for (const auto& [what, change] : changes) {
+        change();
+        if (WxShownItems(control) != control->m_hWnd->items.texts && Results().itemsNotShown.IsEmpty())
+            Results().itemsNotShown = CString(name) + ": " + what;
+    }
+}
+
+CString ItemName(int number)
+{
+    CString name;
+    name.Format("item %d", number);
+    return name;
+}
+
+// Every way a dialog changes a list's items: filled one by one, an item put
+// in the middle, the first and the last taken out, emptied and filled again
+// as it was.
+template <class List>
+void ChangeListItemsEveryWay(List* list, const char* name)
+{
+    const std::vector<CString> before = list->m_hWnd->items.texts;
+    ExpectShownAfterEach(list, name,
+                         {{"filled one by one", [list] { for (int i = 0; i < kFilledItems; ++i) list->AddString(ItemName(i)); }},
+                          {"an item put in the middle", [list] { list->InsertString(3, "inserted"); }},
+                          {"the first taken out", [list] { list->DeleteString(0); }},
+                          {"the last taken out", [list] { list->DeleteString(list->GetCount() - 1); }},
+                          {"emptied and filled as before", [list, before] {
+                               list->ResetContent();
+                               for (const CString& text : before)
+                                   list->AddString(text);
+                           }}});
+}
+
+void ChangeTabsEveryWay(CTabCtrl* tabs)
+{
+    const std::vector<CString> before = tabs->m_hWnd->items.texts;
+    ExpectShownAfterEach(tabs, "tabs",
+                         {{"filled one by one", [tabs] { for (int i = 0; i < kFilledItems; ++i) tabs->InsertItem(tabs->GetItemCount(), ItemName(i)); }},
+                          {"a tab put in the middle", [tabs] { tabs->InsertItem(1, "inserted"); }},
+                          {"the first taken out", [tabs] { tabs->DeleteItem(0); }},
+                          {"the last taken out", [tabs] { tabs->DeleteItem(tabs->GetItemCount() - 1); }},
+                          {"emptied and filled as before", [tabs, before] {
+                               tabs->DeleteAllItems();
+                               for (const CString& text : before)
+                                   tabs->InsertItem(tabs->GetItemCount(), text);
+                           }}});
+}
 }
 
 SmokeResults& Results()
@@ -132,10 +193,12 @@ BOOL CEntryDialog::OnInitDialog()
     auto* port = static_cast<CComboBox*>(GetDlgItem(IDC_PORT));
     port->AddString("COM1");
     port->AddString("TCP/IP");
+    ChangeListItemsEveryWay(port, "combo box");
     port->SetCurSel(1);
     auto* items = static_cast<CListBox*>(GetDlgItem(IDC_ITEMS));
     for (const char* item : {"Timer T1", "Counter C1", "Output Q1"})
         items->AddString(item);
+    ChangeListItemsEveryWay(items, "list box");
     items->SetCurSel(1);
     auto* level = static_cast<CSliderCtrl*>(GetDlgItem(IDC_LEVEL));
     level->SetRange(0, 10);
@@ -196,6 +259,7 @@ BOOL CPartsDialog::OnInitDialog()
     auto* tabs = static_cast<CTabCtrl*>(GetDlgItem(IDC_TABS));
     for (const char* tab : {"Inputs", "Outputs", "Timers"})
         tabs->InsertItem(tabs->GetItemCount(), tab);
+    ChangeTabsEveryWay(tabs);
     auto* tree = static_cast<CTreeCtrl*>(GetDlgItem(IDC_TREE));
     const HTREEITEM blocks = tree->InsertItem("Blocks");
     for (const char* block : {"AND", "OR", "Timer"})

@@ -37,6 +37,9 @@ struct SmokeResults {
     INT_PTR partsResult = -1;
     WPARAM workerMessage = 0;
     CString clipboard;
+    // The first change of a list's, combo box's or tab row's items that the
+    // native control did not show as the layer has it; empty when none.
+    CString itemsNotShown;
     BOOL missingHelpShown = TRUE;
     BOOL timedOut = FALSE;
     std::vector<std::string> pictures;

@@ -1,7 +1,8 @@
 // The window layer on the real backend under a private X server: a frame
 // with menus, toolbar, status bar and a child window with a drawn view, a
-// dialog from a template that takes typed keys through the layer, pictures
-// of the screen, and a clean end.
+// dialog from a template that takes typed keys through the layer, lists and
+// tabs whose items change every way, pictures of the screen, and a clean
+// end.
 #include "SmokeApp.h"
 #include "smoke/support/XvfbDisplay.h"
 
@@ -43,5 +44,6 @@ TEST(SmokeTest, FrameViewAndDialogComeUpTakeInputAndEndCleanly)
     EXPECT_EQ(results.selectedRow, 4);
     EXPECT_EQ(results.workerMessage, 4242u) << "a message posted by another thread is delivered";
     EXPECT_EQ(results.clipboard, "AND I1 Q1");
+    EXPECT_EQ(results.itemsNotShown, "") << "the native control shows other items than the layer after this change";
     EXPECT_EQ(results.pictures.size(), 7u);
 }

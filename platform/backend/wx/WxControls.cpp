@@ -12,6 +12,7 @@
 #include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/clntdata.h>
 #include <wx/combobox.h>
 #include <wx/gauge.h>
 #include <wx/grid.h>
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 const DWORD kVerticalScrollBar = 0x1;        // SBS_VERT
@@ -227,18 +229,63 @@ wxWindow* CreateControlWindow(WxWindowKind kind, wxWindow* parent, HWND hWnd, co
 
 // --- contents ------------------------------------------------------------------------
 
+// The item texts a native list, combo box or row of tabs shows, kept with
+// it: reading them back through the toolkit costs more than the change.
+class ShownItems : public wxClientData {
+public:
+    std::vector<CString> texts;
+};
+
+std::vector<CString>& ShownItemsOf(wxWindow* control)
+{
+    wxEvtHandler* handler = control;
+    auto* shown = static_cast<ShownItems*>(handler->GetClientObject());
+    if (!shown) {
+        shown = new ShownItems;
+        handler->SetClientObject(shown);
+    }
+    return shown->texts;
+}
+
+// Items are mostly added one at a time, each change shown at once: the
+// shown items the layer still has at the front stay, the others go, and the
+// layer's later ones are added. A list rebuilt for every added item made a
+// dialog with long lists take seconds to open, and a click that opened one
+// seemed lost.
+void ShowItemChange(wxWindow* control, const std::vector<CString>& wanted,
+                    const std::function<void(size_t kept)>& dropFrom,
+                    const std::function<void(const std::vector<CString>& added)>& add)
+{
+    std::vector<CString>& shown = ShownItemsOf(control);
+    size_t kept = 0;
+    while (kept < wanted.size() && kept < shown.size() && shown[kept] == wanted[kept])
+        ++kept;
+    if (kept < shown.size())
+        dropFrom(kept);
+    shown.resize(kept);
+    if (kept < wanted.size()) {
+        shown.insert(shown.end(), wanted.begin() + long(kept), wanted.end());
+        add(std::vector<CString>(wanted.begin() + long(kept), wanted.end()));
+    }
+}
+
 template <class Control>
 void ApplyStringItems(Control* control, const ItemListState& items)
 {
-    BOOL same = control->GetCount() == items.texts.size();
-    for (size_t i = 0; same && i < items.texts.size(); ++i)
-        same = control->GetString(unsigned(i)) == ToWx(items.texts[i]);
-    if (!same) {
-        wxArrayString texts;
-        for (const CString& text : items.texts)
-            texts.Add(ToWx(text));
-        control->Set(texts);
-    }
+    ShowItemChange(
+        control, items.texts,
+        [control](size_t kept) {
+            if (kept == 0)
+                control->Clear();
+            while (control->GetCount() > kept)
+                control->Delete(control->GetCount() - 1);
+        },
+        [control](const std::vector<CString>& added) {
+            wxArrayString texts;
+            for (const CString& text : added)
+                texts.Add(ToWx(text));
+            control->Append(texts);
+        });
 }
 
 void ApplyListBox(wxListBox* list, const WindowState& state)
@@ -285,14 +332,18 @@ void ApplyEdit(wxTextCtrl* edit, const WindowState& state)
 
 void ApplyTabs(wxNotebook* tabs, const WindowState& state)
 {
-    BOOL same = tabs->GetPageCount() == state.items.texts.size();
-    for (size_t i = 0; same && i < state.items.texts.size(); ++i)
-        same = tabs->GetPageText(i) == ToWx(state.items.texts[i]);
-    if (!same) {
-        tabs->DeleteAllPages();
-        for (const CString& text : state.items.texts)
-            tabs->AddPage(new wxPanel(tabs), ToWx(text));
-    }
+    ShowItemChange(
+        tabs, state.items.texts,
+        [tabs](size_t kept) {
+            if (kept == 0)
+                tabs->DeleteAllPages();
+            while (tabs->GetPageCount() > kept)
+                tabs->DeletePage(tabs->GetPageCount() - 1);
+        },
+        [tabs](const std::vector<CString>& added) {
+            for (const CString& text : added)
+                tabs->AddPage(new wxPanel(tabs), ToWx(text));
+        });
     if (state.items.current >= 0 && size_t(state.items.current) < tabs->GetPageCount()
         && tabs->GetSelection() != state.items.current)
         tabs->ChangeSelection(size_t(state.items.current));

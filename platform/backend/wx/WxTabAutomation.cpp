@@ -1,8 +1,10 @@
 #include "backend/wx/WxTabAutomation.h"
 #include "backend/wx/CWxBackend.h"
 #include "backend/wx/WxScreenPixels.h"
+#include "backend/wx/WxText.h"
 #include "ui/CWnd.h"
 
+#include <wx/ctrlsub.h>
 #include <wx/notebook.h>
 
 namespace {
@@ -25,6 +27,20 @@ int WxTabAt(CWnd* tabs, CPoint point)
 {
     auto* notebook = dynamic_cast<wxNotebook*>(NativeOf(tabs));
     return notebook ? notebook->HitTest(wxPoint(point.x, point.y)) : -1;
+}
+
+std::vector<CString> WxShownItems(CWnd* control)
+{
+    std::vector<CString> items;
+    wxWindow* native = NativeOf(control);
+    if (auto* notebook = dynamic_cast<wxNotebook*>(native)) {
+        for (size_t page = 0; page < notebook->GetPageCount(); ++page)
+            items.push_back(FromWx(notebook->GetPageText(page)));
+    } else if (auto* list = dynamic_cast<wxItemContainerImmutable*>(native)) {
+        for (unsigned item = 0; item < list->GetCount(); ++item)
+            items.push_back(FromWx(list->GetString(item)));
+    }
+    return items;
 }
 
 unsigned long long WxScreenDigest(CWnd* window)

@@ -1,10 +1,13 @@
 #pragma once
 // The smoke tests' sight of a row of tabs and of what a window shows on the
 // screen: which tab the native row marks as chosen, which tab lies under a
-// point of the row, and a digest of the window's pixels as the X server
-// shows them (two pictures that differ give different digests).
+// point of the row, the items a native list, combo box or row of tabs
+// shows, and a digest of the window's pixels as the X server shows them
+// (two pictures that differ give different digests).
 #include "core/CPoint.h"
 #include "core/CString.h"
+
+#include <vector>
 
 class CWnd;
 
@@ -13,6 +16,9 @@ int WxShownTab(CWnd* tabs);
 // The tab whose label lies under a point of the row's client area; -1 when
 // none does.
 int WxTabAt(CWnd* tabs, CPoint point);
+// The item texts the native list box, combo box or row of tabs shows, read
+// back from the toolkit; empty for other windows.
+std::vector<CString> WxShownItems(CWnd* control);
 // A digest of the window's client area as the X server shows it; 0 when it
 // cannot be read.
 unsigned long long WxScreenDigest(CWnd* window);

@@ -32,6 +32,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -42,6 +45,11 @@ const int kLastModel = 7;
 const int kCoilColumn = 6;
 const int kClickRounds = 10;
 const int kStepsPerRound = 4;
+// An editor that keeps the program busy for seconds before it shows looks
+// to a person like a lost click: with its lists and tabs rebuilt natively
+// for every item added, it took 3.5 to 6.6 s of the program's time in the
+// sanitized build; it now takes well under one.
+const double kMostOpeningCpuSeconds = 2.0;
 
 // What one round saw of the editor its click or key opened.
 struct EditorSight {
@@ -53,6 +61,8 @@ struct EditorSight {
     BOOL phoneButtonEnabled = FALSE;
     std::string text;
     BOOL modified = FALSE;
+    // The program's own time from the click or key to the editor shown.
+    double cpuSeconds = -1;
 };
 
 struct Observed : SmokeWalkNotes {
@@ -64,6 +74,15 @@ Observed& Seen()
 {
     static Observed observed;
     return observed;
+}
+
+// The program's time, not the machine's: the bound holds however busy the
+// machine running the tests is.
+double ThreadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 CPoint CentreOf(CWnd* control)
@@ -139,6 +158,7 @@ private:
         if (spaceRound)
             button->SetFocus();
         m_later.Arm([this, button, spaceRound] {
+            m_actionCpuStart = ThreadCpuSeconds();
             Seen().Note(spaceRound ? WxPressKey(VK_SPACE) : PersonClickAt(button, CentreOf(button)));
             m_bActionEnded = TRUE;
             m_bEditorOpen = FALSE;
@@ -158,6 +178,7 @@ private:
             Seen().Stage("ladderhmipage-no-editor.png");
             return;
         }
+        sight.cpuSeconds = ThreadCpuSeconds() - m_actionCpuStart;
         WxSettle();
         sight.screen = editor->m_nScreen;
         sight.tab = editor->m_ScreenTabs.GetCurSel();
@@ -184,6 +205,7 @@ private:
     BOOL m_bDialogOpen = FALSE;
     BOOL m_bEditorOpen = FALSE;
     BOOL m_bActionEnded = FALSE;
+    double m_actionCpuStart = 0;
 };
 
 } // namespace
@@ -197,6 +219,7 @@ TEST_F(LadderHmiPageSmokeTest, EditScreensOpensTheEditorOnThePagesScreenAtTheFir
     EXPECT_TRUE(seen.input) << WhyInputFailed();
     ASSERT_EQ(seen.clicks.size(), size_t(kClickRounds));
     int opened = 0;
+    double slowest = 0;
     for (const EditorSight& sight : seen.clicks) {
         EXPECT_EQ(sight.pageKind, kKindHmi);
         EXPECT_EQ(sight.pageIndex, 4) << "\"05\" typed into the number list";
@@ -207,10 +230,14 @@ TEST_F(LadderHmiPageSmokeTest, EditScreensOpensTheEditorOnThePagesScreenAtTheFir
         EXPECT_EQ(sight.tab, 4);
         EXPECT_TRUE(sight.phoneButtonEnabled) << "H05 may be a phone screen";
         EXPECT_FALSE(sight.modified);
+        EXPECT_LT(sight.cpuSeconds, kMostOpeningCpuSeconds) << "the program's own time from the click to the editor";
+        slowest = std::max(slowest, sight.cpuSeconds);
     }
     EXPECT_EQ(opened, kClickRounds) << "first clicks on \"Edit screens...\" that opened the editor";
+    std::printf("the slowest click took %.3f s of the program's time to open the editor\n", slowest);
     ASSERT_TRUE(seen.space.shown) << "Space on \"Edit screens...\" opened nothing";
     EXPECT_EQ(seen.space.screen, 4);
     EXPECT_EQ(seen.space.text, seen.clicks.front().text) << "the key reached the editor's screen";
     EXPECT_FALSE(seen.space.modified) << "Cancel would ask to save what the key typed";
+    EXPECT_LT(seen.space.cpuSeconds, kMostOpeningCpuSeconds) << "the program's own time from Space to the editor";
 }
