@@ -143,6 +143,12 @@ BOOL WxCanSimulateInput();
 // release came before the program's event loop went idle once after the
 // press: presses released at once, which no person gives.
 long WxPressesReleasedAtOnce();
+// How long the program held the last press it took and saw released: from
+// its widgets taking the press to their taking the release, in ms; -1
+// before any. Held long, a press does what the toolkit gives a held one (a
+// tab row's arrow steps on by itself). Like the count above, it watches
+// from its first use of either.
+long WxLastPressHeldMs();
 // How many button presses and releases and key presses the program's own
 // windows have taken so far (a release only after a press they took): an
 // input that leaves this unchanged never reached them.

@@ -1,8 +1,9 @@
 // The presses released at once that the program took (see
-// WxPressesReleasedAtOnce).
+// WxPressesReleasedAtOnce), and how long the program held the last one.
 #include "backend/wx/WxAutomation.h"
 #include "backend/wx/WxGtkFunction.h"
 
+#include <chrono>
 #include <map>
 
 namespace {
@@ -22,6 +23,7 @@ public:
     }
 
     long ReleasedAtOnce() const { return m_nReleasedAtOnce; }
+    long LastHeldMs() const { return m_nLastHeldMs; }
 
 private:
     using Hook = int (*)(void* hint, unsigned count, const void* values, void* data);
@@ -77,17 +79,19 @@ private:
     // first sight counts.
     void Saw(int press, bool down)
     {
+        const Clock::time_point now = Clock::now();
         if (down) {
-            if (m_idlePassAtPress.emplace(press, m_nIdlePasses).second)
+            if (m_pressed.emplace(press, Pressed{m_nIdlePasses, now}).second)
                 AskForIdlePass();
             return;
         }
-        const auto held = m_idlePassAtPress.find(press);
-        if (held == m_idlePassAtPress.end())
+        const auto held = m_pressed.find(press);
+        if (held == m_pressed.end())
             return;
-        if (held->second == m_nIdlePasses)
+        if (held->second.idlePass == m_nIdlePasses)
             ++m_nReleasedAtOnce;
-        m_idlePassAtPress.erase(held);
+        m_nLastHeldMs = long(std::chrono::duration_cast<std::chrono::milliseconds>(now - held->second.at).count());
+        m_pressed.erase(held);
     }
 
     void AskForIdlePass()
@@ -108,10 +112,19 @@ private:
         return FALSE;
     }
 
-    std::map<int, long> m_idlePassAtPress;
+    using Clock = std::chrono::steady_clock;
+    // A press the program's widgets took and that is not released yet:
+    // the idle pass and the moment it came in.
+    struct Pressed {
+        long idlePass;
+        Clock::time_point at;
+    };
+
+    std::map<int, Pressed> m_pressed;
     long m_nIdlePasses = 0;
     bool m_bIdleAsked = false;
     long m_nReleasedAtOnce = 0;
+    long m_nLastHeldMs = -1;
 };
 
 } // namespace
@@ -120,4 +133,9 @@ long WxPressesReleasedAtOnce()
 {
     // Installed by the first call, before the input it tells about.
     return ReleasedAtOnceWatch::Get().ReleasedAtOnce();
+}
+
+long WxLastPressHeldMs()
+{
+    return ReleasedAtOnceWatch::Get().LastHeldMs();
 }

@@ -23,6 +23,7 @@
 #include "backend/wx/WxAutomation.h"
 #include "backend/wx/WxTabAutomation.h"
 
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ const int kTabRowY = 12;
 const int kRightArrowInset = 9;
 const int kSlowPaceMs = 600;
 const int kFastPaceMs = 150;
+// A tab row's arrow held this long steps on by itself, as GTK's arrows do.
+const long kArrowRepeatMs = 500;
 
 // What one click or key showed: the tab the native row marks, the layer's
 // tab, the kind whose page the dialog shows and whether its page is the only
@@ -47,6 +50,9 @@ struct TabSight {
     CString tabLabel;
     BOOL onlyItsPage = FALSE;
     unsigned long long picture = 0;
+    // How long the program held the click, from taking its press to taking
+    // its release.
+    long heldMs = -1;
 };
 
 struct Observed : SmokeWalkNotes {
@@ -142,11 +148,14 @@ private:
     void WalkRightArrow(int paceMs, std::vector<TabSight>& sights)
     {
         const int clicks = m_pDialog->m_tabCtrl.GetItemCount() + 3;
+        WxLastPressHeldMs();   // watching from here
         for (int click = 0; click < clicks; ++click) {
             Seen().Note(PersonClickAt(&m_pDialog->m_tabCtrl, RightArrow()));
+            const long heldMs = WxLastPressHeldMs();
             WxProcessEventsFor(paceMs - kPersonClickHeldMs);
             WxSettle();
             sights.push_back(Look());
+            sights.back().heldMs = heldMs;
             if (sights.back().shownTab == m_pDialog->m_tabCtrl.GetItemCount() - 1)
                 return;
         }
@@ -191,14 +200,23 @@ private:
 };
 
 // Every sight of a walk shows one tab further than the one before, its
-// page alone and on the screen.
-void ExpectEachStepShowsTheNextPage(const std::vector<TabSight>& sights, int firstTab, const char* walk)
+// page alone and on the screen. A click the program held past the arrow's
+// repeat delay (a machine too busy to take the release in time) may have
+// gone on further, as a held arrow does; returns the tabs so passed.
+int ExpectEachStepShowsTheNextPage(const std::vector<TabSight>& sights, int firstTab, const char* walk)
 {
     int expected = firstTab;
+    int passedByHolding = 0;
     unsigned long long previous = 0;
     for (const TabSight& sight : sights) {
         ++expected;
-        EXPECT_EQ(sight.shownTab, expected) << walk;
+        if (sight.heldMs >= kArrowRepeatMs && sight.shownTab > expected) {
+            std::printf("smoke note: %s: the program held a click %ld ms and the row went on to tab %d\n", walk,
+                        sight.heldMs, sight.shownTab);
+            passedByHolding += sight.shownTab - expected;
+            expected = sight.shownTab;
+        }
+        EXPECT_EQ(sight.shownTab, expected) << walk << " (the program held the click " << sight.heldMs << " ms)";
         EXPECT_EQ(sight.layerTab, sight.shownTab) << walk << ": the dialog's tab differs from the row's";
         EXPECT_EQ(sight.kindLabel, sight.tabLabel) << walk << ": the page shown is not the tab's";
         EXPECT_TRUE(sight.onlyItsPage) << walk << " at tab " << static_cast<const char*>(sight.tabLabel);
@@ -208,6 +226,7 @@ void ExpectEachStepShowsTheNextPage(const std::vector<TabSight>& sights, int fir
         }
         previous = sight.picture;
     }
+    return passedByHolding;
 }
 
 using ElementTabsSmokeTest = XvfbSmokeTest;
@@ -222,8 +241,8 @@ TEST_F(ElementTabsSmokeTest, EveryTabIsReachedByArrowsClicksAndKeys)
         const char* name = walk == &seen.slow ? "slow arrow clicks" : "fast arrow clicks";
         ASSERT_FALSE(walk->empty()) << name;
         EXPECT_EQ(walk->back().shownTab, seen.tabCount - 1) << name << " never reached the last tab";
-        EXPECT_EQ(int(walk->size()), seen.tabCount - 1) << name << ": one tab further per click";
-        ExpectEachStepShowsTheNextPage(*walk, 0, name);
+        const int passedByHolding = ExpectEachStepShowsTheNextPage(*walk, 0, name);
+        EXPECT_EQ(int(walk->size()) + passedByHolding, seen.tabCount - 1) << name << ": one tab further per click";
     }
     ASSERT_GT(seen.partlyShownTab, 1) << "the row shows no tab cut off at its end";
     EXPECT_EQ(seen.afterPartClick.shownTab, seen.partlyShownTab) << "the first click on a half-shown tab";
