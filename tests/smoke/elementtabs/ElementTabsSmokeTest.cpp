@@ -3,7 +3,8 @@
 // of a row too long for it. The right scroll arrow is clicked, as a person
 // clicks, at a slow and at a fast pace until the last tab; every click must
 // show the next tab's page, which the screen must show too (its pixels
-// differ from the page before). Then a fresh dialog's half-shown last tab
+// differ from the page before). Only a click the program held past the
+// arrow's repeat delay may go further, as a held arrow does. Then a fresh dialog's half-shown last tab
 // is clicked once, and Ctrl+Tab, Ctrl+PageDown and their Shift and PageUp
 // forms move between the tabs from the keyboard.
 #include "smoke/support/DropDownKeys.h"

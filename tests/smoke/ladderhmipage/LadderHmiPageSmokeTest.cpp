@@ -3,8 +3,9 @@
 // "h" opens the element dialog on its H page, "05" reaches its number
 // list), then one click on "Edit screens..." as a person clicks (the button
 // held while the program handles its events). That one click opens the HMI
-// text editor on screen H05, ten times over, each from a fresh dialog; the
-// walk never clicks twice. Then Space on the focused button opens the
+// text editor on screen H05, ten times over, each from a fresh dialog, and
+// without keeping the program busy long enough to look lost; the walk
+// never clicks twice. Then Space on the focused button opens the
 // editor too, and the key never reaches the editor: the screen's text is
 // as the click showed it and Cancel closes it without asking to save.
 // Pictures of the page and the editor land in the test-picture folder for a
