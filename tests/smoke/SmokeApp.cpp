@@ -60,38 +60,48 @@ CString ItemName(int number)
     return name;
 }
 
-// Every way a dialog changes a list's items: filled one by one, an item put
-// in the middle, the first and the last taken out, emptied and filled again
-// as it was.
+// The item edits of a list box, combo box or row of tabs, whatever its kind.
+struct ItemEdits {
+    std::function<void(const CString&)> add;
+    std::function<void(int index, const CString&)> insert;
+    std::function<void(int index)> remove;
+    std::function<void()> empty;
+};
+
+// Every way a dialog changes a control's items: filled one by one, an item
+// put in the middle, the first and the last taken out, emptied and filled
+// again as it was.
+void ChangeItemsEveryWay(CWnd* control, const char* name, const ItemEdits& edits)
+{
+    const std::vector<CString> before = control->m_hWnd->items.texts;
+    const auto count = [control] { return int(control->m_hWnd->items.texts.size()); };
+    ExpectShownAfterEach(control, name,
+                         {{"filled one by one", [&] { for (int i = 0; i < kFilledItems; ++i) edits.add(ItemName(i)); }},
+                          {"an item put in the middle", [&] { edits.insert(3, "inserted"); }},
+                          {"the first taken out", [&] { edits.remove(0); }},
+                          {"the last taken out", [&] { edits.remove(count() - 1); }},
+                          {"emptied and filled as before", [&] {
+                               edits.empty();
+                               for (const CString& text : before)
+                                   edits.add(text);
+                           }}});
+}
+
 template <class List>
 void ChangeListItemsEveryWay(List* list, const char* name)
 {
-    const std::vector<CString> before = list->m_hWnd->items.texts;
-    ExpectShownAfterEach(list, name,
-                         {{"filled one by one", [list] { for (int i = 0; i < kFilledItems; ++i) list->AddString(ItemName(i)); }},
-                          {"an item put in the middle", [list] { list->InsertString(3, "inserted"); }},
-                          {"the first taken out", [list] { list->DeleteString(0); }},
-                          {"the last taken out", [list] { list->DeleteString(list->GetCount() - 1); }},
-                          {"emptied and filled as before", [list, before] {
-                               list->ResetContent();
-                               for (const CString& text : before)
-                                   list->AddString(text);
-                           }}});
+    ChangeItemsEveryWay(list, name,
+                        {[list](const CString& text) { list->AddString(text); },
+                         [list](int index, const CString& text) { list->InsertString(index, text); },
+                         [list](int index) { list->DeleteString(UINT(index)); }, [list] { list->ResetContent(); }});
 }
 
 void ChangeTabsEveryWay(CTabCtrl* tabs)
 {
-    const std::vector<CString> before = tabs->m_hWnd->items.texts;
-    ExpectShownAfterEach(tabs, "tabs",
-                         {{"filled one by one", [tabs] { for (int i = 0; i < kFilledItems; ++i) tabs->InsertItem(tabs->GetItemCount(), ItemName(i)); }},
-                          {"a tab put in the middle", [tabs] { tabs->InsertItem(1, "inserted"); }},
-                          {"the first taken out", [tabs] { tabs->DeleteItem(0); }},
-                          {"the last taken out", [tabs] { tabs->DeleteItem(tabs->GetItemCount() - 1); }},
-                          {"emptied and filled as before", [tabs, before] {
-                               tabs->DeleteAllItems();
-                               for (const CString& text : before)
-                                   tabs->InsertItem(tabs->GetItemCount(), text);
-                           }}});
+    ChangeItemsEveryWay(tabs, "tabs",
+                        {[tabs](const CString& text) { tabs->InsertItem(tabs->GetItemCount(), text); },
+                         [tabs](int index, const CString& text) { tabs->InsertItem(index, text); },
+                         [tabs](int index) { tabs->DeleteItem(index); }, [tabs] { tabs->DeleteAllItems(); }});
 }
 }
 

@@ -9,7 +9,6 @@
 // forms move between the tabs from the keyboard.
 #include "smoke/support/DropDownKeys.h"
 #include "smoke/support/ElementDialogDriver.h"
-#include "smoke/support/PersonClick.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeWalkNotes.h"
@@ -24,6 +23,8 @@
 #include "backend/wx/WxAutomation.h"
 #include "backend/wx/WxTabAutomation.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -151,9 +152,12 @@ private:
         const int clicks = m_pDialog->m_tabCtrl.GetItemCount() + 3;
         WxLastPressHeldMs();   // watching from here
         for (int click = 0; click < clicks; ++click) {
-            Seen().Note(PersonClickAt(&m_pDialog->m_tabCtrl, RightArrow()));
+            const auto clickedAt = std::chrono::steady_clock::now();
+            Seen().Note(WxClickAt(&m_pDialog->m_tabCtrl, RightArrow()));
             const long heldMs = WxLastPressHeldMs();
-            WxProcessEventsFor(paceMs - kPersonClickHeldMs);
+            const auto clickMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - clickedAt);
+            WxProcessEventsFor(std::max(0, paceMs - int(clickMs.count())));
             WxSettle();
             sights.push_back(Look());
             sights.back().heldMs = heldMs;
@@ -177,7 +181,7 @@ private:
         }
         if (last.x < 0)
             return;
-        Seen().Note(PersonClickAt(&m_pDialog->m_tabCtrl, CPoint(last.x + 2, kTabRowY)));
+        Seen().Note(WxClickAt(&m_pDialog->m_tabCtrl, CPoint(last.x + 2, kTabRowY)));
         WxSettle();
         Seen().afterPartClick = Look();
         Seen().Stage("element-tabs-part-click.png");

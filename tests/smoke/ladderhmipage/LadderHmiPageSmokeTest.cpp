@@ -16,7 +16,6 @@
 #include "smoke/support/FocusedModalDialog.h"
 #include "smoke/support/LadderGridPoints.h"
 #include "smoke/support/NewLadderProgramDriver.h"
-#include "smoke/support/PersonClick.h"
 #include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -160,7 +159,7 @@ private:
             button->SetFocus();
         m_later.Arm([this, button, spaceRound] {
             m_actionCpuStart = ThreadCpuSeconds();
-            Seen().Note(spaceRound ? WxPressKey(VK_SPACE) : PersonClickAt(button, CentreOf(button)));
+            Seen().Note(spaceRound ? WxPressKey(VK_SPACE) : WxClickAt(button, CentreOf(button)));
             m_bActionEnded = TRUE;
             m_bEditorOpen = FALSE;
         });
