@@ -18,6 +18,7 @@
 #include "view/panel/CLadderRelayPanel.h"
 #include "view/toolwindows/CLadderToolWindows.h"
 #include "view/printing/CLadderPrintState.h"
+#include "view/printing/ListingLine.h"
 #include "view/find/CLadderFindWindows.h"
 #include "dialogs/find/CHitRecord.h"
 #include "view/link/CLadderLinkState.h"
@@ -638,7 +639,7 @@ public:
     CLadderMessageDlg m_msgDlg;
     // The printed listing's text, one array per listing part.
     static constexpr int kPrintLineArrays = 13;
-    std::vector<CString> m_PrintLines[kPrintLineArrays];
+    std::vector<ListingLine> m_PrintLines[kPrintLineArrays];
     // The relay picture and its parts, in the panel's member order.
     static constexpr int kPanelBitmapCount = 13;
     CBitmap m_PanelBitmaps[kPanelBitmapCount];

@@ -73,10 +73,17 @@ CString ContactSpaced(BYTE letter, BYTE number)
     return ContactLower(letter, number) + " ";
 }
 
-CString Head(const char* letters, int n, int mode, const UINT* names)
+CString Element(const char* letters, int n)
 {
-    return Format("%s%.2X;", letters, n) + Format("%d:", mode) + ModeName(names, mode) + ";";
+    return Format("%s%.2X", letters, n);
 }
+// The mode column of the kinds with named modes: the mode and its name.
+CString NamedMode(const UINT* names, int mode)
+{
+    return Format("%d:", mode) + ModeName(names, mode);
+}
+// A column with nothing to show holds a blank.
+const char* const kBlank = " ";
 
 int Mode(const BYTE* record)
 {
@@ -89,17 +96,17 @@ CString WithPoint(CString text, int digits)
     return text.Left(digits) + "." + text.Mid(digits);
 }
 
-CString TimerLine(const BYTE* record, int n)
+ListingLine TimerLine(const BYTE* record, int n)
 {
     const int mode = Mode(record);
     const int unit = record[1] & 0x0F;
     CString preset = Op(record, 2, 3, 6, 4, 1);
     if ((unit == 1 || unit == 2) && !preset.IsEmpty() && preset[0] >= '0' && preset[0] <= '9')
         preset = WithPoint(preset, unit + 1);
-    CString line = Head("T", n, mode, kTimerModes) + preset + (unit == 4 ? " min" : " sec");
+    CString values = preset + (unit == 4 ? " min" : " sec");
     if (mode == 2 || mode == 3 || mode == 4 || mode == 6 || mode == 7)
-        line += " " + PrintString(IDS_LISTING_RESET_IN) + Contact(record[4], record[5]);
-    return line;
+        values += " " + PrintString(IDS_LISTING_RESET_IN) + Contact(record[4], record[5]);
+    return {Element("T", n), NamedMode(kTimerModes, mode), values};
 }
 
 CString HighSpeedInput(const BYTE* record)
@@ -107,27 +114,26 @@ CString HighSpeedInput(const BYTE* record)
     return Format("I0%c", '0' + (record[1] & 0x0F));
 }
 
-CString CounterLine(const BYTE* record, BYTE extra, int n)
+ListingLine CounterLine(const BYTE* record, BYTE extra, int n)
 {
     const int mode = Mode(record);
-    CString line = Head("C", n, mode, kCounterModes);
+    CString values;
     if (mode <= 7)
-        line += Op(record, 2, 3, 8, 6, 1);
-    if (mode <= 6) {
-        line += " " + PrintString(IDS_LISTING_DIRECTION) + Contact(record[4], record[5]) + "," + PrintString(IDS_LISTING_RESET_IN) +
-                Contact(record[6], record[7]);
-    } else if (mode == 7) {
-        const CString reset = record[6] == 'L' ? CString("Low") : Format("%c%c", record[6], record[7]);
-        line += " " + PrintString(IDS_LISTING_RESET_IN) + reset + "," + PrintString(IDS_LISTING_INPUT) + HighSpeedInput(record);
-    } else if (mode == 8) {
+        values += Op(record, 2, 3, 8, 6, 1);
+    const CString reset = PrintString(IDS_LISTING_RESET_IN) + Contact(record[6], record[7]);
+    if (mode <= 6)
+        values += " " + PrintString(IDS_LISTING_DIRECTION) + Contact(record[4], record[5]) + "," + reset;
+    else if (mode == 7)
+        values += " " + reset + "," + PrintString(IDS_LISTING_INPUT) + HighSpeedInput(record);
+    else if (mode == 8) {
         const BYTE gateField[3] = {record[8], record[9], extra};
         CString gate = FormatProgramOperand(gateField, 4, 1);
         if (gate.GetLength() == 4)
             gate = WithPoint(gate, 2);
-        line += gate + " " + Op(record, 2, 3, 6, 6, 1) + " " + Op(record, 4, 5, 7, 6, 1) + ",I:" +
-                HighSpeedInput(record);
+        values += gate + " " + Op(record, 2, 3, 6, 6, 1) + " " + Op(record, 4, 5, 7, 6, 1) + ",I:" +
+                  HighSpeedInput(record);
     }
-    return line;
+    return {Element("C", n), NamedMode(kCounterModes, mode), values};
 }
 
 CString CompareOperand(BYTE registerClass, BYTE number)
@@ -137,17 +143,17 @@ CString CompareOperand(BYTE registerClass, BYTE number)
                                           : name + Format("%.2X.%.2X", registerClass, number);
 }
 
-CString CompareLine(const BYTE* record, int n)
+ListingLine CompareLine(const BYTE* record, int n)
 {
     const int mode = Mode(record);
-    CString line = Head("G", n, mode, kCompareModes);
+    ListingLine line{Element("G", n), NamedMode(kCompareModes, mode), kBlank};
     if (mode == 0)
-        return line + " ;";
+        return line;
     const CString reference = Op(record, 2, 3, 8, 4, 1);
-    line += reference.GetLength() < 4 ? reference + "  V " : WithPoint(reference, 2) + "V ";
-    line += "Ax:" + CompareOperand(record[6], record[4]) + " Ay:";
+    line.values = reference.GetLength() < 4 ? reference + "  V " : WithPoint(reference, 2) + "V ";
+    line.values += "Ax:" + CompareOperand(record[6], record[4]) + " Ay:";
     if (mode <= 3)
-        line += CompareOperand(record[7], record[5]);
+        line.values += CompareOperand(record[7], record[5]);
     return line;
 }
 
@@ -156,60 +162,62 @@ CString Weekday(int day)
     return PrintString(kWeekdayFirst + UINT(day % kDaysInWeek));
 }
 
-CString ClockLine(const BYTE* record, int n)
+ListingLine ClockLine(const BYTE* record, int n)
 {
     const int mode = Mode(record);
-    CString line = Head("R", n, mode, kClockModes);
+    ListingLine line{Element("R", n), NamedMode(kClockModes, mode), ""};
+    CString& values = line.values;
     auto pair = [&](const char* format, int a, int b) {
         return Format(format, BcdToBinary(record[a]), BcdToBinary(record[b]));
     };
     const BYTE kind = record[1];
     if (kind < 0x10)
-        line += " ;";
+        values = kBlank;
     else if (kind < 0x30)
-        line += Weekday(record[2]) + "-" + Weekday(record[3]) + " " + pair("%.2d:%.2d", 4, 5) + " " +
+        values = Weekday(record[2]) + "-" + Weekday(record[3]) + " " + pair("%.2d:%.2d", 4, 5) + " " +
                 pair("%.2d:%.2d", 6, 7);
     else if (kind < 0x40)
-        line += pair("%.2d-%.2d", 2, 3) + " " + pair("%.2d.%.2d", 4, 5) + " " + pair("%.2d.%.2d", 6, 7);
+        values = pair("%.2d-%.2d", 2, 3) + " " + pair("%.2d.%.2d", 4, 5) + " " + pair("%.2d.%.2d", 6, 7);
     else if (kind < 0x50)
-        line += Weekday(record[3]) + " " +
+        values = Weekday(record[3]) + " " +
                 Format("%.2d:%.2d:%.2d", BcdToBinary(record[4]), BcdToBinary(record[5]), BcdToBinary(record[7]));
     return line;
 }
 
-CString ArithmeticLine(const char* letters, const BYTE* record, int n)
+ListingLine ArithmeticLine(const char* letters, const BYTE* record, int n)
 {
-    CString line = Format("%s%.2X;", letters, n) + PrintString(IDS_LISTING_FLAG);
+    CString flag = PrintString(IDS_LISTING_FLAG);
     if (record[10] == 0)
-        line += "Nop;";
+        flag += "Nop";
     else
-        line += CString(record[10] == 1 ? "M" : "N") + Format("%.2X;", record[11]);
-    return line + "V1:" + Value(record, 1) + " V2:" + Value(record, 4) + " V3:" + Value(record, 7) + " ";
+        flag += CString(record[10] == 1 ? "M" : "N") + Format("%.2X", record[11]);
+    return {Element(letters, n), flag,
+            "V1:" + Value(record, 1) + " V2:" + Value(record, 4) + " V3:" + Value(record, 7) + " "};
 }
 
-CString ShiftLine(const BYTE* record, int n)
+ListingLine ShiftLine(const BYTE* record, int n)
 {
-    return Format("S%.2X;", n) + PrintString(IDS_LISTING_SHIFT_BITS) + Format("%d;", record[1]) +
-           PrintString(IDS_LISTING_SHIFT_PULSE) + ContactSpaced(record[4], record[5]) + PrintString(IDS_LISTING_SHIFT_OUTPUT) +
-           Format("%c%.2x", record[2], record[3]);
+    return {Element("S", n), PrintString(IDS_LISTING_SHIFT_BITS) + Format("%d", record[1]),
+            PrintString(IDS_LISTING_SHIFT_PULSE) + ContactSpaced(record[4], record[5]) +
+                PrintString(IDS_LISTING_SHIFT_OUTPUT) + Format("%c%.2x", record[2], record[3])};
 }
 
-CString PidLine(const BYTE* record, int n)
+ListingLine PidLine(const BYTE* record, int n)
 {
-    return Format("PI%.2X;", n) + "SV:" + Value(record, 2) + " PV:" + Value(record, 5) + " Ts:" + Value(record, 8) +
-           ";Kp:" + Value(record, 11) + " Ti:" + Value(record, 14) + " Td:" + Value(record, 17);
+    return {Element("PI", n), "SV:" + Value(record, 2) + " PV:" + Value(record, 5) + " Ts:" + Value(record, 8),
+            "Kp:" + Value(record, 11) + " Ti:" + Value(record, 14) + " Td:" + Value(record, 17)};
 }
 
-CString MuxLine(const BYTE* record, int n)
+ListingLine MuxLine(const BYTE* record, int n)
 {
-    CString line = Format("MX%.2X;", n) + "S1:" + ContactSpaced(record[14], record[15]) + "S2:" +
-                   ContactLower(record[16], record[17]) + ";";
+    ListingLine line{Element("MX", n),
+                     "S1:" + ContactSpaced(record[14], record[15]) + "S2:" + ContactLower(record[16], record[17]), ""};
     for (int i = 0; i < 4; ++i)
-        line += Format("V%d:", i) + Value(record, 2 + 3 * i) + " ";
+        line.values += Format("V%d:", i) + Value(record, 2 + 3 * i) + " ";
     return line;
 }
 
-std::vector<CString> RampLines(const BYTE* record, int n)
+std::vector<ListingLine> RampLines(const BYTE* record, int n)
 {
     const int mode = Mode(record);
     const bool first = mode == 1;
@@ -221,33 +229,36 @@ std::vector<CString> RampLines(const BYTE* record, int n)
         flag = Format("M%.2X ", record[28]);
     else if (record[27] == 2)
         flag = Format("N%.2X ", record[28]);
-    const CString one = Format("AR%.2X;", n) + Format("%d:", mode) +
-                        PrintString(first ? IDS_LISTING_RAMP_MODE_1 : IDS_LISTING_RAMP_MODE_2) + ";" +
-                        PrintString(IDS_LISTING_FLAG) + flag + (first ? "Sel" : "Sel1") + ":" +
-                        ContactSpaced(record[23], record[24]) + (first ? "St" : "Sel2") + ":" +
-                        ContactLower(record[25], record[26]);
-    const CString two = Format("AR%.2X;", n) + level + (first ? "1:" : "0:") + Value(record, 2) + " " + level +
-                        (first ? "2:" : "1:") + Value(record, 5) + ";" +
-                        (first ? PrintString(IDS_LISTING_RAMP_MAXIMUM) : level + "2") + ":" + Value(record, 8) + " " +
-                        (first ? PrintString(IDS_LISTING_RAMP_START) : level + "3") + ":" + Value(record, 11);
-    CString three = Format("AR%.2X; ;", n) + PrintString(first ? IDS_LISTING_RAMP_RATE : IDS_LISTING_RAMP_MAXIMUM) + ":" +
-                    Value(record, 14) + " " + PrintString(first ? IDS_LISTING_RAMP_SCALE : IDS_LISTING_RAMP_TIME) + ":" +
-                    Value(record, 17);
+    const CString element = Element("AR", n);
+    const ListingLine one{element,
+                          Format("%d:", mode) + PrintString(first ? IDS_LISTING_RAMP_MODE_1 : IDS_LISTING_RAMP_MODE_2),
+                          PrintString(IDS_LISTING_FLAG) + flag + (first ? "Sel" : "Sel1") + ":" +
+                              ContactSpaced(record[23], record[24]) + (first ? "St" : "Sel2") + ":" +
+                              ContactLower(record[25], record[26])};
+    const ListingLine two{
+        element,
+        level + (first ? "1:" : "0:") + Value(record, 2) + " " + level + (first ? "2:" : "1:") + Value(record, 5),
+        (first ? PrintString(IDS_LISTING_RAMP_MAXIMUM) : level + "2") + ":" + Value(record, 8) + " " +
+            (first ? PrintString(IDS_LISTING_RAMP_START) : level + "3") + ":" + Value(record, 11)};
+    ListingLine three{element, kBlank,
+                      PrintString(first ? IDS_LISTING_RAMP_RATE : IDS_LISTING_RAMP_MAXIMUM) + ":" + Value(record, 14) +
+                          " " + PrintString(first ? IDS_LISTING_RAMP_SCALE : IDS_LISTING_RAMP_TIME) + ":" +
+                          Value(record, 17)};
     if (first)
-        three += " " + PrintString(IDS_LISTING_RAMP_OFFSET) + ":" + Value(record, 20);
+        three.values += " " + PrintString(IDS_LISTING_RAMP_OFFSET) + ":" + Value(record, 20);
     return {one, two, three};
 }
 
-CString ModbusLine(const BYTE* record, int n)
+ListingLine ModbusLine(const BYTE* record, int n)
 {
     const int mode = Mode(record);
     const int station = (record[9] & 0x0F) + (record[9] >> 4) * 10 + record[8] * 100;
-    CString line = Head("MU", n, mode, kModbusModes) + "ID:" + Format("%.2X,", station) + "Add.:";
+    CString values = "ID:" + Format("%.2X,", station) + "Add.:";
     if (record[2] == 0x80)
-        line += Value(record, 2);
+        values += Value(record, 2);
     else
-        line += Format("%.4X", BcdToBinary(record[4]) + BcdToBinary(record[3]) * 100 + record[2] * 10000);
-    return line + ",Data:" + Format("DR%.2X", record[6]);
+        values += Format("%.4X", BcdToBinary(record[4]) + BcdToBinary(record[3]) * 100 + record[2] * 10000);
+    return {Element("MU", n), NamedMode(kModbusModes, mode), values + ",Data:" + Format("DR%.2X", record[6])};
 }
 
 bool IsTwoLetterKind(int kind)
@@ -284,15 +295,16 @@ int ListingKindOfCoil(const char* coil)
     }
 }
 
-int ListingLineNumber(const CString& line, int kind)
+int ListingLineNumber(const ListingLine& line, int kind)
 {
     const int first = IsTwoLetterKind(kind) ? 2 : 1;
-    if (line.GetLength() < first + 2)
+    const CString& element = line.element;
+    if (element.GetLength() < first + 2)
         return 0;
-    return HexCharValue(line[first]) * 16 + HexCharValue(line[first + 1]);
+    return HexCharValue(element[first]) * 16 + HexCharValue(element[first + 1]);
 }
 
-int FindListingPosition(const std::vector<CString>& lines, int kind, int number)
+int FindListingPosition(const std::vector<ListingLine>& lines, int kind, int number)
 {
     int found = -1;
     for (int i = 0; i < int(lines.size()); ++i) {
@@ -302,17 +314,17 @@ int FindListingPosition(const std::vector<CString>& lines, int kind, int number)
     return found;
 }
 
-std::vector<CString> ListingLinesOf(const CLadderGrid& grid, int kind, int n)
+std::vector<ListingLine> ListingLinesOf(const CLadderGrid& grid, int kind, int n)
 {
     auto one = [](const BYTE* record, auto line) {
-        return record ? std::vector<CString>{line(record)} : std::vector<CString>{};
+        return record ? std::vector<ListingLine>{line(record)} : std::vector<ListingLine>{};
     };
     switch (kind) {
     case kKindTimer: {
         const BYTE* record = grid.m_TimerTable.Record(n);
         if (!record)
             return {};
-        std::vector<CString> lines{TimerLine(record, n)};
+        std::vector<ListingLine> lines{TimerLine(record, n)};
         // A mode-7 timer runs as a pair with the next one.
         const BYTE* next = grid.m_TimerTable.Record(n + 1);
         if (Mode(record) == 7 && next)
@@ -321,14 +333,14 @@ std::vector<CString> ListingLinesOf(const CLadderGrid& grid, int kind, int n)
     }
     case kKindCounter: {
         const BYTE* record = grid.m_CounterTable.Record(n);
-        return record ? std::vector<CString>{CounterLine(record, grid.m_CounterExtra[n - 1], n)}
-                      : std::vector<CString>{};
+        return record ? std::vector<ListingLine>{CounterLine(record, grid.m_CounterExtra[n - 1], n)}
+                      : std::vector<ListingLine>{};
     }
     case kKindCompare: return one(grid.m_CompareTable.Record(n), [n](const BYTE* r) { return CompareLine(r, n); });
     case kKindClock: return one(grid.m_RtcTable.Record(n), [n](const BYTE* r) { return ClockLine(r, n); });
     case kKindHmi:
         return one(grid.m_HmiTable.Record(n), [n](const BYTE* r) {
-            return Format("H%.2X;", n) + Format("%d:", Mode(r)) + ModeName(kHmiModes, Mode(r)) + "; ";
+            return ListingLine{Element("H", n), NamedMode(kHmiModes, Mode(r)), kBlank};
         });
     case kKindAddSub:
         return one(grid.m_AddSubTable.Record(n), [n](const BYTE* r) { return ArithmeticLine("AS", r, n); });
@@ -339,11 +351,11 @@ std::vector<CString> ListingLinesOf(const CLadderGrid& grid, int kind, int n)
     case kKindMux: return one(grid.m_MuxTable.Record(n), [n](const BYTE* r) { return MuxLine(r, n); });
     case kKindRamp: {
         const BYTE* record = grid.m_RampTable.Record(n);
-        return record ? RampLines(record, n) : std::vector<CString>{};
+        return record ? RampLines(record, n) : std::vector<ListingLine>{};
     }
     case kKindDataReg:
         return one(grid.m_DataRegTable.Record(n),
-                   [n](const BYTE* r) { return Format("DR%.2X; ;", n) + Value(r, 1); });
+                   [n](const BYTE* r) { return ListingLine{Element("DR", n), kBlank, Value(r, 1)}; });
     case kKindModbus: return one(grid.m_ModbusTable.Record(n), [n](const BYTE* r) { return ModbusLine(r, n); });
     default: return {};
     }

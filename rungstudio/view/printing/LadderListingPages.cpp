@@ -16,7 +16,8 @@ namespace {
 const int kLastRow = 46;
 const int kRowsOnFirstPage = 46;
 const int kRowsOnLaterPages = 47;
-const int kColumnWidth = 30;
+// Characters of the mode column: a longer mode name is cut there.
+const int kModeColumnWidth = 30;
 const UINT kWeekdayFirst = 61486;
 
 CString HeadingOf(int kind)
@@ -116,19 +117,14 @@ int CQM5LADDERView::PrintListingGroup(CDC* pDC, int kind, int first, int x0, int
     auto x = [&](double mm) { return int(x0 + mm * nx); };
     auto y = [&](double mm) { return int(yc + mm * ny); };
     pDC->TextOut(x(17), y(RowY(row)), HeadingOf(kind));
-    const std::vector<CString>& lines = m_PrintLines[order];
+    const std::vector<ListingLine>& lines = m_PrintLines[order];
     for (int i = first; i < int(lines.size()); ++i, ++row) {
         if (row > kLastRow)
             return row;
-        const CString& line = lines[size_t(i)];
-        const int one = line.Find(';');
-        const int two = one < 0 ? -1 : line.Find(';', one + 1);
-        const CString element = one < 0 ? line : line.Left(one);
-        const CString mode = one < 0 ? CString() : two < 0 ? line.Mid(one + 1) : line.Mid(one + 1, two - one - 1);
-        const CString values = two < 0 ? CString() : line.Mid(two + 1);
-        pDC->TextOut(x(40), y(RowY(row)), element);
-        pDC->TextOut(x(52), y(RowY(row)), mode.Left(kColumnWidth));
-        pDC->TextOut(x(120), y(RowY(row)), values);
+        const ListingLine& line = lines[size_t(i)];
+        pDC->TextOut(x(40), y(RowY(row)), line.element);
+        pDC->TextOut(x(52), y(RowY(row)), line.mode.Left(kModeColumnWidth));
+        pDC->TextOut(x(120), y(RowY(row)), line.values);
     }
     const double closing = RowY(row - 1) + 4;
     pDC->MoveTo(x(15), y(closing));

@@ -91,8 +91,8 @@ int CQM5LADDERView::BuildPrintListing()
         if (!kind || high < 0 || low < 0)
             continue;
         const int n = high * 16 + low;
-        std::vector<CString>& lines = m_PrintLines[ListingOrderOfKind(kind)];
-        for (const CString& line : ListingLinesOf(*this, kind, n)) {
+        std::vector<ListingLine>& lines = m_PrintLines[ListingOrderOfKind(kind)];
+        for (const ListingLine& line : ListingLinesOf(*this, kind, n)) {
             const int after = FindListingPosition(kind, ListingLineNumber(line, kind));
             lines.insert(lines.begin() + (after + 1), line);
             ++listed;

@@ -7,13 +7,21 @@
 #include "rungstudio_print_ids.h"
 #include "rungstudio_register_page_ids.h"
 
+#include <ostream>
 #include <vector>
+
+void PrintTo(const ListingLine& line, std::ostream* out)
+{
+    *out << '"' << line.element.c_str() << '|' << line.mode.c_str() << '|' << line.values.c_str() << '"';
+}
 
 namespace {
 
+using Lines = std::vector<ListingLine>;
+
 class ListingTest : public PrintFixture {
 protected:
-    std::vector<CString> Lines(int kind)
+    Lines ListOf(int kind)
     {
         m_view->BuildPrintListing();
         return m_view->m_PrintLines[ListingOrderOfKind(kind)];
@@ -31,12 +39,12 @@ TEST_F(ListingTest, TimerLinesShowTheModeThePresetAndItsUnit)
         SCOPED_TRACE(c.values);
         SetRecord(m_view->m_TimerTable, 1, {c.modeAndUnit, 0x12, 0x34, 'I', 2, 0});
         PutCoil(0, ' ', "T01");
-        EXPECT_EQ(Lines(kKindTimer), std::vector<CString>{"T01;1:" + Text(61460) + ";" + c.values});
+        EXPECT_EQ(ListOf(kKindTimer), (Lines{{"T01", "1:" + Text(61460), c.values}}));
     }
     // Mode 2 names its reset input.
     SetRecord(m_view->m_TimerTable, 1, {0x21, 0x12, 0x34, 'I', 2, 0});
-    EXPECT_EQ(Lines(kKindTimer), std::vector<CString>{"T01;2:" + Text(61461) + ";12.34 sec " +
-                                                      Text(IDS_LISTING_RESET_IN) + "I02"});
+    EXPECT_EQ(ListOf(kKindTimer),
+              (Lines{{"T01", "2:" + Text(61461), "12.34 sec " + Text(IDS_LISTING_RESET_IN) + "I02"}}));
 }
 
 TEST_F(ListingTest, AModeSevenTimerListsItsPartnerFromItsOwnRecord)
@@ -44,14 +52,14 @@ TEST_F(ListingTest, AModeSevenTimerListsItsPartnerFromItsOwnRecord)
     SetRecord(m_view->m_TimerTable, 3, {0x71, 0x00, 0x50, 'L', 0, 0});
     SetRecord(m_view->m_TimerTable, 4, {0x14, 0x12, 0x00, 'L', 0, 0});
     PutCoil(0, ' ', "T03");
-    const std::vector<CString> lines = Lines(kKindTimer);
+    const Lines lines = ListOf(kKindTimer);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "T03;7:" + Text(61466) + ";00.50 sec " + Text(IDS_LISTING_RESET_IN) + "Low");
-    EXPECT_EQ(lines[1], "T04;1:" + Text(61460) + ";1200 min");
+    EXPECT_EQ(lines[0], (ListingLine{"T03", "7:" + Text(61466), "00.50 sec " + Text(IDS_LISTING_RESET_IN) + "Low"}));
+    EXPECT_EQ(lines[1], (ListingLine{"T04", "1:" + Text(61460), "1200 min"}));
     // The last timer has no partner.
     SetRecord(m_view->m_TimerTable, 31, {0x71, 0x00, 0x50, 'L', 0, 0});
     PutCoil(0, ' ', "T1F");
-    EXPECT_EQ(Lines(kKindTimer).size(), 1u);
+    EXPECT_EQ(ListOf(kKindTimer).size(), 1u);
 }
 
 TEST_F(ListingTest, LinesOfEachKind)
@@ -74,26 +82,27 @@ TEST_F(ListingTest, LinesOfEachKind)
     PutCoil(5, 'M', "U01");
     m_view->BuildPrintListing();
     auto first = [&](int kind) { return m_view->m_PrintLines[ListingOrderOfKind(kind)].at(0); };
-    EXPECT_EQ(first(kKindCounter), "C02;8:" + Text(61475) + ";12.34 001000 002000,I:I02");
-    EXPECT_EQ(first(kKindClock), "R01;0:" + Text(IDS_LISTING_NO_MODE) + "; ;");
-    EXPECT_EQ(first(kKindAddSub).Left(5 + Text(IDS_LISTING_FLAG).GetLength() + 7),
-              "AS01;" + Text(IDS_LISTING_FLAG) + "Nop;V1:");
-    EXPECT_EQ(first(kKindDataReg).Left(8), "DR05; ;0");
-    EXPECT_EQ(first(kKindHmi), "H02;1:" + Text(61499) + "; ");
+    EXPECT_EQ(first(kKindCounter), (ListingLine{"C02", "8:" + Text(61475), "12.34 001000 002000,I:I02"}));
+    // A column with nothing to show holds a blank.
+    EXPECT_EQ(first(kKindClock), (ListingLine{"R01", "0:" + Text(IDS_LISTING_NO_MODE), " "}));
+    EXPECT_EQ(first(kKindAddSub), (ListingLine{"AS01", Text(IDS_LISTING_FLAG) + "Nop", "V1:00000 V2:00000 V3:00000 "}));
+    EXPECT_EQ(first(kKindDataReg), (ListingLine{"DR05", " ", "00007"}));
+    EXPECT_EQ(first(kKindHmi), (ListingLine{"H02", "1:" + Text(61499), " "}));
     // MU names its mode by the function's own text, not the save question.
-    EXPECT_EQ(first(kKindModbus).Left(7 + Text(IDS_LADDER_MU_FUNCTION_2).GetLength()),
-              "MU01;1:" + Text(IDS_LADDER_MU_FUNCTION_2));
-    EXPECT_EQ(first(kKindModbus).Right(10), ",Data:DR03");
+    EXPECT_EQ(first(kKindModbus).element, "MU01");
+    EXPECT_EQ(first(kKindModbus).mode, "1:" + Text(IDS_LADDER_MU_FUNCTION_2));
+    EXPECT_EQ(first(kKindModbus).values.Right(10), ",Data:DR03");
 }
 
 TEST_F(ListingTest, ARampListsThreeLinesAndAModeOutsideTheTablesItsNumberAlone)
 {
     SetRecord(m_view->m_RampTable, 1, {0x10});
     PutCoil(0, 'A', "R01");
-    EXPECT_EQ(Lines(kKindRamp).size(), 3u);
+    EXPECT_EQ(ListOf(kKindRamp).size(), 3u);
     SetRecord(m_view->m_CompareTable, 1, {0x90});
     PutCoil(1, ' ', "G01");
-    EXPECT_EQ(Lines(kKindCompare).at(0).Left(7), "G01;9:;");
+    EXPECT_EQ(ListOf(kKindCompare).at(0).element, "G01");
+    EXPECT_EQ(ListOf(kKindCompare).at(0).mode, "9:");
 }
 
 TEST_F(ListingTest, LinesAreSortedByElementNumber)
@@ -104,16 +113,16 @@ TEST_F(ListingTest, LinesAreSortedByElementNumber)
     PutCoil(1, ' ', "T02");
     PutCoil(2, ' ', "T05");
     PutCoil(3, ' ', "T02");
-    const std::vector<CString> lines = Lines(kKindTimer);
+    const Lines lines = ListOf(kKindTimer);
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0].Left(4), "T02;");
-    EXPECT_EQ(lines[1].Left(4), "T02;");
-    EXPECT_EQ(lines[2].Left(4), "T05;");
-    EXPECT_EQ(lines[3].Left(4), "T09;");
+    EXPECT_EQ(lines[0].element, "T02");
+    EXPECT_EQ(lines[1].element, "T02");
+    EXPECT_EQ(lines[2].element, "T05");
+    EXPECT_EQ(lines[3].element, "T09");
     EXPECT_EQ(FindListingPosition(lines, kKindTimer, 4), 1);
     EXPECT_EQ(FindListingPosition(lines, kKindTimer, 1), -1);
     EXPECT_EQ(FindListingPosition({}, kKindTimer, 9), -1);
-    EXPECT_EQ(ListingLineNumber("AS1F;x", kKindAddSub), 0x1F);
+    EXPECT_EQ(ListingLineNumber({"AS1F", "x", ""}, kKindAddSub), 0x1F);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // A ladder view in a window, with helpers for its print job: element
 // records, a prepared job's page count, and pages drawn on an A4 page
-// picture of a printer's resolution whose pixels are read at millimetre
-// positions.
+// picture of a printer's or a screen's resolution whose pixels are read at
+// millimetre positions.
 #include "rungstudio/view/LadderWindowFixture.h"
 
 #include "view/printing/LadderPageUnits.h"
@@ -16,8 +16,6 @@
 class PrintFixture : public LadderWindowFixture {
 protected:
     static constexpr int kDpi = 300;
-    static constexpr int kA4Width = 2480;
-    static constexpr int kA4Height = 3508;
 
     void SetUp() override
     {
@@ -68,25 +66,33 @@ protected:
         EXPECT_TRUE(m_view->OnPreparePrinting(&m_info));
         return int(m_info.GetMaxPage());
     }
-    // An A4 page of 300 dots per inch that tells its size as a printer does.
-    static std::unique_ptr<CImageDC> A4Page()
+    // An A4 page of `dpi` dots per inch (300 unless told) that tells its
+    // size as a printer does.
+    static std::unique_ptr<CImageDC> A4Page(int dpi = kDpi)
     {
-        auto dc = std::make_unique<CImageDC>(kA4Width, kA4Height);
+        return PagePicture(dpi, A4Pixels(210, dpi), A4Pixels(297, dpi));
+    }
+    static int A4Pixels(int mm, int dpi) { return int(mm * dpi / 25.4 + 0.5); }
+    // A picture of width x height pixels that tells the sizes of an A4
+    // page of `dpi` dots per inch: a strip of such a page.
+    static std::unique_ptr<CImageDC> PagePicture(int dpi, int width, int height)
+    {
+        auto dc = std::make_unique<CImageDC>(width, height);
         dc->SetPrinting(TRUE);
-        dc->SetDeviceCaps(HORZRES, kA4Width);
-        dc->SetDeviceCaps(VERTRES, kA4Height);
+        dc->SetDeviceCaps(HORZRES, A4Pixels(210, dpi));
+        dc->SetDeviceCaps(VERTRES, A4Pixels(297, dpi));
         dc->SetDeviceCaps(HORZSIZE, 210);
         dc->SetDeviceCaps(VERTSIZE, 297);
-        dc->SetDeviceCaps(LOGPIXELSX, kDpi);
-        dc->SetDeviceCaps(LOGPIXELSY, kDpi);
+        dc->SetDeviceCaps(LOGPIXELSX, dpi);
+        dc->SetDeviceCaps(LOGPIXELSY, dpi);
         return dc;
     }
     // Prepares the job and draws its page `page`.
-    std::unique_ptr<CImageDC> DrawPage(int page)
+    std::unique_ptr<CImageDC> DrawPage(int page, int dpi = kDpi)
     {
         PreparedPages();
-        auto dc = A4Page();
-        m_info.m_rectDraw = CRect(0, 0, kA4Width, kA4Height);
+        auto dc = A4Page(dpi);
+        m_info.m_rectDraw = CRect(0, 0, dc->GetWidth(), dc->GetHeight());
         m_view->BeginPrintJob(dc.get(), &m_info);
         m_view->PrintPage(dc.get(), &m_info, UINT(page));
         m_view->EndPrintJob(dc.get(), &m_info);
@@ -94,7 +100,7 @@ protected:
     }
     LadderPageUnits Units(CImageDC& dc) const
     {
-        return LadderPageUnits(&dc, CRect(0, 0, kA4Width, kA4Height), m_view->m_bPrintTitleBlock);
+        return LadderPageUnits(&dc, CRect(0, 0, dc.GetWidth(), dc.GetHeight()), m_view->m_bPrintTitleBlock);
     }
     // Dark pixels in a square of 2r + 1 around the point.
     static int DarkAround(const CImageDC& dc, int x, int y, int r = 3)
