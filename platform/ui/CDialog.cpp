@@ -258,27 +258,36 @@ void CDialog::PrevDlgCtrl()
 }
 
 namespace {
+// Whether the control with the focus keeps this key for itself, as it
+// answers for the key (a list cell editor keeps every key, a text of many
+// lines that takes typing keeps Enter); FALSE without a focus.
+BOOL FocusKeepsKey(CWnd* focus, MSG& msg, UINT keepers)
+{
+    return focus && (UINT(focus->SendMessage(WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg))) & keepers);
+}
+
 // Tab and Shift+Tab move the focus along the tab stops of the outermost
 // dialog, through the controls of the pages it shows, and wrap around; the
 // toolkit's own idea of the order (which loses its way inside compound
 // native controls such as a combo box) takes no part. A control that wants
 // Tab keeps it, and a page leaves the key to the dialog around it; Ctrl+Tab
 // is not a move between controls. FALSE when the key is not the dialog's.
-BOOL MoveFocusByTab(CDialog& dialog)
+BOOL MoveFocusByTab(CDialog& dialog, MSG& msg)
 {
     if ((dialog.GetStyle() & WS_CHILD) || IsCommandChordHeld())
         return FALSE;
     CWnd* focus = CWnd::GetFocus();
     if (focus && !dialog.IsChild(focus))
         focus = nullptr;
-    if (focus) {
-        const UINT wants = UINT(focus->SendMessage(WM_GETDLGCODE));
-        if ((wants & (DLGC_WANTTAB | DLGC_WANTALLKEYS))
-            || ((focus->GetStyle() & ES_MULTILINE) && focus->m_hWnd->className == "EDIT"))
-            return FALSE;
-    }
+    if (FocusKeepsKey(focus, msg, DLGC_WANTTAB | DLGC_WANTALLKEYS))
+        return FALSE;
     dialog.GotoDlgCtrl(dialog.GetNextDlgTabItem(focus, GetKeyState(VK_SHIFT) < 0));
     return TRUE;
+}
+
+BOOL IsPushButton(CWnd* control)
+{
+    return control && (UINT(control->SendMessage(WM_GETDLGCODE)) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON));
 }
 }  // namespace
 
@@ -291,28 +300,43 @@ CWnd* CDialog::GetDefaultButton() const
     return GetDlgItem(IDOK);
 }
 
+CWnd* CDialog::GetFocusedPushButton() const
+{
+    CWnd* focus = GetFocus();
+    return focus && IsChild(focus) && IsPushButton(focus) ? focus : nullptr;
+}
+
+// Enter presses the push button that has the focus, as a click would, and
+// the default button (as its command) only when the focus is elsewhere.
+void CDialog::PressButtonForEnter()
+{
+    if (CWnd* focused = GetFocusedPushButton()) {
+        focused->SendMessage(BM_CLICK);
+        return;
+    }
+    CWnd* button = GetDefaultButton();
+    if (button && button->IsWindowEnabled())
+        SendMessage(WM_COMMAND, MAKEWPARAM(button->GetDlgCtrlID(), BN_CLICKED), reinterpret_cast<LPARAM>(button->m_hWnd));
+}
+
 // Ctrl+Tab and Ctrl+PageUp/PageDown choose a tab (SwitchTabOnKey), Tab
-// moves the focus (MoveFocusByTab); Enter presses the default button and
-// Esc cancels, unless the control with the focus wants those keys itself.
+// moves the focus (MoveFocusByTab); Enter presses a button
+// (PressButtonForEnter) and Esc cancels, unless the control with the focus
+// keeps those keys itself.
 BOOL CDialog::PreTranslateMessage(MSG* pMsg)
 {
     if (SwitchTabOnKey(m_hWnd, *pMsg))
         return TRUE;
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB)
-        return MoveFocusByTab(*this);
+        return MoveFocusByTab(*this, *pMsg);
     if (pMsg->message != WM_KEYDOWN || (pMsg->wParam != VK_RETURN && pMsg->wParam != VK_ESCAPE))
         return FALSE;
     CWnd* focus = GetFocus();
-    if (focus && IsChild(focus) && (focus->SendMessage(WM_GETDLGCODE) & DLGC_WANTALLKEYS))
+    if (focus && IsChild(focus) && FocusKeepsKey(focus, *pMsg, DLGC_WANTALLKEYS))
         return FALSE;
-    if (focus && IsChild(focus) && (focus->GetStyle() & ES_MULTILINE) && focus->m_hWnd->className == "EDIT")
-        return FALSE;
-    if (pMsg->wParam == VK_ESCAPE) {
+    if (pMsg->wParam == VK_ESCAPE)
         SendMessage(WM_COMMAND, IDCANCEL);
-        return TRUE;
-    }
-    CWnd* button = GetDefaultButton();
-    if (button && button->IsWindowEnabled())
-        SendMessage(WM_COMMAND, MAKEWPARAM(button->GetDlgCtrlID(), BN_CLICKED), reinterpret_cast<LPARAM>(button->m_hWnd));
+    else
+        PressButtonForEnter();
     return TRUE;
 }

@@ -37,6 +37,9 @@ public:
     void NextDlgCtrl();
     void PrevDlgCtrl();
     CWnd* GetDefaultButton() const;
+    // The push button of this dialog (or of a page it holds) that has the
+    // focus; nullptr when the focus is elsewhere.
+    CWnd* GetFocusedPushButton() const;
 
     UINT GetTemplateID() const { return m_nIDTemplate; }
     BOOL IsModal() const { return m_bModal; }
@@ -54,6 +57,7 @@ protected:
     CWnd* m_pParentWnd = nullptr;
 
 private:
+    void PressButtonForEnter();
     BOOL CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd);
     BOOL CreateDialogWindow(const ResDialogTemplate& dialogTemplate, CWnd* pParentWnd);
     void CreateControls(const ResDialogTemplate& dialogTemplate);

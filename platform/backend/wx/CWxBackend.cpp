@@ -834,8 +834,9 @@ void CWxBackend::Idle()
 }
 
 // GTK sizes a menu as it pops up and draws one whose items change after
-// that cut short, so the items the update handlers add or take away (the
-// recent files) go in while the program is idle, before the menu opens.
+// that cut short, so the items the update handlers add, take away or
+// rename (the recent files) change while the program is idle, before the
+// menu opens.
 // Nothing is filled from the click on a title on, while GTK pops its menu up
 // or shows it: that would take away the items under the pointer.
 void CWxBackend::FillChangedMenus(CFrameWnd* frame)
@@ -853,7 +854,7 @@ void CWxBackend::FillChangedMenus(CFrameWnd* frame)
         wxMenu* menu = bar->GetMenu(i);
         if (CMenu* layerMenu = builder.LayerMenuOf(menu)) {
             frame->UpdateMenuItems(layerMenu);
-            builder.SyncShape(menu);
+            builder.SyncLayout(menu);
         }
     }
 }

@@ -388,6 +388,24 @@ BOOL ScreenRectOfTopLevel(void* widget, wxRect& rect)
     return widget && topLevelOf && ScreenRectOf(topLevelOf(widget), rect);
 }
 
+// Whether a menu item's text has all the width it needs on the screen: a
+// menu sized before its item's text grew shows the text cut at its edge.
+bool LabelHasItsWidth(void* menuItem)
+{
+    using ChildOf = void* (*)(void*);
+    using PreferredWidth = void (*)(void*, int*, int*);
+    using AllocatedWidth = int (*)(void*);
+    static const auto childOf = GtkFunction<ChildOf>("gtk_bin_get_child");
+    static const auto preferredWidth = GtkFunction<PreferredWidth>("gtk_widget_get_preferred_width");
+    static const auto allocatedWidth = GtkFunction<AllocatedWidth>("gtk_widget_get_allocated_width");
+    void* label = childOf ? childOf(menuItem) : nullptr;
+    if (!label || !preferredWidth || !allocatedWidth)
+        return false;
+    int least = 0, natural = 0;
+    preferredWidth(label, &least, &natural);
+    return allocatedWidth(label) >= natural;
+}
+
 // How long a menu may take to show on a loaded machine, after a click on
 // its title or before a click on one of its items.
 const int kMenuShownMs = 5000;
@@ -500,12 +518,13 @@ BOOL WxIsPopupMenuShown()
     return popup && IsMapped(popup->m_menu);
 }
 
-BOOL WxIsMenuItemOnScreen(CWnd* frame, const char* title, const char* item)
+BOOL WxIsMenuItemShownWhole(CWnd* frame, const char* title, const char* item)
 {
     wxMenuItem* native = MenuItemOf(frame, title, item);
     wxRect itemRect, menuRect;
     return native && ScreenRectOf(native->GetMenuItem(), itemRect)
-        && ScreenRectOfTopLevel(native->GetMenuItem(), menuRect) && menuRect.Contains(itemRect);
+        && ScreenRectOfTopLevel(native->GetMenuItem(), menuRect) && menuRect.Contains(itemRect)
+        && LabelHasItsWidth(native->GetMenuItem());
 }
 
 BOOL WxClickMenuItem(CWnd* frame, const char* title, const char* item)

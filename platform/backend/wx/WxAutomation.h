@@ -90,8 +90,8 @@ BOOL WxIsMenuShown(CWnd* frame, const char* title);
 // Whether a pop-up menu (a window's context menu) is open on the screen.
 BOOL WxIsPopupMenuShown();
 // Whether that item lies wholly inside its open menu on the screen, not
-// scrolled or cut out of sight.
-BOOL WxIsMenuItemOnScreen(CWnd* frame, const char* title, const char* item);
+// scrolled or cut out of sight, with all the width its text needs.
+BOOL WxIsMenuItemShownWhole(CWnd* frame, const char* title, const char* item);
 // Lets the toolkit handle what waits (input, painting) for up to `ms`.
 void WxProcessEventsFor(int ms);
 // Lets the program handle all that waits for it now, and returns once

@@ -94,17 +94,28 @@ BOOL WxMenuBarBuilder::SameShape(wxMenu* target, const CMenu& source) const
     return TRUE;
 }
 
+void WxMenuBarBuilder::SyncTexts(wxMenu* target, const CMenu& source)
+{
+    const std::vector<CMenu::Item>& items = source.GetItems();
+    for (size_t i = 0; i < items.size() && i < target->GetMenuItemCount(); ++i) {
+        wxMenuItem* native = target->FindItemByPosition(i);
+        if (items[i].flags & MF_SEPARATOR)
+            continue;
+        const wxString label = ToWx(items[i].text);
+        if (native->GetItemLabel() != label)
+            native->SetItemLabel(label);
+    }
+}
+
 void WxMenuBarBuilder::SyncStates(wxMenu* target, const CMenu& source)
 {
+    SyncTexts(target, source);
     const std::vector<CMenu::Item>& items = source.GetItems();
     for (size_t i = 0; i < items.size() && i < target->GetMenuItemCount(); ++i) {
         wxMenuItem* native = target->FindItemByPosition(i);
         const CMenu::Item& item = items[i];
         if (item.flags & MF_SEPARATOR)
             continue;
-        const wxString label = ToWx(item.text);
-        if (native->GetItemLabel() != label)
-            native->SetItemLabel(label);
         native->Enable(IsEnabledItem(item.flags));
         if (native->IsCheckable())
             native->Check((item.flags & MF_CHECKED) != 0);
@@ -123,14 +134,18 @@ void WxMenuBarBuilder::SyncMenu(wxMenu* menu)
     if (source && SameShape(menu, *source))
         SyncStates(menu, *source);
     else
-        SyncShape(menu);
+        SyncLayout(menu);
 }
 
-void WxMenuBarBuilder::SyncShape(wxMenu* menu)
+void WxMenuBarBuilder::SyncLayout(wxMenu* menu)
 {
     CMenu* source = LayerMenuOf(menu);
-    if (!source || SameShape(menu, *source))
+    if (!source)
         return;
+    if (SameShape(menu, *source)) {
+        SyncTexts(menu, *source);
+        return;
+    }
     Clear(menu);
     Fill(menu, source);
 }

@@ -23,9 +23,10 @@ public:
     CMenu* LayerMenuOf(wxMenu* menu) const;
     // Shows the layer menu's current items and states.
     void SyncMenu(wxMenu* menu);
-    // Fills the menu again when the layer menu changed shape; a menu of the
-    // same shape is left as it is.
-    void SyncShape(wxMenu* menu);
+    // What sizes the menu: fills it again when the layer menu changed
+    // shape, else gives its items their current texts (a recent file's
+    // name in place of the placeholder); states are left as they are.
+    void SyncLayout(wxMenu* menu);
     // The command of a native item id; 0 when none.
     UINT CommandOf(int wxId) const;
 
@@ -33,6 +34,7 @@ private:
     void Fill(wxMenu* target, CMenu* source);
     void Clear(wxMenu* target);
     BOOL SameShape(wxMenu* target, const CMenu& source) const;
+    void SyncTexts(wxMenu* target, const CMenu& source);
     void SyncStates(wxMenu* target, const CMenu& source);
 
     std::map<int, UINT> m_commands;      // native id -> command id

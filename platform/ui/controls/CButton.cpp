@@ -105,9 +105,23 @@ LRESULT CButton::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         Release();
         return 0;
     case WM_GETDLGCODE:
-        return GetButtonStyle() == BS_DEFPUSHBUTTON ? 0x0010 : 0x0020;
+        return KindCode();
     default:
         return CWnd::DefWindowProc(message, wParam, lParam);
+    }
+}
+
+// A push button (owner-drawn ones too) says whether it is the default;
+// check boxes and radio buttons say what they are.
+UINT CButton::KindCode() const
+{
+    switch (GetButtonStyle()) {
+    case BS_PUSHBUTTON:
+    case BS_OWNERDRAW: return DLGC_UNDEFPUSHBUTTON;
+    case BS_DEFPUSHBUTTON: return DLGC_DEFPUSHBUTTON;
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON: return DLGC_RADIOBUTTON | DLGC_BUTTON;
+    default: return DLGC_BUTTON;
     }
 }
 

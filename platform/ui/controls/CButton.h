@@ -44,6 +44,7 @@ public:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    UINT KindCode() const;
     void PaintOwnerDrawn();
     void Press();
     void FollowPointer(LPARAM lParam);

@@ -163,7 +163,8 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             ReplaceSelection(backend->GetClipboardText());
         return 0;
     case WM_GETDLGCODE:
-        return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+        return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS
+            | (KeepsKey(reinterpret_cast<const MSG*>(lParam)) ? UINT(DLGC_WANTMESSAGE) : 0);
     case WM_SETFOCUS:
         NotifyParent(EN_SETFOCUS);
         return 0;
@@ -173,6 +174,19 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return CWnd::DefWindowProc(message, wParam, lParam);
     }
+}
+
+BOOL CEdit::TakesLineBreaks() const
+{
+    return (GetStyle() & ES_MULTILINE) && !IsReadOnly();
+}
+
+// A text of many lines that takes typing keeps Enter for its line breaks.
+// It types no tab, so Tab moves on; Escape is always the dialog's, and a
+// text only shown keeps none of these keys.
+BOOL CEdit::KeepsKey(const MSG* msg) const
+{
+    return msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && TakesLineBreaks();
 }
 
 void CEdit::SetSelection(int start, int end)
@@ -226,6 +240,10 @@ void CEdit::TypeCharacter(UINT ch)
         if (edit.selStart == edit.selEnd && edit.selStart > 0)
             --edit.selStart;
         ReplaceSelection("");
+        return;
+    }
+    if (ch == VK_RETURN && TakesLineBreaks()) {
+        ReplaceSelection("\r\n");
         return;
     }
     if (ch < 0x20 || ch > 0xFF)

@@ -38,6 +38,8 @@ public:
 
 private:
     BOOL IsReadOnly() const { return (GetStyle() & ES_READONLY) != 0; }
+    BOOL TakesLineBreaks() const;
+    BOOL KeepsKey(const MSG* msg) const;
     void SetSelection(int start, int end);
     void ReplaceSelection(const CString& text);
     void TypeCharacter(UINT ch);

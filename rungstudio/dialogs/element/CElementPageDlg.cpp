@@ -54,8 +54,9 @@ BOOL CElementPageDlg::PreTranslateMessage(MSG* pMsg)
         return TRUE;
     if (RouteFieldMessage(pMsg->message))
         return TRUE;
-    // Enter is the page's IDOK command, which runs the element dialog's OK.
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
+    // Enter is the page's IDOK command, which runs the element dialog's OK,
+    // unless it presses the page's button that has the focus ("Symbol...").
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN && !GetFocusedPushButton()) {
         SendMessage(WM_COMMAND, IDOK);
         return TRUE;
     }

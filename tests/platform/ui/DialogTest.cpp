@@ -141,6 +141,7 @@ TEST_F(DialogTest, FocusStartsOnTheFirstTabStopAndEnterPressesTheDefaultButton)
         dlg.PrevDlgCtrl();
         EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(IDCANCEL));
         dlg.SetDlgItemText(IDC_NAME, "enter");
+        dlg.GetDlgItem(IDC_NAME)->SetFocus();
         CHeadlessBackend::PressKey(dlg.GetDlgItem(IDC_NAME), VK_RETURN);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
@@ -180,7 +181,7 @@ TEST_F(DialogTest, TabWalksTheStopsOfTheDialogAndOfItsShownPageInTemplateOrderAn
         const std::vector<int> forward = {IDC_COUNT, IDC_RATIO,     IDC_ENABLED,   IDC_SPEED_MEDIUM, IDOK,
                                           IDCANCEL,  IDC_PAGE_TEXT, IDC_PAGE_LIST, IDC_PAGE_NOTES};
         EXPECT_EQ(IdsAfterTabs(forward.size()), forward) << "from the dialog's first stop into the page";
-        EXPECT_EQ(IdAfterTab(), IDC_PAGE_NOTES) << "a text of many lines keeps Tab";
+        EXPECT_EQ(IdAfterTab(), IDC_NAME) << "a text of many lines types no tab: Tab wraps to the first stop";
         dlg.GetDlgItem(IDC_NAME)->SetFocus();
         EXPECT_EQ(IdAfterTab(TRUE), IDC_PAGE_NOTES) << "Shift+Tab wraps to the last stop";
         page.GetDlgItem(IDC_PAGE_LIST)->SetFocus();
@@ -197,6 +198,64 @@ TEST_F(DialogTest, TabWalksTheStopsOfTheDialogAndOfItsShownPageInTemplateOrderAn
         CHeadlessBackend::PressKey(CWnd::GetFocus(), VK_ESCAPE);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(DialogTest, EnterPressesThePushButtonWithTheFocusElseTheDefaultButton)
+{
+    struct Case {
+        const char* focus;
+        int id;
+        INT_PTR result;
+    };
+    const Case cases[] = {
+        {"Cancel", IDCANCEL, IDCANCEL},
+        {"OK", IDOK, IDOK},
+        {"a check box", IDC_ENABLED, IDOK},
+        {"an entry field", IDC_NAME, IDOK},
+    };
+    for (const Case& entered : cases) {
+        CSettingsDlg dialog;
+        m_backend.OnDialog(IDD_SETTINGS, [&entered](CDialog& dlg) {
+            CHeadlessBackend::TypeText(dlg.GetDlgItem(IDC_NAME), "zzz");
+            dlg.GetDlgItem(entered.id)->SetFocus();
+            CHeadlessBackend::PressKey(CWnd::GetFocus(), VK_RETURN);
+        });
+        EXPECT_EQ(dialog.DoModal(), entered.result) << "Enter on " << entered.focus;
+        EXPECT_EQ(dialog.m_strName, entered.result == IDOK ? "zzzpump" : "pump") << "Enter on " << entered.focus;
+        EXPECT_EQ(dialog.m_bEnabled, BST_CHECKED) << "Enter on " << entered.focus << " toggles no check box";
+    }
+}
+
+// A text of many lines that takes typing keeps Enter for a line break, and
+// leaves Tab, Shift+Tab and Escape to the dialog; one only shown keeps none.
+TEST_F(DialogTest, ATextOfManyLinesKeepsEnterOnlyWhileItTakesTypingAndNeverTabOrEscape)
+{
+    const int kNotes = 900;
+    for (const BOOL readOnly : {FALSE, TRUE}) {
+        CSettingsDlg dialog;
+        m_backend.OnDialog(IDD_SETTINGS, [readOnly, kNotes](CDialog& dlg) {
+            CEdit notes;
+            const DWORD shownOnly = readOnly ? DWORD(ES_READONLY) : 0;
+            ASSERT_TRUE(notes.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | shownOnly,
+                                     CRect(10, 120, 200, 160), &dlg, kNotes));
+            notes.SetFocus();
+            EXPECT_EQ(IdAfterTab(), IDC_NAME) << "read-only " << readOnly;
+            notes.SetFocus();
+            EXPECT_EQ(IdAfterTab(TRUE), IDCANCEL) << "read-only " << readOnly;
+            notes.SetFocus();
+            CHeadlessBackend::TypeText(&notes, "a");
+            // The key goes down, and its character follows while the
+            // dialog is still there.
+            CHeadlessBackend::PressKey(&notes, VK_RETURN);
+            if (!readOnly) {
+                CHeadlessBackend::TypeText(&notes, "\r");
+                EXPECT_EQ(notes.GetWindowText(), "a\r\n") << "Enter types a line break";
+                EXPECT_TRUE(static_cast<CDialog&>(dlg).ContinueModal());
+                CHeadlessBackend::PressKey(&notes, VK_ESCAPE);
+            }
+        });
+        EXPECT_EQ(dialog.DoModal(), readOnly ? IDOK : IDCANCEL) << "read-only " << readOnly;
+    }
 }
 
 TEST_F(DialogTest, AFailedCheckKeepsTheDialogOpenOnTheBadField)

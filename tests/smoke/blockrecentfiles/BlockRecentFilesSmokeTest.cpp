@@ -1,7 +1,9 @@
-// BlockStudio's File menu under a private X server: three programs opened
-// and saved one after another are listed by name, newest first, when the
-// user opens the menu; with every program closed, choosing the oldest opens
-// it again.
+// BlockStudio's File menu under a private X server: the first program
+// opened and saved, its name longer than the menu's other items, is listed
+// whole the first time the user opens the menu; three programs opened and
+// saved one after another are listed by name, newest first, when the user
+// opens the menu; with every program closed, choosing the oldest opens it
+// again.
 #include "smoke/support/BlockProgramFile.h"
 #include "smoke/support/CSmokeTempFolder.h"
 #include "smoke/support/DrivenBlockStudio.h"
@@ -22,13 +24,18 @@
 
 namespace {
 
-const char* const kNames[] = {"first.tbk", "second.tbk", "third.tbk"};
+// The first name is wider than any other item of the File menu.
+const char* const kNames[] = {"the-first-program-of-the-day-with-a-long-name.tbk", "second.tbk", "third.tbk"};
 const char kPicture[] = "blockstudio-recent-files.png";
+const char kFirstLookPicture[] = "blockstudio-recent-file-first-look.png";
+// The File menu opened once, after the first program was opened and saved.
+const int kFirstLookStep = 2;
 // Open and save each program, then Close All.
 const int kFileSteps = 7;
 
 struct Observed : SmokeWalkNotes {
     std::vector<std::string> files;      // the programs, in the order opened
+    std::vector<std::string> firstLook;  // the recent-file items the first opening of the menu showed whole
     std::vector<std::string> entries;    // the File menu's recent-file items as shown
     int openAfterClosing = -1;
     CString reopened;
@@ -51,9 +58,15 @@ public:
     CBlockRecentFilesDriver() : CSmokeStepDriver("BlockStudio recent files") {}
 
 protected:
-    BOOL RunStep(int step) override
+    BOOL RunStep(int walkStep) override
     {
         CMainFrame* main = GetMainFrame();
+        if (walkStep == kFirstLookStep) {
+            Seen().firstLook = RecentFileEntriesOnOpeningMenu(*main, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE8, Seen(),
+                                                              kFirstLookPicture);
+            return TRUE;
+        }
+        const int step = walkStep > kFirstLookStep ? walkStep - 1 : walkStep;
         if (step < kFileSteps - 1) {
             if (step % 2 == 0)
                 g_pDocTemplate->OpenDocumentFile(Seen().files[size_t(step / 2)].c_str());
@@ -93,13 +106,16 @@ TEST_F(BlockRecentFilesSmokeTest, TheFileMenuNamesTheProgramsSavedNewestFirst)
     ExpectCleanDrivenRun<CBlockRecentFilesDriver>("block-recent-files-smoke");
     const Observed& seen = Seen();
     EXPECT_TRUE(seen.input);
+    // An entry cut short at the menu's edge ends the entries read.
+    EXPECT_EQ(seen.firstLook.empty() ? std::string() : seen.firstLook.front(), std::string("&1 ") + kNames[0])
+        << "the entry of the program just saved, whole the first time the menu opens";
     EXPECT_EQ(seen.openAfterClosing, 0);
     ASSERT_GE(seen.entries.size(), 3u) << "one item a file, not one placeholder";
     EXPECT_EQ(seen.entries[0], "&1 /.../third.tbk");
     EXPECT_EQ(seen.entries[1], "&2 /.../second.tbk");
-    EXPECT_EQ(seen.entries[2], "&3 /.../first.tbk");
+    EXPECT_EQ(seen.entries[2], std::string("&3 ") + kNames[0]);
     EXPECT_STREQ(seen.reopened, seen.files[0].c_str()) << "the oldest entry chosen opens its program";
-    EXPECT_EQ(seen.pictures.size(), 1u);
+    EXPECT_EQ(seen.pictures.size(), 2u);
 }
 
 } // namespace

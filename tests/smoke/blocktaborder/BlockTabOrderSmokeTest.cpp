@@ -2,7 +2,8 @@
 // private X server: each dialog is opened as the user opens it (a block's
 // dialog as its double click does, a menu command), walked from its first control to its
 // last and round again, typed into on the way, walked back, and cancelled
-// with Escape.
+// with Escape; Select Model, which File New opens, is walked round its
+// lists and its description and ended by Enter in the description.
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ProgramSteps.h"
@@ -17,6 +18,7 @@
 #include "fbd_analog_dialog_ids.h"
 #include "fbd_app_ids.h"
 #include "fbd_block_dialog_ids.h"
+#include "fbd_document_ids.h"
 #include "fbd_link_dialog_ids.h"
 
 #include <gtest/gtest.h>
@@ -44,9 +46,21 @@ std::function<void(CTamblePCView&, CLaterAction&)> MenuCommand(UINT command)
     return [command](CTamblePCView& view, CLaterAction&) { view.PostMessage(WM_COMMAND, command); };
 }
 
+// A command of the main window's menu, which the program's window does not
+// route (File New).
+std::function<void(CTamblePCView&, CLaterAction&)> MainMenuCommand(UINT command)
+{
+    return [command](CTamblePCView&, CLaterAction&) { AfxGetMainWnd()->PostMessage(WM_COMMAND, command); };
+}
+
 const std::vector<BlockCase>& Cases()
 {
     static const std::vector<BlockCase> cases = {
+        // The description is shown, not typed into; Enter there takes the
+        // model shown, and the walks below go on in the new program.
+        {"Select Model", MainMenuCommand(ID_FILE_NEW_FBD),
+         {IDC_MODEL_LIST, IDC_MODEL_FAMILY, IDC_MODEL_DESCRIPTION, IDOK, IDCANCEL}, {},
+         {{{VK_TAB}, {VK_TAB}, {VK_RETURN}}, IDOK}},
         // The data's two radio buttons are one stop, on the one chosen; a
         // model without data links offers no MODBUS number to type, so the
         // number field keeps its text.

@@ -1,9 +1,13 @@
 // Tab and Shift+Tab in RungStudio's dialogs that hold lists, under a
-// private X server: the element dialog on a timer (its row of tabs, OK and
-// Cancel, then the timer page's controls), Link Com Port and System
+// private X server: Select Model as File New opens it (round its lists and
+// its description and back, then ended by Enter in the description), the
+// element dialog on a timer (its row of tabs, OK and Cancel, then the timer
+// page's controls; Enter on its focused "Symbol..." opens the symbol
+// dialog), Program Information (text typed, Shift+Tab to Cancel and Enter
+// keep the program's information as it was), Link Com Port and System
 // Settings from their menu commands, each walked from its first control to
 // its last and round again, typed into on the way, walked back, and
-// cancelled with Escape.
+// cancelled with Escape unless said otherwise.
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/NewLadderProgramDriver.h"
 #include "smoke/support/ShownWindowAction.h"
@@ -12,6 +16,7 @@
 
 #include "app/CMainFrame.h"
 #include "dialogs/element/CCoilParamDlg.h"
+#include "dialogs/element/CSymbolTableDlg.h"
 #include "link/CLinkPort.h"
 #include "operands/OperandKinds.h"
 #include "view/CQM5LADDERView.h"
@@ -20,6 +25,7 @@
 #include "rungstudio_element_ids.h"
 #include "rungstudio_ids.h"
 #include "rungstudio_link_ids.h"
+#include "rungstudio_print_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -48,13 +54,44 @@ void OpenTimerElement(CQM5LADDERView&, CLaterAction& later)
     }, 1);
 }
 
+struct Observed {
+    BOOL symbolDialogShown = FALSE;    // Enter on "Symbol..." opened its dialog
+    std::vector<CString> programInfo;  // the program's information once the walks ended
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+const WalkKey kTab{VK_TAB};
+const WalkKey kEnter{VK_RETURN};
+
+// The symbol dialog that Enter on "Symbol..." opens, seen and closed.
+void AnswerSymbolDialog(CLaterAction& later)
+{
+    ActOnceShown(later, [] { return FocusedModalDialogOf<CSymbolTableDlg>() != nullptr; }, [] {
+        Seen().symbolDialogShown = TRUE;
+        PressInModalDialog(VK_ESCAPE);
+    });
+}
+
 const std::vector<LadderCase>& Cases()
 {
     static const std::vector<LadderCase> cases = {
-        // A single timer: the pair's fields hidden, its own reset off.
+        // A single timer: the pair's fields hidden, its own reset off. Enter
+        // on the focused "Symbol..." presses it, not OK; Escape then cancels.
         {"element dialog, timer page", OpenTimerElement,
          {IDC_ELEMENT_TABS, IDOK, IDCANCEL, IDC_ELEMENT_NUMBER, IDC_PAGE_MODE, IDC_ELEMENT_SYMBOL, IDC_TIMER_SINGLE,
-          IDC_TIMER_BASE, IDC_TIMER_SOURCE, IDC_TIMER_PRESET, IDC_TIMER_VALUE}, {}},
+          IDC_TIMER_BASE, IDC_TIMER_SOURCE, IDC_TIMER_PRESET, IDC_TIMER_VALUE}, {},
+         {{kTab, kTab, kTab, kTab, kTab, kEnter, {VK_ESCAPE}}, IDCANCEL, AnswerSymbolDialog}},
+        // Text typed into the first field, then Enter on Cancel, reached by
+        // Shift+Tab: the dialog ends as Cancel does.
+        {"Program Information", MenuCommand(ID_LADDER_PROGRAM_INFO),
+         {IDC_INFO_FIRST, IDC_INFO_FIRST + 1, IDC_INFO_FIRST + 2, IDC_INFO_FIRST + 3, IDC_INFO_FIRST + 4,
+          IDC_INFO_DATE, IDC_INFO_SIXTH, IDC_INFO_SIXTH + 1, IDC_INFO_SIXTH + 2, IDOK, IDCANCEL}, {},
+         {{{'Z', WX_KEY_SHIFT}, {'Z', WX_KEY_SHIFT}, {'Z', WX_KEY_SHIFT}, {VK_TAB, WX_KEY_SHIFT}, kEnter}, IDCANCEL}},
         // A serial port without the station search: the network's controls
         // and the search range off.
         {"Link Com Port", MenuCommand(ID_LADDER_LINK_COM_PORT),
@@ -76,9 +113,33 @@ std::vector<TabWalkSight>& Sights()
     return sights;
 }
 
+// File New's Select Model: its lists, its description (shown, not typed
+// into) and its buttons; Enter in the description takes the model shown.
+const std::vector<int> kSelectModelStops = {IDC_LSM_MODEL_LIST, IDC_LSM_CAPACITY, IDC_LSM_EXPANSION,
+                                            IDC_LSM_DESCRIPTION, IDOK, IDCANCEL};
+const TabWalkEnding kSelectModelEnding{{kTab, kTab, kTab, kEnter}, IDOK};
+
+TabWalkSight& SelectModelSight()
+{
+    static TabWalkSight sight;
+    return sight;
+}
+
 class CLadderTabOrderDriver : public CTabOrderDriver<CNewLadderProgramDriver, CMainFrame, CQM5LADDERView> {
 public:
     CLadderTabOrderDriver() : CTabOrderDriver("RungStudio tab order smoke test", Cases(), Sights()) {}
+
+protected:
+    void ChooseModel() override
+    {
+        SelectModelSight() = WalkTabStops(*FocusedModalDialog(), kSelectModelStops, kSelectModelEnding, m_later);
+    }
+
+    void WalksDone(CQM5LADDERView& view) override
+    {
+        for (const auto& text : view.m_ProgramInfo)
+            Seen().programInfo.push_back(text);
+    }
 };
 
 }  // namespace
@@ -88,6 +149,10 @@ using LadderTabOrderSmokeTest = XvfbSmokeTest;
 TEST_F(LadderTabOrderSmokeTest, TabVisitsEveryControlOfEachDialogInTurnAndShiftTabComesBack)
 {
     ExpectCleanDrivenRungStudioRun<CLadderTabOrderDriver>("rungstudio-tab-order");
+    ExpectTabWalk("Select Model", kSelectModelStops, {}, kSelectModelEnding, SelectModelSight());
     ASSERT_EQ(Sights().size(), Cases().size()) << WhyInputFailed();
     ExpectTabWalks(Cases(), Sights());
+    EXPECT_TRUE(Seen().symbolDialogShown) << "Enter on the focused \"Symbol...\" opens its dialog";
+    EXPECT_EQ(Seen().programInfo, std::vector<CString>(CQM5LADDERView::kProgramInfoCount))
+        << "Program Information ended by Cancel keeps the program's information";
 }

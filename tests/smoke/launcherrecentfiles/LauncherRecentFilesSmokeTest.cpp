@@ -1,8 +1,10 @@
 // SuiteLauncher's File menu under a private X server: three programs of
 // both kinds opened through the launcher (each starting its editor, stand-ins
 // of the test's) are listed by name, newest first, when the user opens the
-// menu; a program file that is missing is refused and not listed; choosing
-// the oldest entry starts its editor on it.
+// menu; the first, its name longer than the menu's other items, is listed
+// whole the first time the menu opens after it; a program file that is
+// missing is refused and not listed; choosing the oldest entry starts its
+// editor on it.
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/CMessageBoxAnswer.h"
 #include "smoke/support/CSmokeTempFolder.h"
@@ -29,13 +31,18 @@
 
 namespace {
 
-const char* const kNames[] = {"first.rng", "second.tbk", "third.rng"};
+// The first name is wider than any other item of the File menu.
+const char* const kNames[] = {"the-first-program-of-the-day-with-a-long-name.rng", "second.tbk", "third.rng"};
 const char kMissingName[] = "gone.rng";
 const char kPicture[] = "launcher-recent-files.png";
+const char kFirstLookPicture[] = "launcher-recent-file-first-look.png";
+// The File menu opened once, after the first program was opened.
+const int kFirstLookStep = 1;
 const int kOpenSteps = 4;   // the three programs, then the missing one
 
 struct Observed : SmokeWalkNotes {
     std::vector<std::string> files;      // the programs, in the order opened
+    std::vector<std::string> firstLook;  // the recent-file items the first opening of the menu showed whole
     std::string missing;
     std::string runtimeDir;
     std::string refusal;                 // the message that refused the missing one
@@ -58,10 +65,16 @@ protected:
     // The programs are opened as the open dialog's OK opens the file it
     // chose; the missing one is refused with a message, answered from
     // inside the message's own loop.
-    BOOL RunStep(int step) override
+    BOOL RunStep(int walkStep) override
     {
         CWinApp* app = AfxGetApp();
         CWnd* main = AfxGetMainWnd();
+        if (walkStep == kFirstLookStep) {
+            Seen().firstLook = RecentFileEntriesOnOpeningMenu(*main, ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE8, Seen(),
+                                                              kFirstLookPicture);
+            return TRUE;
+        }
+        const int step = walkStep > kFirstLookStep ? walkStep - 1 : walkStep;
         if (step < kOpenSteps - 1) {
             app->OpenDocumentFile(Seen().files[size_t(step)].c_str());
             return TRUE;
@@ -134,11 +147,14 @@ TEST(LauncherRecentFilesSmokeTest, TheFileMenuNamesTheProgramsOpenedNewestFirst)
     EXPECT_EQ(seen.logBeforeChoice, "RungStudio 0\n1\r\n" + seen.files[0] + "\r\nBlockStudio 0\n1\r\n" + seen.files[1]
                                         + "\r\nRungStudio 0\n1\r\n" + seen.files[2] + "\r\n")
         << "each program opened in its editor, none for the missing one";
+    // An entry cut short at the menu's edge ends the entries read.
+    EXPECT_EQ(seen.firstLook.empty() ? std::string() : seen.firstLook.front(), std::string("&1 ") + kNames[0])
+        << "the entry of the program just opened, whole the first time the menu opens";
     ASSERT_EQ(seen.entries.size(), 3u) << "the three programs, not the missing one";
     EXPECT_EQ(seen.entries[0], "&1 /.../third.rng");
     EXPECT_EQ(seen.entries[1], "&2 /.../second.tbk");
-    EXPECT_EQ(seen.entries[2], "&3 /.../first.rng");
+    EXPECT_EQ(seen.entries[2], std::string("&3 ") + kNames[0]);
     EXPECT_EQ(seen.logAfterChoice, seen.logBeforeChoice + "RungStudio 0\n1\r\n" + seen.files[0] + "\r\n")
         << "the oldest entry chosen starts its editor on it";
-    EXPECT_EQ(seen.pictures.size(), 2u);
+    EXPECT_EQ(seen.pictures.size(), 3u);
 }

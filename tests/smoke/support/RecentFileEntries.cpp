@@ -11,6 +11,19 @@ const int kMostTries = 5;
 
 } // namespace
 
+std::vector<std::string> RecentFileEntriesOnOpeningMenu(CWnd& frame, UINT firstId, UINT lastId, SmokeWalkNotes& notes,
+                                                        const char* picture)
+{
+    const auto menuOpen = [&frame] { return WxIsMenuShown(&frame, "File") != FALSE; };
+    notes.Note(WxClickMenuTitle(&frame, "File"));
+    WaitForProgram(menuOpen);
+    std::vector<std::string> entries = RecentFileEntries(frame, firstId, lastId);
+    notes.Stage(picture);
+    notes.Note(WxPressKey(VK_ESCAPE));
+    WaitForProgram([&menuOpen] { return !menuOpen(); });
+    return entries;
+}
+
 BOOL ChooseRecentFile(CWnd& frame, UINT firstId, UINT lastId, size_t index, std::vector<std::string>& shown,
                       SmokeWalkNotes& notes, const char* picture, const std::function<bool()>& chosen)
 {

@@ -1,8 +1,8 @@
 #pragma once
 // The recent-file items of a frame's File menu as the menu shows them, from
-// the first on: the items whose command ids lie in [firstId, lastId], each
-// as long as the open menu shows it on the screen; and one of them chosen
-// with real clicks.
+// the first on: the items whose command ids lie in [firstId, lastId], up to
+// the first the open menu does not show whole on the screen (its text cut
+// short at the menu's edge, say); and one of them chosen with real clicks.
 #include "ShownWindowAction.h"
 #include "SmokeWalkNotes.h"
 
@@ -26,12 +26,18 @@ inline std::vector<std::string> RecentFileEntries(CWnd& frame, UINT firstId, UIN
         if (item.popup || item.id < firstId || item.id > lastId)
             continue;
         // Named without its mnemonic mark, as the native menu names it.
-        if (!WxIsMenuItemOnScreen(&frame, "File", item.text.str().substr(1).c_str()))
+        if (!WxIsMenuItemShownWhole(&frame, "File", item.text.str().substr(1).c_str()))
             break;
         entries.push_back(item.text.str());
     }
     return entries;
 }
+
+// The File menu opened by a click on its title, its recent-file items read
+// as RecentFileEntries reads them, a picture kept, and the menu closed with
+// Escape.
+std::vector<std::string> RecentFileEntriesOnOpeningMenu(CWnd& frame, UINT firstId, UINT lastId, SmokeWalkNotes& notes,
+                                                        const char* picture);
 
 // Chooses the recent-file item `index` (0 the newest) as a user does: the
 // File menu's title clicked, the items read as the open menu shows them

@@ -1,4 +1,5 @@
 #include "TabOrderWalk.h"
+#include "ModalAnswers.h"
 
 #include "backend/wx/WxAutomation.h"
 #include "ui/controls/CStringListCtrl.h"
@@ -70,7 +71,8 @@ BOOL TypedIntoIsStored(CWnd& control)
 }
 }  // namespace
 
-TabWalkSight WalkTabStops(CDialog& dialog, const std::vector<int>& stops)
+TabWalkSight WalkTabStops(CDialog& dialog, const std::vector<int>& stops, const TabWalkEnding& ending,
+                          CLaterAction& later)
 {
     TabWalkSight sight;
     CWnd* first = stops.empty() ? nullptr : FindStop(dialog, stops.front());
@@ -91,15 +93,25 @@ TabWalkSight WalkTabStops(CDialog& dialog, const std::vector<int>& stops)
             sight.backward.push_back(FocusedId());
         }
     }
-    const HWND walked = dialog.m_hWnd;
-    WxPressKey(VK_ESCAPE);
-    WxSettle();
-    sight.escaped = !IsWindow(walked) || !dialog.ContinueModal();
+    if (ending.answer)
+        ending.answer(later);
+    for (const WalkKey& key : ending.keys) {
+        WxPressKey(key.key, key.modifiers);
+        WxSettle();
+    }
+    // The dialog object lives on until this step returns: its modal loop
+    // ends only then.
+    if (!dialog.ContinueModal()) {
+        sight.ended = dialog.GetModalResult();
+        return sight;
+    }
+    std::vector<std::string> pictures;
+    ClickModalDialogButton(UINT(ending.button), nullptr, pictures);
     return sight;
 }
 
 void ExpectTabWalk(const char* dialog, const std::vector<int>& stops, const std::vector<int>& refusing,
-                   const TabWalkSight& sight)
+                   const TabWalkEnding& ending, const TabWalkSight& sight)
 {
     std::vector<int> forward(stops);
     std::rotate(forward.begin(), forward.begin() + (forward.empty() ? 0 : 1), forward.end());
@@ -107,5 +119,6 @@ void ExpectTabWalk(const char* dialog, const std::vector<int>& stops, const std:
     EXPECT_EQ(sight.forward, forward) << dialog << ": Tab";
     EXPECT_EQ(sight.backward, backward) << dialog << ": Shift+Tab";
     EXPECT_EQ(sight.untyped, refusing) << dialog << ": typed into";
-    EXPECT_TRUE(sight.escaped) << dialog << ": Escape";
+    EXPECT_EQ(sight.ended, ending.button) << dialog << ": the ending's keys end it as the button " << ending.button
+                                          << " does";
 }

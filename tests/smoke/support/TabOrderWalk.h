@@ -2,33 +2,54 @@
 // Tab and Shift+Tab through a dialog as a person walks it: from its first
 // tab stop, Tab as many times as the dialog has stops, typing into each entry
 // field and list the focus reaches and reading what the control stored, then
-// Shift+Tab as many times back, then Escape. A table of dialogs (how each
-// is opened, its stops in template order) drives a program's walk.
+// Shift+Tab as many times back, then the keys that end it (Escape unless a
+// dialog says otherwise). A table of dialogs (how each is opened, its stops
+// in template order, how it ends) drives a program's walk.
 #include "CLaterAction.h"
 #include "FocusedModalDialog.h"
 
+#include "backend/wx/WxAutomation.h"
 #include "ui/CDialog.h"
 
 #include <functional>
 #include <vector>
+
+// A key of the walk's ending, with the modifier keys held for it.
+struct WalkKey {
+    UINT key;
+    UINT modifiers = WX_KEY_PLAIN;
+};
+
+// How a walk ends, from the dialog's first stop: the keys pressed one by one
+// and the button whose result they must end the dialog with. A dialog the
+// keys left open is ended by a click on that button, so the walk goes on.
+// `answer` arms, before the keys, the answer to a dialog one of them opens.
+struct TabWalkEnding {
+    std::vector<WalkKey> keys{{VK_ESCAPE}};
+    int button = IDCANCEL;
+    std::function<void(CLaterAction&)> answer = {};
+};
 
 // What the walk saw in one dialog.
 struct TabWalkSight {
     std::vector<int> forward;   // the id with the focus after each Tab
     std::vector<int> backward;  // after each Shift+Tab
     std::vector<int> untyped;   // stops that kept nothing of what was typed into them
-    BOOL escaped = FALSE;       // Escape ended the dialog from the last stop
+    int ended = -1;             // the result the ending's keys ended the dialog with; -1 while it stayed
 };
 
 // Walks the focused modal dialog; `stops` are the ids of its tab stops in
-// template order, a page's controls in its page's place.
-TabWalkSight WalkTabStops(CDialog& dialog, const std::vector<int>& stops);
+// template order, a page's controls in its page's place; `later` is free for
+// the ending's answer.
+TabWalkSight WalkTabStops(CDialog& dialog, const std::vector<int>& stops, const TabWalkEnding& ending,
+                          CLaterAction& later);
 
 // Each Tab reaches the next stop and the last wraps to the first; each
 // Shift+Tab the one before; what was typed was stored, but in the fields
-// `refusing` (a number field with no other number to take); Escape cancelled.
+// `refusing` (a number field with no other number to take); the ending's
+// keys ended the dialog as its button does.
 void ExpectTabWalk(const char* dialog, const std::vector<int>& stops, const std::vector<int>& refusing,
-                   const TabWalkSight& sight);
+                   const TabWalkEnding& ending, const TabWalkSight& sight);
 
 // One dialog of a program's walk: `open` brings it up as the user does (a
 // double click, a menu command), modally, a moment after the step returned;
@@ -39,6 +60,7 @@ struct TabOrderCase {
     std::function<void(View&, CLaterAction&)> open;
     std::vector<int> stops;
     std::vector<int> refusing;  // entry fields that keep their text, whatever is typed
+    TabWalkEnding ending = {};
 };
 
 // Every case's walk as ExpectTabWalk sees it, the cases walked in turn.
@@ -46,7 +68,7 @@ template <class View>
 void ExpectTabWalks(const std::vector<TabOrderCase<View>>& cases, const std::vector<TabWalkSight>& sights)
 {
     for (size_t i = 0; i < cases.size() && i < sights.size(); ++i)
-        ExpectTabWalk(cases[i].dialog, cases[i].stops, cases[i].refusing, sights[i]);
+        ExpectTabWalk(cases[i].dialog, cases[i].stops, cases[i].refusing, cases[i].ending, sights[i]);
 }
 
 // A driver over a program's new program (Base: the editor's new-program
@@ -64,6 +86,8 @@ protected:
     {
         const size_t index = size_t(step - 1) / 2;
         if (!view || index >= m_cases.size()) {
+            if (view)
+                WalksDone(*view);
             if (m_later.GetSafeHwnd())
                 m_later.DestroyWindow();
             return FALSE;
@@ -75,13 +99,17 @@ protected:
             return TRUE;
         }
         CDialog* dialog = FocusedModalDialog();
-        m_sights.push_back(dialog ? WalkTabStops(*dialog, walked.stops) : TabWalkSight());
+        m_sights.push_back(dialog ? WalkTabStops(*dialog, walked.stops, walked.ending, m_later) : TabWalkSight());
         this->AwaitBeforeNextStep([] { return FocusedModalDialog() == nullptr; });
         return TRUE;
     }
 
+    // What the walks left in the program, read once the last dialog ended.
+    virtual void WalksDone(View&) {}
+
+    CLaterAction m_later;
+
 private:
     std::vector<TabOrderCase<View>> m_cases;
     std::vector<TabWalkSight>& m_sights;
-    CLaterAction m_later;
 };
