@@ -2,6 +2,8 @@
 // another input, which are dropped, and which pins come and go.
 #include "PropertiesFixture.h"
 
+#include "blockstudio/support/ConnectionPointTable.h"
+
 #include "view/properties/PropertySteps.h"
 
 #include "blocks/BlockTypes.h"
@@ -12,6 +14,9 @@
 #include "dialogs/function/CTimerDlg.h"
 
 #include <algorithm>
+#include <iterator>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -153,6 +158,15 @@ std::vector<int> LabelsOf(const CTamblePCView& view, const char* owner, int dire
     return labels;
 }
 
+// The points of a table line in one order, whatever order made them.
+std::vector<std::string> Sorted(const std::string& points)
+{
+    std::istringstream words(points);
+    std::vector<std::string> sorted{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
 // A timer placed in one mode and edited into another has the pins of its
 // new mode's layout, and its pin count says as many.
 class PlacedTimerPins : public ModePinsTest, public testing::WithParamInterface<int> {
@@ -199,6 +213,8 @@ TEST_P(PlacedTimerPins, EditedIntoEveryLayoutCarryTheirModesPins)
         EXPECT_EQ(LabelsOf(*m_view, name, kOutput), expected.outputs);
         EXPECT_EQ(LabelsOf(*m_view, name, kInput), expected.inputs);
         EXPECT_EQ(timer->m_nPinCount, int(expected.outputs.size() + expected.inputs.size()));
+        // Where a timer placed in the new mode has them.
+        EXPECT_EQ(Sorted(PointsOf(m_view->m_Pins, *timer)), Sorted(PlacedPoints(BlockType::Timer, edited)));
     }
 }
 
