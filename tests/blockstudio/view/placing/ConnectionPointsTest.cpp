@@ -9,6 +9,7 @@
 #include "app/AppGlobals.h"
 
 #include "blocks/BlockTypes.h"
+#include "diagram/DiagramLookup.h"
 #include "core/CArchive.h"
 #include "core/CFile.h"
 #include "dialogs/function/CARDlg.h"
@@ -98,6 +99,27 @@ protected:
         return view;
     }
 
+    // Turns the block's output "1" into the input after its last, where the
+    // one-output layout had it: at the foot of the block's left edge.
+    void GiveOneOutputLayout(const CItemBase& block, int lastInput)
+    {
+        CPin& lower = m_view->m_Pins.m_pins[size_t(PinIndexOf(*m_view, block.m_strName.c_str(), "1"))];
+        ASSERT_EQ(lower.m_nDirection, 1);
+        lower.m_nDirection = 0;
+        lower.m_strLabel = LabelText(lastInput + 1);
+        lower.m_nX = block.m_nX;
+        lower.m_nY = block.m_nY + (block.m_nType == BlockType::Pid || block.m_nType == BlockType::Multiplexer ? 120 : 60);
+    }
+
+    CTamblePCView* Open(const CString& path)
+    {
+        CDocument* opened = g_pDocTemplate->OpenDocumentFile(path);
+        if (!opened)
+            return nullptr;
+        POSITION position = opened->GetFirstViewPosition();
+        return dynamic_cast<CTamblePCView*>(opened->GetNextView(position));
+    }
+
     int m_nMode = 0;
 };
 
@@ -129,16 +151,12 @@ TEST_F(ConnectionPointsTest, AsAndMdPlacedAndSavedHoldTwoOutputsAndFourInputs)
 // "5" nothing read, and feeding Q01 from "0".
 TEST_F(ConnectionPointsTest, AProgramSavedWithOneOutputOpensWithItsOutputsAndItsWires)
 {
-    CItemBase& as = PlaceBlock(*m_view, BlockType::AddSubtract, "B001", 200, 100);
+    const CItemBase& as = PlaceBlock(*m_view, BlockType::AddSubtract, "B001", 200, 100);
     PlaceBlock(*m_view, BlockType::Input, "I01", 40, 100);
     PlaceBlock(*m_view, BlockType::Input, "I02", 40, 200);
     PlaceBlock(*m_view, BlockType::Output, "Q01", 400, 100);
-    CPin& lower = m_view->m_Pins.m_pins[size_t(PinIndexOf(*m_view, "B001", "1"))];
-    ASSERT_EQ(lower.m_nDirection, 1);
-    lower.m_nDirection = 0;
-    lower.m_strLabel = "5";
-    lower.m_nX = as.m_nX;
-    lower.m_nY = as.m_nY + 60;
+    ASSERT_NO_FATAL_FAILURE(GiveOneOutputLayout(as, 4));
+    const int lowerNumber = m_view->m_Pins.m_pins[size_t(PinIndexOf(*m_view, "B001", "5"))].m_nNumber;
     const auto pin = [this](const char* owner, const char* label) {
         return m_view->m_Pins.m_pins[size_t(PinIndexOf(*m_view, owner, label))];
     };
@@ -148,12 +166,8 @@ TEST_F(ConnectionPointsTest, AProgramSavedWithOneOutputOpensWithItsOutputsAndIts
     ASSERT_EQ(m_view->m_Wires.m_nCount, 3);
     const CString path = m_strDir + "/old.tbk";
     ASSERT_TRUE(Doc().OnSaveDocument(path));
-    const int lowerNumber = lower.m_nNumber;
 
-    CDocument* opened = g_pDocTemplate->OpenDocumentFile(path);
-    ASSERT_NE(opened, nullptr);
-    POSITION position = opened->GetFirstViewPosition();
-    auto* view = dynamic_cast<CTamblePCView*>(opened->GetNextView(position));
+    CTamblePCView* view = Open(path);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(PointsOfBlock(*view, "B001"), "0>60,20 1>60,40 1<0,12 2<0,24 3<0,36 4<0,48");
     // The wires on the inputs that were read stay; the one into "5" goes.
@@ -167,7 +181,31 @@ TEST_F(ConnectionPointsTest, AProgramSavedWithOneOutputOpensWithItsOutputsAndIts
     EXPECT_EQ(view->m_Pins.m_pins[size_t(PinIndexOf(*view, "I02", "0"))].m_nLinkCount, 0);
     EXPECT_EQ(view->m_Pins.m_pins[size_t(PinIndexOf(*view, "I01", "0"))].m_nLinkCount, 1);
     EXPECT_EQ(view->m_Pins.m_pins[size_t(PinIndexOf(*view, "Q01", "1"))].m_strSource, "B001");
-    EXPECT_FALSE(opened->IsModified());
+    EXPECT_FALSE(view->GetDocument()->IsModified());
+}
+
+TEST_F(ConnectionPointsTest, EveryBlockSavedWithOneOutputOpensWithThePointsOfPlacing)
+{
+    const struct {
+        int type;
+        const char* name;
+        int inputs;
+    } blocks[] = {
+        {BlockType::DataRegister, "B001", 2}, {BlockType::AddSubtract, "B002", 4}, {BlockType::MulDiv, "B003", 4},
+        {BlockType::Pid, "B004", 7},          {BlockType::Multiplexer, "B005", 7},
+    };
+    int x = 100;
+    for (const auto& block : blocks) {
+        const CItemBase& placed = PlaceBlock(*m_view, block.type, block.name, x += 100, 100);
+        ASSERT_NO_FATAL_FAILURE(GiveOneOutputLayout(placed, block.inputs));
+    }
+    const CString path = m_strDir + "/blocks.tbk";
+    ASSERT_TRUE(Doc().OnSaveDocument(path));
+
+    const CTamblePCView* view = Open(path);
+    ASSERT_NE(view, nullptr);
+    for (const auto& block : blocks)
+        EXPECT_EQ(PointsOfBlock(*view, block.name), PlacedPoints(block.type, 0)) << block.name;
 }
 
 } // namespace

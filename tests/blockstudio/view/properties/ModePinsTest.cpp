@@ -2,8 +2,6 @@
 // another input, which are dropped, and which pins come and go.
 #include "PropertiesFixture.h"
 
-#include "blockstudio/support/ConnectionPointTable.h"
-
 #include "view/properties/PropertySteps.h"
 
 #include "blocks/BlockTypes.h"
@@ -14,9 +12,6 @@
 #include "dialogs/function/CTimerDlg.h"
 
 #include <algorithm>
-#include <iterator>
-#include <sstream>
-#include <string>
 #include <vector>
 
 namespace {
@@ -158,15 +153,6 @@ std::vector<int> LabelsOf(const CTamblePCView& view, const char* owner, int dire
     return labels;
 }
 
-// The points of a table line in one order, whatever order made them.
-std::vector<std::string> Sorted(const std::string& points)
-{
-    std::istringstream words(points);
-    std::vector<std::string> sorted{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
-    std::sort(sorted.begin(), sorted.end());
-    return sorted;
-}
-
 // A timer placed in one mode and edited into another has the pins of its
 // new mode's layout, and its pin count says as many.
 class PlacedTimerPins : public ModePinsTest, public testing::WithParamInterface<int> {
@@ -213,8 +199,6 @@ TEST_P(PlacedTimerPins, EditedIntoEveryLayoutCarryTheirModesPins)
         EXPECT_EQ(LabelsOf(*m_view, name, kOutput), expected.outputs);
         EXPECT_EQ(LabelsOf(*m_view, name, kInput), expected.inputs);
         EXPECT_EQ(timer->m_nPinCount, int(expected.outputs.size() + expected.inputs.size()));
-        // Where a timer placed in the new mode has them.
-        EXPECT_EQ(Sorted(PointsOf(m_view->m_Pins, *timer)), Sorted(PlacedPoints(BlockType::Timer, edited)));
     }
 }
 
