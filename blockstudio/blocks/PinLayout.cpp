@@ -9,10 +9,14 @@
 #include "diagram/DiagramLookup.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
 constexpr int kBlockWidth = 60;
+// No block has more points; a label or count past it (a damaged file) is
+// laid out as this one.
+constexpr int kMostPoints = 64;
 
 // HMI, PWM, shift register and data link: inputs only, spaced as though
 // they had an output too.
@@ -45,7 +49,10 @@ Offset CounterOffset(bool output, int label, int mode, int y)
         return {0, 12 * label};
     if (label < 1 || label > 5)
         return {0, 0, true};
-    return {0, IntervalCounterInputY(y, label) - y};
+    // The offset depends only on whether the corner lies above the sheet's
+    // top; a corner brought near it gives the same offset.
+    const int near = std::clamp(y, -100, 100);
+    return {0, IntervalCounterInputY(near, label) - near};
 }
 
 // The blocks 120 high: their outputs at 45 and 75, their inputs spread
@@ -89,6 +96,12 @@ Offset OffsetOf(int type, int mode, bool output, int label, int n, int y)
     }
 }
 
+// A corner at the end of the coordinates' range keeps its points there.
+int SheetSum(int corner, int offset)
+{
+    return int(std::clamp<long long>(static_cast<long long>(corner) + offset, INT_MIN, INT_MAX));
+}
+
 } // namespace
 
 PinRole PinRoleAt(int type, int mode, int k)
@@ -104,9 +117,10 @@ PinRole PinRoleOf(const CItemBase& block, int k)
 
 PinPlace PinPlaceAt(int type, int mode, bool output, int label, int pinCount, int x, int y)
 {
-    const int n = HasInputsOnly(type) ? pinCount + 1 : pinCount;
-    const Offset offset = OffsetOf(type, mode, output, label, n, y);
-    return {x + offset.x, y + offset.y, offset.keepY};
+    const int points = std::clamp(pinCount, 0, kMostPoints);
+    const int n = HasInputsOnly(type) ? points + 1 : points;
+    const Offset offset = OffsetOf(type, mode, output, std::clamp(label, 0, kMostPoints), n, y);
+    return {SheetSum(x, offset.x), SheetSum(y, offset.y), offset.keepY};
 }
 
 PinPlace PinPlaceOf(const CItemBase& block, bool output, int label)
