@@ -134,6 +134,7 @@ void CTamblePCView::GiveBlockItsOutputs(CItemBase& block)
     const int outputs = OutputPinCount(block.m_nType, LinkModeOf(block));
     const int inputs = block.m_nPinCount > outputs ? block.m_nPinCount - outputs : 0;
     int label = OutputsOf(m_Pins, block.m_strName);
+    bool turned = false;
     for (const int number : SurplusInputs(m_Pins, block.m_strName, inputs)) {
         if (label >= outputs)
             break;
@@ -152,6 +153,8 @@ void CTamblePCView::GiveBlockItsOutputs(CItemBase& block)
         output.m_nSourcePin = 0;
         output.m_bConnected = 0;
         output.m_nLinkCount = 0;
+        turned = true;
     }
-    LayoutItemPins(&block);
+    if (turned)
+        LayoutItemPins(&block);
 }
