@@ -126,8 +126,10 @@ BOOL CTamblePCDoc::OnOpenDocument(LPCTSTR lpszPathName)
         return FALSE;
     }
     TakeModelCode(CTamblePCView::GetBrandModelCode(m_nModelIndex));
-    if (CTamblePCView* view = GetFirstProgramView())
+    if (CTamblePCView* view = GetFirstProgramView()) {
+        view->GiveBlocksTheirOutputs();
         view->Invalidate();
+    }
     m_bUntitled = FALSE;
     m_strFilePath = lpszPathName;
     ShowFileName(m_strFilePath);

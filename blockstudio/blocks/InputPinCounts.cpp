@@ -45,6 +45,11 @@ int OutputPinCount(int type, int mode)
     case BlockType::Timer:
         return mode == 6 ? 3 : 2;
     case BlockType::Counter:
+    case BlockType::DataRegister:
+    case BlockType::AddSubtract:
+    case BlockType::MulDiv:
+    case BlockType::Pid:
+    case BlockType::Multiplexer:
     case BlockType::Ramp:
         return 2;
     default:

@@ -8,8 +8,8 @@
 int InputPinCount(int type, int mode);
 
 // Outputs are labelled from 0: timers have two (three in the twin mode 6),
-// counters and AR blocks two, the HMI, PWM, shift and data link blocks none,
-// every other block one.
+// counters, data registers and the AS, MD, PID, MX and AR blocks two, the
+// HMI, PWM, shift and data link blocks none, every other block one.
 int OutputPinCount(int type, int mode);
 
 // The pin count field of a timer, counter or analog comparator in a mode:

@@ -462,12 +462,19 @@ public:
     // stand for; 0 when none.
     int TypeOfName(CString name) override;
     // Fills m_lstPanelPins with new pins for the block (numbered on from the
-    // diagram's highest pin, output "0" then inputs "1" onward; inputs only
-    // for HMI, PWM, shift and data link), without place or source.
+    // diagram's highest pin, its outputs from "0" then inputs from "1";
+    // inputs only for HMI, PWM, shift and data link), without place or
+    // source.
     void RebuildBlockPins(CItemBase* block) override;
     // Places every pin of the block on its symbol from the block's position,
     // type, pin count and mode.
     void LayoutItemPins(CItemBase* block) override;
+    // A program opened from a file saved while data registers and the AS,
+    // MD, PID and MX blocks had one output: each such block's last inputs,
+    // which nothing read, become the outputs it lacks (a wire into one
+    // goes), so that the program has the pins placing gives it.
+    void GiveBlocksTheirOutputs();
+    void GiveBlockItsOutputs(CItemBase& block);
 
     // ---- Moving a block with its wires (view/editing/MoveBlock.cpp) ----
     // Moves the pins of the block at index by (dx, dy) and re-shapes the

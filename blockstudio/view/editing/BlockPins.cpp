@@ -1,23 +1,18 @@
 // A block's pins: making them for a new block, placing them on its symbol,
-// and the block type that an operand name stands for.
+// giving an opened program's blocks the outputs they lack, and the block
+// type that an operand name stands for.
 #include "view/CTamblePCView.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "blocks/InputPinCounts.h"
-#include "blocks/PinCaptions.h"
-#include "blocks/function/CAR.h"
+#include "blocks/PinLayout.h"
 #include "diagram/DiagramLookup.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
-
-// HMI, PWM, shift register and data link: inputs only.
-bool HasInputsOnly(int type)
-{
-    return type >= BlockType::Hmi && type <= BlockType::DataLink;
-}
 
 int TypeOfOperandLetters(const CString& name)
 {
@@ -40,65 +35,36 @@ int TypeOfOperandLetters(const CString& name)
     }
 }
 
-struct PinOffset {
-    int x;
-    int y;
-    bool keepY = false;   // only x moves
-};
-
-PinOffset TimerPinOffset(bool output, int b, int mode)
+int OutputsOf(const CPinList& pins, const CString& owner)
 {
-    if (output)
-        return mode == 6 ? PinOffset{60, 15 * b + 15} : PinOffset{60, 20 * b + 20};
-    return mode == 0 || mode == 4 || mode == 7 ? PinOffset{0, 20 * b} : PinOffset{0, 15 * b};
+    int outputs = 0;
+    for (int i = 0; i < WalkCount(pins); ++i)
+        outputs += pins.m_pins[i].m_strOwner == owner && pins.m_pins[i].m_nDirection == 1;
+    return outputs;
 }
 
-PinOffset CounterPinOffset(bool output, int b, int mode, int y)
+bool IsInputOf(const CPinList& pins, int number, const CString& owner)
 {
-    if (output)
-        return {60, 20 * b + 20};
-    if (mode != 7)
-        return {0, 12 * b};
-    if (b < 1 || b > 5)
-        return {0, 0, true};
-    return {0, IntervalCounterInputY(y, b) - y};
+    const int index = FirstPinIndexNumbered(pins, number);
+    return index >= 0 && pins.m_pins[index].m_strOwner == owner && pins.m_pins[index].m_nDirection == 0;
 }
 
-// Where pin b (its label's value) of a block sits relative to the block's
-// corner; n is the block's pin count as the layout counts it.
-PinOffset PinOffsetOf(int type, int mode, bool output, int b, int n, int y)
+// The numbers of the block's inputs labelled past its last input, the
+// highest label first.
+std::vector<int> SurplusInputs(const CPinList& pins, const CString& owner, int inputs)
 {
-    switch (type) {
-    case BlockType::SplitPoint:
-        return output ? PinOffset{48, 12} : PinOffset{0, 12};
-    case BlockType::Timer:
-        return TimerPinOffset(output, b, mode);
-    case BlockType::Counter:
-        return CounterPinOffset(output, b, mode, y);
-    case BlockType::AddSubtract:
-    case BlockType::MulDiv:
-        return output ? PinOffset{60, 20 * b + 20} : PinOffset{0, 12 * b};
-    case BlockType::DataRegister:
-        return output ? PinOffset{60, 20 * b + 20} : PinOffset{0, 20 * b};
-    case BlockType::AnalogCompare:
-        if (output)
-            return {60, 30};
-        return mode <= 2 || mode == 5 ? PinOffset{0, 12 * b} : PinOffset{0, 15 * b};
-    case BlockType::Pid:
-    case BlockType::Multiplexer:
-    case BlockType::Ramp: {
-        if (output)
-            return b == 0 ? PinOffset{60, 45} : PinOffset{60, 75};
-        // The AR block in its rate mode spreads its ten inputs a little
-        // further than its level mode spreads nine.
-        const int height = type == BlockType::Ramp && mode == CAR::kRateMode ? 130 : 120;
-        return {0, b * (height / std::max(n - 1, 1))};
+    std::vector<std::pair<int, int>> found;   // label, number
+    for (int i = 0; i < WalkCount(pins); ++i) {
+        const CPin& pin = pins.m_pins[i];
+        const int label = LabelValue(pin.m_strLabel);
+        if (pin.m_strOwner == owner && pin.m_nDirection == 0 && label > inputs)
+            found.emplace_back(label, pin.m_nNumber);
     }
-    case BlockType::Pwm:
-        return output ? PinOffset{60, 30} : PinOffset{0, b * 12};
-    default:
-        return output ? PinOffset{60, 30} : PinOffset{0, b * (60 / std::max(n, 1))};
-    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<int> numbers;
+    for (const auto& [label, number] : found)
+        numbers.push_back(number);
+    return numbers;
 }
 
 } // namespace
@@ -118,14 +84,13 @@ void CTamblePCView::RebuildBlockPins(CItemBase* block)
     m_lstPanelPins.m_pins.clear();
     m_lstPanelPins.m_nCount = 0;
     const int base = m_Pins.GetMaxPinNumber();
-    const int outputs = OutputPinCount(block->m_nType, LinkModeOf(*block));
-    for (int i = 0; i < block->m_nPinCount; ++i) {
-        const bool output = i < outputs;
+    for (int k = 0; k < block->m_nPinCount; ++k) {
+        const PinRole role = PinRoleOf(*block, k);
         CPin pin;
-        pin.m_nNumber = base + i + 1;
+        pin.m_nNumber = base + k + 1;
         pin.m_strOwner = block->m_strName;
-        pin.m_strLabel = LabelText(output ? i : i - outputs + 1);
-        pin.m_nDirection = output ? 1 : 0;
+        pin.m_strLabel = LabelText(role.label);
+        pin.m_nDirection = role.output ? 1 : 0;
         m_lstPanelPins.m_pins.push_back(pin);
         ++m_lstPanelPins.m_nCount;
     }
@@ -133,18 +98,63 @@ void CTamblePCView::RebuildBlockPins(CItemBase* block)
 
 void CTamblePCView::LayoutItemPins(CItemBase* block)
 {
-    int n = block->m_nPinCount;
-    if (HasInputsOnly(block->m_nType))
-        ++n;
-    const int mode = GetCaptionMode(*block);
     for (int i = 0; i < WalkCount(m_Pins); ++i) {
         CPin& pin = m_Pins.m_pins[i];
         if (pin.m_strOwner != block->m_strName)
             continue;
-        const PinOffset offset = PinOffsetOf(block->m_nType, mode, pin.m_nDirection == 1,
-                                             LabelValue(pin.m_strLabel), n, block->m_nY);
-        pin.m_nX = block->m_nX + offset.x;
-        if (!offset.keepY)
-            pin.m_nY = block->m_nY + offset.y;
+        const PinPlace place = PinPlaceOf(*block, pin.m_nDirection == 1, LabelValue(pin.m_strLabel));
+        pin.m_nX = place.x;
+        if (!place.keepY)
+            pin.m_nY = place.y;
     }
+}
+
+// The blocks are gathered first: a wire that goes may take a split pair
+// out of the block list with it. A block that lacks an output and has no
+// surplus input to give it (a damaged file) is left as it is.
+void CTamblePCView::GiveBlocksTheirOutputs()
+{
+    std::vector<CString> lacking;
+    for (int b = 0; b < WalkCount(m_Items); ++b) {
+        const CItemBase& block = *m_Items.m_items[b];
+        if (block.m_nType != BlockType::SplitPoint
+            && OutputsOf(m_Pins, block.m_strName) < OutputPinCount(block.m_nType, LinkModeOf(block)))
+            lacking.push_back(block.m_strName);
+    }
+    for (const CString& name : lacking) {
+        if (CItemBase* block = m_Items.FindByName(name))
+            GiveBlockItsOutputs(*block);
+    }
+}
+
+// A surplus input keeps its number, so nothing else that names it by
+// number changes.
+void CTamblePCView::GiveBlockItsOutputs(CItemBase& block)
+{
+    const int outputs = OutputPinCount(block.m_nType, LinkModeOf(block));
+    const int inputs = block.m_nPinCount > outputs ? block.m_nPinCount - outputs : 0;
+    int label = OutputsOf(m_Pins, block.m_strName);
+    bool turned = false;
+    for (const int number : SurplusInputs(m_Pins, block.m_strName, inputs)) {
+        if (label >= outputs)
+            break;
+        // A number that a damaged file gave another pin first is left.
+        if (!IsInputOf(m_Pins, number, block.m_strName))
+            continue;
+        for (int wire = FirstWireIndexAtPin(m_Wires, number); wire >= 0 && IsInputOf(m_Pins, number, block.m_strName);
+             wire = FirstWireIndexAtPin(m_Wires, number))
+            DetachWire(FirstPinIndexNumbered(m_Pins, number), wire);
+        if (!IsInputOf(m_Pins, number, block.m_strName))
+            continue;
+        CPin& output = m_Pins.m_pins[FirstPinIndexNumbered(m_Pins, number)];
+        output.m_nDirection = 1;
+        output.m_strLabel = LabelText(label++);
+        output.m_strSource.Empty();
+        output.m_nSourcePin = 0;
+        output.m_bConnected = 0;
+        output.m_nLinkCount = 0;
+        turned = true;
+    }
+    if (turned)
+        LayoutItemPins(&block);
 }

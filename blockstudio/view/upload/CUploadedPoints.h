@@ -15,8 +15,6 @@ class CUploadedPoints {
 public:
     CUploadedPoints(CTamblePCView& view, const CItemBase& block, const BYTE* reply);
 
-    int X() const;
-    int Y() const;
     int Count() const;
 
     // The input fed by the named source; the name is offered to the coils
@@ -24,8 +22,8 @@ public:
     void Named(CPin pin, const CString& source);
 
 protected:
-    // A point of the block at (x, y) in the diagram.
-    CPin MakePin(int label, int direction, int x, int y);
+    // A point of the block, where the block's layout puts it.
+    CPin MakePin(int label, int direction);
     void Append(const CPin& pin);
 
     CTamblePCView& m_view;

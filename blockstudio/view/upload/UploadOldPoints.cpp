@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kBlockSize = 60;
-
 // Where an input's source stands and how it may read.
 struct SourceAt {
     int at = -1;               // -1: the input has no source field
@@ -31,10 +29,10 @@ class OldPointMaker : public CUploadedPoints {
 public:
     using CUploadedPoints::CUploadedPoints;
 
-    void Output(int label, int dy) { Append(MakePin(label, 1, X() + kBlockSize, Y() + dy)); }
-    void Input(int label, int dy, const SourceAt& source)
+    void Output(int label) { Append(MakePin(label, 1)); }
+    void Input(int label, const SourceAt& source)
     {
-        CPin pin = InputPin(label, dy);
+        CPin pin = InputPin(label);
         if (source.at < 0) {
             Append(pin);
             return;
@@ -50,39 +48,38 @@ public:
         else
             Append(pin);
     }
-    CPin InputPin(int label, int dy) { return MakePin(label, 0, X(), Y() + dy); }
+    CPin InputPin(int label) { return MakePin(label, 0); }
 };
 
-// Inputs 1 .. count - 1 down the left side, their sources three bytes apart.
+// Inputs 1 .. count - 1, their sources three bytes apart.
 void SpacedInputs(OldPointMaker& m, int firstSourceAt)
 {
     for (int j = 1; j < m.Count(); ++j)
-        m.Input(j, j * (kBlockSize / m.Count()), Field(firstSourceAt + 3 * (j - 1)));
+        m.Input(j, Field(firstSourceAt + 3 * (j - 1)));
 }
 
 void GatePoints(OldPointMaker& m)
 {
-    m.Output(0, 30);
+    m.Output(0);
     SpacedInputs(m, 12);
 }
 
 void TimerPoints(OldPointMaker& m, int mode)
 {
     const bool twoTimes = mode == CTimer::kTwinFlashMode;
-    const int step = kBlockSize / (mode == 0 || mode == 4 || mode == 7 ? 3 : 4);
-    m.Output(0, twoTimes ? 15 : 20);
-    m.Output(1, twoTimes ? 30 : 40);
+    m.Output(0);
+    m.Output(1);
     if (twoTimes) {
-        m.Output(2, 40);
-        m.Input(1, step, Letters(17));
-        m.Input(2, 2 * step, Letters(21));
+        m.Output(2);
+        m.Input(1, Letters(17));
+        m.Input(2, Letters(21));
         if (m.Count() > 5)
-            m.Input(3, 3 * step, Letters(26));
+            m.Input(3, Letters(26));
         return;
     }
     const int sources[] = { 17, mode == 0 || mode == 4 || mode == 7 ? 24 : 20, 24 };
     for (int label = 1; label <= m.Count() - 2 && label <= 3; ++label)
-        m.Input(label, label * step, Letters(sources[label - 1]));
+        m.Input(label, Letters(sources[label - 1]));
 }
 
 // Mode 8 counts the fast input (its number at 19-20) over a gate time.
@@ -90,35 +87,32 @@ void CounterPoints(OldPointMaker& m, const BYTE* r)
 {
     const char c = char(r[12]);
     const bool fast = c == '7' || c == '8';
-    static const int kGateOffsets[] = { 3, 15, 27, 40, 52 };
-    m.Output(0, 20);
-    m.Output(1, 40);
+    m.Output(0);
+    m.Output(1);
     const int sources[] = { fast ? 18 : 15, fast ? 15 : 18, 21, c == '8' ? 26 : 24, 32 };
     for (int i = 2; i < m.Count() && i <= 6; ++i) {
         const int label = i - 1;
-        const int dy = c == '8' ? kGateOffsets[i - 2] : 12 * label;
         if (i == 2 && fast) {
             if (r[18] > '9')
-                m.Named(m.InputPin(label, dy), "HS-I" + CString(reinterpret_cast<const char*>(r) + 19, 2));
+                m.Named(m.InputPin(label), "HS-I" + CString(reinterpret_cast<const char*>(r) + 19, 2));
             else
-                m.Input(label, dy, SourceAt());
+                m.Input(label, SourceAt());
             continue;
         }
-        m.Input(label, dy, Letters(sources[i - 2]));
+        m.Input(label, Letters(sources[i - 2]));
     }
 }
 
 void ComparatorPoints(OldPointMaker& m, int mode)
 {
-    m.Output(0, 30);
-    const int step = kBlockSize / m.Count();
+    m.Output(0);
     for (int b = 1; b < m.Count(); ++b) {
         if (b == 1) {
-            m.Input(1, step, Field(15));
+            m.Input(1, Field(15));
             continue;
         }
         const int at = b == 2 ? 18 : b == 3 ? (mode <= 2 || mode == 5 ? 21 : 24) : 24;
-        m.Input(b, b * step, mode == 5 ? SourceAt() : LettersNoConstants(at));
+        m.Input(b, mode == 5 ? SourceAt() : LettersNoConstants(at));
     }
 }
 
@@ -138,8 +132,8 @@ void CProgramUpload::AddPinsFromOldRecord(const BYTE* reply)
         CounterPoints(m, reply);
         break;
     case BlockType::Rtc:
-        m.Output(0, 30);
-        m.Input(1, 30, Field(15));
+        m.Output(0);
+        m.Input(1, Field(15));
         break;
     case BlockType::AnalogCompare:
         ComparatorPoints(m, static_cast<const CAnalogCompare&>(block).m_nMode);
@@ -148,20 +142,20 @@ void CProgramUpload::AddPinsFromOldRecord(const BYTE* reply)
     case BlockType::YOutput:
     case BlockType::Marker:
     case BlockType::NMarker:
-        m.Output(0, 30);
-        m.Input(1, 30, Field(10));
+        m.Output(0);
+        m.Input(1, Field(10));
         break;
     case BlockType::Hmi:
     case BlockType::DataLink:
-        m.Input(1, 30, Field(10));
+        m.Input(1, Field(10));
         break;
     case BlockType::Pwm:
         for (int i = 1; i <= 4; ++i)
-            m.Input(i, 12 * i, Field(10 + 3 * (i - 1)));
+            m.Input(i, Field(10 + 3 * (i - 1)));
         break;
     case BlockType::Shift:
-        m.Input(1, 20, Field(10));
-        m.Input(2, 40, Field(13));
+        m.Input(1, Field(10));
+        m.Input(2, Field(13));
         break;
     default:
         GatePoints(m);

@@ -40,10 +40,10 @@ class PointMaker : public CUploadedPoints {
 public:
     using CUploadedPoints::CUploadedPoints;
 
-    void Output(int label, int x, int y) { Append(MakePin(label, 1, x, y)); }
-    void Input(int label, int x, int y, const Source& source) { Take(MakePin(label, 0, x, y), source); }
+    void Output(int label) { Append(MakePin(label, 1)); }
+    void Input(int label, const Source& source) { Take(MakePin(label, 0), source); }
     // An input whose source the caller names.
-    void InputFrom(int label, int x, int y, const CString& source) { Named(MakePin(label, 0, x, y), source); }
+    void InputFrom(int label, const CString& source) { Named(MakePin(label, 0), source); }
     CString NameAt(int at) const { return ReadName(m_r, at, false); }
 
 private:
@@ -66,63 +66,48 @@ private:
     }
 };
 
-// Output "0" at the right middle, inputs k down the left side.
-void DefaultOutput(PointMaker& m)
-{
-    m.Output(0, m.X() + 60, m.Y() + 30);
-}
-
-int DefaultInputY(const PointMaker& m, int k)
-{
-    return m.Y() + k * (60 / m.Count());
-}
-
 void LogicPoints(PointMaker& m)
 {
-    DefaultOutput(m);
+    m.Output(0);
     for (int k = 1; k < m.Count(); ++k)
-        m.Input(k, m.X(), DefaultInputY(m, k), NameAt(4 * k + 9, true));
+        m.Input(k, NameAt(4 * k + 9, true));
 }
 
 // Blocks with one input named at the given byte.
 void OneInputPoints(PointMaker& m, const Source& source)
 {
-    DefaultOutput(m);
-    m.Input(1, m.X(), DefaultInputY(m, 1), source);
+    m.Output(0);
+    m.Input(1, source);
 }
 
 void TimerPoints(PointMaker& m, const CTimer& timer)
 {
     const int mode = timer.m_nMode;
     if (mode == CTimer::kTwinFlashMode) {
-        m.Output(0, m.X() + 60, m.Y() + 15);
-        m.Output(1, m.X() + 60, m.Y() + 30);
-        m.Output(2, m.X() + 60, m.Y() + 40);
+        m.Output(0);
+        m.Output(1);
+        m.Output(2);
         const int names[] = { 15, 23, 31 };
         for (int k = 3; k < m.Count() && k <= 5; ++k)
-            m.Input(k - 2, m.X(), m.Y() + (k - 2) * 15, NumberedNameAt(names[k - 3]));
+            m.Input(k - 2, NumberedNameAt(names[k - 3]));
         return;
     }
-    m.Output(0, m.X() + 60, m.Y() + 20);
-    m.Output(1, m.X() + 60, m.Y() + 40);
+    m.Output(0);
+    m.Output(1);
     const bool twoInputs = mode == 0 || mode == 4 || mode == CTimer::kNoPresetMode;
-    const int step = 60 / (twoInputs ? 3 : 4);
     const int shortNames[] = { 15, 27 };
     const int longNames[] = { 15, 22, 27 };
     for (int k = 2; k < m.Count() && k <= (twoInputs ? 3 : 4); ++k)
-        m.Input(k - 1, m.X(), m.Y() + (k - 1) * step,
-                NumberedNameAt(twoInputs ? shortNames[k - 2] : longNames[k - 2]));
+        m.Input(k - 1, NumberedNameAt(twoInputs ? shortNames[k - 2] : longNames[k - 2]));
 }
 
 void CounterPoints(PointMaker& m, const CCounter& counter, char d)
 {
-    m.Output(0, m.X() + 60, m.Y() + 20);
-    m.Output(1, m.X() + 60, m.Y() + 40);
+    m.Output(0);
+    m.Output(1);
     const bool gate = counter.m_nMode == CCounter::kIntervalMode;
     const bool fast = d == '7' || d == '8';
-    static const int kGateRows[] = { 3, 15, 27, 40, 52 };
     for (int k = 2; k < m.Count() && k <= 6; ++k) {
-        const int y = m.Y() + (gate ? kGateRows[k - 2] : 12 * k - 12);
         int at = 38;
         if (k == 2)
             at = fast ? 21 : 15;
@@ -133,9 +118,9 @@ void CounterPoints(PointMaker& m, const CCounter& counter, char d)
         else if (k == 5)
             at = d == '8' ? 31 : 30;
         if (k == 2 && fast)
-            m.InputFrom(k - 1, m.X(), y, "HS-I" + m.NameAt(at).Mid(1, 2));
+            m.InputFrom(k - 1, "HS-I" + m.NameAt(at).Mid(1, 2));
         else
-            m.Input(k - 1, m.X(), y, NumberedNameAt(at));
+            m.Input(k - 1, NumberedNameAt(at));
     }
 }
 
@@ -143,37 +128,29 @@ void ComparatorPoints(PointMaker& m, const CAnalogCompare& comparator)
 {
     const int mode = comparator.m_nMode;
     const bool twoValues = mode <= 2 || mode == CAnalogCompare::kZeroMode;
-    DefaultOutput(m);
-    m.Input(1, m.X(), DefaultInputY(m, 1), NameAt(15, true));
+    m.Output(0);
+    m.Input(1, NameAt(15, true));
     const int flags[] = { 22, twoValues ? 27 : 32, 32 };
     for (int k = 2; k < m.Count() && k <= 4; ++k)
-        m.Input(k, m.X(), DefaultInputY(m, k), SlotAt(flags[k - 2]));
+        m.Input(k, SlotAt(flags[k - 2]));
 }
 
 // The blocks with two outputs "0" and "1"; their input k has label k - 1.
-void TwoOutputs(PointMaker& m, int firstY, int secondY)
+void TwoOutputs(PointMaker& m)
 {
-    m.Output(0, m.X() + 60, m.Y() + firstY);
-    m.Output(1, m.X() + 60, m.Y() + secondY);
+    m.Output(0);
+    m.Output(1);
 }
 
 // Inputs k = 2 .. of the two-output blocks: names (block names only) and
-// then slots, at rows of the given spacing.
-void NumberInputs(PointMaker& m, const int* names, int nameCount, const int* flags, int flagCount,
-                  int (*rowY)(const PointMaker&, int k))
+// then slots.
+void NumberInputs(PointMaker& m, const int* names, int nameCount, const int* flags, int flagCount)
 {
     for (int k = 2; k < m.Count() && k < 2 + nameCount + flagCount; ++k) {
         const int i = k - 2;
         const Source source = i < nameCount ? NameAt(names[i], true) : SlotAt(flags[i - nameCount]);
-        m.Input(k - 1, m.X(), rowY(m, k), source);
+        m.Input(k - 1, source);
     }
-}
-
-int ArithmeticRow(const PointMaker& m, int k) { return m.Y() + 12 * k - 12; }
-int WideRow(const PointMaker& m, int k) { return m.Y() + (k - 1) * (120 / (m.Count() - 1)); }
-int RampRow(const PointMaker& m, int k)
-{
-    return m.Y() + (m.Count() == 11 ? 12 * (k - 1) : (k - 1) * (130 / (m.Count() - 1)));
 }
 
 void NumberBlockPoints(PointMaker& m, int type)
@@ -184,32 +161,32 @@ void NumberBlockPoints(PointMaker& m, int type)
     case BlockType::AddSubtract:
     case BlockType::MulDiv: {
         static const int flags[] = { 19, 26, 33 };
-        TwoOutputs(m, 20, 40);
-        NumberInputs(m, kOneName, 1, flags, 3, ArithmeticRow);
+        TwoOutputs(m);
+        NumberInputs(m, kOneName, 1, flags, 3);
         break;
     }
     case BlockType::Pid: {
         static const int flags[] = { 20, 27, 34, 40, 46, 52 };
-        TwoOutputs(m, 45, 75);
-        NumberInputs(m, kOneName, 1, flags, 6, WideRow);
+        TwoOutputs(m);
+        NumberInputs(m, kOneName, 1, flags, 6);
         break;
     }
     case BlockType::Multiplexer: {
         static const int flags[] = { 28, 35, 42, 49 };
-        TwoOutputs(m, 45, 75);
-        NumberInputs(m, kThreeNames, 3, flags, 4, WideRow);
+        TwoOutputs(m);
+        NumberInputs(m, kThreeNames, 3, flags, 4);
         break;
     }
     case BlockType::Ramp: {
         static const int flags[] = { 28, 35, 42, 49, 55, 61, 67 };
-        TwoOutputs(m, 45, 75);
-        NumberInputs(m, kThreeNames, 3, flags, 7, RampRow);
+        TwoOutputs(m);
+        NumberInputs(m, kThreeNames, 3, flags, 7);
         break;
     }
     case BlockType::DataRegister:
-        TwoOutputs(m, 20, 40);
-        m.Input(1, m.X(), m.Y() + 20, NameAt(15, true));
-        m.Input(2, m.X(), m.Y() + 40, SlotAt(19));
+        TwoOutputs(m);
+        m.Input(1, NameAt(15, true));
+        m.Input(2, SlotAt(19));
         break;
     default:
         break;
@@ -221,13 +198,13 @@ void NumberBlockPoints(PointMaker& m, int type)
 void OperandPoints(PointMaker& m, int type)
 {
     if (type == BlockType::Hmi || type == BlockType::DataLink) {
-        m.Input(1, m.X(), m.Y() + 30, NameAt(10));
+        m.Input(1, NameAt(10));
     } else if (type == BlockType::Pwm) {
         for (int i = 1; i <= m.Count(); ++i)
-            m.Input(i, m.X(), m.Y() + 12 * i, NameAt(i == 1 ? 10 : 4 * i + 9));
+            m.Input(i, NameAt(i == 1 ? 10 : 4 * i + 9));
     } else if (type == BlockType::Shift) {
         for (int i = 1; i <= m.Count(); ++i)
-            m.Input(i, m.X(), m.Y() + i * (60 / (m.Count() + 1)), NameAt(10 + 4 * (i - 1)));
+            m.Input(i, NameAt(10 + 4 * (i - 1)));
     }
 }
 

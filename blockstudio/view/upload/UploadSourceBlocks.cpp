@@ -10,6 +10,7 @@
 #include "blocks/BlockTypes.h"
 #include "blocks/CAQ.h"
 #include "blocks/CItemBase.h"
+#include "blocks/PinLayout.h"
 #include "document/CTamblePCDoc.h"
 #include "models/CResourceTable.h"
 
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kBlockSize = 60;
 constexpr int kSourceRowStep = 50;
 
 // The operand numbers the source rows take from their names.
@@ -67,19 +67,19 @@ CString SourcePrefix(const CString& name)
     return name.Left(1);
 }
 
-// Label "0" the output at the block's right middle; inputs "1" on down its
-// left side, spaced by the block's pin count.
+// Label "0" the output, inputs "1" on, where the block's layout puts them.
 void AppendDecodedPoints(CTamblePCView& view, const CItemBase& block, int inputs)
 {
     const int largest = view.m_Pins.GetMaxPinNumber();
     for (int k = 0; k <= inputs; ++k) {
+        const PinPlace place = PinPlaceOf(block, k == 0, k);
         CPin pin;
         pin.m_nNumber = largest + k + 1;
         pin.m_strOwner = block.m_strName;
         pin.m_strLabel.Format("%d", k);
         pin.m_nDirection = k == 0 ? 1 : 0;
-        pin.m_nX = block.m_nX + (k == 0 ? kBlockSize : 0);
-        pin.m_nY = block.m_nY + (k == 0 ? kBlockSize / 2 : k * (kBlockSize / std::max(1, block.m_nPinCount)));
+        pin.m_nX = place.x;
+        pin.m_nY = place.y;
         view.m_Pins.m_pins.push_back(pin);
         ++view.m_Pins.m_nCount;
     }

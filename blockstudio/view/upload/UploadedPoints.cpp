@@ -1,21 +1,12 @@
 #include "view/upload/CUploadedPoints.h"
 
 #include "blocks/CItemBase.h"
+#include "blocks/PinLayout.h"
 #include "view/CTamblePCView.h"
 
 CUploadedPoints::CUploadedPoints(CTamblePCView& view, const CItemBase& block, const BYTE* reply)
     : m_view(view), m_block(block), m_r(reply), m_nLargest(view.m_Pins.GetMaxPinNumber())
 {
-}
-
-int CUploadedPoints::X() const
-{
-    return m_block.m_nX;
-}
-
-int CUploadedPoints::Y() const
-{
-    return m_block.m_nY;
 }
 
 int CUploadedPoints::Count() const
@@ -30,15 +21,16 @@ void CUploadedPoints::Named(CPin pin, const CString& source)
     Append(pin);
 }
 
-CPin CUploadedPoints::MakePin(int label, int direction, int x, int y)
+CPin CUploadedPoints::MakePin(int label, int direction)
 {
+    const PinPlace place = PinPlaceOf(m_block, direction == 1, label);
     CPin pin;
     pin.m_nNumber = m_nLargest + ++m_nIndex;
     pin.m_strOwner = m_block.m_strName;
     pin.m_strLabel.Format("%d", label);
     pin.m_nDirection = direction;
-    pin.m_nX = x;
-    pin.m_nY = y;
+    pin.m_nX = place.x;
+    pin.m_nY = place.y;
     return pin;
 }
 

@@ -43,7 +43,9 @@ void MutatedProgramFixture::ExpectEachReadWholeOrRefused(const std::vector<std::
             ASSERT_TRUE(IsStillMarked(*program)) << "input " << i << " changed the open program";
             continue;
         }
-        // A program read whole is whole: it can be written out again.
+        // A program read whole is whole: it opens as the program opens it,
+        // its blocks given the outputs they lack, and can be written out again.
+        program->view->GiveBlocksTheirOutputs();
         Save(*program);
         program = MarkedProgram();
     }

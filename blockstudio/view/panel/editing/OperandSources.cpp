@@ -6,6 +6,7 @@
 #include "diagram/CProgramDiagram.h"
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
+#include "blocks/PinLayout.h"
 #include "blocks/function/CCounter.h"
 #include "blocks/function/CTimer.h"
 #include "diagram/DiagramLookup.h"
@@ -197,10 +198,11 @@ void CBlockRelayPanel::CreateOperandSource(const char* prefix, int type, int fam
     m_program.m_Items.m_items.push_back(block);
     ++m_program.m_Items.m_nCount;
     const int largest = m_program.m_Pins.GetMaxPinNumber();
+    const PinPlace outputPlace = PinPlaceOf(*block, true, 0);
     CPin output;
     output.m_nNumber = largest + 1;
-    output.m_nX = place.x + 60;
-    output.m_nY = place.y + 30;
+    output.m_nX = outputPlace.x;
+    output.m_nY = outputPlace.y;
     output.m_nDirection = 1;
     output.m_strOwner = name;
     output.m_strLabel = "0";
@@ -208,9 +210,11 @@ void CBlockRelayPanel::CreateOperandSource(const char* prefix, int type, int fam
     ++m_program.m_Pins.m_nCount;
     if (type != BlockType::AqOutput)
         return;
+    const PinPlace inputPlace = PinPlaceOf(*block, false, 1);
     CPin input = output;
     input.m_nNumber = largest + 2;
-    input.m_nX = place.x;
+    input.m_nX = inputPlace.x;
+    input.m_nY = inputPlace.y;
     input.m_nDirection = 0;
     input.m_strLabel = "1";
     m_program.m_Pins.m_pins.push_back(input);

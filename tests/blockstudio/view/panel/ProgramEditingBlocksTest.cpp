@@ -95,6 +95,11 @@ TEST_F(ProgramEditingBlocks, FindsTheLastOfANameOrMakesOneOffTheDiagram)
     ASSERT_NE(gate, nullptr);
     EXPECT_EQ(gate->m_strName, "B001");
     EXPECT_EQ(m_view->m_lstPanelPins.m_nCount, 4);
+
+    // A block with a number output gets it as placing gives it.
+    ASSERT_NE(m_view->Panel().FindOrCreatePanelItem(BlockType::AddSubtract, ""), nullptr);
+    EXPECT_EQ(Labels(m_view->m_lstPanelPins),
+              (std::vector<std::string>{"out 0", "out 1", "in 1", "in 2", "in 3", "in 4"}));
 }
 
 struct RemakeCase {

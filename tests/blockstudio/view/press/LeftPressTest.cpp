@@ -4,6 +4,8 @@
 
 #include "view/properties/CPopupEntryDlg.h"
 
+#include "support/TestPictures.h"
+
 namespace {
 
 class LeftPressTest : public PressFixture {};
@@ -60,6 +62,36 @@ TEST_F(ConnectTest, OutputThenInputAddsOneWireAsOneUndoStep)
     Press(At(PinOf(m_and, 0)));
     EXPECT_EQ(m_view->m_bConnecting, 0);
     EXPECT_EQ(UndoSteps(), steps + 1);
+}
+
+// The symbol of an AS block shows its number output as the lower stub on
+// its right edge: a wire started there leaves output "1", and takes a
+// number input of the next block.
+TEST_F(ConnectTest, AWireStartedAtTheLowerOutputStubLeavesTheSecondOutput)
+{
+    Doc().m_nModelIndex = 7;   // a model with AS blocks
+    Doc().TakeModelFromTable();
+    m_backend.OnAnyDialog([](CDialog& dialog) { dialog.EndDialog(IDOK); });
+    const CString first = Place(ID_TOOL_AS, 100, 300)->m_strName;
+    const CString second = Place(ID_TOOL_AS, 300, 300)->m_strName;
+    m_view->OnConnectTool();
+    Move(CPoint(160, 340));
+    Press(CPoint(160, 340));
+    Move(CPoint(300, 324));
+    Press(CPoint(300, 324));
+
+    ASSERT_EQ(m_view->m_Wires.m_nCount, 1);
+    const CPin* source = m_view->m_Pins.FindPin(m_view->m_Wires.m_wires[0].m_nSourcePin);
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->m_strOwner, first);
+    EXPECT_EQ(source->m_nDirection, 1);
+    EXPECT_EQ(source->m_strLabel, "1");
+    const CPin* target = m_view->m_Pins.FindPin(m_view->m_Wires.m_wires[0].m_nTargetPin);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->m_strOwner, second);
+    EXPECT_EQ(target->m_strLabel, "2");
+    m_backend.Paint(m_view);
+    EXPECT_TRUE(m_backend.WritePNG(m_view, TestPicturePath("as-second-output-wire.png")));
 }
 
 TEST_F(ConnectTest, RefusedLinkAddsNoWireButTakesTheStep)

@@ -1,8 +1,10 @@
 // Comparators, data registers, arithmetic, multiplexer and AQ outputs in
 // simulation, with their numbers taken from wires.
 #include "SimulationDiagram.h"
+#include "blockstudio/support/PlacedBlocks.h"
 #include "diagram/PanelSetupSettings.h"
 
+#include "blocks/BlockTypes.h"
 #include "blocks/CAQ.h"
 #include "blocks/function/CAS.h"
 #include "blocks/function/CAnalogCompare.h"
@@ -98,6 +100,26 @@ TEST_F(NumberBlocks, MultiplexerSelects)
     EXPECT_EQ(Evaluate("B001"), 0);
     EXPECT_EQ(mx.m_nCurrent, 0);
     EXPECT_EQ(mx.m_nPreset4, 44);
+}
+
+// Placed as the palette places them, an AS block gives its sum on its
+// second output, which the multiplexer takes as its first value.
+TEST_F(NumberBlocks, TheSecondOutputOfAPlacedAsBlockCarriesItsResult)
+{
+    auto& as = static_cast<CAS&>(PlaceBlock(m_view, BlockType::AddSubtract, "B001", 100, 100));
+    auto& mx = static_cast<CMX&>(PlaceBlock(m_view, BlockType::Multiplexer, "B002", 300, 100));
+    Number("B090", 40);
+    Number("B091", 2);
+    Link("I01", "B001", 1);
+    Link("B090", "B001", 2);
+    Link("B091", "B001", 4);
+    Link("I01", "B002", 1);
+    Link("B001", 1, "B002", 4);
+    RunCycle();
+    RunCycle();
+    EXPECT_EQ(as.m_nResult, 38);
+    EXPECT_EQ(as.m_nValue, 0);
+    EXPECT_EQ(mx.m_nCurrent, 38);
 }
 
 TEST_F(NumberBlocks, DataRegisterFormats)

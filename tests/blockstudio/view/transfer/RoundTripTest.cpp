@@ -5,6 +5,8 @@
 // edge blocks D and d are not here: the relay has no record for them.
 #include "ReadFixture.h"
 
+#include "blockstudio/support/ConnectionPointTable.h"
+
 #include "blocks/function/CAR.h"
 #include "blocks/function/CAS.h"
 #include "blocks/function/CAnalogCompare.h"
@@ -22,6 +24,7 @@
 #include "blocks/function/CTimer.h"
 #include "blocks/CAQ.h"
 #include "blocks/CHMI.h"
+#include "blocks/PinCaptions.h"
 #include "core/CArchive.h"
 #include "core/CFile.h"
 #include "diagram/CItemList.h"
@@ -407,6 +410,26 @@ TEST_P(RoundTrip, OpenInputsBringBackTheValues)
     EXPECT_EQ(Wires(), wires);
     EXPECT_EQ(StoredFields(), fields);
     EXPECT_TRUE(MessageTexts().empty());
+}
+
+// Every block read back, the block under test and the sources and coils
+// the read makes around it, has the points placing gives its type and
+// mode, where placing puts them.
+TEST_P(RoundTrip, EveryBlockComesBackWithThePointsOfPlacing)
+{
+    Build(GetParam(), true);
+
+    WriteThenRead();
+
+    ASSERT_FALSE(m_view->m_Items.m_items.empty());
+    for (const CItemBase* block : m_view->m_Items.m_items) {
+        // A PWM output's single input comes from the kind chosen in its
+        // Properties, not from placing.
+        if (block->m_nType == BlockType::Pwm && block->m_nPinCount == 1)
+            continue;
+        EXPECT_EQ(PointsOf(m_view->m_Pins, *block), PlacedPoints(block->m_nType, GetCaptionMode(*block)))
+            << block->m_strName.str();
+    }
 }
 
 std::string CaseName(const ::testing::TestParamInfo<RoundTripCase>& info)
