@@ -108,4 +108,5 @@ void ExpectTabWalk(const char* dialog, const std::vector<int>& stops, const std:
     EXPECT_EQ(sight.backward, backward) << dialog << ": Shift+Tab";
     EXPECT_EQ(sight.untyped, refusing) << dialog << ": typed into";
     EXPECT_TRUE(sight.escaped) << dialog << ": Escape";
+    EXPECT_TRUE(sight.fitFaults.empty()) << FaultLines(sight.fitFaults);
 }

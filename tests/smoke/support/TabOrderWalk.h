@@ -5,11 +5,14 @@
 // Shift+Tab as many times back, then Escape. A table of dialogs (how each
 // is opened, its stops in template order) drives a program's walk.
 #include "CLaterAction.h"
+#include "DialogFitFaults.h"
 #include "FocusedModalDialog.h"
+#include "ScreenPictures.h"
 
 #include "ui/CDialog.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 // What the walk saw in one dialog.
@@ -18,6 +21,8 @@ struct TabWalkSight {
     std::vector<int> backward;  // after each Shift+Tab
     std::vector<int> untyped;   // stops that kept nothing of what was typed into them
     BOOL escaped = FALSE;       // Escape ended the dialog from the last stop
+    std::vector<std::string> fitFaults;  // as it opened (see DialogFitFaults.h)
+    std::vector<std::string> pictures;
 };
 
 // Walks the focused modal dialog; `stops` are the ids of its tab stops in
@@ -26,27 +31,32 @@ TabWalkSight WalkTabStops(CDialog& dialog, const std::vector<int>& stops);
 
 // Each Tab reaches the next stop and the last wraps to the first; each
 // Shift+Tab the one before; what was typed was stored, but in the fields
-// `refusing` (a number field with no other number to take); Escape cancelled.
+// `refusing` (a number field with no other number to take); Escape
+// cancelled; the dialog opened with every control whole and in its place.
 void ExpectTabWalk(const char* dialog, const std::vector<int>& stops, const std::vector<int>& refusing,
                    const TabWalkSight& sight);
 
 // One dialog of a program's walk: `open` brings it up as the user does (a
 // double click, a menu command), modally, a moment after the step returned;
-// the later action is there for what must run from a timer of its own.
+// the later action is there for what must run from a timer of its own. A
+// dialog without stops is only looked at and closed with Escape.
 template <class View>
 struct TabOrderCase {
     const char* dialog;
     std::function<void(View&, CLaterAction&)> open;
     std::vector<int> stops;
     std::vector<int> refusing;  // entry fields that keep their text, whatever is typed
+    const char* picture = nullptr;  // the file its picture goes to, as it opened
 };
 
 // Every case's walk as ExpectTabWalk sees it, the cases walked in turn.
 template <class View>
 void ExpectTabWalks(const std::vector<TabOrderCase<View>>& cases, const std::vector<TabWalkSight>& sights)
 {
-    for (size_t i = 0; i < cases.size() && i < sights.size(); ++i)
+    for (size_t i = 0; i < cases.size() && i < sights.size(); ++i) {
         ExpectTabWalk(cases[i].dialog, cases[i].stops, cases[i].refusing, sights[i]);
+        EXPECT_EQ(sights[i].pictures.size(), cases[i].picture ? 1u : 0u) << cases[i].dialog << ": picture";
+    }
 }
 
 // A driver over a program's new program (Base: the editor's new-program
@@ -75,7 +85,17 @@ protected:
             return TRUE;
         }
         CDialog* dialog = FocusedModalDialog();
-        m_sights.push_back(dialog ? WalkTabStops(*dialog, walked.stops) : TabWalkSight());
+        TabWalkSight sight;
+        if (dialog) {
+            const std::vector<std::string> faults = DialogFitFaults(*dialog, walked.dialog);
+            std::vector<std::string> pictures;
+            if (walked.picture)
+                SaveScreen(walked.picture, pictures);
+            sight = WalkTabStops(*dialog, walked.stops);
+            sight.fitFaults = faults;
+            sight.pictures = pictures;
+        }
+        m_sights.push_back(sight);
         this->AwaitBeforeNextStep([] { return FocusedModalDialog() == nullptr; });
         return TRUE;
     }
