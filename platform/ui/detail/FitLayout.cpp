@@ -331,35 +331,42 @@ BOOL CFitLayout::IsEdgeButton(size_t index) const
 }
 
 // How far the buttons of the dialog's last row move to the right as the
-// dialog grows: all the way when the row stood nearer its right edge, half
-// way when it stood in the middle, not at all when it stood at the left.
-int CFitLayout::BottomRowShift(CSize reach, int growth) const
+// dialog grows, each run of buttons close together on its own: all the way
+// when the run stood nearer the dialog's right edge, half way when it stood
+// in the middle, not at all when it stood at the left.
+void CFitLayout::BottomRowShifts(CSize reach, int growth, std::vector<int>& shifts) const
 {
-    int left = INT_MAX, rowLeft = INT_MAX, rowRight = INT_MIN;
+    int left = INT_MAX;
+    std::vector<size_t> row;
     for (size_t i = 0; i < m_placed.size(); ++i) {
         if (m_placed[i].shown)
             left = std::min(left, int(m_placed[i].origin.left));
-        if (IsEdgeButton(i) && m_placed[i].origin.bottom >= reach.cy) {
-            rowLeft = std::min(rowLeft, int(m_placed[i].origin.left));
-            rowRight = std::max(rowRight, int(m_placed[i].origin.right));
-        }
+        if (IsEdgeButton(i) && m_placed[i].origin.bottom >= reach.cy)
+            row.push_back(i);
     }
-    if (rowRight == INT_MIN)
-        return 0;
-    const int before = rowLeft - left, after = reach.cx - rowRight;
-    if (std::abs(before - after) <= kCentredRow)
-        return growth / 2;
-    return after < before ? growth : 0;
+    std::sort(row.begin(), row.end(),
+              [this](size_t a, size_t b) { return m_placed[a].origin.left < m_placed[b].origin.left; });
+    for (size_t first = 0, last = 0; first < row.size(); first = ++last) {
+        while (last + 1 < row.size()
+               && m_placed[row[last + 1]].origin.left - m_placed[row[last]].origin.right <= kButtonCluster)
+            ++last;
+        const int before = m_placed[row[first]].origin.left - left;
+        const int after = reach.cx - m_placed[row[last]].origin.right;
+        const int shift = std::abs(before - after) <= kCentredRow ? growth / 2 : (after < before ? growth : 0);
+        for (size_t k = first; k <= last; ++k)
+            shifts[row[k]] = shift;
+    }
 }
 
 // Buttons at the dialog's right or bottom edge keep their place against it
 // as it grows, so that they are not stranded inside it: the last row as a
-// whole (see BottomRowShift), and elsewhere the buttons that ended the
+// whole (see BottomRowShifts), and elsewhere the buttons that ended the
 // controls to the right, with the buttons close beside them in their row.
 void CFitLayout::KeepButtonsAtEdges(CSize growth)
 {
     const CSize reach = ReachBefore();
-    const int bottomRowShift = BottomRowShift(reach, growth.cx);
+    std::vector<int> bottomRowShifts(m_placed.size(), 0);
+    BottomRowShifts(reach, growth.cx, bottomRowShifts);
     std::vector<BOOL> atRight(m_placed.size(), FALSE), atBottom(m_placed.size(), FALSE);
     for (size_t i = 0; i < m_placed.size(); ++i) {
         atBottom[i] = IsEdgeButton(i) && m_placed[i].origin.bottom >= reach.cy;
@@ -379,7 +386,7 @@ void CFitLayout::KeepButtonsAtEdges(CSize growth)
     std::vector<CSize> shifts(m_placed.size(), CSize(0, 0));
     for (size_t i = 0; i < m_placed.size(); ++i) {
         const Placed& placed = m_placed[i];
-        const int wanted = atBottom[i] ? bottomRowShift : (atRight[i] ? int(growth.cx) : 0);
+        const int wanted = atBottom[i] ? bottomRowShifts[i] : (atRight[i] ? int(growth.cx) : 0);
         const CSize moved(placed.rect.left - placed.origin.left, placed.rect.top - placed.origin.top);
         shifts[i] = CSize(std::max(0, int(wanted - moved.cx)),
                           atBottom[i] ? std::max(0, int(growth.cy - moved.cy)) : 0);

@@ -66,7 +66,7 @@ private:
     void HoldInContainer(size_t index);
 
     BOOL IsEdgeButton(size_t index) const;
-    int BottomRowShift(CSize reach, int growth) const;
+    void BottomRowShifts(CSize reach, int growth, std::vector<int>& shifts) const;
     void KeepButtonsAtEdges(CSize growth);
     void KeepOffOthers(std::vector<CSize>& shifts) const;
     void KeepSpansWhole(int growth);

@@ -1,7 +1,7 @@
 // The fit of a dialog's texts, on the headless backend told how much room
 // some texts need: a label that grows pushes its neighbour and widens its
 // group, which pushes the group beside it; the buttons at the bottom right
-// stay there as the dialog grows; a page whose note grew widens the row of
+// stay there as the dialog grows, the one at the bottom left too; a page whose note grew widens the row of
 // tabs it lies over and the dialog. Nothing lands on another control,
 // leaves its group or leaves its dialog.
 #include "fixture_ids.h"
@@ -88,7 +88,8 @@ TEST_F(DialogFitTest, AGrownLabelPushesItsNeighbourAndTheGroupBesideWithoutOverl
     ASSERT_TRUE(reference.Create(IDD_FIT_GROUPS));
     std::map<UINT, CRect> before;
     for (UINT id : {UINT(IDC_FIT_LEFT_GROUP), UINT(IDC_FIT_GROWING), UINT(IDC_FIT_LEFT_EDIT), UINT(IDC_FIT_RIGHT_GROUP),
-                    UINT(IDC_FIT_RIGHT_LABEL), UINT(IDC_FIT_BELOW_GROUP), UINT(IDOK), UINT(IDCANCEL)})
+                    UINT(IDC_FIT_RIGHT_LABEL), UINT(IDC_FIT_BELOW_GROUP), UINT(IDC_FIT_HELP), UINT(IDOK),
+                    UINT(IDCANCEL)})
         before[id] = RectOf(reference, id);
     const CSize okFromCorner = FromCorner(reference, IDOK);
 
@@ -102,11 +103,14 @@ TEST_F(DialogFitTest, AGrownLabelPushesItsNeighbourAndTheGroupBesideWithoutOverl
     EXPECT_TRUE(Encloses(RectOf(dialog, IDC_FIT_LEFT_GROUP), RectOf(dialog, IDC_FIT_LEFT_EDIT)));
     EXPECT_TRUE(Encloses(RectOf(dialog, IDC_FIT_RIGHT_GROUP), RectOf(dialog, IDC_FIT_RIGHT_LABEL)));
     // The group below, whose right edge lined up with the right group's,
-    // still does; the buttons keep their place at the bottom right.
+    // still does; the buttons keep their place at the bottom right, and the
+    // one at the bottom left stays there.
     EXPECT_EQ(RectOf(dialog, IDC_FIT_BELOW_GROUP).right, RectOf(dialog, IDC_FIT_RIGHT_GROUP).right);
     EXPECT_EQ(FromCorner(dialog, IDOK), okFromCorner);
     EXPECT_EQ(FromCorner(dialog, IDCANCEL), FromCorner(reference, IDCANCEL));
     EXPECT_EQ(RectOf(dialog, IDOK).top, RectOf(dialog, IDCANCEL).top);
+    EXPECT_EQ(RectOf(dialog, IDC_FIT_HELP).left, before[IDC_FIT_HELP].left);
+    EXPECT_EQ(RectOf(dialog, IDC_FIT_HELP).top, RectOf(dialog, IDOK).top);
 }
 
 TEST_F(DialogFitTest, APageThatNeedsMoreRoomWidensItsRowOfTabsAndTheDialog)
