@@ -35,6 +35,16 @@ public:
     CSize ReachAfter() const;
 
 private:
+    // A control grows up to this gap before the control beside it, when
+    // the template left more; a tighter gap stays as it was.
+    static constexpr int kSpacing = 6;
+    // Buttons of a row at most this far apart move to the dialog's edge
+    // together.
+    static constexpr int kButtonCluster = 12;
+    // A run of buttons whose margins to the left and right differ by no more
+    // than this stood in the middle of the dialog.
+    static constexpr int kCentredRow = 8;
+
     struct Placed {
         CWnd* control = nullptr;
         CRect origin;        // drawn, as the fit found it
