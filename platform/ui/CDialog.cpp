@@ -111,21 +111,63 @@ BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd)
     ResDialogTemplate dialogTemplate;
     if (m_hWnd || !dialogTemplate.Load(nIDTemplate))
         return FALSE;
+    m_bFitRecorded = FALSE;
     if (CUiBackend* backend = AfxGetBackend())
         m_baseUnits = backend->GetDialogBaseUnits(dialogTemplate.m_strFaceName, dialogTemplate.m_wPointSize);
     if (!CreateDialogWindow(dialogTemplate, pParentWnd))
         return FALSE;
     CreateControls(dialogTemplate);
-    FitDialogToTexts(*this);
+    RecordFit(FitDialogToTexts(*this));
     const BOOL centred = (dialogTemplate.m_dwStyle & DS_CENTER) != 0;
     if (centred)
         CenterWindow();
+    CRect started;
+    GetWindowRect(&started);
     SendMessage(WM_INITDIALOG);
     // Again for the texts and items the dialog gave its controls as it
-    // started (a combo box's choices).
-    if (m_hWnd && FitDialogToTexts(*this) && centred)
+    // started (a combo box's choices); a page it laid in it may have grown
+    // it too.
+    if (!m_hWnd)
+        return FALSE;
+    RecordFit(FitDialogToTexts(*this));
+    CRect shown;
+    GetWindowRect(&shown);
+    if (centred && shown.Size() != started.Size())
         CenterWindow();
-    return m_hWnd != nullptr;
+    return TRUE;
+}
+
+void CDialog::RecordFit(const DialogFit& fit)
+{
+    if (!m_bFitRecorded) {
+        CRect client;
+        GetClientRect(&client);
+        m_fitTemplateReach = fit.reachBefore;
+        m_fitMargin = CSize(std::max(0, int(client.Width() - fit.reachBefore.cx)),
+                            std::max(0, int(client.Height() - fit.reachBefore.cy)));
+        m_bFitRecorded = TRUE;
+    }
+    m_fitReach = fit.reachAfter;
+}
+
+// A page laid in a smaller place than its grown controls need grows the
+// row of tabs or frame it lies over, and the dialog; a page whose texts
+// fitted its template keeps the place it was given.
+void CDialog::HoldGrownControls()
+{
+    if (!(GetStyle() & WS_CHILD) || !m_bFitRecorded || !GetParent())
+        return;
+    CRect client;
+    GetClientRect(&client);
+    const auto shortfall = [](int reach, int templateReach, int margin, int given) {
+        if (reach <= templateReach)
+            return 0;
+        return std::max(0, reach + std::min(margin, std::max(0, given - templateReach)) - given);
+    };
+    const CSize growth(shortfall(m_fitReach.cx, m_fitTemplateReach.cx, m_fitMargin.cx, client.Width()),
+                       shortfall(m_fitReach.cy, m_fitTemplateReach.cy, m_fitMargin.cy, client.Height()));
+    if (growth.cx > 0 || growth.cy > 0)
+        GrowAroundPage(*this, growth);
 }
 
 BOOL CDialog::CreateDialogWindow(const ResDialogTemplate& dialogTemplate, CWnd* pParentWnd)
@@ -193,6 +235,9 @@ LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         SendMessage(WM_COMMAND, IDCANCEL);
         return 0;
+    case WM_SIZE:
+        HoldGrownControls();
+        return CWnd::DefWindowProc(message, wParam, lParam);
     default:
         return CWnd::DefWindowProc(message, wParam, lParam);
     }

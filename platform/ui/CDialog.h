@@ -12,6 +12,7 @@
 #include "ui/CWnd.h"
 
 class CDataExchange;
+struct DialogFit;
 
 class CDialog : public CWnd {
     DECLARE_DYNAMIC(CDialog)
@@ -61,12 +62,21 @@ private:
     BOOL CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd);
     BOOL CreateDialogWindow(const ResDialogTemplate& dialogTemplate, CWnd* pParentWnd);
     void CreateControls(const ResDialogTemplate& dialogTemplate);
+    void RecordFit(const DialogFit& fit);
+    void HoldGrownControls();
 
     CSize m_baseUnits{6, 13};
     std::unique_ptr<CFont> m_pFont;
     BOOL m_bModal = FALSE;
     BOOL m_bEnded = FALSE;
     int m_nModalResult = -1;
+    // What the fit of its texts asked of the dialog: how far its shown
+    // controls reached in the template and after the fit, and the margin
+    // the template kept beyond them.
+    BOOL m_bFitRecorded = FALSE;
+    CSize m_fitTemplateReach;
+    CSize m_fitReach;
+    CSize m_fitMargin;
 
     DECLARE_MESSAGE_MAP()
 };

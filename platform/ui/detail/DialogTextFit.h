@@ -1,14 +1,26 @@
 #pragma once
 // A dialog made from a template in dialog units shows with the toolkit's
 // fonts, whose texts can need more room than the template gave them. Each
-// control that cannot show its whole text grows to the size that shows it:
-// into the free room to its right, else pushing the controls beside it to
-// the right (and widening a group box around it); the dialog then grows by
-// as much as its controls now reach further, keeping its margin beyond
-// them. Nothing changes where the backend cannot measure texts. TRUE when
-// the dialog grew.
-#include "core/Types.h"
+// control that cannot show its whole text grows to the size that shows it,
+// moving what it must so that nothing leaves its group, page or dialog and
+// nothing lands on another control (see FitLayout.h); the dialog then grows
+// to hold its controls. Nothing changes where the backend cannot measure
+// texts.
+#include "core/CSize.h"
 
 class CWnd;
 
-BOOL FitDialogToTexts(CWnd& dialog);
+// How far the dialog's shown controls reached before and after its fit.
+struct DialogFit {
+    BOOL grew = FALSE;  // the dialog grew to hold them
+    CSize reachBefore;
+    CSize reachAfter;
+};
+
+DialogFit FitDialogToTexts(CWnd& dialog);
+
+// A page laid over a row of tabs or a frame of the dialog around it, that
+// needs `growth` more room than it was given: the row of tabs (or frame)
+// grows by as much, moving what lies beside and below it, the dialog grows
+// to hold it, and the page grows with it.
+void GrowAroundPage(CWnd& page, CSize growth);

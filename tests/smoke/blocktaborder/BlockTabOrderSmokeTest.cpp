@@ -1,9 +1,11 @@
 // Tab and Shift+Tab in BlockStudio's dialogs that hold lists, under a
 // private X server: each dialog is opened as the user opens it (a block's
-// dialog as its double click does, a menu command), walked from its first control to its
+// dialog as its double click does, a menu command), looked at for every
+// control whole and in its place, walked from its first control to its
 // last and round again, typed into on the way, walked back, and cancelled
 // with Escape; Select Model, which File New opens, is walked round its
-// lists and its description and ended by Enter in the description.
+// lists and its description and ended by Enter in the description; a few
+// are only looked at, and some pictured.
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ProgramSteps.h"
@@ -67,7 +69,7 @@ const std::vector<BlockCase>& Cases()
         {"MODBUS", OpenNewBlock(BlockType::Modbus, "B001"),
          {IDC_BLOCK_NUMBER, IDC_MU_FUNCTION, IDC_MU_STATION, IDC_MU_DATA_CONSTANT_RADIO, IDC_MU_DATA,
           IDC_MU_REGISTER, IDC_MU_KEY_LIST, IDC_BLOCK_LABEL, IDOK, IDCANCEL},
-         {IDC_BLOCK_NUMBER}},
+         {IDC_BLOCK_NUMBER}, {}, "blockstudio-fit-modbus.png"},
         {"Timer", OpenNewBlock(BlockType::Timer, "B002"),
          {IDC_BLOCK_NUMBER, IDC_TIMER_MODE, IDC_TIMER_BASE1, IDC_TIMER_PRESET1, IDC_TIMER_CURRENT1, IDC_BLOCK_LABEL,
           IDOK, IDCANCEL}, {}},
@@ -83,7 +85,11 @@ const std::vector<BlockCase>& Cases()
         {"Set ID", MenuCommand(ID_SET_ID),
          {IDC_SETID_STATION_SHOWN, IDC_SETID_STATION, IDC_SETID_FLAG9, IDC_SETID_FLAG10, IDC_SETID_FLAG11,
           IDC_SETID_COUNTER_RETAIN, IDC_SETID_KEYS_AS_INPUTS, IDC_SETID_SWM1, IDC_SETID_SWM2, IDC_SETID_SWM3,
-          IDC_SETID_SWM4, IDC_SETID_SCAN_DELAY_OFF, IDC_SETID_SWM6, IDC_SETID_MARKERS_NONE, IDOK, IDCANCEL}, {}},
+          IDC_SETID_SWM4, IDC_SETID_SCAN_DELAY_OFF, IDC_SETID_SWM6, IDC_SETID_MARKERS_NONE, IDOK, IDCANCEL}, {},
+         {}, "blockstudio-fit-set-id.png"},
+        // Only looked at: their texts once ran into their neighbours.
+        {"Real-time clock", OpenNewBlock(BlockType::Rtc, "B005"), {}, {}},
+        {"HMI text screens", MenuCommand(ID_HMI_TEXT), {}, {}, {}, "blockstudio-fit-hmi-text.png"},
     };
     return cases;
 }

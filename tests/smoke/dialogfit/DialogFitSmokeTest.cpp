@@ -1,9 +1,14 @@
-// Every dialog template of both editors, made by the window layer on the
-// real toolkit with its fonts: each control lies inside the dialog's client
-// area, and each label, button, check box, radio button and group box has
-// the room the toolkit needs to draw its whole text. The dialogs whose texts
-// were seen cut are also opened as the user opens them, with the choices
-// their combo boxes get, and pictured.
+// Every dialog template of both editors and the launcher, made by the
+// window layer on the real toolkit with its fonts: each control lies inside
+// the dialog's client area and inside the group box it lies in in the
+// template, lies on no control it lay apart from in the template, and each
+// label, button, check box, radio button and group box has the room the
+// toolkit needs to draw its whole text (see DialogFitFaults.h). The dialogs
+// whose texts were seen cut are also opened as the user opens them, with the
+// choices their combo boxes get, and pictured; the pages of the element
+// dialog, Set ID and the other dialogs the user opens are looked at so by
+// the walks that open them.
+#include "smoke/support/DialogFitFaults.h"
 #include "smoke/support/RunSmokeApp.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -47,29 +52,10 @@ const UINT_PTR kWatchdogTimer = 2;
 const UINT kLookMs = 300;
 const UINT kWatchdogMs = 30000;
 
-std::string Describe(const std::string& library, UINT id, CWnd* control)
+void Check(CDialog& dialog, const std::string& name)
 {
-    CString text;
-    control->GetWindowText(text);
-    return library + " dialog " + std::to_string(id) + " control " +
-        std::to_string(control->GetDlgCtrlID()) + " \"" + text.str() + "\"";
-}
-
-void CheckControls(const std::string& library, UINT id, const WxDialogSight& sight)
-{
-    const CRect client(0, 0, sight.client.cx, sight.client.cy);
-    for (const WxControlSight& seen : sight.controls) {
-        if (!seen.shown)
-            continue;
-        CRect inside;
-        if (!inside.IntersectRect(seen.rect, client) || inside != seen.rect)
-            Seen().faults.push_back(Describe(library, id, seen.control) + " lies outside the dialog");
-        if (seen.hasText && (seen.neededWidth > seen.rect.Width() || seen.neededHeight > seen.rect.Height()))
-            Seen().faults.push_back(Describe(library, id, seen.control) + " cuts its text: needs " +
-                                    std::to_string(seen.neededWidth) + "x" + std::to_string(seen.neededHeight) +
-                                    ", has " + std::to_string(seen.rect.Width()) + "x" +
-                                    std::to_string(seen.rect.Height()));
-    }
+    const std::vector<std::string> faults = DialogFitFaults(dialog, name);
+    Seen().faults.insert(Seen().faults.end(), faults.begin(), faults.end());
 }
 
 // Runs a dialog of the program's own as the user opens it (its texts and
@@ -104,9 +90,7 @@ public:
             SetTimer(kLookTimer, kLookMs);
             return;
         }
-        WxDialogSight sight;
-        if (WxSeeDialog(m_pDialog, sight))
-            CheckControls(m_name, m_pDialog->GetDlgCtrlID(), sight);
+        Check(*m_pDialog, m_name);
         SaveScreen((std::string("dialog-fit-") + m_name + ".png").c_str(), Seen().pictures);
         m_pDialog->EndDialog(IDCANCEL);
     }
@@ -160,7 +144,7 @@ public:
         // Page templates are made inside a window, as their dialogs do.
         CWnd host;
         host.CreateEx(0, "#32770", "Host", WS_POPUP | WS_CAPTION, CRect(0, 0, 900, 700), nullptr, 0);
-        for (const char* name : {"FBDsrc", "RungStudiodll"})
+        for (const char* name : {"FBDsrc", "RungStudiodll", "SuiteLauncher.res"})
             LookThrough(name, host);
         host.DestroyWindow();
         LookAtDialogsSeenCut();
@@ -208,9 +192,7 @@ private:
         ++Seen().dialogs;
         // Shown, the controls draw with the dialog's font.
         dialog.ShowWindow(SW_SHOWNA);
-        WxDialogSight sight;
-        if (WxSeeDialog(&dialog, sight))
-            CheckControls(library, id, sight);
+        Check(dialog, std::string(library) + " dialog " + std::to_string(id));
         dialog.DestroyWindow();
     }
 };
@@ -219,16 +201,13 @@ private:
 
 using DialogFitSmokeTest = XvfbSmokeTest;
 
-TEST_F(DialogFitSmokeTest, EveryControlLiesInsideItsDialogAndShowsItsWholeText)
+TEST_F(DialogFitSmokeTest, EveryControlLiesInItsPlaceAndShowsItsWholeText)
 {
     EXPECT_EQ(RunSmokeApp<CDialogFitApp>("smoke-dialog-fit"), 0);
     const Observed& seen = Seen();
-    EXPECT_EQ(seen.libraries, (std::vector<std::string>{"FBDsrc", "RungStudiodll"}));
+    EXPECT_EQ(seen.libraries, (std::vector<std::string>{"FBDsrc", "RungStudiodll", "SuiteLauncher.res"}));
     EXPECT_GT(seen.dialogs, 50);
     EXPECT_EQ(seen.pictures.size(), 2u);
-    std::string faults;
-    for (const std::string& fault : seen.faults)
-        faults += fault + "\n";
-    EXPECT_TRUE(seen.faults.empty()) << seen.faults.size() << " controls do not fit:\n" << faults;
+    EXPECT_TRUE(seen.faults.empty()) << seen.faults.size() << " controls do not fit:\n" << FaultLines(seen.faults);
     EXPECT_EQ(WxAssertionCount(), 0);
 }

@@ -6,7 +6,11 @@
 // differ from the page before). Only a click the program held past the
 // arrow's repeat delay may go further, as a held arrow does. Then a fresh dialog's half-shown last tab
 // is clicked once, and Ctrl+Tab, Ctrl+PageDown and their Shift and PageUp
-// forms move between the tabs from the keyboard.
+// forms move between the tabs from the keyboard. On the slow walk each page
+// is looked at as the user sees it, inside its row of tabs after it was
+// filled: every control whole and in its place (see DialogFitFaults.h), and
+// the pages whose texts once ran past their row of tabs are pictured.
+#include "smoke/support/DialogFitFaults.h"
 #include "smoke/support/DropDownKeys.h"
 #include "smoke/support/ElementDialogDriver.h"
 #include "smoke/support/ScreenPictures.h"
@@ -41,6 +45,8 @@ const int kSlowPaceMs = 600;
 const int kFastPaceMs = 150;
 // A tab row's arrow held this long steps on by itself, as GTK's arrows do.
 const long kArrowRepeatMs = 500;
+// The pages pictured on the slow walk.
+const char* const kPicturedPages[] = {"P", "R", "G", "AR"};
 
 // What one click or key showed: the tab the native row marks, the layer's
 // tab, the kind whose page the dialog shows and whether its page is the only
@@ -64,6 +70,7 @@ struct Observed : SmokeWalkNotes {
     int partlyShownTab = -1;
     TabSight afterPartClick;
     std::vector<TabSight> keys;
+    std::vector<std::string> fitFaults;
 };
 
 Observed& Seen()
@@ -161,8 +168,21 @@ private:
             WxSettle();
             sights.push_back(Look());
             sights.back().heldMs = heldMs;
+            if (paceMs == kSlowPaceMs)
+                LookAtFit(sights.back().tabLabel);
             if (sights.back().shownTab == m_pDialog->m_tabCtrl.GetItemCount() - 1)
                 return;
+        }
+    }
+
+    void LookAtFit(const CString& tab)
+    {
+        const std::string name = std::string("element dialog, tab ") + tab.str();
+        const std::vector<std::string> faults = DialogFitFaults(*m_pDialog, name);
+        Seen().fitFaults.insert(Seen().fitFaults.end(), faults.begin(), faults.end());
+        for (const char* pictured : kPicturedPages) {
+            if (tab == pictured)
+                Seen().Stage((std::string("element-page-") + pictured + ".png").c_str());
         }
     }
 
@@ -249,6 +269,8 @@ TEST_F(ElementTabsSmokeTest, EveryTabIsReachedByArrowsClicksAndKeys)
         const int passedByHolding = ExpectEachStepShowsTheNextPage(*walk, 0, name);
         EXPECT_EQ(int(walk->size()) + passedByHolding, seen.tabCount - 1) << name << ": one tab further per click";
     }
+    EXPECT_TRUE(seen.fitFaults.empty()) << FaultLines(seen.fitFaults);
+    EXPECT_EQ(seen.pictures.size(), 3 + std::size(kPicturedPages));
     ASSERT_GT(seen.partlyShownTab, 1) << "the row shows no tab cut off at its end";
     EXPECT_EQ(seen.afterPartClick.shownTab, seen.partlyShownTab) << "the first click on a half-shown tab";
     EXPECT_EQ(seen.afterPartClick.layerTab, seen.partlyShownTab);

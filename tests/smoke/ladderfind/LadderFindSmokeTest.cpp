@@ -1,9 +1,12 @@
 // Find and Replace of RungStudio under a private X server, used as a user
 // does: Find opened from the Edit menu, an operand typed, Find Next and
 // Find All clicked, a listed result clicked; then Replace All from the Edit
-// menu with its question answered by Enter. Pictures of every stage land in
-// the test-picture folder for a person to look at.
+// menu with its question answered by Enter. Each window, as it first
+// shows, has every control whole and in its place (see DialogFitFaults.h).
+// Pictures of every stage land in the test-picture folder for a person to
+// look at.
 #include "smoke/support/CLaterAction.h"
+#include "smoke/support/DialogFitFaults.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderGridPoints.h"
 #include "smoke/support/ModalAnswers.h"
@@ -45,6 +48,13 @@ struct Observed : SmokeWalkNotes {
     int questions = 0;
     BOOL questionAnswered = FALSE;
     std::string rowsReplaced;
+    std::vector<std::string> fitFaults;
+
+    void LookAtFit(CDialog& dialog, const char* name)
+    {
+        const std::vector<std::string> faults = DialogFitFaults(dialog, name);
+        fitFaults.insert(fitFaults.end(), faults.begin(), faults.end());
+    }
 };
 
 Observed& Seen()
@@ -101,6 +111,7 @@ protected:
             Seen().findShown = find->GetSafeHwnd() && find->IsWindowVisible();
             if (!Seen().findShown)
                 return FALSE;
+            Seen().LookAtFit(*find, "Find");
             Seen().Note(WxClickAndType(find->GetDlgItem(IDC_FIND_OPERAND), "X1"));
             Seen().Note(WxClickAt(find->GetDlgItem(IDC_FIND_NEXT), CentreOf(find->GetDlgItem(IDC_FIND_NEXT))));
             return TRUE;
@@ -135,6 +146,7 @@ protected:
             Seen().replaceShown = replace->GetSafeHwnd() && replace->IsWindowVisible();
             if (!Seen().replaceShown)
                 return FALSE;
+            Seen().LookAtFit(*replace, "Replace");
             Seen().Note(WxClickAndType(replace->GetDlgItem(IDC_REPLACE_OLD), "X01"));
             Seen().Note(WxClickAndType(replace->GetDlgItem(IDC_REPLACE_NEW), "X05"));
             Seen().Stage("ladderfind-replace.png");
@@ -181,6 +193,7 @@ TEST_F(LadderFindSmokeTest, FindAndReplaceWorkWithRealInput)
     EXPECT_EQ(seen.afterResultClick, std::make_pair(0, 4));
     EXPECT_TRUE(seen.findHidden);
     ASSERT_TRUE(seen.replaceShown);
+    EXPECT_TRUE(seen.fitFaults.empty()) << FaultLines(seen.fitFaults);
     EXPECT_EQ(seen.questions, 1) << "the question \"" << kReplaceQuestion << "\" came";
     EXPECT_TRUE(seen.questionAnswered);
     const std::string empty = "   .|   .|   .|    |\n";

@@ -5,9 +5,10 @@
 // page's controls; Enter on its focused "Symbol..." opens the symbol
 // dialog), Program Information (text typed, Shift+Tab to Cancel and Enter
 // keep the program's information as it was), Link Com Port and System
-// Settings from their menu commands, each walked from its first control to
-// its last and round again, typed into on the way, walked back, and
-// cancelled with Escape unless said otherwise.
+// Settings from their menu commands, each looked at for every control whole
+// and in its place, walked from its first control to its last and round
+// again, typed into on the way, walked back, and cancelled with Escape
+// unless said otherwise; the HMI text editor only looked at; some pictured.
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/NewLadderProgramDriver.h"
 #include "smoke/support/ShownWindowAction.h"
@@ -23,6 +24,7 @@
 
 #include "common_link_dialog_ids.h"
 #include "rungstudio_element_ids.h"
+#include "rungstudio_hmi_ids.h"
 #include "rungstudio_ids.h"
 #include "rungstudio_link_ids.h"
 #include "rungstudio_print_ids.h"
@@ -95,14 +97,17 @@ const std::vector<LadderCase>& Cases()
         // A serial port without the station search: the network's controls
         // and the search range off.
         {"Link Com Port", MenuCommand(ID_LADDER_LINK_COM_PORT),
-         {IDC_LINK_PORT, IDC_LINK_TRANSPORT_SERIAL, IDC_LINK_SEARCH_OFF, IDOK, IDCANCEL}, {}},
+         {IDC_LINK_PORT, IDC_LINK_TRANSPORT_SERIAL, IDC_LINK_SEARCH_OFF, IDOK, IDCANCEL}, {},
+         {}, "rungstudio-fit-link-com-port.png"},
         // As BlockStudio's Set ID, and the unsigned registers chosen.
         {"System Settings", MenuCommand(ID_LADDER_SYSTEM_SETTINGS),
          {IDC_LSETID_STATION_SHOWN, IDC_LSETID_STATION, IDC_LSETID_XW_OPTION0, IDC_LSETID_SW_CHOICE3,
           IDC_LSETID_KEEP_MARKERS, IDC_LSETID_SW_OPTION4, IDC_LSETID_SW_OPTION5, IDC_LSETID_XW_SELECTOR,
           IDC_LSETID_XW_OPTION1, IDC_LSETID_SWM_CHOICE1, IDC_LSETID_SWM_CHOICE2, IDC_LSETID_SWM_CHOICE3,
           IDC_LSETID_SWM_OPTION, IDC_LSETID_SWM_VALUE_OFF, IDC_LSETID_UNSIGNED, IDC_LSETID_MARKERS_NONE, IDOK,
-          IDCANCEL}, {}},
+          IDCANCEL}, {}, {}, "rungstudio-fit-system-settings.png"},
+        // Only looked at: it once grew and left OK and Cancel inside it.
+        {"HMI Text Screens", MenuCommand(ID_LADDER_HMI_TEXT), {}, {}, {}, "rungstudio-fit-hmi-text.png"},
     };
     return cases;
 }

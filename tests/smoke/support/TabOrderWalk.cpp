@@ -121,4 +121,5 @@ void ExpectTabWalk(const char* dialog, const std::vector<int>& stops, const std:
     EXPECT_EQ(sight.untyped, refusing) << dialog << ": typed into";
     EXPECT_EQ(sight.ended, ending.button) << dialog << ": the ending's keys end it as the button " << ending.button
                                           << " does";
+    EXPECT_TRUE(sight.fitFaults.empty()) << FaultLines(sight.fitFaults);
 }

@@ -6,12 +6,15 @@
 // dialog says otherwise). A table of dialogs (how each is opened, its stops
 // in template order, how it ends) drives a program's walk.
 #include "CLaterAction.h"
+#include "DialogFitFaults.h"
 #include "FocusedModalDialog.h"
+#include "ScreenPictures.h"
 
 #include "backend/wx/WxAutomation.h"
 #include "ui/CDialog.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 // A key of the walk's ending, with the modifier keys held for it.
@@ -36,6 +39,8 @@ struct TabWalkSight {
     std::vector<int> backward;  // after each Shift+Tab
     std::vector<int> untyped;   // stops that kept nothing of what was typed into them
     int ended = -1;             // the result the ending's keys ended the dialog with; -1 while it stayed
+    std::vector<std::string> fitFaults;  // as it opened (see DialogFitFaults.h)
+    std::vector<std::string> pictures;
 };
 
 // Walks the focused modal dialog; `stops` are the ids of its tab stops in
@@ -47,13 +52,15 @@ TabWalkSight WalkTabStops(CDialog& dialog, const std::vector<int>& stops, const 
 // Each Tab reaches the next stop and the last wraps to the first; each
 // Shift+Tab the one before; what was typed was stored, but in the fields
 // `refusing` (a number field with no other number to take); the ending's
-// keys ended the dialog as its button does.
+// keys ended the dialog as its button does; the dialog opened with every
+// control whole and in its place.
 void ExpectTabWalk(const char* dialog, const std::vector<int>& stops, const std::vector<int>& refusing,
                    const TabWalkEnding& ending, const TabWalkSight& sight);
 
 // One dialog of a program's walk: `open` brings it up as the user does (a
 // double click, a menu command), modally, a moment after the step returned;
-// the later action is there for what must run from a timer of its own.
+// the later action is there for what must run from a timer of its own. A
+// dialog without stops is only looked at and closed with Escape.
 template <class View>
 struct TabOrderCase {
     const char* dialog;
@@ -61,14 +68,17 @@ struct TabOrderCase {
     std::vector<int> stops;
     std::vector<int> refusing;  // entry fields that keep their text, whatever is typed
     TabWalkEnding ending = {};
+    const char* picture = nullptr;  // the file its picture goes to, as it opened
 };
 
 // Every case's walk as ExpectTabWalk sees it, the cases walked in turn.
 template <class View>
 void ExpectTabWalks(const std::vector<TabOrderCase<View>>& cases, const std::vector<TabWalkSight>& sights)
 {
-    for (size_t i = 0; i < cases.size() && i < sights.size(); ++i)
+    for (size_t i = 0; i < cases.size() && i < sights.size(); ++i) {
         ExpectTabWalk(cases[i].dialog, cases[i].stops, cases[i].refusing, cases[i].ending, sights[i]);
+        EXPECT_EQ(sights[i].pictures.size(), cases[i].picture ? 1u : 0u) << cases[i].dialog << ": picture";
+    }
 }
 
 // A driver over a program's new program (Base: the editor's new-program
@@ -99,7 +109,17 @@ protected:
             return TRUE;
         }
         CDialog* dialog = FocusedModalDialog();
-        m_sights.push_back(dialog ? WalkTabStops(*dialog, walked.stops, walked.ending, m_later) : TabWalkSight());
+        TabWalkSight sight;
+        if (dialog) {
+            const std::vector<std::string> faults = DialogFitFaults(*dialog, walked.dialog);
+            std::vector<std::string> pictures;
+            if (walked.picture)
+                SaveScreen(walked.picture, pictures);
+            sight = WalkTabStops(*dialog, walked.stops, walked.ending, m_later);
+            sight.fitFaults = faults;
+            sight.pictures = pictures;
+        }
+        m_sights.push_back(sight);
         this->AwaitBeforeNextStep([] { return FocusedModalDialog() == nullptr; });
         return TRUE;
     }

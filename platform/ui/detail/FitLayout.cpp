@@ -1,0 +1,283 @@
+#include "ui/detail/FitLayout.h"
+#include "ui/CWnd.h"
+#include "ui/detail/UiBackend.h"
+#include "ui/detail/WindowState.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+BOOL Encloses(const CRect& outer, const CRect& inner)
+{
+    return outer != inner && outer.left <= inner.left && outer.right >= inner.right && outer.top <= inner.top
+        && outer.bottom >= inner.bottom;
+}
+
+BOOL SharesRows(const CRect& a, const CRect& b)
+{
+    return a.top < b.bottom && b.top < a.bottom;
+}
+
+BOOL SharesColumns(const CRect& a, const CRect& b)
+{
+    return a.left < b.right && b.left < a.right;
+}
+
+BOOL IsPushButton(CWnd& control)
+{
+    const DWORD type = control.GetStyle() & BS_TYPEMASK;
+    return control.m_hWnd->className == "BUTTON" && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+}
+
+} // namespace
+
+CFitLayout::CFitLayout(CWnd& dialog) : m_dialog(dialog)
+{
+    CUiBackend* backend = AfxGetBackend();
+    for (CWnd* control : dialog.GetChildren()) {
+        Placed placed;
+        placed.control = control;
+        placed.rect = control->m_hWnd->rect;
+        placed.fitting = backend ? backend->GetFittingSize(control->m_hWnd) : CSize(0, 0);
+        const BOOL combo = control->m_hWnd->className == "COMBOBOX" && placed.fitting.cy > 0;
+        placed.drawnHeight = combo ? int(placed.fitting.cy) : placed.rect.Height();
+        placed.pushButton = IsPushButton(*control);
+        placed.shown = (control->GetStyle() & WS_VISIBLE) != 0;
+        placed.origin = placed.rect;
+        placed.origin.bottom = placed.origin.top + placed.drawnHeight;
+        m_placed.push_back(placed);
+    }
+    FindContainers();
+}
+
+CRect CFitLayout::Drawn(size_t index) const
+{
+    CRect drawn = m_placed[index].rect;
+    drawn.bottom = drawn.top + m_placed[index].drawnHeight;
+    return drawn;
+}
+
+// The smallest control whose rectangle holds the control's is its group,
+// frame or row of tabs.
+void CFitLayout::FindContainers()
+{
+    for (size_t i = 0; i < m_placed.size(); ++i) {
+        long smallest = LONG_MAX;
+        for (size_t around = 0; around < m_placed.size(); ++around) {
+            const CRect& outer = m_placed[around].origin;
+            const long area = long(outer.Width()) * outer.Height();
+            if (around != i && Encloses(outer, m_placed[i].origin) && area < smallest) {
+                smallest = area;
+                m_placed[i].container = int(around);
+            }
+        }
+    }
+}
+
+BOOL CFitLayout::SameContainer(size_t a, size_t b) const
+{
+    return a != b && m_placed[a].container == m_placed[b].container;
+}
+
+BOOL CFitLayout::Inside(size_t index, size_t around) const
+{
+    for (int up = m_placed[index].container; up >= 0; up = m_placed[size_t(up)].container) {
+        if (size_t(up) == around)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+// Push buttons side by side with the same top and height.
+BOOL CFitLayout::InRow(size_t a, size_t b) const
+{
+    const CRect &one = m_placed[a].origin, &other = m_placed[b].origin;
+    return SameContainer(a, b) && m_placed[a].pushButton && m_placed[b].pushButton && one.top == other.top
+        && one.bottom == other.bottom;
+}
+
+// Push buttons one above the other with the same left and width.
+BOOL CFitLayout::InColumn(size_t a, size_t b) const
+{
+    const CRect &one = m_placed[a].origin, &other = m_placed[b].origin;
+    return SameContainer(a, b) && m_placed[a].pushButton && m_placed[b].pushButton && one.left == other.left
+        && one.right == other.right;
+}
+
+// How far the container reached beyond the controls inside it.
+int CFitLayout::MarginRight(size_t container) const
+{
+    int inner = INT_MIN;
+    for (size_t i = 0; i < m_placed.size(); ++i) {
+        if (m_placed[i].container == int(container))
+            inner = std::max(inner, int(m_placed[i].origin.right));
+    }
+    return inner == INT_MIN ? 0 : std::max(0, int(m_placed[container].origin.right) - inner);
+}
+
+int CFitLayout::MarginBottom(size_t container) const
+{
+    int inner = INT_MIN;
+    for (size_t i = 0; i < m_placed.size(); ++i) {
+        if (m_placed[i].container == int(container))
+            inner = std::max(inner, int(m_placed[i].origin.bottom));
+    }
+    return inner == INT_MIN ? 0 : std::max(0, int(m_placed[container].origin.bottom) - inner);
+}
+
+void CFitLayout::GrowRight(size_t index, int right)
+{
+    if (right <= m_placed[index].rect.right)
+        return;
+    m_placed[index].rect.right = right;
+    PushBeside(index);
+    HoldInContainer(index);
+}
+
+void CFitLayout::GrowDown(size_t index, int bottom)
+{
+    Placed& placed = m_placed[index];
+    if (bottom <= placed.rect.top + placed.drawnHeight)
+        return;
+    placed.drawnHeight = bottom - placed.rect.top;
+    placed.rect.bottom = std::max(int(placed.rect.bottom), bottom);
+    PushBelow(index);
+    HoldInContainer(index);
+}
+
+// Moves the control with whatever lies inside it; what then lies too close
+// beside it moves on, and a button column stays in line.
+void CFitLayout::ShiftRight(size_t index, int shift)
+{
+    if (shift <= 0)
+        return;
+    for (size_t i = 0; i < m_placed.size(); ++i) {
+        if (i == index || Inside(i, index))
+            m_placed[i].rect.OffsetRect(shift, 0);
+    }
+    PushBeside(index);
+    for (size_t mate = 0; mate < m_placed.size(); ++mate) {
+        if (InColumn(index, mate))
+            ShiftRight(mate, m_placed[index].rect.left - m_placed[mate].rect.left);
+    }
+    HoldInContainer(index);
+}
+
+void CFitLayout::ShiftDown(size_t index, int shift)
+{
+    if (shift <= 0)
+        return;
+    for (size_t i = 0; i < m_placed.size(); ++i) {
+        if (i == index || Inside(i, index))
+            m_placed[i].rect.OffsetRect(0, shift);
+    }
+    PushBelow(index);
+    for (size_t mate = 0; mate < m_placed.size(); ++mate) {
+        if (InRow(index, mate))
+            ShiftDown(mate, m_placed[index].rect.top - m_placed[mate].rect.top);
+    }
+    HoldInContainer(index);
+}
+
+// The controls of the same group to the right on the same rows keep the
+// gap the template left (up to kSpacing) after this one.
+void CFitLayout::PushBeside(size_t index)
+{
+    const CRect own = Drawn(index);
+    for (size_t other = 0; other < m_placed.size(); ++other) {
+        if (!SameContainer(index, other) || m_placed[other].origin.left <= m_placed[index].origin.left
+            || !SharesRows(own, Drawn(other)))
+            continue;
+        const int gap = std::min(int(m_placed[other].origin.left - m_placed[index].origin.right), kSpacing);
+        ShiftRight(other, own.right + gap - m_placed[other].rect.left);
+    }
+}
+
+void CFitLayout::PushBelow(size_t index)
+{
+    const CRect own = Drawn(index);
+    for (size_t other = 0; other < m_placed.size(); ++other) {
+        if (!SameContainer(index, other) || m_placed[other].origin.top <= m_placed[index].origin.top
+            || !SharesColumns(own, Drawn(other)))
+            continue;
+        const int gap = std::min(int(m_placed[other].origin.top - m_placed[index].origin.bottom), kSpacing);
+        ShiftDown(other, own.bottom + gap - m_placed[other].rect.top);
+    }
+}
+
+// The group, frame or row of tabs around the control keeps its margin
+// beyond it.
+void CFitLayout::HoldInContainer(size_t index)
+{
+    const int container = m_placed[index].container;
+    if (container < 0)
+        return;
+    const CRect own = Drawn(index);
+    GrowRight(size_t(container), own.right + MarginRight(size_t(container)));
+    GrowDown(size_t(container), own.bottom + MarginBottom(size_t(container)));
+}
+
+// A column of buttons takes its widest text's width, a row its tallest's
+// height.
+void CFitLayout::KeepButtonsInLine()
+{
+    for (size_t i = 0; i < m_placed.size(); ++i) {
+        for (size_t mate = 0; mate < m_placed.size(); ++mate) {
+            if (InColumn(i, mate))
+                m_placed[i].fitting.cx = std::max(m_placed[i].fitting.cx, m_placed[mate].fitting.cx);
+            if (InRow(i, mate))
+                m_placed[i].fitting.cy = std::max(m_placed[i].fitting.cy, m_placed[mate].fitting.cy);
+        }
+    }
+}
+
+// Groups one above the other whose right edges lined up still do.
+void CFitLayout::KeepGroupEdgesInLine()
+{
+    std::vector<BOOL> isContainer(m_placed.size(), FALSE);
+    for (const Placed& placed : m_placed) {
+        if (placed.container >= 0)
+            isContainer[size_t(placed.container)] = TRUE;
+    }
+    for (size_t round = 0; round < m_placed.size(); ++round) {
+        BOOL grew = FALSE;
+        for (size_t a = 0; a < m_placed.size(); ++a) {
+            for (size_t b = 0; b < m_placed.size(); ++b) {
+                if (!isContainer[a] || !isContainer[b] || !SameContainer(a, b)
+                    || m_placed[a].origin.right != m_placed[b].origin.right
+                    || m_placed[a].rect.right <= m_placed[b].rect.right)
+                    continue;
+                GrowRight(b, m_placed[a].rect.right);
+                grew = TRUE;
+            }
+        }
+        if (!grew)
+            return;
+    }
+}
+
+void CFitLayout::FitTexts()
+{
+    KeepButtonsInLine();
+    for (size_t i = 0; i < m_placed.size(); ++i) {
+        const CSize fitting = m_placed[i].fitting;
+        const CRect drawn = Drawn(i);
+        if (fitting.cx > drawn.Width())
+            GrowRight(i, drawn.left + fitting.cx);
+        if (fitting.cy > drawn.Height())
+            GrowDown(i, drawn.top + fitting.cy);
+    }
+    KeepGroupEdgesInLine();
+}
+
+void CFitLayout::Grow(const CWnd& control, CSize growth)
+{
+    for (size_t i = 0; i < m_placed.size(); ++i) {
+        if (m_placed[i].control != &control)
+            continue;
+        const CRect drawn = Drawn(i);
+        GrowRight(i, drawn.right + growth.cx);
+        GrowDown(i, drawn.bottom + growth.cy);
+        KeepGroupEdgesInLine();
+    }
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The controls of a dialog (or of a page laid in one) as the fit moves them.
+// A control that needs more room grows into the free room beside it, else
+// pushes the controls beside it (below it, when it grows in height) with
+// whatever lies inside them, keeping the gap the template left between
+// them; the group or frame around a control grows to keep its margin beyond
+// it, pushing its own neighbours in turn, so nothing leaves its group and
+// nothing lands on another control. Push buttons of one row or column stay
+// in line, and groups whose edges lined up still do. The dialog then grows
+// to hold its controls with the margin it kept beyond them, and the buttons
+// at its right or bottom edge keep their place against that edge.
+#include "core/CRect.h"
+#include "core/CSize.h"
+
+#include <vector>
+
+class CWnd;
+
+class CFitLayout {
+public:
+    explicit CFitLayout(CWnd& dialog);
+
+    // Each control to the size that shows its whole text, as the backend
+    // measures it; nothing where it cannot.
+    void FitTexts();
+    // The control grows by `growth` to the right and down, moving what it
+    // must; nothing when the dialog has no such control.
+    void Grow(const CWnd& control, CSize growth);
+    // Moves the controls that moved and grows the dialog to hold them; TRUE
+    // when the dialog grew.
+    BOOL Apply();
+
+    // How far the shown controls reached before and after the fit.
+    CSize ReachBefore() const;
+    CSize ReachAfter() const;
+
+private:
+    // A control grows up to this gap before the control beside it, when
+    // the template left more; a tighter gap stays as it was.
+    static constexpr int kSpacing = 6;
+    // Buttons of a row at most this far apart move to the dialog's edge
+    // together.
+    static constexpr int kButtonCluster = 12;
+    // A run of buttons whose margins to the left and right differ by no more
+    // than this stood in the middle of the dialog.
+    static constexpr int kCentredRow = 8;
+
+    struct Placed {
+        CWnd* control = nullptr;
+        CRect origin;        // drawn, as the fit found it
+        CRect rect;          // the layer's rectangle now
+        CSize fitting;
+        int drawnHeight = 0; // a combo box is drawn without its list
+        int container = -1;  // the innermost control around it; -1 the dialog
+        BOOL pushButton = FALSE;
+        BOOL shown = FALSE;
+    };
+
+    CRect Drawn(size_t index) const;
+    BOOL SameContainer(size_t a, size_t b) const;
+    BOOL Inside(size_t index, size_t around) const;
+    BOOL InRow(size_t a, size_t b) const;
+    BOOL InColumn(size_t a, size_t b) const;
+    int MarginRight(size_t container) const;
+    int MarginBottom(size_t container) const;
+    void FindContainers();
+    void KeepButtonsInLine();
+    void KeepGroupEdgesInLine();
+
+    void GrowRight(size_t index, int right);
+    void GrowDown(size_t index, int bottom);
+    void ShiftRight(size_t index, int shift);
+    void ShiftDown(size_t index, int shift);
+    void PushBeside(size_t index);
+    void PushBelow(size_t index);
+    void HoldInContainer(size_t index);
+
+    BOOL IsEdgeButton(size_t index) const;
+    void BottomRowShifts(CSize reach, int growth, std::vector<int>& shifts) const;
+    void KeepButtonsAtEdges(CSize growth);
+    void KeepOffOthers(std::vector<CSize>& shifts) const;
+    void KeepSpansWhole(int growth);
+    CSize Reach(BOOL before) const;
+
+    CWnd& m_dialog;
+    std::vector<Placed> m_placed;
+};

@@ -1,0 +1,135 @@
+#include "smoke/support/DialogFitFaults.h"
+
+#include "backend/wx/WxDialogSight.h"
+#include "core/ResDialogTemplate.h"
+#include "ui/CDialog.h"
+#include "ui/detail/WindowState.h"
+
+#include <algorithm>
+
+namespace {
+struct Seen {
+    const WxControlSight* sight;
+    CRect planned;      // where the template put it, as drawn
+    BOOL groupBox;
+};
+
+BOOL Encloses(const CRect& outer, const CRect& inner)
+{
+    return outer.left <= inner.left && outer.right >= inner.right && outer.top <= inner.top
+        && outer.bottom >= inner.bottom;
+}
+
+BOOL Overlap(const CRect& a, const CRect& b)
+{
+    CRect both;
+    return both.IntersectRect(a, b);
+}
+
+std::string Describe(const std::string& name, CWnd* control)
+{
+    CString text;
+    control->GetWindowText(text);
+    return name + ": control " + std::to_string(control->GetDlgCtrlID()) + " \"" + text.str() + "\"";
+}
+
+std::string Place(const CRect& rect)
+{
+    return "(" + std::to_string(rect.left) + "," + std::to_string(rect.top) + ")-(" + std::to_string(rect.right)
+        + "," + std::to_string(rect.bottom) + ")";
+}
+
+// The template's controls as the dialog made them, in template order.
+std::vector<Seen> AgainstTemplate(CDialog& dialog, const WxDialogSight& sight)
+{
+    std::vector<Seen> seen;
+    ResDialogTemplate dialogTemplate;
+    if (!dialogTemplate.Load(dialog.GetTemplateID()))
+        return seen;
+    const size_t count = std::min(dialogTemplate.m_items.size(), sight.controls.size());
+    for (size_t i = 0; i < count; ++i) {
+        const ResDialogItem& item = dialogTemplate.m_items[i];
+        CRect planned = item.rect;
+        dialog.MapDialogRect(&planned);
+        // A combo box's template height holds its list, which is not drawn.
+        planned.bottom = planned.top + std::min(planned.Height(), int(sight.controls[i].rect.Height()));
+        const BOOL groupBox = item.className == "BUTTON" && (item.style & BS_TYPEMASK) == BS_GROUPBOX;
+        seen.push_back({&sight.controls[i], planned, groupBox});
+    }
+    return seen;
+}
+
+void CheckEach(const std::string& name, const WxDialogSight& sight, std::vector<std::string>& faults)
+{
+    const CRect client(0, 0, sight.client.cx, sight.client.cy);
+    for (const WxControlSight& seen : sight.controls) {
+        if (!seen.shown)
+            continue;
+        if (!Encloses(client, seen.rect))
+            faults.push_back(Describe(name, seen.control) + " at " + Place(seen.rect) + " lies outside "
+                             + Place(client));
+        if (seen.hasText && (seen.neededWidth > seen.rect.Width() || seen.neededHeight > seen.rect.Height()))
+            faults.push_back(Describe(name, seen.control) + " cuts its text: needs " +
+                             std::to_string(seen.neededWidth) + "x" + std::to_string(seen.neededHeight) + ", has " +
+                             std::to_string(seen.rect.Width()) + "x" + std::to_string(seen.rect.Height()));
+    }
+}
+
+void CheckPairs(const std::string& name, const std::vector<Seen>& seen, std::vector<std::string>& faults)
+{
+    for (size_t i = 0; i < seen.size(); ++i) {
+        for (size_t j = 0; j < seen.size(); ++j) {
+            const WxControlSight &one = *seen[i].sight, &other = *seen[j].sight;
+            if (i == j || !one.shown || !other.shown)
+                continue;
+            if (seen[j].groupBox && Encloses(seen[j].planned, seen[i].planned) && !Encloses(other.rect, one.rect))
+                faults.push_back(Describe(name, one.control) + " at " + Place(one.rect) + " leaves its group "
+                                 + Describe(name, other.control) + " at " + Place(other.rect));
+            if (i < j && !Overlap(seen[i].planned, seen[j].planned) && Overlap(one.rect, other.rect))
+                faults.push_back(Describe(name, one.control) + " at " + Place(one.rect) + " lies over "
+                                 + Describe(name, other.control) + " at " + Place(other.rect));
+        }
+    }
+}
+
+// The pages shown in the dialog: each inside the control it is laid over.
+void CheckPages(const std::string& name, const WxDialogSight& sight, size_t templateCount,
+                std::vector<std::string>& faults)
+{
+    for (size_t i = templateCount; i < sight.controls.size(); ++i) {
+        const WxControlSight& page = sight.controls[i];
+        auto* pageDialog = dynamic_cast<CDialog*>(page.control);
+        if (!page.shown || !pageDialog)
+            continue;
+        const std::string pageName = name + " page " + std::to_string(pageDialog->GetTemplateID());
+        BOOL laidOver = FALSE;
+        for (size_t under = 0; under < templateCount; ++under)
+            laidOver = laidOver || (sight.controls[under].shown && Encloses(sight.controls[under].rect, page.rect));
+        if (!laidOver)
+            faults.push_back(pageName + " at " + Place(page.rect) + " lies outside the control under it");
+        const std::vector<std::string> inner = DialogFitFaults(*pageDialog, pageName);
+        faults.insert(faults.end(), inner.begin(), inner.end());
+    }
+}
+} // namespace
+
+std::vector<std::string> DialogFitFaults(CDialog& dialog, const std::string& name)
+{
+    std::vector<std::string> faults;
+    WxDialogSight sight;
+    if (!WxSeeDialog(&dialog, sight))
+        return {name + ": not on the screen"};
+    CheckEach(name, sight, faults);
+    const std::vector<Seen> seen = AgainstTemplate(dialog, sight);
+    CheckPairs(name, seen, faults);
+    CheckPages(name, sight, seen.size(), faults);
+    return faults;
+}
+
+std::string FaultLines(const std::vector<std::string>& faults)
+{
+    std::string lines;
+    for (const std::string& fault : faults)
+        lines += fault + "\n";
+    return lines;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// How a shown dialog's controls lie on the real toolkit, against the
+// dialog's template: each shown control inside the dialog's client area,
+// with the room it needs for its whole text, inside the group box it lay in
+// in the template, and on no other control it lay apart from in the
+// template. A page the dialog shows lies inside the row of tabs or frame it
+// is laid over, and its own controls pass the same checks inside the page.
+// The dialog's template must be in the current resource library.
+#include <string>
+#include <vector>
+
+class CDialog;
+
+// One line for each fault; empty when the dialog shows every control whole
+// and in its place.
+std::vector<std::string> DialogFitFaults(CDialog& dialog, const std::string& name);
+
+// The faults one per line, for a test's message.
+std::string FaultLines(const std::vector<std::string>& faults);
