@@ -140,6 +140,20 @@ void CDiagramPasses::PruneUnusedItems()
     }
 }
 
+BOOL CDiagramPasses::RemoveItemsLeftIdle()
+{
+    const int before = WalkCount(m_Items);
+    for (int count = -1; count != WalkCount(m_Items);) {
+        count = WalkCount(m_Items);
+        m_View.RemoveUnusedSplitPoints();
+        PruneUnusedItems();
+    }
+    if (WalkCount(m_Items) == before)
+        return FALSE;
+    m_View.m_Resources.RebuildResourceUsage();
+    return TRUE;
+}
+
 bool CDiagramPasses::IsItemInUse(const CItemBase& block) const
 {
     const CString& name = block.m_strName;
