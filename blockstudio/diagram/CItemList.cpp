@@ -3,6 +3,7 @@
 #include "blocks/CItemBase.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -13,6 +14,54 @@ bool FallsOnPage(const CItemBase& item, int page)
 }
 
 } // namespace
+
+CItemList::CItemList(const CItemList& other) : m_nCount(other.m_nCount), m_items(other.m_items) {}
+
+CItemList::CItemList(CItemList&& other) noexcept : m_nCount(other.m_nCount), m_items(std::move(other.m_items))
+{
+    other.Clear();
+}
+
+CItemList& CItemList::operator=(const CItemList& other)
+{
+    m_nCount = other.m_nCount;
+    m_items = other.m_items;
+    MarkChanged();
+    return *this;
+}
+
+CItemList& CItemList::operator=(CItemList&& other) noexcept
+{
+    m_nCount = other.m_nCount;
+    m_items = std::move(other.m_items);
+    MarkChanged();
+    other.Clear();
+    return *this;
+}
+
+void CItemList::Append(CItemBase* block)
+{
+    const int at = WalkCount();
+    m_items.insert(m_items.begin() + at, block);
+    m_nCount = at + 1;
+    MarkChanged();
+}
+
+void CItemList::RemoveAt(int index)
+{
+    if (index < 0 || index >= int(m_items.size()))
+        return;
+    m_items.erase(m_items.begin() + index);
+    --m_nCount;
+    MarkChanged();
+}
+
+void CItemList::Clear()
+{
+    m_items.clear();
+    m_nCount = 0;
+    MarkChanged();
+}
 
 int CItemList::WalkCount() const
 {

@@ -1,7 +1,11 @@
 #pragma once
 // The diagram's blocks in list order, with drawing, printing and hit testing
 // over all of them. The list holds pointers: copying it copies the pointers,
-// and destroying it leaves the blocks to their owner (the view).
+// and destroying it leaves the blocks to their owner (the view). Entries are
+// added and removed only through the list's own operations, so that its
+// generation follows every change.
+#include "diagram/ListGeneration.h"
+
 #include <deque>
 
 class CDC;
@@ -12,7 +16,24 @@ class CItemBase;
 class CItemList {
 public:
     CItemList() = default;
+    CItemList(const CItemList& other);
+    CItemList(CItemList&& other) noexcept;
+    CItemList& operator=(const CItemList& other);
+    CItemList& operator=(CItemList&& other) noexcept;
     virtual ~CItemList() = default;
+
+    // The block goes after the first m_nCount entries; the list does not
+    // own it.
+    void Append(CItemBase* block);
+    // The entry leaves the list; the block is not freed. An index outside
+    // the list changes nothing.
+    void RemoveAt(int index);
+    // Every entry leaves the list; no block is freed.
+    void Clear();
+    // A block of the list was renamed in place: lookups by name kept
+    // elsewhere are out of date.
+    void MarkChanged() { m_nGeneration = NewListGeneration(); }
+    ListGeneration Generation() const { return m_nGeneration; }
 
     // Draws every block in list order; the view passes page -1.
     void DrawAll(CDC* dc, int page, int originX, int originY, int scrollX, int scrollY,
@@ -33,4 +54,6 @@ public:
 private:
     // The entries every walk covers: the first m_nCount, never past the end.
     int WalkCount() const;
+
+    ListGeneration m_nGeneration = NewListGeneration();
 };

@@ -1,6 +1,7 @@
 #include "diagram/CPinList.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -12,6 +13,54 @@ bool IsSplitPointName(const CString& name)
 }
 
 } // namespace
+
+CPinList::CPinList(const CPinList& other) : m_nCount(other.m_nCount), m_pins(other.m_pins) {}
+
+CPinList::CPinList(CPinList&& other) noexcept : m_nCount(other.m_nCount), m_pins(std::move(other.m_pins))
+{
+    other.Clear();
+}
+
+CPinList& CPinList::operator=(const CPinList& other)
+{
+    m_nCount = other.m_nCount;
+    m_pins = other.m_pins;
+    MarkChanged();
+    return *this;
+}
+
+CPinList& CPinList::operator=(CPinList&& other) noexcept
+{
+    m_nCount = other.m_nCount;
+    m_pins = std::move(other.m_pins);
+    MarkChanged();
+    other.Clear();
+    return *this;
+}
+
+void CPinList::Append(const CPin& pin)
+{
+    const int at = WalkCount();
+    m_pins.insert(m_pins.begin() + at, pin);
+    m_nCount = at + 1;
+    MarkChanged();
+}
+
+void CPinList::RemoveAt(int index)
+{
+    if (index < 0 || index >= int(m_pins.size()))
+        return;
+    m_pins.erase(m_pins.begin() + index);
+    --m_nCount;
+    MarkChanged();
+}
+
+void CPinList::Clear()
+{
+    m_pins.clear();
+    m_nCount = 0;
+    MarkChanged();
+}
 
 int CPinList::WalkCount() const
 {

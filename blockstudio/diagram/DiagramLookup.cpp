@@ -144,12 +144,12 @@ int FirstWireIndexAtPin(const CWireList& wires, int pinNumber)
 
 void RemoveItemAt(CItemList& items, int index)
 {
-    EraseAt(items.m_items, items.m_nCount, index);
+    items.RemoveAt(index);
 }
 
 void RemovePinAt(CPinList& pins, int index)
 {
-    EraseAt(pins.m_pins, pins.m_nCount, index);
+    pins.RemoveAt(index);
 }
 
 void RemoveWireAt(CWireList& wires, int index)

@@ -559,9 +559,7 @@ void ReadBlockSection(CProgramRecordIO& io, CProgramImage& image, const BlockRec
 {
     const int count = io.ReadCount(kMinBlockRecordBytes);
     for (int i = 0; i < count; ++i) {
-        image.m_Items.m_items.push_back(
-            ReadBlockRecord(io, image, forms, withExtraText, readOwnPart));
-        image.m_Items.m_nCount = int(image.m_Items.m_items.size());
+        image.m_Items.Append(ReadBlockRecord(io, image, forms, withExtraText, readOwnPart));
     }
 }
 

@@ -88,17 +88,36 @@ void CTamblePCView::CreateAnalogTempTool()
 }
 
 // The view owns its blocks and a block made for the armed tool until it is
-// placed in the list; the panel lets go of a block it showed.
+// placed in the list.
 void CTamblePCView::DeleteBlocks()
 {
     DiscardPendingItem();
+    FreeAllBlocks();
+}
+
+// Nothing the view or the panel keeps may point at a block that is gone:
+// the armed tool's block and the panel's shown block are let go with it.
+void CTamblePCView::FreeAllBlocks()
+{
     for (CItemBase* item : m_Items.m_items) {
+        if (item == m_pPendingItem)
+            m_pPendingItem = nullptr;
         if (item == Panel().m_pPanelItem)
             Panel().m_pPanelItem = nullptr;
         delete item;
     }
-    m_Items.m_items.clear();
-    m_Items.m_nCount = 0;
+    m_Items.Clear();
+}
+
+// A connection under way holds its first point as a place in the pin list,
+// which may now be another block's pin: the gesture ends.
+void CTamblePCView::ForgetDiagramPlaces()
+{
+    m_bConnecting = 0;
+    m_bWaitFirstPin = 1;
+    m_bDragWireEnd = 0;
+    ClearSelection();
+    m_nHoverItem = -1;
 }
 
 void CTamblePCView::DiscardPendingItem()

@@ -441,6 +441,13 @@ public:
     void RelabelInputPin(CItemBase* item, int oldLabel, int newLabel);
     // Removes the block at the index of m_Items, and the pins of a named owner.
     void DeleteItemAt(int index) override;
+    // Frees every block of m_Items and empties the list (undo and redo, a
+    // Read); a pointer the view or the panel kept to one of them is let go.
+    void FreeAllBlocks();
+    // Other lists took the diagram's place (undo and redo, a Read): the
+    // selection, the hovered block and a connection or wire drag under way,
+    // which name places in the old lists, end.
+    void ForgetDiagramPlaces();
     void RemovePinsOf(const CString& owner);
     // While 1, the last wire that DisconnectPin or RemovePinWithLinks removed
     // is kept as copies of its two pins (automatic alignment re-adds it).

@@ -31,6 +31,11 @@ public:
     // removes the blocks that feed nothing (unless they fed nothing when Key
     // Pad was entered), and rebuilds the operand allocation.
     void AddMissingSourceItems();
+    // Leaving Key Pad: the pairs of split points that feed nothing go, and
+    // with them the blocks the same rule removes, again until none is left,
+    // since a pair or block may have been all that another fed. TRUE when
+    // anything went.
+    BOOL RemoveItemsLeftIdle();
     // Drops wires that contradict the pins' sources and makes the wires the
     // sources ask for.
     void RepairLinks();

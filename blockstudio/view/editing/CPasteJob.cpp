@@ -196,8 +196,7 @@ void CPasteJob::PastePinsOfItem(const CString& oldName, const CString& newName)
         pin.m_strOwner = newName;
         pin.m_nNumber = number;
         RetargetPasteWires(oldNumber, number, newName);
-        m_view.m_Pins.m_pins.push_back(pin);
-        ++m_view.m_Pins.m_nCount;
+        m_view.m_Pins.Append(pin);
     }
 }
 
@@ -251,8 +250,7 @@ void CPasteJob::AppendSelected(CItemBase* clone)
     m_view.m_SelItems.push_back(WalkCount(m_view.m_Items));
     ++m_view.m_nSelItemCount;
     m_view.m_bHasSelection = 1;
-    m_view.m_Items.m_items.push_back(clone);
-    ++m_view.m_Items.m_nCount;
+    m_view.m_Items.Append(clone);
 }
 
 void CPasteJob::PasteComments()

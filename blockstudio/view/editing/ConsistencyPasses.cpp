@@ -104,15 +104,13 @@ void CDiagramPasses::AddSourceItem(const CString& name)
             analogInput->m_fValue = m_View.m_fAnalogIn[input - 1];
     }
     m_View.RebuildBlockPins(block);
-    m_Items.m_items.push_back(block);
-    ++m_Items.m_nCount;
+    m_Items.Append(block);
     int output = -1;
     for (int i = 0; i < WalkCount(m_View.m_lstPanelPins); ++i) {
         const CPin& pin = m_View.m_lstPanelPins.m_pins[i];
         if (output < 0 && pin.m_nDirection == 1)
             output = pin.m_nNumber;
-        m_Pins.m_pins.push_back(pin);
-        ++m_Pins.m_nCount;
+        m_Pins.Append(pin);
     }
     m_View.LayoutItemPins(block);
     // Inputs named it before it existed: they take its output, so that the
@@ -140,6 +138,20 @@ void CDiagramPasses::PruneUnusedItems()
         m_View.DeleteItemAt(i);
         i = 0;
     }
+}
+
+BOOL CDiagramPasses::RemoveItemsLeftIdle()
+{
+    const int before = WalkCount(m_Items);
+    for (int count = -1; count != WalkCount(m_Items);) {
+        count = WalkCount(m_Items);
+        m_View.RemoveUnusedSplitPoints();
+        PruneUnusedItems();
+    }
+    if (WalkCount(m_Items) == before)
+        return FALSE;
+    m_View.m_Resources.RebuildResourceUsage();
+    return TRUE;
 }
 
 bool CDiagramPasses::IsItemInUse(const CItemBase& block) const

@@ -212,9 +212,7 @@ CSplitBlock* CTamblePCView::AppendSplitPoint(int kind, CPoint at, const CString&
     pin.m_strLabel = kind == 0 ? "1" : "";
     pin.m_nX = kind == 0 ? at.x : at.x + 48;
     pin.m_nY = at.y + 12;
-    ++m_Pins.m_nCount;
-    m_Pins.m_pins.push_back(pin);
-    ++m_Items.m_nCount;
-    m_Items.m_items.push_back(point);
+    m_Pins.Append(pin);
+    m_Items.Append(point);
     return point;
 }

@@ -48,8 +48,7 @@ void CTamblePCView::AddRemovePin(CItemBase* item, int label, BOOL add, int direc
         // On the block until the re-lay below or the caller's layout places it.
         pin.m_nX = item->m_nX;
         pin.m_nY = item->m_nY;
-        m_Pins.m_pins.push_back(pin);
-        ++m_Pins.m_nCount;
+        m_Pins.Append(pin);
     } else {
         RemovePinAt(m_Pins, FirstPinIndexOf(m_Pins, item->m_strName, text, direction));
     }
@@ -232,6 +231,8 @@ void CTamblePCView::RemovePinWithLinks(CItemBase* item, int label, int direction
 void CTamblePCView::RelabelInputPin(CItemBase* item, int oldLabel, int newLabel)
 {
     const int pin = FirstPinIndexOf(m_Pins, item->m_strName, LabelText(oldLabel), 0);
-    if (pin >= 0)
+    if (pin >= 0) {
         m_Pins.m_pins[pin].m_strLabel = LabelText(newLabel);
+        m_Pins.MarkChanged();
+    }
 }

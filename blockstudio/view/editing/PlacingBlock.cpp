@@ -85,15 +85,12 @@ BOOL CTamblePCView::PlaceBlock(int x, int y)
     block->m_nX = x;
     block->m_nY = y;
     RebuildBlockPins(block);
-    for (const CPin& pin : m_lstPanelPins.m_pins) {
-        m_Pins.m_pins.push_back(pin);
-        ++m_Pins.m_nCount;
-    }
+    for (const CPin& pin : m_lstPanelPins.m_pins)
+        m_Pins.Append(pin);
     m_lstPanelPins.m_pins.clear();
     m_lstPanelPins.m_nCount = 0;
     LayoutItemPins(block);
-    m_Items.m_items.push_back(block);
-    ++m_Items.m_nCount;
+    m_Items.Append(block);
     // The list owns the block now; the pointer must not outlive the claim.
     m_pPendingItem = nullptr;
     SaveUndoState();

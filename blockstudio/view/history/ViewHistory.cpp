@@ -71,10 +71,8 @@ CItemList CloneItems(const CItemList& items)
 {
     CItemList clones;
     for (int i = 0; i < WalkCount(items); ++i) {
-        if (CItemBase* clone = items.m_items[size_t(i)]->Clone()) {
-            clones.m_items.push_back(clone);
-            ++clones.m_nCount;
-        }
+        if (CItemBase* clone = items.m_items[size_t(i)]->Clone())
+            clones.Append(clone);
     }
     return clones;
 }
@@ -83,8 +81,7 @@ void DeleteClones(CItemList& snapshot)
 {
     for (CItemBase* clone : snapshot.m_items)
         delete clone;
-    snapshot.m_items.clear();
-    snapshot.m_nCount = 0;
+    snapshot.Clear();
 }
 
 } // namespace
@@ -140,28 +137,15 @@ void CDiagramHistory::RestoreUndoState(int step)
     RestoreFrom(m_PagesDownUndo, position, m_View.m_nPagesDown);
     RestoreFrom(m_PagesAcrossUndo, position, m_View.m_nPagesAcross);
 
-    // A connection under way holds its first point as a place in the pin
-    // list, which may now be another block's pin: the gesture ends.
-    m_View.m_bConnecting = 0;
-    m_View.m_bWaitFirstPin = 1;
-    m_View.m_bDragWireEnd = 0;
-    m_View.ClearSelection();
-    m_View.m_nHoverItem = -1;
+    m_View.ForgetDiagramPlaces();
     m_View.ShowFreeFunctionBlocks();
     m_View.MarkModifiedAndRedraw();
 }
 
-// A block made for the armed tool is not the diagram's and stays; the
-// panel lets go of a block it showed.
+// A block made for the armed tool is not the diagram's and stays.
 void CDiagramHistory::ReplaceItemsWithClones(const CItemList& snapshot)
 {
-    for (CItemBase* block : m_View.m_Items.m_items) {
-        if (block == m_View.m_pPendingItem)
-            m_View.m_pPendingItem = nullptr;
-        if (block == m_View.Panel().m_pPanelItem)
-            m_View.Panel().m_pPanelItem = nullptr;
-        delete block;
-    }
+    m_View.FreeAllBlocks();
     m_View.m_Items = CloneItems(snapshot);
 }
 

@@ -87,13 +87,14 @@ void CTamblePCView::OnFbdView()
 {
     if (!m_bKeyPadMode)
         return;
-    RemoveUnusedSplitPoints();
     if (GetDocument())
         GetDocument()->SetModifiedFlag(TRUE);
     KillTimer(TIMER_PANEL_BLINK);
     Panel().LeavePanelField();
     Panel().m_bPanelPasswordPrompt = 0;
     KillTimer(TIMER_MONITOR_POLL);
+    // Whatever the visit left feeding nothing goes in the visit's undo step.
+    const BOOL tidied = m_Passes.RemoveItemsLeftIdle();
     m_Passes.RepairLinks();
     // The passes above may have removed selected objects: no later command
     // may act on their stale indexes.
@@ -117,7 +118,7 @@ void CTamblePCView::OnFbdView()
     }
     if (m_pHsSettingsDlg->GetSafeHwnd())
         m_pHsSettingsDlg->ShowWindow(SW_HIDE);
-    if (Panel().m_bPanelEdited)
+    if (Panel().m_bPanelEdited || tidied)
         SaveUndoState();
     if (m_History.m_nWireUndoPos >= 0 && size_t(m_History.m_nWireUndoPos) < m_History.m_WireUndo.size()) {
         for (CWire& wire : m_History.m_WireUndo[size_t(m_History.m_nWireUndoPos)].m_wires)

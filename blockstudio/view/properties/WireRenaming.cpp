@@ -46,4 +46,7 @@ void CTamblePCView::RenameInWires(CString oldName, CString newName)
         if (item->m_nType == BlockType::SplitPoint)
             RenameSplitLabel(*item, oldName, newName);
     }
+    // Whatever found blocks and pins by the old name must look again.
+    m_Items.MarkChanged();
+    m_Pins.MarkChanged();
 }

@@ -41,6 +41,8 @@ public:
     // Indexes the diagram for evaluation; the Simulator command calls it
     // when a run starts. Evaluation rebuilds a stale index by itself.
     void BuildEvaluationIndex();
+    // The run has ended: the index goes, and lookups walk the lists again.
+    void DropEvaluationIndex() { m_EvalIndex.Clear(); }
     // Starts a cycle: every block may be evaluated and prepared once more.
     void BeginEvaluationCycle();
     // One evaluation of an AS, MD, PID, AR or BL block: its inputs are read

@@ -23,9 +23,7 @@ int LabelNumber(const CString& label)
 
 void CEvaluationIndex::Build(const CItemList& items, const CPinList& pins)
 {
-    m_entries.clear();
-    m_byName.clear();
-    m_pinByNumber.clear();
+    Clear();
     const int itemCount = std::min<int>(items.m_nCount, int(items.m_items.size()));
     const int pinCount = std::min<int>(pins.m_nCount, int(pins.m_pins.size()));
     m_entries.resize(size_t(itemCount));
@@ -53,13 +51,26 @@ void CEvaluationIndex::Build(const CItemList& items, const CPinList& pins)
         entry.inputByLabel[size_t(label)] = p;   // the last pin of a label counts
     }
     m_bBuilt = true;
+    m_nItemGeneration = items.Generation();
+    m_nPinGeneration = pins.Generation();
     m_nItemCount = items.m_nCount;
     m_nPinCount = pins.m_nCount;
 }
 
+// The counts are compared as well, for a list whose entries were changed
+// around its operations.
 bool CEvaluationIndex::IsBuiltFor(const CItemList& items, const CPinList& pins) const
 {
-    return m_bBuilt && m_nItemCount == items.m_nCount && m_nPinCount == pins.m_nCount;
+    return m_bBuilt && m_nItemGeneration == items.Generation() && m_nPinGeneration == pins.Generation()
+        && m_nItemCount == items.m_nCount && m_nPinCount == pins.m_nCount;
+}
+
+void CEvaluationIndex::Clear()
+{
+    m_entries.clear();
+    m_byName.clear();
+    m_pinByNumber.clear();
+    m_bBuilt = false;
 }
 
 CEvaluationIndex::Entry* CEvaluationIndex::Find(const CString& name)

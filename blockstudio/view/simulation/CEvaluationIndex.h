@@ -1,10 +1,14 @@
 #pragma once
 // The diagram as the simulation reads it: every block with its list index
 // and the places of its input pins in the pin list, found by name without
-// walking the lists. Built when a simulation starts (the diagram cannot be
-// edited while it runs); it holds positions only, so the values, wires and
-// sources it points at are always read as they are now.
+// walking the lists. Built when a simulation starts and dropped when it
+// ends; it holds the blocks and the places of pins, so the values, wires and
+// sources it points at are always read as they are now, and it counts as
+// built for the lists only while both still have the generations it was
+// built from: any block or pin added, removed or replaced since (an undo,
+// a Read, a panel edit) makes it stale, whatever the counts.
 #include "core/CString.h"
+#include "diagram/ListGeneration.h"
 
 #include <string>
 #include <unordered_map>
@@ -25,9 +29,10 @@ public:
     };
 
     void Build(const CItemList& items, const CPinList& pins);
-    // Built for lists of these sizes: a block or pin added or removed since
-    // makes it stale.
+    // Built for these lists as they are now.
     bool IsBuiltFor(const CItemList& items, const CPinList& pins) const;
+    // Holds nothing and is built for no lists.
+    void Clear();
     // The first block of the name, nullptr when none.
     Entry* Find(const CString& name);
     int Size() const { return int(m_entries.size()); }
@@ -43,6 +48,8 @@ private:
     std::unordered_map<std::string, int> m_byName;
     std::unordered_map<int, int> m_pinByNumber;
     bool m_bBuilt = false;
+    ListGeneration m_nItemGeneration = 0;
+    ListGeneration m_nPinGeneration = 0;
     int m_nItemCount = 0;
     int m_nPinCount = 0;
 };

@@ -107,8 +107,12 @@ void CSimulationCycle::RunSimulationCycle()
     int previousY[12];
     std::copy(std::begin(m_View.m_anQState), std::end(m_View.m_anQState), previousQ);
     std::copy(std::begin(m_View.m_anYState), std::end(m_View.m_anYState), previousY);
-    if (!m_View.m_Evaluation.m_EvalIndex.IsBuiltFor(m_View.m_Items, m_View.m_Pins))
+    if (!m_View.m_Evaluation.m_EvalIndex.IsBuiltFor(m_View.m_Items, m_View.m_Pins)) {
+        // The diagram changed during the run (program editing on the panel):
+        // the order, which holds places in the block list, is made anew too.
         m_View.m_Evaluation.BuildEvaluationIndex();
+        BuildEvaluationOrder();
+    }
     PrePass(m_View);
     for (CPin& pin : m_View.m_Pins.m_pins)
         pin.m_nPrevValue = pin.m_nValue;

@@ -159,6 +159,7 @@ void LeaveSimulation(CTamblePCView& view)
     for (size_t n = 0; n < view.m_TableRecords.size(); ++n)
         view.KillTimer(CTamblePCView::TIMER_STIMULUS_FIRST + n);
     ShowSimulation(view, 0);
+    view.m_Evaluation.DropEvaluationIndex();
     view.CloseSimulationToolWindows();
     for (int i = 0; i < view.m_Items.m_nCount; ++i)
         ClearRunValues(view, *view.m_Items.m_items[size_t(i)]);

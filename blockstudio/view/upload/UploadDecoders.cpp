@@ -64,8 +64,7 @@ int CProgramUpload::OperandIndexFromChar(char c)
 void CProgramUpload::AddConstantInputPin(CPin& pin, const CString& slotText)
 {
     pin.m_strSource = slotText == "HHH" ? "High001" : "Low001";
-    m_View.m_Pins.m_pins.push_back(pin);
-    ++m_View.m_Pins.m_nCount;
+    m_View.m_Pins.Append(pin);
 }
 
 void CProgramUpload::RememberCoilName(const CString& name)

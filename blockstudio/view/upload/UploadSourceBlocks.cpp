@@ -80,8 +80,7 @@ void AppendDecodedPoints(CTamblePCView& view, const CItemBase& block, int inputs
         pin.m_nDirection = k == 0 ? 1 : 0;
         pin.m_nX = place.x;
         pin.m_nY = place.y;
-        view.m_Pins.m_pins.push_back(pin);
-        ++view.m_Pins.m_nCount;
+        view.m_Pins.Append(pin);
     }
 }
 
@@ -98,8 +97,7 @@ CItemBase* AddDecodedBlock(CTamblePCView& view, int type, const CString& name, i
         block->m_nPinCount = pinCount;
     block->m_nX = x;
     block->m_nY = y;
-    view.m_Items.m_items.push_back(block);
-    ++view.m_Items.m_nCount;
+    view.m_Items.Append(block);
     AppendDecodedPoints(view, *block, inputs);
     return block;
 }

@@ -107,13 +107,9 @@ void CUploadSteps::SetPosition(int position)
 
 void CUploadSteps::EmptyDiagram()
 {
-    for (CItemBase* block : m_View.m_Items.m_items)
-        delete block;
-    m_View.m_Items.m_items.clear();
-    m_View.m_Items.m_nCount = 0;
-    m_View.m_pPendingItem = nullptr;
-    m_View.m_Pins.m_nCount = 0;
-    m_View.m_Pins.m_pins.clear();
+    m_View.ForgetDiagramPlaces();
+    m_View.FreeAllBlocks();
+    m_View.m_Pins.Clear();
     m_View.Redraw(TRUE);
 }
 
@@ -135,8 +131,7 @@ CItemBase& CUploadSteps::Place(std::unique_ptr<CItemBase> block, const CPoint& a
     block->m_nX = at.x;
     block->m_nY = at.y;
     CItemBase* placed = block.release();
-    m_View.m_Items.m_items.push_back(placed);
-    ++m_View.m_Items.m_nCount;
+    m_View.m_Items.Append(placed);
     m_View.m_pPendingItem = placed;
     return *placed;
 }

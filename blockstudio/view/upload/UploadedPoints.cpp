@@ -36,6 +36,5 @@ CPin CUploadedPoints::MakePin(int label, int direction)
 
 void CUploadedPoints::Append(const CPin& pin)
 {
-    m_view.m_Pins.m_pins.push_back(pin);
-    ++m_view.m_Pins.m_nCount;
+    m_view.m_Pins.Append(pin);
 }

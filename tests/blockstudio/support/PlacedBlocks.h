@@ -12,12 +12,9 @@ inline CItemBase& PlaceBlock(CTamblePCView& view, int type, const char* name, in
     block->m_nX = x;
     block->m_nY = y;
     view.RebuildBlockPins(block);
-    for (const CPin& pin : view.m_lstPanelPins.m_pins) {
-        view.m_Pins.m_pins.push_back(pin);
-        ++view.m_Pins.m_nCount;
-    }
-    view.m_Items.m_items.push_back(block);
-    ++view.m_Items.m_nCount;
+    for (const CPin& pin : view.m_lstPanelPins.m_pins)
+        view.m_Pins.Append(pin);
+    view.m_Items.Append(block);
     view.LayoutItemPins(block);
     return *block;
 }

@@ -1,8 +1,11 @@
 // BlockStudio under a private X server on fresh settings: Link Com Port from
 // the menu lists the test relay's pseudo-terminal, named through the extra
 // ports setting, first; OK alone, clicked, links the program to that relay,
-// which the program says in one message.
+// which the program says in one message. The linked program then goes
+// between simulating, editing, writing, reading and monitoring (see
+// LinkedRunsWalk.h).
 // The dialog and the linked program are pictured for a person to judge.
+#include "LinkedRunsWalk.h"
 #include "smoke/support/CMessageBoxAnswer.h"
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/FocusedModalDialog.h"
@@ -44,6 +47,7 @@ struct Observed {
     BOOL opened = FALSE;
     std::string savedPort;
     std::vector<std::string> pictures;
+    LinkedRunsSeen runs;
 };
 
 Observed& Seen()
@@ -131,12 +135,13 @@ protected:
             }
             return TRUE;
         default:
-            return FALSE;
+            return view && Seen().linked && m_runs.RunStage(main, *view);
         }
     }
 
     void FinishSteps(CTamblePCView* view) override
     {
+        Seen().runs = m_runs.Seen();
         if (view)
             view->m_bLinked = 0;
         g_LinkPort.Close();
@@ -144,13 +149,16 @@ protected:
 
 private:
     COkClicker m_clicker;
+    CLinkedRunsWalk m_runs{ListedRelay()->Relay()};
 };
 
 } // namespace
 
 using LinkSmokeTest = ListedRelaySmokeTest;
 
-TEST_F(LinkSmokeTest, OkAloneLinksToTheFirstListedPort)
+// Then, simulated, a drag undone and monitored; simulated, written, read
+// back and monitored: every wire came to show each state the relay reported.
+TEST_F(LinkSmokeTest, OkAloneLinksToTheFirstListedPortAndWiresShowTheRelayAfterAnUndoAndARead)
 {
     ExpectCleanDrivenRun<CSmokeDriver>("blockstudio-link");
     const Observed& seen = Seen();
@@ -161,4 +169,17 @@ TEST_F(LinkSmokeTest, OkAloneLinksToTheFirstListedPort)
     EXPECT_TRUE(seen.opened);
     EXPECT_EQ(seen.savedPort, ListedRelay()->Port());
     EXPECT_EQ(seen.pictures.size(), 3u);
+
+    const LinkedRunsSeen& runs = seen.runs;
+    ASSERT_TRUE(runs.input) << WhyInputFailed();
+    EXPECT_TRUE(runs.simulated);
+    EXPECT_TRUE(runs.dragged);
+    EXPECT_TRUE(runs.undone);
+    EXPECT_TRUE(runs.monitored);
+    EXPECT_EQ(runs.wiresAfterUndo, std::vector<std::string>(3));
+    EXPECT_TRUE(runs.written) << runs.writtenMessage;
+    EXPECT_TRUE(runs.read);
+    EXPECT_TRUE(runs.monitoredAfterRead);
+    EXPECT_EQ(runs.wiresAfterRead, std::vector<std::string>(3));
+    EXPECT_EQ(runs.pictures.size(), 7u);
 }

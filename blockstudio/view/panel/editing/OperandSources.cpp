@@ -195,8 +195,7 @@ void CBlockRelayPanel::CreateOperandSource(const char* prefix, int type, int fam
     block->m_strName = name;
     block->m_nX = place.x;
     block->m_nY = place.y;
-    m_program.m_Items.m_items.push_back(block);
-    ++m_program.m_Items.m_nCount;
+    m_program.m_Items.Append(block);
     const int largest = m_program.m_Pins.GetMaxPinNumber();
     const PinPlace outputPlace = PinPlaceOf(*block, true, 0);
     CPin output;
@@ -206,8 +205,7 @@ void CBlockRelayPanel::CreateOperandSource(const char* prefix, int type, int fam
     output.m_nDirection = 1;
     output.m_strOwner = name;
     output.m_strLabel = "0";
-    m_program.m_Pins.m_pins.push_back(output);
-    ++m_program.m_Pins.m_nCount;
+    m_program.m_Pins.Append(output);
     if (type != BlockType::AqOutput)
         return;
     const PinPlace inputPlace = PinPlaceOf(*block, false, 1);
@@ -217,8 +215,7 @@ void CBlockRelayPanel::CreateOperandSource(const char* prefix, int type, int fam
     input.m_nY = inputPlace.y;
     input.m_nDirection = 0;
     input.m_strLabel = "1";
-    m_program.m_Pins.m_pins.push_back(input);
-    ++m_program.m_Pins.m_nCount;
+    m_program.m_Pins.Append(input);
 }
 
 // In the middle of the window when all the sheet's pages fit in it, else

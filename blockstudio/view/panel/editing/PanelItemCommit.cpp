@@ -104,8 +104,7 @@ void CBlockRelayPanel::CommitPanelItem(CItemBase* block, int replace)
             m_panelBlocks.erase(owned);
         }
         TakeFreeNumbers(*block, m_host.GetDocument());
-        m_program.m_Items.m_items.insert(m_program.m_Items.m_items.begin() + WalkCount(m_program.m_Items), block);
-        ++m_program.m_Items.m_nCount;
+        m_program.m_Items.Append(block);
         for (const CPin& panelPin : m_host.PanelPins().m_pins) {
             if (panelPin.m_strOwner != block->m_strName)
                 continue;
@@ -114,8 +113,7 @@ void CBlockRelayPanel::CommitPanelItem(CItemBase* block, int replace)
             // may have taken those numbers since.
             if (FirstPinIndexNumbered(m_program.m_Pins, pin.m_nNumber) >= 0)
                 pin.m_nNumber = m_program.m_Pins.GetMaxPinNumber() + 1;
-            m_program.m_Pins.m_pins.insert(m_program.m_Pins.m_pins.begin() + WalkCount(m_program.m_Pins), pin);
-            ++m_program.m_Pins.m_nCount;
+            m_program.m_Pins.Append(pin);
         }
         m_host.LayoutItemPins(block);
     }

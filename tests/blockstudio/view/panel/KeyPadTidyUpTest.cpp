@@ -212,3 +212,45 @@ TEST_F(KeyPadTidyUp, AReplacedSourceLeavesWithItsWiresAndKeyPadOpensAgain)
     EXPECT_EQ(Blocks(), (std::set<std::string>{"I01", "Q01", "Ai01", "AQ01", "B001", "Q02"}));
     EXPECT_EQ(WiresTouching("Q01"), std::vector<std::string>{"I01->Q01"});
 }
+
+// The wire I01 -> Q01 cut into a pair of split points: once the panel gives
+// Q01 another source, the pair feeds nothing and goes as Key Pad is left,
+// and I01, which fed the pair, goes with it in the same undo step.
+TEST_F(KeyPadTidyUp, ASourceBehindACutWireLeavesWithThePair)
+{
+    m_view->SaveUndoState();
+    int wire = -1;
+    for (int w = 0; w < m_view->m_Wires.m_nCount; ++w)
+        if (m_view->m_Wires.m_wires[size_t(w)].m_strSource == "I01")
+            wire = w;
+    ASSERT_GE(wire, 0);
+    m_view->CutOrJoinWire(wire);
+    const std::set<std::string> cut = Blocks();
+    ASSERT_EQ(cut.size(), 8u);   // the six blocks and the pair
+    const auto splitPoints = [this] {
+        std::set<std::string> points;
+        for (const std::string& name : Blocks())
+            if (name[0] >= '1' && name[0] <= '9')
+                points.insert(name);
+        return points;
+    };
+    ASSERT_EQ(splitPoints().size(), 2u);
+
+    ASSERT_TRUE(EnterKeyPad());
+    ReplaceQ01Source();
+    ASSERT_EQ(SourceOf("Q01", "1"), "X01") << Screen();
+    LeaveKeyPad();
+    EXPECT_EQ(Blocks(), (std::set<std::string>{"X01", "Q01", "Ai01", "AQ01", "B001", "Q02"}));
+    EXPECT_EQ(WiresTouching("I01"), std::vector<std::string>{});
+    EXPECT_EQ(WiresTouching("Q01"), std::vector<std::string>{"X01->Q01"});
+    for (const CPin& pin : m_view->m_Pins.m_pins)
+        EXPECT_TRUE(Blocks().count(pin.m_strOwner.str())) << pin.m_strOwner.c_str();
+    EXPECT_TRUE(m_view->m_Passes.CheckInputsConnected());
+    ASSERT_TRUE(EnterKeyPad());
+    LeaveKeyPad();
+
+    m_view->OnEditUndo();
+    EXPECT_EQ(Blocks(), cut);
+    EXPECT_EQ(splitPoints().size(), 2u);
+    EXPECT_EQ(WiresTouching("I01").size(), 1u);
+}
