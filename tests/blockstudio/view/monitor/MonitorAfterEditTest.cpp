@@ -54,9 +54,7 @@ protected:
     void SetUp() override
     {
         MonitorFixture::SetUp();
-        m_view->m_bMonitoring = 0;
-        m_relay.UseMemory(m_memory);
-        m_relay.SetReply("SRU", "U0305" + std::string(8, '0'));
+        StartFromRunningRelay();
         // Monitor offers to read the relay's program first: no.
         m_backend.OnDialog(CConfirmDlg::IDD,
                            [](CDialog& dialog) { CHeadlessBackend::ClickButton(&dialog, IDCANCEL); });

@@ -24,9 +24,7 @@ protected:
     void SetUp() override
     {
         MonitorFixture::SetUp();
-        m_view->m_bMonitoring = 0;
-        m_relay.UseMemory(m_memory);
-        m_relay.SetReply("SRU", "U0305" + std::string(8, '0'));
+        StartFromRunningRelay();
         m_backend.OnDialog(CConfirmDlg::IDD, [this](CDialog& dialog) {
             ++m_nQuestions;
             CHeadlessBackend::ClickButton(&dialog, m_bAnswerOk ? IDOK : IDCANCEL);

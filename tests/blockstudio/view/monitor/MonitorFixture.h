@@ -52,6 +52,14 @@ protected:
     void RunOlderCycle();
     // The relay and the view take older firmware (2.5).
     void UseOlderFirmware();
+    // Not monitoring yet, against a relay that keeps a program in its
+    // memory and reports itself running, so Monitor may start.
+    void StartFromRunningRelay()
+    {
+        m_view->m_bMonitoring = 0;
+        m_relay.UseMemory(m_memory);
+        m_relay.SetReply("SRU", "U0305" + std::string(8, '0'));
+    }
 
     // The payloads the relay received, in order.
     std::vector<std::string> Payloads() const;
