@@ -17,6 +17,8 @@
 #include "backend/wx/WxAutomation.h"
 
 #include "fbd_app_ids.h"
+#include "fbd_monitor_ids.h"
+#include "fbd_transfer_ids.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -36,6 +38,14 @@ const RelayState kRelayStates[] = {
     {{"I02", "Q02"}, {}},
     {{"I01", "I02", "Q01", "Q02"}, {1}},
 };
+
+// The question of the string `id`, and no other, is the one answered.
+auto Asking(UINT id)
+{
+    CString question;
+    question.LoadString(id);
+    return [question](CConfirmDlg& dialog) { return dialog.m_strText == question; };
+}
 
 // A write and a read each take many exchanges.
 const std::chrono::seconds kTransferLimit(25);
@@ -122,7 +132,7 @@ void CLinkedRunsWalk::SimulateOnce(CMainFrame& main, CTamblePCView& view)
 bool CLinkedRunsWalk::StartMonitoring(CMainFrame& main, CTamblePCView& view)
 {
     AnswerModalDialogOnceShown<CConfirmDlg>(
-        m_later, [](CConfirmDlg&) { return true; }, {}, VK_ESCAPE, nullptr, m_seen.pictures,
+        m_later, Asking(IDS_MONITOR_READ_FIRST), {}, VK_ESCAPE, nullptr, m_seen.pictures,
         [this](BOOL ended) { m_seen.input = m_seen.input && ended; });
     ClickButton(main, ID_MONITOR);
     return WaitForProgram([&] { return view.m_bMonitoring != 0; });
@@ -183,7 +193,7 @@ BOOL CLinkedRunsWalk::Stage(int stage, CMainFrame& main, CTamblePCView& view)
     case 6: {
         // Write asks before it overwrites the relay's program: Return.
         AnswerModalDialogOnceShown<CConfirmDlg>(
-            m_later, [](CConfirmDlg&) { return true; }, {}, VK_RETURN, nullptr, m_seen.pictures,
+            m_later, Asking(IDS_OLD_DATA_LOST), {}, VK_RETURN, nullptr, m_seen.pictures,
             [this](BOOL ended) { m_seen.input = m_seen.input && ended; });
         ClickButton(main, ID_WRITE);
         // The download runs on the view's ticks and ends with its message.
