@@ -126,10 +126,8 @@ BOOL CTamblePCDoc::OnOpenDocument(LPCTSTR lpszPathName)
         return FALSE;
     }
     TakeModelCode(CTamblePCView::GetBrandModelCode(m_nModelIndex));
-    if (CTamblePCView* view = GetFirstProgramView()) {
-        view->GiveBlocksTheirOutputs();
+    if (CTamblePCView* view = GetFirstProgramView())
         view->Invalidate();
-    }
     m_bUntitled = FALSE;
     m_strFilePath = lpszPathName;
     ShowFileName(m_strFilePath);

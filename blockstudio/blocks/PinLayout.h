@@ -1,8 +1,9 @@
 #pragma once
 // What a block's connection points are called and where they sit on its
 // symbol: the one layout that placing, a mode change in Properties, the
-// panel's program editing, Read and the opening of a program give every
-// block. How many there are of each kind is InputPinCounts' table.
+// panel's program editing and Read give every block (an opened program
+// keeps the points it was saved with). How many there are of each kind is
+// InputPinCounts' table.
 
 class CItemBase;
 

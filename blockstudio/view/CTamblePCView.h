@@ -476,12 +476,6 @@ public:
     // Places every pin of the block on its symbol from the block's position,
     // type, pin count and mode.
     void LayoutItemPins(CItemBase* block) override;
-    // A program opened from a file saved while data registers and the AS,
-    // MD, PID and MX blocks had one output: each such block's last inputs,
-    // which nothing read, become the outputs it lacks (a wire into one
-    // goes), so that the program has the pins placing gives it.
-    void GiveBlocksTheirOutputs();
-    void GiveBlockItsOutputs(CItemBase& block);
 
     // ---- Moving a block with its wires (view/editing/MoveBlock.cpp) ----
     // Moves the pins of the block at index by (dx, dy) and re-shapes the

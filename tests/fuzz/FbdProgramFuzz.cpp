@@ -1,7 +1,6 @@
 // BlockStudio's program file, in the current layout and the old ones with
 // their conversion (the header's version picks the layout): the bytes are
-// read through the document's own serialisation, and the blocks given the
-// outputs they lack, as opening a file does.
+// read through the document's own serialisation, as opening a file does.
 // The reader refuses the file with a message, or gives a program that
 // saves, and that saved file loads again and saves to the same bytes. A
 // program converted from an old layout keeps its screens' show flag as
@@ -38,7 +37,6 @@ bool Load(fuzz::FbdProgram& program, const CString& path)
         fuzz::Expect(!e.GetErrorMessage().IsEmpty(), "a refusal says why");
         return false;
     }
-    program.view->GiveBlocksTheirOutputs();
     return true;
 }
 

@@ -48,7 +48,10 @@ private:
     void AddSourceItem(const CString& name);
     void PruneUnusedItems();
     bool IsItemInUse(const CItemBase& block) const;
+    // Some input names the block as its source, fed from any of its outputs.
     bool FeedsSomething(const CString& name) const;
+    // Any of the block's outputs takes part in a wire.
+    bool HasConnectedOutput(const CString& name) const;
     void RemoveStaleWires();
     void AddMissingWires();
     bool HasWireInto(const CPin& input) const;

@@ -230,9 +230,10 @@ bool CDiagramPasses::HasWireInto(const CPin& input) const
     return false;
 }
 
-// Complete enough to go to the relay: every block's output is used, or the
-// block is an output that something feeds; high-speed counters have their
-// count input connected.
+// Complete enough to go to the relay: every block feeds something through
+// one of its outputs, whichever (a PID may feed only from its second), or
+// the block is an output that something feeds; high-speed counters have
+// their count input connected.
 BOOL CDiagramPasses::CheckInputsConnected()
 {
     for (int i = 0; i < WalkCount(m_Items); ++i) {
@@ -247,11 +248,22 @@ BOOL CDiagramPasses::CheckInputsConnected()
             if (highSpeed && pin.m_nDirection == 0 && pin.m_strLabel == "1" && !pin.m_bConnected)
                 return FALSE;
         }
-        const bool passes = m_View.IsPinConnected(block.m_strName, 0)
+        const bool passes = HasConnectedOutput(block.m_strName)
             || (IsOutputKindBlock(block.m_nType) && anyConnected)
             || block.m_nType == BlockType::SplitPoint || block.m_nType == BlockType::AqOutput;
         if (!passes)
             return FALSE;
     }
     return TRUE;
+}
+
+bool CDiagramPasses::HasConnectedOutput(const CString& name) const
+{
+    for (int i = 0; i < WalkCount(m_Pins); ++i) {
+        const CPin& pin = m_Pins.m_pins[i];
+        if (pin.m_strOwner == name && pin.m_nDirection == 1
+            && m_View.IsPinConnected(name, LabelValue(pin.m_strLabel)))
+            return true;
+    }
+    return false;
 }

@@ -11,17 +11,6 @@ namespace {
 
 const char kHeader[] = "Quav Ver:3.6";
 
-// Rows 23 to 28 of a new view's settings with model family 0.
-void AppendNewTail(FileBytes& file)
-{
-    file.Zeros(40 * 4);                  // device data
-    file.Int(1).Int(0);                  // panel language and its extra index
-    file.Int(0).Int(3).Int(0);           // system values
-    file.Int(0);                         // model family
-    file.Int(0).Zeros(5 * 4);            // no summer time: five zeros
-    file.Int(0);                         // system select
-}
-
 }  // namespace
 
 using ProgramFileTest = ProgramFileFixture;

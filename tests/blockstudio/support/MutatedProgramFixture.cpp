@@ -43,9 +43,7 @@ void MutatedProgramFixture::ExpectEachReadWholeOrRefused(const std::vector<std::
             ASSERT_TRUE(IsStillMarked(*program)) << "input " << i << " changed the open program";
             continue;
         }
-        // A program read whole is whole: it opens as the program opens it,
-        // its blocks given the outputs they lack, and can be written out again.
-        program->view->GiveBlocksTheirOutputs();
+        // A program read whole is whole: it can be written out again.
         Save(*program);
         program = MarkedProgram();
     }

@@ -143,3 +143,13 @@ void ProgramFileFixture::AppendNewTitleAndTableRows(FileBytes& file)
         file.Int(10).Int(0).Int(0);
     file.Int(0).Int(1);              // no table records, pages across
 }
+
+void ProgramFileFixture::AppendNewTail(FileBytes& file)
+{
+    file.Zeros(40 * 4);                  // device data
+    file.Int(1).Int(0);                  // panel language and its extra index
+    file.Int(0).Int(3).Int(0);           // system values
+    file.Int(0);                         // model family
+    file.Int(0).Zeros(5 * 4);            // no summer time: five zeros
+    file.Int(0);                         // system select
+}

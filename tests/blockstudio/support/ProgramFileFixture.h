@@ -32,6 +32,8 @@ public:
     static FileBytes NewFileHead(const std::string& header);
     // Rows 17 to 22 of a new view's settings, no table records.
     static void AppendNewTitleAndTableRows(FileBytes& file);
+    // Rows 23 to 28 of a new view's settings with model family 0.
+    static void AppendNewTail(FileBytes& file);
 
 protected:
     void SetUp() override;

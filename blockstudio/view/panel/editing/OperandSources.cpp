@@ -98,6 +98,22 @@ CPin* FirstInputPin(CPinList& pins, const CString& owner, int label)
     return nullptr;
 }
 
+// The block's output with the label. A block saved with one output gives
+// its number on that output "0", where placing gives it output "1".
+const CPin* OutputNamed(const CPinList& pins, const CString& owner, const CString& label)
+{
+    const CPin* outputZero = nullptr;
+    for (const CPin& pin : pins.m_pins) {
+        if (pin.m_strOwner != owner || pin.m_nDirection != 1)
+            continue;
+        if (pin.m_strLabel == label)
+            return &pin;
+        if (pin.m_strLabel == "0")
+            outputZero = &pin;
+    }
+    return label == "1" ? outputZero : nullptr;
+}
+
 } // namespace
 
 // Operand blocks are made on demand; a block's second output exists only on
@@ -143,12 +159,9 @@ void CBlockRelayPanel::SetInputOperandSource(CItemBase* block, int input, int ki
         const CString output = SourceOutput(*source, kind, number);
         if (output.IsEmpty())
             continue;
-        for (const CPin& pin : m_program.m_Pins.m_pins) {
-            if (pin.m_strOwner == source->m_strName && pin.m_nDirection == 1 && pin.m_strLabel == output) {
-                target->m_strSource = source->m_strName;
-                target->m_nSourcePin = pin.m_nNumber;
-                return;
-            }
+        if (const CPin* pin = OutputNamed(m_program.m_Pins, source->m_strName, output)) {
+            target->m_strSource = source->m_strName;
+            target->m_nSourcePin = pin->m_nNumber;
         }
         return;
     }

@@ -1,6 +1,6 @@
 // The connection points of every block as placing gives them, as the
 // program file keeps them, and as a program saved while data registers and
-// the AS, MD, PID and MX blocks had one output opens.
+// the AS, MD, PID and MX blocks had one output opens: as it was saved.
 #include "PlacingFixture.h"
 
 #include "blockstudio/support/ConnectionPointTable.h"
@@ -18,6 +18,10 @@
 #include "dialogs/function/CTimerDlg.h"
 #include "fbd_app_ids.h"
 #include "ui/docview/CMultiDocTemplate.h"
+
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -147,16 +151,16 @@ TEST_F(ConnectionPointsTest, AsAndMdPlacedAndSavedHoldTwoOutputsAndFourInputs)
 }
 
 // A program saved with the one-output layout: B001 an AS whose last input
-// stands where its second output belongs, fed by I01 on "1", by I02 on the
-// "5" nothing read, and feeding Q01 from "0".
-TEST_F(ConnectionPointsTest, AProgramSavedWithOneOutputOpensWithItsOutputsAndItsWires)
+// stands where its second output belongs, fed by I01 on "1" and by I02 on
+// "5", and feeding Q01 from "0". Opening it changes nothing: the block keeps
+// the points it was saved with and every wire stays.
+TEST_F(ConnectionPointsTest, AProgramSavedWithOneOutputOpensWithItsPointsAndEveryWire)
 {
     const CItemBase& as = PlaceBlock(*m_view, BlockType::AddSubtract, "B001", 200, 100);
     PlaceBlock(*m_view, BlockType::Input, "I01", 40, 100);
     PlaceBlock(*m_view, BlockType::Input, "I02", 40, 200);
     PlaceBlock(*m_view, BlockType::Output, "Q01", 400, 100);
     ASSERT_NO_FATAL_FAILURE(GiveOneOutputLayout(as, 4));
-    const int lowerNumber = m_view->m_Pins.m_pins[size_t(PinIndexOf(*m_view, "B001", "5"))].m_nNumber;
     const auto pin = [this](const char* owner, const char* label) {
         return m_view->m_Pins.m_pins[size_t(PinIndexOf(*m_view, owner, label))];
     };
@@ -164,27 +168,22 @@ TEST_F(ConnectionPointsTest, AProgramSavedWithOneOutputOpensWithItsOutputsAndIts
     m_view->AddLink(pin("I02", "0"), pin("B001", "5"), TRUE);
     m_view->AddLink(pin("B001", "0"), pin("Q01", "1"), TRUE);
     ASSERT_EQ(m_view->m_Wires.m_nCount, 3);
+    const std::string saved = PointsOfBlock(*m_view, "B001");
     const CString path = m_strDir + "/old.tbk";
     ASSERT_TRUE(Doc().OnSaveDocument(path));
 
     CTamblePCView* view = Open(path);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(PointsOfBlock(*view, "B001"), "0>60,20 1>60,40 1<0,12 2<0,24 3<0,36 4<0,48");
-    // The wires on the inputs that were read stay; the one into "5" goes.
-    ASSERT_EQ(view->m_Wires.m_nCount, 2);
-    for (const CWire& wire : view->m_Wires.m_wires)
-        EXPECT_TRUE(wire.m_strSource == "B001" || wire.m_strTarget == "B001") << wire.m_strSource.str();
-    const CPin* output = view->m_Pins.FindPin(lowerNumber);
-    ASSERT_NE(output, nullptr);
-    EXPECT_EQ(output->m_strLabel, "1");
-    EXPECT_EQ(output->m_nLinkCount, 0);
-    EXPECT_EQ(view->m_Pins.m_pins[size_t(PinIndexOf(*view, "I02", "0"))].m_nLinkCount, 0);
+    EXPECT_EQ(PointsOfBlock(*view, "B001"), saved);
+    ASSERT_EQ(view->m_Wires.m_nCount, 3);
+    EXPECT_EQ(view->m_Pins.m_pins[size_t(PinIndexOf(*view, "I02", "0"))].m_nLinkCount, 1);
+    EXPECT_EQ(view->m_Pins.m_pins[size_t(PinIndexOf(*view, "B001", "5"))].m_strSource, "I02");
     EXPECT_EQ(view->m_Pins.m_pins[size_t(PinIndexOf(*view, "I01", "0"))].m_nLinkCount, 1);
     EXPECT_EQ(view->m_Pins.m_pins[size_t(PinIndexOf(*view, "Q01", "1"))].m_strSource, "B001");
     EXPECT_FALSE(view->GetDocument()->IsModified());
 }
 
-TEST_F(ConnectionPointsTest, EveryBlockSavedWithOneOutputOpensWithThePointsOfPlacing)
+TEST_F(ConnectionPointsTest, EveryBlockSavedWithOneOutputOpensWithThePointsItWasSavedWith)
 {
     const struct {
         int type;
@@ -195,17 +194,19 @@ TEST_F(ConnectionPointsTest, EveryBlockSavedWithOneOutputOpensWithThePointsOfPla
         {BlockType::Pid, "B004", 7},          {BlockType::Multiplexer, "B005", 7},
     };
     int x = 100;
+    std::vector<std::string> saved;
     for (const auto& block : blocks) {
         const CItemBase& placed = PlaceBlock(*m_view, block.type, block.name, x += 100, 100);
         ASSERT_NO_FATAL_FAILURE(GiveOneOutputLayout(placed, block.inputs));
+        saved.push_back(PointsOfBlock(*m_view, block.name));
     }
     const CString path = m_strDir + "/blocks.tbk";
     ASSERT_TRUE(Doc().OnSaveDocument(path));
 
     const CTamblePCView* view = Open(path);
     ASSERT_NE(view, nullptr);
-    for (const auto& block : blocks)
-        EXPECT_EQ(PointsOfBlock(*view, block.name), PlacedPoints(block.type, 0)) << block.name;
+    for (size_t i = 0; i < std::size(blocks); ++i)
+        EXPECT_EQ(PointsOfBlock(*view, blocks[i].name), saved[i]) << blocks[i].name;
 }
 
 } // namespace

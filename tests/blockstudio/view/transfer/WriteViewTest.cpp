@@ -6,22 +6,27 @@
 #include "RelayPort.h"
 
 #include "blockstudio/support/DiagramParts.h"
+#include "blockstudio/support/PlacedBlocks.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "blocks/function/CAR.h"
+#include "blocks/function/CPID.h"
 #include "dialogs/CConfirmDlg.h"
 #include "dialogs/link/CPasswordDlg.h"
+#include "diagram/DiagramLookup.h"
 #include "document/CTamblePCDoc.h"
 #include "fbd_app_ids.h"
 #include "fbd_link_dialog_ids.h"
 #include "fbd_transfer_ids.h"
+#include "fbd_view_mode_ids.h"
 #include "link/CDialogLinkPrompts.h"
 #include "link/CLinkPort.h"
 #include "link/CLinkPrompts.h"
 #include "link/CLinkedView.h"
 #include "protocol/CRelayProtocol.h"
 #include "relay/CTestRelay.h"
+#include "view/editing/NumberedBlocks.h"
 
 #include <functional>
 #include <set>
@@ -203,6 +208,15 @@ protected:
         EXPECT_EQ(m_relay.RequestCount("RU"), 0);
     }
 
+    // Each block's points, by owner, label and direction, in list order.
+    std::vector<CString> PointsOfEveryBlock() const
+    {
+        std::vector<CString> points;
+        for (const CPin& pin : m_view->m_Pins.m_pins)
+            points.push_back(pin.m_strOwner + (pin.m_nDirection == 1 ? ">" : "<") + pin.m_strLabel);
+        return points;
+    }
+
     CString Pane(int pane) const { return Main()->m_wndStatusBar.GetPaneText(pane); }
 
     static CString Text(UINT id)
@@ -331,6 +345,89 @@ TEST_F(WriteViewTest, RefusalsReachTheUserInTheirDialogs)
         EXPECT_EQ(m_view->m_bWriting, 0);
         EXPECT_EQ(m_backend.GetTimerInterval(m_view, kDownloadTimer), 0u);
     }
+}
+
+// A PID whose only wire leaves its second output feeds something: the
+// check before Write and Key Pad lets it through, the relay takes its
+// record, and Key Pad is entered and left with the PID and its wire kept.
+TEST_F(WriteViewTest, APidFeedingACoilOnlyFromItsSecondOutputIsWrittenAndTakenByKeyPad)
+{
+    AddBlock(BlockType::Input, "I01", 0);
+    dynamic_cast<CPID&>(PlaceBlock(*m_view, BlockType::Pid, "B001", 200, 100)).m_nNumber = 1;
+    AddBlock(BlockType::Output, "Q01", 1);
+    Connect("I01", "B001");
+    m_view->ConnectPins(FirstPinIndexOf(m_view->m_Pins, "B001", "1", 1), PinIndex("Q01", "1"));
+    ASSERT_EQ(m_view->m_Wires.m_nCount, 2);
+
+    WriteAndDownload();
+
+    EXPECT_EQ(m_relay.Memory().m_Records.count("B001"), 1u);
+    EXPECT_EQ(m_boxes, std::vector<CString>({ Text(IDS_WRITE_COMPLETE) }));
+    EXPECT_TRUE(MessageTexts().empty());
+
+    m_declined.insert(Text(IDS_REPLACE_POSITIONS));
+    Main()->SendMessage(WM_COMMAND, ID_KEY_PAD);
+    EXPECT_TRUE(MessageTexts().empty());
+    ASSERT_EQ(m_view->m_bKeyPadMode, 1);
+    Main()->SendMessage(WM_COMMAND, ID_FBD_VIEW);
+    EXPECT_EQ(m_view->m_bKeyPadMode, 0);
+    ASSERT_NE(m_view->m_Items.FindByName("B001"), nullptr);
+    ASSERT_EQ(m_view->m_Wires.m_nCount, 2);
+    const CPin* fed = m_view->m_Pins.FindInputPin("Q01", "1");
+    ASSERT_NE(fed, nullptr);
+    const CPin* output = m_view->m_Pins.FindPin(fed->m_nSourcePin);
+    ASSERT_NE(output, nullptr);
+    EXPECT_EQ(output->m_strOwner, CString("B001"));
+    EXPECT_EQ(output->m_strLabel, CString("1"));
+}
+
+// A program saved while these blocks had one output, their only output
+// "0" wired on: the timer, the counter and the AR each into a coil, the AS
+// into a number input of the PID, the PID into a coil. It runs, is written
+// and is taken by Key Pad with the points it has.
+TEST_F(WriteViewTest, BlocksSavedWithOneOutputRunAreWrittenAndTakenByKeyPad)
+{
+    AddBlock(BlockType::Input, "I01", 0);
+    const struct {
+        int type;
+        const char* name;
+        int inputs;
+        const char* fed;
+    } blocks[] = {
+        { BlockType::Timer, "B001", 2, "Q01" },  { BlockType::Counter, "B002", 3, "Q02" },
+        { BlockType::AddSubtract, "B003", 4, "" }, { BlockType::Pid, "B004", 7, "Q03" },
+        { BlockType::Ramp, "B005", 9, "Q04" },
+    };
+    for (const auto& block : blocks) {
+        AddBlock(block.type, block.name, block.inputs);
+        CItemBase& added = *m_view->m_Items.FindByName(block.name);
+        added.m_nPinCount = block.inputs + 1;
+        *NumberFieldOf(added) = 1;
+        Connect("I01", block.name);
+        if (*block.fed) {
+            AddBlock(BlockType::Output, block.fed, 1);
+            Connect(block.name, block.fed);
+        }
+    }
+    m_view->ConnectPins(PinIndex("B003", "0"), FirstPinIndexOf(m_view->m_Pins, "B004", "2", 0));
+    const std::vector<CString> points = PointsOfEveryBlock();
+
+    m_view->OnSimulator();
+    ASSERT_EQ(m_view->m_bSimulating, 1);
+    for (int cycle = 0; cycle < 3; ++cycle)
+        ASSERT_TRUE(m_backend.FireTimer(m_view, CTamblePCView::TIMER_SIM_SCAN));
+    m_view->OnSimulator();
+    WriteAndDownload();
+    m_declined.insert(Text(IDS_REPLACE_POSITIONS));
+    Main()->SendMessage(WM_COMMAND, ID_KEY_PAD);
+    ASSERT_EQ(m_view->m_bKeyPadMode, 1);
+    Main()->SendMessage(WM_COMMAND, ID_FBD_VIEW);
+
+    for (const auto& block : blocks)
+        EXPECT_EQ(m_relay.Memory().m_Records.count(block.name), 1u) << block.name;
+    EXPECT_EQ(m_boxes, std::vector<CString>({ Text(IDS_WRITE_COMPLETE) }));
+    EXPECT_TRUE(MessageTexts().empty());
+    EXPECT_EQ(PointsOfEveryBlock(), points);
 }
 
 // A function block without a name would leave the relay with a program
