@@ -318,36 +318,43 @@ size_t FirstDifference(const std::string& saved, const std::string& stored)
 
 }  // namespace
 
-using OpenKeepsPointsTest = ProgramFileFixture;
+class OpenKeepsPointsTest : public ProgramFileFixture {
+protected:
+    // The block's file in the layout opened as the program opens a file.
+    void ExpectOpensAsStored(const Layout& layout, const StoredShape& shape)
+    {
+        const std::string name = layout.old ? "B01" : "B001";
+        const StoredProgram stored = ProgramOf(shape, name);
+        const std::string bytes = FileWriter(layout).Write(shape, stored);
+        const CString path = m_strDir + "/program.tbk";
+        WriteBytes(path, bytes);
+
+        Program program;
+        ASSERT_TRUE(program.doc->OnOpenDocument(path));
+
+        const CTamblePCView& view = *program.view;
+        const CItemBase* block = view.m_Items.FindByName("B001");
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(block->m_nPinCount, shape.outputs + shape.inputs);
+        ASSERT_EQ(view.m_Pins.m_nCount, int(stored.pins.size()));
+        for (size_t i = 0; i < stored.pins.size(); ++i)
+            EXPECT_EQ(Describe(view.m_Pins.m_pins[i]), Describe(stored.pins[i], name, "B001")) << "point " << i;
+        ASSERT_EQ(view.m_Wires.m_nCount, int(stored.wires.size()));
+        for (size_t i = 0; i < stored.wires.size(); ++i)
+            EXPECT_EQ(Describe(view.m_Wires.m_wires[i]), Describe(stored.wires[i], name, "B001", layout.old))
+                << "wire " << i;
+        EXPECT_FALSE(program.doc->IsModified());
+        if (std::string(layout.version) == "3.6")
+            EXPECT_EQ(FirstDifference(Save(program), bytes), std::string::npos);
+    }
+};
 
 TEST_F(OpenKeepsPointsTest, EveryLayoutOpensWithEveryPointAndWireAsStored)
 {
     for (const Layout& layout : kLayouts) {
         for (const StoredShape& shape : kShapes) {
             SCOPED_TRACE(std::string(layout.version) + ", " + shape.what);
-            const std::string name = layout.old ? "B01" : "B001";
-            const StoredProgram stored = ProgramOf(shape, name);
-            const std::string bytes = FileWriter(layout).Write(shape, stored);
-            const CString path = m_strDir + "/program.tbk";
-            WriteBytes(path, bytes);
-
-            Program program;
-            ASSERT_TRUE(program.doc->OnOpenDocument(path));
-
-            const CTamblePCView& view = *program.view;
-            const CItemBase* block = view.m_Items.FindByName("B001");
-            ASSERT_NE(block, nullptr);
-            EXPECT_EQ(block->m_nPinCount, shape.outputs + shape.inputs);
-            ASSERT_EQ(view.m_Pins.m_nCount, int(stored.pins.size()));
-            for (size_t i = 0; i < stored.pins.size(); ++i)
-                EXPECT_EQ(Describe(view.m_Pins.m_pins[i]), Describe(stored.pins[i], name, "B001")) << "point " << i;
-            ASSERT_EQ(view.m_Wires.m_nCount, int(stored.wires.size()));
-            for (size_t i = 0; i < stored.wires.size(); ++i)
-                EXPECT_EQ(Describe(view.m_Wires.m_wires[i]), Describe(stored.wires[i], name, "B001", layout.old))
-                    << "wire " << i;
-            EXPECT_FALSE(program.doc->IsModified());
-            if (std::string(layout.version) == "3.6")
-                EXPECT_EQ(FirstDifference(Save(program), bytes), std::string::npos);
+            ExpectOpensAsStored(layout, shape);
         }
     }
 }

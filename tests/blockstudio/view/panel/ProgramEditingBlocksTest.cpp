@@ -215,6 +215,11 @@ TEST_F(ProgramEditingBlocks, BlockSourcesByTheirNumberAndOutput)
     AddTimer("B007", 0, 2);
     auto& gate = Add<CItemBase>(BlockType::And, "B008");
     AddPins("B008", 1, 3);
+    // Saved while they had one output: their number leaves output "0".
+    Add<CTimer>(BlockType::Timer, "B011").m_nNumber = 5;
+    AddPins("B011", 1, 2);
+    Add<CItemBase>(BlockType::AddSubtract, "B012");
+    AddPins("B012", 1, 4);
     struct Case {
         int kind;
         int number;
@@ -225,6 +230,8 @@ TEST_F(ProgramEditingBlocks, BlockSourcesByTheirNumberAndOutput)
         {20, 3, "B005", "2"},   // a twin timer by its second number
         {20, 2, "B007", "1"},
         {55, 7, "B007", "1"},
+        {20, 5, "B011", "0"},
+        {55, 12, "B012", "0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " number " << c.number);
