@@ -149,6 +149,14 @@ TEST_F(ConsistencyTest, CompletenessBeforeAWrite)
     AddBlock(BlockType::HighSpeedInput, "HS-I01");
     LinkDirect("HS-I01", 0, "B002", 1);
     EXPECT_TRUE(m_view.m_Passes.CheckInputsConnected());
+
+    // A block feeds something through any of its outputs: an AR wired only
+    // from its second.
+    AddBlock(BlockType::Ramp, "B003", 1, 2, 10);
+    AddBlock(BlockType::Output, "Q03", 0, 0, 1);
+    EXPECT_FALSE(m_view.m_Passes.CheckInputsConnected());
+    LinkDirect("B003", 1, "Q03", 1);
+    EXPECT_TRUE(m_view.m_Passes.CheckInputsConnected());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "blockstudio/support/ConnectionPointTable.h"
 #include "blockstudio/support/PlacedBlocks.h"
+#include "support/TestPictures.h"
 
 #include "app/AppGlobals.h"
 
@@ -181,6 +182,8 @@ TEST_F(ConnectionPointsTest, AProgramSavedWithOneOutputOpensWithItsPointsAndEver
     EXPECT_EQ(view->m_Pins.m_pins[size_t(PinIndexOf(*view, "I01", "0"))].m_nLinkCount, 1);
     EXPECT_EQ(view->m_Pins.m_pins[size_t(PinIndexOf(*view, "Q01", "1"))].m_strSource, "B001");
     EXPECT_FALSE(view->GetDocument()->IsModified());
+    m_backend.Paint(view);
+    EXPECT_TRUE(m_backend.WritePNG(view, TestPicturePath("one-output-as-opened.png")));
 }
 
 TEST_F(ConnectionPointsTest, EveryBlockSavedWithOneOutputOpensWithThePointsItWasSavedWith)
