@@ -130,7 +130,8 @@ StoredProgram ProgramOf(const StoredShape& shape, const std::string& block)
         const int output = firstOutput + k;
         program.pins.push_back({1, coil, "0", "", 0, number++, 461, 133 + 60 * k, 0, 0});
         program.pins.push_back({0, coil, "1", block, 1, number++, 401, 133 + 60 * k, 0, output});
-        program.wires.push_back({coil, number - 1, block, output, CPoint(263, 107 + 17 * k), CPoint(401, 133 + 60 * k)});
+        program.wires.push_back(
+            {coil, number - 1, block, output, CPoint(263, 107 + 17 * k), CPoint(401, 133 + 60 * k)});
     }
     return program;
 }
