@@ -10,5 +10,7 @@
 #define IDS_SYMBOL_HEADING_LABELS 62234 /* "symbol", over the labels */
 #define IDS_SYMBOL_HEADING_NAMES  62235 /* "label", over the names */
 #define IDS_SYMBOL_CHANGED        62241 /* "Symbol has changed.\nDo you wish to apply it?" */
+#define IDS_SYMBOL_BLOCK_GONE     63850 /* a block whose label was typed is no longer in the program */
+#define IDS_SYMBOL_BLOCKS_GONE    63851 /* the same for several blocks */
 
 #endif

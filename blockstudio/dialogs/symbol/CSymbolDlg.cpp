@@ -2,9 +2,11 @@
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
+#include "diagram/CItemList.h"
 #include "document/CTamblePCDoc.h"
 #include "view/CTamblePCView.h"
 
+#include "dialogs/CMessageDlg.h"
 #include "dialogs/CQueryDlg.h"
 #include "gdi/CDC.h"
 #include "ui/CClientDC.h"
@@ -116,6 +118,7 @@ void CSymbolDlg::ShowHeadings()
 void CSymbolDlg::FillRows()
 {
     const CItemList& items = m_pView->m_Items;
+    m_nListedGeneration = items.Generation();
     for (int i = 0; i < items.m_nCount; ++i)
         if (items.m_items[size_t(i)]->m_nType != BlockType::SplitPoint)
             m_RowBlocks.push_back(items.m_items[size_t(i)]);
@@ -188,24 +191,22 @@ void CSymbolDlg::OnGridScroll()
 // ---- Applying and closing ------------------------------------------------------------
 
 // Labels written are one edit of the program: one undo step, and the
-// program is modified.
+// program is modified. A label typed for a block the program no longer has
+// is not lost without a word.
 void CSymbolDlg::ApplyLabels()
 {
     if (m_Edit.IsWindowVisible())
         EndCellEdit();
     if (!m_pView)
         return;
-    const CItemList& items = m_pView->m_Items;
     bool applied = false;
+    std::vector<CString> gone;
     for (const int row : m_EditedRows) {
-        const CItemBase* listed = m_RowBlocks[size_t(row - 1)];
-        const CString name = m_Grid.GetTextMatrix(row, 0);
-        for (int i = 0; i < items.m_nCount; ++i) {
-            CItemBase* block = items.m_items[size_t(i)];
-            if (block == listed && block->m_strName == name) {
-                block->m_strLabel = m_Grid.GetTextMatrix(row, 1);
-                applied = true;
-            }
+        if (CItemBase* block = BlockOfRow(row)) {
+            block->m_strLabel = m_Grid.GetTextMatrix(row, 1);
+            applied = true;
+        } else {
+            gone.push_back(m_Grid.GetTextMatrix(row, 0));
         }
     }
     m_EditedRows.clear();
@@ -213,6 +214,30 @@ void CSymbolDlg::ApplyLabels()
         m_pView->SaveUndoState();
         m_pView->GetDocument()->SetModifiedFlag(TRUE);
     }
+    if (!gone.empty())
+        ReportGoneBlocks(gone);
+}
+
+CItemBase* CSymbolDlg::BlockOfRow(int row) const
+{
+    const CItemList& items = m_pView->m_Items;
+    const CString name = m_Grid.GetTextMatrix(row, 0);
+    if (items.Generation() != m_nListedGeneration)
+        return items.FindByName(name);
+    CItemBase* listed = m_RowBlocks[size_t(row - 1)];
+    return listed->m_strName == name ? listed : nullptr;
+}
+
+void CSymbolDlg::ReportGoneBlocks(const std::vector<CString>& names)
+{
+    CString list;
+    for (const CString& name : names)
+        list += (list.IsEmpty() ? "" : ", ") + name;
+    CString format;
+    format.LoadString(names.size() == 1 ? IDS_SYMBOL_BLOCK_GONE : IDS_SYMBOL_BLOCKS_GONE);
+    CMessageDlg message(this);
+    message.m_strText.Format(format, list.c_str());
+    message.DoModal();
 }
 
 void CSymbolDlg::OnOK()

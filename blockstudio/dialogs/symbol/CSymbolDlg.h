@@ -7,6 +7,8 @@
 #include "ui/controls/CEdit.h"
 #include "ui/controls/CMSFlexGrid.h"
 
+#include "diagram/ListGeneration.h"
+
 #include "fbd_symbol_ids.h"
 
 #include <set>
@@ -57,11 +59,19 @@ private:
     void ApplyLabels();
     void ReturnFocusToView();
 
-    // The block listed in each grid row from 1 (rows - 1 entries), and the
-    // rows whose label the user edited: only those are written back, each
-    // to the very block it listed, while that block is still in the
-    // diagram under the row's name.
-    std::vector<const CItemBase*> m_RowBlocks;
+    // The block of the row now: the very block listed while the diagram's
+    // block list is the one the table was filled from; after any change of
+    // it (an undo frees and remakes every block) the block of the row's
+    // name. nullptr when the program has no such block any more.
+    CItemBase* BlockOfRow(int row) const;
+    // Says which blocks whose labels were typed are gone from the program.
+    void ReportGoneBlocks(const std::vector<CString>& names);
+
+    // The block listed in each grid row from 1 (rows - 1 entries), valid
+    // only while the block list keeps the generation it had then, and the
+    // rows whose label the user edited: only those are written back.
+    std::vector<CItemBase*> m_RowBlocks;
+    ListGeneration m_nListedGeneration = 0;
     std::set<int> m_EditedRows;
 
     DECLARE_MESSAGE_MAP()

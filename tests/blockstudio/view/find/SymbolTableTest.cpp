@@ -1,17 +1,20 @@
 // The symbol table: blocks but split points listed by name with their
 // labels, labels edited in place over their cells, only edited rows written
-// back and only to the block they listed, the question on closing after an
-// edit, and the label column's width.
+// back, to the block they listed or, once the block list changed, to the
+// block of their name, a label for a block gone said in a message, the
+// question on closing after an edit, and the label column's width.
 #include "blockstudio/support/NewProgramFixture.h"
 
 #include "blocks/BlockTypes.h"
 #include "blocks/CItemBase.h"
 #include "blocks/CSplitBlock.h"
+#include "dialogs/CMessageDlg.h"
 #include "dialogs/CQueryDlg.h"
 #include "dialogs/symbol/CSymbolDlg.h"
 #include "document/CTamblePCDoc.h"
 #include "view/CTamblePCView.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -178,19 +181,66 @@ TEST_F(SymbolTableTest, OkWithALabelIsOneUndoStepAndOpeningAloneIsNoChange)
     EXPECT_EQ(m_view->m_Items.m_items[0]->m_strLabel, "Go");
 }
 
-// A row writes onto the block it listed, and only while that block still
-// carries the row's name: a rename elsewhere cannot make it label another.
-TEST_F(SymbolTableTest, ARenameElsewhereDoesNotRedirectARow)
+// Once the block list changed, a row finds its block by the name it
+// shows: a rename in the diagram gives the row's label to the block that
+// now has the row's name, not to the block that had it.
+TEST_F(SymbolTableTest, AfterARenameARowLabelsTheBlockOfItsName)
 {
     AddThree();
     CItemBase* second = Add(BlockType::Input, "I02", "Stop");
     CSymbolDlg& table = Open();
     Edit(table, 1, "Go");
     m_pInput->m_strName = "I05";
+    m_view->RenameInWires("I01", "I05");
     second->m_strName = "I01";
+    m_view->RenameInWires("I02", "I01");
     table.SendMessage(WM_COMMAND, IDOK);
     EXPECT_EQ(m_pInput->m_strLabel, "Start");
-    EXPECT_EQ(second->m_strLabel, "Stop");
+    EXPECT_EQ(second->m_strLabel, "Go");
+}
+
+// An undo frees every block and makes them anew: the rows find the new
+// blocks by name, and a label typed for a block the undo took away is
+// named in a message instead of being dropped without a word.
+TEST_F(SymbolTableTest, AfterAnUndoLabelsReachTheNewBlocksAndAGoneBlockIsSaid)
+{
+    AddThree();
+    m_view->SaveUndoState();
+    Add(BlockType::And, "B001", "");
+    Add(BlockType::Or, "B002", "");
+    m_view->SaveUndoState();
+    CSymbolDlg& table = Open();
+    Edit(table, 2, "Horn");
+    Edit(table, 4, "Both");
+    Edit(table, 5, "Either");
+    table.m_Grid.UserClickCell(1, 1);
+    m_view->OnEditUndo();
+    ASSERT_EQ(m_view->m_Items.FindByName("B001"), nullptr);
+
+    std::vector<CString> messages;
+    m_backend.OnDialog(CMessageDlg::IDD, [&](CDialog& shown) {
+        messages.push_back(static_cast<CMessageDlg&>(shown).m_strText);
+        shown.EndDialog(IDCANCEL);
+    });
+    table.SendMessage(WM_COMMAND, IDOK);
+    const CItemBase* output = m_view->m_Items.FindByName("Q01");
+    ASSERT_NE(output, nullptr);
+    EXPECT_EQ(output->m_strLabel, "Horn");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Blocks B001, B002 are no longer in the program:\n"
+                           "the labels typed for them were not applied.");
+    EXPECT_FALSE(table.IsWindowVisible());
+
+    // One gone block is named alone.
+    Open();
+    Edit(table, 3, "Delay");
+    m_pTimer = m_view->m_Items.FindByName("T01");
+    m_view->DeleteItemAt(int(std::find(m_view->m_Items.m_items.begin(), m_view->m_Items.m_items.end(), m_pTimer)
+                             - m_view->m_Items.m_items.begin()));
+    messages.clear();
+    table.SendMessage(WM_COMMAND, IDOK);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Block T01 is no longer in the program:\nthe label typed for it was not applied.");
 }
 
 TEST_F(SymbolTableTest, ClosingAfterAnEditAsksFirst)

@@ -3,8 +3,9 @@
 // output and its input, a timer from the palette whose inputs are not wired
 // yet. A block whose only use a replaced source took away goes with its
 // wires, whether the user placed it or the panel made it, so the program
-// can be written and Key Pad entered again. Driven from the status screen
-// by mouse clicks on the relay's keys.
+// can be written and Key Pad entered again; a simulation running through
+// such an edit reads the new source, never the block the edit freed.
+// Driven from the status screen by mouse clicks on the relay's keys.
 #include "blockstudio/support/NewProgramFixture.h"
 #include "blockstudio/support/PanelKeyPoint.h"
 #include "blockstudio/support/PlacedBlocks.h"
@@ -253,4 +254,51 @@ TEST_F(KeyPadTidyUp, ASourceBehindACutWireLeavesWithThePair)
     EXPECT_EQ(Blocks(), cut);
     EXPECT_EQ(splitPoints().size(), 2u);
     EXPECT_EQ(WiresTouching("I01").size(), 1u);
+}
+
+// A block that fed nothing as Key Pad was entered is the user's to wire
+// later: an analog output with nothing at its input stays through a visit
+// whose edit makes the tidy-up run, and through leaving.
+TEST_F(KeyPadTidyUp, AnUnwiredAnalogOutputStaysThroughAVisitWithAnEdit)
+{
+    PlaceBlock(*m_view, BlockType::AqOutput, "AQ02", 400, 320);
+    ASSERT_TRUE(EnterKeyPad());
+    ReplaceQ01Source();
+    ASSERT_EQ(SourceOf("Q01", "1"), "X01") << Screen();
+    EXPECT_EQ(Blocks().count("AQ02"), 1u) << "after the edit";
+    LeaveKeyPad();
+    EXPECT_EQ(Blocks(), (std::set<std::string>{"X01", "Q01", "Ai01", "AQ01", "AQ02", "B001", "Q02"}));
+    EXPECT_EQ(WiresTouching("AQ02"), std::vector<std::string>{});
+}
+
+// While a simulation runs, the panel's edit replaces Q01's source block:
+// the same numbers of blocks and pins once Key Pad is left, but other
+// blocks. The cycles during the visit and after it read the diagram as it
+// is now, never a block the edit freed, and Q01 follows its new source.
+TEST_F(KeyPadTidyUp, CyclesAfterAPanelEditDuringASimulationReadTheNewSource)
+{
+    m_view->OnSimulator();
+    ASSERT_TRUE(m_view->m_bSimulating);
+    const auto cycle = [this] { ASSERT_TRUE(m_backend.FireTimer(m_view, CTamblePCView::TIMER_SIM_SCAN)); };
+    const auto q01 = [this] { return m_view->m_Items.FindByName("Q01")->m_nValue; };
+    m_view->m_Items.FindByName("I01")->m_nValue = 1;
+    cycle();
+    ASSERT_EQ(q01(), 1) << "I01 on";
+    const int blocks = m_view->m_Items.m_nCount;
+    const int pins = m_view->m_Pins.m_nCount;
+    ASSERT_TRUE(EnterKeyPad());
+    ReplaceQ01Source();
+    ASSERT_EQ(SourceOf("Q01", "1"), "X01") << Screen();
+    cycle();
+    LeaveKeyPad();
+    ASSERT_EQ(m_view->m_Items.m_nCount, blocks);
+    ASSERT_EQ(m_view->m_Pins.m_nCount, pins);
+    ASSERT_EQ(Blocks().count("I01"), 0u);
+    cycle();
+    EXPECT_EQ(q01(), 0) << "X01 off";
+    m_view->m_Items.FindByName("X01")->m_nValue = 1;
+    cycle();
+    EXPECT_EQ(q01(), 1) << "X01 on";
+    m_view->OnSimulator();
+    EXPECT_FALSE(m_view->m_bSimulating);
 }
