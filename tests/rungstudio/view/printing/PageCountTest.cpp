@@ -36,12 +36,23 @@ TEST_F(PageCountTest, LadderPagesHoldTwelveLinesWithTheTitleBlockAndSixteenWitho
 TEST_F(PageCountTest, ListingPagesAreCountedAsPagesHoldThem)
 {
     m_view->m_bPrintHmiScreens = 0;
+    // A4 holds 47 rows; Letter with the title block 45, without it 47.
     const struct {
+        int paper;
+        BOOL titleBlock;
         int lines;
         int pages;
-    } cases[] = {{0, 0}, {46, 1}, {47, 2}, {93, 2}, {94, 3}};
+    } cases[] = {{DMPAPER_A4, TRUE, 0, 0},      {DMPAPER_A4, TRUE, 46, 1},     {DMPAPER_A4, TRUE, 47, 2},
+                 {DMPAPER_A4, TRUE, 93, 2},     {DMPAPER_A4, TRUE, 94, 3},     {DMPAPER_LETTER, TRUE, 44, 1},
+                 {DMPAPER_LETTER, TRUE, 45, 2}, {DMPAPER_LETTER, TRUE, 89, 2}, {DMPAPER_LETTER, TRUE, 90, 3},
+                 {DMPAPER_LETTER, FALSE, 93, 2}, {DMPAPER_A3, TRUE, 94, 3}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.lines);
+        SCOPED_TRACE(testing::Message() << "paper " << c.paper << ", title block " << c.titleBlock << ", "
+                                        << c.lines << " lines");
+        m_view->m_nPaperSize = c.paper;
+        m_view->m_bPrintTitleBlock = c.titleBlock;
+        for (int row = 0; row < 100; ++row)
+            PutCoil(row, ' ', "Q01");  // no line
         ListDataRegisters(c.lines);
         m_view->m_nPrintLastLine = 0;
         SetRange(0, 0);
