@@ -153,11 +153,13 @@ BOOL CQM5LADDERView::OnPreparePrinting(CPrintInfo* pInfo)
 }
 
 // The printer's own printable area decides how many listing rows a page
-// has, and so the listing's pages.
+// has, and so the listing's pages. A context that does not know its page
+// yet (a print dialog's job before its paper is settled) leaves the count
+// on the chosen sheet.
 void CQM5LADDERView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
 {
     TellFrame(TRUE);
-    if (!pDC || !pDC->IsPrinting())
+    if (!pDC || !pInfo || !pDC->IsPrinting() || pDC->GetDeviceCaps(HORZRES) <= 0 || pDC->GetDeviceCaps(VERTRES) <= 0)
         return;
     m_nListingRows = ListingPageRows::OnPrinter(pDC, m_bPrintTitleBlock).Rows();
     const PageCounts counts = CountPrintPages(ListedLineCount());

@@ -60,6 +60,28 @@ TEST_F(PageCountTest, ListingPagesAreCountedAsPagesHoldThem)
     }
 }
 
+TEST_F(PageCountTest, TheJobsStartCountsTheListingAgainOnThePrintersPage)
+{
+    m_view->m_bPrintHmiScreens = 0;
+    m_view->m_nPaperSize = DMPAPER_LETTER;
+    ListDataRegisters(46);
+    SetRange(0, 0);
+    ASSERT_EQ(PreparedPages(), 2);
+    // A context that does not know its page yet keeps the count.
+    CDC unknown;
+    unknown.SetPrinting(TRUE);
+    unknown.SetDeviceCaps(HORZRES, 0);
+    unknown.SetDeviceCaps(VERTRES, 0);
+    m_view->BeginPrintJob(&unknown, &m_info);
+    EXPECT_EQ(m_info.GetMaxPage(), 2u);
+    m_view->EndPrintJob(&unknown, &m_info);
+    // An A4 sheet in the printer holds the 46 lines on one page.
+    auto a4 = A4Page();
+    m_view->BeginPrintJob(a4.get(), &m_info);
+    EXPECT_EQ(m_info.GetMaxPage(), 1u);
+    m_view->EndPrintJob(a4.get(), &m_info);
+}
+
 TEST_F(PageCountTest, HmiScreensTakeFourPagesOrTwoWithTheCompactCapacity)
 {
     m_view->m_bPrintParameters = 0;
