@@ -43,6 +43,19 @@
 #define IDS_LISTING_RAMP_MODE_1   61738
 #define IDS_LISTING_RAMP_MODE_2   61739
 #define IDS_LISTING_RAMP_LEVEL    61777
+/* The MODBUS functions' names (function k: 61783 + k) and the labels of an
+ * MU line's station, register address and data. The names are short forms
+ * of the MU page's texts, which are too long for the mode column. */
+#define IDS_LISTING_MU_FUNCTION_1 61784
+#define IDS_LISTING_MU_FUNCTION_2 61785
+#define IDS_LISTING_MU_FUNCTION_3 61786
+#define IDS_LISTING_MU_FUNCTION_4 61787
+#define IDS_LISTING_MU_FUNCTION_5 61788
+#define IDS_LISTING_MU_FUNCTION_6 61789
+#define IDS_LISTING_MU_STATION    61790
+#define IDS_LISTING_MU_ADDRESS    61791
+#define IDS_LISTING_MU_CONSTANT   61792
+#define IDS_LISTING_MU_REGISTER   61793
 
 /* ---- Pages ------------------------------------------------------------------ */
 #define IDS_TITLE_PROGRAM         61546  /* title block labels 61546 to 61552 */

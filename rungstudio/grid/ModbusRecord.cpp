@@ -47,6 +47,16 @@ void SetModbusRegister(BYTE* record, int number)
     record[kModbusRegisterByte + 1] = 0;
 }
 
+int ModbusDataRegister(const BYTE* record)
+{
+    return record[kModbusRegisterByte];
+}
+
+int ModbusStation(const BYTE* record)
+{
+    return record[kModbusStationByte];
+}
+
 int ModbusAddress(const BYTE* record)
 {
     return (record[kModbusAddressHighByte] & 0x0F) * 100 + BcdToBinary(record[kModbusAddressLowByte]);

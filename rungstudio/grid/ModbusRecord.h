@@ -26,6 +26,9 @@ int ModbusConstant(const BYTE* record);
 void SetModbusConstant(BYTE* record, int value);
 // The data becomes data register `number`.
 void SetModbusRegister(BYTE* record, int number);
+// The data register's number, while the data is a data register.
+int ModbusDataRegister(const BYTE* record);
+int ModbusStation(const BYTE* record);
 
 int ModbusAddress(const BYTE* record);
 void SetModbusAddress(BYTE* record, int address);

@@ -564,7 +564,8 @@ public:
     // rendered HMI screens and the page count, on portrait paper of the
     // chosen size. No job without a printer that can be opened.
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
-    // The main frame knows a job or preview runs between these two.
+    // The main frame knows a job or preview runs between these two; the
+    // job's start counts the pages again on the printer's printable area.
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     // One page of the job: ladder, listing or HMI page, with the title
@@ -581,6 +582,8 @@ public:
     // The listing of every listed coil of the grid, into m_PrintLines;
     // returns the lines listed.
     int BuildPrintListing();
+    // The lines the listing holds, of every kind.
+    int ListedLineCount() const;
     // The last display line the range ends at when it is not set: the last
     // program line that is not empty, or a comment line below it when
     // comment lines are printed.

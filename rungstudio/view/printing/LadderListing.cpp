@@ -3,11 +3,11 @@
 #include "view/printing/LadderPrintTools.h"
 
 #include "grid/CLadderGrid.h"
+#include "grid/ModbusRecord.h"
 #include "operands/OperandCodes.h"
 #include "operands/OperandKinds.h"
 #include "protocol/HexDigits.h"
 #include "rungstudio_print_ids.h"
-#include "rungstudio_register_page_ids.h"
 
 #include <initializer_list>
 
@@ -25,9 +25,10 @@ const UINT kCounterModes[] = {IDS_LISTING_NO_MODE, 61468, 61469, 61470, 61471, 6
 const UINT kClockModes[] = {IDS_LISTING_NO_MODE, 61480, 61481, 61482, 61483, kModeNameEnd};
 const UINT kCompareModes[] = {61493, 61494, 61495, 61496, 61497, 61498, 61685, 61686, kModeNameEnd};
 const UINT kHmiModes[] = {61493, 61499, 61500, 61657, 61658, 61509, 61510, kModeNameEnd};
-const UINT kModbusModes[] = {IDS_LADDER_MU_FUNCTION_1, IDS_LADDER_MU_FUNCTION_2, IDS_LADDER_MU_FUNCTION_3,
-                             IDS_LADDER_MU_FUNCTION_4, IDS_LADDER_MU_FUNCTION_5, IDS_LADDER_MU_FUNCTION_6,
-                             kModeNameEnd};
+// MODBUS function names by function code less one (the codes run from 1).
+const UINT kModbusFunctions[] = {IDS_LISTING_MU_FUNCTION_1, IDS_LISTING_MU_FUNCTION_2, IDS_LISTING_MU_FUNCTION_3,
+                                 IDS_LISTING_MU_FUNCTION_4, IDS_LISTING_MU_FUNCTION_5, IDS_LISTING_MU_FUNCTION_6,
+                                 kModeNameEnd};
 const UINT kWeekdayFirst = 61486;
 const int kDaysInWeek = 7;
 
@@ -249,16 +250,18 @@ std::vector<ListingLine> RampLines(const BYTE* record, int n)
     return {one, two, three};
 }
 
+// The function by its code and name, then the station, the register
+// address and the data, each as the MU page shows it.
 ListingLine ModbusLine(const BYTE* record, int n)
 {
-    const int mode = Mode(record);
-    const int station = (record[9] & 0x0F) + (record[9] >> 4) * 10 + record[8] * 100;
-    CString values = "ID:" + Format("%.2X,", station) + "Add.:";
-    if (record[2] == 0x80)
-        values += Value(record, 2);
+    const int function = ModbusFunction(record);
+    CString values = PrintString(IDS_LISTING_MU_STATION) + Format("%.2X", ModbusStation(record)) + " " +
+                     PrintString(IDS_LISTING_MU_ADDRESS) + Format("%.2X", ModbusAddress(record)) + " ";
+    if (IsModbusRegisterData(record))
+        values += PrintString(IDS_LISTING_MU_REGISTER) + Format("DR%.2X", ModbusDataRegister(record));
     else
-        values += Format("%.4X", BcdToBinary(record[4]) + BcdToBinary(record[3]) * 100 + record[2] * 10000);
-    return {Element("MU", n), NamedMode(kModbusModes, mode), values + ",Data:" + Format("DR%.2X", record[6])};
+        values += PrintString(IDS_LISTING_MU_CONSTANT) + Format("%.4X", ModbusConstant(record));
+    return {Element("MU", n), Format("%d:", function) + ModeName(kModbusFunctions, function - 1), values};
 }
 
 bool IsTwoLetterKind(int kind)

@@ -1,11 +1,12 @@
 // The listing pages: the ruled table with its headings, the date line of
-// the first page, and the listing's lines in print order, 46 on the first
-// page and 47 on each later one.
+// the first page, and the listing's lines in print order, as many on a page
+// as the paper has rows for.
 #include "view/CQM5LADDERView.h"
 
 #include "view/printing/LadderListing.h"
 #include "view/printing/LadderPageUnits.h"
 #include "view/printing/LadderPrintTools.h"
+#include "view/printing/ListingPageRows.h"
 
 #include "gdi/CDC.h"
 #include "rungstudio_print_ids.h"
@@ -13,9 +14,6 @@
 #include <ctime>
 
 namespace {
-const int kLastRow = 46;
-const int kRowsOnFirstPage = 46;
-const int kRowsOnLaterPages = 47;
 // Characters of the mode column: a longer mode name is cut there.
 const int kModeColumnWidth = 30;
 const UINT kWeekdayFirst = 61486;
@@ -39,32 +37,25 @@ CString HeadingOf(int kind)
     }
 }
 
-// The listing's line numbers on listing page `page`: [first, end).
-void PageLines(int page, int& first, int& end)
-{
-    first = page == 1 ? 0 : kRowsOnFirstPage + (page - 2) * kRowsOnLaterPages;
-    end = first + (page == 1 ? kRowsOnFirstPage : kRowsOnLaterPages);
-}
-
 double RowY(int row)
 {
-    return 5.0 * row + 27;
+    return ListingPageRows::RowTop(row);
 }
 } // namespace
 
 void CQM5LADDERView::PrintListingFrame(CDC* pDC, const LadderPageUnits& u, LadderPrintTools& tools, int page)
 {
-    // The listing stands 3 mm higher than the other pages' content.
-    const int ys = u.ContentTop() - int(3 * u.UnitsPerMmX());
+    const int ys = ListingPageRows::ListingTop(u);
     auto y = [&](double mm) { return int(ys + mm * u.UnitsPerMmY()); };
+    const double bottom = ListingPageRows(m_nListingRows).TableBottom();
     pDC->SelectObject(&tools.thin);
-    for (double at : {20.0, 26.0, 260.0}) {
+    for (double at : {20.0, 26.0, bottom}) {
         pDC->MoveTo(u.X(15), y(at));
         pDC->LineTo(u.X(195), y(at));
     }
     for (double x : {15.0, 36.0, 50.0, 115.0, 195.0}) {
         pDC->MoveTo(u.X(x), y(20));
-        pDC->LineTo(u.X(x), y(260));
+        pDC->LineTo(u.X(x), y(bottom));
     }
     pDC->SelectObject(&tools.bold);
     pDC->TextOut(u.X(15), y(14), PrintString(IDS_LISTING_PAGE_TITLE));
@@ -93,7 +84,7 @@ void CQM5LADDERView::PrintListingFrame(CDC* pDC, const LadderPageUnits& u, Ladde
 void CQM5LADDERView::PrintListingPage(CDC* pDC, int page, int startRow, int x0, int yc)
 {
     int first = 0, end = 0;
-    PageLines(page, first, end);
+    ListingPageRows(m_nListingRows).PageLines(page, first, end);
     int before = 0;  // listing lines of the kinds already passed
     int row = startRow;
     for (int order = 0; order < kListingKindCount && before < end; ++order) {
@@ -110,7 +101,8 @@ void CQM5LADDERView::PrintListingPage(CDC* pDC, int page, int startRow, int x0, 
 int CQM5LADDERView::PrintListingGroup(CDC* pDC, int kind, int first, int x0, int yc, int row)
 {
     const int order = ListingOrderOfKind(kind);
-    if (order < 0 || row > kLastRow || m_PrintLines[order].empty())
+    const int lastRow = ListingPageRows(m_nListingRows).LastRow();
+    if (order < 0 || row > lastRow || m_PrintLines[order].empty())
         return row;
     const double nx = LadderPageUnits::UnitsPerMm(pDC, HORZRES, HORZSIZE);
     const double ny = LadderPageUnits::UnitsPerMm(pDC, VERTRES, VERTSIZE);
@@ -119,7 +111,7 @@ int CQM5LADDERView::PrintListingGroup(CDC* pDC, int kind, int first, int x0, int
     pDC->TextOut(x(17), y(RowY(row)), HeadingOf(kind));
     const std::vector<ListingLine>& lines = m_PrintLines[order];
     for (int i = first; i < int(lines.size()); ++i, ++row) {
-        if (row > kLastRow)
+        if (row > lastRow)
             return row;
         const ListingLine& line = lines[size_t(i)];
         pDC->TextOut(x(40), y(RowY(row)), line.element);

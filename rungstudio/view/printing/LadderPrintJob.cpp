@@ -5,7 +5,9 @@
 
 #include "view/printing/CLadderPrintingFrame.h"
 #include "view/printing/LadderListing.h"
+#include "view/printing/ListingPageRows.h"
 
+#include "gdi/CDC.h"
 #include "protocol/HexDigits.h"
 #include "ui/Afx.h"
 
@@ -15,8 +17,6 @@
 namespace {
 const int kLinesWithTitleBlock = 12;
 const int kLinesWithoutTitleBlock = 16;
-const int kFirstListingPageLines = 46;
-const int kListingPageLines = 47;
 const int kHmiPagesFull = 4;
 const int kHmiPagesCompact = 2;
 const int kBlankGlyph = 279;
@@ -25,14 +25,6 @@ void TellFrame(BOOL printing)
 {
     if (auto* frame = dynamic_cast<CLadderPrintingFrame*>(AfxGetMainWnd()))
         frame->SetPrinting(printing);
-}
-
-// The first page holds the date line, every later one a line more.
-int ListingPages(int lines)
-{
-    if (lines <= 0)
-        return 0;
-    return 1 + (std::max(0, lines - kFirstListingPageLines) + kListingPageLines - 1) / kListingPageLines;
 }
 } // namespace
 
@@ -67,7 +59,7 @@ CLadderPrintState::PageCounts CQM5LADDERView::CountPrintPages(int listingLines) 
 {
     PageCounts counts;
     counts.ladder = CountLadderPages();
-    counts.listing = m_bPrintParameters ? ListingPages(listingLines) : 0;
+    counts.listing = m_bPrintParameters ? ListingPageRows(m_nListingRows).PagesFor(listingLines) : 0;
     counts.hmi = !m_bPrintHmiScreens ? 0 : m_nCapacityMode == 0 ? kHmiPagesFull : kHmiPagesCompact;
     return counts;
 }
@@ -76,6 +68,14 @@ int CQM5LADDERView::FindListingPosition(int kind, int number) const
 {
     const int order = ListingOrderOfKind(kind);
     return order < 0 ? -1 : ::FindListingPosition(m_PrintLines[order], kind, number);
+}
+
+int CQM5LADDERView::ListedLineCount() const
+{
+    int lines = 0;
+    for (const auto& kind : m_PrintLines)
+        lines += int(kind.size());
+    return lines;
 }
 
 int CQM5LADDERView::BuildPrintListing()
@@ -137,6 +137,7 @@ BOOL CQM5LADDERView::OnPreparePrinting(CPrintInfo* pInfo)
     if (!m_bPrintRangeSet)
         m_nPrintLastLine = DefaultPrintLastLine();
     m_nPrintLinesPerPage = m_bPrintTitleBlock ? kLinesWithTitleBlock : kLinesWithoutTitleBlock;
+    m_nListingRows = ListingPageRows::OnPaper(m_nPaperSize, m_bPrintTitleBlock).Rows();
     int listed = 0;
     if (m_bPrintParameters)
         listed = BuildPrintListing();
@@ -151,9 +152,18 @@ BOOL CQM5LADDERView::OnPreparePrinting(CPrintInfo* pInfo)
     return prepared;
 }
 
-void CQM5LADDERView::OnBeginPrinting(CDC*, CPrintInfo*)
+// The printer's own printable area decides how many listing rows a page
+// has, and so the listing's pages. A context that does not know its page
+// yet (a print dialog's job before its paper is settled) leaves the count
+// on the chosen sheet.
+void CQM5LADDERView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
 {
     TellFrame(TRUE);
+    if (!pDC || !pInfo || !pDC->IsPrinting() || pDC->GetDeviceCaps(HORZRES) <= 0 || pDC->GetDeviceCaps(VERTRES) <= 0)
+        return;
+    m_nListingRows = ListingPageRows::OnPrinter(pDC, m_bPrintTitleBlock).Rows();
+    const PageCounts counts = CountPrintPages(ListedLineCount());
+    pInfo->SetMaxPage(UINT(counts.ladder + counts.listing + counts.hmi));
 }
 
 void CQM5LADDERView::OnEndPrinting(CDC*, CPrintInfo*)

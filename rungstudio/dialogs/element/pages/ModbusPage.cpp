@@ -67,13 +67,13 @@ CString LoadedText(UINT id)
 CString CaptionText(const Caption& caption, const BYTE* record)
 {
     const CString format = LoadedText(caption.id);
-    const int reg = record[kModbusRegisterByte];
+    const int reg = ModbusDataRegister(record);
     CString text;
     switch (caption.args) {
     case Args::None: return format;
     case Args::Register: text.Format(format.c_str(), reg); break;
     case Args::RegisterPair: text.Format(format.c_str(), reg, reg + 1); break;
-    case Args::Station: text.Format(format.c_str(), int(record[kModbusStationByte])); break;
+    case Args::Station: text.Format(format.c_str(), ModbusStation(record)); break;
     }
     return text;
 }
@@ -147,11 +147,11 @@ void CModbusPageDlg::LoadElement(int index)
     CString value = FormattedNumber("%.4X", ModbusConstant(record));
     if (m_nSource == 1) {
         value = "0000";
-        List(IDC_MU_REGISTER).SetCurSel(record[kModbusRegisterByte] - 1);
+        List(IDC_MU_REGISTER).SetCurSel(ModbusDataRegister(record) - 1);
     }
     ShowCaptions(record);
     CString address = FormattedNumber("%.2X", ModbusAddress(record));
-    List(IDC_MU_STATION).SetCurSel(record[kModbusStationByte] - 1);
+    List(IDC_MU_STATION).SetCurSel(ModbusStation(record) - 1);
     if (IsEdition(kEditionWithoutCaptions)) {
         SetDlgItemText(IDC_MU_DATA_CAPTION, " ");
         SetDlgItemText(IDC_MU_STATION_CAPTION, " ");

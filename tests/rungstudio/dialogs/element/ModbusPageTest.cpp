@@ -1,10 +1,14 @@
 // The MODBUS page in the element dialog: the constant and the register
 // address typed in hexadecimal, the data source, the station and register
-// lists with their type-ahead, the captions and the live values.
+// lists with their type-ahead, the captions and the live values; and the
+// printed listing's MU lines, which say what the page shows.
 #include "ElementDialogCaller.h"
 
 #include "dialogs/element/pages/CModbusPageDlg.h"
 #include "grid/ModbusRecord.h"
+#include "view/printing/LadderListing.h"
+
+#include "rungstudio_print_ids.h"
 
 #include <array>
 
@@ -174,6 +178,71 @@ TEST_F(ModbusPageTest, WhileTheProgramRunsThePageShowsTheLiveAddressAndValue)
             EXPECT_FALSE(Enabled(page, id)) << id;
         EXPECT_TRUE(Enabled(page, IDC_ELEMENT_SYMBOL));
     });
+}
+
+TEST_F(ModbusPageTest, ThePrintedListingSaysWhatThePageShowsOfEveryFunction)
+{
+    // Every function with a constant (MU01 to MU06) and with a data
+    // register (MU07 to MU0C); no two stations, addresses or data alike.
+    struct Element {
+        int function;
+        int station;
+        int address;
+        bool reg;
+        int data;
+    };
+    const Element elements[] = {
+        {1, 0x01, 0x00, false, 0x0001}, {2, 0x17, 0x05, false, 0x00FF}, {3, 0x2C, 0x1E, false, 0x1234},
+        {4, 0x45, 0x33, false, 0xABCD}, {5, 0x9B, 0x4C, false, 0xFFFF}, {6, 0xF0, 0x7F, false, 0x0A0B},
+        {1, 0x0A, 0x09, true, 0x01},    {2, 0x20, 0x10, true, 0x20},    {3, 0x5A, 0x27, true, 0x5A},
+        {4, 0x9C, 0x42, true, 0x9C},    {5, 0xD0, 0x63, true, 0xD0},    {6, 0xEE, 0x64, true, 0xEF},
+    };
+    for (int i = 0; i < 12; ++i) {
+        const Element& e = elements[i];
+        BYTE* record = m_view->m_ModbusTable.Record(i + 1);
+        SetModbusFunction(record, e.function);
+        record[kModbusStationByte] = BYTE(e.station);
+        SetModbusAddress(record, e.address);
+        if (e.reg)
+            SetModbusRegister(record, e.data);
+        else
+            SetModbusConstant(record, e.data);
+        CString digits;
+        digits.Format("U%.2X", i + 1);
+        PutCoil(i, 'M', digits.c_str());
+    }
+    m_view->BuildPrintListing();
+    const std::vector<ListingLine>& lines = m_view->m_PrintLines[ListingOrderOfKind(kKindModbus)];
+    ASSERT_EQ(lines.size(), 12u);
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(testing::Message() << "MU" << i + 1);
+        const ListingLine& line = lines[size_t(i)];
+        OnModbus(i + 1, [&](CModbusPageDlg& page) {
+            CString element, function;
+            element.Format("MU%.2X", i + 1);
+            EXPECT_EQ(line.element, element);
+            // The function's number and its own name, the one the page
+            // describes it by.
+            function.Format("%d:", Combo(page, IDC_PAGE_MODE).GetCurSel() + 1);
+            EXPECT_EQ(line.mode.Left(function.GetLength()), function);
+            const CString name = line.mode.Mid(function.GetLength());
+            const CString described = Text(page, IDC_PAGE_MODE_TEXT);
+            EXPECT_FALSE(name.IsEmpty());
+            EXPECT_EQ(described.Right(name.GetLength()).CompareNoCase(name.c_str()), 0)
+                << "printed \"" << name.c_str() << "\", the page says \"" << described.c_str() << "\"";
+            const CString data = page.m_nSource == 1
+                                     ? Loaded(IDS_LISTING_MU_REGISTER) + "DR" + Text(page, IDC_MU_REGISTER)
+                                     : Loaded(IDS_LISTING_MU_CONSTANT) + Text(page, IDC_MU_VALUE);
+            EXPECT_EQ(line.values, Loaded(IDS_LISTING_MU_STATION) + Text(page, IDC_MU_STATION) + " " +
+                                       Loaded(IDS_LISTING_MU_ADDRESS) + Text(page, IDC_MU_ADDRESS) + " " + data);
+        });
+    }
+    // The page's own values, so that the comparison above compares values.
+    EXPECT_EQ(lines[5].mode, "6:" + Loaded(IDS_LISTING_MU_FUNCTION_6));
+    EXPECT_EQ(lines[5].values, Loaded(IDS_LISTING_MU_STATION) + "F0 " + Loaded(IDS_LISTING_MU_ADDRESS) + "7F " +
+                                   Loaded(IDS_LISTING_MU_CONSTANT) + "0A0B");
+    EXPECT_EQ(lines[11].values, Loaded(IDS_LISTING_MU_STATION) + "EE " + Loaded(IDS_LISTING_MU_ADDRESS) + "64 " +
+                                    Loaded(IDS_LISTING_MU_REGISTER) + "DREF");
 }
 
 } // namespace

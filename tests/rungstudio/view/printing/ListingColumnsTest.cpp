@@ -9,7 +9,6 @@
 #include "view/printing/LadderPrintTools.h"
 
 #include "rungstudio_print_ids.h"
-#include "rungstudio_register_page_ids.h"
 #include "support/TestPictures.h"
 
 #include <cairo.h>
@@ -228,14 +227,19 @@ protected:
         Expect("DR01", " ", "00007");
 
         Group("MU");
-        const UINT modbusModes[] = {IDS_LADDER_MU_FUNCTION_1, IDS_LADDER_MU_FUNCTION_2, IDS_LADDER_MU_FUNCTION_3,
-                                    IDS_LADDER_MU_FUNCTION_4, IDS_LADDER_MU_FUNCTION_5, IDS_LADDER_MU_FUNCTION_6};
-        for (int mode = 0; mode < 6; ++mode) {
-            // Station 12, address DR01, data DR03.
-            SetRecord(m_view->m_ModbusTable, mode + 1, {mode << 4, 0x80, 0x01, 0, 0, 3, 0, 0, 0x12});
-            Coil('M', Format("U%.2X", mode + 1));
-            Expect(Format("MU%.2X", mode + 1), Named(mode, modbusModes[mode]), "ID:0C,Add.:DR01,Data:DR03");
+        const CString station = Text(IDS_LISTING_MU_STATION), address = Text(IDS_LISTING_MU_ADDRESS);
+        for (int function = 1; function <= 5; ++function) {
+            // Station 03, address 12 (0C), data DR01.
+            SetRecord(m_view->m_ModbusTable, function, {function << 4, 0x80, 0x01, 0, 0, 3, 0, 0, 0x12});
+            Coil('M', Format("U%.2X", function));
+            Expect(Format("MU%.2X", function), Named(function, IDS_LISTING_MU_FUNCTION_1 + UINT(function) - 1),
+                   station + "03 " + address + "0C " + Text(IDS_LISTING_MU_REGISTER) + "DR01");
         }
+        // The widest: station F0, address 7F, constant FFFF.
+        SetRecord(m_view->m_ModbusTable, 6, {0x60, 0x06, 0x55, 0x35, 0, 0xF0, 0, 0x01, 0x27});
+        Coil('M', "U06");
+        Expect("MU06", Named(6, IDS_LISTING_MU_FUNCTION_6),
+               station + "F0 " + address + "7F " + Text(IDS_LISTING_MU_CONSTANT) + "FFFF");
     }
 
     // Where listing line i lies: its page and row.

@@ -5,7 +5,6 @@
 #include "view/printing/LadderListing.h"
 
 #include "rungstudio_print_ids.h"
-#include "rungstudio_register_page_ids.h"
 
 #include <ostream>
 #include <vector>
@@ -78,7 +77,7 @@ TEST_F(ListingTest, LinesOfEachKind)
     PutCoil(3, 'D', "R05");
     SetRecord(m_view->m_HmiTable, 2, {0x10});
     PutCoil(4, ' ', "H02");
-    SetRecord(m_view->m_ModbusTable, 1, {0x10, 0x80, 0, 1, 0, 3, 0, 0, 0x12});
+    SetRecord(m_view->m_ModbusTable, 1, {0x10, 0x80, 5, 1, 0, 3, 0, 0, 0x12});
     PutCoil(5, 'M', "U01");
     m_view->BuildPrintListing();
     auto first = [&](int kind) { return m_view->m_PrintLines[ListingOrderOfKind(kind)].at(0); };
@@ -88,10 +87,10 @@ TEST_F(ListingTest, LinesOfEachKind)
     EXPECT_EQ(first(kKindAddSub), (ListingLine{"AS01", Text(IDS_LISTING_FLAG) + "Nop", "V1:00000 V2:00000 V3:00000 "}));
     EXPECT_EQ(first(kKindDataReg), (ListingLine{"DR05", " ", "00007"}));
     EXPECT_EQ(first(kKindHmi), (ListingLine{"H02", "1:" + Text(61499), " "}));
-    // MU names its mode by the function's own text, not the save question.
-    EXPECT_EQ(first(kKindModbus).element, "MU01");
-    EXPECT_EQ(first(kKindModbus).mode, "1:" + Text(IDS_LADDER_MU_FUNCTION_2));
-    EXPECT_EQ(first(kKindModbus).values.Right(10), ",Data:DR03");
+    // MU names function 1 by its own name; station 03, address 12 (0C), DR05.
+    EXPECT_EQ(first(kKindModbus), (ListingLine{"MU01", "1:" + Text(IDS_LISTING_MU_FUNCTION_1),
+                                               Text(IDS_LISTING_MU_STATION) + "03 " + Text(IDS_LISTING_MU_ADDRESS) +
+                                                   "0C " + Text(IDS_LISTING_MU_REGISTER) + "DR05"}));
 }
 
 TEST_F(ListingTest, ARampListsThreeLinesAndAModeOutsideTheTablesItsNumberAlone)

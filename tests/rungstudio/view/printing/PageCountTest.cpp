@@ -36,17 +36,50 @@ TEST_F(PageCountTest, LadderPagesHoldTwelveLinesWithTheTitleBlockAndSixteenWitho
 TEST_F(PageCountTest, ListingPagesAreCountedAsPagesHoldThem)
 {
     m_view->m_bPrintHmiScreens = 0;
+    // A4 holds 47 rows; Letter with the title block 45, without it 47.
     const struct {
+        int paper;
+        BOOL titleBlock;
         int lines;
         int pages;
-    } cases[] = {{0, 0}, {46, 1}, {47, 2}, {93, 2}, {94, 3}};
+    } cases[] = {{DMPAPER_A4, TRUE, 0, 0},      {DMPAPER_A4, TRUE, 46, 1},     {DMPAPER_A4, TRUE, 47, 2},
+                 {DMPAPER_A4, TRUE, 93, 2},     {DMPAPER_A4, TRUE, 94, 3},     {DMPAPER_LETTER, TRUE, 44, 1},
+                 {DMPAPER_LETTER, TRUE, 45, 2}, {DMPAPER_LETTER, TRUE, 89, 2}, {DMPAPER_LETTER, TRUE, 90, 3},
+                 {DMPAPER_LETTER, FALSE, 93, 2}, {DMPAPER_A3, TRUE, 94, 3}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.lines);
+        SCOPED_TRACE(testing::Message() << "paper " << c.paper << ", title block " << c.titleBlock << ", "
+                                        << c.lines << " lines");
+        m_view->m_nPaperSize = c.paper;
+        m_view->m_bPrintTitleBlock = c.titleBlock;
+        for (int row = 0; row < 100; ++row)
+            PutCoil(row, ' ', "Q01");  // no line
         ListDataRegisters(c.lines);
         m_view->m_nPrintLastLine = 0;
         SetRange(0, 0);
         EXPECT_EQ(PreparedPages(), c.pages);
     }
+}
+
+TEST_F(PageCountTest, TheJobsStartCountsTheListingAgainOnThePrintersPage)
+{
+    m_view->m_bPrintHmiScreens = 0;
+    m_view->m_nPaperSize = DMPAPER_LETTER;
+    ListDataRegisters(46);
+    SetRange(0, 0);
+    ASSERT_EQ(PreparedPages(), 2);
+    // A context that does not know its page yet keeps the count.
+    CDC unknown;
+    unknown.SetPrinting(TRUE);
+    unknown.SetDeviceCaps(HORZRES, 0);
+    unknown.SetDeviceCaps(VERTRES, 0);
+    m_view->BeginPrintJob(&unknown, &m_info);
+    EXPECT_EQ(m_info.GetMaxPage(), 2u);
+    m_view->EndPrintJob(&unknown, &m_info);
+    // An A4 sheet in the printer holds the 46 lines on one page.
+    auto a4 = A4Page();
+    m_view->BeginPrintJob(a4.get(), &m_info);
+    EXPECT_EQ(m_info.GetMaxPage(), 1u);
+    m_view->EndPrintJob(a4.get(), &m_info);
 }
 
 TEST_F(PageCountTest, HmiScreensTakeFourPagesOrTwoWithTheCompactCapacity)

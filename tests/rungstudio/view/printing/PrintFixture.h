@@ -21,6 +21,8 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(LadderWindowFixture::SetUp());
         ASSERT_NO_FATAL_FAILURE(OpenWindow(1000, 700));
+        // The pages are drawn on A4 unless a test chooses another sheet.
+        m_view->m_nPaperSize = DMPAPER_A4;
     }
 
     static CString Text(UINT id)

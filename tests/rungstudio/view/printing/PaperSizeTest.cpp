@@ -1,0 +1,251 @@
+// The printout on Letter and on A4 as a printer of 600 dots an inch prints
+// it, its printable area the whole sheet: every listing line on exactly one
+// page, and no ink off the sheet on listing, ladder and HMI pages. The
+// pages are drawn on a picture with a margin round the sheet, so that ink
+// off the sheet shows; the pictures are saved for a person to look at,
+// their margin grey.
+#include "PrintFixture.h"
+
+#include "view/printing/LadderPrintTools.h"
+#include "view/printing/ListingPageRows.h"
+
+#include "support/TestPictures.h"
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <string>
+
+namespace {
+
+const int kPrinterDpi = 600;
+
+struct Paper {
+    const char* name;
+    int code;
+    double width;   // mm
+    double height;  // mm
+};
+const Paper kLetter{"letter", DMPAPER_LETTER, 215.9, 279.4};
+const Paper kA4{"a4", DMPAPER_A4, 210, 297};
+
+int Dots(double mm)
+{
+    return int(mm * kPrinterDpi / 25.4 + 0.5);
+}
+const int kMargin = Dots(8);
+const uint32_t kWhite = 0xFFFFFFFF;
+const uint32_t kGrey = 0xFFC8C8C8;
+// The band of a listing row read for its element: from the row's top to
+// above the table's bottom rule, 3 mm below it.
+const double kBandHeight = 2.8;
+
+// The pixels of a picture, for reading and for painting directly.
+class Surface {
+public:
+    explicit Surface(const CImageDC& dc) : m_surface(dc.GetSurface()), m_width(dc.GetWidth()), m_height(dc.GetHeight())
+    {
+        cairo_surface_flush(m_surface);
+    }
+    ~Surface() { cairo_surface_mark_dirty(m_surface); }
+    uint32_t* Row(int y) const
+    {
+        return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(m_surface) +
+                                           y * cairo_image_surface_get_stride(m_surface));
+    }
+    // Visits the pixels of the margin round the sheet.
+    template <typename Visit>
+    void EachOffTheSheet(Visit visit) const
+    {
+        for (int y = 0; y < m_height; ++y) {
+            uint32_t* row = Row(y);
+            const bool beside = y >= kMargin && y < m_height - kMargin;
+            const int left = beside ? kMargin : m_width;
+            for (int x = 0; x < left; ++x)
+                visit(row[x]);
+            if (!beside)
+                continue;
+            for (int x = m_width - kMargin; x < m_width; ++x)
+                visit(row[x]);
+        }
+    }
+    std::string Band(int left, int top, int right, int height) const
+    {
+        std::string band;
+        for (int y = top; y < top + height; ++y)
+            band.append(reinterpret_cast<const char*>(Row(y) + left), size_t(right - left) * sizeof(uint32_t));
+        return band;
+    }
+    void FillWhite() const
+    {
+        for (int y = 0; y < m_height; ++y)
+            std::memset(Row(y), 0xFF, size_t(m_width) * sizeof(uint32_t));
+    }
+
+private:
+    cairo_surface_t* m_surface;
+    int m_width;
+    int m_height;
+};
+
+class PaperSizeTest : public PrintFixture {
+protected:
+    // A picture of the sheet, or of a strip of it as high as told, with the
+    // margin round it; the context tells the sheet's size as the printer.
+    static std::unique_ptr<CImageDC> Sheet(const Paper& paper, int stripHeight = 0)
+    {
+        const int width = Dots(paper.width), height = Dots(paper.height);
+        auto dc = std::make_unique<CImageDC>(width + 2 * kMargin, (stripHeight ? stripHeight : height) + 2 * kMargin);
+        dc->SetPrinting(TRUE);
+        dc->SetDeviceCaps(HORZRES, width);
+        dc->SetDeviceCaps(VERTRES, height);
+        dc->SetDeviceCaps(HORZSIZE, int(paper.width));
+        dc->SetDeviceCaps(VERTSIZE, int(paper.height));
+        dc->SetDeviceCaps(LOGPIXELSX, kPrinterDpi);
+        dc->SetDeviceCaps(LOGPIXELSY, kPrinterDpi);
+        dc->SetViewportOrg(kMargin, kMargin);
+        return dc;
+    }
+    // The job prepared for the paper and begun on its sheet; its pages.
+    int StartJob(const Paper& paper, CImageDC& sheet)
+    {
+        m_view->m_nPaperSize = paper.code;
+        PreparedPages();
+        m_info.m_rectDraw = CRect(0, 0, sheet.GetDeviceCaps(HORZRES), sheet.GetDeviceCaps(VERTRES));
+        m_view->BeginPrintJob(&sheet, &m_info);
+        return int(m_info.GetMaxPage());
+    }
+    void DrawJobPage(CImageDC& sheet, int page)
+    {
+        Surface(sheet).FillWhite();
+        EXPECT_TRUE(m_view->PrintPage(&sheet, &m_info, UINT(page)));
+    }
+    static int InkOffTheSheet(const CImageDC& sheet)
+    {
+        int ink = 0;
+        Surface(sheet).EachOffTheSheet([&](uint32_t pixel) { ink += pixel != kWhite; });
+        return ink;
+    }
+    static void SavePicture(const CImageDC& sheet, const std::string& name)
+    {
+        Surface(sheet).EachOffTheSheet([](uint32_t& pixel) { pixel = kGrey; });
+        SaveTestPicture(sheet, name.c_str());
+    }
+
+    // Where a listing row's element text lies on the picture, and its band.
+    static void ElementBand(const LadderPageUnits& u, int row, int& left, int& top, int& right)
+    {
+        const int pen = u.Fine(5);
+        left = kMargin + u.X(36) + pen;
+        right = kMargin + u.X(50) - pen;
+        top = kMargin + int(ListingPageRows::ListingTop(u) + ListingPageRows::RowTop(row) * u.UnitsPerMmY());
+    }
+    // The band of each listing line's element text drawn alone where the
+    // listing draws it, by the band's pixels.
+    std::map<std::string, CString> ElementBands(const Paper& paper, const LadderPageUnits& u)
+    {
+        LadderPrintTools tools(u);
+        const int height = int(kBandHeight * u.UnitsPerMmY());
+        auto strip = Sheet(paper, height);
+        strip->SelectObject(&tools.small);
+        strip->SetBkMode(TRANSPARENT);
+        std::map<std::string, CString> bands;
+        for (const auto& kind : m_view->m_PrintLines) {
+            for (const ListingLine& line : kind) {
+                Surface(*strip).FillWhite();
+                strip->TextOut(u.X(40), 0, line.element);
+                int left = 0, top = 0, right = 0;
+                ElementBand(u, 0, left, top, right);
+                bands[Surface(*strip).Band(left, kMargin, right, height)] = line.element;
+            }
+        }
+        return bands;
+    }
+};
+
+TEST_F(PaperSizeTest, EveryListingLineIsOnOnePageAndTheSheetHoldsAllInk)
+{
+    // 137 lines: three pages of A4, four of Letter with the title block;
+    // without it Letter holds as many as A4.
+    const int lines = 137;
+    ListDataRegisters(lines);
+    SetRange(0, 0);
+    m_view->m_bPrintHmiScreens = 0;
+    const struct {
+        const Paper& paper;
+        BOOL titleBlock;
+        int pages;
+    } cases[] = {{kLetter, TRUE, 4}, {kA4, TRUE, 3}, {kLetter, FALSE, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.paper.name << (c.titleBlock ? " with" : " without") << " title block");
+        m_view->m_bPrintTitleBlock = c.titleBlock;
+        auto sheet = Sheet(c.paper);
+        EXPECT_EQ(StartJob(c.paper, *sheet), c.pages) << "as the preparation counted them";
+        const LadderPageUnits u(sheet.get(), m_info.m_rectDraw, c.titleBlock);
+        const std::map<std::string, CString> bands = ElementBands(c.paper, u);
+        ASSERT_EQ(int(bands.size()), lines) << "every line's element reads apart";
+        std::map<CString, int> seen;
+        for (int page = 1; page <= c.pages; ++page) {
+            SCOPED_TRACE(page);
+            DrawJobPage(*sheet, page);
+            EXPECT_EQ(InkOffTheSheet(*sheet), 0);
+            const Surface pixels(*sheet);
+            for (int row = 0; row < ListingPageRows::kMostRows; ++row) {
+                int left = 0, top = 0, right = 0;
+                ElementBand(u, row, left, top, right);
+                // A line is on the page only where the sheet is.
+                if (top + int(kBandHeight * u.UnitsPerMmY()) > kMargin + m_info.m_rectDraw.bottom)
+                    break;
+                const auto found = bands.find(pixels.Band(left, top, right, int(kBandHeight * u.UnitsPerMmY())));
+                if (found != bands.end())
+                    ++seen[found->second];
+            }
+        }
+        m_view->EndPrintJob(sheet.get(), &m_info);
+        EXPECT_EQ(int(seen.size()), lines);
+        for (const auto& [element, times] : seen)
+            EXPECT_EQ(times, 1) << element.c_str();
+        if (c.titleBlock)
+            SavePicture(*sheet, std::string("ladder-print-listing-last-") + c.paper.name + ".png");
+    }
+}
+
+TEST_F(PaperSizeTest, LadderAndHmiPagesOnLetterKeepTheirInkOnTheSheet)
+{
+    // Full pages: a rung on every line with operand comments, a link
+    // running on to the next page, the HMI screens all written.
+    for (int row = 0; row < 40; ++row) {
+        PutContact(row, 0, "I01");
+        PutContact(row, 1, "i02");
+        PutContact(row, 2, "M03");
+        PutCoil(row, ' ', "Q01");
+        m_view->m_Link[row * 16 + 2] = kLinkToRowAbove;
+    }
+    for (const char* name : {"II01", "Ii02", "MM03", "QQ01"})
+        m_view->SetOperandComment(name, "A COMMENT OF SOME LENGTH");
+    for (int screen = 0; screen < 31; ++screen)
+        std::memcpy(m_view->m_HmiScreens[screen], "SCREEN TEXT LINE", 16);
+    m_view->m_bPrintParameters = 0;
+    for (BOOL titleBlock : {TRUE, FALSE}) {
+        SCOPED_TRACE(titleBlock ? "with title block" : "without title block");
+        m_view->m_bPrintTitleBlock = titleBlock;
+        SetRange(1, 40);
+        auto sheet = Sheet(kLetter);
+        const int pages = StartJob(kLetter, *sheet);
+        ASSERT_EQ(pages, (titleBlock ? 4 : 3) + 4);
+        for (int page : {1, 2, pages}) {
+            SCOPED_TRACE(page);
+            DrawJobPage(*sheet, page);
+            EXPECT_EQ(InkOffTheSheet(*sheet), 0);
+            if (!titleBlock && page == 1)
+                SavePicture(*sheet, "ladder-print-ladder-letter.png");
+            if (titleBlock && page == pages)
+                SavePicture(*sheet, "ladder-print-hmi-letter.png");
+        }
+        m_view->EndPrintJob(sheet.get(), &m_info);
+    }
+}
+
+} // namespace
