@@ -113,7 +113,7 @@ private:
     // The row's icon at the start of its first cell, which then begins after it.
     void PaintIcon(CDC& dc, int image, CRect& cell) const;
     // While the list has the focus: a dotted frame round the focused row,
-    // or the top row when no row has the focus state.
+    // else the first selected row, else the top row.
     void PaintFocusMark(CDC& dc) const;
 
     ReportState& Report() const { return m_hWnd->report; }

@@ -116,8 +116,11 @@ void CListCtrl::PaintFocusMark(CDC& dc) const
 {
     if (GetFocus() != this || GetItemCount() == 0)
         return;
-    const int focused = GetNextItem(-1, LVNI_FOCUSED);
-    const int row = focused >= 0 ? focused : GetTopIndex();
+    int row = GetNextItem(-1, LVNI_FOCUSED);
+    if (row < 0)
+        row = GetNextItem(-1, LVNI_SELECTED);
+    if (row < 0)
+        row = GetTopIndex();
     CRect bounds;
     if (!GetItemRect(row, &bounds, LVIR_BOUNDS))
         return;

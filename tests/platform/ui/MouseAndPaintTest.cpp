@@ -303,8 +303,8 @@ TEST_F(MouseTest, AListPaintsItselfUnderWhatItsDerivedClassDraws)
 }
 
 // While the list has the focus, a dotted frame marks the row the keyboard
-// is on (the focused row, else the top row) in the row's text colour; the
-// frame goes with the focus.
+// is on (the focused row, else the selected one, else the top row) in the
+// row's text colour; the frame goes with the focus.
 TEST_F(MouseTest, AListMarksTheRowTheKeyboardIsOnWhileItHasTheFocus)
 {
     struct Case {
@@ -314,7 +314,8 @@ TEST_F(MouseTest, AListMarksTheRowTheKeyboardIsOnWhileItHasTheFocus)
         int background;
     };
     const Case cases[] = {
-        {LVIS_FOCUSED | LVIS_SELECTED, 1, COLOR_HIGHLIGHTTEXT, COLOR_HIGHLIGHT},
+        {LVIS_FOCUSED, 1, COLOR_WINDOWTEXT, COLOR_WINDOW},
+        {LVIS_SELECTED, 1, COLOR_HIGHLIGHTTEXT, COLOR_HIGHLIGHT},
         {0, 0, COLOR_WINDOWTEXT, COLOR_WINDOW},
     };
     for (const Case& c : cases) {
