@@ -24,20 +24,6 @@ const UINT kButtonTypeBits = 31;
 const UINT kCheckBoxBit = 2;
 const int kFocusInset = 3;
 
-// The dotted focus outline, every other pixel.
-void DrawFocusFrame(CDC* pDC, const CRect& rect)
-{
-    const COLORREF color = GetSysColor(COLOR_BTNTEXT);
-    for (int x = rect.left; x < rect.right; x += 2) {
-        pDC->SetPixel(x, rect.top, color);
-        pDC->SetPixel(x, rect.bottom - 1, color);
-    }
-    for (int y = rect.top; y < rect.bottom; y += 2) {
-        pDC->SetPixel(rect.left, y, color);
-        pDC->SetPixel(rect.right - 1, y, color);
-    }
-}
-
 void DrawPolyline(CDC* pDC, COLORREF color, std::initializer_list<POINT> points)
 {
     CPen pen(PS_SOLID, 1, color);
@@ -300,7 +286,8 @@ void CHoverButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     if (m_bFocused && (!m_bHoverTracking || m_bFocusWhenHover)) {
         CRect focus = rect;
         focus.DeflateRect(kFocusInset, kFocusInset);
-        DrawFocusFrame(pDC, focus);
+        pDC->SetTextColor(GetSysColor(COLOR_BTNTEXT));
+        pDC->DrawFocusRect(&focus);
     }
 }
 

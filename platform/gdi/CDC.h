@@ -144,6 +144,9 @@ public:
     void Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight);
     COLORREF SetPixel(int x, int y, COLORREF color);
     COLORREF SetPixel(POINT point, COLORREF color) { return SetPixel(point.x, point.y, color); }
+    // The dotted frame that marks the control with the keyboard focus, on
+    // every other pixel of the rectangle's edge, in the text colour.
+    void DrawFocusRect(LPCRECT rect);
     // CLR_INVALID outside the surface or where pixels cannot be read (a
     // window or a printer).
     COLORREF GetPixel(int x, int y) const;

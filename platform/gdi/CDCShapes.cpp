@@ -181,6 +181,19 @@ void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bo
     FillSolidRect(x, y + cy - 1, cx, 1, bottomRight);
 }
 
+void CDC::DrawFocusRect(LPCRECT rect)
+{
+    const COLORREF color = GetTextColor();
+    for (int x = rect->left; x < rect->right; x += 2) {
+        SetPixel(x, rect->top, color);
+        SetPixel(x, rect->bottom - 1, color);
+    }
+    for (int y = rect->top; y < rect->bottom; y += 2) {
+        SetPixel(rect->left, y, color);
+        SetPixel(rect->right - 1, y, color);
+    }
+}
+
 COLORREF CDC::SetPixel(int x, int y, COLORREF color)
 {
     const POINT d = m_impl->ToDevice(x, y);

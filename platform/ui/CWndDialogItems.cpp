@@ -97,10 +97,17 @@ LRESULT CWnd::SendDlgItemMessage(int nID, UINT message, WPARAM wParam, LPARAM lP
 }
 
 namespace {
+// A list without rows has nothing to mark the focus on, so a user who
+// tabbed into it would not see where the keys went.
+BOOL IsEmptyList(const CWnd& child)
+{
+    return child.m_hWnd->className == "SYSLISTVIEW32" && child.m_hWnd->report.rows.empty();
+}
+
 BOOL IsTabStop(const CWnd& child)
 {
     const DWORD stopStyle = WS_TABSTOP | WS_VISIBLE;
-    return (child.GetStyle() & stopStyle) == stopStyle && child.IsWindowEnabled();
+    return (child.GetStyle() & stopStyle) == stopStyle && child.IsWindowEnabled() && !IsEmptyList(child);
 }
 
 // A dialog inside a dialog (the page under a row of tabs) is no stop of its

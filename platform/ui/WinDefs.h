@@ -464,6 +464,7 @@ enum : UINT {
     LVIF_STATE = 0x8,
     LVIF_PARAM = 0x4,
     LVNI_ALL = 0x0,
+    LVNI_FOCUSED = 0x1,
     LVNI_SELECTED = 0x2,
     LVIR_BOUNDS = 0,
     LVS_EX_GRIDLINES = 0x1,

@@ -339,14 +339,19 @@ void WxCanvas::OnKeyUp(wxKeyEvent& event)
     CWnd::DeliverInput(msg);
 }
 
+BOOL WxCanvas::TakesKeyboardItself() const
+{
+    return m_kind == WxWindowKind::Canvas || m_kind == WxWindowKind::ListView;
+}
+
 bool WxCanvas::AcceptsFocus() const
 {
-    return m_kind == WxWindowKind::Canvas || wxPanel::AcceptsFocus();
+    return TakesKeyboardItself() || wxPanel::AcceptsFocus();
 }
 
 void WxCanvas::SetFocus()
 {
-    if (m_kind == WxWindowKind::Canvas)
+    if (TakesKeyboardItself())
         wxWindow::SetFocus();
     else
         wxPanel::SetFocus();
@@ -354,7 +359,7 @@ void WxCanvas::SetFocus()
 
 void WxCanvas::SetCanFocus(bool canFocus)
 {
-    wxPanel::SetCanFocus(canFocus || m_kind == WxWindowKind::Canvas);
+    wxPanel::SetCanFocus(canFocus || TakesKeyboardItself());
 }
 
 void WxCanvas::OnFocus(wxFocusEvent& event)

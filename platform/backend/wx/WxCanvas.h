@@ -47,9 +47,10 @@ public:
     // The layer window's contents or size changed: bars and scroll bars follow.
     void LayerStateChanged();
 
-    // A view takes the keyboard itself, also when child windows (buttons
-    // over its client area) lie on it; the toolkit would pass the focus on
-    // to its first child. Other panels keep the toolkit's way.
+    // A view or a list takes the keyboard itself, also when child windows
+    // (buttons over a view's client area, a list's scroll bars) lie on it;
+    // the toolkit would pass the focus on to its first child, where the
+    // layer's Tab loses its place. Other panels keep the toolkit's way.
     bool AcceptsFocus() const override;
     void SetFocus() override;
     void SetCanFocus(bool canFocus) override;
@@ -61,6 +62,7 @@ private:
     void OnKeyUp(wxKeyEvent& event);
     void OnFocus(wxFocusEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    BOOL TakesKeyboardItself() const;
     void EnsureSurface();
     void EraseUpdateArea();
     // Keeps the real pointer inside the rectangle the layer confines it to.

@@ -102,7 +102,8 @@ public:
     int HitTest(CPoint pt, UINT* pFlags = nullptr) const;
 
 protected:
-    // WM_PAINT: the list's own painting, rows and heading.
+    // WM_PAINT: the list's own painting, rows and heading; the focus coming
+    // or going repaints the mark of the row the keyboard is on.
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
@@ -111,6 +112,9 @@ private:
     void PaintRows(CDC& dc, const CRect& client) const;
     // The row's icon at the start of its first cell, which then begins after it.
     void PaintIcon(CDC& dc, int image, CRect& cell) const;
+    // While the list has the focus: a dotted frame round the focused row,
+    // else the first selected row, else the top row.
+    void PaintFocusMark(CDC& dc) const;
 
     ReportState& Report() const { return m_hWnd->report; }
     BOOL IsRow(int nItem) const;

@@ -29,6 +29,8 @@ void DrawCell(CDC& dc, CRect cell, const CString& text, int format)
 
 LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (m_hWnd && (message == WM_SETFOCUS || message == WM_KILLFOCUS))
+        Invalidate();
     if (message != WM_PAINT || !m_hWnd)
         return CWnd::DefWindowProc(message, wParam, lParam);
     PaintReport();
@@ -50,6 +52,7 @@ void CListCtrl::PaintReport()
     dc.FillSolidRect(&client, GetSysColor(COLOR_WINDOW));
     dc.SetBkMode(TRANSPARENT);
     PaintRows(dc, client);
+    PaintFocusMark(dc);
     PaintHeader(dc, client.Width());
     dc.SelectObject(old);
 }
@@ -107,4 +110,21 @@ void CListCtrl::PaintRows(CDC& dc, const CRect& client) const
         if (gridLines)
             dc.FillSolidRect(bounds.left, bounds.bottom - 1, bounds.Width(), 1, GetSysColor(COLOR_BTNFACE));
     }
+}
+
+void CListCtrl::PaintFocusMark(CDC& dc) const
+{
+    if (GetFocus() != this || GetItemCount() == 0)
+        return;
+    int row = GetNextItem(-1, LVNI_FOCUSED);
+    if (row < 0)
+        row = GetNextItem(-1, LVNI_SELECTED);
+    if (row < 0)
+        row = GetTopIndex();
+    CRect bounds;
+    if (!GetItemRect(row, &bounds, LVIR_BOUNDS))
+        return;
+    const BOOL selected = (Report().rows[size_t(row)].state & LVIS_SELECTED) != 0;
+    dc.SetTextColor(GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    dc.DrawFocusRect(&bounds);
 }

@@ -6,6 +6,7 @@
 #include "ui/controls/CComboBox.h"
 #include "ui/CDialog.h"
 #include "ui/controls/CEdit.h"
+#include "ui/controls/CListCtrl.h"
 #include "ui/controls/CSliderCtrl.h"
 #include "ui/controls/CTabCtrl.h"
 #include "ui/KeyState.h"
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace {
+
+const UINT kListId = 990;
 
 class CSettingsDlg : public CDialog {
 public:
@@ -196,6 +199,28 @@ TEST_F(DialogTest, TabWalksTheStopsOfTheDialogAndOfItsShownPageInTemplateOrderAn
         EXPECT_EQ(IdAfterTab(), IDC_NAME) << "a hidden page has no stops; the last stop wraps to the first";
         page.DestroyWindow();
         CHeadlessBackend::PressKey(CWnd::GetFocus(), VK_ESCAPE);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+// A list without rows shows no focus, so Tab and Shift+Tab pass it until
+// it holds one.
+TEST_F(DialogTest, TabPassesAListWhileItHasNoRows)
+{
+    CSettingsDlg dialog;
+    m_backend.OnDialog(IDD_SETTINGS, [](CDialog& dlg) {
+        CListCtrl list;
+        ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT, CRect(0, 0, 50, 50), &dlg, kListId));
+        dlg.GetDlgItem(IDCANCEL)->SetFocus();
+        EXPECT_EQ(IdAfterTab(), IDC_NAME) << "empty: Tab from the last stop wraps";
+        EXPECT_EQ(IdAfterTab(TRUE), IDCANCEL) << "empty: Shift+Tab from the first stop wraps";
+        list.InsertColumn(0, "Name");
+        list.InsertItem(0, "first");
+        EXPECT_EQ(IdAfterTab(), kListId) << "with a row";
+        EXPECT_EQ(IdAfterTab(), IDC_NAME);
+        EXPECT_EQ(IdAfterTab(TRUE), kListId);
+        list.DestroyWindow();
+        CHeadlessBackend::PressKey(dlg.GetDlgItem(IDCANCEL), VK_ESCAPE);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }

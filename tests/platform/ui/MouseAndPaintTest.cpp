@@ -18,6 +18,7 @@
 #include <cairo.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -299,6 +300,52 @@ TEST_F(MouseTest, AListPaintsItselfUnderWhatItsDerivedClassDraws)
     EXPECT_EQ(PixelAt(surface, 90, selected.top + 1), ColorValue(GetSysColor(COLOR_HIGHLIGHT)));
     EXPECT_EQ(PixelAt(surface, 150, 90), ColorValue(GetSysColor(COLOR_WINDOW)));
     list.DestroyWindow();
+}
+
+// While the list has the focus, a dotted frame marks the row the keyboard
+// is on (the focused row, else the selected one, else the top row) in the
+// row's text colour; the frame goes with the focus.
+TEST_F(MouseTest, AListMarksTheRowTheKeyboardIsOnWhileItHasTheFocus)
+{
+    struct Case {
+        UINT focusedRowState;  // the state of row 1; row 0 is plain
+        int markedRow;
+        int textColor;
+        int background;
+    };
+    const Case cases[] = {
+        {LVIS_FOCUSED, 1, COLOR_WINDOWTEXT, COLOR_WINDOW},
+        {LVIS_SELECTED, 1, COLOR_HIGHLIGHTTEXT, COLOR_HIGHLIGHT},
+        {0, 0, COLOR_WINDOWTEXT, COLOR_WINDOW},
+    };
+    for (const Case& c : cases) {
+        CWnd other;
+        ASSERT_TRUE(other.CreateEx(0, "STATIC", "", WS_POPUP | WS_VISIBLE, CRect(300, 0, 310, 10), nullptr, 0));
+        CListCtrl list;
+        ASSERT_TRUE(list.Create(WS_POPUP | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 200, 100), nullptr, 0));
+        list.InsertColumn(0, "Name", LVCFMT_LEFT, 100);
+        list.InsertItem(0, "first");
+        list.InsertItem(1, "second");
+        list.SetItemState(1, c.focusedRowState, LVIS_FOCUSED | LVIS_SELECTED);
+        CRect row;
+        list.GetItemRect(c.markedRow, &row, LVIR_BOUNDS);
+        const auto cornerAfterPaint = [&] {
+            m_backend.Paint(&list);
+            cairo_surface_t* surface = m_backend.GetSurface(&list);
+            return surface ? std::make_pair(PixelAt(surface, row.left, row.top), PixelAt(surface, row.left + 1, row.top))
+                           : std::make_pair(0u, 0u);
+        };
+        const auto plain = std::make_pair(ColorValue(GetSysColor(c.background)), ColorValue(GetSysColor(c.background)));
+        const auto marked = std::make_pair(ColorValue(GetSysColor(c.textColor)), ColorValue(GetSysColor(c.background)));
+        list.Invalidate();
+        EXPECT_EQ(cornerAfterPaint(), plain) << "row " << c.markedRow << " without the focus";
+        list.SetFocus();
+        EXPECT_EQ(cornerAfterPaint(), marked) << "row " << c.markedRow << " with the focus";
+        other.SetFocus();
+        EXPECT_EQ(cornerAfterPaint(), plain) << "row " << c.markedRow << " once the focus left";
+        list.DestroyWindow();
+        other.DestroyWindow();
+    }
 }
 
 // A prompt the test gave no answer for stops the test, naming the prompt.

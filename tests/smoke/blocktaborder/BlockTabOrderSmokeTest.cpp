@@ -4,8 +4,9 @@
 // control whole and in its place, walked from its first control to its
 // last and round again, typed into on the way, walked back, and cancelled
 // with Escape; Select Model, which File New opens, is walked round its
-// lists and its description and ended by Enter in the description; a few
-// are only looked at, and some pictured.
+// lists and its description and ended by Enter in the description; the
+// HMI/Text editor is walked without and with blocks to list; a few are
+// only looked at, and some pictured, as they open or with a stop focused.
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ProgramSteps.h"
@@ -21,6 +22,7 @@
 #include "fbd_app_ids.h"
 #include "fbd_block_dialog_ids.h"
 #include "fbd_document_ids.h"
+#include "fbd_hmi_dialog_ids.h"
 #include "fbd_link_dialog_ids.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +57,19 @@ std::function<void(CTamblePCView&, CLaterAction&)> MainMenuCommand(UINT command)
     return [command](CTamblePCView&, CLaterAction&) { AfxGetMainWnd()->PostMessage(WM_COMMAND, command); };
 }
 
+// The HMI/Text editor's stops: the short text button is off on a screen
+// that is not a short-text screen and the user glyph button hidden; a list
+// is a stop while it holds rows (the block list once the program has a
+// block a screen can show, the list of its values once one is chosen).
+std::vector<int> HmiEditorStops(BOOL blocksListed)
+{
+    std::vector<int> stops = {IDC_HMI_SCREEN, IDC_HMI_EDIT_DISPLAY, IDC_HMI_SHORT_SCREEN, IDC_HMI_SHORT_TEXT};
+    if (blocksListed)
+        stops.push_back(IDC_HMI_BLOCK_LIST);
+    stops.insert(stops.end(), {IDC_HMI_PALETTE_CHARS, IDC_HMI_CLEAR_SCREEN, IDC_HMI_SET_ANALOG, IDOK, IDC_HMI_EXIT});
+    return stops;
+}
+
 const std::vector<BlockCase>& Cases()
 {
     static const std::vector<BlockCase> cases = {
@@ -63,6 +78,9 @@ const std::vector<BlockCase>& Cases()
         {"Select Model", MainMenuCommand(ID_FILE_NEW_FBD),
          {IDC_MODEL_LIST, IDC_MODEL_FAMILY, IDC_MODEL_DESCRIPTION, IDOK, IDCANCEL}, {},
          {{{VK_TAB}, {VK_TAB}, {VK_RETURN}}, IDOK}},
+        // A new program offers no block to show: Tab passes both lists.
+        {"HMI/Text, no blocks", MenuCommand(ID_HMI_TEXT), HmiEditorStops(FALSE), {}, {}, nullptr,
+         {IDC_HMI_PALETTE_CHARS, "blockstudio-hmi-text-tab-palette.png"}},
         // The data's two radio buttons are one stop, on the one chosen; a
         // model without data links offers no MODBUS number to type, so the
         // number field keeps its text.
@@ -89,7 +107,9 @@ const std::vector<BlockCase>& Cases()
          {}, "blockstudio-fit-set-id.png"},
         // Only looked at: their texts once ran into their neighbours.
         {"Real-time clock", OpenNewBlock(BlockType::Rtc, "B005"), {}, {}},
-        {"HMI text screens", MenuCommand(ID_HMI_TEXT), {}, {}, {}, "blockstudio-fit-hmi-text.png"},
+        // The timer, the counter and the clock above are listed.
+        {"HMI text screens", MenuCommand(ID_HMI_TEXT), HmiEditorStops(TRUE), {}, {}, "blockstudio-fit-hmi-text.png",
+         {IDC_HMI_BLOCK_LIST, "blockstudio-hmi-text-tab-blocks.png"}},
     };
     return cases;
 }

@@ -72,7 +72,7 @@ BOOL TypedIntoIsStored(CWnd& control)
 }  // namespace
 
 TabWalkSight WalkTabStops(CDialog& dialog, const std::vector<int>& stops, const TabWalkEnding& ending,
-                          CLaterAction& later)
+                          CLaterAction& later, const TabWalkPicture& onTheWay)
 {
     TabWalkSight sight;
     CWnd* first = stops.empty() ? nullptr : FindStop(dialog, stops.front());
@@ -83,6 +83,8 @@ TabWalkSight WalkTabStops(CDialog& dialog, const std::vector<int>& stops, const 
             WxPressKey(VK_TAB);
             WxSettle();
             sight.forward.push_back(FocusedId());
+            if (onTheWay.file && FocusedId() == onTheWay.stop && sight.pictures.empty())
+                SaveScreen(onTheWay.file, sight.pictures);
             CWnd* focus = CWnd::GetFocus();
             if (focus && !TypedIntoIsStored(*focus))
                 sight.untyped.push_back(focus->GetDlgCtrlID());

@@ -33,6 +33,13 @@ struct TabWalkEnding {
     std::function<void(CLaterAction&)> answer = {};
 };
 
+// A picture taken on the way, once a Tab has brought the focus to `stop`
+// (the control shows the focus there as the user sees it).
+struct TabWalkPicture {
+    int stop = 0;
+    const char* file = nullptr;
+};
+
 // What the walk saw in one dialog.
 struct TabWalkSight {
     std::vector<int> forward;   // the id with the focus after each Tab
@@ -47,7 +54,7 @@ struct TabWalkSight {
 // template order, a page's controls in its page's place; `later` is free for
 // the ending's answer.
 TabWalkSight WalkTabStops(CDialog& dialog, const std::vector<int>& stops, const TabWalkEnding& ending,
-                          CLaterAction& later);
+                          CLaterAction& later, const TabWalkPicture& onTheWay = {});
 
 // Each Tab reaches the next stop and the last wraps to the first; each
 // Shift+Tab the one before; what was typed was stored, but in the fields
@@ -69,6 +76,7 @@ struct TabOrderCase {
     std::vector<int> refusing;  // entry fields that keep their text, whatever is typed
     TabWalkEnding ending = {};
     const char* picture = nullptr;  // the file its picture goes to, as it opened
+    TabWalkPicture onTheWay = {};
 };
 
 // Every case's walk as ExpectTabWalk sees it, the cases walked in turn.
@@ -77,7 +85,8 @@ void ExpectTabWalks(const std::vector<TabOrderCase<View>>& cases, const std::vec
 {
     for (size_t i = 0; i < cases.size() && i < sights.size(); ++i) {
         ExpectTabWalk(cases[i].dialog, cases[i].stops, cases[i].refusing, cases[i].ending, sights[i]);
-        EXPECT_EQ(sights[i].pictures.size(), cases[i].picture ? 1u : 0u) << cases[i].dialog << ": picture";
+        EXPECT_EQ(sights[i].pictures.size(), (cases[i].picture ? 1u : 0u) + (cases[i].onTheWay.file ? 1u : 0u))
+            << cases[i].dialog << ": pictures";
     }
 }
 
@@ -115,9 +124,9 @@ protected:
             std::vector<std::string> pictures;
             if (walked.picture)
                 SaveScreen(walked.picture, pictures);
-            sight = WalkTabStops(*dialog, walked.stops, walked.ending, m_later);
+            sight = WalkTabStops(*dialog, walked.stops, walked.ending, m_later, walked.onTheWay);
             sight.fitFaults = faults;
-            sight.pictures = pictures;
+            sight.pictures.insert(sight.pictures.begin(), pictures.begin(), pictures.end());
         }
         m_sights.push_back(sight);
         this->AwaitBeforeNextStep([] { return FocusedModalDialog() == nullptr; });
