@@ -242,8 +242,8 @@
 #define IDS_RTC_NOTE               61641
 #define IDS_RTC_COLUMNS_TIMES      61688
 #define IDS_RTC_COLUMNS_DATES      61689
-#define IDS_RTC_HOUR_HEADING       61790  /* + 1 in the date mode */
-#define IDS_RTC_MINUTE_HEADING     61792  /* + 1 in the date mode */
+#define IDS_RTC_HOUR_HEADING       61794  /* + 1 in the date mode */
+#define IDS_RTC_MINUTE_HEADING     61796  /* + 1 in the date mode */
 #define IDS_PWM_NOTE               61649
 #define IDS_PWM_MODE_FIRST         61657  /* + mode - 1, modes 1 and 2 */
 #define IDS_PID_MODE_FIRST         61659  /* + mode 0 to 3 */
