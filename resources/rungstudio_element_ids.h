@@ -109,7 +109,9 @@
 #define IDC_RTC_TITLE             1012   /* its text begins with 'R' */
 #define IDC_RTC_NOW               1008
 #define IDC_RTC_HEADING           1021
-#define IDC_RTC_COLUMNS           1217
+#define IDC_RTC_COLUMNS           1217   /* heads the weekday or year column */
+#define IDC_RTC_HOUR_HEADING      1260   /* heads the hour or month fields */
+#define IDC_RTC_MINUTE_HEADING    1261   /* heads the minute or day fields */
 #define IDC_RTC_FIRST_DAY         1025
 #define IDC_RTC_LAST_DAY          1034
 #define IDC_RTC_ON_CAPTION        1028
@@ -240,6 +242,8 @@
 #define IDS_RTC_NOTE               61641
 #define IDS_RTC_COLUMNS_TIMES      61688
 #define IDS_RTC_COLUMNS_DATES      61689
+#define IDS_RTC_HOUR_HEADING       61794  /* + 1 in the date mode */
+#define IDS_RTC_MINUTE_HEADING     61796  /* + 1 in the date mode */
 #define IDS_PWM_NOTE               61649
 #define IDS_PWM_MODE_FIRST         61657  /* + mode - 1, modes 1 and 2 */
 #define IDS_PID_MODE_FIRST         61659  /* + mode 0 to 3 */

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 namespace {
 BOOL Encloses(const CRect& outer, const CRect& inner)
@@ -21,6 +22,17 @@ BOOL SharesRows(const CRect& a, const CRect& b)
 BOOL SharesColumns(const CRect& a, const CRect& b)
 {
     return a.left < b.right && b.left < a.right;
+}
+
+BOOL IsText(CWnd& control)
+{
+    const DWORD type = control.GetStyle() & SS_TYPEMASK;
+    return control.m_hWnd->className == "STATIC" && (type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT);
+}
+
+BOOL IsGroupBox(CWnd& control)
+{
+    return control.m_hWnd->className == "BUTTON" && (control.GetStyle() & BS_TYPEMASK) == BS_GROUPBOX;
 }
 
 BOOL IsPushButton(CWnd& control)
@@ -42,12 +54,14 @@ CFitLayout::CFitLayout(CWnd& dialog) : m_dialog(dialog)
         const BOOL combo = control->m_hWnd->className == "COMBOBOX" && placed.fitting.cy > 0;
         placed.drawnHeight = combo ? int(placed.fitting.cy) : placed.rect.Height();
         placed.pushButton = IsPushButton(*control);
+        placed.text = IsText(*control);
         placed.shown = (control->GetStyle() & WS_VISIBLE) != 0;
         placed.origin = placed.rect;
         placed.origin.bottom = placed.origin.top + placed.drawnHeight;
         m_placed.push_back(placed);
     }
     FindContainers();
+    FindHeadings();
 }
 
 CRect CFitLayout::Drawn(size_t index) const
@@ -72,6 +86,60 @@ void CFitLayout::FindContainers()
             }
         }
     }
+}
+
+// The text that heads a control: the nearest above it, at most kHeadingGap
+// away, in the same group, whose left edge or middle lies at the control's.
+void CFitLayout::FindHeadings()
+{
+    for (size_t field = 0; field < m_placed.size(); ++field) {
+        if (IsGroupBox(*m_placed[field].control))
+            continue;
+        const CRect& below = m_placed[field].origin;
+        int nearest = kHeadingGap + 1;
+        for (size_t text = 0; text < m_placed.size(); ++text) {
+            const CRect& above = m_placed[text].origin;
+            const int gap = int(below.top - above.bottom);
+            if (!m_placed[text].text || !SameContainer(text, field) || !SharesColumns(above, below) || gap < 0
+                || gap >= nearest)
+                continue;
+            const BOOL leftAligned = std::abs(int(above.left - below.left)) <= kHeadingAlign;
+            const BOOL centred = std::abs(int(above.left + above.right - below.left - below.right)) <= 2 * kHeadingAlign;
+            if (!leftAligned && !centred)
+                continue;
+            nearest = gap;
+            m_placed[field].heading = int(text);
+            m_placed[field].centred = !leftAligned;
+        }
+    }
+    for (const Placed& placed : m_placed) {
+        if (placed.heading >= 0)
+            m_placed[size_t(placed.heading)].heads = TRUE;
+    }
+}
+
+// The heading moves as far as the control's left edge, or its middle when
+// it is centred over it, moved.
+void CFitLayout::FollowHeading(size_t index)
+{
+    const Placed& field = m_placed[index];
+    if (field.heading < 0)
+        return;
+    const Placed& heading = m_placed[size_t(field.heading)];
+    const int moved = field.centred
+        ? int(field.rect.left + field.rect.right - field.origin.left - field.origin.right) / 2
+        : int(field.rect.left - field.origin.left);
+    ShiftRight(size_t(field.heading), moved - int(heading.rect.left - heading.origin.left));
+}
+
+// Where the control beside a left-aligned text may begin at the least: a
+// little past the end of its text; INT_MIN for any other control.
+int CFitLayout::TextEndClearance(size_t index) const
+{
+    const Placed& placed = m_placed[index];
+    if (!placed.text || (placed.control->GetStyle() & SS_TYPEMASK) != SS_LEFT || placed.fitting.cx <= 0)
+        return INT_MIN;
+    return int(placed.rect.left + placed.fitting.cx) + kTextClearance;
 }
 
 BOOL CFitLayout::SameContainer(size_t a, size_t b) const
@@ -132,6 +200,7 @@ void CFitLayout::GrowRight(size_t index, int right)
     m_placed[index].rect.right = right;
     PushBeside(index);
     HoldInContainer(index);
+    FollowHeading(index);
 }
 
 void CFitLayout::GrowDown(size_t index, int bottom)
@@ -161,6 +230,7 @@ void CFitLayout::ShiftRight(size_t index, int shift)
             ShiftRight(mate, m_placed[index].rect.left - m_placed[mate].rect.left);
     }
     HoldInContainer(index);
+    FollowHeading(index);
 }
 
 void CFitLayout::ShiftDown(size_t index, int shift)
@@ -180,16 +250,18 @@ void CFitLayout::ShiftDown(size_t index, int shift)
 }
 
 // The controls of the same group to the right on the same rows keep the
-// gap the template left (up to kSpacing) after this one.
+// gap the template left (up to kSpacing) after this one, and clear of its
+// text; a heading moves only with the control it heads.
 void CFitLayout::PushBeside(size_t index)
 {
     const CRect own = Drawn(index);
     for (size_t other = 0; other < m_placed.size(); ++other) {
         if (!SameContainer(index, other) || m_placed[other].origin.left <= m_placed[index].origin.left
-            || !SharesRows(own, Drawn(other)))
+            || !SharesRows(own, Drawn(other)) || m_placed[other].heads)
             continue;
         const int gap = std::min(int(m_placed[other].origin.left - m_placed[index].origin.right), kSpacing);
-        ShiftRight(other, own.right + gap - m_placed[other].rect.left);
+        const int least = std::max(int(own.right) + gap, TextEndClearance(index));
+        ShiftRight(other, least - m_placed[other].rect.left);
     }
 }
 

@@ -6,7 +6,10 @@
 // them; the group or frame around a control grows to keep its margin beyond
 // it, pushing its own neighbours in turn, so nothing leaves its group and
 // nothing lands on another control. Push buttons of one row or column stay
-// in line, and groups whose edges lined up still do. The dialog then grows
+// in line, and groups whose edges lined up still do. A text that heads a
+// control (above it, its left edge at the control's or centred over it)
+// moves with the control, and a text that grows keeps clear of the control
+// beside it. The dialog then grows
 // to hold its controls with the margin it kept beyond them, and the buttons
 // at its right or bottom edge keep their place against that edge.
 #include "core/CRect.h"
@@ -44,6 +47,12 @@ private:
     // A run of buttons whose margins to the left and right differ by no more
     // than this stood in the middle of the dialog.
     static constexpr int kCentredRow = 8;
+    // A text heads the control below it when it lies at most this far above
+    // it, its left edge or its middle within kHeadingAlign of the control's.
+    static constexpr int kHeadingGap = 10;
+    static constexpr int kHeadingAlign = 2;
+    // The least room between the end of a text and the control beside it.
+    static constexpr int kTextClearance = 4;
 
     struct Placed {
         CWnd* control = nullptr;
@@ -53,7 +62,11 @@ private:
         int drawnHeight = 0; // a combo box is drawn without its list
         int container = -1;  // the innermost control around it; -1 the dialog
         BOOL pushButton = FALSE;
+        BOOL text = FALSE;
         BOOL shown = FALSE;
+        int heading = -1;       // the text that heads it
+        BOOL centred = FALSE;   // that text is centred over it
+        BOOL heads = FALSE;     // it heads a control, and moves only with it
     };
 
     CRect Drawn(size_t index) const;
@@ -64,6 +77,9 @@ private:
     int MarginRight(size_t container) const;
     int MarginBottom(size_t container) const;
     void FindContainers();
+    void FindHeadings();
+    int TextEndClearance(size_t index) const;
+    void FollowHeading(size_t index);
     void KeepButtonsInLine();
     void KeepGroupEdgesInLine();
 

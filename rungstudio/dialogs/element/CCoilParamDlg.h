@@ -100,8 +100,12 @@ public:
     int m_nRow = 0;
 
 private:
+    void MakeEveryPage();
     // Creates (on first use), places, shows and loads the page of a kind.
     void OpenPage(int kind, int index, int coilMode);
+    // Creates and places the page on first use.
+    BOOL MakePage(CElementPageDlg& page);
+    void LoadPage(CElementPageDlg& page, int index, int coilMode);
     void PlacePage(CElementPageDlg& page);
     void HidePages();
     int TabOfKind(int kind) const;

@@ -73,6 +73,7 @@ BOOL CCoilParamDlg::OnInitDialog()
     for (int kind : m_tabKinds)
         m_tabCtrl.InsertItem(m_nTabCount++, ElementTabOf(kind)->pszLabel);
     m_nCoilMode = CoilModeFromFunctionChar(m_nFunctionChar);
+    MakeEveryPage();
     if (m_nKind == kKindBlankCoil) {
         m_tabCtrl.SetCurSel(m_nTabCount - 1);
         return FALSE;
@@ -106,30 +107,58 @@ void CCoilParamDlg::HidePages()
             entry.second->ShowWindow(SW_HIDE);
 }
 
+// Every page is made and placed at once, hidden, so that the dialog takes
+// the room its largest page needs as it opens and keeps its size and place
+// from tab to tab; each page is loaded when its tab shows it.
+void CCoilParamDlg::MakeEveryPage()
+{
+    for (int kind : m_tabKinds) {
+        if (CElementPageDlg* page = PageOfKind(kind))
+            MakePage(*page);
+    }
+    for (const auto& entry : m_pages) {
+        if (entry.second->m_hWnd) {
+            entry.second->ShowWindow(SW_HIDE);
+            PlacePage(*entry.second);
+        }
+    }
+}
+
 void CCoilParamDlg::OpenPage(int kind, int index, int coilMode)
 {
     const int tab = TabOfKind(kind);
     if (tab >= 0)
         m_tabCtrl.SetCurSel(tab);
     CElementPageDlg* page = PageOfKind(kind);
-    if (!page)
+    if (!page || !MakePage(*page))
         return;
-    page->m_nIndex = index;
-    page->m_nCoilMode = coilMode;
-    if (!page->m_hWnd) {
-        page->m_pView = m_pView;
-        if (!page->Create(page->GetTemplateID(), this))
-            return;
-        PlacePage(*page);
-    }
     page->ShowWindow(SW_SHOW);
-    const ElementParamBlock block = ElementParamBlockOf(kind);
-    const BYTE* bytes = m_abParamArea + block.nOffset;
-    page->m_Block.assign(bytes, bytes + block.nBytes);
-    page->m_BlockSaved = page->m_Block;
-    page->LoadElement(index);
+    LoadPage(*page, index, coilMode);
     if (CWnd* first = page->GetDlgItem(page->InitialFocusId()))
         first->SetFocus();
+}
+
+BOOL CCoilParamDlg::MakePage(CElementPageDlg& page)
+{
+    if (page.m_hWnd)
+        return TRUE;
+    page.m_pView = m_pView;
+    if (!page.Create(page.GetTemplateID(), this))
+        return FALSE;
+    PlacePage(page);
+    return TRUE;
+}
+
+// The page shows element index + 1 of its block in the parameter area.
+void CCoilParamDlg::LoadPage(CElementPageDlg& page, int index, int coilMode)
+{
+    page.m_nIndex = index;
+    page.m_nCoilMode = coilMode;
+    const ElementParamBlock block = ElementParamBlockOf(page.m_nKind);
+    const BYTE* bytes = m_abParamArea + block.nOffset;
+    page.m_Block.assign(bytes, bytes + block.nBytes);
+    page.m_BlockSaved = page.m_Block;
+    page.LoadElement(index);
 }
 
 void CCoilParamDlg::RefreshParamBlock(int kind)

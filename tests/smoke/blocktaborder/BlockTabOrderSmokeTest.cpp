@@ -88,9 +88,10 @@ const std::vector<BlockCase>& Cases()
          {IDC_BLOCK_NUMBER, IDC_MU_FUNCTION, IDC_MU_STATION, IDC_MU_DATA_CONSTANT_RADIO, IDC_MU_DATA,
           IDC_MU_REGISTER, IDC_MU_KEY_LIST, IDC_BLOCK_LABEL, IDOK, IDCANCEL},
          {IDC_BLOCK_NUMBER}, {}, "blockstudio-fit-modbus.png"},
+        // Its "Current" heading once stayed behind its field.
         {"Timer", OpenNewBlock(BlockType::Timer, "B002"),
          {IDC_BLOCK_NUMBER, IDC_TIMER_MODE, IDC_TIMER_BASE1, IDC_TIMER_PRESET1, IDC_TIMER_CURRENT1, IDC_BLOCK_LABEL,
-          IDOK, IDCANCEL}, {}},
+          IDOK, IDCANCEL}, {}, {}, "blockstudio-fit-timer.png"},
         {"Counter", OpenNewBlock(BlockType::Counter, "B003"),
          {IDC_BLOCK_NUMBER, IDC_COUNTER_MODE, IDC_COUNTER_PRESET, IDC_COUNTER_CURRENT, IDC_BLOCK_LABEL, IDOK,
           IDCANCEL}, {}},

@@ -2,9 +2,12 @@
 // a new program, then the dialog opened for Q01 as the grid's element editor
 // will open it. The toggle radio is clicked, then the "Y" and the "N" tabs,
 // and "1", "2" typed into the N page's number list. Then the dialog opens
-// on T03, whose pair radio is clicked, on the shift element and on R01 in
-// its date mode. Pictures of the screen land in the test-picture folder for
-// a person to look at.
+// on T03, whose pair radio is clicked, on the shift element, on R01 to R05
+// in the clock's five modes and on C01 in its high-speed mode; the clock and
+// counter pages are looked at as the user sees them, every control whole,
+// in its place and under its heading (see DialogFitFaults.h). Pictures of
+// the screen land in the test-picture folder for a person to look at.
+#include "smoke/support/DialogFitFaults.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/ElementDialogDriver.h"
 #include "smoke/support/ScreenPictures.h"
@@ -43,8 +46,16 @@ struct Observed {
     int shiftFamily = 0;
     BOOL clockYearsShown = FALSE;
     BOOL pageInsideTabs = FALSE;
+    int clockModesSeen = 0;
+    std::vector<std::string> fitFaults;
     std::vector<std::string> pictures;
 };
+
+// The clock's modes, each on its own element (R01 to R05), and the counter's
+// high-speed mode.
+const int kClockModes = 5;
+const int kClockDateMode = 3;
+const BYTE kCounterHighSpeedMode = 8;
 
 Observed& Seen()
 {
@@ -65,6 +76,8 @@ public:
 protected:
     BOOL RunProgramStep(int step, CMainFrame&, CQM5LADDERView* view) override
     {
+        if (step >= kFirstClockStep && step < kFirstClockStep + 2 * kClockModes)
+            return ClockStep(step - kFirstClockStep, *view);
         switch (step) {
         case 1:
             Seen().programOpen = TRUE;
@@ -119,16 +132,13 @@ protected:
             SaveScreen("element-dialog-shift.png", Seen().pictures);
             WxPressKey(VK_ESCAPE);
             return TRUE;
-        case 12: {
-            // R01 from 3 March to 31 October 2026.
-            const BYTE dates[] = {0x30, 0x26, 0x26, 0x03, 0x01, 0x10, 0x31};
-            std::copy(dates, dates + 7, view->m_RtcTable.Record(1) + 1);
-            OpenElementDialog(kKindClock, 1);
+        case 22:
+            view->m_CounterTable.Record(1)[1] = BYTE(kCounterHighSpeedMode << 4);
+            OpenElementDialog(kKindCounter, 1);
             return TRUE;
-        }
-        case 13:
-            Seen().clockYearsShown = m_pDialog->m_pageR.GetDlgItem(IDC_RTC_ON_YEAR)->IsWindowVisible();
-            SaveScreen("element-dialog-clock-dates.png", Seen().pictures);
+        case 23:
+            LookAtFit("counter page, mode 8");
+            SaveScreen("element-dialog-counter-mode-8.png", Seen().pictures);
             WxPressKey(VK_ESCAPE);
             return TRUE;
         default:
@@ -137,6 +147,40 @@ protected:
     }
 
 private:
+    static const int kFirstClockStep = 12;
+
+    // R01 to R05, each in one of the clock's modes: the dialog opened on it,
+    // then the page looked at and the dialog closed.
+    BOOL ClockStep(int step, CQM5LADDERView& view)
+    {
+        const int mode = step / 2;
+        if (step % 2 == 0) {
+            BYTE* record = view.m_RtcTable.Record(mode + 1);
+            record[1] = BYTE(mode << 4);
+            if (mode == kClockDateMode) {
+                // From 3 March to 31 October 2026.
+                const BYTE dates[] = {0x26, 0x26, 0x03, 0x01, 0x10, 0x31};
+                std::copy(dates, dates + 6, record + 2);
+            }
+            OpenElementDialog(kKindClock, mode + 1);
+            return TRUE;
+        }
+        ++Seen().clockModesSeen;
+        if (mode == kClockDateMode) {
+            Seen().clockYearsShown = m_pDialog->m_pageR.GetDlgItem(IDC_RTC_ON_YEAR)->IsWindowVisible();
+            SaveScreen("element-dialog-clock-dates.png", Seen().pictures);
+        }
+        LookAtFit("clock page, mode " + std::to_string(mode));
+        WxPressKey(VK_ESCAPE);
+        return TRUE;
+    }
+
+    void LookAtFit(const std::string& name)
+    {
+        const std::vector<std::string> faults = DialogFitFaults(*m_pDialog, "element dialog, " + name);
+        Seen().fitFaults.insert(Seen().fitFaults.end(), faults.begin(), faults.end());
+    }
+
     BOOL PageInsideTabs(CWnd& page) const
     {
         CRect tabs, area;
@@ -162,7 +206,9 @@ TEST_F(ElementDialogSmokeTest, CoilPagesAndTabsRespondToTheMouseAndKeys)
     EXPECT_EQ(seen.timerModeAfterPair, kTimerPairMode);
     EXPECT_EQ(seen.shiftFamily, 'Q');
     EXPECT_TRUE(seen.clockYearsShown);
-    EXPECT_EQ(seen.pictures.size(), 7u);
+    EXPECT_EQ(seen.clockModesSeen, kClockModes);
+    EXPECT_TRUE(seen.fitFaults.empty()) << FaultLines(seen.fitFaults);
+    EXPECT_EQ(seen.pictures.size(), 8u);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 // The element dialog's row of tabs under a private X server, as a user
 // works it: the dialog opened on Q03 of a new program shows the first tabs
 // of a row too long for it. The right scroll arrow is clicked, as a person
-// clicks, at a slow and at a fast pace until the last tab; every click must
-// show the next tab's page, which the screen must show too (its pixels
-// differ from the page before). Only a click the program held past the
+// clicks, at a slow and at a fast pace until the last tab, without moving
+// the pointer; every click must show the next tab's page, which the screen
+// must show too (its pixels differ from the page before), and the dialog
+// keeps its size and place. Only a click the program held past the
 // arrow's repeat delay may go further, as a held arrow does. Then a fresh dialog's half-shown last tab
 // is clicked once, and Ctrl+Tab, Ctrl+PageDown and their Shift and PageUp
 // forms move between the tabs from the keyboard. On the slow walk each page
@@ -61,6 +62,8 @@ struct TabSight {
     // How long the program held the click, from taking its press to taking
     // its release.
     long heldMs = -1;
+    // Where the dialog lies on the screen.
+    CRect dialog;
 };
 
 struct Observed : SmokeWalkNotes {
@@ -149,18 +152,25 @@ private:
         }
         if (page && page->m_hWnd)
             sight.picture = WxScreenDigest(page);
+        m_pDialog->GetWindowRect(&sight.dialog);
         return sight;
     }
 
-    // Clicks the right arrow, each click `paceMs` after the one before,
-    // until the row shows its last tab (a bounded number of clicks).
+    // Clicks the right arrow where the dialog showed it as it opened, each
+    // click `paceMs` after the one before, until the row shows its last tab
+    // (a bounded number of clicks): the pointer stays where it is.
     void WalkRightArrow(int paceMs, std::vector<TabSight>& sights)
     {
         const int clicks = m_pDialog->m_tabCtrl.GetItemCount() + 3;
+        CPoint pointer = RightArrow();
+        m_pDialog->m_tabCtrl.ClientToScreen(&pointer);
+        sights.push_back(Look());
         WxLastPressHeldMs();   // watching from here
         for (int click = 0; click < clicks; ++click) {
             const auto clickedAt = std::chrono::steady_clock::now();
-            Seen().Note(WxClickAt(&m_pDialog->m_tabCtrl, RightArrow()));
+            CPoint onRow = pointer;
+            m_pDialog->m_tabCtrl.ScreenToClient(&onRow);
+            Seen().Note(WxClickAt(&m_pDialog->m_tabCtrl, onRow));
             const long heldMs = WxLastPressHeldMs();
             const auto clickMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                 std::chrono::steady_clock::now() - clickedAt);
@@ -228,12 +238,13 @@ private:
 // page alone and on the screen. A click the program held past the arrow's
 // repeat delay (a machine too busy to take the release in time) may have
 // gone on further, as a held arrow does; returns the tabs so passed.
-int ExpectEachStepShowsTheNextPage(const std::vector<TabSight>& sights, int firstTab, const char* walk)
+int ExpectEachStepShowsTheNextPage(const std::vector<TabSight>& sights, const char* walk)
 {
-    int expected = firstTab;
+    int expected = sights.front().shownTab;
     int passedByHolding = 0;
-    unsigned long long previous = 0;
-    for (const TabSight& sight : sights) {
+    unsigned long long previous = sights.front().picture;
+    for (size_t step = 1; step < sights.size(); ++step) {
+        const TabSight& sight = sights[step];
         ++expected;
         if (sight.heldMs >= kArrowRepeatMs && sight.shownTab > expected) {
             std::printf("smoke note: %s: the program held a click %ld ms and the row went on to tab %d\n", walk,
@@ -250,6 +261,8 @@ int ExpectEachStepShowsTheNextPage(const std::vector<TabSight>& sights, int firs
                                                << static_cast<const char*>(sight.tabLabel);
         }
         previous = sight.picture;
+        EXPECT_EQ(sight.dialog, sights.front().dialog)
+            << walk << ": at tab " << static_cast<const char*>(sight.tabLabel) << " the dialog moved or changed its size";
     }
     return passedByHolding;
 }
@@ -264,10 +277,11 @@ TEST_F(ElementTabsSmokeTest, EveryTabIsReachedByArrowsClicksAndKeys)
     ASSERT_GT(seen.tabCount, 12);
     for (const auto* walk : {&seen.slow, &seen.fast}) {
         const char* name = walk == &seen.slow ? "slow arrow clicks" : "fast arrow clicks";
-        ASSERT_FALSE(walk->empty()) << name;
+        ASSERT_GT(walk->size(), 1u) << name;
+        EXPECT_EQ(walk->front().shownTab, 0) << name << " did not start on the first tab";
         EXPECT_EQ(walk->back().shownTab, seen.tabCount - 1) << name << " never reached the last tab";
-        const int passedByHolding = ExpectEachStepShowsTheNextPage(*walk, 0, name);
-        EXPECT_EQ(int(walk->size()) + passedByHolding, seen.tabCount - 1) << name << ": one tab further per click";
+        const int passedByHolding = ExpectEachStepShowsTheNextPage(*walk, name);
+        EXPECT_EQ(int(walk->size()) - 1 + passedByHolding, seen.tabCount - 1) << name << ": one tab further per click";
     }
     EXPECT_TRUE(seen.fitFaults.empty()) << FaultLines(seen.fitFaults);
     EXPECT_EQ(seen.pictures.size(), 3 + std::size(kPicturedPages));

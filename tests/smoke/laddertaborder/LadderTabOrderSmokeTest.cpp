@@ -23,6 +23,7 @@
 #include "view/CQM5LADDERView.h"
 
 #include "common_link_dialog_ids.h"
+#include "rungstudio_edit_ids.h"
 #include "rungstudio_element_ids.h"
 #include "rungstudio_hmi_ids.h"
 #include "rungstudio_ids.h"
@@ -106,8 +107,11 @@ const std::vector<LadderCase>& Cases()
           IDC_LSETID_XW_OPTION1, IDC_LSETID_SWM_CHOICE1, IDC_LSETID_SWM_CHOICE2, IDC_LSETID_SWM_CHOICE3,
           IDC_LSETID_SWM_OPTION, IDC_LSETID_SWM_VALUE_OFF, IDC_LSETID_UNSIGNED, IDC_LSETID_MARKERS_NONE, IDOK,
           IDCANCEL}, {}, {}, "rungstudio-fit-system-settings.png"},
-        // Only looked at: it once grew and left OK and Cancel inside it.
+        // Only looked at: it once grew and left OK and Cancel inside it, and
+        // its "Analog" ran into its list.
         {"HMI Text Screens", MenuCommand(ID_LADDER_HMI_TEXT), {}, {}, {}, "rungstudio-fit-hmi-text.png"},
+        // Only looked at: its column headings once stayed behind their fields.
+        {"Analog Outputs", MenuCommand(ID_LADDER_ANALOG_OUTPUT), {}, {}, {}, "rungstudio-fit-analog-outputs.png"},
     };
     return cases;
 }

@@ -6,13 +6,20 @@
 #include "ui/detail/WindowState.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 struct Seen {
     const WxControlSight* sight;
     CRect planned;      // where the template put it, as drawn
     BOOL groupBox;
+    BOOL text;          // a label
 };
+
+// A text heads the control below it when it lies at most this far above it,
+// with its left edge or its middle within kHeadingAlign of the control's.
+const int kHeadingGap = 10;
+const int kHeadingAlign = 2;
 
 BOOL Encloses(const CRect& outer, const CRect& inner)
 {
@@ -54,7 +61,10 @@ std::vector<Seen> AgainstTemplate(CDialog& dialog, const WxDialogSight& sight)
         // A combo box's template height holds its list, which is not drawn.
         planned.bottom = planned.top + std::min(planned.Height(), int(sight.controls[i].rect.Height()));
         const BOOL groupBox = item.className == "BUTTON" && (item.style & BS_TYPEMASK) == BS_GROUPBOX;
-        seen.push_back({&sight.controls[i], planned, groupBox});
+        const DWORD staticType = item.style & SS_TYPEMASK;
+        const BOOL text = item.className == "STATIC"
+            && (staticType == SS_LEFT || staticType == SS_CENTER || staticType == SS_RIGHT);
+        seen.push_back({&sight.controls[i], planned, groupBox, text});
     }
     return seen;
 }
@@ -92,6 +102,66 @@ void CheckPairs(const std::string& name, const std::vector<Seen>& seen, std::vec
     }
 }
 
+// The smallest control the template put around the control; -1 none.
+int InnermostAround(const std::vector<Seen>& seen, size_t index)
+{
+    int around = -1;
+    for (size_t i = 0; i < seen.size(); ++i) {
+        const CRect& outer = seen[i].planned;
+        if (i != index && outer != seen[index].planned && Encloses(outer, seen[index].planned)
+            && (around < 0 || outer.Width() * outer.Height()
+                    < seen[size_t(around)].planned.Width() * seen[size_t(around)].planned.Height()))
+            around = int(i);
+    }
+    return around;
+}
+
+BOOL LeftAligned(const CRect& a, const CRect& b)
+{
+    return std::abs(int(a.left - b.left)) <= kHeadingAlign;
+}
+
+BOOL Centred(const CRect& a, const CRect& b)
+{
+    return std::abs(int(a.left + a.right - b.left - b.right)) <= 2 * kHeadingAlign;
+}
+
+// The text that heads each control in the template (the nearest above it,
+// in the same group, its left edge or its middle at the control's) still
+// heads it: above it, its left edge or middle (as in the template) at the
+// control's.
+void CheckHeadings(const std::string& name, const std::vector<Seen>& seen, std::vector<std::string>& faults)
+{
+    for (size_t field = 0; field < seen.size(); ++field) {
+        if (seen[field].groupBox)
+            continue;
+        const CRect& below = seen[field].planned;
+        int heading = -1, nearest = kHeadingGap + 1;
+        for (size_t text = 0; text < seen.size(); ++text) {
+            const CRect& above = seen[text].planned;
+            const int gap = int(below.top - above.bottom);
+            if (text == field || !seen[text].text || gap < 0 || gap >= nearest || above.right <= below.left
+                || below.right <= above.left || InnermostAround(seen, text) != InnermostAround(seen, field)
+                || (!LeftAligned(above, below) && !Centred(above, below)))
+                continue;
+            nearest = gap;
+            heading = int(text);
+        }
+        if (heading < 0)
+            continue;
+        const Seen& head = seen[size_t(heading)];
+        const WxControlSight &shownHead = *head.sight, &shownField = *seen[field].sight;
+        if (!shownHead.shown || !shownField.shown)
+            continue;
+        const BOOL aligned = LeftAligned(head.planned, below) ? LeftAligned(shownHead.rect, shownField.rect)
+                                                              : Centred(shownHead.rect, shownField.rect);
+        if (!aligned || shownHead.rect.bottom > shownField.rect.top)
+            faults.push_back(Describe(name, shownHead.control) + " at " + Place(shownHead.rect)
+                             + " no longer heads " + Describe(name, shownField.control) + " at "
+                             + Place(shownField.rect));
+    }
+}
+
 // The pages shown in the dialog: each inside the control it is laid over.
 void CheckPages(const std::string& name, const WxDialogSight& sight, size_t templateCount,
                 std::vector<std::string>& faults)
@@ -122,6 +192,7 @@ std::vector<std::string> DialogFitFaults(CDialog& dialog, const std::string& nam
     CheckEach(name, sight, faults);
     const std::vector<Seen> seen = AgainstTemplate(dialog, sight);
     CheckPairs(name, seen, faults);
+    CheckHeadings(name, seen, faults);
     CheckPages(name, sight, seen.size(), faults);
     return faults;
 }

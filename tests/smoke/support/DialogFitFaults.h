@@ -2,9 +2,10 @@
 // How a shown dialog's controls lie on the real toolkit, against the
 // dialog's template: each shown control inside the dialog's client area,
 // with the room it needs for its whole text, inside the group box it lay in
-// in the template, and on no other control it lay apart from in the
-// template. A page the dialog shows lies inside the row of tabs or frame it
-// is laid over, and its own controls pass the same checks inside the page.
+// in the template, on no other control it lay apart from in the template,
+// and still under the text that headed it in the template. A page the
+// dialog shows lies inside the row of tabs or frame it is laid over, and its
+// own controls pass the same checks inside the page.
 // The dialog's template must be in the current resource library.
 #include <string>
 #include <vector>

@@ -185,7 +185,10 @@ void CRtcPageDlg::ShowCommonRows(const BYTE*)
     NumberList()->SetCurSel(m_nIndex);
     dynamic_cast<CComboBox*>(GetDlgItem(IDC_PAGE_MODE))->SetCurSel(m_nRtcMode);
     SetDlgItemText(IDC_PAGE_MODE_TEXT, m_nRtcMode < kModeCount ? LoadedText(IDS_RTC_MODE_FIRST + m_nRtcMode) : CString());
-    SetDlgItemText(IDC_RTC_COLUMNS, LoadedText(m_nRtcMode == kRtcDateMode ? IDS_RTC_COLUMNS_DATES : IDS_RTC_COLUMNS_TIMES));
+    const bool dates = m_nRtcMode == kRtcDateMode;
+    SetDlgItemText(IDC_RTC_COLUMNS, LoadedText(dates ? IDS_RTC_COLUMNS_DATES : IDS_RTC_COLUMNS_TIMES));
+    SetDlgItemText(IDC_RTC_HOUR_HEADING, LoadedText(IDS_RTC_HOUR_HEADING + (dates ? 1 : 0)));
+    SetDlgItemText(IDC_RTC_MINUTE_HEADING, LoadedText(IDS_RTC_MINUTE_HEADING + (dates ? 1 : 0)));
     for (int id : {IDC_RTC_ON_HOUR, IDC_RTC_ON_MINUTE, IDC_RTC_ON_SEPARATOR})
         GetDlgItem(id)->ShowWindow(SW_SHOW);
     for (int id : {IDC_RTC_ON_HOUR, IDC_RTC_ON_MINUTE, IDC_RTC_FIRST_DAY, IDC_RTC_LAST_DAY, IDC_RTC_OFF_HOUR,

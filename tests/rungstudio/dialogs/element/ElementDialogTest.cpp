@@ -39,8 +39,8 @@ TEST_F(ElementDialogTest, TheModelDecidesTheTabsAndTheBlankCoilOpensNoPage)
             EXPECT_EQ(TabLabels(dialog.m_tabCtrl), c.labels);
             EXPECT_EQ(dialog.m_nTabCount, dialog.m_tabCtrl.GetItemCount());
             EXPECT_EQ(dialog.m_tabCtrl.GetCurSel(), dialog.m_nTabCount - 1);
-            EXPECT_EQ(dialog.m_pageQ.m_hWnd, nullptr);
-            EXPECT_EQ(dialog.m_pageN.m_hWnd, nullptr);
+            EXPECT_FALSE(dialog.m_pageQ.IsWindowVisible());
+            EXPECT_FALSE(dialog.m_pageN.IsWindowVisible());
         });
     }
 }
