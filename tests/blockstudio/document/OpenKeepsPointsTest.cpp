@@ -345,8 +345,9 @@ protected:
             EXPECT_EQ(Describe(view.m_Wires.m_wires[i]), Describe(stored.wires[i], name, "B001", layout.old))
                 << "wire " << i;
         EXPECT_FALSE(program.doc->IsModified());
-        if (std::string(layout.version) == "3.6")
+        if (std::string(layout.version) == "3.6") {
             EXPECT_EQ(FirstDifference(Save(program), bytes), std::string::npos);
+        }
     }
 };
 
