@@ -336,6 +336,8 @@ void CFitLayout::FitTexts()
         const CRect drawn = Drawn(i);
         if (fitting.cx > drawn.Width())
             GrowRight(i, drawn.left + fitting.cx);
+        else if (TextEndClearance(i) > drawn.right)
+            PushBeside(i);
         if (fitting.cy > drawn.Height())
             GrowDown(i, drawn.top + fitting.cy);
     }

@@ -139,6 +139,25 @@ TEST_F(DialogFitTest, APageThatNeedsMoreRoomWidensItsRowOfTabsAndTheDialog)
     EXPECT_FALSE(overlap.IntersectRect(tabs, RectOf(host, IDOK)));
 }
 
+// A label whose text fills it up to the field beside it, as a text set
+// into a tight template does, moves the field clear of its text.
+TEST_F(DialogFitTest, ALabelThatFitsStillKeepsClearOfTheFieldBesideIt)
+{
+    CDialog reference;
+    ASSERT_TRUE(reference.Create(IDD_FIT_GROUPS));
+    const CRect label = RectOf(reference, IDC_FIT_TIGHT_LABEL), field = RectOf(reference, IDC_FIT_TIGHT_EDIT);
+    ASSERT_EQ(label.right, field.left);
+
+    m_backend.m_fitting[IDC_FIT_TIGHT_LABEL] = CSize(label.Width() - 1, 13);
+    CDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_FIT_GROUPS));
+
+    EXPECT_EQ(RectOf(dialog, IDC_FIT_TIGHT_LABEL), label);
+    EXPECT_GE(RectOf(dialog, IDC_FIT_TIGHT_EDIT).left, label.left + label.Width() - 1 + 4);
+    EXPECT_EQ(RectOf(dialog, IDC_FIT_TIGHT_EDIT).top, field.top);
+    EXPECT_TRUE(Encloses(RectOf(dialog, IDC_FIT_LEFT_GROUP), RectOf(dialog, IDC_FIT_TIGHT_EDIT)));
+}
+
 TEST_F(DialogFitTest, TextsThatFitLeaveTheTemplateAsItIs)
 {
     CDialog dialog;
