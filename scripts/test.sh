@@ -8,13 +8,17 @@ python3 scripts/check-readme-layout.py
 
 # A new build folder takes Ninja, which keeps every core busy across the
 # libraries' boundaries; a folder made before keeps its generator.
+# The test builds keep line tables only: a sanitizer's report still names
+# the file, line and function of every frame, and the test programs compile
+# and link faster than with the whole debug information.
 configure()
 {
     local folder=$1
     shift
     local generator=()
     [ -f "$folder/CMakeCache.txt" ] || generator=(-G Ninja)
-    cmake -S . -B "$folder" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug -DSUITE_TESTS=ON "$@" >/dev/null
+    cmake -S . -B "$folder" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug \
+        -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 -DSUITE_TESTS=ON "$@" >/dev/null
 }
 
 configure build-tests -DSUITE_SANITIZE=ON
@@ -50,7 +54,17 @@ if ! wait "$tsanBuild"; then
     echo "the thread sanitizer's build failed" >&2
     exit 1
 fi
+# The two programs run side by side, each with a settings folder of its own.
+tsanRuns=()
 for monitorTests in "${tsanTests[@]}"; do
-    (cd build-tsan/bin && XDG_CONFIG_HOME=../../build-tests/test-home/config \
-        XDG_RUNTIME_DIR=../../build-tests/test-home/run ./$monitorTests)
+    mkdir -p "build-tsan/test-home/$monitorTests/config"
+    (cd build-tsan/bin && XDG_CONFIG_HOME=../test-home/$monitorTests/config \
+        XDG_RUNTIME_DIR=../../build-tests/test-home/run ./$monitorTests >"../$monitorTests.log" 2>&1) &
+    tsanRuns+=($!)
 done
+tsanFailed=0
+for run in "${!tsanRuns[@]}"; do
+    wait "${tsanRuns[$run]}" || tsanFailed=1
+    cat "build-tsan/${tsanTests[$run]}.log"
+done
+exit "$tsanFailed"
