@@ -116,6 +116,8 @@ void CCoilParamDlg::MakeEveryPage()
         if (CElementPageDlg* page = PageOfKind(kind))
             MakePage(*page);
     }
+    // Placed again once all are made: a later page may have grown the row
+    // of tabs the earlier ones were placed in.
     for (const auto& entry : m_pages) {
         if (entry.second->m_hWnd) {
             entry.second->ShowWindow(SW_HIDE);

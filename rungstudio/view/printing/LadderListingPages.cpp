@@ -36,11 +36,6 @@ CString HeadingOf(int kind)
     default: return "MU";
     }
 }
-
-double RowY(int row)
-{
-    return ListingPageRows::RowTop(row);
-}
 } // namespace
 
 void CQM5LADDERView::PrintListingFrame(CDC* pDC, const LadderPageUnits& u, LadderPrintTools& tools, int page)
@@ -108,17 +103,17 @@ int CQM5LADDERView::PrintListingGroup(CDC* pDC, int kind, int first, int x0, int
     const double ny = LadderPageUnits::UnitsPerMm(pDC, VERTRES, VERTSIZE);
     auto x = [&](double mm) { return int(x0 + mm * nx); };
     auto y = [&](double mm) { return int(yc + mm * ny); };
-    pDC->TextOut(x(17), y(RowY(row)), HeadingOf(kind));
+    pDC->TextOut(x(17), y(ListingPageRows::RowTop(row)), HeadingOf(kind));
     const std::vector<ListingLine>& lines = m_PrintLines[order];
     for (int i = first; i < int(lines.size()); ++i, ++row) {
         if (row > lastRow)
             return row;
         const ListingLine& line = lines[size_t(i)];
-        pDC->TextOut(x(40), y(RowY(row)), line.element);
-        pDC->TextOut(x(52), y(RowY(row)), line.mode.Left(kModeColumnWidth));
-        pDC->TextOut(x(120), y(RowY(row)), line.values);
+        pDC->TextOut(x(40), y(ListingPageRows::RowTop(row)), line.element);
+        pDC->TextOut(x(52), y(ListingPageRows::RowTop(row)), line.mode.Left(kModeColumnWidth));
+        pDC->TextOut(x(120), y(ListingPageRows::RowTop(row)), line.values);
     }
-    const double closing = RowY(row - 1) + 4;
+    const double closing = ListingPageRows::RowTop(row - 1) + 4;
     pDC->MoveTo(x(15), y(closing));
     pDC->LineTo(x(195), y(closing));
     return row;

@@ -131,9 +131,10 @@ protected:
             Seen().Note(WxTypeText("Motor"));
             Seen().Note(WaitForProgram([&] { return EditText(table) == "Motor"; }));
             SaveScreen("blockstudio-symbol-table-after-undo.png", Seen().pictures);
-            // OK: the message about B002 opens inside the click.
+            // OK: the message about B002 opens inside the click; only that
+            // message is answered, so any other stays up and fails the walk.
             AnswerModalDialogOnceShown<CMessageDlg>(
-                m_answerer, [](CMessageDlg&) { return true; },
+                m_answerer, [](CMessageDlg& message) { return message.m_strText.Find("B002 is no longer") >= 0; },
                 [](CMessageDlg& message) { Seen().goneMessage = message.m_strText.c_str(); }, VK_RETURN,
                 "blockstudio-symbol-table-gone.png", Seen().pictures, [](BOOL ended) { Seen().Note(ended); });
             Seen().Note(ClickDialogControl(table, IDOK));
