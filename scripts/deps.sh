@@ -8,7 +8,7 @@ packages=(
   libcairo2-dev libpango1.0-dev libwxgtk3.2-dev libx11-dev
   binutils-mingw-w64-x86-64 unifont fonts-liberation
   libgtest-dev libgmock-dev googletest
-  xvfb xauth python3
+  xvfb xauth python3 poppler-utils
   clang libclang-rt-dev lld
 )
 

@@ -19,6 +19,7 @@
 #include "view/toolwindows/CLadderToolWindows.h"
 #include "view/printing/CLadderPrintState.h"
 #include "view/printing/ListingLine.h"
+#include "view/printing/PrintedSheet.h"
 #include "view/find/CLadderFindWindows.h"
 #include "dialogs/find/CHitRecord.h"
 #include "view/link/CLadderLinkState.h"
@@ -565,7 +566,8 @@ public:
     // chosen size. No job without a printer that can be opened.
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     // The main frame knows a job or preview runs between these two; the
-    // job's start counts the pages again on the printer's printable area.
+    // job's start counts the pages again on the sheet the job prints on,
+    // once its paper is settled.
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     // One page of the job: ladder, listing or HMI page, with the title
@@ -573,10 +575,10 @@ public:
     // OnPrintSixCell.
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     void OnPrintSixCell(CDC* pDC, CPrintInfo* pInfo);
-    void PrintListingPage(CDC* pDC, int page, int startRow, int x0, int yc);
+    void PrintListingPage(CDC* pDC, const ListingPageRows& rows, int page, int startRow, int x0, int yc);
     // The lines of one kind from the index on, from the row on, under the
     // kind's heading; returns the row after the last line printed.
-    int PrintListingGroup(CDC* pDC, int kind, int first, int x0, int yc, int row);
+    int PrintListingGroup(CDC* pDC, const ListingPageRows& rows, int kind, int first, int x0, int yc, int row);
     // Index of the last line of the kind's listing not above the number.
     int FindListingPosition(int kind, int number) const;
     // The listing of every listed coil of the grid, into m_PrintLines;
@@ -588,9 +590,13 @@ public:
     // program line that is not empty, or a comment line below it when
     // comment lines are printed.
     int DefaultPrintLastLine() const;
-    // The job's pages by kind for the range and options in force.
-    PageCounts CountPrintPages(int listingLines) const;
-    int CountLadderPages() const;
+    // The job's pages by kind for the range and options in force, on the
+    // sheet; the ladder pages for a sheet of that many lines.
+    PageCounts CountPrintPages(int listingLines, const PrintedSheet& sheet) const;
+    int CountLadderPages(int linesPerPage) const;
+    // The sheet a page is drawn on: the context's, else one of the chosen
+    // paper.
+    PrintedSheet SheetOf(CDC* pDC) const;
     void MarkPrintedLinks();
     // File commands: the print options, then the job (57607); the preview
     // (57609); the program information texts (32824).
@@ -732,12 +738,14 @@ private:
     // Steps of printing (view/printing).
     void PrintJobPage(CDC* pDC, CPrintInfo* pInfo);
     void PrintTitleBlock(CDC* pDC, const LadderPageUnits& u, LadderPrintTools& tools, int page, int lastPage);
-    void PrintLadderPage(CDC* pDC, const LadderPageUnits& u, LadderPrintTools& tools, int page, int ladderPages);
+    void PrintLadderPage(CDC* pDC, const LadderPageUnits& u, LadderPrintTools& tools, int page, int ladderPages,
+                         int linesPerPage);
     void PrintCommentLine(CDC* pDC, const LadderPageUnits& u, LadderPrintTools& tools, int line, double a);
     void PrintProgramRow(CDC* pDC, const LadderPageUnits& u, LadderPrintTools& tools, int row, double a);
     void PrintLineLinks(CDC* pDC, const LadderPageUnits& u, LadderPrintTools& tools, int markIndex,
                         bool firstOnPage, bool continues, double a);
-    void PrintListingFrame(CDC* pDC, const LadderPageUnits& u, LadderPrintTools& tools, int page);
+    void PrintListingFrame(CDC* pDC, const LadderPageUnits& u, LadderPrintTools& tools, const ListingPageRows& rows,
+                           int page);
     void PrintHmiPage(CDC* pDC, const LadderPageUnits& u, LadderPrintTools& tools, int page);
 
     // Steps of HMI rendering (view/hmi).

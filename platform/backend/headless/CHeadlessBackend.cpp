@@ -489,31 +489,36 @@ const int kPageDpi = 96;
 const int kLetterWidth = 816;
 const int kLetterHeight = 1056;
 
-// The page picture of the paper the job asks for (A4 unless Letter, A3 or
-// A5), at 96 dots per inch, turned when it asks for landscape.
-CSize HeadlessPageSize(const CPrintInfo& info)
+// The page picture of the paper (A4 unless Letter, A3 or A5), at 96 dots
+// per inch, turned for landscape.
+CSize HeadlessPageSize(int paperSize, int orientation)
 {
     CSize size(kPageWidth, kPageHeight);
-    if (info.m_nPaperSize == DMPAPER_LETTER)
+    if (paperSize == DMPAPER_LETTER)
         size = CSize(kLetterWidth, kLetterHeight);
-    else if (info.m_nPaperSize == DMPAPER_A3)
+    else if (paperSize == DMPAPER_A3)
         size = CSize(kPageHeight, kPageWidth * 2);
-    else if (info.m_nPaperSize == DMPAPER_A5)
+    else if (paperSize == DMPAPER_A5)
         size = CSize(kPageHeight / 2, kPageWidth);
-    if (info.m_nOrientation == DMORIENT_LANDSCAPE)
+    if (orientation == DMORIENT_LANDSCAPE)
         size = CSize(size.cy, size.cx);
     return size;
 }
 }
 
 // Without an answer from the test, the job prints every page onto a white
-// page picture at 96 dots per inch, as a printer would be driven.
+// page picture at 96 dots per inch, as a printer would be driven: the view
+// prepared the job before (its count on the paper it asked for), the print
+// dialog settles the paper, and the job starts on a page of that paper.
 BOOL CHeadlessBackend::RunPrintJob(CView* view, CPrintInfo& info)
 {
     ++m_nPrintJobs;
     if (m_printJobAnswer)
         return m_printJobAnswer(view, info);
-    const CSize size = HeadlessPageSize(info);
+    const bool dialog = !info.m_bPreview && !info.m_bDirect;
+    const int paper = dialog && m_nDialogPaperSize ? m_nDialogPaperSize : info.m_nPaperSize;
+    const int orientation = dialog && m_nDialogOrientation ? m_nDialogOrientation : info.m_nOrientation;
+    const CSize size = HeadlessPageSize(paper, orientation);
     CImageDC page(size.cx, size.cy);
     page.SetPrinting(TRUE);
     // The page tells its size in millimetres, as a printer does.

@@ -74,6 +74,15 @@ public:
     void SetFileDialogAnswer(FileDialogAnswer answer);
     void SetPrintJobAnswer(PrintJobAnswer answer);
     void SetPrinterState(PrinterState state) { m_printerState = state; }
+    // The paper and orientation the user settles on in the print dialog
+    // (DMPAPER_..., DMORIENT_...), which a print job then prints on in
+    // place of what the view asked for; 0 keeps the view's. A preview has
+    // no print dialog.
+    void SetPrintDialogPaper(int paperSize, int orientation = 0)
+    {
+        m_nDialogPaperSize = paperSize;
+        m_nDialogOrientation = orientation;
+    }
     void SetPopupMenuAnswer(PopupMenuAnswer answer);
     void SetScreenSize(int width, int height, int dpi = 96);
     void SetHelpAvailable(BOOL available) { m_bHelpAvailable = available; }
@@ -213,6 +222,8 @@ private:
     FileDialogAnswer m_fileDialogAnswer;
     PrintJobAnswer m_printJobAnswer;
     PrinterState m_printerState = PrinterState::Ready;
+    int m_nDialogPaperSize = 0;
+    int m_nDialogOrientation = 0;
     PopupMenuAnswer m_popupMenuAnswer;
     std::vector<UINT> m_shownDialogs;
     std::vector<MessageBoxRecord> m_messageBoxes;

@@ -25,7 +25,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <vector>
 
 namespace {
 const int kSliceMs = 5;
@@ -898,17 +900,220 @@ CString WxKeyboardWindowTitle()
     return title ? CString(title) : CString();
 }
 
-CString WxPrintDialogPrinter()
+namespace {
+const char* GtkTypeName(void* instance)
 {
     static const auto typeName = GtkFunction<const char* (*)(void*)>("g_type_name_from_instance");
-    static const auto selectedPrinter = GtkFunction<void* (*)(void*)>("gtk_print_unix_dialog_get_selected_printer");
-    static const auto printerName = GtkFunction<const char* (*)(void*)>("gtk_printer_get_name");
-    if (!typeName || !selectedPrinter || !printerName)
-        return CString();
-    void* dialog = GtkTopLevelWhere([](void* window) {
-        const char* name = typeName(window);
+    return typeName && instance ? typeName(instance) : nullptr;
+}
+
+// The toolkit's print dialog on the screen; nullptr when none is.
+void* ShownPrintDialog()
+{
+    return GtkTopLevelWhere([](void* window) {
+        const char* name = GtkTypeName(window);
         return name && CString(name) == "GtkPrintUnixDialog" && IsMapped(window);
     });
+}
+} // namespace
+
+CString WxPrintDialogPaper()
+{
+    static const auto pageSetup = GtkFunction<void* (*)(void*)>("gtk_print_unix_dialog_get_page_setup");
+    static const auto paperOf = GtkFunction<void* (*)(void*)>("gtk_page_setup_get_paper_size");
+    static const auto paperName = GtkFunction<const char* (*)(void*)>("gtk_paper_size_get_display_name");
+    void* dialog = ShownPrintDialog();
+    void* setup = dialog && pageSetup ? pageSetup(dialog) : nullptr;
+    void* paper = setup && paperOf ? paperOf(setup) : nullptr;
+    const char* name = paper && paperName ? paperName(paper) : nullptr;
+    return name ? CString(name) : CString();
+}
+
+namespace {
+// The first widget in `root` (itself included, and the toolkit's inner
+// children) that `fits`; nullptr when none does.
+template <class Fits>
+void* GtkWidgetWhere(void* root, const Fits& fits)
+{
+    using Visit = void (*)(void*, void*);
+    static const auto forall = GtkFunction<void (*)(void*, Visit, void*)>("gtk_container_forall");
+    static const auto containerType = GtkFunction<unsigned long (*)()>("gtk_container_get_type");
+    static const auto isA = GtkFunction<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
+    if (!root || fits(root))
+        return root;
+    if (!forall || !containerType || !isA || !isA(root, containerType()))
+        return nullptr;
+    std::vector<void*> children;
+    forall(root, [](void* child, void* list) { static_cast<std::vector<void*>*>(list)->push_back(child); },
+           &children);
+    for (void* child : children)
+        if (void* found = GtkWidgetWhere(child, fits))
+            return found;
+    return nullptr;
+}
+
+bool IsKind(void* widget, const char* kind)
+{
+    const char* name = GtkTypeName(widget);
+    return name && std::strcmp(name, kind) == 0;
+}
+
+// The print dialog's field that its label (the text without its
+// underline, "Paper size:") names.
+void* PrintDialogFieldNamed(const char* label)
+{
+    static const auto textOf = GtkFunction<const char* (*)(void*)>("gtk_label_get_text");
+    static const auto fieldOf = GtkFunction<void* (*)(void*)>("gtk_label_get_mnemonic_widget");
+    if (!textOf || !fieldOf)
+        return nullptr;
+    void* named = GtkWidgetWhere(ShownPrintDialog(), [label](void* widget) {
+        const char* text = IsKind(widget, "GtkLabel") && IsMapped(widget) ? textOf(widget) : nullptr;
+        return text && std::strcmp(text, label) == 0;
+    });
+    return named ? fieldOf(named) : nullptr;
+}
+
+// The place in the print dialog's paper list of the paper shown by that
+// name; -1 when the list has no such paper. The list keeps a page setup
+// on each paper's row (none on its separators and its last entry).
+int PaperListIndex(void* list, const char* paper)
+{
+    struct TreeIter {
+        int stamp;
+        void* data[3];
+    };
+    static const auto modelOf = GtkFunction<void* (*)(void*)>("gtk_combo_box_get_model");
+    static const auto first = GtkFunction<int (*)(void*, TreeIter*)>("gtk_tree_model_get_iter_first");
+    static const auto next = GtkFunction<int (*)(void*, TreeIter*)>("gtk_tree_model_iter_next");
+    static const auto valuesOf = GtkFunction<void (*)(void*, TreeIter*, ...)>("gtk_tree_model_get");
+    static const auto unref = GtkFunction<void (*)(void*)>("g_object_unref");
+    static const auto paperOf = GtkFunction<void* (*)(void*)>("gtk_page_setup_get_paper_size");
+    static const auto paperName = GtkFunction<const char* (*)(void*)>("gtk_paper_size_get_display_name");
+    void* model = list && modelOf ? modelOf(list) : nullptr;
+    if (!model || !first || !next || !valuesOf || !unref || !paperOf || !paperName)
+        return -1;
+    TreeIter row{};
+    int found = -1;
+    for (int index = 0, more = first(model, &row); more && found < 0; ++index, more = next(model, &row)) {
+        void* setup = nullptr;
+        valuesOf(model, &row, 0, &setup, -1);
+        if (!setup)
+            continue;
+        if (IsKind(setup, "GtkPageSetup") && std::strcmp(paperName(paperOf(setup)), paper) == 0)
+            found = index;
+        unref(setup);
+    }
+    return found;
+}
+
+// The list's pop-up menu once it is on the screen; nullptr when it is not.
+void* ShownListMenu(void* list)
+{
+    static const auto menusOf = GtkFunction<GList* (*)(void*)>("gtk_menu_get_for_attach_widget");
+    GList* menus = menusOf ? menusOf(list) : nullptr;
+    void* menu = menus ? menus->data : nullptr;
+    return menu && WaitUntilMapped(menu, kMenuShownMs) ? menu : nullptr;
+}
+
+// The place of a menu's entry among its entries; -1 when it has none such.
+int EntryIndex(void* menu, void* entry)
+{
+    static const auto childrenOf = GtkFunction<GList* (*)(void*)>("gtk_container_get_children");
+    static const auto freeList = GtkFunction<void (*)(GList*)>("g_list_free");
+    if (!entry || !childrenOf || !freeList)
+        return -1;
+    GList* entries = childrenOf(menu);
+    int index = 0;
+    for (GList* at = entries; at && at->data != entry; at = at->next)
+        ++index;
+    int found = index;
+    int count = 0;
+    for (GList* at = entries; at; at = at->next)
+        ++count;
+    freeList(entries);
+    return found < count ? found : -1;
+}
+
+// Moves the open menu's selection onto the entry at that place by keys, as
+// a person does in a long list (a page at a time while far, then an entry
+// at a time), and takes it by Return; whether the keys went.
+bool ChooseMenuEntryByKeys(void* menu, int index)
+{
+    // A page key moves about a screenful of entries; nearer than this the
+    // arrow keys go one by one.
+    const int kPageSteps = 12;
+    const int kMostKeys = 120;
+    static const auto selectedOf = GtkFunction<void* (*)(void*)>("gtk_menu_shell_get_selected_item");
+    if (!selectedOf)
+        return false;
+    for (int keys = 0; keys < kMostKeys; ++keys) {
+        const int selected = EntryIndex(menu, selectedOf(menu));
+        if (selected == index)
+            return WxPersonPressKey(WXK_RETURN, wxMOD_NONE);
+        const int distance = selected < 0 ? 1 : index - selected;
+        const int key = distance > kPageSteps    ? WXK_PAGEDOWN
+                        : distance < -kPageSteps ? WXK_PAGEUP
+                        : distance > 0           ? WXK_DOWN
+                                                 : WXK_UP;
+        if (!WxPersonPressKey(key, wxMOD_NONE))
+            return false;
+    }
+    std::fprintf(stderr, "smoke action: the list's selection did not reach its entry %d in %d keys\n", index,
+                 kMostKeys);
+    return false;
+}
+} // namespace
+
+BOOL WxClickPrintDialogTab(const char* tab)
+{
+    static const auto pages = GtkFunction<int (*)(void*)>("gtk_notebook_get_n_pages");
+    static const auto pageAt = GtkFunction<void* (*)(void*, int)>("gtk_notebook_get_nth_page");
+    static const auto tabOf = GtkFunction<void* (*)(void*, void*)>("gtk_notebook_get_tab_label");
+    static const auto tabText = GtkFunction<const char* (*)(void*, void*)>("gtk_notebook_get_tab_label_text");
+    static const auto shownPage = GtkFunction<int (*)(void*)>("gtk_notebook_get_current_page");
+    void* notebook = GtkWidgetWhere(ShownPrintDialog(), [](void* widget) { return IsKind(widget, "GtkNotebook"); });
+    if (!notebook || !pages || !pageAt || !tabOf || !tabText || !shownPage)
+        return FALSE;
+    for (int page = 0; page < pages(notebook); ++page) {
+        const char* text = tabText(notebook, pageAt(notebook, page));
+        wxPoint centre;
+        if (!text || std::strcmp(text, tab) != 0)
+            continue;
+        if (!ScreenCentreOf(tabOf(notebook, pageAt(notebook, page)), centre) || !ClickAtScreen(centre))
+            return FALSE;
+        return WaitUntil([&] { return shownPage(notebook) == page; }, kWindowShownMs);
+    }
+    return FALSE;
+}
+
+BOOL WxChoosePrintDialogPaper(const char* paper)
+{
+    void* list = PrintDialogFieldNamed("Paper size:");
+    const int index = PaperListIndex(list, paper);
+    wxPoint centre;
+    if (index < 0 || !ScreenCentreOf(list, centre) || !ClickAtScreen(centre))
+        return FALSE;
+    void* menu = ShownListMenu(list);
+    return menu && ChooseMenuEntryByKeys(menu, index)
+        && WaitUntil([paper] { return WxPrintDialogPaper() == paper; }, kWindowShownMs);
+}
+
+BOOL WxClickPrintDialogPrint()
+{
+    const int kPrintResponse = -5;
+    static const auto buttonFor = GtkFunction<void* (*)(void*, int)>("gtk_dialog_get_widget_for_response");
+    void* dialog = ShownPrintDialog();
+    wxPoint centre;
+    return dialog && buttonFor && ScreenCentreOf(buttonFor(dialog, kPrintResponse), centre) && ClickAtScreen(centre);
+}
+
+CString WxPrintDialogPrinter()
+{
+    static const auto selectedPrinter = GtkFunction<void* (*)(void*)>("gtk_print_unix_dialog_get_selected_printer");
+    static const auto printerName = GtkFunction<const char* (*)(void*)>("gtk_printer_get_name");
+    if (!selectedPrinter || !printerName)
+        return CString();
+    void* dialog = ShownPrintDialog();
     void* printer = dialog ? selectedPrinter(dialog) : nullptr;
     const char* name = printer ? printerName(printer) : nullptr;
     return name ? CString(name) : CString();

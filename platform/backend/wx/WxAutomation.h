@@ -118,9 +118,10 @@ struct WxPrintPreviewSight {
     unsigned long long pageDigest = 0;
 };
 BOOL WxReadPrintPreview(WxPrintPreviewSight& sight, BOOL withPage = TRUE);
-// Clicks one of the open print preview's page buttons; FALSE when there is
-// no such button on the screen or input cannot be simulated.
-enum class WxPreviewButton { First, Previous, Next, Last };
+// Clicks one of the open print preview's page buttons or its printer
+// button; FALSE when there is no such button on the screen or input cannot
+// be simulated.
+enum class WxPreviewButton { First, Previous, Next, Last, Print };
 BOOL WxClickPrintPreviewButton(WxPreviewButton button);
 // Whether the X server shows the window: its top-level window mapped and
 // viewable, not only asked to be.
@@ -163,3 +164,15 @@ CString WxKeyboardWindowTitle();
 // The printer chosen in the toolkit's open print dialog; "" while none is
 // chosen or no print dialog is on the screen.
 CString WxPrintDialogPrinter();
+// The paper the toolkit's open print dialog settles on now, by the name it
+// shows ("A4", "US Letter"); "" when no print dialog is on the screen.
+CString WxPrintDialogPaper();
+// Clicks the tab of the toolkit's open print dialog that shows that text
+// ("Page Setup") as a person does; whether the dialog shows its page then.
+BOOL WxClickPrintDialogTab(const char* tab);
+// Opens the paper list of the print dialog's shown page by a click and
+// clicks the paper shown by that name ("US Letter", "A4"); whether the
+// dialog settled on it.
+BOOL WxChoosePrintDialogPaper(const char* paper);
+// Clicks the print dialog's Print button.
+BOOL WxClickPrintDialogPrint();

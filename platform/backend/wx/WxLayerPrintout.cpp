@@ -44,11 +44,24 @@ CView* WxLayerPrintout::LiveView() const
     return IsWindow(m_hView) && CWnd::FromHandlePermanent(m_hView) == m_pView ? m_pView : nullptr;
 }
 
+// The toolkit asks for the pages once before its print dialog, while the
+// job's paper is not settled: the view's own count stands then. This comes
+// once the paper is settled (after the print dialog, whichever paper and
+// orientation it ended with; before a preview's first page), with the page
+// size of that paper: the view's job starts here and may count its pages
+// again for the toolkit's next asking.
 void WxLayerPrintout::OnPreparePrinting()
 {
     int width = 0, height = 0;
     GetPageSizePixels(&width, &height);
     m_info.m_rectDraw = CRect(0, 0, width, height);
+    if (!LiveView())
+        return;
+    m_pProbe = std::make_unique<CImageDC>(1, 1);
+    SetPrinterCaps(*m_pProbe);
+    BeginJob(*m_pProbe);
+    if (m_info.GetMaxPage() == kUnknownLastPage)
+        m_info.SetMaxPage(LastPage());
 }
 
 void WxLayerPrintout::SetPrinterCaps(CDC& dc) const
@@ -91,13 +104,6 @@ UINT WxLayerPrintout::LastPage()
 
 void WxLayerPrintout::GetPageInfo(int* minPage, int* maxPage, int* fromPage, int* toPage)
 {
-    if (LiveView()) {
-        m_pProbe = std::make_unique<CImageDC>(1, 1);
-        SetPrinterCaps(*m_pProbe);
-        BeginJob(*m_pProbe);
-        if (m_info.GetMaxPage() == kUnknownLastPage)
-            m_info.SetMaxPage(LastPage());
-    }
     *minPage = int(m_info.GetMinPage());
     *maxPage = int(m_info.GetMaxPage());
     *fromPage = int(m_info.GetFromPage());

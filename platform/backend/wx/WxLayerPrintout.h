@@ -30,7 +30,8 @@ private:
     CView* LiveView() const;
     // Gives a context the printer's page size and resolution.
     void SetPrinterCaps(CDC& dc) const;
-    // Starts the view's job once (it may set its page count there).
+    // Starts the view's job once, on the page the job prints on (it may set
+    // its page count there).
     void BeginJob(CDC& dc);
     // Ends the view's job once, if its window still lives.
     void EndJob();

@@ -1,5 +1,5 @@
 // The smoke tests' sight of the print preview and their clicks on its page
-// buttons.
+// buttons and its printer button.
 #include "backend/wx/WxAutomation.h"
 #include "backend/wx/WxPersonInput.h"
 #include "backend/wx/WxScreenPixels.h"
@@ -71,7 +71,8 @@ BOOL WxReadPrintPreview(WxPrintPreviewSight& sight, BOOL withPage)
 
 BOOL WxClickPrintPreviewButton(WxPreviewButton button)
 {
-    const int ids[] = {wxID_PREVIEW_FIRST, wxID_PREVIEW_PREVIOUS, wxID_PREVIEW_NEXT, wxID_PREVIEW_LAST};
+    const int ids[] = {wxID_PREVIEW_FIRST, wxID_PREVIEW_PREVIOUS, wxID_PREVIEW_NEXT, wxID_PREVIEW_LAST,
+                       wxID_PREVIEW_PRINT};
     wxPreviewFrame* preview = ShownPreview();
     wxPreviewControlBar* bar = preview ? preview->GetControlBar() : nullptr;
     wxWindow* target = bar ? bar->FindWindow(ids[int(button)]) : nullptr;

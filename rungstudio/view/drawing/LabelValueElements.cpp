@@ -4,6 +4,7 @@
 
 #include "view/CQM5LADDERView.h"
 
+#include "grid/ModbusRecord.h"
 #include "operands/OperandCodes.h"
 #include "operands/OperandKinds.h"
 
@@ -221,10 +222,12 @@ void CElementLabelPainter::DrawModbus(int n)
         Text(705, 61, PadTo(Number("%.4X", s.nValue2), 5));
         return;
     }
-    Text(705, 35, Number("%.2X", BcdToBinary(record[9]) + 100 * record[8]));
-    if (record[2] == 0x80)
-        Text(705, 48, ValueText(record, 2, 3, 4, 5, 2));
+    // The register address, the data and the station, each as the MU page
+    // shows it.
+    Text(705, 35, Number("%.2X", ModbusAddress(record)));
+    if (IsModbusRegisterData(record))
+        Text(705, 48, Number("DR%.2X", ModbusDataRegister(record)));
     else
-        Text(705, 48, Number("%.4X", BcdToBinary(record[4]) + 100 * BcdToBinary(record[3]) + 10000 * record[2]));
-    Text(705, 61, PadTo(Number("DR%.2X", record[6]), 5));
+        Text(705, 48, Number("%.4X", ModbusConstant(record)));
+    Text(705, 61, Number("ID:%.2X", ModbusStation(record)));
 }

@@ -2,11 +2,9 @@
 // What a print job of the ladder view works from: the print options the
 // print options dialog sets (kept for the window's life, not with the
 // program), and what the job's preparation leaves for the pages: the
-// lines per page, the listing's rows per page, the link marks and the page
-// counts. The listing and the rendered HMI screens are the view's own
-// members.
-#include "view/printing/ListingPageRows.h"
-
+// lines per page, the link marks and the page counts. How much a page
+// holds is the sheet's it prints on (PrintedSheet). The listing and the
+// rendered HMI screens are the view's own members.
 #include "grid/LadderGridLayout.h"
 
 class CLadderPrintState {
@@ -35,10 +33,6 @@ public:
     int m_nPrintLinesPerPage = 12;
     // The paper code handed to the printer: 1 Letter, 9 A4, 8 A3.
     int m_nPaperSize = 1;
-    // Rows of a listing page: as many as the paper holds. The preparation
-    // counts them on the chosen sheet, the job's start again on the
-    // printer's own printable area.
-    int m_nListingRows = ListingPageRows::kMostRows;
 
     // One row per printed ladder line, one entry per boundary between two
     // cells: 1 where a vertical link joins the line to the printed line

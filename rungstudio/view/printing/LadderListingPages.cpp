@@ -38,11 +38,12 @@ CString HeadingOf(int kind)
 }
 } // namespace
 
-void CQM5LADDERView::PrintListingFrame(CDC* pDC, const LadderPageUnits& u, LadderPrintTools& tools, int page)
+void CQM5LADDERView::PrintListingFrame(CDC* pDC, const LadderPageUnits& u, LadderPrintTools& tools,
+                                       const ListingPageRows& rows, int page)
 {
     const int ys = ListingPageRows::ListingTop(u);
     auto y = [&](double mm) { return int(ys + mm * u.UnitsPerMmY()); };
-    const double bottom = ListingPageRows(m_nListingRows).TableBottom();
+    const double bottom = rows.TableBottom();
     pDC->SelectObject(&tools.thin);
     for (double at : {20.0, 26.0, bottom}) {
         pDC->MoveTo(u.X(15), y(at));
@@ -73,30 +74,31 @@ void CQM5LADDERView::PrintListingFrame(CDC* pDC, const LadderPageUnits& u, Ladde
         pDC->TextOut(u.X(130), y(27), time);
         pDC->TextOut(u.X(145), y(27), date);
     }
-    PrintListingPage(pDC, page, page == 1 ? 1 : 0, u.OriginX(), ys);
+    PrintListingPage(pDC, rows, page, page == 1 ? 1 : 0, u.OriginX(), ys);
 }
 
-void CQM5LADDERView::PrintListingPage(CDC* pDC, int page, int startRow, int x0, int yc)
+void CQM5LADDERView::PrintListingPage(CDC* pDC, const ListingPageRows& rows, int page, int startRow, int x0, int yc)
 {
     int first = 0, end = 0;
-    ListingPageRows(m_nListingRows).PageLines(page, first, end);
+    rows.PageLines(page, first, end);
     int before = 0;  // listing lines of the kinds already passed
     int row = startRow;
     for (int order = 0; order < kListingKindCount && before < end; ++order) {
         const int count = int(m_PrintLines[order].size());
         if (before + count > first) {
             const int firstIndex = first > before ? first - before : 0;
-            PrintListingGroup(pDC, kListingKinds[order], firstIndex, x0, yc, row);
+            PrintListingGroup(pDC, rows, kListingKinds[order], firstIndex, x0, yc, row);
             row += count - firstIndex;
         }
         before += count;
     }
 }
 
-int CQM5LADDERView::PrintListingGroup(CDC* pDC, int kind, int first, int x0, int yc, int row)
+int CQM5LADDERView::PrintListingGroup(CDC* pDC, const ListingPageRows& rows, int kind, int first, int x0, int yc,
+                                      int row)
 {
     const int order = ListingOrderOfKind(kind);
-    const int lastRow = ListingPageRows(m_nListingRows).LastRow();
+    const int lastRow = rows.LastRow();
     if (order < 0 || row > lastRow || m_PrintLines[order].empty())
         return row;
     const double nx = LadderPageUnits::UnitsPerMm(pDC, HORZRES, HORZSIZE);

@@ -5,7 +5,6 @@
 
 #include "view/printing/CLadderPrintingFrame.h"
 #include "view/printing/LadderListing.h"
-#include "view/printing/ListingPageRows.h"
 
 #include "gdi/CDC.h"
 #include "protocol/HexDigits.h"
@@ -44,24 +43,31 @@ int CQM5LADDERView::DefaultPrintLastLine() const
     return m_bPrintCommentLines && commentEnd > programEnd ? commentEnd : programEnd;
 }
 
-int CQM5LADDERView::CountLadderPages() const
+int CQM5LADDERView::CountLadderPages(int linesPerPage) const
 {
     if (m_nPrintFirstLine == 0 && m_nPrintLastLine == 0)
         return 0;
     int lines = m_nPrintLastLine - m_nPrintFirstLine + 1;
     if (m_nPrintFirstLine == 0)
         --lines;
-    const int perPage = std::max(1, m_nPrintLinesPerPage);
+    const int perPage = std::max(1, linesPerPage);
     return lines / perPage + (lines % perPage != 0 ? 1 : 0);
 }
 
-CLadderPrintState::PageCounts CQM5LADDERView::CountPrintPages(int listingLines) const
+CLadderPrintState::PageCounts CQM5LADDERView::CountPrintPages(int listingLines, const PrintedSheet& sheet) const
 {
     PageCounts counts;
-    counts.ladder = CountLadderPages();
-    counts.listing = m_bPrintParameters ? ListingPageRows(m_nListingRows).PagesFor(listingLines) : 0;
+    counts.ladder = CountLadderPages(sheet.LadderLines());
+    counts.listing = m_bPrintParameters ? sheet.Listing().PagesFor(listingLines) : 0;
     counts.hmi = !m_bPrintHmiScreens ? 0 : m_nCapacityMode == 0 ? kHmiPagesFull : kHmiPagesCompact;
     return counts;
+}
+
+PrintedSheet CQM5LADDERView::SheetOf(CDC* pDC) const
+{
+    if (PrintedSheet::TellsItsPage(pDC))
+        return PrintedSheet::OnPrinter(pDC, m_bPrintTitleBlock, m_nPrintLinesPerPage);
+    return PrintedSheet::OnPaper(m_nPaperSize, m_bPrintTitleBlock, m_nPrintLinesPerPage);
 }
 
 int CQM5LADDERView::FindListingPosition(int kind, int number) const
@@ -137,14 +143,15 @@ BOOL CQM5LADDERView::OnPreparePrinting(CPrintInfo* pInfo)
     if (!m_bPrintRangeSet)
         m_nPrintLastLine = DefaultPrintLastLine();
     m_nPrintLinesPerPage = m_bPrintTitleBlock ? kLinesWithTitleBlock : kLinesWithoutTitleBlock;
-    m_nListingRows = ListingPageRows::OnPaper(m_nPaperSize, m_bPrintTitleBlock).Rows();
     int listed = 0;
     if (m_bPrintParameters)
         listed = BuildPrintListing();
     MarkPrintedLinks();
     std::fill(&m_HmiGlyphs[0][0], &m_HmiGlyphs[0][0] + kHmiScreenCount * kHmiCells, kBlankGlyph);
     RenderHmiScreensForPrint();
-    const PageCounts counts = CountPrintPages(listed);
+    // Counted on the chosen paper; the job's start counts again once the
+    // print dialog has settled the paper the job prints on.
+    const PageCounts counts = CountPrintPages(listed, SheetOf(nullptr));
     pInfo->SetMinPage(1);
     pInfo->SetMaxPage(UINT(counts.ladder + counts.listing + counts.hmi));
     const BOOL prepared = DoPreparePrinting(pInfo);
@@ -152,17 +159,16 @@ BOOL CQM5LADDERView::OnPreparePrinting(CPrintInfo* pInfo)
     return prepared;
 }
 
-// The printer's own printable area decides how many listing rows a page
-// has, and so the listing's pages. A context that does not know its page
-// yet (a print dialog's job before its paper is settled) leaves the count
-// on the chosen sheet.
+// The sheet the job prints on, whichever dialog chose its size and
+// orientation, decides how many ladder lines and listing rows a page holds,
+// and so the pages. A context that does not tell its page leaves the count
+// on the chosen paper.
 void CQM5LADDERView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
 {
     TellFrame(TRUE);
-    if (!pDC || !pInfo || !pDC->IsPrinting() || pDC->GetDeviceCaps(HORZRES) <= 0 || pDC->GetDeviceCaps(VERTRES) <= 0)
+    if (!pInfo || !PrintedSheet::TellsItsPage(pDC))
         return;
-    m_nListingRows = ListingPageRows::OnPrinter(pDC, m_bPrintTitleBlock).Rows();
-    const PageCounts counts = CountPrintPages(ListedLineCount());
+    const PageCounts counts = CountPrintPages(ListedLineCount(), SheetOf(pDC));
     pInfo->SetMaxPage(UINT(counts.ladder + counts.listing + counts.hmi));
 }
 

@@ -169,17 +169,19 @@ void CQM5LADDERView::PrintJobPage(CDC* pDC, CPrintInfo* pInfo)
     const int lastPage = int(std::min(pInfo->GetToPage(), pInfo->GetMaxPage()));
     if (m_bPrintTitleBlock)
         PrintTitleBlock(pDC, units, tools, page, lastPage);
-    const int ladderPages = CountLadderPages();
-    const int hmiPages = CountPrintPages(0).hmi;
+    // The page is drawn on the sheet the job counted its pages on.
+    const PrintedSheet sheet = SheetOf(pDC);
+    const int ladderPages = CountLadderPages(sheet.LadderLines());
+    const int hmiPages = CountPrintPages(0, sheet).hmi;
     PrintPageCounts counts;
     counts.diagram = ladderPages;
     counts.hmi = hmiPages;
     counts.paramList = std::max(0, int(pInfo->GetMaxPage()) - ladderPages - hmiPages);
     const PrintPagePlace place = PlacePrintPage(counts, page);
     if (place.kind == PrintPageKind::Diagram)
-        PrintLadderPage(pDC, units, tools, place.number, ladderPages);
+        PrintLadderPage(pDC, units, tools, place.number, ladderPages, sheet.LadderLines());
     else if (place.kind == PrintPageKind::ParamList && m_bPrintParameters)
-        PrintListingFrame(pDC, units, tools, place.number);
+        PrintListingFrame(pDC, units, tools, sheet.Listing(), place.number);
     else if (place.kind == PrintPageKind::Hmi && m_bPrintHmiScreens)
         PrintHmiPage(pDC, units, tools, place.number);
     pDC->SetBkMode(oldMode);
@@ -229,9 +231,9 @@ void CQM5LADDERView::PrintTitleBlock(CDC* pDC, const LadderPageUnits& u, LadderP
 }
 
 void CQM5LADDERView::PrintLadderPage(CDC* pDC, const LadderPageUnits& u, LadderPrintTools& tools, int page,
-                                     int ladderPages)
+                                     int ladderPages, int linesPerPage)
 {
-    const int perPage = std::max(1, m_nPrintLinesPerPage);
+    const int perPage = std::max(1, linesPerPage);
     int total = m_nPrintLastLine - m_nPrintFirstLine + 1 - (m_nPrintFirstLine == 0 ? 1 : 0);
     int lines = perPage;
     if (page == ladderPages && total % perPage != 0)

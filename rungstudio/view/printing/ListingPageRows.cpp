@@ -3,7 +3,6 @@
 #include "view/printing/LadderPageUnits.h"
 
 #include "gdi/CDC.h"
-#include "ui/docview/CPrintInfo.h"
 
 #include <algorithm>
 
@@ -18,30 +17,6 @@ const double kInkBelowRow = 4.5;
 const double kListingRaise = 3.0;
 // Rows on the first page besides the date line, at the least.
 const int kFewestRows = 2;
-
-const int kProbeDpi = 600;
-const double kMmPerInch = 25.4;
-
-struct Sheet {
-    int code;
-    double width;   // mm
-    double height;  // mm
-};
-const Sheet kSheets[] = {{DMPAPER_LETTER, 215.9, 279.4}, {DMPAPER_A4, 210, 297}, {DMPAPER_A3, 297, 420}};
-
-Sheet SheetOf(int paperCode)
-{
-    for (const Sheet& sheet : kSheets) {
-        if (sheet.code == paperCode)
-            return sheet;
-    }
-    return kSheets[0];
-}
-
-int Dots(double mm)
-{
-    return int(mm * kProbeDpi / kMmPerInch + 0.5);
-}
 } // namespace
 
 ListingPageRows::ListingPageRows(int rows) : m_rows(std::clamp(rows, kFewestRows, kMostRows))
@@ -57,22 +32,6 @@ ListingPageRows ListingPageRows::OnPrinter(CDC* pDC, BOOL titleBlock)
     while (rows > kFewestRows && top + (RowTop(rows - 1) + kInkBelowRow) * u.UnitsPerMmY() >= bottom)
         --rows;
     return ListingPageRows(rows);
-}
-
-// Nothing draws on the sheet: it only tells its size, as a printer's
-// context would.
-ListingPageRows ListingPageRows::OnPaper(int paperCode, BOOL titleBlock)
-{
-    const Sheet sheet = SheetOf(paperCode);
-    CDC probe;
-    probe.SetPrinting(TRUE);
-    probe.SetDeviceCaps(HORZRES, Dots(sheet.width));
-    probe.SetDeviceCaps(VERTRES, Dots(sheet.height));
-    probe.SetDeviceCaps(HORZSIZE, int(sheet.width));
-    probe.SetDeviceCaps(VERTSIZE, int(sheet.height));
-    probe.SetDeviceCaps(LOGPIXELSX, kProbeDpi);
-    probe.SetDeviceCaps(LOGPIXELSY, kProbeDpi);
-    return OnPrinter(&probe, titleBlock);
 }
 
 void ListingPageRows::PageLines(int page, int& first, int& end) const

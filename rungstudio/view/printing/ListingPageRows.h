@@ -16,9 +16,6 @@ public:
     explicit ListingPageRows(int rows = kMostRows);
     // As many rows as the printable area the context tells holds.
     static ListingPageRows OnPrinter(CDC* pDC, BOOL titleBlock);
-    // As many rows as a sheet of the paper code (1 Letter, 9 A4, 8 A3)
-    // holds while a printer prints on the whole of it.
-    static ListingPageRows OnPaper(int paperCode, BOOL titleBlock);
 
     int Rows() const { return m_rows; }
     int LastRow() const { return m_rows - 1; }

@@ -6,8 +6,7 @@
 // reopens it by name; the print options chosen from the File menu by real
 // clicks and closed, File > Print Preview pictured and closed, then File >
 // Print confirmed in the print options and the toolkit's print dialog by
-// keys, which prints to a PDF file with as many listing rows as Letter
-// has room for. Pictures land in the test-picture folder for a person to
+// keys, which prints to a PDF file. Pictures land in the test-picture folder for a person to
 // look at.
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/ModalAnswers.h"
@@ -65,7 +64,6 @@ struct Seen {
     BOOL closed = FALSE;
     BOOL reopened = FALSE;
     BOOL printedAfterwards = TRUE;
-    int listingRows = 0;
     std::string folder;
     std::string rows;
     std::string reopenedRows;
@@ -260,7 +258,6 @@ protected:
         case 17:
             WxSettle();
             Observed().printedAfterwards = main->m_bPrinting;
-            Observed().listingRows = view ? view->m_nListingRows : 0;
             return TRUE;
         default:
             m_later.DestroyWindow();
@@ -341,10 +338,7 @@ TEST_F(LadderPrintSmokeTest, AProgramDrawnSavedAndReopenedIsPreviewedAndPrintedT
     EXPECT_TRUE(seen.previewClosed);
     EXPECT_FALSE(seen.printingAfterwards);
     EXPECT_FALSE(seen.printedAfterwards);
-    // A ladder page, a listing page and the four HMI pages; the listing
-    // page has the rows Letter (the options' paper) has room for under the
-    // title block.
+    // A ladder page, a listing page and the four HMI pages.
     EXPECT_EQ(pdfPages, 6) << pdf;
-    EXPECT_EQ(seen.listingRows, 45);
     std::system(("rm -rf '" + seen.folder + "'").c_str());
 }

@@ -6,6 +6,7 @@
 
 #include "dialogs/element/pages/CModbusPageDlg.h"
 #include "grid/ModbusRecord.h"
+#include "smoke/support/LadderLabelText.h"
 #include "view/printing/LadderListing.h"
 
 #include "rungstudio_print_ids.h"
@@ -45,6 +46,40 @@ protected:
         CString text;
         text.LoadString(id);
         return text;
+    }
+    // Coils MU01 to MU0C on the first rows: every function with a constant
+    // (MU01 to MU06) and with a data register (MU07 to MU0C); no two
+    // stations, addresses or data alike.
+    static constexpr int kEveryFunction = 12;
+    void PutEveryFunction()
+    {
+        struct Element {
+            int function;
+            int station;
+            int address;
+            bool reg;
+            int data;
+        };
+        const Element elements[kEveryFunction] = {
+            {1, 0x01, 0x00, false, 0x0001}, {2, 0x17, 0x05, false, 0x00FF}, {3, 0x2C, 0x1E, false, 0x1234},
+            {4, 0x45, 0x33, false, 0xABCD}, {5, 0x9B, 0x4C, false, 0xFFFF}, {6, 0xF0, 0x7F, false, 0x0A0B},
+            {1, 0x0A, 0x09, true, 0x01},    {2, 0x20, 0x10, true, 0x20},    {3, 0x5A, 0x27, true, 0x5A},
+            {4, 0x9C, 0x42, true, 0x9C},    {5, 0xD0, 0x63, true, 0xD0},    {6, 0xC8, 0x11, true, 0x3C},
+        };
+        for (int i = 0; i < kEveryFunction; ++i) {
+            const Element& e = elements[i];
+            BYTE* record = m_view->m_ModbusTable.Record(i + 1);
+            SetModbusFunction(record, e.function);
+            record[kModbusStationByte] = BYTE(e.station);
+            SetModbusAddress(record, e.address);
+            if (e.reg)
+                SetModbusRegister(record, e.data);
+            else
+                SetModbusConstant(record, e.data);
+            CString digits;
+            digits.Format("U%.2X", i + 1);
+            PutCoil(i, 'M', digits.c_str());
+        }
     }
 };
 
@@ -182,39 +217,11 @@ TEST_F(ModbusPageTest, WhileTheProgramRunsThePageShowsTheLiveAddressAndValue)
 
 TEST_F(ModbusPageTest, ThePrintedListingSaysWhatThePageShowsOfEveryFunction)
 {
-    // Every function with a constant (MU01 to MU06) and with a data
-    // register (MU07 to MU0C); no two stations, addresses or data alike.
-    struct Element {
-        int function;
-        int station;
-        int address;
-        bool reg;
-        int data;
-    };
-    const Element elements[] = {
-        {1, 0x01, 0x00, false, 0x0001}, {2, 0x17, 0x05, false, 0x00FF}, {3, 0x2C, 0x1E, false, 0x1234},
-        {4, 0x45, 0x33, false, 0xABCD}, {5, 0x9B, 0x4C, false, 0xFFFF}, {6, 0xF0, 0x7F, false, 0x0A0B},
-        {1, 0x0A, 0x09, true, 0x01},    {2, 0x20, 0x10, true, 0x20},    {3, 0x5A, 0x27, true, 0x5A},
-        {4, 0x9C, 0x42, true, 0x9C},    {5, 0xD0, 0x63, true, 0xD0},    {6, 0xEE, 0x64, true, 0xEF},
-    };
-    for (int i = 0; i < 12; ++i) {
-        const Element& e = elements[i];
-        BYTE* record = m_view->m_ModbusTable.Record(i + 1);
-        SetModbusFunction(record, e.function);
-        record[kModbusStationByte] = BYTE(e.station);
-        SetModbusAddress(record, e.address);
-        if (e.reg)
-            SetModbusRegister(record, e.data);
-        else
-            SetModbusConstant(record, e.data);
-        CString digits;
-        digits.Format("U%.2X", i + 1);
-        PutCoil(i, 'M', digits.c_str());
-    }
+    PutEveryFunction();
     m_view->BuildPrintListing();
     const std::vector<ListingLine>& lines = m_view->m_PrintLines[ListingOrderOfKind(kKindModbus)];
     ASSERT_EQ(lines.size(), 12u);
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < kEveryFunction; ++i) {
         SCOPED_TRACE(testing::Message() << "MU" << i + 1);
         const ListingLine& line = lines[size_t(i)];
         OnModbus(i + 1, [&](CModbusPageDlg& page) {
@@ -241,8 +248,39 @@ TEST_F(ModbusPageTest, ThePrintedListingSaysWhatThePageShowsOfEveryFunction)
     EXPECT_EQ(lines[5].mode, "6:" + Loaded(IDS_LISTING_MU_FUNCTION_6));
     EXPECT_EQ(lines[5].values, Loaded(IDS_LISTING_MU_STATION) + "F0 " + Loaded(IDS_LISTING_MU_ADDRESS) + "7F " +
                                    Loaded(IDS_LISTING_MU_CONSTANT) + "0A0B");
-    EXPECT_EQ(lines[11].values, Loaded(IDS_LISTING_MU_STATION) + "EE " + Loaded(IDS_LISTING_MU_ADDRESS) + "64 " +
-                                    Loaded(IDS_LISTING_MU_REGISTER) + "DREF");
+    EXPECT_EQ(lines[11].values, Loaded(IDS_LISTING_MU_STATION) + "C8 " + Loaded(IDS_LISTING_MU_ADDRESS) + "11 " +
+                                    Loaded(IDS_LISTING_MU_REGISTER) + "DR3C");
+}
+
+TEST_F(ModbusPageTest, TheElementLabelSaysWhatThePageShowsOfEveryFunction)
+{
+    PutEveryFunction();
+    for (int i = 0; i < kEveryFunction; ++i)
+        m_view->m_LabelPinned[i] = 1;
+    for (int i = 0; i < kEveryFunction; ++i) {
+        SCOPED_TRACE(testing::Message() << "MU" << i + 1);
+        OnModbus(i + 1, [&](CModbusPageDlg& page) {
+            // From the top: the function, the register address, the data
+            // (the constant, or the data register), the station.
+            CString function;
+            function.Format("%d", Combo(page, IDC_PAGE_MODE).GetCurSel() + 1);
+            const CString data = page.m_nSource == 1 ? "DR" + Text(page, IDC_MU_REGISTER) : Text(page, IDC_MU_VALUE);
+            const struct {
+                int dy;
+                CString text;
+            } shown[] = {{22, function}, {35, Text(page, IDC_MU_ADDRESS)}, {48, data},
+                         {61, "ID:" + Text(page, IDC_MU_STATION)}};
+            for (const auto& s : shown)
+                EXPECT_EQ(LadderLabelMismatch(*m_view, i, 705, s.dy, s.text.c_str()), 0) << s.text.c_str();
+        });
+    }
+    // The page's own values, so that the comparison above compares values:
+    // function 6, station C8, address 11, DR3C.
+    EXPECT_EQ(LadderLabelMismatch(*m_view, 11, 705, 22, "6"), 0);
+    EXPECT_EQ(LadderLabelMismatch(*m_view, 11, 705, 35, "11"), 0);
+    EXPECT_EQ(LadderLabelMismatch(*m_view, 11, 705, 48, "DR3C"), 0);
+    EXPECT_EQ(LadderLabelMismatch(*m_view, 11, 705, 61, "ID:C8"), 0);
+    EXPECT_NE(LadderLabelMismatch(*m_view, 11, 705, 61, "DRC8"), 0);
 }
 
 } // namespace

@@ -3,7 +3,12 @@
 // where the range ends when the user has not set it.
 #include "PrintFixture.h"
 
+#include "dialogs/print/CPrintOptionsDlg.h"
 #include "view/printing/CLadderPrintingFrame.h"
+
+#include "rungstudio_edit_ids.h"
+#include "rungstudio_print_ids.h"
+#include "ui/controls/CComboBox.h"
 
 #include <cstdio>
 #include <vector>
@@ -60,26 +65,60 @@ TEST_F(PageCountTest, ListingPagesAreCountedAsPagesHoldThem)
     }
 }
 
-TEST_F(PageCountTest, TheJobsStartCountsTheListingAgainOnThePrintersPage)
+TEST_F(PageCountTest, AJobPrintsThePagesOfThePaperThePrintDialogSettledOn)
 {
+    // Print in the options, then the print dialog: the job is prepared on
+    // the options' paper and then prints on the dialog's.
     m_view->m_bPrintHmiScreens = 0;
-    m_view->m_nPaperSize = DMPAPER_LETTER;
     ListDataRegisters(46);
     SetRange(0, 0);
+    m_backend.OnDialog(CPrintOptionsDlg::IDD, [](CDialog& dialog) {
+        CHeadlessBackend::ClickButton(&dialog, IDOK);
+    });
+    // With the title block Letter holds 44 + 45 lines, A4 and A3 46 + 47,
+    // a landscape Letter sheet 31 + 32.
+    const struct {
+        int options;   // index in the options' paper list
+        int prepared;  // pages counted on the options' paper
+        int dialog;
+        int orientation;
+        int printed;
+    } cases[] = {{1, 1, DMPAPER_LETTER, 0, 2},
+                 {2, 1, DMPAPER_LETTER, 0, 2},
+                 {0, 2, DMPAPER_A4, 0, 1},
+                 {0, 2, 0, 0, 2},
+                 {1, 1, DMPAPER_LETTER, DMORIENT_LANDSCAPE, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "options paper " << c.options << ", dialog paper " << c.dialog
+                                        << ", orientation " << c.orientation);
+        m_backend.OnDialog(CPrintOptionsDlg::IDD, [&](CDialog& dialog) {
+            dynamic_cast<CComboBox*>(dialog.GetDlgItem(IDC_PRINT_PAPER))->SetCurSel(c.options);
+            CHeadlessBackend::ClickButton(&dialog, IDOK);
+        });
+        m_backend.SetPrintDialogPaper(c.dialog, c.orientation);
+        const int before = m_backend.GetPrintedPageCount();
+        m_view->SendMessage(WM_COMMAND, ID_LADDER_PRINT, 0);
+        EXPECT_EQ(m_backend.GetPrintedPageCount() - before, c.printed);
+        EXPECT_EQ(PreparedPages(), c.prepared);
+    }
+}
+
+TEST_F(PageCountTest, ALandscapeSheetHoldsFewerLadderLines)
+{
+    OnlyLadder();
+    SetRange(1, 24);
     ASSERT_EQ(PreparedPages(), 2);
-    // A context that does not know its page yet keeps the count.
-    CDC unknown;
-    unknown.SetPrinting(TRUE);
-    unknown.SetDeviceCaps(HORZRES, 0);
-    unknown.SetDeviceCaps(VERTRES, 0);
-    m_view->BeginPrintJob(&unknown, &m_info);
-    EXPECT_EQ(m_info.GetMaxPage(), 2u);
-    m_view->EndPrintJob(&unknown, &m_info);
-    // An A4 sheet in the printer holds the 46 lines on one page.
-    auto a4 = A4Page();
-    m_view->BeginPrintJob(a4.get(), &m_info);
-    EXPECT_EQ(m_info.GetMaxPage(), 1u);
-    m_view->EndPrintJob(a4.get(), &m_info);
+    auto sheet = std::make_unique<CImageDC>(A4Pixels(297, kDpi), A4Pixels(210, kDpi));
+    sheet->SetPrinting(TRUE);
+    sheet->SetDeviceCaps(HORZRES, A4Pixels(297, kDpi));
+    sheet->SetDeviceCaps(VERTRES, A4Pixels(210, kDpi));
+    sheet->SetDeviceCaps(HORZSIZE, 297);
+    sheet->SetDeviceCaps(VERTSIZE, 210);
+    m_view->BeginPrintJob(sheet.get(), &m_info);
+    // Ten lines a page with the title block: the 24 lines take three pages.
+    EXPECT_EQ(m_view->SheetOf(sheet.get()).LadderLines(), 10);
+    EXPECT_EQ(m_info.GetMaxPage(), 3u);
+    m_view->EndPrintJob(sheet.get(), &m_info);
 }
 
 TEST_F(PageCountTest, HmiScreensTakeFourPagesOrTwoWithTheCompactCapacity)

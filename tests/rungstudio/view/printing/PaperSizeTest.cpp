@@ -30,6 +30,9 @@ struct Paper {
 };
 const Paper kLetter{"letter", DMPAPER_LETTER, 215.9, 279.4};
 const Paper kA4{"a4", DMPAPER_A4, 210, 297};
+const Paper kA3{"a3", DMPAPER_A3, 297, 420};
+// Letter turned in the print dialog.
+const Paper kLetterLandscape{"letter-landscape", DMPAPER_LETTER, 279.4, 215.9};
 
 int Dots(double mm)
 {
@@ -108,10 +111,12 @@ protected:
         dc->SetViewportOrg(kMargin, kMargin);
         return dc;
     }
-    // The job prepared for the paper and begun on its sheet; its pages.
-    int StartJob(const Paper& paper, CImageDC& sheet)
+    // The job prepared for the options' paper and begun on the sheet the
+    // print dialog settled on, as the toolkit takes the two steps; its
+    // pages.
+    int StartJob(const Paper& options, CImageDC& sheet)
     {
-        m_view->m_nPaperSize = paper.code;
+        m_view->m_nPaperSize = options.code;
         PreparedPages();
         m_info.m_rectDraw = CRect(0, 0, sheet.GetDeviceCaps(HORZRES), sheet.GetDeviceCaps(VERTRES));
         m_view->BeginPrintJob(&sheet, &m_info);
@@ -168,21 +173,25 @@ protected:
 TEST_F(PaperSizeTest, EveryListingLineIsOnOnePageAndTheSheetHoldsAllInk)
 {
     // 137 lines: three pages of A4, four of Letter with the title block;
-    // without it Letter holds as many as A4.
+    // without it Letter holds as many as A4. The print dialog may settle on
+    // another paper than the options chose: the sheet it prints on counts.
     const int lines = 137;
     ListDataRegisters(lines);
     SetRange(0, 0);
     m_view->m_bPrintHmiScreens = 0;
     const struct {
+        const Paper& options;
         const Paper& paper;
         BOOL titleBlock;
         int pages;
-    } cases[] = {{kLetter, TRUE, 4}, {kA4, TRUE, 3}, {kLetter, FALSE, 3}};
+    } cases[] = {{kLetter, kLetter, TRUE, 4}, {kA4, kA4, TRUE, 3}, {kLetter, kLetter, FALSE, 3},
+                 {kA4, kLetter, TRUE, 4},     {kA3, kLetter, TRUE, 4}, {kLetter, kA4, TRUE, 3}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.paper.name << (c.titleBlock ? " with" : " without") << " title block");
+        SCOPED_TRACE(testing::Message() << c.options.name << " in the options, " << c.paper.name << " in the printer"
+                                        << (c.titleBlock ? " with" : " without") << " title block");
         m_view->m_bPrintTitleBlock = c.titleBlock;
         auto sheet = Sheet(c.paper);
-        EXPECT_EQ(StartJob(c.paper, *sheet), c.pages) << "as the preparation counted them";
+        EXPECT_EQ(StartJob(c.options, *sheet), c.pages) << "as the sheet holds them";
         const LadderPageUnits u(sheet.get(), m_info.m_rectDraw, c.titleBlock);
         const std::map<std::string, CString> bands = ElementBands(c.paper, u);
         ASSERT_EQ(int(bands.size()), lines) << "every line's element reads apart";
@@ -207,7 +216,7 @@ TEST_F(PaperSizeTest, EveryListingLineIsOnOnePageAndTheSheetHoldsAllInk)
         EXPECT_EQ(int(seen.size()), lines);
         for (const auto& [element, times] : seen)
             EXPECT_EQ(times, 1) << element.c_str();
-        if (c.titleBlock)
+        if (c.titleBlock && c.options.code == c.paper.code)
             SavePicture(*sheet, std::string("ladder-print-listing-last-") + c.paper.name + ".png");
     }
 }
@@ -228,21 +237,29 @@ TEST_F(PaperSizeTest, LadderAndHmiPagesOnLetterKeepTheirInkOnTheSheet)
     for (int screen = 0; screen < 31; ++screen)
         std::memcpy(m_view->m_HmiScreens[screen], "SCREEN TEXT LINE", 16);
     m_view->m_bPrintParameters = 0;
-    for (BOOL titleBlock : {TRUE, FALSE}) {
-        SCOPED_TRACE(titleBlock ? "with title block" : "without title block");
+    // A landscape sheet holds ten ladder lines with the title block and
+    // twelve without: four ladder pages either way.
+    const struct {
+        const Paper& paper;
+        BOOL titleBlock;
+        int ladderPages;
+    } cases[] = {{kLetter, TRUE, 4}, {kLetter, FALSE, 3}, {kLetterLandscape, TRUE, 4}, {kLetterLandscape, FALSE, 4}};
+    for (const auto& c : cases) {
+        const BOOL titleBlock = c.titleBlock;
+        SCOPED_TRACE(testing::Message() << c.paper.name << (titleBlock ? " with" : " without") << " title block");
         m_view->m_bPrintTitleBlock = titleBlock;
         SetRange(1, 40);
-        auto sheet = Sheet(kLetter);
+        auto sheet = Sheet(c.paper);
         const int pages = StartJob(kLetter, *sheet);
-        ASSERT_EQ(pages, (titleBlock ? 4 : 3) + 4);
+        ASSERT_EQ(pages, c.ladderPages + 4);
         for (int page : {1, 2, pages}) {
             SCOPED_TRACE(page);
             DrawJobPage(*sheet, page);
             EXPECT_EQ(InkOffTheSheet(*sheet), 0);
             if (!titleBlock && page == 1)
-                SavePicture(*sheet, "ladder-print-ladder-letter.png");
+                SavePicture(*sheet, std::string("ladder-print-ladder-") + c.paper.name + ".png");
             if (titleBlock && page == pages)
-                SavePicture(*sheet, "ladder-print-hmi-letter.png");
+                SavePicture(*sheet, std::string("ladder-print-hmi-") + c.paper.name + ".png");
         }
         m_view->EndPrintJob(sheet.get(), &m_info);
     }

@@ -1,0 +1,326 @@
+// RungStudio prints onto the paper its print dialog settles on: a program
+// whose listing runs over several pages is printed to a file with one paper
+// in the print options and another chosen in the toolkit's print dialog as
+// a person does (a click on its Page Setup tab, the paper list opened by a
+// click and the paper clicked, then Print): A4 then US Letter, A3 then US
+// Letter, US Letter then A4, and once more A4 then US Letter from the print
+// preview's printer button. Each file has the sheets of the dialog's paper
+// and that paper's page count, and every listing line is on one page of it,
+// inside the sheet.
+#include "smoke/support/CLaterAction.h"
+#include "smoke/support/ModalAnswers.h"
+#include "smoke/support/ScreenPictures.h"
+#include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/ShownWindowAction.h"
+#include "smoke/support/SmokeStepDriver.h"
+#include "smoke/support/XvfbSmokeTest.h"
+#include "support/TestPictures.h"
+
+#include "app/CMainFrame.h"
+#include "dialogs/print/CPrintOptionsDlg.h"
+#include "document/CQM5LADDERDoc.h"
+#include "view/CQM5LADDERView.h"
+
+#include "backend/wx/WxAutomation.h"
+#include "rungstudio_edit_ids.h"
+#include "rungstudio_ids.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const char kPrintDialogTitle[] = "Print";
+// The file printer is chosen once the print system listed it: Down goes
+// again while no printer is chosen this long after it.
+const std::chrono::milliseconds kPrinterChosenWithin(1500);
+const int kMostPrinterTries = 5;
+// Data register coils, a listing line each: 137 lines are three listing
+// pages of A4 or A3 and four of US Letter.
+const int kListedLines = 137;
+// The ladder printed is its first page only, the listing all of it.
+const int kPrintedLadderLines = 12;
+
+struct PrintCase {
+    int optionsPaper;       // the view's paper code
+    const char* dialogPaper;
+    int sheetCode;          // the dialog paper's code
+    int points[2];          // the dialog paper's sheet in PDF points
+    bool fromPreview;       // printed by the preview's printer button
+};
+const PrintCase kCases[] = {{DMPAPER_A4, "US Letter", DMPAPER_LETTER, {612, 792}, false},
+                            {DMPAPER_A3, "US Letter", DMPAPER_LETTER, {612, 792}, false},
+                            {DMPAPER_LETTER, "A4", DMPAPER_A4, {595, 842}, false},
+                            {DMPAPER_A4, "US Letter", DMPAPER_LETTER, {612, 792}, true}};
+const int kCaseCount = 4;
+
+struct Seen {
+    BOOL input = TRUE;
+    BOOL newProgram = FALSE;
+    int dialogsAnswered = 0;
+    int printed = 0;
+    BOOL previewClosed = FALSE;
+    std::string folder;
+    std::string dialogPaper[kCaseCount];
+    int preparedPages[kCaseCount] = {};
+    int sheetPages[kCaseCount] = {};
+    std::vector<std::string> elements;  // the listing's lines by their element
+    std::vector<std::string> pictures;
+};
+
+Seen& Observed()
+{
+    static Seen seen;
+    return seen;
+}
+
+void Note(BOOL done)
+{
+    Observed().input = Observed().input && done;
+}
+
+void Answered(BOOL ended)
+{
+    ++Observed().dialogsAnswered;
+    Note(ended);
+}
+
+std::string CaseFile(int c)
+{
+    return Observed().folder + "/case-" + std::to_string(c) + ".pdf";
+}
+
+// The toolkit's print dialog, which has the keys, its printer list the
+// focus: Down chooses the file printer once the print system listed it;
+// then a click on the Page Setup tab, the paper chosen in its list, and a
+// click on Print.
+BOOL PrintToFileOn(int c)
+{
+    for (int tries = 0; WxPrintDialogPrinter().IsEmpty(); ++tries) {
+        if (tries == kMostPrinterTries)
+            return FALSE;
+        Note(WxPressKey(VK_DOWN));
+        WaitForProgram([] { return !WxPrintDialogPrinter().IsEmpty(); }, kPrinterChosenWithin);
+    }
+    if (!WxClickPrintDialogTab("Page Setup") || !WxChoosePrintDialogPaper(kCases[c].dialogPaper))
+        return FALSE;
+    Observed().dialogPaper[c] = WxPrintDialogPaper().c_str();
+    SaveScreen(("ladderprintpaper-dialog-" + std::to_string(c) + ".png").c_str(), Observed().pictures);
+    return WxClickPrintDialogPrint();
+}
+
+// The print dialog worked once it is shown.
+void PrintOnceShown(CLaterAction& later, int c)
+{
+    ActOnceShown(later, [] { return WxKeyboardWindowTitle() == kPrintDialogTitle; },
+                 [c] { Answered(PrintToFileOn(c)); });
+}
+
+class CPaperDriver : public CSmokeStepDriver {
+public:
+    CPaperDriver() : CSmokeStepDriver("RungStudio printing on the dialog's paper") {}
+
+protected:
+    BOOL RunStep(int step) override
+    {
+        auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+        CQM5LADDERView* view = main->GetActiveLadderView();
+        if (step == 0) {
+            main->PostMessage(WM_COMMAND, ID_LADDER_FILE_NEW);
+            return TRUE;
+        }
+        if (step == 1)
+            return PressInModalDialog(VK_RETURN) ? TRUE : StayOnStep();
+        if (step == 2) {
+            Observed().newProgram = view != nullptr;
+            if (!view)
+                return FALSE;
+            WriteProgram(*view);
+            return TRUE;
+        }
+        const int c = (step - 3) / 3;
+        const int phase = (step - 3) % 3;
+        if (c < kCaseCount && phase == 0) {
+            view->m_nPaperSize = kCases[c].optionsPaper;
+            if (kCases[c].fromPreview) {
+                Note(WxClickMenuTitle(main, "File"));
+                return TRUE;
+            }
+            // Ctrl+P: the options taken by Enter, then the print dialog.
+            AnswerModalDialogOnceShown<CPrintOptionsDlg>(
+                m_later, [](CPrintOptionsDlg&) { return true; }, {}, VK_RETURN, nullptr, Observed().pictures,
+                [this, c](BOOL ended) {
+                    Answered(ended);
+                    PrintOnceShown(m_later, c);
+                });
+            Note(WxPressKey('P', WX_KEY_CONTROL));
+            return TRUE;
+        }
+        if (c < kCaseCount && phase == 1) {
+            if (kCases[c].fromPreview) {
+                Note(WxClickMenuItem(main, "File", "Print Preview"));
+                return TRUE;
+            }
+            WxSettle();
+            return TRUE;
+        }
+        if (c < kCaseCount) {
+            if (kCases[c].fromPreview) {
+                WxSettle();
+                PrintOnceShown(m_later, c);
+                Note(WxClickPrintPreviewButton(WxPreviewButton::Print));
+                WxSettle();
+                Observed().previewClosed = WxClosePrintPreviews();
+            }
+            WxSettle();
+            Observed().preparedPages[c] = CountOn(view, kCases[c].optionsPaper);
+            Observed().sheetPages[c] = CountOn(view, kCases[c].sheetCode);
+            Observed().printed += std::rename((Observed().folder + "/output.pdf").c_str(), CaseFile(c).c_str()) == 0;
+            return TRUE;
+        }
+        m_later.DestroyWindow();
+        DestroyWindow();
+        if (view)
+            view->GetDocument()->SetModifiedFlag(FALSE);
+        main->PostMessage(WM_CLOSE);
+        return FALSE;
+    }
+
+private:
+    // The program, a state this walk is not about: a data register coil on
+    // each of the first rows, a listing line each; the print options print
+    // the first ladder page, the listing and no HMI pages.
+    static void WriteProgram(CQM5LADDERView& view)
+    {
+        for (int row = 0; row < kListedLines; ++row) {
+            char name[8];
+            std::snprintf(name, sizeof name, "DR%.2X", row + 1);
+            std::memcpy(view.m_Text + (row + 1) * g_RowWidth - kCellWidth, name, kCellWidth);
+            Observed().elements.push_back(name);
+        }
+        view.m_bPrintHmiScreens = 0;
+        view.m_bPrintRangeSet = 1;
+        view.m_nPrintFirstLine = 1;
+        view.m_nPrintLastLine = kPrintedLadderLines;
+    }
+
+    // The pages the view counts on a portrait sheet of the paper.
+    static int CountOn(CQM5LADDERView* view, int paperCode)
+    {
+        const PrintedSheet sheet = PrintedSheet::OnPaper(paperCode, view->m_bPrintTitleBlock,
+                                                         view->m_nPrintLinesPerPage);
+        const auto counts = view->CountPrintPages(view->ListedLineCount(), sheet);
+        return counts.ladder + counts.listing + counts.hmi;
+    }
+
+    CLaterAction m_later;
+};
+
+// One page of a PDF file as its text layer shows it: the sheet's size in
+// points and each word with its box.
+struct PdfWord {
+    std::string text;
+    double x0, y0, x1, y1;
+};
+struct PdfPage {
+    double width = 0, height = 0;
+    std::vector<PdfWord> words;
+};
+
+double Attribute(const std::string& tag, const char* name)
+{
+    const size_t at = tag.find(std::string(" ") + name + "=\"");
+    return at == std::string::npos ? -1 : std::atof(tag.c_str() + at + std::strlen(name) + 3);
+}
+
+// The pages of a PDF file read by the text extractor's word boxes.
+std::vector<PdfPage> PdfPages(const std::string& path)
+{
+    const std::string boxes = path + ".words";
+    std::vector<PdfPage> pages;
+    if (std::system(("pdftotext -bbox '" + path + "' '" + boxes + "'").c_str()) != 0)
+        return pages;
+    std::ifstream file(boxes);
+    for (std::string line; std::getline(file, line);) {
+        const size_t tag = line.find('<');
+        if (tag == std::string::npos)
+            continue;
+        const std::string rest = line.substr(tag);
+        if (rest.compare(0, 6, "<page ") == 0)
+            pages.push_back({Attribute(rest, "width"), Attribute(rest, "height"), {}});
+        else if (rest.compare(0, 6, "<word ") == 0 && !pages.empty()) {
+            const size_t open = rest.find('>'), close = rest.find("</word>");
+            pages.back().words.push_back({rest.substr(open + 1, close - open - 1), Attribute(rest, "xMin"),
+                                          Attribute(rest, "yMin"), Attribute(rest, "xMax"), Attribute(rest, "yMax")});
+        }
+    }
+    return pages;
+}
+
+bool IsListingPage(const PdfPage& page)
+{
+    // The listing's title, "Parameters of the function elements".
+    return std::any_of(page.words.begin(), page.words.end(), [](const PdfWord& w) { return w.text == "Parameters"; });
+}
+
+bool InsideSheet(const PdfWord& word, const PdfPage& page)
+{
+    return word.x0 >= 0 && word.y0 >= 0 && word.x1 <= page.width && word.y1 <= page.height;
+}
+
+} // namespace
+
+using LadderPrintPaperSmokeTest = XvfbSmokeTest;
+
+TEST_F(LadderPrintPaperSmokeTest, TheListingIsCountedAndPrintedOnThePaperThePrintDialogSettledOn)
+{
+    char pattern[] = "/tmp/ladderprintpaper-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    Observed().folder = pattern;
+    // The print dialog's file printer writes into the working folder.
+    char* previous = getcwd(nullptr, 0);
+    ASSERT_EQ(chdir(pattern), 0);
+    ExpectCleanDrivenRungStudioRun<CPaperDriver>("ladderprintpaper-smoke");
+    EXPECT_EQ(chdir(previous), 0);
+    std::free(previous);
+
+    const Seen& seen = Observed();
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
+    ASSERT_TRUE(seen.newProgram);
+    EXPECT_EQ(seen.dialogsAnswered, 2 * kCaseCount - 1);
+    EXPECT_EQ(seen.printed, kCaseCount);
+    EXPECT_TRUE(seen.previewClosed);
+    for (int c = 0; c < kCaseCount; ++c) {
+        SCOPED_TRACE(testing::Message() << "options paper " << kCases[c].optionsPaper << ", dialog paper "
+                                        << kCases[c].dialogPaper << (kCases[c].fromPreview ? ", from the preview" : ""));
+        EXPECT_EQ(seen.dialogPaper[c], kCases[c].dialogPaper);
+        EXPECT_NE(seen.preparedPages[c], seen.sheetPages[c]) << "the two papers hold the listing on as many pages";
+        const std::vector<PdfPage> pages = PdfPages(CaseFile(c));
+        EXPECT_EQ(int(pages.size()), seen.sheetPages[c]);
+        std::map<std::string, int> listed;
+        for (const PdfPage& page : pages) {
+            EXPECT_EQ(std::lround(page.width), kCases[c].points[0]);
+            EXPECT_EQ(std::lround(page.height), kCases[c].points[1]);
+            if (!IsListingPage(page))
+                continue;
+            for (const PdfWord& word : page.words) {
+                listed[word.text] += 1;
+                EXPECT_TRUE(InsideSheet(word, page)) << word.text << " at " << word.x0 << "," << word.y0;
+            }
+        }
+        for (const std::string& element : seen.elements)
+            EXPECT_EQ(listed[element], 1) << element << " on the listing pages";
+        const std::string kept = "ladderprintpaper-" + std::to_string(c) + ".pdf";
+        std::system(("cp '" + CaseFile(c) + "' '" + std::string(TestPicturePath(kept.c_str()).c_str()) + "'").c_str());
+    }
+    std::system(("rm -rf '" + seen.folder + "'").c_str());
+}
