@@ -587,8 +587,40 @@ bool ShowsTextToFit(WxWindowKind kind)
     }
 }
 
+namespace {
+// GTK measures a hidden widget as taking no room. A control the dialog hides
+// for now (a mode's second row) is measured as it will be shown, so that it
+// is laid out as its shown neighbours are: the widget is made visible for
+// the measure alone.
+class CMeasuredAsShown {
+public:
+    explicit CMeasuredAsShown(wxWindow* control)
+        : m_widget(control->GetHandle()),
+          m_setVisible(GtkFunction<void (*)(void*, int)>("gtk_widget_set_visible"))
+    {
+        const auto isVisible = GtkFunction<int (*)(void*)>("gtk_widget_get_visible");
+        m_wasHidden = m_widget && m_setVisible && isVisible && !isVisible(m_widget);
+        if (m_wasHidden)
+            m_setVisible(m_widget, 1);
+    }
+    ~CMeasuredAsShown()
+    {
+        if (m_wasHidden)
+            m_setVisible(m_widget, 0);
+    }
+    CMeasuredAsShown(const CMeasuredAsShown&) = delete;
+    CMeasuredAsShown& operator=(const CMeasuredAsShown&) = delete;
+
+private:
+    void* m_widget;
+    void (*m_setVisible)(void*, int);
+    bool m_wasHidden = false;
+};
+} // namespace
+
 wxSize NativeFittingSize(WxWindowKind kind, wxWindow* control, const wxSize& layerSize)
 {
+    const CMeasuredAsShown measured(control);
     switch (kind) {
     case WxWindowKind::Label:
         return control->GetLabel().empty() ? wxSize(0, 0) : FittingLabelSize(control, layerSize);

@@ -112,24 +112,52 @@ void CFitLayout::FindHeadings()
             m_placed[field].centred = !leftAligned;
         }
     }
+    // The fields below a headed field with its left edge and width are the
+    // rest of its column: the heading heads them too.
+    const size_t count = m_placed.size();
+    for (size_t field = 0; field < count; ++field) {
+        const Placed& top = m_placed[field];
+        if (top.heading < 0 || top.text)
+            continue;
+        for (size_t row = 0; row < count; ++row) {
+            Placed& below = m_placed[row];
+            if (below.heading >= 0 || below.text || IsGroupBox(*below.control) || !SameContainer(field, row)
+                || below.origin.top <= top.origin.bottom
+                || std::abs(int(below.origin.left - top.origin.left)) > kHeadingAlign
+                || std::abs(int(below.origin.Width() - top.origin.Width())) > kHeadingAlign)
+                continue;
+            below.heading = top.heading;
+            below.centred = top.centred;
+        }
+    }
     for (const Placed& placed : m_placed) {
         if (placed.heading >= 0)
             m_placed[size_t(placed.heading)].heads = TRUE;
     }
 }
 
-// The heading moves as far as the control's left edge, or its middle when
-// it is centred over it, moved.
-void CFitLayout::FollowHeading(size_t index)
+// How far the control's left edge, or its middle when its heading is
+// centred over it, moved.
+int CFitLayout::Moved(size_t index) const
 {
     const Placed& field = m_placed[index];
-    if (field.heading < 0)
+    return field.centred ? int(field.rect.left + field.rect.right - field.origin.left - field.origin.right) / 2
+                         : int(field.rect.left - field.origin.left);
+}
+
+// The heading moves as far as the control moved (see Moved), and the rest
+// of the column it heads as far again, so that it heads every row.
+void CFitLayout::FollowHeading(size_t index)
+{
+    const int heading = m_placed[index].heading;
+    if (heading < 0)
         return;
-    const Placed& heading = m_placed[size_t(field.heading)];
-    const int moved = field.centred
-        ? int(field.rect.left + field.rect.right - field.origin.left - field.origin.right) / 2
-        : int(field.rect.left - field.origin.left);
-    ShiftRight(size_t(field.heading), moved - int(heading.rect.left - heading.origin.left));
+    const Placed& text = m_placed[size_t(heading)];
+    ShiftRight(size_t(heading), Moved(index) - int(text.rect.left - text.origin.left));
+    for (size_t mate = 0; mate < m_placed.size(); ++mate) {
+        if (mate != index && m_placed[mate].heading == heading)
+            ShiftRight(mate, Moved(index) - Moved(mate));
+    }
 }
 
 // Where the control beside a left-aligned text may begin at the least: a
@@ -251,17 +279,26 @@ void CFitLayout::ShiftDown(size_t index, int shift)
 
 // The controls of the same group to the right on the same rows keep the
 // gap the template left (up to kSpacing) after this one, and clear of its
-// text; a heading moves only with the control it heads.
+// text; a heading is kept clear so by moving the controls it heads, which
+// take it along.
 void CFitLayout::PushBeside(size_t index)
 {
     const CRect own = Drawn(index);
     for (size_t other = 0; other < m_placed.size(); ++other) {
         if (!SameContainer(index, other) || m_placed[other].origin.left <= m_placed[index].origin.left
-            || !SharesRows(own, Drawn(other)) || m_placed[other].heads)
+            || !SharesRows(own, Drawn(other)))
             continue;
         const int gap = std::min(int(m_placed[other].origin.left - m_placed[index].origin.right), kSpacing);
         const int least = std::max(int(own.right) + gap, TextEndClearance(index));
-        ShiftRight(other, least - m_placed[other].rect.left);
+        const int shift = least - int(m_placed[other].rect.left);
+        if (!m_placed[other].heads) {
+            ShiftRight(other, shift);
+            continue;
+        }
+        for (size_t field = 0; field < m_placed.size(); ++field) {
+            if (m_placed[field].heading == int(other))
+                ShiftRight(field, shift);
+        }
     }
 }
 

@@ -8,8 +8,9 @@
 // nothing lands on another control. Push buttons of one row or column stay
 // in line, and groups whose edges lined up still do. A text that heads a
 // control (above it, its left edge at the control's or centred over it)
-// moves with the control, and a text that grows keeps clear of the control
-// beside it. The dialog then grows
+// moves with the control, and keeps clear of what grows or moves beside it
+// as any other text does, by taking the control along; a text that grows
+// keeps clear of the control beside it. The dialog then grows
 // to hold its controls with the margin it kept beyond them, and the buttons
 // at its right or bottom edge keep their place against that edge.
 #include "core/CRect.h"
@@ -64,7 +65,7 @@ private:
         BOOL pushButton = FALSE;
         BOOL text = FALSE;
         BOOL shown = FALSE;
-        int heading = -1;       // the text that heads it
+        int heading = -1;       // the text that heads it (or its column)
         BOOL centred = FALSE;   // that text is centred over it
         BOOL heads = FALSE;     // it heads a control, and moves only with it
     };
@@ -79,6 +80,7 @@ private:
     void FindContainers();
     void FindHeadings();
     int TextEndClearance(size_t index) const;
+    int Moved(size_t index) const;
     void FollowHeading(size_t index);
     void KeepButtonsInLine();
     void KeepGroupEdgesInLine();
