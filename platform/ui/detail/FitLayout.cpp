@@ -112,9 +112,21 @@ void CFitLayout::FindHeadings()
             m_placed[field].centred = !leftAligned;
         }
     }
+    // A text heads one field of a row: a wide text whose left edge lies at
+    // one field's and whose middle happens to lie at the next one's heads
+    // the first.
+    const size_t count = m_placed.size();
+    for (size_t field = 0; field < count; ++field) {
+        for (size_t beside = 0; beside < count; ++beside) {
+            Placed &one = m_placed[field], &other = m_placed[beside];
+            if (beside != field && one.heading >= 0 && other.heading == one.heading
+                && SharesRows(one.origin, other.origin) && (other.centred > one.centred
+                                                             || (other.centred == one.centred && beside > field)))
+                other.heading = -1;
+        }
+    }
     // The fields below a headed field with its left edge and width are the
     // rest of its column: the heading heads them too.
-    const size_t count = m_placed.size();
     for (size_t field = 0; field < count; ++field) {
         const Placed& top = m_placed[field];
         if (top.heading < 0 || top.text)
@@ -168,6 +180,16 @@ int CFitLayout::TextEndClearance(size_t index) const
     if (!placed.text || (placed.control->GetStyle() & SS_TYPEMASK) != SS_LEFT || placed.fitting.cx <= 0)
         return INT_MIN;
     return int(placed.rect.left + placed.fitting.cx) + kTextClearance;
+}
+
+BOOL CFitLayout::Outgrows(CWnd& control, CSize fitting)
+{
+    if (!control.m_hWnd)
+        return FALSE;
+    const CRect& rect = control.m_hWnd->rect;
+    const BOOL leftText = IsText(control) && (control.GetStyle() & SS_TYPEMASK) == SS_LEFT && fitting.cx > 0;
+    return fitting.cx > rect.Width() || fitting.cy > rect.Height()
+        || (leftText && fitting.cx + kTextClearance > rect.Width());
 }
 
 BOOL CFitLayout::SameContainer(size_t a, size_t b) const
@@ -259,6 +281,21 @@ void CFitLayout::ShiftRight(size_t index, int shift)
     }
     HoldInContainer(index);
     FollowHeading(index);
+    TakeHeadedAlong(index);
+}
+
+// The fields a text heads move as far as it moved, so that it still heads
+// them when what it heads is itself headed (a column of ranges under its
+// title).
+void CFitLayout::TakeHeadedAlong(size_t index)
+{
+    if (!m_placed[index].heads)
+        return;
+    const int moved = int(m_placed[index].rect.left - m_placed[index].origin.left);
+    for (size_t field = 0; field < m_placed.size(); ++field) {
+        if (m_placed[field].heading == int(index))
+            ShiftRight(field, moved - Moved(field));
+    }
 }
 
 void CFitLayout::ShiftDown(size_t index, int shift)
@@ -290,14 +327,15 @@ void CFitLayout::PushBeside(size_t index)
             continue;
         const int gap = std::min(int(m_placed[other].origin.left - m_placed[index].origin.right), kSpacing);
         const int least = std::max(int(own.right) + gap, TextEndClearance(index));
-        const int shift = least - int(m_placed[other].rect.left);
         if (!m_placed[other].heads) {
-            ShiftRight(other, shift);
+            ShiftRight(other, least - m_placed[other].rect.left);
             continue;
         }
+        // Each field takes the heading and the rest of its column along:
+        // once one moved, the others are in place.
         for (size_t field = 0; field < m_placed.size(); ++field) {
             if (m_placed[field].heading == int(other))
-                ShiftRight(field, shift);
+                ShiftRight(field, least - m_placed[other].rect.left);
         }
     }
 }

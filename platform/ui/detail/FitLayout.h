@@ -33,6 +33,13 @@ public:
     // Moves the controls that moved and grows the dialog to hold them; TRUE
     // when the dialog grew.
     BOOL Apply();
+    // The same for a dialog fitted before: where `grow`, it grows to hold
+    // its controls with `margin` beyond them, else it keeps its size.
+    BOOL Apply(CSize margin, BOOL grow);
+
+    // TRUE when a control measured `fitting` needs more room than it has,
+    // or its text would end too close to the control beside it.
+    static BOOL Outgrows(CWnd& control, CSize fitting);
 
     // How far the shown controls reached before and after the fit.
     CSize ReachBefore() const;
@@ -82,6 +89,7 @@ private:
     int TextEndClearance(size_t index) const;
     int Moved(size_t index) const;
     void FollowHeading(size_t index);
+    void TakeHeadedAlong(size_t index);
     void KeepButtonsInLine();
     void KeepGroupEdgesInLine();
 
@@ -99,6 +107,7 @@ private:
     void KeepOffOthers(std::vector<CSize>& shifts) const;
     void KeepSpansWhole(int growth);
     CSize Reach(BOOL before) const;
+    BOOL ApplyHolding(CSize holding);
 
     CWnd& m_dialog;
     std::vector<Placed> m_placed;
