@@ -112,6 +112,7 @@ BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd)
     if (m_hWnd || !dialogTemplate.Load(nIDTemplate))
         return FALSE;
     m_bFitRecorded = FALSE;
+    m_bTextsFitted = FALSE;
     if (CUiBackend* backend = AfxGetBackend())
         m_baseUnits = backend->GetDialogBaseUnits(dialogTemplate.m_strFaceName, dialogTemplate.m_wPointSize);
     if (!CreateDialogWindow(dialogTemplate, pParentWnd))
@@ -130,6 +131,7 @@ BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd)
     if (!m_hWnd)
         return FALSE;
     RecordFit(FitDialogToTexts(*this));
+    m_bTextsFitted = TRUE;
     CRect shown;
     GetWindowRect(&shown);
     if (centred && shown.Size() != started.Size())
@@ -148,6 +150,14 @@ void CDialog::RecordFit(const DialogFit& fit)
         m_bFitRecorded = TRUE;
     }
     m_fitReach = fit.reachAfter;
+}
+
+void CDialog::FitChangedText(CWnd& control)
+{
+    if (!m_bTextsFitted || !TextOutgrowsControl(control))
+        return;
+    RecordFit(RefitDialogToTexts(*this, m_fitMargin));
+    HoldGrownControls();
 }
 
 // A page laid in a smaller place than its grown controls need grows the

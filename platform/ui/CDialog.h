@@ -48,6 +48,10 @@ public:
     BOOL ContinueModal() const { return m_bModal && !m_bEnded; }
     int GetModalResult() const { return m_nModalResult; }
 
+    // A text one of its controls was given once the dialog's texts were
+    // fitted is fitted too, where it needs more room than its control has.
+    void FitChangedText(CWnd& control);
+
     BOOL PreTranslateMessage(MSG* pMsg) override;
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -74,6 +78,7 @@ private:
     // controls reached in the template and after the fit, and the margin
     // the template kept beyond them.
     BOOL m_bFitRecorded = FALSE;
+    BOOL m_bTextsFitted = FALSE;
     CSize m_fitTemplateReach;
     CSize m_fitReach;
     CSize m_fitMargin;

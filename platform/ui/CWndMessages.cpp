@@ -1,6 +1,7 @@
 // Window objects: sending, posting and dispatching messages, timers, and the
 // default processing every window has.
 #include "ui/CWnd.h"
+#include "ui/CDialog.h"
 #include "ui/CUiDataLock.h"
 #include "ui/MouseCapture.h"
 #include "ui/detail/MessageQueue.h"
@@ -84,6 +85,8 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT:
         m_hWnd->text = reinterpret_cast<LPCTSTR>(lParam);
         NotifyChanged(WC_TEXT);
+        if (auto* dialog = dynamic_cast<CDialog*>(m_hWnd->parent ? FromHandlePermanent(m_hWnd->parent) : nullptr))
+            dialog->FitChangedText(*this);
         return TRUE;
     case WM_GETTEXTLENGTH:
         return m_hWnd->text.GetLength();

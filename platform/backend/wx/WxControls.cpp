@@ -532,15 +532,19 @@ int ToolkitHeightForWidth(wxWindow* control, int width)
 }
 
 // A label no wider than it must be for its wrapped lines to fit the
-// layer's height; on one line when even that does not fit.
+// layer's height; on one line when even that does not fit. A label laid
+// out for several lines keeps its width and takes the lines it needs: a
+// larger text makes a note longer, not its page wider.
 wxSize FittingLabelSize(wxWindow* label, const wxSize& layerSize)
 {
     const ToolkitWidths widths = ToolkitWidthsOf(label);
     const int oneLine = std::max(widths.natural, label->GetTextExtent(label->GetLabel()).x);
     const int lineHeight = ToolkitHeightForWidth(label, oneLine);
+    const int least = std::max(layerSize.x, widths.minimum);
+    if (oneLine > layerSize.x && 2 * layerSize.y >= 3 * lineHeight)
+        return wxSize(least, ToolkitHeightForWidth(label, least));
     if (oneLine <= layerSize.x || lineHeight >= layerSize.y)
         return wxSize(oneLine, lineHeight);
-    const int least = std::max(layerSize.x, widths.minimum);
     if (ToolkitHeightForWidth(label, least) <= layerSize.y)
         return wxSize(least, ToolkitHeightForWidth(label, least));
     int tooNarrow = least, wideEnough = oneLine;
@@ -587,8 +591,55 @@ bool ShowsTextToFit(WxWindowKind kind)
     }
 }
 
+namespace {
+// A control is measured as the toolkit would draw it on its own, whatever
+// it shows now. GTK measures a hidden widget as taking no room: a control
+// the dialog hides for now (a mode's second row) is made visible for the
+// measure alone, so that it is laid out as its shown neighbours are. And
+// GTK asks of a widget at least the size it was last given: that request
+// is lifted for the measure, so that a control fitted again (to a text set
+// later) is measured by what it shows, not by the room it already took.
+class CMeasuredOnItsOwn {
+public:
+    explicit CMeasuredOnItsOwn(wxWindow* control)
+        : m_widget(control->GetHandle()),
+          m_setVisible(GtkFunction<void (*)(void*, int)>("gtk_widget_set_visible")),
+          m_setRequest(GtkFunction<void (*)(void*, int, int)>("gtk_widget_set_size_request"))
+    {
+        const auto isVisible = GtkFunction<int (*)(void*)>("gtk_widget_get_visible");
+        const auto getRequest = GtkFunction<void (*)(void*, int*, int*)>("gtk_widget_get_size_request");
+        m_wasHidden = m_widget && m_setVisible && isVisible && !isVisible(m_widget);
+        if (m_wasHidden)
+            m_setVisible(m_widget, 1);
+        m_hadRequest = m_widget && m_setRequest && getRequest;
+        if (m_hadRequest) {
+            getRequest(m_widget, &m_request.x, &m_request.y);
+            m_setRequest(m_widget, -1, -1);
+        }
+    }
+    ~CMeasuredOnItsOwn()
+    {
+        if (m_hadRequest)
+            m_setRequest(m_widget, m_request.x, m_request.y);
+        if (m_wasHidden)
+            m_setVisible(m_widget, 0);
+    }
+    CMeasuredOnItsOwn(const CMeasuredOnItsOwn&) = delete;
+    CMeasuredOnItsOwn& operator=(const CMeasuredOnItsOwn&) = delete;
+
+private:
+    void* m_widget;
+    void (*m_setVisible)(void*, int);
+    void (*m_setRequest)(void*, int, int);
+    bool m_wasHidden = false;
+    bool m_hadRequest = false;
+    wxSize m_request{-1, -1};
+};
+} // namespace
+
 wxSize NativeFittingSize(WxWindowKind kind, wxWindow* control, const wxSize& layerSize)
 {
+    const CMeasuredOnItsOwn measured(control);
     switch (kind) {
     case WxWindowKind::Label:
         return control->GetLabel().empty() ? wxSize(0, 0) : FittingLabelSize(control, layerSize);

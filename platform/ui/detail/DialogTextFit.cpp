@@ -40,6 +40,26 @@ DialogFit FitDialogToTexts(CWnd& dialog)
     return fit;
 }
 
+BOOL TextOutgrowsControl(CWnd& control)
+{
+    CUiBackend* backend = AfxGetBackend();
+    return backend && CFitLayout::Outgrows(control, backend->GetFittingSize(control.m_hWnd));
+}
+
+DialogFit RefitDialogToTexts(CWnd& dialog, CSize margin)
+{
+    DialogFit fit;
+    if (!AfxGetBackend())
+        return fit;
+    CFitLayout layout(dialog);
+    fit.reachBefore = layout.ReachBefore();
+    layout.FitTexts();
+    fit.reachAfter = layout.ReachAfter();
+    const BOOL page = (dialog.GetStyle() & WS_CHILD) != 0;
+    fit.grew = layout.Apply(page ? CSize(0, 0) : margin, !page);
+    return fit;
+}
+
 void GrowAroundPage(CWnd& page, CSize growth)
 {
     CWnd* dialog = page.GetParent();

@@ -19,6 +19,16 @@ struct DialogFit {
 
 DialogFit FitDialogToTexts(CWnd& dialog);
 
+// TRUE when the control's text, set once its dialog was fitted (a mode's
+// description, the range of the element chosen), needs more room than the
+// control has, or ends too close to the control beside it.
+BOOL TextOutgrowsControl(CWnd& control);
+
+// Fits the dialog's controls again to the texts they now show. A dialog
+// that stands on its own grows to hold them with `margin` beyond them; a
+// page keeps the place its dialog gave it (see GrowAroundPage).
+DialogFit RefitDialogToTexts(CWnd& dialog, CSize margin);
+
 // A page laid over a row of tabs or a frame of the dialog around it, that
 // needs `growth` more room than it was given: the row of tabs (or frame)
 // grows by as much, moving what lies beside and below it, the dialog grows

@@ -112,24 +112,64 @@ void CFitLayout::FindHeadings()
             m_placed[field].centred = !leftAligned;
         }
     }
+    // A text heads one field of a row: a wide text whose left edge lies at
+    // one field's and whose middle happens to lie at the next one's heads
+    // the first.
+    const size_t count = m_placed.size();
+    for (size_t field = 0; field < count; ++field) {
+        for (size_t beside = 0; beside < count; ++beside) {
+            Placed &one = m_placed[field], &other = m_placed[beside];
+            if (beside != field && one.heading >= 0 && other.heading == one.heading
+                && SharesRows(one.origin, other.origin) && (other.centred > one.centred
+                                                             || (other.centred == one.centred && beside > field)))
+                other.heading = -1;
+        }
+    }
+    // The fields below a headed field with its left edge and width are the
+    // rest of its column: the heading heads them too.
+    for (size_t field = 0; field < count; ++field) {
+        const Placed& top = m_placed[field];
+        if (top.heading < 0 || top.text)
+            continue;
+        for (size_t row = 0; row < count; ++row) {
+            Placed& below = m_placed[row];
+            if (below.heading >= 0 || below.text || IsGroupBox(*below.control) || !SameContainer(field, row)
+                || below.origin.top <= top.origin.bottom
+                || std::abs(int(below.origin.left - top.origin.left)) > kHeadingAlign
+                || std::abs(int(below.origin.Width() - top.origin.Width())) > kHeadingAlign)
+                continue;
+            below.heading = top.heading;
+            below.centred = top.centred;
+        }
+    }
     for (const Placed& placed : m_placed) {
         if (placed.heading >= 0)
             m_placed[size_t(placed.heading)].heads = TRUE;
     }
 }
 
-// The heading moves as far as the control's left edge, or its middle when
-// it is centred over it, moved.
-void CFitLayout::FollowHeading(size_t index)
+// How far the control's left edge, or its middle when its heading is
+// centred over it, moved.
+int CFitLayout::Moved(size_t index) const
 {
     const Placed& field = m_placed[index];
-    if (field.heading < 0)
+    return field.centred ? int(field.rect.left + field.rect.right - field.origin.left - field.origin.right) / 2
+                         : int(field.rect.left - field.origin.left);
+}
+
+// The heading moves as far as the control moved (see Moved), and the rest
+// of the column it heads as far again, so that it heads every row.
+void CFitLayout::FollowHeading(size_t index)
+{
+    const int heading = m_placed[index].heading;
+    if (heading < 0)
         return;
-    const Placed& heading = m_placed[size_t(field.heading)];
-    const int moved = field.centred
-        ? int(field.rect.left + field.rect.right - field.origin.left - field.origin.right) / 2
-        : int(field.rect.left - field.origin.left);
-    ShiftRight(size_t(field.heading), moved - int(heading.rect.left - heading.origin.left));
+    const Placed& text = m_placed[size_t(heading)];
+    ShiftRight(size_t(heading), Moved(index) - int(text.rect.left - text.origin.left));
+    for (size_t mate = 0; mate < m_placed.size(); ++mate) {
+        if (mate != index && m_placed[mate].heading == heading)
+            ShiftRight(mate, Moved(index) - Moved(mate));
+    }
 }
 
 // Where the control beside a left-aligned text may begin at the least: a
@@ -140,6 +180,16 @@ int CFitLayout::TextEndClearance(size_t index) const
     if (!placed.text || (placed.control->GetStyle() & SS_TYPEMASK) != SS_LEFT || placed.fitting.cx <= 0)
         return INT_MIN;
     return int(placed.rect.left + placed.fitting.cx) + kTextClearance;
+}
+
+BOOL CFitLayout::Outgrows(CWnd& control, CSize fitting)
+{
+    if (!control.m_hWnd)
+        return FALSE;
+    const CRect& rect = control.m_hWnd->rect;
+    const BOOL leftText = IsText(control) && (control.GetStyle() & SS_TYPEMASK) == SS_LEFT && fitting.cx > 0;
+    return fitting.cx > rect.Width() || fitting.cy > rect.Height()
+        || (leftText && fitting.cx + kTextClearance > rect.Width());
 }
 
 BOOL CFitLayout::SameContainer(size_t a, size_t b) const
@@ -231,6 +281,21 @@ void CFitLayout::ShiftRight(size_t index, int shift)
     }
     HoldInContainer(index);
     FollowHeading(index);
+    TakeHeadedAlong(index);
+}
+
+// The fields a text heads move as far as it moved, so that it still heads
+// them when what it heads is itself headed (a column of ranges under its
+// title).
+void CFitLayout::TakeHeadedAlong(size_t index)
+{
+    if (!m_placed[index].heads)
+        return;
+    const int moved = int(m_placed[index].rect.left - m_placed[index].origin.left);
+    for (size_t field = 0; field < m_placed.size(); ++field) {
+        if (m_placed[field].heading == int(index))
+            ShiftRight(field, moved - Moved(field));
+    }
 }
 
 void CFitLayout::ShiftDown(size_t index, int shift)
@@ -251,17 +316,27 @@ void CFitLayout::ShiftDown(size_t index, int shift)
 
 // The controls of the same group to the right on the same rows keep the
 // gap the template left (up to kSpacing) after this one, and clear of its
-// text; a heading moves only with the control it heads.
+// text; a heading is kept clear so by moving the controls it heads, which
+// take it along.
 void CFitLayout::PushBeside(size_t index)
 {
     const CRect own = Drawn(index);
     for (size_t other = 0; other < m_placed.size(); ++other) {
         if (!SameContainer(index, other) || m_placed[other].origin.left <= m_placed[index].origin.left
-            || !SharesRows(own, Drawn(other)) || m_placed[other].heads)
+            || !SharesRows(own, Drawn(other)))
             continue;
         const int gap = std::min(int(m_placed[other].origin.left - m_placed[index].origin.right), kSpacing);
         const int least = std::max(int(own.right) + gap, TextEndClearance(index));
-        ShiftRight(other, least - m_placed[other].rect.left);
+        if (!m_placed[other].heads) {
+            ShiftRight(other, least - m_placed[other].rect.left);
+            continue;
+        }
+        // Each field takes the heading and the rest of its column along:
+        // once one moved, the others are in place.
+        for (size_t field = 0; field < m_placed.size(); ++field) {
+            if (m_placed[field].heading == int(other))
+                ShiftRight(field, least - m_placed[other].rect.left);
+        }
     }
 }
 

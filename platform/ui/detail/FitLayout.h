@@ -8,8 +8,9 @@
 // nothing lands on another control. Push buttons of one row or column stay
 // in line, and groups whose edges lined up still do. A text that heads a
 // control (above it, its left edge at the control's or centred over it)
-// moves with the control, and a text that grows keeps clear of the control
-// beside it. The dialog then grows
+// moves with the control, and keeps clear of what grows or moves beside it
+// as any other text does, by taking the control along; a text that grows
+// keeps clear of the control beside it. The dialog then grows
 // to hold its controls with the margin it kept beyond them, and the buttons
 // at its right or bottom edge keep their place against that edge.
 #include "core/CRect.h"
@@ -32,6 +33,13 @@ public:
     // Moves the controls that moved and grows the dialog to hold them; TRUE
     // when the dialog grew.
     BOOL Apply();
+    // The same for a dialog fitted before: where `grow`, it grows to hold
+    // its controls with `margin` beyond them, else it keeps its size.
+    BOOL Apply(CSize margin, BOOL grow);
+
+    // TRUE when a control measured `fitting` needs more room than it has,
+    // or its text would end too close to the control beside it.
+    static BOOL Outgrows(CWnd& control, CSize fitting);
 
     // How far the shown controls reached before and after the fit.
     CSize ReachBefore() const;
@@ -64,7 +72,7 @@ private:
         BOOL pushButton = FALSE;
         BOOL text = FALSE;
         BOOL shown = FALSE;
-        int heading = -1;       // the text that heads it
+        int heading = -1;       // the text that heads it (or its column)
         BOOL centred = FALSE;   // that text is centred over it
         BOOL heads = FALSE;     // it heads a control, and moves only with it
     };
@@ -79,7 +87,9 @@ private:
     void FindContainers();
     void FindHeadings();
     int TextEndClearance(size_t index) const;
+    int Moved(size_t index) const;
     void FollowHeading(size_t index);
+    void TakeHeadedAlong(size_t index);
     void KeepButtonsInLine();
     void KeepGroupEdgesInLine();
 
@@ -97,6 +107,7 @@ private:
     void KeepOffOthers(std::vector<CSize>& shifts) const;
     void KeepSpansWhole(int growth);
     CSize Reach(BOOL before) const;
+    BOOL ApplyHolding(CSize holding);
 
     CWnd& m_dialog;
     std::vector<Placed> m_placed;

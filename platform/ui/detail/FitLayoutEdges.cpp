@@ -106,7 +106,11 @@ void CFitLayout::KeepButtonsAtEdges(CSize growth)
     for (size_t i = 0; i < m_placed.size(); ++i) {
         const Placed& placed = m_placed[i];
         const int wanted = atBottom[i] ? bottomRowShifts[i] : (atRight[i] ? int(growth.cx) : 0);
-        const CSize moved(placed.rect.left - placed.origin.left, placed.rect.top - placed.origin.top);
+        // A button held against the right edge keeps its right edge's
+        // distance to it, whether it grew or moved.
+        const BOOL heldRight = wanted == growth.cx && wanted > 0;
+        const CSize moved(heldRight ? placed.rect.right - placed.origin.right : placed.rect.left - placed.origin.left,
+                          placed.rect.top - placed.origin.top);
         shifts[i] = CSize(std::max(0, int(wanted - moved.cx)),
                           atBottom[i] ? std::max(0, int(growth.cy - moved.cy)) : 0);
     }
@@ -175,8 +179,25 @@ BOOL CFitLayout::Apply()
     CRect client;
     m_dialog.GetClientRect(&client);
     const CSize reachBefore = ReachBefore(), reachAfter = ReachAfter();
-    const CSize holding(Holding(client.Width(), reachBefore.cx, reachAfter.cx),
-                        Holding(client.Height(), reachBefore.cy, reachAfter.cy));
+    return ApplyHolding(CSize(Holding(client.Width(), reachBefore.cx, reachAfter.cx),
+                              Holding(client.Height(), reachBefore.cy, reachAfter.cy)));
+}
+
+BOOL CFitLayout::Apply(CSize margin, BOOL grow)
+{
+    CRect client;
+    m_dialog.GetClientRect(&client);
+    const CSize reach = ReachAfter();
+    if (!grow)
+        return ApplyHolding(client.Size());
+    return ApplyHolding(CSize(std::max(int(client.Width()), int(reach.cx + margin.cx)),
+                              std::max(int(client.Height()), int(reach.cy + margin.cy))));
+}
+
+BOOL CFitLayout::ApplyHolding(CSize holding)
+{
+    CRect client;
+    m_dialog.GetClientRect(&client);
     KeepButtonsAtEdges(CSize(holding.cx - client.Width(), holding.cy - client.Height()));
     KeepSpansWhole(holding.cx - client.Width());
     for (Placed& placed : m_placed) {

@@ -2,9 +2,15 @@
 // note, timer (mode 6), clock (date mode), PWM, analog ramp (mode 2) and
 // truth table dialogs open from their templates of the resource library,
 // a picture of each is kept for a person to look at once it is shown, and
-// each closes again by Escape.
+// each closes again by Escape. A new timer's dialog has its mode switched,
+// from its list as a user does, to the flash timer with an on and an off
+// time and back: each time every control is whole and in its place, and
+// the second row's fields stand under the headings of the first's.
 #include "smoke/support/BlockStudioDialogApp.h"
 #include "smoke/support/CDialogShotDriver.h"
+#include "smoke/support/DialogFitFaults.h"
+#include "smoke/support/DropDownKeys.h"
+#include "smoke/support/ScreenPictures.h"
 #include "smoke/support/RunSmokeApp.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -17,6 +23,7 @@
 #include "dialogs/function/CRTCDlg.h"
 #include "dialogs/function/CTimerDlg.h"
 #include "dialogs/function/RampTexts.h"
+#include "fbd_block_dialog_ids.h"
 #include "models/CModelType.h"
 #include "models/CResourceSizes.h"
 #include "models/CResourceTable.h"
@@ -36,7 +43,13 @@ namespace {
 struct Observed {
     std::vector<INT_PTR> results;
     std::vector<std::string> pictures;
+    std::vector<int> switchedModes;       // the timer's mode after each switch
+    std::vector<std::string> fitFaults;   // of the timer as it was switched
 };
+
+// The timer mode list's entries: the flash timer with two times stands
+// six entries below a new timer's first mode.
+const int kTwinModeEntriesDown = 6;
 
 Observed& Seen()
 {
@@ -62,11 +75,12 @@ public:
         ShowInput(table);
         ShowNote();
         ShowTimer(table);
+        SwitchTimerMode(table);
         ShowClock(table);
         ShowPwm(table);
         ShowRamp(table);
         ShowTruthTable();
-        Seen().pictures = m_driver.m_pictures;
+        Seen().pictures.insert(Seen().pictures.end(), m_driver.m_pictures.begin(), m_driver.m_pictures.end());
         m_driver.DestroyWindow();
         return FALSE;
     }
@@ -101,6 +115,37 @@ private:
         dialog.m_strLabel = "Blink";
         Show(dialog, "block-dialog-timer.png");
     }
+    void SwitchTimerMode(CResourceTable& table)
+    {
+        CTimerDlg dialog;
+        dialog.m_pModel = &m_model;
+        dialog.m_pResources = &table;
+        dialog.m_strNumber = "03";
+        dialog.m_fPreset1 = 2.5f;
+        dialog.m_fPreset2 = 4;
+        dialog.m_strLabel = "Lamp";
+        Seen().results.push_back(m_driver.Show(dialog, "block-dialog-timer-switched-back.png", [](CDialog& shown) {
+            auto& timer = static_cast<CTimerDlg&>(shown);
+            ChooseMode(timer, VK_DOWN, "timer switched to the flash timer with two times");
+            SaveScreen("block-dialog-timer-switched-to-two-times.png", Seen().pictures);
+            ChooseMode(timer, VK_UP, "timer switched back");
+        }));
+    }
+
+    // Opens the mode list by its arrow and goes six entries up or down.
+    static void ChooseMode(CTimerDlg& timer, UINT key, const char* name)
+    {
+        ClickArrow(timer.GetDlgItem(IDC_TIMER_MODE));
+        WxSettle();
+        for (int entry = 0; entry < kTwinModeEntriesDown; ++entry)
+            WxPressKey(key);
+        WxPressKey(VK_RETURN);
+        WxSettle();
+        Seen().switchedModes.push_back(timer.m_nMode);
+        const std::vector<std::string> faults = DialogFitFaults(timer, name);
+        Seen().fitFaults.insert(Seen().fitFaults.end(), faults.begin(), faults.end());
+    }
+
     void ShowClock(CResourceTable& table)
     {
         CRTCDlg dialog;
@@ -171,6 +216,8 @@ TEST_F(BlockDialogSmokeTest, DialogsOpenFromTheirTemplatesAndClose)
     const Observed& seen = Seen();
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(WxAssertionCount(), 0);
-    EXPECT_EQ(seen.results, (std::vector<INT_PTR>(7, IDCANCEL)));
-    EXPECT_EQ(seen.pictures.size(), 7u);
+    EXPECT_EQ(seen.results, (std::vector<INT_PTR>(8, IDCANCEL)));
+    EXPECT_EQ(seen.pictures.size(), 9u);
+    EXPECT_EQ(seen.switchedModes, (std::vector<int>{CTimerDlg::kTwinMode, 0}));
+    EXPECT_TRUE(seen.fitFaults.empty()) << FaultLines(seen.fitFaults);
 }

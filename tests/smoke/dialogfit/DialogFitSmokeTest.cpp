@@ -1,24 +1,38 @@
 // Every dialog template of both editors and the launcher, made by the
-// window layer on the real toolkit with its fonts: each control lies inside
-// the dialog's client area and inside the group box it lies in in the
-// template, lies on no control it lay apart from in the template, and each
-// label, button, check box, radio button and group box has the room the
-// toolkit needs to draw its whole text (see DialogFitFaults.h). The dialogs
-// whose texts were seen cut are also opened as the user opens them, with the
-// choices their combo boxes get, and pictured; the pages of the element
-// dialog, Set ID and the other dialogs the user opens are looked at so by
-// the walks that open them.
+// window layer on the real toolkit with its fonts, at the desktop's text
+// size (GDK_DPI_SCALE; the program runs once for each size tried): each
+// control lies inside the dialog's client area and inside the group box it
+// lies in in the template, lies on no control it lay apart from in the
+// template, no text runs into a text or a control, each heading heads its
+// fields, and each label, button, check box, radio button and group box has
+// the room the toolkit needs to draw its whole text (see DialogFitFaults.h).
+// The element dialog is opened as the user opens it and each of its pages
+// looked at in turn, Ctrl+PageDown going from tab to tab. From a text size
+// of 1.5 on, on a 1280x1024 screen, each dialog and each page of the
+// element dialog must lie whole on the screen with its buttons' texts
+// shown. The dialogs whose texts were seen cut are also opened as the user
+// opens them, with the choices their combo boxes get, and pictured; Set ID
+// and the other dialogs the user opens are looked at so by the walks that
+// open them.
 #include "smoke/support/DialogFitFaults.h"
 #include "smoke/support/RunSmokeApp.h"
 #include "smoke/support/ScreenPictures.h"
-#include "smoke/support/XvfbSmokeTest.h"
+#include "smoke/support/XvfbDisplay.h"
 
+#include "dialogs/element/CCoilParamDlg.h"
+#include "dialogs/element/ElementTabs.h"
 #include "dialogs/link/CPasswordDlg.h"
 #include "dialogs/link/CSetRTCDlg.h"
 #include "common_link_dialog_ids.h"
+#include "document/CQM5LADDERDoc.h"
+#include "document/LadderGlobals.h"
+#include "grid/CLadderGrid.h"
+#include "grid/ElementParamArea.h"
+#include "operands/OperandKinds.h"
 
 #include "backend/wx/WxAutomation.h"
 #include "backend/wx/WxDialogSight.h"
+#include "backend/wx/WxTabAutomation.h"
 #include "core/CResourceLibrary.h"
 #include "core/ResDialogTemplate.h"
 #include "ui/CDialog.h"
@@ -29,14 +43,37 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
 namespace {
 
+// The desktop's text size, as GTK takes it.
+double TextScale()
+{
+    const char* scale = std::getenv("GDK_DPI_SCALE");
+    return scale ? std::atof(scale) : 1.0;
+}
+
+// From this text size on a dialog need only lie whole on the larger screen:
+// its texts may be laid out as the toolkit allows.
+const double kLargestText = 1.5;
+const CSize kLargerScreen(1280, 1024);
+
+BOOL LargestText()
+{
+    return TextScale() >= kLargestText;
+}
+
+// The element dialog's pages pictured, with the text size in their names.
+const char* const kPicturedPages[] = {"P", "AR"};
+
 struct Observed {
     std::vector<std::string> libraries;  // the libraries looked through
     int dialogs = 0;
+    int elementPages = 0;
+    int elementTabs = 0;
     std::vector<std::string> faults;     // one line for each control that does not fit
     std::vector<std::string> pictures;
 };
@@ -54,7 +91,8 @@ const UINT kWatchdogMs = 30000;
 
 void Check(CDialog& dialog, const std::string& name)
 {
-    const std::vector<std::string> faults = DialogFitFaults(dialog, name);
+    const std::vector<std::string> faults =
+        LargestText() ? DialogOnScreenFaults(dialog, name, kLargerScreen) : DialogFitFaults(dialog, name);
     Seen().faults.insert(Seen().faults.end(), faults.begin(), faults.end());
 }
 
@@ -106,6 +144,87 @@ BEGIN_MESSAGE_MAP(CShownDialogLook, CWnd)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
+// The element dialog of the model that offers every tab, opened on Q01 of
+// a new program as the grid's element editor opens it; once it is shown,
+// each tab's page is looked at and Ctrl+PageDown goes on to the next tab.
+class CElementPagesLook : public CWnd {
+public:
+    void Look()
+    {
+        CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
+        // The document reads the model files from the program folder.
+        g_strProgramDir = SUITE_BIN_DIR "/";
+        CQM5LADDERDoc document;
+        document.m_nModelCode = kEveryTabModel;
+        CLadderGrid program;
+        program.InitElementTables();
+        CCoilParamDlg dialog(nullptr);
+        dialog.m_pDoc = &document;
+        dialog.m_nKind = dialog.m_nCellKind = kKindOutput;
+        PackElementParamArea(program, dialog.m_abParamArea);
+        m_pDialog = &dialog;
+        SetTimer(kLookTimer, kLookMs);
+        SetTimer(kWatchdogTimer, kWatchdogMs);
+        dialog.DoModal();
+        KillTimer(kWatchdogTimer);
+        m_pDialog = nullptr;
+        DestroyWindow();
+    }
+
+    void OnTimer(UINT_PTR nIDEvent)
+    {
+        if (nIDEvent == kWatchdogTimer) {
+            std::fprintf(stderr, "dialog fit smoke test: the element dialog did not close\n");
+            std::_Exit(2);
+        }
+        KillTimer(kLookTimer);
+        if (!m_pDialog || !m_pDialog->m_hWnd || !WxIsShownOnScreen(m_pDialog)) {
+            SetTimer(kLookTimer, kLookMs);
+            return;
+        }
+        LookAtEveryPage();
+        m_pDialog->EndDialog(IDCANCEL);
+    }
+
+private:
+    // Model code bits: PWM elements (P), data link and MODBUS elements (L, MU).
+    static const int kEveryTabModel = 0x08 | 0x04 | 0x20;
+
+    void LookAtEveryPage()
+    {
+        CTabCtrl& tabs = m_pDialog->m_tabCtrl;
+        Seen().elementTabs = tabs.GetItemCount();
+        for (int tab = 0; tab < tabs.GetItemCount(); ++tab) {
+            WxSettle();
+            if (WxShownTab(&tabs) != tab)
+                break;
+            const CString label = tabs.GetItemText(tab);
+            Check(*m_pDialog, std::string("element dialog, tab ") + label.str());
+            ++Seen().elementPages;
+            for (const char* pictured : kPicturedPages) {
+                if (label == pictured)
+                    SaveScreen(("element-page-" + std::string(pictured) + "-text-" + ScaleName() + ".png").c_str(),
+                               Seen().pictures);
+            }
+            WxPressKey(VK_NEXT, WX_KEY_CONTROL);
+        }
+    }
+
+    static std::string ScaleName()
+    {
+        const char* scale = std::getenv("GDK_DPI_SCALE");
+        return scale ? scale : "1";
+    }
+
+    CCoilParamDlg* m_pDialog = nullptr;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CElementPagesLook, CWnd)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
 // Set RTC's template with the choices its combo boxes get as it starts
 // (the dialog itself starts on a program's view).
 class CSetRtcChoicesDlg : public CDialog {
@@ -147,11 +266,24 @@ public:
         for (const char* name : {"FBDsrc", "RungStudiodll", "SuiteLauncher.res"})
             LookThrough(name, host);
         host.DestroyWindow();
-        LookAtDialogsSeenCut();
+        LookAtElementPages();
+        if (!LargestText())
+            LookAtDialogsSeenCut();
         return FALSE;
     }
 
 private:
+    void LookAtElementPages()
+    {
+        CResourceLibrary library;
+        if (!library.Load(SUITE_BIN_DIR "/RungStudiodll"))
+            return;
+        AfxSetResourceHandle(&library);
+        CElementPagesLook look;
+        look.Look();
+        AfxSetResourceHandle(nullptr);
+    }
+
     // The dialogs whose texts were seen cut, with what they show.
     void LookAtDialogsSeenCut()
     {
@@ -190,6 +322,11 @@ private:
         if (!dialog.Create(id, (dialogTemplate.m_dwStyle & WS_CHILD) ? &host : nullptr))
             return;
         ++Seen().dialogs;
+        // Pages are looked at in the dialog that lays them out.
+        if (LargestText() && (dialogTemplate.m_dwStyle & WS_CHILD)) {
+            dialog.DestroyWindow();
+            return;
+        }
         // Shown, the controls draw with the dialog's font.
         dialog.ShowWindow(SW_SHOWNA);
         Check(dialog, std::string(library) + " dialog " + std::to_string(id));
@@ -199,7 +336,19 @@ private:
 
 }  // namespace
 
-using DialogFitSmokeTest = XvfbSmokeTest;
+// A private X server with a screen of 1024x768, or of 1280x1024 from the
+// largest text size on.
+class DialogFitSmokeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!m_display.Start(LargestText() ? "1280x1024x24" : "1024x768x24"))
+            GTEST_SKIP() << "no X server could be started (Xvfb missing)";
+    }
+
+private:
+    XvfbDisplay m_display;
+};
 
 TEST_F(DialogFitSmokeTest, EveryControlLiesInItsPlaceAndShowsItsWholeText)
 {
@@ -207,7 +356,10 @@ TEST_F(DialogFitSmokeTest, EveryControlLiesInItsPlaceAndShowsItsWholeText)
     const Observed& seen = Seen();
     EXPECT_EQ(seen.libraries, (std::vector<std::string>{"FBDsrc", "RungStudiodll", "SuiteLauncher.res"}));
     EXPECT_GT(seen.dialogs, 50);
-    EXPECT_EQ(seen.pictures.size(), 2u);
+    // Every tab of the model that offers them all.
+    EXPECT_GT(seen.elementTabs, 12);
+    EXPECT_EQ(seen.elementPages, seen.elementTabs);
+    EXPECT_EQ(seen.pictures.size(), std::size(kPicturedPages) + (LargestText() ? 0u : 2u));
     EXPECT_TRUE(seen.faults.empty()) << seen.faults.size() << " controls do not fit:\n" << FaultLines(seen.faults);
     EXPECT_EQ(WxAssertionCount(), 0);
 }

@@ -26,10 +26,11 @@ void CDialogShotDriver::Start()
     SetTimer(kWatchdogTimer, kWatchdogMs);
 }
 
-INT_PTR CDialogShotDriver::Show(CDialog& dialog, const char* pictureName)
+INT_PTR CDialogShotDriver::Show(CDialog& dialog, const char* pictureName, std::function<void(CDialog&)> steps)
 {
     m_pDialog = &dialog;
     m_pictureName = pictureName;
+    m_steps = std::move(steps);
     SetTimer(kLookTimer, kLookMs);
     SetTimer(kWatchdogTimer, kWatchdogMs);
     const INT_PTR result = dialog.DoModal();
@@ -49,6 +50,8 @@ void CDialogShotDriver::OnTimer(UINT_PTR nIDEvent)
     if (!m_pDialog || FocusedModalDialog() != m_pDialog)
         return;
     KillTimer(kLookTimer);
+    if (m_steps)
+        m_steps(*m_pDialog);
     if (!EndModalDialogBy([](CDialog&) { return WxPressKey(VK_ESCAPE); }, m_pictureName, m_pictures))
         std::fprintf(stderr, "%s smoke test: %s stayed open after Escape\n", m_what, m_pictureName);
 }

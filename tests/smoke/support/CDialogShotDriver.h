@@ -4,6 +4,7 @@
 // ModalAnswers.h). A watchdog ends the process when a dialog does not close.
 #include "ui/CDialog.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,8 @@ public:
 
     void Start();
     // Runs the dialog until its picture is taken and it is closed; its
-    // result.
-    INT_PTR Show(CDialog& dialog, const char* pictureName);
+    // result. `steps` act on the shown dialog before its picture.
+    INT_PTR Show(CDialog& dialog, const char* pictureName, std::function<void(CDialog&)> steps = {});
     void OnTimer(UINT_PTR nIDEvent);
 
     std::vector<std::string> m_pictures;   // paths of the pictures kept
@@ -24,6 +25,7 @@ private:
     const char* m_what;
     CDialog* m_pDialog = nullptr;
     const char* m_pictureName = "";
+    std::function<void(CDialog&)> m_steps;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -14,6 +14,7 @@ struct Seen {
     CRect planned;      // where the template put it, as drawn
     BOOL groupBox;
     BOOL text;          // a label
+    DWORD textAlign;    // a label's SS_LEFT, SS_CENTER or SS_RIGHT
 };
 
 // A text heads the control below it when it lies at most this far above it,
@@ -64,7 +65,7 @@ std::vector<Seen> AgainstTemplate(CDialog& dialog, const WxDialogSight& sight)
         const DWORD staticType = item.style & SS_TYPEMASK;
         const BOOL text = item.className == "STATIC"
             && (staticType == SS_LEFT || staticType == SS_CENTER || staticType == SS_RIGHT);
-        seen.push_back({&sight.controls[i], planned, groupBox, text});
+        seen.push_back({&sight.controls[i], planned, groupBox, text, staticType});
     }
     return seen;
 }
@@ -102,6 +103,47 @@ void CheckPairs(const std::string& name, const std::vector<Seen>& seen, std::vec
     }
 }
 
+// Where a shown label draws its text: as wide as the toolkit needs it, at
+// its left, middle or right as it is aligned; a control's whole rectangle.
+CRect Ink(const Seen& seen)
+{
+    const WxControlSight& shown = *seen.sight;
+    CRect ink = shown.rect;
+    if (!seen.text || !shown.hasText || shown.neededWidth >= ink.Width())
+        return ink;
+    if (seen.textAlign == SS_RIGHT)
+        ink.left = ink.right - shown.neededWidth;
+    else if (seen.textAlign == SS_CENTER)
+        ink.left += (ink.Width() - shown.neededWidth) / 2;
+    ink.right = ink.left + shown.neededWidth;
+    return ink;
+}
+
+// No text runs into another text or a control, whatever their rectangles
+// did in the template: the text as drawn against the other's.
+void CheckTextsClear(const std::string& name, const std::vector<Seen>& seen, std::vector<std::string>& faults)
+{
+    for (size_t i = 0; i < seen.size(); ++i) {
+        if (!seen[i].text || !seen[i].sight->shown || !seen[i].sight->hasText)
+            continue;
+        const CRect text = Ink(seen[i]);
+        for (size_t j = 0; j < seen.size(); ++j) {
+            const WxControlSight& other = *seen[j].sight;
+            // A text and a group or frame around it; a text checked against
+            // a text once.
+            if (i == j || !other.shown || Encloses(other.rect, seen[i].sight->rect)
+                || Encloses(seen[i].sight->rect, other.rect) || (seen[j].text && j < i))
+                continue;
+            const CRect beside = Ink(seen[j]);
+            if (seen[j].text && !other.hasText)
+                continue;
+            if (Overlap(text, beside))
+                faults.push_back(Describe(name, seen[i].sight->control) + " drawn at " + Place(text) + " runs into "
+                                 + Describe(name, other.control) + " at " + Place(beside));
+        }
+    }
+}
+
 // The smallest control the template put around the control; -1 none.
 int InnermostAround(const std::vector<Seen>& seen, size_t index)
 {
@@ -124,6 +166,27 @@ BOOL LeftAligned(const CRect& a, const CRect& b)
 BOOL Centred(const CRect& a, const CRect& b)
 {
     return std::abs(int(a.left + a.right - b.left - b.right)) <= 2 * kHeadingAlign;
+}
+
+// The fields of a headed field's column (below it in the template, with its
+// left edge and width) stay in that column, so that the heading heads each
+// row whichever rows are shown.
+void CheckHeadedColumns(const std::string& name, const std::vector<Seen>& seen, size_t field,
+                        std::vector<std::string>& faults)
+{
+    const CRect& top = seen[field].planned;
+    for (size_t row = 0; row < seen.size(); ++row) {
+        const CRect& below = seen[row].planned;
+        const WxControlSight &shownTop = *seen[field].sight, &shownRow = *seen[row].sight;
+        if (row == field || seen[row].text || seen[row].groupBox || below.top <= top.top || !LeftAligned(below, top)
+            || std::abs(int(below.Width() - top.Width())) > kHeadingAlign
+            || InnermostAround(seen, row) != InnermostAround(seen, field) || !shownTop.shown || !shownRow.shown)
+            continue;
+        if (!LeftAligned(shownRow.rect, shownTop.rect))
+            faults.push_back(Describe(name, shownRow.control) + " at " + Place(shownRow.rect)
+                             + " left the column of " + Describe(name, shownTop.control) + " at "
+                             + Place(shownTop.rect));
+    }
 }
 
 // The text that heads each control in the template (the nearest above it,
@@ -159,6 +222,7 @@ void CheckHeadings(const std::string& name, const std::vector<Seen>& seen, std::
             faults.push_back(Describe(name, shownHead.control) + " at " + Place(shownHead.rect)
                              + " no longer heads " + Describe(name, shownField.control) + " at "
                              + Place(shownField.rect));
+        CheckHeadedColumns(name, seen, field, faults);
     }
 }
 
@@ -192,8 +256,36 @@ std::vector<std::string> DialogFitFaults(CDialog& dialog, const std::string& nam
     CheckEach(name, sight, faults);
     const std::vector<Seen> seen = AgainstTemplate(dialog, sight);
     CheckPairs(name, seen, faults);
+    CheckTextsClear(name, seen, faults);
     CheckHeadings(name, seen, faults);
     CheckPages(name, sight, seen.size(), faults);
+    return faults;
+}
+
+std::vector<std::string> DialogOnScreenFaults(CDialog& dialog, const std::string& name, CSize screen)
+{
+    WxDialogSight sight;
+    if (!WxSeeDialog(&dialog, sight))
+        return {name + ": not on the screen"};
+    std::vector<std::string> faults;
+    CRect window;
+    dialog.GetWindowRect(&window);
+    if (window.Width() > screen.cx || window.Height() > screen.cy)
+        faults.push_back(name + ": " + std::to_string(window.Width()) + "x" + std::to_string(window.Height())
+                         + " does not lie on a screen of " + std::to_string(screen.cx) + "x"
+                         + std::to_string(screen.cy));
+    const CRect client(0, 0, sight.client.cx, sight.client.cy);
+    for (const WxControlSight& seen : sight.controls) {
+        const DWORD type = seen.control->GetStyle() & BS_TYPEMASK;
+        if (!seen.shown || seen.control->m_hWnd->className != "BUTTON"
+            || (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON))
+            continue;
+        if (!Encloses(client, seen.rect))
+            faults.push_back(Describe(name, seen.control) + " at " + Place(seen.rect) + " lies outside "
+                             + Place(client));
+        else if (seen.hasText && seen.neededWidth > seen.rect.Width())
+            faults.push_back(Describe(name, seen.control) + " cuts its text");
+    }
     return faults;
 }
 

@@ -7,14 +7,21 @@
 // dialog shows lies inside the row of tabs or frame it is laid over, and its
 // own controls pass the same checks inside the page.
 // The dialog's template must be in the current resource library.
+#include "core/CSize.h"
+
 #include <string>
 #include <vector>
 
 class CDialog;
 
 // One line for each fault; empty when the dialog shows every control whole
-// and in its place.
+// and in its place. No text runs into another text or a control, and the
+// rows of a headed field's column stay under its heading.
 std::vector<std::string> DialogFitFaults(CDialog& dialog, const std::string& name);
+
+// The dialog at a larger text size: whole on a screen of `screen`, each of
+// its push buttons inside it with its whole text; one line for each fault.
+std::vector<std::string> DialogOnScreenFaults(CDialog& dialog, const std::string& name, CSize screen);
 
 // The faults one per line, for a test's message.
 std::string FaultLines(const std::vector<std::string>& faults);

@@ -28,7 +28,7 @@ std::string ReadLine(int fd)
 }
 }
 
-bool XvfbDisplay::Start()
+bool XvfbDisplay::Start(const char* screen)
 {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
@@ -41,7 +41,7 @@ bool XvfbDisplay::Start()
         const std::string fd = std::to_string(pipeFds[1]);
         // No key repeat: a key a test holds down while a slow repaint runs
         // would otherwise repeat faster than the program can paint.
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
                "-noreset", "-r", static_cast<char*>(nullptr));
         _exit(kNotFound);
     }

@@ -12,8 +12,9 @@ public:
     XvfbDisplay(const XvfbDisplay&) = delete;
     XvfbDisplay& operator=(const XvfbDisplay&) = delete;
 
-    // FALSE when no X server could be started (Xvfb missing).
-    bool Start();
+    // FALSE when no X server could be started (Xvfb missing). `screen` is
+    // the screen's width, height and depth as Xvfb takes them.
+    bool Start(const char* screen = "1024x768x24");
 
 private:
     int m_pid = -1;
