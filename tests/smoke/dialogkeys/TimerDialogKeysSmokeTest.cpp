@@ -2,7 +2,12 @@
 // click on a timer opens its dialog; after a click into the label (not the
 // dialog's first field) caret keys, Delete, Backspace, Shift with arrows and
 // Ctrl with A, C, V and X act on the label, and the timer number above it
-// keeps what it held.
+// keeps what it held. Then the truth table of a BL block: an output cell
+// clicked, 1 typed and Enter: the cell takes it and its editor stays; the
+// next row's cell clicked, 1 typed and Escape: that cell stays as it was
+// and the dialog stays open; Enter then ends the dialog with OK. Opened
+// again, the keypad's Enter writes a cell as Enter does, Escape ends that
+// edit, and Escape again, with no editor open, closes the dialog.
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/ModalAnswers.h"
 #include "smoke/support/NewProgramDriver.h"
@@ -12,6 +17,8 @@
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "blocks/BlockTypes.h"
+#include "blocks/function/CBL.h"
+#include "dialogs/function/CBLDlg.h"
 #include "fbd_block_dialog_ids.h"
 #include "view/CTamblePCView.h"
 
@@ -56,8 +63,19 @@ const KeyStep kSteps[] = {
     {"Shift+Home and Ctrl+X cut the whole label", FALSE, {{VK_HOME, WX_KEY_SHIFT}, {'X', WX_KEY_CONTROL}}, ""},
 };
 
+// What the truth table showed after each of the keys that end an edit.
+struct TableSight {
+    BOOL editorOpen = FALSE;
+    BOOL dialogShown = FALSE;
+    CString cells;   // the output column, row 0 first
+};
+
 struct Observed {
     BOOL clicked = TRUE;
+    BOOL tableFound = TRUE;
+    std::vector<TableSight> tables;
+    int tableAfterOk = -1;
+    int tableAfterEscape = -1;
     BOOL allSimulated = TRUE;
     BOOL dialogFound = TRUE;
     std::vector<CString> labels;
@@ -138,6 +156,110 @@ BEGIN_MESSAGE_MAP(CDialogKeys, CWnd)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
+// Keys in the BL dialog the double click opened, one step a tick from
+// inside its modal loop; each step clicks an output cell or presses keys,
+// and what the table shows afterwards is noted. Until the dialog shows,
+// the ticks only wait for it.
+class CTruthTableKeys : public CWnd {
+public:
+    // `firstPass`: Enter and Escape in the editor, then Enter on the
+    // dialog; else the keypad's Enter and Escape in the editor, then
+    // Escape on the dialog.
+    void Arm(BOOL firstPass)
+    {
+        m_bFirstPass = firstPass;
+        m_nStep = 0;
+        m_nWaits = 0;
+        if (!m_hWnd)
+            CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
+        SetTimer(kStepTimer, kStepMs);
+    }
+
+    void OnTimer(UINT_PTR)
+    {
+        KillTimer(kStepTimer);
+        if (!m_pDialog)
+            m_pDialog = ShownTruthTable();
+        if (!m_pDialog && ++m_nWaits < kMaxWaits) {
+            SetTimer(kStepTimer, kStepMs);
+            return;
+        }
+        if (!m_pDialog) {
+            Seen().tableFound = FALSE;
+            return;
+        }
+        if (m_nStep > 0)
+            NoteTable();
+        if (RunStep(m_nStep++))
+            SetTimer(kStepTimer, kStepMs);
+        else
+            m_pDialog = nullptr;
+    }
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    static CBLDlg* ShownTruthTable()
+    {
+        CWnd* focus = GetFocus();
+        for (CWnd* window = focus; window; window = window->GetParent()) {
+            if (auto* dialog = dynamic_cast<CBLDlg*>(window))
+                return dialog->IsWindowVisible() ? dialog : nullptr;
+        }
+        return nullptr;
+    }
+    BOOL ClickOutput(int row)
+    {
+        CRect cell;
+        m_pDialog->m_listTable.GetSubItemRect(row, CBLDlg::kOutputColumn, LVIR_BOUNDS, cell);
+        return WxClickAt(&m_pDialog->m_listTable, cell.CenterPoint());
+    }
+    // FALSE once the dialog has been given its closing key.
+    BOOL RunStep(int step)
+    {
+        BOOL simulated = TRUE;
+        BOOL more = TRUE;
+        if (m_bFirstPass) {
+            switch (step) {
+            case 0: simulated = ClickOutput(1) && WxTypeText("1") && WxPressKey(VK_RETURN); break;
+            case 1:
+                simulated = ClickOutput(2) && WxTypeText("1");
+                SaveScreen("blockstudio-truth-table-keys.png", Seen().pictures);
+                simulated = WxPressKey(VK_ESCAPE) && simulated;
+                break;
+            default: simulated = WxPressKey(VK_RETURN); more = FALSE; break;
+            }
+        } else {
+            switch (step) {
+            case 0: simulated = ClickOutput(3) && WxTypeText("1") && WxPressKeypadEnter(); break;
+            case 1: simulated = WxPressKey(VK_ESCAPE); break;
+            default: simulated = WxPressKey(VK_ESCAPE); more = FALSE; break;
+            }
+        }
+        Seen().allSimulated = simulated && Seen().allSimulated;
+        return more;
+    }
+    void NoteTable()
+    {
+        TableSight sight;
+        CWnd* focus = GetFocus();
+        sight.editorOpen = focus && focus->GetParent() == &m_pDialog->m_listTable;
+        sight.dialogShown = m_pDialog->IsWindowVisible();
+        for (int row = 0; row < CBLDlg::kRows; ++row)
+            sight.cells += m_pDialog->m_listTable.GetItemText(row, CBLDlg::kOutputColumn);
+        Seen().tables.push_back(sight);
+    }
+
+    BOOL m_bFirstPass = TRUE;
+    CBLDlg* m_pDialog = nullptr;
+    int m_nStep = 0;
+    int m_nWaits = 0;
+};
+
+BEGIN_MESSAGE_MAP(CTruthTableKeys, CWnd)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
 class CSmokeDriver : public CNewProgramDriver {
 public:
     CSmokeDriver() : CNewProgramDriver("timer dialog keys smoke test") {}
@@ -159,13 +281,39 @@ protected:
                 Seen().clicked = WxDoubleClickAt(view, ViewClientPoint(*view, CPoint(130, 130)));
             }
             return TRUE;
+        case 3:
+            if (view) {
+                m_pTable = static_cast<CBL*>(&AddUnwiredBlock(*view, BlockType::TruthTable, "B002", 300, 100));
+                m_pTable->m_nTable = 0x8001;
+                view->Redraw(TRUE);
+                OpenTruthTable(*view, TRUE);
+            }
+            return TRUE;
+        case 4:
+            if (m_pTable) {
+                Seen().tableAfterOk = m_pTable->m_nTable;
+                OpenTruthTable(*view, FALSE);
+            }
+            return TRUE;
+        case 5:
+            if (m_pTable)
+                Seen().tableAfterEscape = m_pTable->m_nTable;
+            return TRUE;
         default:
             return FALSE;
         }
     }
 
 private:
+    void OpenTruthTable(CTamblePCView& view, BOOL firstPass)
+    {
+        m_table.Arm(firstPass);
+        Seen().clicked = WxDoubleClickAt(&view, ViewClientPoint(view, CPoint(330, 130))) && Seen().clicked;
+    }
+
     CDialogKeys m_keys;
+    CTruthTableKeys m_table;
+    CBL* m_pTable = nullptr;
 };
 
 } // namespace
@@ -185,5 +333,24 @@ TEST_F(TimerDialogKeysSmokeTest, KeysActOnTheLabelThatHasTheFocus)
         EXPECT_STREQ(seen.labels[i], kSteps[i].expectedLabel) << kSteps[i].what;
         EXPECT_STREQ(seen.numbers[i], number) << kSteps[i].what;
     }
-    EXPECT_EQ(seen.pictures.size(), 1u);
+    EXPECT_TRUE(seen.tableFound);
+    // Rows 0 and 15 are on from the start.
+    ASSERT_EQ(seen.tables.size(), 4u);
+    const TableSight& afterEnter = seen.tables[0];
+    EXPECT_STREQ(afterEnter.cells, "1100000000000001") << "Enter writes the cell";
+    EXPECT_TRUE(afterEnter.editorOpen) << "and its editor stays on the cell";
+    EXPECT_TRUE(afterEnter.dialogShown);
+    const TableSight& afterEscape = seen.tables[1];
+    EXPECT_STREQ(afterEscape.cells, "1100000000000001") << "Escape keeps the cell as it was";
+    EXPECT_FALSE(afterEscape.editorOpen) << "Escape ends the edit";
+    EXPECT_TRUE(afterEscape.dialogShown) << "Escape in the editor leaves the dialog open";
+    EXPECT_EQ(seen.tableAfterOk, 0x8003) << "Enter with no editor open is the dialog's OK";
+    const TableSight& afterKeypadEnter = seen.tables[2];
+    EXPECT_STREQ(afterKeypadEnter.cells, "1101000000000001") << "the keypad's Enter writes the cell too";
+    EXPECT_TRUE(afterKeypadEnter.editorOpen);
+    EXPECT_TRUE(afterKeypadEnter.dialogShown);
+    EXPECT_FALSE(seen.tables[3].editorOpen) << "Escape ends the edit";
+    EXPECT_TRUE(seen.tables[3].dialogShown);
+    EXPECT_EQ(seen.tableAfterEscape, 0x8003) << "Escape with no editor open cancels the dialog";
+    EXPECT_EQ(seen.pictures.size(), 2u);
 }
