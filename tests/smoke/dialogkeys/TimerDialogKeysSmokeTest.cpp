@@ -36,6 +36,7 @@ const UINT_PTR kStepTimer = 1;
 const UINT kStepMs = 300;
 const int kMaxKeys = 4;
 const int kMaxWaits = 60;   // a loaded machine shows the dialog late
+const int kClosingStep = 2;   // the truth table's step that closes it
 
 struct Key {
     UINT code;
@@ -168,6 +169,8 @@ public:
     void Arm(BOOL firstPass)
     {
         m_bFirstPass = firstPass;
+        m_pDialog = nullptr;
+        m_hDialog = nullptr;
         m_nStep = 0;
         m_nWaits = 0;
         if (!m_hWnd)
@@ -178,8 +181,17 @@ public:
     void OnTimer(UINT_PTR)
     {
         KillTimer(kStepTimer);
-        if (!m_pDialog)
+        if (m_pDialog && !IsWindow(m_hDialog)) {
+            // The dialog ended before its closing key: what the user sees
+            // is the diagram again.
+            Seen().tables.push_back(TableSight());
+            m_pDialog = nullptr;
+            return;
+        }
+        if (!m_pDialog) {
             m_pDialog = ShownTruthTable();
+            m_hDialog = m_pDialog ? m_pDialog->m_hWnd : nullptr;
+        }
         if (!m_pDialog && ++m_nWaits < kMaxWaits) {
             SetTimer(kStepTimer, kStepMs);
             return;
@@ -190,10 +202,7 @@ public:
         }
         if (m_nStep > 0)
             NoteTable();
-        if (RunStep(m_nStep++))
-            SetTimer(kStepTimer, kStepMs);
-        else
-            m_pDialog = nullptr;
+        RunStep(m_nStep++);
     }
 
     DECLARE_MESSAGE_MAP()
@@ -214,31 +223,30 @@ private:
         m_pDialog->m_listTable.GetSubItemRect(row, CBLDlg::kOutputColumn, LVIR_BOUNDS, cell);
         return WxClickAt(&m_pDialog->m_listTable, cell.CenterPoint());
     }
-    // FALSE once the dialog has been given its closing key.
-    BOOL RunStep(int step)
+    // The last step gives the dialog its closing key. The next pass may
+    // start while that key is being handled, so this pass lets go of its
+    // dialog first.
+    void RunStep(int step)
     {
-        BOOL simulated = TRUE;
-        BOOL more = TRUE;
-        if (m_bFirstPass) {
-            switch (step) {
-            case 0: simulated = ClickOutput(1) && WxTypeText("1") && WxPressKey(VK_RETURN); break;
-            case 1:
-                simulated = ClickOutput(2) && WxTypeText("1");
-                SaveScreen("blockstudio-truth-table-keys.png", Seen().pictures);
-                simulated = WxPressKey(VK_ESCAPE) && simulated;
-                break;
-            default: simulated = WxPressKey(VK_RETURN); more = FALSE; break;
-            }
-        } else {
-            switch (step) {
-            case 0: simulated = ClickOutput(3) && WxTypeText("1") && WxPressKeypadEnter(); break;
-            case 1: simulated = WxPressKey(VK_ESCAPE); break;
-            default: simulated = WxPressKey(VK_ESCAPE); more = FALSE; break;
-            }
+        if (step == kClosingStep) {
+            m_pDialog = nullptr;
+            Note(WxPressKey(m_bFirstPass ? VK_RETURN : VK_ESCAPE));
+            return;
         }
-        Seen().allSimulated = simulated && Seen().allSimulated;
-        return more;
+        if (m_bFirstPass && step == 0) {
+            Note(ClickOutput(1) && WxTypeText("1") && WxPressKey(VK_RETURN));
+        } else if (m_bFirstPass) {
+            Note(ClickOutput(2) && WxTypeText("1"));
+            SaveScreen("blockstudio-truth-table-keys.png", Seen().pictures);
+            Note(WxPressKey(VK_ESCAPE));
+        } else if (step == 0) {
+            Note(ClickOutput(3) && WxTypeText("1") && WxPressKeypadEnter());
+        } else {
+            Note(WxPressKey(VK_ESCAPE));
+        }
+        SetTimer(kStepTimer, kStepMs);
     }
+    static void Note(BOOL simulated) { Seen().allSimulated = simulated && Seen().allSimulated; }
     void NoteTable()
     {
         TableSight sight;
@@ -252,6 +260,7 @@ private:
 
     BOOL m_bFirstPass = TRUE;
     CBLDlg* m_pDialog = nullptr;
+    HWND m_hDialog = nullptr;
     int m_nStep = 0;
     int m_nWaits = 0;
 };

@@ -182,9 +182,18 @@ protected:
             Seen().Note(WxTypeText("99"));
             return WxPressKey(VK_ESCAPE);
         case 24:
+            // The list ends its modal run by itself when it took Escape.
+            if (!m_pList) {
+                Seen().listOpenAfterEscape = FALSE;
+                return FALSE;
+            }
             Seen().editorOpenAfterEscape = CWnd::GetFocus() && CWnd::GetFocus()->GetParent() == &m_pList->m_listRegisters;
             Seen().cellAfterEscape = m_pList->m_listRegisters.GetItemText(3, 3);
             Seen().listOpenAfterEscape = m_pList->IsWindowVisible();
+            // An editor that kept Escape from reaching it would keep Enter
+            // too: the list ends by its Cancel button then.
+            if (Seen().editorOpenAfterEscape)
+                return WxClickAt(m_pList->GetDlgItem(IDCANCEL), CPoint(10, 6));
             // No editor is open now: Enter is the list's OK.
             return WxPressKey(VK_RETURN);
         case 25: {
