@@ -42,10 +42,14 @@ HWND FocusTarget(wxTopLevelWindow* window, const wxKeyEvent& event)
 // for other keys, which type through the native control.
 BOOL TypeCharacterOfKey(HWND target, const MSG& down)
 {
-    const BOOL keptTab = down.wParam == VK_TAB
-        && (UINT(CWnd::FromHandle(target)->SendMessage(WM_GETDLGCODE, down.wParam, reinterpret_cast<LPARAM>(&down)))
-            & (DLGC_WANTTAB | DLGC_WANTALLKEYS));
-    if (down.message != WM_KEYDOWN || (down.wParam != VK_RETURN && down.wParam != VK_ESCAPE && !keptTab))
+    const auto keepsTab = [&] {
+        const LRESULT code = CWnd::FromHandle(target)->SendMessage(WM_GETDLGCODE, down.wParam,
+                                                                   reinterpret_cast<LPARAM>(&down));
+        return (UINT(code) & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) != 0;
+    };
+    const BOOL typesHere = down.wParam == VK_RETURN || down.wParam == VK_ESCAPE
+        || (down.wParam == VK_TAB && keepsTab());
+    if (down.message != WM_KEYDOWN || !typesHere)
         return FALSE;
     MSG character{target, WM_CHAR, down.wParam, 1};
     CWnd::DeliverInput(character);

@@ -3,7 +3,8 @@
 // category T chosen in its list, a click on T01's comment cell, "Pump"
 // typed and Enter: the edit ends with the text; "abc" typed into T02's
 // cell and Escape: the edit ends with T02's comment as it was, the window
-// still open; Escape again closes the window. Opened again from the menu,
+// still open; "Fan" typed into T03's cell and Tab ends that edit too;
+// Escape then closes the window. Opened again from the menu,
 // the comment labels chosen and Apply: the grid's label shows the comment.
 // Then the table editor from the menu: Add, the record "Q02 on,
 // then I03 on after 500 ms" set with clicks and keys, OK; the simulation
@@ -57,6 +58,9 @@ struct Observed : SmokeWalkNotes {
     BOOL editorOpenAfterEscape = TRUE;
     CString cellAfterEscape = "?";
     BOOL shownAfterEscape = FALSE;
+    BOOL editorOpenAfterTab = TRUE;
+    CString cellAfterTab;
+    BOOL shownAfterTab = FALSE;
     BOOL shownAfterSecondEscape = TRUE;
     CString storedT02 = "?";
     BOOL listShownAgain = FALSE;
@@ -127,7 +131,7 @@ protected:
         auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
         CQM5LADDERView* view = main->GetActiveLadderView();
         COperandListDlg* list = view ? view->m_pOperandListDlg.get() : nullptr;
-        if (!m_pEditor && step == 16)
+        if (!m_pEditor && step == 18)
             m_pEditor = dynamic_cast<CLadderTableTabDlg*>(FocusedModalDialog());
         CLadderTableTabDlg* editor = m_pEditor;
         switch (step) {
@@ -169,26 +173,36 @@ protected:
             Seen().editorOpenAfterEscape = CommentEditorOpen(*list);
             Seen().cellAfterEscape = list->m_List.GetItemText(1, 2);
             Seen().shownAfterEscape = list->IsWindowVisible();
+            ClickCommentCell(*list, 2);
+            return TRUE;
+        case 8:
+            Seen().Note(WxTypeText("Fan"));
+            Seen().Note(WxPressKey(VK_TAB));
+            return TRUE;
+        case 9:
+            Seen().editorOpenAfterTab = CommentEditorOpen(*list);
+            Seen().cellAfterTab = list->m_List.GetItemText(2, 2);
+            Seen().shownAfterTab = list->IsWindowVisible();
             Seen().Note(WxPressKey(VK_ESCAPE));
             return TRUE;
-        case 8: {
+        case 10: {
             Seen().shownAfterSecondEscape = list->IsWindowVisible();
             const CElemNoteList* notes = view->m_pElemNotes->FindList(kCategoryT + 1);
             Seen().storedT02 = notes ? notes->GetText(1) : CString();
             Seen().Note(WxClickMenuTitle(main, "Operation"));
             return TRUE;
         }
-        case 9:
+        case 11:
             Seen().Note(WxClickMenuItem(main, "Operation", "Operand List"));
             return TRUE;
-        case 10:
+        case 12:
             Seen().listShownAgain = list->IsWindowVisible();
             if (!Seen().listShownAgain)
                 return FALSE;
             ClickControl(list, IDC_LABEL_COMMENTS);
             ClickControl(list, IDC_OPERAND_APPLY);
             return TRUE;
-        case 11: {
+        case 13: {
             const CElemNoteList* notes = view->m_pElemNotes->FindList(kCategoryT + 1);
             Seen().comment = notes ? notes->GetText(0) : CString();
             Seen().listHidden = !list->IsWindowVisible();
@@ -197,15 +211,15 @@ protected:
             Seen().Note(WxClickMenuTitle(main, "Operation"));
             return TRUE;
         }
-        case 12:
+        case 14:
             m_later.Arm([this, main] {
                 Seen().Note(WxClickMenuItem(main, "Operation", "Simulation Response Table..."));
                 m_bMenuClickEnded = TRUE;
             });
             return TRUE;
-        case 13:
+        case 15:
             return TRUE;   // the editor comes up
-        case 14: {
+        case 16: {
             auto* shown = dynamic_cast<CLadderTableTabDlg*>(FocusedModalDialog());
             // The editor comes up from the later click on its menu item,
             // late on a loaded machine: the step waits for it while that
@@ -219,19 +233,19 @@ protected:
             ClickControl(shown, IDC_TABLE_ADD);
             return TRUE;
         }
-        case 15: {
+        case 17: {
             auto* shown = dynamic_cast<CLadderTableTabDlg*>(FocusedModalDialog());
             if (!shown)
                 return FALSE;
             ChooseEntry(&shown->m_Page, IDC_RULE_SIGNAL1, kQ02);
             return TRUE;
         }
-        case 16:
+        case 18:
             if (!editor)
                 return FALSE;
             ChooseEntry(&editor->m_Page, IDC_RULE_TARGET, kI03);
             return TRUE;
-        case 17: {
+        case 19: {
             CWnd* delay = editor->m_Page.GetDlgItem(IDC_RULE_DELAY);
             // Typed after the 0 the new record holds: every change is
             // checked at once, and an emptied field would bring up the
@@ -239,7 +253,7 @@ protected:
             Seen().Note(delay && WxClickAndType(delay, "500"));
             return TRUE;
         }
-        case 18:
+        case 20:
             Seen().Stage("laddertables-record.png");
             Seen().records = int(editor->m_Records.size());
             if (!editor->m_Records.empty())
@@ -247,14 +261,14 @@ protected:
             ClickControl(editor, IDOK);
             m_pEditor = nullptr;
             return TRUE;
-        case 19:
+        case 21:
             Seen().modified = view->GetDocument()->IsModified();
             Seen().Note(ClickToolBarButton(main->m_wndToolBar4, ID_LADDER_SIMULATOR));
             return TRUE;
-        case 20:
-        case 21:
-            return TRUE;   // the scans run and the delay passes
         case 22:
+        case 23:
+            return TRUE;   // the scans run and the delay passes
+        case 24:
             Seen().simulating = view->m_bSimulating;
             Seen().q02 = view->m_QState[1];
             Seen().i03 = view->m_IState[2];
@@ -316,6 +330,11 @@ TEST_F(LadderTablesSmokeTest, ACommentTypedInTheListAndARecordMadeInTheTableWork
     EXPECT_FALSE(seen.editorOpenAfterEscape) << "Escape ends the edit";
     EXPECT_EQ(seen.cellAfterEscape, "") << "Escape keeps the comment as it was";
     EXPECT_TRUE(seen.shownAfterEscape) << "Escape in the editor leaves the window open";
+    // Tab asks for the next row's first cell, which is never edited: the
+    // edit ends with its text.
+    EXPECT_FALSE(seen.editorOpenAfterTab);
+    EXPECT_EQ(seen.cellAfterTab, "Fan");
+    EXPECT_TRUE(seen.shownAfterTab);
     EXPECT_FALSE(seen.shownAfterSecondEscape) << "Escape with no editor open closes the window";
     EXPECT_EQ(seen.storedT02, "");
     EXPECT_TRUE(seen.listShownAgain);
