@@ -36,7 +36,6 @@ const UINT_PTR kStepTimer = 1;
 const UINT kStepMs = 300;
 const int kMaxKeys = 4;
 const int kMaxWaits = 60;   // a loaded machine shows the dialog late
-const int kClosingStep = 2;   // the truth table's step that closes it
 
 struct Key {
     UINT code;
@@ -157,10 +156,22 @@ BEGIN_MESSAGE_MAP(CDialogKeys, CWnd)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
+// One step of the user's in the truth table: a click on an output cell
+// (acted again, a bounded number of times, until its editor is open), or
+// text typed and a key pressed, after which what the table shows is noted.
+// The last step of a pass gives the dialog its closing key.
+enum : UINT { KEYPAD_ENTER = 0x100 };
+struct TableStep {
+    int clickRow;       // -1: no click
+    const char* text;
+    UINT key;           // a virtual key, or KEYPAD_ENTER
+};
+const TableStep kFirstPass[] = {
+    {1, "", 0}, {-1, "1", VK_RETURN}, {2, "", 0}, {-1, "1", VK_ESCAPE}, {-1, "", VK_RETURN}};
+const TableStep kSecondPass[] = {{3, "", 0}, {-1, "1", KEYPAD_ENTER}, {-1, "", VK_ESCAPE}, {-1, "", VK_ESCAPE}};
+
 // Keys in the BL dialog the double click opened, one step a tick from
-// inside its modal loop; each step clicks an output cell or presses keys,
-// and what the table shows afterwards is noted. Until the dialog shows,
-// the ticks only wait for it.
+// inside its modal loop. Until the dialog shows, the ticks only wait for it.
 class CTruthTableKeys : public CWnd {
 public:
     // `firstPass`: Enter and Escape in the editor, then Enter on the
@@ -168,7 +179,8 @@ public:
     // Escape on the dialog.
     void Arm(BOOL firstPass)
     {
-        m_bFirstPass = firstPass;
+        m_pSteps = firstPass ? kFirstPass : kSecondPass;
+        m_nSteps = firstPass ? int(std::size(kFirstPass)) : int(std::size(kSecondPass));
         m_pDialog = nullptr;
         m_hDialog = nullptr;
         m_nStep = 0;
@@ -200,9 +212,12 @@ public:
             Seen().tableFound = FALSE;
             return;
         }
-        if (m_nStep > 0)
+        if (m_nStep > 0 && m_pSteps[m_nStep - 1].clickRow >= 0 && !EditorOpen() && ++m_nWaits < kMaxWaits)
+            --m_nStep;   // the click was lost on a loaded machine: again
+        else if (m_nStep > 0 && m_pSteps[m_nStep - 1].key)
             NoteTable();
-        RunStep(m_nStep++);
+        const int step = m_nStep++;
+        RunStep(m_pSteps[step], m_nStep == m_nSteps);
     }
 
     DECLARE_MESSAGE_MAP()
@@ -217,48 +232,45 @@ private:
         }
         return nullptr;
     }
-    BOOL ClickOutput(int row)
+    BOOL EditorOpen() const
     {
-        CRect cell;
-        m_pDialog->m_listTable.GetSubItemRect(row, CBLDlg::kOutputColumn, LVIR_BOUNDS, cell);
-        return WxClickAt(&m_pDialog->m_listTable, cell.CenterPoint());
+        CWnd* focus = GetFocus();
+        return focus && focus->GetParent() == &m_pDialog->m_listTable;
     }
-    // The last step gives the dialog its closing key. The next pass may
-    // start while that key is being handled, so this pass lets go of its
-    // dialog first.
-    void RunStep(int step)
+    // The next pass may start while the closing key is being handled, so
+    // this pass lets go of its dialog first.
+    void RunStep(const TableStep& step, BOOL closing)
     {
-        if (step == kClosingStep) {
+        if (closing)
             m_pDialog = nullptr;
-            Note(WxPressKey(m_bFirstPass ? VK_RETURN : VK_ESCAPE));
-            return;
+        BOOL simulated = TRUE;
+        if (step.clickRow >= 0) {
+            CRect cell;
+            m_pDialog->m_listTable.GetSubItemRect(step.clickRow, CBLDlg::kOutputColumn, LVIR_BOUNDS, cell);
+            simulated = WxClickAt(&m_pDialog->m_listTable, cell.CenterPoint());
         }
-        if (m_bFirstPass && step == 0) {
-            Note(ClickOutput(1) && WxTypeText("1") && WxPressKey(VK_RETURN));
-        } else if (m_bFirstPass) {
-            Note(ClickOutput(2) && WxTypeText("1"));
+        if (*step.text)
+            simulated = WxTypeText(step.text) && simulated;
+        if (step.key == VK_ESCAPE && step.clickRow < 0 && *step.text)
             SaveScreen("blockstudio-truth-table-keys.png", Seen().pictures);
-            Note(WxPressKey(VK_ESCAPE));
-        } else if (step == 0) {
-            Note(ClickOutput(3) && WxTypeText("1") && WxPressKeypadEnter());
-        } else {
-            Note(WxPressKey(VK_ESCAPE));
-        }
-        SetTimer(kStepTimer, kStepMs);
+        if (step.key)
+            simulated = (step.key == KEYPAD_ENTER ? WxPressKeypadEnter() : WxPressKey(step.key)) && simulated;
+        Seen().allSimulated = simulated && Seen().allSimulated;
+        if (!closing)
+            SetTimer(kStepTimer, kStepMs);
     }
-    static void Note(BOOL simulated) { Seen().allSimulated = simulated && Seen().allSimulated; }
     void NoteTable()
     {
         TableSight sight;
-        CWnd* focus = GetFocus();
-        sight.editorOpen = focus && focus->GetParent() == &m_pDialog->m_listTable;
+        sight.editorOpen = EditorOpen();
         sight.dialogShown = m_pDialog->IsWindowVisible();
         for (int row = 0; row < CBLDlg::kRows; ++row)
             sight.cells += m_pDialog->m_listTable.GetItemText(row, CBLDlg::kOutputColumn);
         Seen().tables.push_back(sight);
     }
 
-    BOOL m_bFirstPass = TRUE;
+    const TableStep* m_pSteps = kFirstPass;
+    int m_nSteps = 0;
     CBLDlg* m_pDialog = nullptr;
     HWND m_hDialog = nullptr;
     int m_nStep = 0;
