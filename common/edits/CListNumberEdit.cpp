@@ -21,6 +21,12 @@ const UINT kEnter = 13;
 const UINT kEscape = 27;
 const int kTextMargin = 5;
 
+// Enter and Esc pressed: the keys that end an edit.
+BOOL EndsEdit(const MSG* msg)
+{
+    return msg && msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE);
+}
+
 BOOL IsCtrlDown()
 {
     return GetKeyState(VK_CONTROL) < 0;
@@ -145,11 +151,17 @@ UINT CListNumberEdit::OnGetDlgCode()
     return CEdit::OnGetDlgCode() | DLGC_WANTARROWS | DLGC_WANTTAB;
 }
 
+// While it is open the editor also keeps Enter and Esc, which end its
+// edit: the dialog around the list must not take them for its default
+// button or its cancel. (Asked with the key's message, as a dialog asks.)
 LRESULT CListNumberEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_PASTE) {
         if (CWnd* owner = m_pList->GetOwner())
             owner->SendMessage(WM_PASTE, wParam, lParam);
     }
-    return CEdit::WindowProc(message, wParam, lParam);
+    const LRESULT result = CEdit::WindowProc(message, wParam, lParam);
+    if (message == WM_GETDLGCODE && EndsEdit(reinterpret_cast<const MSG*>(lParam)))
+        return result | DLGC_WANTMESSAGE;
+    return result;
 }

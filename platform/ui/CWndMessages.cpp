@@ -4,6 +4,7 @@
 #include "ui/CDialog.h"
 #include "ui/CUiDataLock.h"
 #include "ui/MouseCapture.h"
+#include "ui/detail/InputPreTranslation.h"
 #include "ui/detail/MessageQueue.h"
 #include "ui/detail/UiBackend.h"
 
@@ -202,10 +203,8 @@ void CWnd::DeliverInput(MSG& msg)
 {
     const CUiDataLock::Hold hold;
     RouteMouseMessage(msg);
-    for (HWND hWnd = msg.hwnd; hWnd && IsWindow(hWnd); hWnd = hWnd->parent) {
-        if (FromHandle(hWnd)->PreTranslateMessage(&msg))
-            return;
-    }
+    if (PreTranslateInput(msg))
+        return;
     if (IsWindow(msg.hwnd))
         FromHandle(msg.hwnd)->SendMessage(msg.message, msg.wParam, msg.lParam);
 }

@@ -31,6 +31,14 @@ CListNumberEdit* CLadderEditableListCtrl::MakeCellEditor(int nItem, int nSubItem
     return new CLadderListEdit(this, nItem, nSubItem, text);
 }
 
+BOOL CLadderEditableListCtrl::PreTranslateMessage(MSG* pMsg)
+{
+    const CWnd* target = CWnd::FromHandlePermanent(pMsg->hwnd);
+    const BOOL tabInEditor = pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB && pMsg->hwnd != m_hWnd
+        && target && target->GetParent() == this;
+    return tabInEditor ? CListCtrl::PreTranslateMessage(pMsg) : CEditableListCtrl::PreTranslateMessage(pMsg);
+}
+
 BOOL CLadderEditableListCtrl::GetPaintedCell(int nItem, int nColumn, CRect& cell)
 {
     if (nColumn >= GetColumnCount() || GetColumnWidth(nColumn) < kNarrowestPaintedColumn)

@@ -13,6 +13,9 @@ public:
     using CEditableListCtrl::CEditableListCtrl;
 
     CListNumberEdit* MakeCellEditor(int nItem, int nSubItem, const CString& text) override;
+    // Tab pressed in the cell editor is the editor's (it moves the edit
+    // along the row); on the list itself it does nothing, as in the base.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     void OnPaint();

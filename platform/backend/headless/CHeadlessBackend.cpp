@@ -1,6 +1,8 @@
 #include "backend/headless/CHeadlessBackend.h"
 #include "ui/CDialog.h"
+#include "ui/CUiDataLock.h"
 #include "ui/KeyState.h"
+#include "ui/detail/InputPreTranslation.h"
 #include "ui/detail/MessageQueue.h"
 #include "gdi/CImageDC.h"
 #include "ui/docview/CFrameWnd.h"
@@ -188,12 +190,32 @@ void CHeadlessBackend::TypeText(CWnd* wnd, const char* text)
     }
 }
 
+namespace {
+// The character a key types of itself, as the event loop's key translation
+// gives it for the keys of control characters; 0 for the others.
+UINT ControlCharacterOf(UINT virtualKey)
+{
+    return virtualKey == VK_BACK || virtualKey == VK_TAB || virtualKey == VK_RETURN || virtualKey == VK_ESCAPE
+        ? virtualKey : 0;
+}
+}  // namespace
+
 void CHeadlessBackend::PressKey(CWnd* wnd, UINT virtualKey)
 {
-    MSG down{wnd->m_hWnd, WM_KEYDOWN, virtualKey, 1};
-    CWnd::DeliverInput(down);
-    if (IsWindow(wnd->m_hWnd)) {
-        MSG up{wnd->m_hWnd, WM_KEYUP, virtualKey, 1};
+    // The window, and with it its object, may be gone after any step.
+    HWND hWnd = wnd->m_hWnd;
+    const CUiDataLock::Hold hold;
+    MSG down{hWnd, WM_KEYDOWN, virtualKey, 1};
+    if (!PreTranslateInput(down) && IsWindow(hWnd)) {
+        CWnd::FromHandle(hWnd)->SendMessage(WM_KEYDOWN, virtualKey, 1);
+        const UINT typed = ControlCharacterOf(virtualKey);
+        if (typed && IsWindow(hWnd)) {
+            MSG character{hWnd, WM_CHAR, typed, 1};
+            CWnd::DeliverInput(character);
+        }
+    }
+    if (IsWindow(hWnd)) {
+        MSG up{hWnd, WM_KEYUP, virtualKey, 1};
         CWnd::DeliverInput(up);
     }
 }

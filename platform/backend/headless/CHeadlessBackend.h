@@ -100,7 +100,9 @@ public:
     BOOL WritePNG(CWnd* wnd, const char* path) const;
     cairo_surface_t* GetSurface(CWnd* wnd) const;
     // Keyboard input as the event loop delivers it (PreTranslateMessage,
-    // then the window's handlers).
+    // then the window's handlers). A key press is the key going down, the
+    // character it types when no PreTranslateMessage took it (Backspace,
+    // Tab, Enter and Escape type theirs), and the key coming up.
     static void TypeText(CWnd* wnd, const char* text);
     static void PressKey(CWnd* wnd, UINT virtualKey);
     // A click on the button `id` of `parent`; FALSE when there is none.

@@ -673,6 +673,12 @@ BOOL WxPressKey(UINT virtualKey, UINT modifiers)
     return WxPersonPressKey(key, wxModifiers);
 }
 
+BOOL WxPressKeypadEnter()
+{
+    WaitForKeysToReachProgram();
+    return WxPersonPressKey(WXK_NUMPAD_ENTER, wxMOD_NONE);
+}
+
 BOOL WxKeyDown(UINT virtualKey)
 {
     const int key = WxKeyFromVirtualKey(virtualKey);

@@ -60,6 +60,9 @@ enum : UINT {
 // the modifiers held, where the keyboard focus is; FALSE when input cannot
 // be simulated on this display.
 BOOL WxPressKey(UINT virtualKey, UINT modifiers = WX_KEY_PLAIN);
+// Presses the Enter key of the numeric pad; FALSE when input cannot be
+// simulated on this display.
+BOOL WxPressKeypadEnter();
 // Presses a key and keeps it held, and lets it go (a virtual-key code, as
 // for WxPressKey; the numeric pad's digits are VK_NUMPAD0 to VK_NUMPAD9,
 // which arrive as digits only while Num Lock is on); FALSE when input cannot

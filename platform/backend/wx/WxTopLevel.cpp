@@ -3,6 +3,7 @@
 #include "backend/wx/WxControls.h"
 #include "backend/wx/WxInput.h"
 #include "ui/CWnd.h"
+#include "ui/detail/InputPreTranslation.h"
 
 #include <wx/dialog.h>
 #include <wx/menu.h>
@@ -33,15 +34,28 @@ HWND FocusTarget(wxTopLevelWindow* window, const wxKeyEvent& event)
     return backend->FindHandle(window);
 }
 
-// The windows from the target up to its top-level window may take the
-// message in PreTranslateMessage, as the event loop offers it.
-BOOL PreTranslate(MSG& msg)
+// Enter (of either keypad), Escape, and Tab where the edit keeps Tab (as
+// it answers WM_GETDLGCODE) type their characters into a layer edit from
+// here, as the key translation of the event loop does: the native window
+// would take them for itself (a native dialog ends on Escape, the toolkit
+// moves the focus on Tab, and the keypad's Enter may type nothing). FALSE
+// for other keys, which type through the native control.
+BOOL TypeCharacterOfKey(HWND target, const MSG& down)
 {
-    for (HWND hWnd = msg.hwnd; hWnd && IsWindow(hWnd); hWnd = hWnd->parent) {
-        if (CWnd::FromHandle(hWnd)->PreTranslateMessage(&msg))
-            return TRUE;
-    }
-    return FALSE;
+    const auto keepsTab = [&] {
+        const LRESULT code = CWnd::FromHandle(target)->SendMessage(WM_GETDLGCODE, down.wParam,
+                                                                   reinterpret_cast<LPARAM>(&down));
+        return (UINT(code) & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) != 0;
+    };
+    const BOOL typesHere = down.wParam == VK_RETURN || down.wParam == VK_ESCAPE
+        || (down.wParam == VK_TAB && keepsTab());
+    if (down.message != WM_KEYDOWN || !typesHere)
+        return FALSE;
+    MSG character{target, WM_CHAR, down.wParam, 1};
+    CWnd::DeliverInput(character);
+    if (IsWindow(target))
+        ApplyControlContent(WxWindowKind::Edit, CWxBackend::Get()->FindWindow(target), target);
+    return TRUE;
 }
 
 // Windows whose keys the layer handles itself (the native window gets none).
@@ -62,13 +76,15 @@ void OnKeyDown(wxTopLevelWindow* window, wxKeyEvent& event)
     }
     const BOOL menuKey = event.AltDown() && !event.ControlDown();
     MSG msg{target, UINT(menuKey ? WM_SYSKEYDOWN : WM_KEYDOWN), key, 1};
-    if (PreTranslate(msg) || !IsWindow(target))
+    if (PreTranslateInput(msg) || !IsWindow(target))
         return;
     CWxBackend* backend = CWxBackend::Get();
     const WxWindowKind kind = ClassifyWindow(target);
     if (!menuKey && LayerHandlesKeys(kind)) {
         CWnd::FromHandle(target)->SendMessage(WM_KEYDOWN, key, 1);
         if (!IsWindow(target))
+            return;
+        if (kind == WxWindowKind::Edit && TypeCharacterOfKey(target, msg))
             return;
         if (kind == WxWindowKind::Edit)
             ApplyControlContent(kind, backend->FindWindow(target), target);

@@ -273,7 +273,6 @@ TEST_F(DialogTest, ATextOfManyLinesKeepsEnterOnlyWhileItTakesTypingAndNeverTabOr
             // dialog is still there.
             CHeadlessBackend::PressKey(&notes, VK_RETURN);
             if (!readOnly) {
-                CHeadlessBackend::TypeText(&notes, "\r");
                 EXPECT_EQ(notes.GetWindowText(), "a\r\n") << "Enter types a line break";
                 EXPECT_TRUE(static_cast<CDialog&>(dlg).ContinueModal());
                 CHeadlessBackend::PressKey(&notes, VK_ESCAPE);

@@ -2,7 +2,12 @@
 // click on a timer opens its dialog; after a click into the label (not the
 // dialog's first field) caret keys, Delete, Backspace, Shift with arrows and
 // Ctrl with A, C, V and X act on the label, and the timer number above it
-// keeps what it held.
+// keeps what it held. Then the truth table of a BL block: an output cell
+// clicked, 1 typed and Enter: the cell takes it and its editor stays; the
+// next row's cell clicked, 1 typed and Escape: that cell stays as it was
+// and the dialog stays open; Enter then ends the dialog with OK. Opened
+// again, the keypad's Enter writes a cell as Enter does, Escape ends that
+// edit, and Escape again, with no editor open, closes the dialog.
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/ModalAnswers.h"
 #include "smoke/support/NewProgramDriver.h"
@@ -12,6 +17,8 @@
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "blocks/BlockTypes.h"
+#include "blocks/function/CBL.h"
+#include "dialogs/function/CBLDlg.h"
 #include "fbd_block_dialog_ids.h"
 #include "view/CTamblePCView.h"
 
@@ -56,8 +63,19 @@ const KeyStep kSteps[] = {
     {"Shift+Home and Ctrl+X cut the whole label", FALSE, {{VK_HOME, WX_KEY_SHIFT}, {'X', WX_KEY_CONTROL}}, ""},
 };
 
+// What the truth table showed after each of the keys that end an edit.
+struct TableSight {
+    BOOL editorOpen = FALSE;
+    BOOL dialogShown = FALSE;
+    CString cells;   // the output column, row 0 first
+};
+
 struct Observed {
     BOOL clicked = TRUE;
+    BOOL tableFound = TRUE;
+    std::vector<TableSight> tables;
+    int tableAfterOk = -1;
+    int tableAfterEscape = -1;
     BOOL allSimulated = TRUE;
     BOOL dialogFound = TRUE;
     std::vector<CString> labels;
@@ -138,6 +156,131 @@ BEGIN_MESSAGE_MAP(CDialogKeys, CWnd)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
+// One step of the user's in the truth table: a click on an output cell
+// (acted again, a bounded number of times, until its editor is open), or
+// text typed and a key pressed, after which what the table shows is noted.
+// The last step of a pass gives the dialog its closing key.
+enum : UINT { KEYPAD_ENTER = 0x100 };
+struct TableStep {
+    int clickRow;       // -1: no click
+    const char* text;
+    UINT key;           // a virtual key, or KEYPAD_ENTER
+};
+const TableStep kFirstPass[] = {
+    {1, "", 0}, {-1, "1", VK_RETURN}, {2, "", 0}, {-1, "1", VK_ESCAPE}, {-1, "", VK_RETURN}};
+const TableStep kSecondPass[] = {{3, "", 0}, {-1, "1", KEYPAD_ENTER}, {-1, "", VK_ESCAPE}, {-1, "", VK_ESCAPE}};
+
+// Keys in the BL dialog the double click opened, one step a tick from
+// inside its modal loop. Until the dialog shows, the ticks only wait for it.
+class CTruthTableKeys : public CWnd {
+public:
+    // `firstPass`: Enter and Escape in the editor, then Enter on the
+    // dialog; else the keypad's Enter and Escape in the editor, then
+    // Escape on the dialog.
+    void Arm(BOOL firstPass)
+    {
+        m_pSteps = firstPass ? kFirstPass : kSecondPass;
+        m_nSteps = firstPass ? int(std::size(kFirstPass)) : int(std::size(kSecondPass));
+        m_pDialog = nullptr;
+        m_hDialog = nullptr;
+        m_nStep = 0;
+        m_nWaits = 0;
+        if (!m_hWnd)
+            CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
+        SetTimer(kStepTimer, kStepMs);
+    }
+
+    void OnTimer(UINT_PTR)
+    {
+        KillTimer(kStepTimer);
+        if (m_pDialog && !IsWindow(m_hDialog)) {
+            // The dialog ended before its closing key: what the user sees
+            // is the diagram again.
+            Seen().tables.push_back(TableSight());
+            m_pDialog = nullptr;
+            return;
+        }
+        if (!m_pDialog) {
+            m_pDialog = ShownTruthTable();
+            m_hDialog = m_pDialog ? m_pDialog->m_hWnd : nullptr;
+        }
+        if (!m_pDialog && ++m_nWaits < kMaxWaits) {
+            SetTimer(kStepTimer, kStepMs);
+            return;
+        }
+        if (!m_pDialog) {
+            Seen().tableFound = FALSE;
+            return;
+        }
+        if (m_nStep > 0 && m_pSteps[m_nStep - 1].clickRow >= 0 && !EditorOpen() && ++m_nWaits < kMaxWaits)
+            --m_nStep;   // the click was lost on a loaded machine: again
+        else if (m_nStep > 0 && m_pSteps[m_nStep - 1].key)
+            NoteTable();
+        const int step = m_nStep++;
+        RunStep(m_pSteps[step], m_nStep == m_nSteps);
+    }
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    static CBLDlg* ShownTruthTable()
+    {
+        CWnd* focus = GetFocus();
+        for (CWnd* window = focus; window; window = window->GetParent()) {
+            if (auto* dialog = dynamic_cast<CBLDlg*>(window))
+                return dialog->IsWindowVisible() ? dialog : nullptr;
+        }
+        return nullptr;
+    }
+    BOOL EditorOpen() const
+    {
+        CWnd* focus = GetFocus();
+        return focus && focus->GetParent() == &m_pDialog->m_listTable;
+    }
+    // The next pass may start while the closing key is being handled, so
+    // this pass lets go of its dialog first.
+    void RunStep(const TableStep& step, BOOL closing)
+    {
+        if (closing)
+            m_pDialog = nullptr;
+        BOOL simulated = TRUE;
+        if (step.clickRow >= 0) {
+            CRect cell;
+            m_pDialog->m_listTable.GetSubItemRect(step.clickRow, CBLDlg::kOutputColumn, LVIR_BOUNDS, cell);
+            simulated = WxClickAt(&m_pDialog->m_listTable, cell.CenterPoint());
+        }
+        if (*step.text)
+            simulated = WxTypeText(step.text) && simulated;
+        if (step.key == VK_ESCAPE && step.clickRow < 0 && *step.text)
+            SaveScreen("blockstudio-truth-table-keys.png", Seen().pictures);
+        if (step.key)
+            simulated = (step.key == KEYPAD_ENTER ? WxPressKeypadEnter() : WxPressKey(step.key)) && simulated;
+        Seen().allSimulated = simulated && Seen().allSimulated;
+        if (!closing)
+            SetTimer(kStepTimer, kStepMs);
+    }
+    void NoteTable()
+    {
+        TableSight sight;
+        sight.editorOpen = EditorOpen();
+        sight.dialogShown = m_pDialog->IsWindowVisible();
+        for (int row = 0; row < CBLDlg::kRows; ++row)
+            sight.cells += m_pDialog->m_listTable.GetItemText(row, CBLDlg::kOutputColumn);
+        Seen().tables.push_back(sight);
+    }
+
+    const TableStep* m_pSteps = kFirstPass;
+    int m_nSteps = 0;
+    CBLDlg* m_pDialog = nullptr;
+    HWND m_hDialog = nullptr;
+    int m_nStep = 0;
+    int m_nWaits = 0;
+};
+
+BEGIN_MESSAGE_MAP(CTruthTableKeys, CWnd)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
 class CSmokeDriver : public CNewProgramDriver {
 public:
     CSmokeDriver() : CNewProgramDriver("timer dialog keys smoke test") {}
@@ -159,13 +302,39 @@ protected:
                 Seen().clicked = WxDoubleClickAt(view, ViewClientPoint(*view, CPoint(130, 130)));
             }
             return TRUE;
+        case 3:
+            if (view) {
+                m_pTable = static_cast<CBL*>(&AddUnwiredBlock(*view, BlockType::TruthTable, "B002", 300, 100));
+                m_pTable->m_nTable = 0x8001;
+                view->Redraw(TRUE);
+                OpenTruthTable(*view, TRUE);
+            }
+            return TRUE;
+        case 4:
+            if (m_pTable) {
+                Seen().tableAfterOk = m_pTable->m_nTable;
+                OpenTruthTable(*view, FALSE);
+            }
+            return TRUE;
+        case 5:
+            if (m_pTable)
+                Seen().tableAfterEscape = m_pTable->m_nTable;
+            return TRUE;
         default:
             return FALSE;
         }
     }
 
 private:
+    void OpenTruthTable(CTamblePCView& view, BOOL firstPass)
+    {
+        m_table.Arm(firstPass);
+        Seen().clicked = WxDoubleClickAt(&view, ViewClientPoint(view, CPoint(330, 130))) && Seen().clicked;
+    }
+
     CDialogKeys m_keys;
+    CTruthTableKeys m_table;
+    CBL* m_pTable = nullptr;
 };
 
 } // namespace
@@ -185,5 +354,24 @@ TEST_F(TimerDialogKeysSmokeTest, KeysActOnTheLabelThatHasTheFocus)
         EXPECT_STREQ(seen.labels[i], kSteps[i].expectedLabel) << kSteps[i].what;
         EXPECT_STREQ(seen.numbers[i], number) << kSteps[i].what;
     }
-    EXPECT_EQ(seen.pictures.size(), 1u);
+    EXPECT_TRUE(seen.tableFound);
+    // Rows 0 and 15 are on from the start.
+    ASSERT_EQ(seen.tables.size(), 4u);
+    const TableSight& afterEnter = seen.tables[0];
+    EXPECT_STREQ(afterEnter.cells, "1100000000000001") << "Enter writes the cell";
+    EXPECT_TRUE(afterEnter.editorOpen) << "and its editor stays on the cell";
+    EXPECT_TRUE(afterEnter.dialogShown);
+    const TableSight& afterEscape = seen.tables[1];
+    EXPECT_STREQ(afterEscape.cells, "1100000000000001") << "Escape keeps the cell as it was";
+    EXPECT_FALSE(afterEscape.editorOpen) << "Escape ends the edit";
+    EXPECT_TRUE(afterEscape.dialogShown) << "Escape in the editor leaves the dialog open";
+    EXPECT_EQ(seen.tableAfterOk, 0x8003) << "Enter with no editor open is the dialog's OK";
+    const TableSight& afterKeypadEnter = seen.tables[2];
+    EXPECT_STREQ(afterKeypadEnter.cells, "1101000000000001") << "the keypad's Enter writes the cell too";
+    EXPECT_TRUE(afterKeypadEnter.editorOpen);
+    EXPECT_TRUE(afterKeypadEnter.dialogShown);
+    EXPECT_FALSE(seen.tables[3].editorOpen) << "Escape ends the edit";
+    EXPECT_TRUE(seen.tables[3].dialogShown);
+    EXPECT_EQ(seen.tableAfterEscape, 0x8003) << "Escape with no editor open cancels the dialog";
+    EXPECT_EQ(seen.pictures.size(), 2u);
 }

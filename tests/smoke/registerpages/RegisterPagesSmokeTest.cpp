@@ -4,7 +4,9 @@
 // mouse and the keys and the data register radio clicked; then on L01, the
 // receiving direction and a word block chosen the same way; then on DR01
 // with a constant typed, and on H01; then the data register list, a value cell clicked, a value typed into the editor over
-// it and the list ended with OK. Pictures of the screen land in the
+// it and Enter; another value typed into the next row's cell and Escape,
+// which keeps that cell as it was and the list open; Enter then ends the
+// list with OK. Pictures of the screen land in the
 // test-picture folder for a person to look at.
 #include "smoke/support/DropDownKeys.h"
 #include "smoke/support/DrivenRungStudio.h"
@@ -46,6 +48,13 @@ struct Observed {
     INT_PTR listResult = 0;
     BOOL editorOpened = FALSE;
     BYTE storedValue[3] = {};
+    BOOL editorOpenAfterEscape = TRUE;
+    CString cellBeforeEscape = "?";
+    CString cellAfterEscape;
+    BOOL listOpenAfterEscape = FALSE;
+    BYTE untouchedValue[3] = {0xFF, 0xFF, 0xFF};
+    BOOL input = TRUE;
+    void Note(BOOL simulated) { input = input && simulated; }
     std::vector<std::string> pictures;
 };
 
@@ -166,10 +175,32 @@ protected:
             return WxPressKey(VK_RETURN);
         case 22:
             SaveScreen("register-pages-register-list.png", Seen().pictures);
-            return WxClickAt(m_pList->GetDlgItem(IDOK), CPoint(10, 6));
-        case 23: {
+            return ClickValueCell(3);
+        case 23:
+            Seen().cellBeforeEscape = m_pList->m_listRegisters.GetItemText(3, 3);
+            WxPressKey('A', WX_KEY_CONTROL);
+            Seen().Note(WxTypeText("99"));
+            return WxPressKey(VK_ESCAPE);
+        case 24:
+            // The list ends its modal run by itself when it took Escape.
+            if (!m_pList) {
+                Seen().listOpenAfterEscape = FALSE;
+                return FALSE;
+            }
+            Seen().editorOpenAfterEscape = CWnd::GetFocus() && CWnd::GetFocus()->GetParent() == &m_pList->m_listRegisters;
+            Seen().cellAfterEscape = m_pList->m_listRegisters.GetItemText(3, 3);
+            Seen().listOpenAfterEscape = m_pList->IsWindowVisible();
+            // An editor that kept Escape from reaching it would keep Enter
+            // too: the list ends by its Cancel button then.
+            if (Seen().editorOpenAfterEscape)
+                return WxClickAt(m_pList->GetDlgItem(IDCANCEL), CPoint(10, 6));
+            // No editor is open now: Enter is the list's OK.
+            return WxPressKey(VK_RETURN);
+        case 25: {
             const BYTE* record = view->m_DataRegTable.Record(3);
             std::copy(record + 1, record + 4, Seen().storedValue);
+            record = view->m_DataRegTable.Record(4);
+            std::copy(record + 1, record + 4, Seen().untouchedValue);
             return TRUE;
         }
         default:
@@ -227,6 +258,13 @@ TEST_F(RegisterPagesSmokeTest, PagesAndTheRegisterListTakeClicksAndTypedValues)
     EXPECT_EQ(seen.storedValue[1], 0x43);
     EXPECT_EQ(seen.storedValue[2], 0x21);
     EXPECT_EQ(seen.registerHex, "3039");
+    EXPECT_TRUE(seen.input);
+    EXPECT_FALSE(seen.editorOpenAfterEscape) << "Escape ends the value edit";
+    EXPECT_EQ(seen.cellAfterEscape, seen.cellBeforeEscape) << "Escape keeps the value as it was";
+    EXPECT_TRUE(seen.listOpenAfterEscape) << "Escape in the editor leaves the list open";
+    EXPECT_EQ(seen.untouchedValue[0], 0x00);
+    EXPECT_EQ(seen.untouchedValue[1], 0x00);
+    EXPECT_EQ(seen.untouchedValue[2], 0x00);
     EXPECT_EQ(seen.pictures.size(), 7u);
 }
 

@@ -78,4 +78,40 @@ TEST_F(TruthTableDialogTest, OnlyOutputCellsOpenAnEditorAndOnlyWhileEditable)
     }
 }
 
+// Keys pressed as the event loop delivers them: while the editor is open,
+// Enter writes the cell and leaves the editor on it, Escape ends the edit
+// leaving the cell as it was; the dialog stays. With no editor open, Enter
+// is the dialog's OK and Escape its Cancel.
+TEST_F(TruthTableDialogTest, EnterAndEscapeEndTheCellEditBeforeTheyEndTheDialog)
+{
+    for (const UINT closing : {VK_RETURN, VK_ESCAPE}) {
+        SCOPED_TRACE(closing);
+        CBLDlg dialog;
+        dialog.m_nTruthTable = 0x8000;
+        CString afterEnter, afterEscape;
+        bool editorAfterEnter = false, editorAfterEscape = true, openAfterBoth = false;
+        const INT_PTR result = Run(dialog, [&](CDialog& shown) {
+            ClickCell(dialog.m_listTable, 1, CBLDlg::kOutputColumn);
+            CHeadlessBackend::TypeText(CWnd::GetFocus(), "1");
+            CHeadlessBackend::PressKey(CWnd::GetFocus(), VK_RETURN);
+            afterEnter = Outputs(dialog);
+            editorAfterEnter = CWnd::GetFocus()->GetParent() == &dialog.m_listTable;
+            ClickCell(dialog.m_listTable, 2, CBLDlg::kOutputColumn);
+            CHeadlessBackend::TypeText(CWnd::GetFocus(), "1");
+            CHeadlessBackend::PressKey(CWnd::GetFocus(), VK_ESCAPE);
+            afterEscape = Outputs(dialog);
+            editorAfterEscape = CWnd::GetFocus() != &dialog.m_listTable;
+            openAfterBoth = shown.ContinueModal();
+            CHeadlessBackend::PressKey(CWnd::GetFocus(), closing);
+        });
+        EXPECT_EQ(afterEnter, "0100000000000001");
+        EXPECT_TRUE(editorAfterEnter);
+        EXPECT_EQ(afterEscape, "0100000000000001");
+        EXPECT_FALSE(editorAfterEscape);
+        EXPECT_TRUE(openAfterBoth);
+        EXPECT_EQ(result, closing == VK_RETURN ? IDOK : IDCANCEL);
+        EXPECT_EQ(dialog.m_nTruthTable, closing == VK_RETURN ? 0x8002 : 0x8000);
+    }
+}
+
 } // namespace

@@ -246,6 +246,36 @@ TEST_F(OperandListTest, TypedCommentsAreStoredTrimmedOnEveryHide)
     EXPECT_EQ(Stored(2, 3), "");
 }
 
+// Keys pressed as the event loop delivers them: while a comment editor is
+// open, Enter ends the edit with the text, Escape ends it leaving the cell
+// as it was and Tab ends it too (the next row's first cell is never
+// edited); the window stays. With no editor open, Escape closes the
+// window.
+TEST_F(OperandListTest, KeysEndTheCommentEditBeforeTheyActOnTheWindow)
+{
+    Show(8);
+    const struct {
+        int row;
+        UINT key;
+        const char* cell;
+    } edits[] = {{0, VK_RETURN, "Pump"}, {1, VK_ESCAPE, ""}, {2, VK_TAB, "Fan"}};
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.key);
+        TypeComment(edit.row, "");
+        CWnd* editor = Window().m_pInPlaceEdit;
+        CHeadlessBackend::TypeText(editor, edit.key == VK_ESCAPE ? "abc" : edit.cell);
+        CHeadlessBackend::PressKey(editor, edit.key);
+        EXPECT_EQ(Window().m_pInPlaceEdit, nullptr);
+        EXPECT_EQ(CWnd::GetFocus(), &List());
+        EXPECT_EQ(Cell(edit.row, kCommentColumn), edit.cell);
+        EXPECT_TRUE(Shown());
+    }
+    CHeadlessBackend::PressKey(&List(), VK_ESCAPE);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(Stored(8, 0), "Pump");
+    EXPECT_EQ(Stored(8, 1), "");
+}
+
 TEST_F(OperandListTest, ApplyStoresTheLabelChoiceAndHides)
 {
     struct Case {
