@@ -25,9 +25,11 @@ CWnd* ControlUnderPage(CWnd& page, CWnd& dialog)
     }
     return under;
 }
-} // namespace
 
-DialogFit FitDialogToTexts(CWnd& dialog)
+// Fits the dialog's controls to their texts and places them as `apply`
+// says, telling how far they reached before and after.
+template <typename ApplyFit>
+DialogFit FitTextsThen(CWnd& dialog, ApplyFit apply)
 {
     DialogFit fit;
     if (!AfxGetBackend())
@@ -36,8 +38,14 @@ DialogFit FitDialogToTexts(CWnd& dialog)
     fit.reachBefore = layout.ReachBefore();
     layout.FitTexts();
     fit.reachAfter = layout.ReachAfter();
-    fit.grew = layout.Apply();
+    fit.grew = apply(layout);
     return fit;
+}
+} // namespace
+
+DialogFit FitDialogToTexts(CWnd& dialog)
+{
+    return FitTextsThen(dialog, [](CFitLayout& layout) { return layout.Apply(); });
 }
 
 BOOL TextOutgrowsControl(CWnd& control)
@@ -48,16 +56,10 @@ BOOL TextOutgrowsControl(CWnd& control)
 
 DialogFit RefitDialogToTexts(CWnd& dialog, CSize margin)
 {
-    DialogFit fit;
-    if (!AfxGetBackend())
-        return fit;
-    CFitLayout layout(dialog);
-    fit.reachBefore = layout.ReachBefore();
-    layout.FitTexts();
-    fit.reachAfter = layout.ReachAfter();
     const BOOL page = (dialog.GetStyle() & WS_CHILD) != 0;
-    fit.grew = layout.Apply(page ? CSize(0, 0) : margin, !page);
-    return fit;
+    return FitTextsThen(dialog, [&](CFitLayout& layout) {
+        return layout.Apply(page ? CSize(0, 0) : margin, !page);
+    });
 }
 
 void GrowAroundPage(CWnd& page, CSize growth)
