@@ -93,14 +93,17 @@ protected:
     BOOL RunProgramStep(int step, CMainFrame& main, CQM5LADDERView* view) override
     {
         CCoilParamDlg* dialog = m_pDialog;
+        // The MODBUS steps end here, at their number, should the dialog be
+        // gone before them.
+        const BOOL modbusStep = step >= 2 && step <= 6;
+        if (modbusStep && (!dialog || !dialog->m_pageMU.m_hWnd))
+            return FALSE;
         switch (step) {
         case 1:
             Seen().programOpen = TRUE;
             OpenElementDialog(kKindModbus, 1);
             return TRUE;
         case 2:
-            if (!dialog || !dialog->m_pageMU.m_hWnd)
-                return FALSE;
             return TypeOver(dialog->m_pageMU.GetDlgItem(IDC_MU_VALUE), "FFFF");
         case 3:
             Seen().constant = ModbusConstant(ModbusRecordOf(*dialog));
