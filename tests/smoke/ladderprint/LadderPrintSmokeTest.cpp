@@ -13,6 +13,7 @@
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/FileChooser.h"
 #include "smoke/support/LadderGridPoints.h"
+#include "smoke/support/PrintDialogPrinter.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeStepDriver.h"
@@ -31,8 +32,6 @@
 #include "rungstudio_edit_ids.h"
 #include "rungstudio_ids.h"
 
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -42,13 +41,6 @@
 #include <vector>
 
 namespace {
-
-// The toolkit's print dialog, by its title.
-const char kPrintDialogTitle[] = "Print";
-// The file printer is chosen once the print system listed it: Down goes
-// again while no printer is chosen this long after it.
-const std::chrono::milliseconds kPrinterChosenWithin(1500);
-const int kMostPrinterTries = 5;
 
 struct Seen {
     BOOL input = TRUE;
@@ -111,17 +103,8 @@ BOOL TypePathAndEnter(const std::string& path)
 // be chosen or the key could not be sent.
 BOOL PrintToFile()
 {
-    for (int tries = 0; WxPrintDialogPrinter().IsEmpty(); ++tries) {
-        if (tries == kMostPrinterTries) {
-            std::fprintf(stderr, "smoke action: the print dialog chose no printer after %d presses of Down\n", tries);
-            return FALSE;
-        }
-        if (tries > 0)
-            std::fprintf(stderr, "smoke action: the print dialog chose no printer %lld ms after Down; sent again\n",
-                         static_cast<long long>(kPrinterChosenWithin.count()));
-        Note(WxPressKey(VK_DOWN));
-        WaitForProgram([] { return !WxPrintDialogPrinter().IsEmpty(); }, kPrinterChosenWithin);
-    }
+    if (!ChooseFilePrinter())
+        return FALSE;
     SaveScreen("ladderprint-print-dialog.png", Observed().pictures);
     // The dialog goes only once this returns to its loop: the file it
     // prints shows the effect.

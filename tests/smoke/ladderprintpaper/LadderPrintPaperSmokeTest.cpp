@@ -9,6 +9,7 @@
 // inside the sheet.
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/ModalAnswers.h"
+#include "smoke/support/PrintDialogPrinter.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/ShownWindowAction.h"
@@ -26,7 +27,6 @@
 #include "rungstudio_ids.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -39,11 +39,6 @@
 
 namespace {
 
-const char kPrintDialogTitle[] = "Print";
-// The file printer is chosen once the print system listed it: Down goes
-// again while no printer is chosen this long after it.
-const std::chrono::milliseconds kPrinterChosenWithin(1500);
-const int kMostPrinterTries = 5;
 // Data register coils, a listing line each: 137 lines are three listing
 // pages of A4 or A3 and four of US Letter.
 const int kListedLines = 137;
@@ -105,13 +100,8 @@ std::string CaseFile(int c)
 // click on Print.
 BOOL PrintToFileOn(int c)
 {
-    for (int tries = 0; WxPrintDialogPrinter().IsEmpty(); ++tries) {
-        if (tries == kMostPrinterTries)
-            return FALSE;
-        Note(WxPressKey(VK_DOWN));
-        WaitForProgram([] { return !WxPrintDialogPrinter().IsEmpty(); }, kPrinterChosenWithin);
-    }
-    if (!WxClickPrintDialogTab("Page Setup") || !WxChoosePrintDialogPaper(kCases[c].dialogPaper))
+    if (!ChooseFilePrinter() || !WxClickPrintDialogTab("Page Setup")
+        || !WxChoosePrintDialogPaper(kCases[c].dialogPaper))
         return FALSE;
     Observed().dialogPaper[c] = WxPrintDialogPaper().c_str();
     SaveScreen(("ladderprintpaper-dialog-" + std::to_string(c) + ".png").c_str(), Observed().pictures);
