@@ -1025,19 +1025,14 @@ void* ShownListMenu(void* list)
 int EntryIndex(void* menu, void* entry)
 {
     static const auto childrenOf = GtkFunction<GList* (*)(void*)>("gtk_container_get_children");
+    static const auto indexOf = GtkFunction<int (*)(GList*, const void*)>("g_list_index");
     static const auto freeList = GtkFunction<void (*)(GList*)>("g_list_free");
-    if (!entry || !childrenOf || !freeList)
+    if (!entry || !childrenOf || !indexOf || !freeList)
         return -1;
     GList* entries = childrenOf(menu);
-    int index = 0;
-    for (GList* at = entries; at && at->data != entry; at = at->next)
-        ++index;
-    int found = index;
-    int count = 0;
-    for (GList* at = entries; at; at = at->next)
-        ++count;
+    const int found = indexOf(entries, entry);
     freeList(entries);
-    return found < count ? found : -1;
+    return found;
 }
 
 // Moves the open menu's selection onto the entry at that place by keys, as

@@ -601,13 +601,10 @@ namespace {
 // later) is measured by what it shows, not by the room it already took.
 class CMeasuredOnItsOwn {
 public:
-    explicit CMeasuredOnItsOwn(wxWindow* control)
-        : m_widget(control->GetHandle()),
-          m_setVisible(GtkFunction<void (*)(void*, int)>("gtk_widget_set_visible")),
-          m_setRequest(GtkFunction<void (*)(void*, int, int)>("gtk_widget_set_size_request"))
+    explicit CMeasuredOnItsOwn(wxWindow* control) : m_widget(control->GetHandle())
     {
-        const auto isVisible = GtkFunction<int (*)(void*)>("gtk_widget_get_visible");
-        const auto getRequest = GtkFunction<void (*)(void*, int*, int*)>("gtk_widget_get_size_request");
+        static const auto isVisible = GtkFunction<int (*)(void*)>("gtk_widget_get_visible");
+        static const auto getRequest = GtkFunction<void (*)(void*, int*, int*)>("gtk_widget_get_size_request");
         m_wasHidden = m_widget && m_setVisible && isVisible && !isVisible(m_widget);
         if (m_wasHidden)
             m_setVisible(m_widget, 1);
@@ -628,9 +625,11 @@ public:
     CMeasuredOnItsOwn& operator=(const CMeasuredOnItsOwn&) = delete;
 
 private:
+    // Looked up once: a dialog measures its controls by the hundred.
+    static inline const auto m_setVisible = GtkFunction<void (*)(void*, int)>("gtk_widget_set_visible");
+    static inline const auto m_setRequest = GtkFunction<void (*)(void*, int, int)>("gtk_widget_set_size_request");
+
     void* m_widget;
-    void (*m_setVisible)(void*, int);
-    void (*m_setRequest)(void*, int, int);
     bool m_wasHidden = false;
     bool m_hadRequest = false;
     wxSize m_request{-1, -1};
