@@ -6,6 +6,7 @@
 // their margin grey.
 #include "PrintFixture.h"
 
+#include "view/printing/CLadderPrintingFrame.h"
 #include "view/printing/LadderPrintTools.h"
 #include "view/printing/ListingPageRows.h"
 
@@ -237,6 +238,54 @@ TEST_F(PaperSizeTest, EveryListingLineIsOnOnePageAndTheSheetHoldsAllInk)
         if (c.titleBlock && (c.options.code == c.paper.code || c.paper.code == DMPAPER_A5))
             SavePicture(*sheet, std::string("ladder-print-listing-last-") + c.paper.name + ".png");
     }
+}
+
+// As the toolkit calls them: the preview's job prepared and begun on its
+// page picture; each press of its printer button a job of its own on the
+// sheet that print's dialog settled on, begun, printed and ended while the
+// preview's job runs on; the preview paged on and its job ended with its
+// window. Every print holds every listing line on its own sheet, and the
+// main frame knows a job runs until the preview's ends.
+TEST_F(PaperSizeTest, EachPrintFromAPreviewIsCountedOnItsOwnSheetWhileThePreviewShows)
+{
+    struct Frame : CWnd, CLadderPrintingFrame {
+        void SetPrinting(BOOL on) override { printing = on; }
+        BOOL printing = FALSE;
+    } frame;
+    m_app.m_pMainWnd = &frame;
+    const int lines = 137;
+    ListDataRegisters(lines);
+    SetRange(0, 0);
+    m_view->m_bPrintHmiScreens = 0;
+    m_view->m_nPaperSize = DMPAPER_A4;
+    CPrintInfo preview;
+    preview.m_bPreview = TRUE;
+    ASSERT_TRUE(m_view->OnPreparePrinting(&preview));
+    auto previewPage = Sheet(kA4);
+    preview.m_rectDraw = CRect(0, 0, previewPage->GetDeviceCaps(HORZRES), previewPage->GetDeviceCaps(VERTRES));
+    m_view->BeginPrintJob(previewPage.get(), &preview);
+    ASSERT_EQ(preview.GetMaxPage(), 3u);
+    DrawJobPage(*previewPage, 1, preview);
+    const struct {
+        const Paper& paper;
+        UINT pages;
+    } prints[] = {{kA4, 3}, {kLetter, 4}, {kLetterLandscape, 5}, {kA5, 3}};
+    for (const auto& p : prints) {
+        SCOPED_TRACE(p.paper.name);
+        CPrintInfo print = preview;
+        print.m_bPreview = FALSE;
+        auto sheet = Sheet(p.paper);
+        print.m_rectDraw = CRect(0, 0, sheet->GetDeviceCaps(HORZRES), sheet->GetDeviceCaps(VERTRES));
+        m_view->BeginPrintJob(sheet.get(), &print);
+        EXPECT_EQ(print.GetMaxPage(), p.pages);
+        ExpectEachOnce(ListedOnPages(p.paper, *sheet, print), lines);
+        m_view->EndPrintJob(sheet.get(), &print);
+        EXPECT_TRUE(frame.printing) << "the preview still shows";
+    }
+    ExpectEachOnce(ListedOnPages(kA4, *previewPage, preview), lines);
+    m_view->EndPrintJob(previewPage.get(), &preview);
+    EXPECT_FALSE(frame.printing);
+    m_app.m_pMainWnd = &m_frame;
 }
 
 TEST_F(PaperSizeTest, LadderAndHmiPagesKeepTheirInkOnTheSheet)
