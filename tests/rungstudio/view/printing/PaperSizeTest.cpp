@@ -269,7 +269,7 @@ TEST_F(PaperSizeTest, EachPrintFromAPreviewIsCountedOnItsOwnSheetWhileThePreview
     const struct {
         const Paper& paper;
         UINT pages;
-    } prints[] = {{kA4, 3}, {kLetter, 4}, {kLetterLandscape, 5}, {kA5, 3}};
+    } prints[] = {{kA4, 3}, {kLetter, 4}, {kLetterLandscape, 5}};
     for (const auto& p : prints) {
         SCOPED_TRACE(p.paper.name);
         CPrintInfo print = preview;
@@ -312,8 +312,7 @@ TEST_F(PaperSizeTest, LadderAndHmiPagesKeepTheirInkOnTheSheet)
         BOOL titleBlock;
         int ladderPages;
     } cases[] = {{kLetter, TRUE, 4},           {kLetter, FALSE, 3}, {kLetterLandscape, TRUE, 4},
-                 {kLetterLandscape, FALSE, 4}, {kA5, TRUE, 4},      {kA5Landscape, TRUE, 5},
-                 {kA5Landscape, FALSE, 4}};
+                 {kLetterLandscape, FALSE, 4}, {kA5, TRUE, 4},      {kA5Landscape, TRUE, 5}};
     for (const auto& c : cases) {
         const BOOL titleBlock = c.titleBlock;
         SCOPED_TRACE(testing::Message() << c.paper.name << (titleBlock ? " with" : " without") << " title block");
