@@ -149,10 +149,15 @@ void CTamblePCView::OnFilePrintPreview()
 }
 
 // The main frame shows its bars again on its next paint, the flag down.
-void CTamblePCView::OnEndPrinting(CDC*, CPrintInfo*)
+// A print from the preview's printer button ends while the preview still
+// shows: the preview's own end gives the bars back.
+void CTamblePCView::OnEndPrinting(CDC*, CPrintInfo* pInfo)
 {
+    CMainFrame* main = GetMainFrame();
+    if (pInfo && !pInfo->m_bPreview && main && main->m_bPrintPreview)
+        return;
     m_bBitmapPrint = 1;
-    if (CMainFrame* main = GetMainFrame()) {
+    if (main) {
         main->m_bPrintPreview = FALSE;
         main->Invalidate(FALSE);
     }

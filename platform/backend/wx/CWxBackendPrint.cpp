@@ -57,9 +57,13 @@ BOOL CWxBackend::RunPrintJob(CView* view, CPrintInfo& info)
         return printer.Print(parent, &printout, !info.m_bDirect);
     }
     // The preview owns both printouts: one for the pages shown, one for
-    // printing from the preview window.
+    // printing from the preview window. That one prints on paper: each of
+    // its prints is a job of its own, counted on the sheet it prints on and
+    // ended when it is printed, while the preview's job runs on.
+    CPrintInfo onPaper = info;
+    onPaper.m_bPreview = FALSE;
     auto* preview = new WxLayerPrintPreview(new WxLayerPrintout(view, info, JobTitle(view)),
-                                            new WxLayerPrintout(view, info, JobTitle(view)), &printData);
+                                            new WxLayerPrintout(view, onPaper, JobTitle(view)), &printData);
     if (!preview->IsOk()) {
         delete preview;
         return FALSE;

@@ -979,10 +979,10 @@ void* PrintDialogFieldNamed(const char* label)
     return named ? fieldOf(named) : nullptr;
 }
 
-// The place in the print dialog's paper list of the paper shown by that
-// name; -1 when the list has no such paper. The list keeps a page setup
-// on each paper's row (none on its separators and its last entry).
-int PaperListIndex(void* list, const char* paper)
+// The first place in a list field's entries whose first column's value
+// `fits`; -1 when none does.
+template <class Fits>
+int ListIndexWhere(void* list, const Fits& fits)
 {
     struct TreeIter {
         int stamp;
@@ -992,24 +992,64 @@ int PaperListIndex(void* list, const char* paper)
     static const auto first = GtkFunction<int (*)(void*, TreeIter*)>("gtk_tree_model_get_iter_first");
     static const auto next = GtkFunction<int (*)(void*, TreeIter*)>("gtk_tree_model_iter_next");
     static const auto valuesOf = GtkFunction<void (*)(void*, TreeIter*, ...)>("gtk_tree_model_get");
+    void* model = list && modelOf ? modelOf(list) : nullptr;
+    if (!model || !first || !next || !valuesOf)
+        return -1;
+    TreeIter row{};
+    for (int index = 0, more = first(model, &row); more; ++index, more = next(model, &row)) {
+        void* value = nullptr;
+        valuesOf(model, &row, 0, &value, -1);
+        if (fits(value))
+            return index;
+    }
+    return -1;
+}
+
+// The place in the print dialog's paper list of the paper shown by that
+// name; -1 when the list has no such paper. The list keeps a page setup
+// on each paper's row (none on its separators and its last entry).
+int PaperListIndex(void* list, const char* paper)
+{
     static const auto unref = GtkFunction<void (*)(void*)>("g_object_unref");
     static const auto paperOf = GtkFunction<void* (*)(void*)>("gtk_page_setup_get_paper_size");
     static const auto paperName = GtkFunction<const char* (*)(void*)>("gtk_paper_size_get_display_name");
-    void* model = list && modelOf ? modelOf(list) : nullptr;
-    if (!model || !first || !next || !valuesOf || !unref || !paperOf || !paperName)
+    if (!unref || !paperOf || !paperName)
         return -1;
-    TreeIter row{};
-    int found = -1;
-    for (int index = 0, more = first(model, &row); more && found < 0; ++index, more = next(model, &row)) {
-        void* setup = nullptr;
-        valuesOf(model, &row, 0, &setup, -1);
-        if (!setup)
-            continue;
-        if (IsKind(setup, "GtkPageSetup") && std::strcmp(paperName(paperOf(setup)), paper) == 0)
-            found = index;
-        unref(setup);
-    }
-    return found;
+    return ListIndexWhere(list, [&](void* setup) {
+        const bool fits = setup && IsKind(setup, "GtkPageSetup") && std::strcmp(paperName(paperOf(setup)), paper) == 0;
+        if (setup)
+            unref(setup);
+        return fits;
+    });
+}
+
+// The place of an entry in a list of texts; -1 when it has none such.
+int TextListIndex(void* list, const char* text)
+{
+    static const auto release = GtkFunction<void (*)(void*)>("g_free");
+    if (!release)
+        return -1;
+    return ListIndexWhere(list, [&](void* value) {
+        const bool fits = value && std::strcmp(static_cast<const char*>(value), text) == 0;
+        release(value);
+        return fits;
+    });
+}
+
+// The text of a list of texts' entry at that place; "" when it has none.
+CString TextListEntry(void* list, int index)
+{
+    static const auto release = GtkFunction<void (*)(void*)>("g_free");
+    CString entry;
+    int at = 0;
+    ListIndexWhere(list, [&](void* value) {
+        if (at++ == index && value)
+            entry = static_cast<const char*>(value);
+        if (release)
+            release(value);
+        return false;
+    });
+    return entry;
 }
 
 // The list's pop-up menu once it is on the screen; nullptr when it is not.
@@ -1087,16 +1127,44 @@ BOOL WxClickPrintDialogTab(const char* tab)
     return FALSE;
 }
 
-BOOL WxChoosePrintDialogPaper(const char* paper)
+namespace {
+// Opens a list field of the print dialog by a click and takes its entry at
+// that place by keys; whether the dialog then settles on `chosen`.
+BOOL ChoosePrintDialogEntry(void* list, int index, const std::function<bool()>& chosen)
 {
-    void* list = PrintDialogFieldNamed("Paper size:");
-    const int index = PaperListIndex(list, paper);
     wxPoint centre;
     if (index < 0 || !ScreenCentreOf(list, centre) || !ClickAtScreen(centre))
         return FALSE;
     void* menu = ShownListMenu(list);
-    return menu && ChooseMenuEntryByKeys(menu, index)
-        && WaitUntil([paper] { return WxPrintDialogPaper() == paper; }, kWindowShownMs);
+    return menu && ChooseMenuEntryByKeys(menu, index) && WaitUntil(chosen, kWindowShownMs);
+}
+
+const char kOrientationField[] = "Orientation:";
+} // namespace
+
+BOOL WxChoosePrintDialogPaper(const char* paper)
+{
+    void* list = PrintDialogFieldNamed("Paper size:");
+    return ChoosePrintDialogEntry(list, PaperListIndex(list, paper), [paper] { return WxPrintDialogPaper() == paper; });
+}
+
+// The orientation list holds the orientations in the order of their codes.
+CString WxPrintDialogOrientation()
+{
+    static const auto pageSetup = GtkFunction<void* (*)(void*)>("gtk_print_unix_dialog_get_page_setup");
+    static const auto orientationOf = GtkFunction<int (*)(void*)>("gtk_page_setup_get_orientation");
+    void* dialog = ShownPrintDialog();
+    void* setup = dialog && pageSetup ? pageSetup(dialog) : nullptr;
+    if (!setup || !orientationOf)
+        return CString();
+    return TextListEntry(PrintDialogFieldNamed(kOrientationField), orientationOf(setup));
+}
+
+BOOL WxChoosePrintDialogOrientation(const char* orientation)
+{
+    void* list = PrintDialogFieldNamed(kOrientationField);
+    return ChoosePrintDialogEntry(list, TextListIndex(list, orientation),
+                                  [orientation] { return WxPrintDialogOrientation() == orientation; });
 }
 
 BOOL WxClickPrintDialogPrint()

@@ -177,5 +177,13 @@ BOOL WxClickPrintDialogTab(const char* tab);
 // clicks the paper shown by that name ("US Letter", "A4"); whether the
 // dialog settled on it.
 BOOL WxChoosePrintDialogPaper(const char* paper);
+// The orientation the toolkit's open print dialog settles on now, by the
+// name its list shows ("Portrait", "Landscape"); "" when no print dialog
+// is on the screen.
+CString WxPrintDialogOrientation();
+// Opens the orientation list of the print dialog's shown page by a click
+// and takes the orientation shown by that name; whether the dialog
+// settled on it.
+BOOL WxChoosePrintDialogOrientation(const char* orientation);
 // Clicks the print dialog's Print button.
 BOOL WxClickPrintDialogPrint();

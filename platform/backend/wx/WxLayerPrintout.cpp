@@ -49,12 +49,14 @@ CView* WxLayerPrintout::LiveView() const
 // once the paper is settled (after the print dialog, whichever paper and
 // orientation it ended with; before a preview's first page), with the page
 // size of that paper: the view's job starts here and may count its pages
-// again for the toolkit's next asking.
+// again for the toolkit's next asking. A preview's printer button prints
+// through one printout as often as it is pressed, each print a job.
 void WxLayerPrintout::OnPreparePrinting()
 {
     int width = 0, height = 0;
     GetPageSizePixels(&width, &height);
     m_info.m_rectDraw = CRect(0, 0, width, height);
+    m_bEnded = FALSE;
     if (!LiveView())
         return;
     m_pProbe = std::make_unique<CImageDC>(1, 1);

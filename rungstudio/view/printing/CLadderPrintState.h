@@ -40,4 +40,8 @@ public:
     static constexpr int kLinkMarkRows = kMaxDisplayLines;
     static constexpr int kLinkMarkColumns = 5;
     int m_PrintLinkMarks[kLinkMarkRows][kLinkMarkColumns] = {};
+
+    // Jobs begun and not yet ended: a preview, and a print from its printer
+    // button while it shows.
+    int m_nRunningPrintJobs = 0;
 };

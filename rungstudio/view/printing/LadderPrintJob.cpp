@@ -165,6 +165,7 @@ BOOL CQM5LADDERView::OnPreparePrinting(CPrintInfo* pInfo)
 // on the chosen paper.
 void CQM5LADDERView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
 {
+    ++m_nRunningPrintJobs;
     TellFrame(TRUE);
     if (!pInfo || !PrintedSheet::TellsItsPage(pDC))
         return;
@@ -172,7 +173,9 @@ void CQM5LADDERView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
     pInfo->SetMaxPage(UINT(counts.ladder + counts.listing + counts.hmi));
 }
 
+// A print from the preview ends while the preview still shows.
 void CQM5LADDERView::OnEndPrinting(CDC*, CPrintInfo*)
 {
-    TellFrame(FALSE);
+    m_nRunningPrintJobs = std::max(0, m_nRunningPrintJobs - 1);
+    TellFrame(m_nRunningPrintJobs > 0);
 }

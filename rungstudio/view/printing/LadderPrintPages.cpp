@@ -2,6 +2,7 @@
 // the title block, and the ladder pages of both row layouts.
 #include "view/CQM5LADDERView.h"
 
+#include "view/printing/LadderPageLines.h"
 #include "view/printing/LadderPageUnits.h"
 #include "view/printing/LadderPrintTools.h"
 
@@ -243,11 +244,12 @@ void CQM5LADDERView::PrintLadderPage(CDC* pDC, const LadderPageUnits& u, LadderP
     pDC->TextOut(u.X(15), u.Y(13), PrintString(IDS_LADDER_PAGE_LINES));
     pDC->TextOut(u.X(35), u.Y(13), PrintString(IDS_LADDER_PAGE_TITLE));
     pDC->SelectObject(&tools.thin);
-    const double bottom = 16.0 * lines + 20;
-    Line(pDC, u.X(15), u.Y(20), u.X(195), u.Y(20));
+    const double top = LadderPageLines::FrameTop();
+    const double bottom = LadderPageLines::FrameBottom(lines);
+    Line(pDC, u.X(15), u.Y(top), u.X(195), u.Y(top));
     for (double x : {15.0, 25.0, 157.0, 195.0})
-        Line(pDC, u.X(x), u.Y(20), u.X(x), u.Y(bottom));
-    const int bottomLine = u.Y(bottom) + u.Fine(6);
+        Line(pDC, u.X(x), u.Y(top), u.X(x), u.Y(bottom));
+    const int bottomLine = LadderPageLines::ClosingRuleY(u, lines);
     Line(pDC, u.X(15), bottomLine, u.X(195), bottomLine);
 
     const int firstLine = std::max(0, m_nPrintFirstLine - 1) + (page - 1) * perPage;
@@ -261,11 +263,11 @@ void CQM5LADDERView::PrintLadderPage(CDC* pDC, const LadderPageUnits& u, LadderP
     for (int k = 0; k < lines; ++k) {
         CString number;
         number.Format("%.3d", m_nPrintFirstLine + (page - 1) * perPage + k);
-        pDC->TextOut(u.X(18), u.Y(25 + 16.0 * k), number);
+        pDC->TextOut(u.X(18), u.Y(LadderPageLines::RowNumberTop(k)), number);
     }
     for (int k = 0; k < lines; ++k) {
         const int line = firstLine + k;
-        const double a = 24 + 16.0 * k;
+        const double a = LadderPageLines::LineTop(k);
         if (line >= kMaxDisplayLines)
             break;
         int markIndex = row;

@@ -1,19 +1,11 @@
 #include "view/printing/PrintedSheet.h"
 
-#include "view/printing/LadderPageUnits.h"
+#include "view/printing/LadderPageLines.h"
 
 #include "gdi/CDC.h"
 #include "ui/docview/CPrintInfo.h"
 
-#include <algorithm>
-
 namespace {
-// A ladder page's frame ends 20 mm below its last line's band of 16 mm;
-// the closing rule and its pen take half a millimetre more.
-const double kLadderLinePitch = 16.0;
-const double kLadderFrameBelowLines = 20.0;
-const double kLadderInkBelowFrame = 0.5;
-
 const int kProbeDpi = 600;
 const double kMmPerInch = 25.4;
 
@@ -37,21 +29,12 @@ int Dots(double mm)
 {
     return int(mm * kProbeDpi / kMmPerInch + 0.5);
 }
-
-int LadderLinesOn(CDC* pDC, BOOL titleBlock, int most)
-{
-    const int bottom = pDC->GetDeviceCaps(VERTRES);
-    const LadderPageUnits u(pDC, CRect(0, 0, pDC->GetDeviceCaps(HORZRES), bottom), titleBlock);
-    int lines = std::max(1, most);
-    while (lines > 1 && u.Y(kLadderLinePitch * lines + kLadderFrameBelowLines + kLadderInkBelowFrame) >= bottom)
-        --lines;
-    return lines;
-}
 } // namespace
 
 PrintedSheet PrintedSheet::OnPrinter(CDC* pDC, BOOL titleBlock, int mostLadderLines)
 {
-    return PrintedSheet(LadderLinesOn(pDC, titleBlock, mostLadderLines), ListingPageRows::OnPrinter(pDC, titleBlock));
+    return PrintedSheet(LadderPageLines::OnPrinter(pDC, titleBlock, mostLadderLines),
+                        ListingPageRows::OnPrinter(pDC, titleBlock));
 }
 
 // Nothing draws on the sheet: it only tells its size, as a printer's

@@ -2,11 +2,13 @@
 // whose listing runs over several pages is printed to a file with one paper
 // in the print options and another chosen in the toolkit's print dialog as
 // a person does (a click on its Page Setup tab, the paper list opened by a
-// click and the paper clicked, then Print): A4 then US Letter, A3 then US
-// Letter, US Letter then A4, and once more A4 then US Letter from the print
-// preview's printer button. Each file has the sheets of the dialog's paper
-// and that paper's page count, and every listing line is on one page of it,
-// inside the sheet.
+// click and the paper clicked, the orientation likewise where it differs,
+// then Print): A4 then US Letter, A3 then US Letter, US Letter then A4;
+// three times from one print preview's printer button, on A4, US Letter
+// and US Letter turned to landscape, the preview paged and closed after;
+// and on A5, a sheet narrower than the page's drawing. Each file is judged
+// by itself: its sheets, every listing and ladder line on one page of it,
+// every word inside the sheet, and the page numbers counting its pages.
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/ModalAnswers.h"
 #include "smoke/support/PrintDialogPrinter.h"
@@ -33,6 +35,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -42,32 +45,56 @@ namespace {
 // Data register coils, a listing line each: 137 lines are three listing
 // pages of A4 or A3 and four of US Letter.
 const int kListedLines = 137;
-// The ladder printed is its first page only, the listing all of it.
+// The ladder printed is its first lines only (one portrait page), the
+// listing all of it.
 const int kPrintedLadderLines = 12;
 
+// Where a print starts: File > Print, the printer button of a preview
+// opened for it, or that of the preview still open from the case before.
+enum class Start { Print, NewPreview, SamePreview };
+
 struct PrintCase {
-    int optionsPaper;       // the view's paper code
+    int optionsPaper;        // the view's paper code
     const char* dialogPaper;
-    int sheetCode;          // the dialog paper's code
-    int points[2];          // the dialog paper's sheet in PDF points
-    bool fromPreview;       // printed by the preview's printer button
+    const char* orientation;
+    int points[2];           // the dialog paper's sheet in PDF points
+    Start start;
 };
-const PrintCase kCases[] = {{DMPAPER_A4, "US Letter", DMPAPER_LETTER, {612, 792}, false},
-                            {DMPAPER_A3, "US Letter", DMPAPER_LETTER, {612, 792}, false},
-                            {DMPAPER_LETTER, "A4", DMPAPER_A4, {595, 842}, false},
-                            {DMPAPER_A4, "US Letter", DMPAPER_LETTER, {612, 792}, true}};
-const int kCaseCount = 4;
+const char kPortrait[] = "Portrait";
+const char kLandscape[] = "Landscape";
+const PrintCase kCases[] = {{DMPAPER_A4, "US Letter", kPortrait, {612, 792}, Start::Print},
+                            {DMPAPER_A3, "US Letter", kPortrait, {612, 792}, Start::Print},
+                            {DMPAPER_LETTER, "A4", kPortrait, {595, 842}, Start::Print},
+                            {DMPAPER_A4, "A4", kPortrait, {595, 842}, Start::NewPreview},
+                            {DMPAPER_A4, "US Letter", kPortrait, {612, 792}, Start::SamePreview},
+                            {DMPAPER_A4, "US Letter", kLandscape, {792, 612}, Start::SamePreview},
+                            {DMPAPER_A4, "A5", kPortrait, {420, 595}, Start::Print}};
+const int kCaseCount = int(sizeof kCases / sizeof kCases[0]);
+const int kPrintsFromPreview = 3;
+const int kFirstPreviewCase = 3;
+
+bool FromPreview(int c)
+{
+    return kCases[c].start != Start::Print;
+}
+bool PreviewStaysOpen(int c)
+{
+    return c + 1 < kCaseCount && kCases[c + 1].start == Start::SamePreview;
+}
 
 struct Seen {
     BOOL input = TRUE;
     BOOL newProgram = FALSE;
     int dialogsAnswered = 0;
     int printed = 0;
+    int printingWhilePreviewShows = 0;
+    BOOL previewPaged = FALSE;
+    int previewPages = 0;
     BOOL previewClosed = FALSE;
+    BOOL printingAfterClose = TRUE;
     std::string folder;
     std::string dialogPaper[kCaseCount];
-    int preparedPages[kCaseCount] = {};
-    int sheetPages[kCaseCount] = {};
+    std::string orientation[kCaseCount];
     std::vector<std::string> elements;  // the listing's lines by their element
     std::vector<std::string> pictures;
 };
@@ -96,14 +123,17 @@ std::string CaseFile(int c)
 
 // The toolkit's print dialog, which has the keys, its printer list the
 // focus: Down chooses the file printer once the print system listed it;
-// then a click on the Page Setup tab, the paper chosen in its list, and a
-// click on Print.
+// then a click on the Page Setup tab, the paper chosen in its list, the
+// orientation where the dialog shows another, and a click on Print.
 BOOL PrintToFileOn(int c)
 {
-    if (!ChooseFilePrinter() || !WxClickPrintDialogTab("Page Setup")
-        || !WxChoosePrintDialogPaper(kCases[c].dialogPaper))
+    const PrintCase& want = kCases[c];
+    if (!ChooseFilePrinter() || !WxClickPrintDialogTab("Page Setup") || !WxChoosePrintDialogPaper(want.dialogPaper))
+        return FALSE;
+    if (WxPrintDialogOrientation() != want.orientation && !WxChoosePrintDialogOrientation(want.orientation))
         return FALSE;
     Observed().dialogPaper[c] = WxPrintDialogPaper().c_str();
+    Observed().orientation[c] = WxPrintDialogOrientation().c_str();
     SaveScreen(("ladderprintpaper-dialog-" + std::to_string(c) + ".png").c_str(), Observed().pictures);
     return WxClickPrintDialogPrint();
 }
@@ -140,40 +170,20 @@ protected:
         const int c = (step - 3) / 3;
         const int phase = (step - 3) % 3;
         if (c < kCaseCount && phase == 0) {
-            view->m_nPaperSize = kCases[c].optionsPaper;
-            if (kCases[c].fromPreview) {
-                Note(WxClickMenuTitle(main, "File"));
-                return TRUE;
-            }
-            // Ctrl+P: the options taken by Enter, then the print dialog.
-            AnswerModalDialogOnceShown<CPrintOptionsDlg>(
-                m_later, [](CPrintOptionsDlg&) { return true; }, {}, VK_RETURN, nullptr, Observed().pictures,
-                [this, c](BOOL ended) {
-                    Answered(ended);
-                    PrintOnceShown(m_later, c);
-                });
-            Note(WxPressKey('P', WX_KEY_CONTROL));
+            StartCase(*main, *view, c);
             return TRUE;
         }
         if (c < kCaseCount && phase == 1) {
-            if (kCases[c].fromPreview) {
+            if (kCases[c].start == Start::NewPreview)
                 Note(WxClickMenuItem(main, "File", "Print Preview"));
-                return TRUE;
-            }
-            WxSettle();
+            else
+                WxSettle();
             return TRUE;
         }
         if (c < kCaseCount) {
-            if (kCases[c].fromPreview) {
-                WxSettle();
-                PrintOnceShown(m_later, c);
-                Note(WxClickPrintPreviewButton(WxPreviewButton::Print));
-                WxSettle();
-                Observed().previewClosed = WxClosePrintPreviews();
-            }
+            if (FromPreview(c))
+                PrintFromPreview(*main, c);
             WxSettle();
-            Observed().preparedPages[c] = CountOn(view, kCases[c].optionsPaper);
-            Observed().sheetPages[c] = CountOn(view, kCases[c].sheetCode);
             Observed().printed += std::rename((Observed().folder + "/output.pdf").c_str(), CaseFile(c).c_str()) == 0;
             return TRUE;
         }
@@ -203,13 +213,48 @@ private:
         view.m_nPrintLastLine = kPrintedLadderLines;
     }
 
-    // The pages the view counts on a portrait sheet of the paper.
-    static int CountOn(CQM5LADDERView* view, int paperCode)
+    // File > Print (Ctrl+P: the options taken by Enter, then the print
+    // dialog), or the File menu opened for its Print Preview.
+    void StartCase(CMainFrame& main, CQM5LADDERView& view, int c)
     {
-        const PrintedSheet sheet = PrintedSheet::OnPaper(paperCode, view->m_bPrintTitleBlock,
-                                                         view->m_nPrintLinesPerPage);
-        const auto counts = view->CountPrintPages(view->ListedLineCount(), sheet);
-        return counts.ladder + counts.listing + counts.hmi;
+        if (kCases[c].start == Start::SamePreview)
+            return;
+        view.m_nPaperSize = kCases[c].optionsPaper;
+        if (kCases[c].start == Start::NewPreview) {
+            Note(WxClickMenuTitle(&main, "File"));
+            return;
+        }
+        AnswerModalDialogOnceShown<CPrintOptionsDlg>(
+            m_later, [](CPrintOptionsDlg&) { return true; }, {}, VK_RETURN, nullptr, Observed().pictures,
+            [this, c](BOOL ended) {
+                Answered(ended);
+                PrintOnceShown(m_later, c);
+            });
+        Note(WxPressKey('P', WX_KEY_CONTROL));
+    }
+
+    // The preview's printer button and its print dialog; the preview shows
+    // on meanwhile. After its last print the preview turns a page and
+    // closes.
+    void PrintFromPreview(CMainFrame& main, int c)
+    {
+        WxSettle();
+        PrintOnceShown(m_later, c);
+        Note(WxClickPrintPreviewButton(WxPreviewButton::Print));
+        WxSettle();
+        Observed().printingWhilePreviewShows += main.m_bPrinting ? 1 : 0;
+        if (PreviewStaysOpen(c))
+            return;
+        Note(WxClickPrintPreviewButton(WxPreviewButton::Next));
+        WxPrintPreviewSight sight;
+        Observed().previewPaged = WaitForProgram([&sight] {
+            return WxReadPrintPreview(sight, FALSE) && sight.pageBox == 2;
+        });
+        Observed().previewPages = sight.pages;
+        Observed().previewClosed = WxClosePrintPreviews();
+        // The closed preview goes at the toolkit's next idle time.
+        WaitForProgram([&main] { return !main.m_bPrinting; });
+        Observed().printingAfterClose = main.m_bPrinting;
     }
 
     CLaterAction m_later;
@@ -267,11 +312,30 @@ bool InsideSheet(const PdfWord& word, const PdfPage& page)
     return word.x0 >= 0 && word.y0 >= 0 && word.x1 <= page.width && word.y1 <= page.height;
 }
 
+// The page numbers the page shows ("2/5"), as a reader finds them.
+std::vector<std::string> PageNumbersOn(const PdfPage& page)
+{
+    static const std::regex pageNumber("[0-9]+/[0-9]+");
+    std::vector<std::string> numbers;
+    for (const PdfWord& word : page.words) {
+        if (std::regex_match(word.text, pageNumber))
+            numbers.push_back(word.text);
+    }
+    return numbers;
+}
+
+std::string RowNumber(int line)
+{
+    char number[8];
+    std::snprintf(number, sizeof number, "%.3d", line);
+    return number;
+}
+
 } // namespace
 
 using LadderPrintPaperSmokeTest = XvfbSmokeTest;
 
-TEST_F(LadderPrintPaperSmokeTest, TheListingIsCountedAndPrintedOnThePaperThePrintDialogSettledOn)
+TEST_F(LadderPrintPaperSmokeTest, EveryPrintIsCountedAndDrawnOnTheSheetThePrintDialogSettledOn)
 {
     char pattern[] = "/tmp/ladderprintpaper-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -286,31 +350,49 @@ TEST_F(LadderPrintPaperSmokeTest, TheListingIsCountedAndPrintedOnThePaperThePrin
     const Seen& seen = Observed();
     EXPECT_TRUE(seen.input) << WhyInputFailed();
     ASSERT_TRUE(seen.newProgram);
-    EXPECT_EQ(seen.dialogsAnswered, 2 * kCaseCount - 1);
+    EXPECT_EQ(seen.dialogsAnswered, 2 * kCaseCount - kPrintsFromPreview);
     EXPECT_EQ(seen.printed, kCaseCount);
+    EXPECT_EQ(seen.printingWhilePreviewShows, kPrintsFromPreview) << "the main frame knows a preview shows";
+    EXPECT_TRUE(seen.previewPaged);
     EXPECT_TRUE(seen.previewClosed);
+    EXPECT_FALSE(seen.printingAfterClose);
+    std::vector<int> pageCounts(kCaseCount);
     for (int c = 0; c < kCaseCount; ++c) {
-        SCOPED_TRACE(testing::Message() << "options paper " << kCases[c].optionsPaper << ", dialog paper "
-                                        << kCases[c].dialogPaper << (kCases[c].fromPreview ? ", from the preview" : ""));
+        SCOPED_TRACE(testing::Message() << "case " << c << ": options paper " << kCases[c].optionsPaper
+                                        << ", dialog paper " << kCases[c].dialogPaper << " " << kCases[c].orientation
+                                        << (FromPreview(c) ? ", from the preview" : ""));
         EXPECT_EQ(seen.dialogPaper[c], kCases[c].dialogPaper);
-        EXPECT_NE(seen.preparedPages[c], seen.sheetPages[c]) << "the two papers hold the listing on as many pages";
+        EXPECT_EQ(seen.orientation[c], kCases[c].orientation);
         const std::vector<PdfPage> pages = PdfPages(CaseFile(c));
-        EXPECT_EQ(int(pages.size()), seen.sheetPages[c]);
-        std::map<std::string, int> listed;
-        for (const PdfPage& page : pages) {
+        pageCounts[c] = int(pages.size());
+        std::map<std::string, int> listed, laddered;
+        for (int p = 0; p < int(pages.size()); ++p) {
+            const PdfPage& page = pages[size_t(p)];
+            SCOPED_TRACE(p + 1);
             EXPECT_EQ(std::lround(page.width), kCases[c].points[0]);
             EXPECT_EQ(std::lround(page.height), kCases[c].points[1]);
-            if (!IsListingPage(page))
-                continue;
+            EXPECT_EQ(PageNumbersOn(page), std::vector<std::string>{std::to_string(p + 1) + "/"
+                                                                    + std::to_string(pages.size())});
+            std::map<std::string, int>& words = IsListingPage(page) ? listed : laddered;
             for (const PdfWord& word : page.words) {
-                listed[word.text] += 1;
+                words[word.text] += 1;
                 EXPECT_TRUE(InsideSheet(word, page)) << word.text << " at " << word.x0 << "," << word.y0;
             }
         }
         for (const std::string& element : seen.elements)
             EXPECT_EQ(listed[element], 1) << element << " on the listing pages";
+        for (int line = 1; line <= kPrintedLadderLines; ++line) {
+            EXPECT_EQ(laddered[RowNumber(line)], 1) << "ladder line " << line;
+            EXPECT_EQ(laddered[seen.elements[size_t(line - 1)]], 1) << "the coil of ladder line " << line;
+        }
         const std::string kept = "ladderprintpaper-" + std::to_string(c) + ".pdf";
         std::system(("cp '" + CaseFile(c) + "' '" + std::string(TestPicturePath(kept.c_str()).c_str()) + "'").c_str());
     }
+    // Each print from the preview has a page count of its own: a count
+    // kept from the print before would show.
+    for (int c = kFirstPreviewCase + 1; c < kFirstPreviewCase + kPrintsFromPreview; ++c)
+        EXPECT_NE(pageCounts[c], pageCounts[c - 1]) << "cases " << c - 1 << " and " << c;
+    // The preview pages through its own paper's pages after the prints.
+    EXPECT_EQ(seen.previewPages, pageCounts[kFirstPreviewCase]);
     std::system(("rm -rf '" + seen.folder + "'").c_str());
 }

@@ -4,6 +4,7 @@
 #include "blockstudio/support/NewProgramFixture.h"
 
 #include "dialogs/CMessageDlg.h"
+#include "gdi/CImageDC.h"
 #include "view/CTamblePCView.h"
 
 #include <vector>
@@ -49,6 +50,33 @@ TEST_F(PrintPreviewTest, BarsAreHiddenWhileThePreviewRuns)
 TEST_F(PrintPreviewTest, TheEndOfTheJobGivesTheBarsBack)
 {
     Main()->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    EXPECT_FALSE(Main()->m_bPrintPreview);
+    Main()->ArrangeBars();
+    EXPECT_EQ(BarsShown(), (std::vector<BOOL>{TRUE, TRUE, TRUE}));
+}
+
+// The preview's printer button prints a job of its own, begun and ended
+// while the preview shows on, as often as it is pressed.
+TEST_F(PrintPreviewTest, APrintFromThePreviewLeavesTheBarsToThePreviewsEnd)
+{
+    std::vector<BOOL> afterPrints;
+    m_backend.SetPrintJobAnswer([&](CView* view, CPrintInfo& info) {
+        CImageDC page(100, 140);
+        view->BeginPrintJob(&page, &info);
+        for (int press = 0; press < 2; ++press) {
+            CPrintInfo onPaper = info;
+            onPaper.m_bPreview = FALSE;
+            view->BeginPrintJob(&page, &onPaper);
+            view->EndPrintJob(&page, &onPaper);
+            Main()->ArrangeBars();
+            afterPrints = BarsShown();
+            afterPrints.push_back(Main()->m_bPrintPreview);
+        }
+        view->EndPrintJob(&page, &info);
+        return TRUE;
+    });
+    Main()->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    EXPECT_EQ(afterPrints, (std::vector<BOOL>{FALSE, FALSE, FALSE, TRUE}));
     EXPECT_FALSE(Main()->m_bPrintPreview);
     Main()->ArrangeBars();
     EXPECT_EQ(BarsShown(), (std::vector<BOOL>{TRUE, TRUE, TRUE}));

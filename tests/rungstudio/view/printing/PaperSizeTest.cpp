@@ -6,6 +6,7 @@
 // their margin grey.
 #include "PrintFixture.h"
 
+#include "view/printing/CLadderPrintingFrame.h"
 #include "view/printing/LadderPrintTools.h"
 #include "view/printing/ListingPageRows.h"
 
@@ -33,6 +34,9 @@ const Paper kA4{"a4", DMPAPER_A4, 210, 297};
 const Paper kA3{"a3", DMPAPER_A3, 297, 420};
 // Letter turned in the print dialog.
 const Paper kLetterLandscape{"letter-landscape", DMPAPER_LETTER, 279.4, 215.9};
+// Sheets narrower, or lower, than the page's drawing.
+const Paper kA5{"a5", DMPAPER_A5, 148, 210};
+const Paper kA5Landscape{"a5-landscape", DMPAPER_A5, 210, 148};
 
 int Dots(double mm)
 {
@@ -122,11 +126,12 @@ protected:
         m_view->BeginPrintJob(&sheet, &m_info);
         return int(m_info.GetMaxPage());
     }
-    void DrawJobPage(CImageDC& sheet, int page)
+    void DrawJobPage(CImageDC& sheet, int page, CPrintInfo& info)
     {
         Surface(sheet).FillWhite();
-        EXPECT_TRUE(m_view->PrintPage(&sheet, &m_info, UINT(page)));
+        EXPECT_TRUE(m_view->PrintPage(&sheet, &info, UINT(page)));
     }
+    void DrawJobPage(CImageDC& sheet, int page) { DrawJobPage(sheet, page, m_info); }
     static int InkOffTheSheet(const CImageDC& sheet)
     {
         int ink = 0;
@@ -147,6 +152,40 @@ protected:
         right = kMargin + u.X(50) - pen;
         top = kMargin + int(ListingPageRows::ListingTop(u) + ListingPageRows::RowTop(row) * u.UnitsPerMmY());
     }
+    // Draws every page of a begun job on the sheet and reads which listing
+    // lines each shows; no page may leave ink off the sheet.
+    std::map<CString, int> ListedOnPages(const Paper& paper, CImageDC& sheet, CPrintInfo& info)
+    {
+        const LadderPageUnits u(&sheet, info.m_rectDraw, m_view->m_bPrintTitleBlock);
+        const std::map<std::string, CString> bands = ElementBands(paper, u);
+        EXPECT_EQ(bands.size(), size_t(m_view->ListedLineCount())) << "every line's element reads apart";
+        const int bandHeight = int(kBandHeight * u.UnitsPerMmY());
+        std::map<CString, int> seen;
+        for (int page = 1; page <= int(info.GetMaxPage()); ++page) {
+            SCOPED_TRACE(page);
+            DrawJobPage(sheet, page, info);
+            EXPECT_EQ(InkOffTheSheet(sheet), 0);
+            const Surface pixels(sheet);
+            for (int row = 0; row < ListingPageRows::kMostRows; ++row) {
+                int left = 0, top = 0, right = 0;
+                ElementBand(u, row, left, top, right);
+                // A line is on the page only where the sheet is.
+                if (top + bandHeight > kMargin + info.m_rectDraw.bottom)
+                    break;
+                const auto found = bands.find(pixels.Band(left, top, right, bandHeight));
+                if (found != bands.end())
+                    ++seen[found->second];
+            }
+        }
+        return seen;
+    }
+    static void ExpectEachOnce(const std::map<CString, int>& seen, int lines)
+    {
+        EXPECT_EQ(int(seen.size()), lines);
+        for (const auto& [element, times] : seen)
+            EXPECT_EQ(times, 1) << element.c_str();
+    }
+
     // The band of each listing line's element text drawn alone where the
     // listing draws it, by the band's pixels.
     std::map<std::string, CString> ElementBands(const Paper& paper, const LadderPageUnits& u)
@@ -179,49 +218,77 @@ TEST_F(PaperSizeTest, EveryListingLineIsOnOnePageAndTheSheetHoldsAllInk)
     ListDataRegisters(lines);
     SetRange(0, 0);
     m_view->m_bPrintHmiScreens = 0;
+    // A5 is narrower than the page's drawing, which is scaled down to it.
     const struct {
         const Paper& options;
         const Paper& paper;
         BOOL titleBlock;
         int pages;
-    } cases[] = {{kLetter, kLetter, TRUE, 4}, {kA4, kA4, TRUE, 3}, {kLetter, kLetter, FALSE, 3},
-                 {kA4, kLetter, TRUE, 4},     {kA3, kLetter, TRUE, 4}, {kLetter, kA4, TRUE, 3}};
+    } cases[] = {{kLetter, kLetter, TRUE, 4}, {kA4, kA4, TRUE, 3},     {kLetter, kLetter, FALSE, 3},
+                 {kA4, kLetter, TRUE, 4},     {kA3, kLetter, TRUE, 4}, {kLetter, kA4, TRUE, 3},
+                 {kA4, kA5, TRUE, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.options.name << " in the options, " << c.paper.name << " in the printer"
                                         << (c.titleBlock ? " with" : " without") << " title block");
         m_view->m_bPrintTitleBlock = c.titleBlock;
         auto sheet = Sheet(c.paper);
         EXPECT_EQ(StartJob(c.options, *sheet), c.pages) << "as the sheet holds them";
-        const LadderPageUnits u(sheet.get(), m_info.m_rectDraw, c.titleBlock);
-        const std::map<std::string, CString> bands = ElementBands(c.paper, u);
-        ASSERT_EQ(int(bands.size()), lines) << "every line's element reads apart";
-        std::map<CString, int> seen;
-        for (int page = 1; page <= c.pages; ++page) {
-            SCOPED_TRACE(page);
-            DrawJobPage(*sheet, page);
-            EXPECT_EQ(InkOffTheSheet(*sheet), 0);
-            const Surface pixels(*sheet);
-            for (int row = 0; row < ListingPageRows::kMostRows; ++row) {
-                int left = 0, top = 0, right = 0;
-                ElementBand(u, row, left, top, right);
-                // A line is on the page only where the sheet is.
-                if (top + int(kBandHeight * u.UnitsPerMmY()) > kMargin + m_info.m_rectDraw.bottom)
-                    break;
-                const auto found = bands.find(pixels.Band(left, top, right, int(kBandHeight * u.UnitsPerMmY())));
-                if (found != bands.end())
-                    ++seen[found->second];
-            }
-        }
+        ExpectEachOnce(ListedOnPages(c.paper, *sheet, m_info), lines);
         m_view->EndPrintJob(sheet.get(), &m_info);
-        EXPECT_EQ(int(seen.size()), lines);
-        for (const auto& [element, times] : seen)
-            EXPECT_EQ(times, 1) << element.c_str();
-        if (c.titleBlock && c.options.code == c.paper.code)
+        if (c.titleBlock && (c.options.code == c.paper.code || c.paper.code == DMPAPER_A5))
             SavePicture(*sheet, std::string("ladder-print-listing-last-") + c.paper.name + ".png");
     }
 }
 
-TEST_F(PaperSizeTest, LadderAndHmiPagesOnLetterKeepTheirInkOnTheSheet)
+// As the toolkit calls them: the preview's job prepared and begun on its
+// page picture; each press of its printer button a job of its own on the
+// sheet that print's dialog settled on, begun, printed and ended while the
+// preview's job runs on; the preview paged on and its job ended with its
+// window. Every print holds every listing line on its own sheet, and the
+// main frame knows a job runs until the preview's ends.
+TEST_F(PaperSizeTest, EachPrintFromAPreviewIsCountedOnItsOwnSheetWhileThePreviewShows)
+{
+    struct Frame : CWnd, CLadderPrintingFrame {
+        void SetPrinting(BOOL on) override { printing = on; }
+        BOOL printing = FALSE;
+    } frame;
+    m_app.m_pMainWnd = &frame;
+    const int lines = 137;
+    ListDataRegisters(lines);
+    SetRange(0, 0);
+    m_view->m_bPrintHmiScreens = 0;
+    m_view->m_nPaperSize = DMPAPER_A4;
+    CPrintInfo preview;
+    preview.m_bPreview = TRUE;
+    ASSERT_TRUE(m_view->OnPreparePrinting(&preview));
+    auto previewPage = Sheet(kA4);
+    preview.m_rectDraw = CRect(0, 0, previewPage->GetDeviceCaps(HORZRES), previewPage->GetDeviceCaps(VERTRES));
+    m_view->BeginPrintJob(previewPage.get(), &preview);
+    ASSERT_EQ(preview.GetMaxPage(), 3u);
+    DrawJobPage(*previewPage, 1, preview);
+    const struct {
+        const Paper& paper;
+        UINT pages;
+    } prints[] = {{kA4, 3}, {kLetter, 4}, {kLetterLandscape, 5}};
+    for (const auto& p : prints) {
+        SCOPED_TRACE(p.paper.name);
+        CPrintInfo print = preview;
+        print.m_bPreview = FALSE;
+        auto sheet = Sheet(p.paper);
+        print.m_rectDraw = CRect(0, 0, sheet->GetDeviceCaps(HORZRES), sheet->GetDeviceCaps(VERTRES));
+        m_view->BeginPrintJob(sheet.get(), &print);
+        EXPECT_EQ(print.GetMaxPage(), p.pages);
+        ExpectEachOnce(ListedOnPages(p.paper, *sheet, print), lines);
+        m_view->EndPrintJob(sheet.get(), &print);
+        EXPECT_TRUE(frame.printing) << "the preview still shows";
+    }
+    ExpectEachOnce(ListedOnPages(kA4, *previewPage, preview), lines);
+    m_view->EndPrintJob(previewPage.get(), &preview);
+    EXPECT_FALSE(frame.printing);
+    m_app.m_pMainWnd = &m_frame;
+}
+
+TEST_F(PaperSizeTest, LadderAndHmiPagesKeepTheirInkOnTheSheet)
 {
     // Full pages: a rung on every line with operand comments, a link
     // running on to the next page, the HMI screens all written.
@@ -238,12 +305,14 @@ TEST_F(PaperSizeTest, LadderAndHmiPagesOnLetterKeepTheirInkOnTheSheet)
         std::memcpy(m_view->m_HmiScreens[screen], "SCREEN TEXT LINE", 16);
     m_view->m_bPrintParameters = 0;
     // A landscape sheet holds ten ladder lines with the title block and
-    // twelve without: four ladder pages either way.
+    // twelve without: four ladder pages either way. A5 takes the page's
+    // drawing scaled down to its width, upright, or to its height, turned.
     const struct {
         const Paper& paper;
         BOOL titleBlock;
         int ladderPages;
-    } cases[] = {{kLetter, TRUE, 4}, {kLetter, FALSE, 3}, {kLetterLandscape, TRUE, 4}, {kLetterLandscape, FALSE, 4}};
+    } cases[] = {{kLetter, TRUE, 4},           {kLetter, FALSE, 3}, {kLetterLandscape, TRUE, 4},
+                 {kLetterLandscape, FALSE, 4}, {kA5, TRUE, 4},      {kA5Landscape, TRUE, 5}};
     for (const auto& c : cases) {
         const BOOL titleBlock = c.titleBlock;
         SCOPED_TRACE(testing::Message() << c.paper.name << (titleBlock ? " with" : " without") << " title block");
