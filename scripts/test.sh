@@ -22,14 +22,12 @@ configure()
 }
 
 configure build-tests -DSUITE_SANITIZE=ON
-cmake --build build-tests -j"$(nproc)"
-mkdir -p build-tests/test-home/config build-tests/test-home/run
-chmod 700 build-tests/test-home/run
 
 # The monitor workers share the program with the window thread: their tests
-# run once more under the thread sanitizer, which the build above cannot
-# combine with the address sanitizer. That build compiles while the tests
-# run, at the lowest priority, so the tests keep the cores they need.
+# run once more under the thread sanitizer, which the test build cannot
+# combine with the address sanitizer. That build starts with the test build,
+# at the lowest priority: it takes only the cores the test build and then
+# the tests leave idle, and is done by the time the tests end.
 tsanTests=(test_blockstudio_view_monitor test_rungstudio_view_monitor)
 tsanLog=build-tests/tsan-build.log
 # The build runs its resource tools, sanitized too: they need the
@@ -41,6 +39,10 @@ setsid --wait bash -c 'configure build-tsan -DSUITE_SANITIZE_THREAD=ON \
     && nice -n 19 cmake --build build-tsan -j"$(nproc)" --target "$@"' tsan "${tsanTests[@]}" >"$tsanLog" 2>&1 &
 tsanBuild=$!
 trap 'kill -- "-$tsanBuild" 2>/dev/null || true' EXIT
+
+cmake --build build-tests -j"$(nproc)"
+mkdir -p build-tests/test-home/config build-tests/test-home/run
+chmod 700 build-tests/test-home/run
 
 # Leak checks stay on by default; the programs under the private X server
 # turn them off in their own default options (GTK keeps memory to the end),

@@ -36,8 +36,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(CommandsTest, AboutTwiceLeavesOneBoxCentredOnTheScreen)
 {
     m_backend.SetScreenSize(1280, 1024);
@@ -146,3 +144,5 @@ TEST_F(CommandsTest, LanguageChoiceIsStoredOnlyWhereTheSuiteIsInstalled)
     EXPECT_EQ(full.m_nCheck, 1);
     EXPECT_EQ(simplified.m_nCheck, 0);
 }
+
+}  // namespace

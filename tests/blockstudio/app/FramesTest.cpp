@@ -84,8 +84,6 @@ std::vector<uint32_t> ButtonPicture(const CBitmap& strip, int image, CSize size)
     return pixels;
 }
 
-} // namespace
-
 TEST_F(FramesTest, ProgramBarsAndMenuShowWhileAProgramIsOpen)
 {
     CMainFrame* main = Main();
@@ -310,3 +308,5 @@ TEST_F(FramesTest, ClosingAProgramWindowWhileSimulatingRestartsItsTimersOnCancel
     view->GetParentFrame()->SendMessage(WM_CLOSE);
     EXPECT_EQ(g_pDocTemplate->GetDocumentCount(), 0);
 }
+
+}  // namespace

@@ -70,8 +70,6 @@ protected:
 const char kWideText[] = "A line much wider than any of the three dialog templates ever is, on its own.";
 const char kTallText[] = "1\n2\n3\n4\n5\n6\n7\n8";
 
-} // namespace
-
 TEST_F(MessageDialogTest, MessageKeepsTemplateSizeForShortTextAndCentresItsButton)
 {
     CMessageDlg dialog(nullptr);
@@ -233,3 +231,5 @@ TEST_F(MessageDialogTest, ConfirmGoesOnOnlyWithOk)
     m_backend.OnDialog(CConfirmDlg::IDD, [](CDialog& d) { d.SendMessage(WM_CLOSE); });
     EXPECT_EQ(confirm.DoModal(), IDCANCEL);
 }
+
+}  // namespace

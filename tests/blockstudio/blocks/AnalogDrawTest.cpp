@@ -73,8 +73,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(AnalogDrawing, AnalogInputShowsTheViewValueOnScreenAndItsOwnOnPaper)
 {
     auto fresh = Place<CAinput>("Ai01");
@@ -170,8 +168,6 @@ TEST_F(AnalogDrawing, FontAndSymbolFollowTheZoom)
 
 // ---- Symbols by state ---------------------------------------------------------
 
-namespace {
-
 struct StateCase {
     int value, simShow, monitorShow;
     UINT atId, aqId, splitFirstId, splitSecondId;
@@ -185,8 +181,6 @@ const StateCase kStateCases[] = {
     {1, 0, 1, 3035, 3033, 623, 624},
     {1, 0, 0, 3035, 3033, 623, 624},
 };
-
-} // namespace
 
 TEST_F(AnalogDrawing, SymbolsFollowTheState)
 {
@@ -271,3 +265,5 @@ TEST_F(AnalogDrawing, ASplitPointOfAnotherKindDrawsNoSymbol)
     split->Print(&dc, 0, 0, 0, 0, 1.0f, m_view);
     EXPECT_TRUE(Blank(dc, CRect(0, 0, kWidth, kHeight)));
 }
+
+}  // namespace

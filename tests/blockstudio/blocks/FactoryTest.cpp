@@ -104,8 +104,6 @@ protected:
     CTamblePCView m_view;
 };
 
-} // namespace
-
 TEST_F(BlockFactories, EachCodeMakesItsClassWithItsPinsAndCode)
 {
     for (const MadeBlock& expected : kMadeBlocks) {
@@ -147,8 +145,6 @@ TEST_F(BlockFactories, NoCodeIsInBothTables)
 
 // ---- Names ------------------------------------------------------------------
 
-namespace {
-
 class ItemNames : public ::testing::Test {
 protected:
     void Add(const CString& name)
@@ -168,8 +164,6 @@ protected:
     }
     CTamblePCView m_view;
 };
-
-} // namespace
 
 TEST_F(ItemNames, AnEmptyDiagramStartsAtOne)
 {
@@ -288,3 +282,5 @@ TEST(InputPinCounts, FollowTypeAndMode)
             << "type " << c.type << " mode " << c.mode;
     }
 }
+
+}  // namespace

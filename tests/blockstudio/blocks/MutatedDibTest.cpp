@@ -50,8 +50,6 @@ protected:
     void ExpectOneMessagePerRefusal(size_t refused) const { EXPECT_EQ(Shown().size(), refused); }
 };
 
-}  // namespace
-
 TEST_F(MutatedDibTest, DamagedPackedBitmapsAreHeldOrRefused)
 {
     mutations::Mutator<std::vector<BYTE>> mutator(kSeed);
@@ -95,3 +93,5 @@ TEST_F(MutatedDibTest, DamagedBmpFilesAreReadOrRefused)
     }
     ExpectOneMessagePerRefusal(refused);
 }
+
+}  // namespace

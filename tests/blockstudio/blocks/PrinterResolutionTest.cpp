@@ -16,7 +16,7 @@ namespace {
 
 const int kPrinterDpi = 600;
 const float kPrintScale = 600.0f / 96.0f;
-const int kWidth = 900, kHeight = 700;
+const int kDrawingWidth = 900, kDrawingHeight = 700;
 
 class PrinterResolution : public BlockDrawingFixture {
 protected:
@@ -26,7 +26,7 @@ protected:
     {
         dc.SetDeviceCaps(LOGPIXELSX, dpi);
         dc.SetDeviceCaps(LOGPIXELSY, dpi);
-        dc.FillSolidRect(0, 0, kWidth, kHeight, RGB(255, 255, 255));
+        dc.FillSolidRect(0, 0, kDrawingWidth, kDrawingHeight, RGB(255, 255, 255));
         CItemBase* timer = m_view.CreateItem(BlockType::Timer);
         timer->m_strName = "B001";
         timer->m_strLabel = "Pump";
@@ -44,12 +44,12 @@ protected:
 
 TEST_F(PrinterResolution, TextsOnA600DpiPrinterMatchTheScreenAtTheSameScale)
 {
-    CImageDC screen(kWidth, kHeight);
-    CImageDC printer(kWidth, kHeight);
+    CImageDC screen(kDrawingWidth, kDrawingHeight);
+    CImageDC printer(kDrawingWidth, kDrawingHeight);
     DrawAt(screen, 96);
     DrawAt(printer, kPrinterDpi);
     SaveTestPicture(printer, "print-texts-600dpi.png");
-    EXPECT_TRUE(SamePixels(screen, printer, CRect(0, 0, kWidth, kHeight)));
+    EXPECT_TRUE(SamePixels(screen, printer, CRect(0, 0, kDrawingWidth, kDrawingHeight)));
 }
 
 } // namespace

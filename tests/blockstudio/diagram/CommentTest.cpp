@@ -2,19 +2,14 @@
 // comment list.
 #include "diagram/CProgramDiagram.h"
 #include "diagram/CCommentList.h"
+#include "InkBox.h"
 #include "WireTestSupport.h"
+#include "blockstudio/DrawingDiagram.h"
 
 #include "gdi/CImageDC.h"
 
 #include <algorithm>
 #include <climits>
-
-namespace {
-
-// The diagram the drawings belong to: one page of the default size.
-const CProgramDiagram kDiagram{};
-
-}  // namespace
 
 namespace {
 
@@ -26,26 +21,6 @@ CComment MakeComment(int x, int y, const char* text)
     comment.m_strText = text;
     return comment;
 }
-
-// Bounding box of the non-white pixels; empty when there are none.
-CRect InkBox(const CImageDC& dc)
-{
-    CRect box(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
-    for (int y = 0; y < dc.GetHeight(); ++y) {
-        for (int x = 0; x < dc.GetWidth(); ++x) {
-            if (IsWhite(dc, x, y))
-                continue;
-            box.SetRect(std::min<int>(box.left, x), std::min<int>(box.top, y),
-                        std::max<int>(box.right, x + 1), std::max<int>(box.bottom, y + 1));
-        }
-    }
-    return box.left > box.right ? CRect() : box;
-}
-
-struct PointCase {
-    int x, y;
-    bool hit;
-};
 
 using CommentTest = DiagramTest;
 

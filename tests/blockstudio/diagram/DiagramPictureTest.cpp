@@ -74,8 +74,6 @@ protected:
     CResourceLibrary m_library;
 };
 
-} // namespace
-
 TEST(ViewLists, ANewViewHasEmptyPinWireAndCommentLists)
 {
     const CTamblePCView view;
@@ -140,3 +138,5 @@ TEST_F(WiringDiagram, PictureOfBlocksJoinedByWires)
     SaveTestPicture(marked, "wires-selected-and-live.png");
     EXPECT_EQ(marked.GetPixel(10 + 370, 10 + 220), RGB(0, 250, 0));
 }
+
+}  // namespace

@@ -7,8 +7,10 @@
 #include "blocks/CItemBase.h"
 #include "diagram/CItemList.h"
 #include "view/CTamblePCView.h"
+#include "InkBox.h"
 #include "MakeBlock.h"
 #include "blockstudio/BlockDrawingFixture.h"
+#include "blockstudio/DrawingDiagram.h"
 
 #include "core/CResourceLibrary.h"
 #include "gdi/CBitmap.h"
@@ -23,30 +25,8 @@
 
 namespace {
 
-// The diagram the drawings belong to: one page of the default size.
-const CProgramDiagram kDiagram{};
-
-}  // namespace
-
-namespace {
-
 const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kMarkRed = RGB(250, 0, 0);
-
-// Bounding box of the pixels in `area` that are not white; empty when none.
-CRect InkBox(const CDC& dc, const CRect& area)
-{
-    CRect box(INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN);
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
-            if (dc.GetPixel(x, y) == kWhite)
-                continue;
-            box.SetRect(std::min<int>(box.left, x), std::min<int>(box.top, y),
-                        std::max<int>(box.right, x + 1), std::max<int>(box.bottom, y + 1));
-        }
-    }
-    return box.left > box.right ? CRect() : box;
-}
 
 int CountPixels(const CImageDC& dc, COLORREF colour)
 {

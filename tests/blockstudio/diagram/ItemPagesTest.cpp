@@ -49,8 +49,6 @@ struct PageCase {
     int type = BlockType::Input;
 };
 
-} // namespace
-
 // A symbol is printed on every page its box reaches: its own, the one below
 // when it crosses the lower edge, the one to the right when it crosses the
 // right edge, and the diagonal one when it crosses both.
@@ -214,3 +212,5 @@ TEST(SheetPages, AHugePageCountGivesTheLargestPageNumberNotAnOverflow)
     EXPECT_EQ(SheetPageAt(diagram, 0, 0), 1);
     EXPECT_EQ(SheetPageAt(diagram, -2000 * diagram.m_nPageCellWidth, 0), INT_MIN);
 }
+
+}  // namespace

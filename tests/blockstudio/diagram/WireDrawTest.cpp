@@ -22,8 +22,6 @@ protected:
     CWire m_wire;
 };
 
-} // namespace
-
 TEST_F(WireDrawing, ARoutedWireShowsThreeRunsRightDownRight)
 {
     CImageDC dc(400, 200);
@@ -126,3 +124,5 @@ TEST_F(WireDrawing, APrintedPageIsDrawnFromItsOwnCorner)
     wire.Draw(&screen, 0, 0, pins, 0, 0, 1.0f, m_view);
     EXPECT_EQ(screen.GetPixel(160, 120), kBlack);
 }
+
+}  // namespace

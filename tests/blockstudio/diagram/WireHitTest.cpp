@@ -19,13 +19,6 @@ protected:
     CWire m_wire;
 };
 
-struct PointCase {
-    int x, y;
-    bool hit;
-};
-
-} // namespace
-
 TEST(WireSegment, HitsWithinAUnitOfTheLineInsideItsBox)
 {
     const PointCase cases[] = {
@@ -131,3 +124,5 @@ TEST_F(RoutedWire, TheListAnswersTheLastWireHit)
     wires.m_nCount = 2;   // the uncounted wire is not walked
     EXPECT_EQ(wires.HitTest(120, 53, m_pins), 0);
 }
+
+}  // namespace

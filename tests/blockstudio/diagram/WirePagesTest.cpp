@@ -36,8 +36,6 @@ protected:
     CPinList m_pins;
 };
 
-} // namespace
-
 TEST_F(WirePages, DefaultBendsTurnBeforeTheInputByItsStagger)
 {
     AddBlock(BlockType::And, "B001");   // AND: three inputs
@@ -203,3 +201,5 @@ TEST_F(WirePages, ReusedWireStartsOver)
     EXPECT_EQ(wire.m_nTargetPin, 0);
     EXPECT_EQ(wire.m_strSource, "I001");
 }
+
+}  // namespace

@@ -61,6 +61,12 @@ protected:
     CTamblePCView m_view;
 };
 
+// A point of a hit test and whether it hits.
+struct PointCase {
+    int x, y;
+    bool hit;
+};
+
 inline bool IsWhite(const CDC& dc, int x, int y)
 {
     return dc.GetPixel(x, y) == RGB(255, 255, 255);

@@ -18,7 +18,7 @@
 
 namespace {
 
-const uint32_t kSeed = 31;
+const uint32_t kModelSeed = 31;
 const int kModelsInTypeFile = 8;
 
 std::string ReadText(const std::string& path)
@@ -79,14 +79,12 @@ protected:
     std::string m_dir;
 };
 
-}  // namespace
-
 TEST_F(MutatedModelFilesTest, DamagedTypeFilesGiveCountsARelayCanHave)
 {
     const std::string original = ReadText(SUITE_BIN_DIR "/TAMBLE.typ");
     std::vector<CModelType> originalModels;
     ASSERT_TRUE(ReadModelTypes(Write(original), kModelsInTypeFile, TRUE, originalModels));
-    const std::vector<std::string> inputs = Damaged(original, kSeed);
+    const std::vector<std::string> inputs = Damaged(original, kModelSeed);
     for (size_t i = 0; i < inputs.size(); ++i) {
         std::vector<CModelType> models;
         ASSERT_TRUE(ReadModelTypes(Write(inputs[i]), kModelsInTypeFile, TRUE, models));
@@ -131,7 +129,7 @@ TEST_F(MutatedModelFilesTest, HugeCountEndsTheRecords)
 
 TEST_F(MutatedModelFilesTest, DamagedDescriptionFilesGiveBoundedDescriptions)
 {
-    const std::vector<std::string> inputs = Damaged(ReadText(SUITE_BIN_DIR "/TAMBLE.spe"), kSeed + 1);
+    const std::vector<std::string> inputs = Damaged(ReadText(SUITE_BIN_DIR "/TAMBLE.spe"), kModelSeed + 1);
     for (size_t i = 0; i < inputs.size(); ++i) {
         std::vector<CString> descriptions;
         ASSERT_TRUE(ReadModelDescriptions(Write(inputs[i]), descriptions));
@@ -140,3 +138,5 @@ TEST_F(MutatedModelFilesTest, DamagedDescriptionFilesGiveBoundedDescriptions)
             ASSERT_LE(description.GetLength(), kDescriptionLines * kDescriptionLineLength) << "input " << i;
     }
 }
+
+}  // namespace

@@ -6,17 +6,13 @@
 #include "dialogs/CMessageDlg.h"
 #include "models/CResourceTable.h"
 #include "diagram/Globals.h"
+#include "ProgramFileBytes.h"
 
 #include <string>
 #include <vector>
 #include <unistd.h>
 
 namespace {
-
-void AppendCommon(FileBytes& file, int type, const char* name)
-{
-    file.Int(1).Int(type).Int(1).Float(1.0f).Int(60).Int(80).Text(name).Text("");
-}
 
 // A diagram of operand blocks (among them I09, the seventh input of an
 // eight-input model with analog inputs), a two-timer timer and a counter,

@@ -6,12 +6,7 @@
 #include "blockstudio/support/DiagramBlocks.h"
 
 #include "blocks/CItemBase.h"
-
-namespace {
-
-const char kHeader[] = "Quav Ver:3.6";
-
-}  // namespace
+#include "ProgramFileBytes.h"
 
 using ProgramFileTest = ProgramFileFixture;
 

@@ -28,14 +28,13 @@
 #include "blocks/function/CRTC.h"
 #include "blocks/function/CShift.h"
 #include "blocks/function/CTimer.h"
+#include "ProgramFileBytes.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace {
-
-const char kHeader[] = "Quav Ver:3.6";
 
 // One stored field: how it is encoded and how a block gets the k-th
 // distinct value.

@@ -9,6 +9,7 @@
 #include "blocks/function/CAnalogCompare.h"
 #include "blocks/CHMI.h"
 #include "blocks/function/CPWM.h"
+#include "ProgramFileBytes.h"
 
 #include <string>
 
@@ -36,11 +37,6 @@ const VersionCase kVersionCases[] = {
     {"3.5", true, true, true, false, true},
     {"3.51", true, true, true, true, true},
 };
-
-void AppendCommon(FileBytes& file, int type, const char* name)
-{
-    file.Int(1).Int(type).Int(1).Float(1.0f).Int(60).Int(80).Text(name).Text("");
-}
 
 void AppendHMI(FileBytes& file, bool allCells)
 {

@@ -48,9 +48,7 @@ BEGIN_MESSAGE_MAP(CGridOwner, CWnd)
     ON_MESSAGE(WM_KEYDOWN, OnKey)
 END_MESSAGE_MAP()
 
-const int kRows = 6;
-
-} // namespace
+const int kGridRows = 6;
 
 class GridListCtrlTest : public ::testing::Test {
 protected:
@@ -61,7 +59,7 @@ protected:
         m_list.InsertColumn(0, "Name", LVCFMT_LEFT, 60);
         m_list.InsertColumn(1, "Value", LVCFMT_LEFT, 60);
         m_list.InsertColumn(2, "Narrow", LVCFMT_LEFT, 4);
-        for (int row = 0; row < kRows; ++row) {
+        for (int row = 0; row < kGridRows; ++row) {
             m_list.InsertItem(row, "R" + CString(char('0' + row)));
             m_list.SetItemText(row, 1, "v" + CString(char('0' + row)));
         }
@@ -90,7 +88,7 @@ TEST_F(GridListCtrlTest, RefusesCellsThatCannotBeEdited)
         int column;
         const char* what;
     } refused[] = {{1, 0, "first column"}, {1, 2, "4 pixels wide"}, {1, 3, "beyond the header"},
-                   {kRows, 1, "past the last row"}, {-1, 1, "before the first row"}};
+                   {kGridRows, 1, "past the last row"}, {-1, 1, "before the first row"}};
     for (const auto& c : refused)
         EXPECT_EQ(m_list.EditSubItem(c.row, c.column), nullptr) << c.what;
     CListCellEdit* editor = m_list.EditSubItem(2, 1);
@@ -107,7 +105,7 @@ TEST_F(GridListCtrlTest, KeysMoveTheEditorBetweenRows)
         int from;
         int to;
     } cases[] = {{VK_UP, false, 2, 1}, {VK_UP, false, 0, 0}, {VK_DOWN, false, 2, 3},
-                 {VK_DOWN, false, kRows - 1, kRows - 1}, {VK_HOME, true, 3, 0}, {VK_END, true, 1, kRows - 1}};
+                 {VK_DOWN, false, kGridRows - 1, kGridRows - 1}, {VK_HOME, true, 3, 0}, {VK_END, true, 1, kGridRows - 1}};
     for (const auto& c : cases) {
         ASSERT_NE(m_list.EditSubItem(c.from, 1), nullptr);
         AfxSetKeyState(VK_CONTROL, c.ctrl);
@@ -148,3 +146,5 @@ TEST_F(GridListCtrlTest, EndingAnEditNotifiesTheParent)
         EXPECT_EQ(CurrentEditor(), nullptr) << c.what;
     }
 }
+
+}  // namespace

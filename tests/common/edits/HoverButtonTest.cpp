@@ -32,8 +32,6 @@ BEGIN_MESSAGE_MAP(CButtonParent, CWnd)
     ON_COMMAND(kMenuCommand, OnMenuCommand)
 END_MESSAGE_MAP()
 
-}  // namespace
-
 class HoverButtonTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -154,8 +152,6 @@ TEST_F(HoverButtonTest, LosingTheFocusOrBeingDisabledEndsTheHover)
     EXPECT_EQ(CWnd::GetFocus(), &other) << "the focus moves on to the next control";
 }
 
-namespace {
-
 struct DrawnState {
     const char* name;
     BOOL latched;
@@ -163,8 +159,6 @@ struct DrawnState {
     UINT itemState;
     BOOL tracking;
 };
-
-}  // namespace
 
 // Each state drawn side by side on one picture; a person can compare them in
 // hover-button-states.png.
@@ -257,3 +251,5 @@ TEST_F(HoverButtonTest, ItsTipWindowEndsWithItsWindowAndComesBackWithTheNext)
     EXPECT_NE(button.m_ToolTip.m_hWnd, nullptr);
     EXPECT_EQ(button.m_ToolTip.GetOwner(), &button);
 }
+
+}  // namespace

@@ -55,8 +55,6 @@ const int kRows = 10;
 const int kRowsPerPage = 5;
 const int kBitColumn = 2;
 
-}  // namespace
-
 // A list of ten rows, five to a page, with a bit column (2), a column too
 // narrow to edit (3) and a right-aligned value column (4).
 class ListCellEditTest : public ::testing::Test {
@@ -277,3 +275,5 @@ TEST_F(ListCellEditTest, EditorGrowsWithItsTextUpToTheListEdge)
     EXPECT_GT(width(), grown);
     EXPECT_EQ(width(), 300 - 120) << "not beyond the list's client area";
 }
+
+}  // namespace

@@ -47,8 +47,6 @@ const MaskCase kMaskCases[] = {
     {"empty mask takes anything", "", "", 0, 0, Action::Type, "a.b", "a.b"},
 };
 
-}  // namespace
-
 class MaskCaseTest : public EditTest, public ::testing::WithParamInterface<MaskCase> {};
 
 TEST_P(MaskCaseTest, GivesTheValidText)
@@ -145,14 +143,12 @@ TEST(HexTextValue, ReadsHexadecimalTexts)
     EXPECT_EQ(HexTextValue("1G"), 15);
 }
 
-namespace {
 // An owner's last veto: this field never takes a 5.
 class CNoFivesEdit : public CMaskedEdit {
 public:
     CNoFivesEdit() : CMaskedEdit("##.##") {}
     BOOL AcceptChar(UINT nChar) override { return nChar != '5'; }
 };
-}  // namespace
 
 TEST_F(EditTest, EveryTypedCharacterPassesTheEditsVeto)
 {
@@ -186,7 +182,6 @@ TEST_F(EditTest, ColoursOnlyWhenTheOwnerAsksForIt)
     EXPECT_EQ(dc.GetTextColor(), RGB(200, 0, 0)) << "text colour 0 leaves it as it was";
 }
 
-namespace {
 // The texts a field's parent is told of, one per change notification.
 class CChangeRecorder : public CWnd {
 public:
@@ -217,7 +212,6 @@ const ChangeCase kChangeCases[] = {
     {"refused characters tell nothing", "##.##", "12.34", 2, "a-", {}},
     {"a digit over the same digit tells nothing", "##.##", "12.34", 0, "1", {}},
 };
-}  // namespace
 
 TEST_F(EditTest, EachKeystrokeTellsTheParentOnceOfTheTextItLeaves)
 {
@@ -234,3 +228,5 @@ TEST_F(EditTest, EachKeystrokeTellsTheParentOnceOfTheTextItLeaves)
         parent.DestroyWindow();
     }
 }
+
+}  // namespace

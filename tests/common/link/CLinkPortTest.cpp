@@ -12,8 +12,6 @@ namespace {
 
 class LinkPortTest : public TransactionTest {};
 
-} // namespace
-
 TEST_P(LinkPortTest, AReadOfMoreThan160BytesIsRefusedAndEmptiesTheQueue)
 {
     BYTE request[RELAY_FRAME_BUFFER_SIZE];
@@ -112,3 +110,5 @@ TEST(LinkPort, TheDeviceSearchListsValidAnswersOnly)
     EXPECT_EQ(devices[0].m_strIp, "127.0.0.1");
     EXPECT_TRUE(devices[0].m_strName.IsEmpty());
 }
+
+}  // namespace

@@ -16,8 +16,6 @@ protected:
     void ExpectRefusals() { m_link.SetupReadTimer(19200, REFUSAL_WAIT_MS); }
 };
 
-} // namespace
-
 TEST_P(ModuleIdTest, TheRelayTellsItsStationNumber)
 {
     m_relay.SetStation(42);
@@ -70,3 +68,5 @@ TEST_P(ModuleIdTest, SilenceEndsAfterThreeWaits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Link, ModuleIdTest, testing::Values(Transport::Pty, Transport::Tcp), TransportName);
+
+}  // namespace

@@ -28,8 +28,6 @@ std::string WithBadChecksum(std::string frame)
 
 class ReplyLayoutTest : public TransactionTest {};
 
-} // namespace
-
 TEST_P(ReplyLayoutTest, ABlockReadIsAskedOnceAndCheckedAtTheLengthOfTheRecordsType)
 {
     struct Case {
@@ -155,3 +153,5 @@ TEST_P(ReplyLayoutTest, APwmRecordWithoutAnEtxFails)
 }
 
 INSTANTIATE_TEST_SUITE_P(Link, ReplyLayoutTest, testing::Values(Transport::Pty), TransportName);
+
+}  // namespace

@@ -54,8 +54,6 @@ protected:
     RecordingPrompts m_prompts;
 };
 
-} // namespace
-
 TEST_F(SettingsExchangeTest, TheClockGoesOutWithTheSettingsOnlyAboveFirmware25WhenNotMonitoring)
 {
     g_nRtcWeekday = 2, g_nRtcHour = 13, g_nRtcMinute = 4, g_nRtcSecond = 5;
@@ -163,3 +161,5 @@ TEST(TcpReplyWait, FollowsTheReadTimer)
     link.Close();
     relay.Stop();
 }
+
+}  // namespace

@@ -42,8 +42,6 @@ std::string ClockReply(const char* fields)
 
 const ClockValues kBefore = {2, 11, 22, 33, 24, 6, 15, 0};
 
-} // namespace
-
 class RelayClockReply : public ::testing::Test {
 protected:
     void SetUp() override
@@ -134,3 +132,5 @@ TEST(RelaySystemSettingsReply, KeepsSettingsOfAMalformedReplyOrField)
     for (int s : untouched)
         EXPECT_EQ(s, 0);
 }
+
+}  // namespace

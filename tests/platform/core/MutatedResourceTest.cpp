@@ -95,8 +95,6 @@ protected:
     CResourceLibrary m_library;
 };
 
-}  // namespace
-
 TEST_F(MutatedResourceTest, DamagedLibrariesAreLoadedWholeOrRefused)
 {
     LoadEachDamagedCopy(CORE_FIXTURE_RES, kSeed, 600);
@@ -130,3 +128,5 @@ TEST_F(MutatedResourceTest, DamagedTemplatesParseOrAreRefused)
     }
     EXPECT_GE(templates, 4);
 }
+
+}  // namespace

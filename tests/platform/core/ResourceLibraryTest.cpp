@@ -69,8 +69,6 @@ protected:
     CResourceLibrary m_library;
 };
 
-}  // namespace
-
 TEST_F(ResourceFiles, ReadsStringsBitmapsAndDataOfACompiledScript)
 {
     ASSERT_TRUE(m_library.Load(CORE_FIXTURE_RES));
@@ -190,3 +188,5 @@ TEST_F(ResourceFiles, ResourcesAskedForLaterComeFromTheLoadedFile)
     EXPECT_EQ(m_library.FindBitmap(5), kept);
     EXPECT_EQ(std::string(kept->begin(), kept->end()), "first");
 }
+
+}  // namespace

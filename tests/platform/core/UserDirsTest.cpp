@@ -34,7 +34,7 @@ private:
     std::string m_old;
 };
 
-mode_t ModeOf(const std::string& path)
+mode_t EntryModeOf(const std::string& path)
 {
     struct stat info {};
     lstat(path.c_str(), &info);
@@ -55,11 +55,11 @@ TEST(UserDirs, TempDirIsTheRuntimeDirOnlyWhenItIsPrivate)
     chmod(runtime.c_str(), 0755);   // others could enter it: not used
     const std::string fallback = cache + "/relaysuite/tmp";
     EXPECT_EQ(GetUserTempDir(), fallback.c_str());
-    EXPECT_EQ(ModeOf(fallback), 0700u);
+    EXPECT_EQ(EntryModeOf(fallback), 0700u);
 
     chmod(fallback.c_str(), 0777);   // loosened later: tightened again
     EXPECT_EQ(GetUserTempDir(), fallback.c_str());
-    EXPECT_EQ(ModeOf(fallback), 0700u);
+    EXPECT_EQ(EntryModeOf(fallback), 0700u);
 }
 
 TEST(UserDirs, ALinkPlantedInPlaceOfTheDirectoryIsRefused)
@@ -81,5 +81,5 @@ TEST(UserDirs, ConfigDirIsTheSuiteFolderOfTheConfigHome)
     ScopedEnv configEnv("XDG_CONFIG_HOME", dir.Path("config"));
     const std::string expected = dir.Path("config") + "/relaysuite";
     EXPECT_EQ(GetUserConfigDir(), expected.c_str());
-    EXPECT_EQ(ModeOf(expected), 0700u);
+    EXPECT_EQ(EntryModeOf(expected), 0700u);
 }

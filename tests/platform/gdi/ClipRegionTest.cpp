@@ -1,12 +1,13 @@
 #include "gdi/CImageDC.h"
 #include "gdi/CRgn.h"
 
+#include "GdiTestColours.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kPureRed = RGB(255, 0, 0);
 
 } // namespace
 
@@ -56,9 +57,9 @@ TEST(Clipping, DrawingStaysInsideTheClipAndRestoreDcLiftsIt)
     EXPECT_EQ(dc.GetClipBox(&box), SIMPLEREGION);
     EXPECT_EQ(CRect(box), CRect(0, 0, 10, 10));
     dc.SetViewportOrg(0, 0);
-    dc.FillSolidRect(0, 0, 40, 40, kRed);
-    EXPECT_EQ(dc.GetPixel(5, 5), kRed);
-    EXPECT_EQ(dc.GetPixel(14, 14), kRed);
+    dc.FillSolidRect(0, 0, 40, 40, kPureRed);
+    EXPECT_EQ(dc.GetPixel(5, 5), kPureRed);
+    EXPECT_EQ(dc.GetPixel(14, 14), kPureRed);
     EXPECT_EQ(dc.GetPixel(15, 15), CLR_INVALID);  // outside the clip, as the class library answers
 
     ASSERT_TRUE(dc.RestoreDC(level));
@@ -66,8 +67,8 @@ TEST(Clipping, DrawingStaysInsideTheClipAndRestoreDcLiftsIt)
     EXPECT_EQ(dc.GetPixel(4, 10), kWhite);
     EXPECT_EQ(dc.GetClipBox(&box), SIMPLEREGION);
     EXPECT_EQ(CRect(box), CRect(0, 0, 40, 40));
-    dc.FillSolidRect(30, 30, 5, 5, kRed);
-    EXPECT_EQ(dc.GetPixel(30, 30), kRed);
+    dc.FillSolidRect(30, 30, 5, 5, kPureRed);
+    EXPECT_EQ(dc.GetPixel(30, 30), kPureRed);
     EXPECT_FALSE(dc.RestoreDC(-1));
 }
 
@@ -80,8 +81,8 @@ TEST(Clipping, RegionClipAppliesToBlitsAndShapes)
     EXPECT_EQ(dc.SelectClipRgn(&triangle), COMPLEXREGION);
     dc.PatBlt(0, 0, 40, 40, DSTINVERT);
     dc.SelectClipRgn(nullptr);
-    dc.SetPixel(39, 39, kRed);
+    dc.SetPixel(39, 39, kPureRed);
     EXPECT_EQ(dc.GetPixel(2, 2), RGB(0, 0, 0));
     EXPECT_EQ(dc.GetPixel(30, 30), kWhite);
-    EXPECT_EQ(dc.GetPixel(39, 39), kRed);
+    EXPECT_EQ(dc.GetPixel(39, 39), kPureRed);
 }

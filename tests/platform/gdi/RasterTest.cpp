@@ -2,6 +2,7 @@
 #include "gdi/CBrush.h"
 #include "gdi/CImageDC.h"
 
+#include "GdiTestColours.h"
 #include "support/DibBuilder.h"
 
 #include "core/CResourceLibrary.h"
@@ -14,10 +15,7 @@
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kPage = RGB(200, 230, 120);
-constexpr COLORREF kRed = RGB(250, 0, 0);
 
 // A 48 x 48 symbol: black frame two pixels wide and a black cross bar in
 // rows 20..27 of the left half, white elsewhere.

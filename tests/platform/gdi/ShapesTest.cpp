@@ -2,13 +2,12 @@
 #include "gdi/CImageDC.h"
 #include "gdi/CPen.h"
 
+#include "GdiTestColours.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kRed = RGB(250, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 
 struct PixelCase {

@@ -1,11 +1,11 @@
 #include "gdi/CFont.h"
 #include "gdi/CImageDC.h"
 
+#include "GdiTestColours.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 // The bounding box of the pixels that differ from the background.
 CRect InkBox(const CDC& dc, const CRect& area, COLORREF background)

@@ -26,8 +26,6 @@ protected:
     CDeviceSearch m_search;
 };
 
-} // namespace
-
 TEST_F(DeviceSearch, ListsValidAnswersAndIgnoresShortOrForeignOnes)
 {
     CTestNetDevice::Bytes shortAnswer = CTestNetDevice::SearchAnswer(MAC_B);
@@ -110,3 +108,5 @@ TEST(CDeviceSearchText, MacTexts)
     EXPECT_FALSE(search.SetTarget("not an address"));
     EXPECT_FALSE(search.SetTarget(nullptr));
 }
+
+}  // namespace

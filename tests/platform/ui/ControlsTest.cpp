@@ -42,8 +42,6 @@ protected:
     CWnd m_host;
 };
 
-} // namespace
-
 TEST_F(ControlsTest, ReportListLaysOutCellsAndTakesEditsThroughReflection)
 {
     CCellList list;
@@ -140,8 +138,6 @@ TEST_F(ControlsTest, SpinWritesItsBuddyAndEditsUseTheClipboard)
     EXPECT_EQ(edit.GetWindowText(), "");
 }
 
-namespace {
-
 // A button that sees its own clicks first and lets the parent have them
 // only while it is not latched.
 class CLatchButton : public CButton {
@@ -171,8 +167,6 @@ BEGIN_MESSAGE_MAP(CClickHost, CWnd)
     ON_BN_CLICKED(5, OnButton)
 END_MESSAGE_MAP()
 
-} // namespace
-
 TEST_F(ControlsTest, AButtonHandlesItsOwnClickBeforeItsParent)
 {
     CClickHost host;
@@ -185,8 +179,6 @@ TEST_F(ControlsTest, AButtonHandlesItsOwnClickBeforeItsParent)
     EXPECT_EQ(button.m_nClicks, 2);
     EXPECT_EQ(host.m_nClicks, 1);
 }
-
-namespace {
 
 // An editor that ends itself when it loses the focus, as cell editors do.
 class CCellEditor : public CEdit {
@@ -214,8 +206,6 @@ BEGIN_MESSAGE_MAP(CCellEditor, CEdit)
     ON_WM_NCDESTROY()
 END_MESSAGE_MAP()
 
-} // namespace
-
 TEST_F(ControlsTest, AnEditorThatDeletesItselfGoesWhenTheFocusMoves)
 {
     CEdit other;
@@ -229,8 +219,6 @@ TEST_F(ControlsTest, AnEditorThatDeletesItselfGoesWhenTheFocusMoves)
     EXPECT_EQ(m_host.GetDlgItem(1001), nullptr);
     EXPECT_EQ(CWnd::GetFocus(), &other);
 }
-
-namespace {
 
 // Counts the focus notices of its edit (id 6) and its list (id 7).
 class CFocusHost : public CWnd {
@@ -248,8 +236,6 @@ BEGIN_MESSAGE_MAP(CFocusHost, CWnd)
     ON_CBN_KILLFOCUS(7, OnListBlur)
 END_MESSAGE_MAP()
 
-} // namespace
-
 TEST_F(ControlsTest, ListsAndEditsTellTheirParentOfTheFocus)
 {
     CFocusHost host;
@@ -262,3 +248,5 @@ TEST_F(ControlsTest, ListsAndEditsTellTheirParentOfTheFocus)
     edit.SetFocus();
     EXPECT_EQ(host.m_notices, (std::vector<std::string>{"list in", "list out", "edit in"}));
 }
+
+}  // namespace

@@ -70,8 +70,6 @@ BEGIN_MESSAGE_MAP(CDigitsEdit, CEdit)
     ON_WM_CHAR()
 END_MESSAGE_MAP()
 
-} // namespace
-
 using DialogTest = UiTest;
 
 TEST_F(DialogTest, ControlsShowTheMembersAndOkSavesWhatTheUserChanged)
@@ -151,7 +149,6 @@ TEST_F(DialogTest, FocusStartsOnTheFirstTabStopAndEnterPressesTheDefaultButton)
     EXPECT_EQ(dialog.m_strName, "enter");
 }
 
-namespace {
 // The id of the control that has the focus after Tab (Shift+Tab when
 // `back`) is pressed where the focus is, as the event loop delivers keys.
 int IdAfterTab(BOOL back = FALSE)
@@ -169,7 +166,6 @@ std::vector<int> IdsAfterTabs(size_t count, BOOL back = FALSE)
         ids.push_back(IdAfterTab(back));
     return ids;
 }
-}  // namespace
 
 TEST_F(DialogTest, TabWalksTheStopsOfTheDialogAndOfItsShownPageInTemplateOrderAndWraps)
 {
@@ -443,3 +439,5 @@ TEST_F(DialogTest, CtrlTabAndCtrlPageKeysChooseTabsFromAnywhereInTheDialog)
     EXPECT_EQ(dialog.m_tabs.GetCurSel(), 1) << "PageDown alone";
     EXPECT_TRUE(dialog.DestroyWindow());
 }
+
+}  // namespace

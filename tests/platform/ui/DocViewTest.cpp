@@ -58,8 +58,6 @@ protected:
     CString m_strDir;
 };
 
-} // namespace
-
 TEST_F(DocViewTest, CommandsGoViewDocumentChildMainApplication)
 {
     NewDocument();
@@ -462,7 +460,6 @@ TEST_F(DocViewTest, OneFileIsOneDocumentAndOneRecentEntryHoweverItIsNamed)
     EXPECT_EQ(recent[0], PathOf("b.fxt"));
 }
 
-namespace {
 // The File menu's items as the user reads them, greyed ones in brackets.
 std::vector<std::string> MenuTexts(const CMenu& menu)
 {
@@ -471,7 +468,6 @@ std::vector<std::string> MenuTexts(const CMenu& menu)
         texts.push_back((item.flags & MF_GRAYED) ? "[" + item.text.str() + "]" : item.text.str());
     return texts;
 }
-} // namespace
 
 TEST_F(DocViewTest, TheFileMenuNamesTheRecentFilesAfterTheUpdatePass)
 {
@@ -513,7 +509,6 @@ TEST_F(DocViewTest, TheFileMenuNamesTheRecentFilesAfterTheUpdatePass)
     EXPECT_EQ(file.GetItems()[4].text, "") << "the file that is gone has left the list";
 }
 
-namespace {
 // The colour of a pixel of a headless window's picture.
 COLORREF PixelAt(cairo_surface_t* surface, int x, int y)
 {
@@ -522,7 +517,6 @@ COLORREF PixelAt(cairo_surface_t* surface, int x, int y)
     const uint32_t pixel = reinterpret_cast<const uint32_t*>(row)[x];
     return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
 }
-} // namespace
 
 TEST_F(DocViewTest, ViewPaintsAtItsScrollPositionAndPrintsItsPage)
 {
@@ -608,3 +602,5 @@ TEST_F(DocViewTest, MessageBoxesAndHelpGoThroughTheBackend)
     ASSERT_EQ(m_backend.GetHelpRequests().size(), 1u);
     EXPECT_EQ(m_backend.GetHelpRequests()[0].topic, "::/Function Block/timer.htm");
 }
+
+}  // namespace

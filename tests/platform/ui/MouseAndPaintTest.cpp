@@ -123,7 +123,7 @@ uint32_t ColorValue(COLORREF color)
     return uint32_t(GetRValue(color)) << 16 | uint32_t(GetGValue(color)) << 8 | GetBValue(color);
 }
 
-uint32_t PixelAt(cairo_surface_t* surface, int x, int y)
+uint32_t PixelRgbAt(cairo_surface_t* surface, int x, int y)
 {
     cairo_surface_flush(surface);
     const unsigned char* row = cairo_image_surface_get_data(surface)
@@ -268,10 +268,10 @@ TEST_F(MouseTest, AnInvalidatedRectangleIsAllThatIsPainted)
     EXPECT_EQ(m_backend.GetPaintedPixels(&window), 8000 + 15 * 25);
 
     cairo_surface_t* surface = m_backend.GetSurface(&window);
-    EXPECT_EQ(PixelAt(surface, 12, 12), 0xFF0000u);
-    EXPECT_EQ(PixelAt(surface, 24, 34), 0xFF0000u);
-    EXPECT_EQ(PixelAt(surface, 25, 34), 0xFFFFFFu);
-    EXPECT_EQ(PixelAt(surface, 50, 50), 0xFFFFFFu);
+    EXPECT_EQ(PixelRgbAt(surface, 12, 12), 0xFF0000u);
+    EXPECT_EQ(PixelRgbAt(surface, 24, 34), 0xFF0000u);
+    EXPECT_EQ(PixelRgbAt(surface, 25, 34), 0xFFFFFFu);
+    EXPECT_EQ(PixelRgbAt(surface, 50, 50), 0xFFFFFFu);
 
     // A rectangle outside the client area asks for nothing.
     const CRect outside(200, 200, 210, 210);
@@ -295,10 +295,10 @@ TEST_F(MouseTest, AListPaintsItselfUnderWhatItsDerivedClassDraws)
     ASSERT_NE(surface, nullptr);
     CRect selected;
     list.GetItemRect(1, &selected, LVIR_BOUNDS);
-    EXPECT_EQ(PixelAt(surface, 1, 1), 0xFF0000u);
-    EXPECT_EQ(PixelAt(surface, 150, 10), ColorValue(GetSysColor(COLOR_BTNFACE)));
-    EXPECT_EQ(PixelAt(surface, 90, selected.top + 1), ColorValue(GetSysColor(COLOR_HIGHLIGHT)));
-    EXPECT_EQ(PixelAt(surface, 150, 90), ColorValue(GetSysColor(COLOR_WINDOW)));
+    EXPECT_EQ(PixelRgbAt(surface, 1, 1), 0xFF0000u);
+    EXPECT_EQ(PixelRgbAt(surface, 150, 10), ColorValue(GetSysColor(COLOR_BTNFACE)));
+    EXPECT_EQ(PixelRgbAt(surface, 90, selected.top + 1), ColorValue(GetSysColor(COLOR_HIGHLIGHT)));
+    EXPECT_EQ(PixelRgbAt(surface, 150, 90), ColorValue(GetSysColor(COLOR_WINDOW)));
     list.DestroyWindow();
 }
 
@@ -332,7 +332,7 @@ TEST_F(MouseTest, AListMarksTheRowTheKeyboardIsOnWhileItHasTheFocus)
         const auto cornerAfterPaint = [&] {
             m_backend.Paint(&list);
             cairo_surface_t* surface = m_backend.GetSurface(&list);
-            return surface ? std::make_pair(PixelAt(surface, row.left, row.top), PixelAt(surface, row.left + 1, row.top))
+            return surface ? std::make_pair(PixelRgbAt(surface, row.left, row.top), PixelRgbAt(surface, row.left + 1, row.top))
                            : std::make_pair(0u, 0u);
         };
         const auto plain = std::make_pair(ColorValue(GetSysColor(c.background)), ColorValue(GetSysColor(c.background)));

@@ -94,8 +94,6 @@ protected:
     std::string m_dir;
 };
 
-}  // namespace
-
 TEST_F(MutatedElemNoteTest, DamagedStoresAreReadOrRefused)
 {
     const std::string store = ValidStore();
@@ -110,3 +108,5 @@ TEST_F(MutatedElemNoteTest, StoreCutAnywhereIsRefused)
     for (size_t i = 0; i < cuts.size(); ++i)
         EXPECT_TRUE(ExpectReadOrRefused(cuts[i], i)) << "cut at " << i;
 }
+
+}  // namespace

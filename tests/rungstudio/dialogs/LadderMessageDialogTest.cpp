@@ -41,8 +41,6 @@ protected:
     CHeadlessBackend m_backend;
 };
 
-} // namespace
-
 TEST_F(LadderMessageDialogTest, DialogsComeFromTheLadderTemplatesAndGrowToTheirText)
 {
     const CSize text = MeasureMessageText(nullptr, kWideTallText);
@@ -64,3 +62,5 @@ TEST_F(LadderMessageDialogTest, DialogsComeFromTheLadderTemplatesAndGrowToTheirT
     EXPECT_EQ(window.Width(), text.cx + 20);
     EXPECT_EQ(CRect(confirm.m_rcText), CRect(10, 10, text.cx + 10, text.cy + 10));
 }
+
+}  // namespace

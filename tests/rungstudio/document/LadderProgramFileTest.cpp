@@ -4,6 +4,7 @@
 #include "rungstudio/support/LadderDocFixture.h"
 
 #include "grid/CLadderGrid.h"
+#include "LadderFileLayout.h"
 
 #include <cstring>
 #include <string>
@@ -20,7 +21,6 @@ const size_t kP02 = 15128;
 const size_t kDataRegs = 15184;
 const size_t kShift = 17624;
 const size_t kHmi = 17634;
-const size_t kCommentStore = 19618;
 const size_t kCommentTexts = kCommentStore + 4;   // after an empty store
 // The analog values and the trailing sections end every current file.
 const size_t kAnalogAndTrailing = 160 + 150 + 8 + 16 + 4 + 4 + 24 + 4;

@@ -7,13 +7,13 @@
 #include "support/Mutations.h"
 
 #include "grid/CLadderGrid.h"
+#include "LadderFileLayout.h"
 
 #include <cstring>
 #include <string>
 
 namespace {
 const uint32_t kSeed = 20261213;
-const size_t kCommentStore = 19618;
 } // namespace
 
 class MutatedLadderFileTest : public LadderDocFixture {

@@ -46,8 +46,6 @@ END_MESSAGE_MAP()
 
 using Bytes = std::array<int, 3>;
 
-} // namespace
-
 class DataRegisterListTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -280,3 +278,5 @@ TEST_F(DataRegisterListTest, ClicksGoToTheDialogWhileTheListMarksThem)
     EXPECT_FALSE(m_list.m_bClickInProgress);
     EXPECT_EQ(m_list.GetNextItem(-1, LVNI_SELECTED), 1) << "the list itself does nothing with the click";
 }
+
+}  // namespace

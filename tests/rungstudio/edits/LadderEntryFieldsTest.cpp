@@ -59,8 +59,6 @@ std::string CaseName(const char* text)
     return name;
 }
 
-}  // namespace
-
 class LadderTypingTest : public EditTest, public ::testing::WithParamInterface<TypingCase> {};
 
 TEST_P(LadderTypingTest, GivesTheTextAndCaret)
@@ -132,3 +130,5 @@ TEST_F(NumberEditTest, IntegerFieldReadsItsValueAsAtolDoes)
         EXPECT_EQ(edit.GetValue(), c.value) << c.text;
     }
 }
+
+}  // namespace

@@ -19,7 +19,7 @@
 
 namespace {
 
-const int kListId = 320;
+const int kLadderListId = 320;
 
 COLORREF PixelAt(cairo_surface_t* surface, int x, int y)
 {
@@ -51,8 +51,6 @@ public:
     }
 };
 
-}  // namespace
-
 class LadderListTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -68,7 +66,7 @@ protected:
     }
     void MakeEditableList(int rows, const std::vector<int>& widths)
     {
-        ASSERT_TRUE(m_editable.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 360, 200), &m_parent, kListId));
+        ASSERT_TRUE(m_editable.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 360, 200), &m_parent, kLadderListId));
         for (size_t column = 0; column < widths.size(); ++column)
             m_editable.InsertColumn(int(column), "", LVCFMT_LEFT, widths[column]);
         for (int row = 0; row < rows; ++row)
@@ -110,7 +108,7 @@ TEST_F(LadderListTest, EditorPadsItsTextToTheLimitAsItsModeSays)
         m_editable.SetFocus();
         EXPECT_EQ(m_editable.GetItemText(1, 2), CString(c.written));
     }
-    EXPECT_EQ(m_parent.killFocusIds, std::vector<WPARAM>(std::size(cases), WPARAM(kListId)))
+    EXPECT_EQ(m_parent.killFocusIds, std::vector<WPARAM>(std::size(cases), WPARAM(kLadderListId)))
         << "each end tells the parent with the list's id";
 }
 
@@ -205,7 +203,7 @@ protected:
     void SetUp() override
     {
         LadderListTest::SetUp();
-        ASSERT_TRUE(m_list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 300, 400), &m_parent, kListId));
+        ASSERT_TRUE(m_list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 300, 400), &m_parent, kLadderListId));
         m_list.InsertColumn(0, "", LVCFMT_LEFT, 60);
         m_list.InsertColumn(1, "Cell", LVCFMT_LEFT, 80);
         m_list.InsertColumn(2, "Operand", LVCFMT_LEFT, 80);
@@ -307,3 +305,5 @@ TEST_F(MultiSelectListTest, MarkersAndTheFirstSelectedRowAreDrawn)
     EXPECT_EQ(PixelAt(surface, selected.left + 100, selected.bottom - 1), RGB(10, 33, 192));
     EXPECT_EQ(PixelAt(surface, selected.left + 2, selected.top + 2), RGB(255, 255, 255));
 }
+
+}  // namespace

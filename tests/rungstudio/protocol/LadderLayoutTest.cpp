@@ -58,8 +58,6 @@ const LayoutCase kLayoutCases[] = {
     { "ParameterWriteFailsAtOnce", 3.0f, FALSE, "PW0101", 51, "", 0, 0 },
 };
 
-} // namespace
-
 class LadderLayouts : public LadderLinkTest, public testing::WithParamInterface<std::tuple<Transport, LayoutCase>> {
 protected:
     Transport LinkTransport() const override { return std::get<0>(GetParam()); }
@@ -97,3 +95,5 @@ INSTANTIATE_TEST_SUITE_P(Replies, LadderLayouts,
                              return std::string(std::get<1>(info.param).name)
                                  + (std::get<0>(info.param) == Transport::Pty ? "Pty" : "Tcp");
                          });
+
+}  // namespace

@@ -14,9 +14,9 @@
 
 using Payloads = std::vector<std::string>;
 
-class LadderFaultRows;
-
 namespace {
+
+class LadderFaultRows;
 
 using Arrange = std::function<void(LadderFaultRows&)>;
 
@@ -35,8 +35,6 @@ void PrintTo(const FaultRow& row, std::ostream* out)
 {
     *out << row.name;
 }
-
-} // namespace
 
 class LadderFaultRows : public LadderLinkTest, public testing::WithParamInterface<std::tuple<Transport, FaultRow>> {
 public:
@@ -64,8 +62,6 @@ public:
 protected:
     Transport LinkTransport() const override { return std::get<0>(GetParam()); }
 };
-
-namespace {
 
 const FaultRow kFaultRows[] = {
     { "BadChecksumThriceThenFoundAtItsStation",
@@ -106,8 +102,6 @@ std::string RowName(const testing::TestParamInfo<std::tuple<Transport, FaultRow>
 {
     return std::string(std::get<1>(info.param).name) + (std::get<0>(info.param) == Transport::Pty ? "Pty" : "Tcp");
 }
-
-} // namespace
 
 TEST_P(LadderFaultRows, LeaveTheViewAndTheUserAsTheyShould)
 {
@@ -199,3 +193,5 @@ TEST_P(LadderLinkOnRelay, MonitoringPostsARefusalsText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, LadderLinkOnRelay, testing::Values(Transport::Pty, Transport::Tcp), TransportName);
+
+}  // namespace

@@ -9,12 +9,10 @@
 
 #include "gdi/CBitmap.h"
 #include "gdi/CFont.h"
+#include "PaintColours.h"
 
 namespace {
 
-const COLORREF kWhite = RGB(255, 255, 255);
-const COLORREF kBlack = RGB(0, 0, 0);
-const COLORREF kMagenta = RGB(255, 0, 255);
 const int kX0 = 300;
 
 // One text of a label: display line, offsets from x0 and the line's band.

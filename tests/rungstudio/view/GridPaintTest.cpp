@@ -9,17 +9,14 @@
 #include "view/drawing/LadderGridGeometry.h"
 #include "support/TestPictures.h"
 #include "rungstudio_view_ids.h"
+#include "PaintColours.h"
 
 #include <chrono>
 #include <cstdio>
 
 namespace {
 
-const COLORREF kWhite = RGB(255, 255, 255);
-const COLORREF kBlack = RGB(0, 0, 0);
 const COLORREF kBlue = RGB(0, 0, 255);
-const COLORREF kMagenta = RGB(255, 0, 255);
-const COLORREF kGreen = RGB(0, 255, 0);
 const COLORREF kDots = RGB(200, 200, 200);
 const COLORREF kCommentText = RGB(130, 115, 2);
 

@@ -40,8 +40,6 @@ std::vector<int> Bytes(const BYTE* record, int count)
     return std::vector<int>(record, record + count);
 }
 
-} // namespace
-
 TEST_F(LadderGridModel, NewProgramIsThreeHundredEmptyRows)
 {
     EXPECT_EQ(view->m_nRowFormat, 0);
@@ -352,3 +350,5 @@ TEST_F(LadderGridModel, ResetGivesANewProgramAgain)
     EXPECT_EQ(view->m_HmiScreens[0][0], ' ');
     EXPECT_EQ(view->m_RelayOptions[1], 3);
 }
+
+}  // namespace

@@ -4,17 +4,15 @@
 // the analog read-outs, the live LCD pages and the one copy to the window.
 #include "LadderWindowFixture.h"
 
-
 #include "support/TestPictures.h"
 
 #include "hmi/LcdGlyphConversions.h"
+#include "PaintColours.h"
 
 #include <map>
 #include <vector>
 
 namespace {
-
-const COLORREF kWhite = RGB(255, 255, 255);
 
 COLORREF ColourOf(UINT id)
 {

@@ -29,8 +29,6 @@ protected:
     CTamblePCView m_view;
 };
 
-} // namespace
-
 TEST_F(CounterClamp, CountersStoppingAtThePresetAreLowered)
 {
     struct Case {
@@ -97,3 +95,5 @@ TEST_F(CounterClamp, BlocksPastTheCountAreNotWalked)
     EXPECT_EQ(counter->m_nCurrent, 12);
     m_view.m_Items.m_nCount = 1;
 }
+
+}  // namespace

@@ -31,8 +31,6 @@ protected:
     CPID m_pid;
 };
 
-} // namespace
-
 TEST_F(PidStep, FirstEnabledEvaluationStartsTheOutputButDoesNotShowIt)
 {
     m_pid.m_nOutput = 7;
@@ -163,3 +161,5 @@ TEST_F(PidEvaluation, EnableEdgeComesFromThePinsPreviousValue)
     EXPECT_EQ(m_view.m_Evaluation.EvaluateFunctionBlock(pid), 1);
     EXPECT_EQ(pid.m_nValue, 1);
 }
+
+}  // namespace

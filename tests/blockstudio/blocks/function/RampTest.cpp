@@ -59,8 +59,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(RateRamp, HoldsTheStartLevelThenRampsToTheSelectedLevel)
 {
     Run({
@@ -132,8 +130,6 @@ TEST_F(RateRamp, ZeroGainIsAnErrorWhileEnabled)
     EXPECT_EQ(m_ar.m_nOutput, 10);
 }
 
-namespace {
-
 class LevelRamp : public RampRun {
 protected:
     // Maximum 1000, divisor 10: steps of 10 per evaluation.
@@ -154,8 +150,6 @@ const Inputs kLevel0{1, 0, 0};
 const Inputs kLevel1{1, 0, 1};
 const Inputs kLevel2{1, 1, 0};
 const Inputs kLevel3{1, 1, 1};
-
-} // namespace
 
 TEST_F(LevelRamp, StepsEveryEvaluationTowardTheSelectedLevel)
 {
@@ -241,3 +235,5 @@ TEST_F(RampEvaluation, InputsAndTheirPreviousValuesComeFromThePins)
     ar.m_fGain = 0.0f;
     EXPECT_EQ(evaluateAt(400), 1);
 }
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "blocks/function/CRTC.h"
 #include "blocks/function/CTimer.h"
 #include "blockstudio/BlockDrawingFixture.h"
+#include "BlockSpot.h"
 
 #include "gdi/CFont.h"
 #include "gdi/CImageDC.h"
@@ -24,8 +25,6 @@ namespace {
 const int kWidth = 240;
 const int kHeight = 320;
 const int kLineRoom = 20;   // more than a line of the block font takes
-const int kBlockX = 40;
-const int kBlockY = 40;
 const char* const kOldExtra = "left alone\n";
 
 // A text as a block shows it below its symbol, in the block font.
@@ -61,7 +60,7 @@ CItemBase* Make(const std::function<void(Block&)>& set)
     return block;
 }
 
-const SummaryCase kCases[] = {
+const SummaryCase kSummaryCases[] = {
     // ---- Timer ----
     {"new timer", [] { return Make<CTimer>([](CTimer&) {}); }, false,
      "mode: 1\nTimer: 00\nCur Value1: 0.00\nPre Value1: 0.00\n",
@@ -322,7 +321,7 @@ using SummaryText = BlockDrawingFixture;
 // text holds it (or what it held) afterwards.
 TEST_F(SummaryText, EachBlockShowsItsLinesOnScreenAndOnPaper)
 {
-    for (const SummaryCase& c : kCases) {
+    for (const SummaryCase& c : kSummaryCases) {
         for (const bool onPaper : {false, true}) {
             SCOPED_TRACE(testing::Message() << c.what << (onPaper ? " on paper" : " on screen"));
             m_view.m_bRunDisplay = c.runDisplay;

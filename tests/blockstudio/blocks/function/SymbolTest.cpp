@@ -12,6 +12,8 @@
 #include "blocks/function/CTimer.h"
 #include "diagram/Globals.h"
 #include "blockstudio/BlockDrawingFixture.h"
+#include "blockstudio/DrawingDiagram.h"
+#include "BlockSpot.h"
 
 #include "gdi/CImageDC.h"
 
@@ -19,16 +21,6 @@
 #include <memory>
 
 namespace {
-
-// The diagram the drawings belong to: one page of the default size.
-const CProgramDiagram kDiagram{};
-
-}  // namespace
-
-namespace {
-
-const int kBlockX = 40;
-const int kBlockY = 40;
 
 template <class Block>
 std::function<CItemBase*()> WithMode(int mode)
@@ -62,7 +54,7 @@ struct SymbolCase {
     int bitmapHeight = 48;
 };
 
-const SymbolCase kCases[] = {
+const SymbolCase kSymbolCases[] = {
     {"timer mode 0", WithMode<CTimer>(0), 200, 550, 625},
     {"timer mode 4", WithMode<CTimer>(4), 200, 550, 625},
     {"timer mode 7", WithMode<CTimer>(7), 200, 550, 625},
@@ -114,7 +106,7 @@ using Symbols = BlockDrawingFixture;
 
 TEST_F(Symbols, EachModeAndStateShowsItsPicture)
 {
-    for (const SymbolCase& c : kCases) {
+    for (const SymbolCase& c : kSymbolCases) {
         for (const State& s : kStates) {
             SCOPED_TRACE(testing::Message() << c.what << ", " << s.what);
             std::unique_ptr<CItemBase> block(c.make());

@@ -44,8 +44,6 @@ protected:
     CProgramDiagram m_diagram;
 };
 
-} // namespace
-
 TEST_F(AnalogBlockDialogTest, AnalogInputShowsItsValueAndRegistersAndHandsBackTheTypedValue)
 {
     CAinputDlg dialog;
@@ -178,3 +176,5 @@ TEST_F(AnalogBlockDialogTest, VGainAndOffsetRevertWhenOutOfRange)
     EXPECT_EQ(m_diagram.m_nAnalogOffset[0], 50);
     EXPECT_EQ(m_diagram.m_nAnalogSign[0], 1);
 }
+
+}  // namespace

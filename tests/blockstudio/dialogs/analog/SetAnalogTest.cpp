@@ -70,8 +70,6 @@ protected:
 const std::string kStx = "\x02";
 const std::string kEtx = "\x03";
 
-} // namespace
-
 TEST_F(SetAnalogTest, FramesCarryEachChannelsGainAndSignedOffset)
 {
     LinkTo("2.0");
@@ -183,3 +181,5 @@ TEST_F(SetAnalogTest, TheFrontPanelIsRefreshedAfterTheValuesAreStoredAndOnlyOnOk
         }
     }
 }
+
+}  // namespace

@@ -108,8 +108,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(HmiFieldInsertionTest, EveryKindWritesItsRecordAndPreviewOrIsRefused)
 {
     Edit([&](CHmiTextDlg& editor) {
@@ -241,3 +239,5 @@ TEST_F(HmiFieldInsertionTest, NothingIsInsertedIntoTheShortTextRow)
         EXPECT_EQ(editor.m_bModified, 0);
     });
 }
+
+}  // namespace

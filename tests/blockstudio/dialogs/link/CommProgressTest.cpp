@@ -37,8 +37,6 @@ protected:
     CCommProgressDlg m_search;
 };
 
-} // namespace
-
 TEST_F(CommProgressTest, TheRelayIsFoundOnTheThirdProbeOfItsRange)
 {
     m_relay.SetStation(12);
@@ -102,3 +100,5 @@ TEST_F(CommProgressTest, ARefusalOrCancelEndsAsNotFoundAndAQuietSearchSaysNothin
     for (const std::string& shown : m_prompts.m_Shown)
         EXPECT_NE(shown, kCommError);
 }
+
+}  // namespace

@@ -58,8 +58,6 @@ protected:
     CLinkComPortDlg m_dialog { nullptr };
 };
 
-} // namespace
-
 TEST_F(DeviceIpTest, AnUnchangedAddressSendsNothingButKeepsTheName)
 {
     OnDialog(CIPAddressDlg::IDD, [](CDialog& dialog) {
@@ -149,3 +147,5 @@ TEST_F(DeviceIpTest, AMalformedAddressKeepsTheDialogOpen)
         EXPECT_EQ(m_messages[0].rfind(c.shown, 0), 0u) << m_messages[0];
     }
 }
+
+}  // namespace

@@ -42,8 +42,6 @@ protected:
     CLinkComPortDlg m_dialog { nullptr };
 };
 
-} // namespace
-
 TEST(PortList, PortsAreSortedByKindAndNumberEachOnce)
 {
     struct Case {
@@ -199,3 +197,5 @@ TEST_F(LinkComPortTest, TheNetworkRelayFoundIsShownWithItsSavedName)
     // outliving its dialog could not be destroyed safely).
     EXPECT_EQ(m_dialog.m_toolTip.m_hWnd, nullptr);
 }
+
+}  // namespace

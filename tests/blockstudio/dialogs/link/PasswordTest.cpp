@@ -56,8 +56,6 @@ protected:
     CProgramDiagram m_program;
 };
 
-} // namespace
-
 TEST_F(PasswordTest, AFieldTakesOnlyHexadecimalDigits)
 {
     CPasswordDlg dialog;
@@ -217,3 +215,5 @@ TEST_F(PasswordTest, TheEntryDialogReportsWhatTheRelaySaid)
         EXPECT_EQ(dialog.m_nPassword, c.accepted && c.frames ? 0x4D2 : 0);
     }
 }
+
+}  // namespace

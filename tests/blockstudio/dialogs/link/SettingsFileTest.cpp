@@ -51,8 +51,6 @@ protected:
     CString m_strPath;
 };
 
-} // namespace
-
 TEST_F(SettingsFileTest, TheNetworkChoiceAndTheNamesGoRoundTheFile)
 {
     const CCommSettingsFile file(m_strDir);
@@ -113,3 +111,5 @@ TEST_F(SettingsFileTest, ALinkInItsPlaceIsNotFollowedAndAReadOnlyProgramDirector
     }
     chmod(m_strDir.c_str(), 0700);
 }
+
+}  // namespace

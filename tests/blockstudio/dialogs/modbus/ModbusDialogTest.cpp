@@ -36,8 +36,6 @@ protected:
     CMUDlg m_dialog;
 };
 
-} // namespace
-
 TEST_F(ModbusDialogTest, StationNumberAndDataTakeOnlyTheirRanges)
 {
     std::vector<CString> seen;
@@ -167,3 +165,5 @@ TEST_F(ModbusDialogTest, ExplanationsNameTheRegistersChosen)
     EXPECT_NE(data.Find("DR21"), -1) << data.c_str();
     EXPECT_NE(answer.Find("DR30"), -1) << answer.c_str();
 }
+
+}  // namespace

@@ -91,8 +91,6 @@ protected:
     CSize m_iconSize;
 };
 
-} // namespace
-
 TEST_F(ParamListDialogTest, RowsInOrderAndTheDetailsOfTheSelectedRow)
 {
     const std::vector<CString> rows = RunList([](CParamListDlg& list) { Select(list, 0); });
@@ -145,3 +143,5 @@ TEST_F(ParamListDialogTest, ARenamedBlockKeepsItsPlaceAndEmptySpaceDoesNothing)
     EXPECT_EQ(m_edited, (std::vector<int>{2}));
     EXPECT_EQ(rows, (std::vector<CString>{"I01", "Q03", "Q02", "B001 On delay timer mode 1 "}));
 }
+
+}  // namespace

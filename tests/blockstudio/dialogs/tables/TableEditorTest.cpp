@@ -59,8 +59,6 @@ protected:
     BOOL m_bChanged = FALSE;
 };
 
-} // namespace
-
 TEST_F(TableEditorTest, AnEmptyTableHidesThePageAndAddMakesRuleOne)
 {
     bool shownFirst = true, shownAfterAdd = false;
@@ -187,3 +185,5 @@ TEST_F(TableEditorTest, CancelKeepsTheProgramsRulesAndAnUnchangedOkIsNoChange)
     EXPECT_EQ(Delays(m_rules), (std::vector<int>{100, 200, 300}));
     EXPECT_FALSE(m_bChanged);
 }
+
+}  // namespace

@@ -73,7 +73,7 @@ struct OldFileBuilder {
     }
 };
 
-std::string OldFile(const std::string& version)
+std::string OldFileOfVersion(const std::string& version)
 {
     OldFileBuilder builder{ProgramFileFixture::NewFileHead("Quav Ver:" + version), version == "0.1"};
     FileBytes& file = builder.file;
@@ -96,7 +96,7 @@ std::string OldFile(const std::string& version)
 // the damage goes there, past the settings and before the titles.
 std::vector<std::string> Damaged(const std::string& version, size_t diagramEnd, uint32_t seed, int count)
 {
-    const std::string bytes = OldFile(version);
+    const std::string bytes = OldFileOfVersion(version);
     const size_t start = ProgramFileFixture::NewFileHead("Quav Ver:" + version).Size();
     const std::string head = bytes.substr(0, start);
     const std::string diagram = bytes.substr(start, diagramEnd - start);
@@ -114,7 +114,7 @@ using MutatedOldFileTest = MutatedProgramFixture;
 
 TEST_F(MutatedOldFileTest, DamagedOldFilesAreReadWholeOrRefused)
 {
-    const std::string bytes = OldFile("1.6");
+    const std::string bytes = OldFileOfVersion("1.6");
     {
         Program program;
         ASSERT_TRUE(Load(program, bytes)) << m_strError;
@@ -126,7 +126,7 @@ TEST_F(MutatedOldFileTest, DamagedOldFilesAreReadWholeOrRefused)
 
 TEST_F(MutatedOldFileTest, DamagedEarlyFilesAreReadWholeOrRefused)
 {
-    const std::string bytes = OldFile("0.1");
+    const std::string bytes = OldFileOfVersion("0.1");
     {
         Program program;
         ASSERT_TRUE(Load(program, bytes)) << m_strError;
@@ -137,6 +137,6 @@ TEST_F(MutatedOldFileTest, DamagedEarlyFilesAreReadWholeOrRefused)
 
 TEST_F(MutatedOldFileTest, OldFileCutAnywhereFailsCleanly)
 {
-    const std::string bytes = OldFile("1.6");
+    const std::string bytes = OldFileOfVersion("1.6");
     ExpectEachReadWholeOrRefused(mutations::Truncations(bytes.substr(0, bytes.size() - 6000), 1));
 }

@@ -79,8 +79,6 @@ protected:
     CTamblePCView* m_view = new CTamblePCView;
 };
 
-}  // namespace
-
 TEST_F(ViewObjectTest, ANewViewShowsOnePageAtTheDefaultZoomInDiagramMode)
 {
     EXPECT_EQ(m_view->m_nPagesAcross, 1);
@@ -352,3 +350,5 @@ TEST_F(ViewObjectTest, TheHoverCaptionGoesUnderTheWiresOnlyWhenAPageFits)
         EXPECT_EQ(captionPixels(c.origin) != withWire, c.wireShows);
     }
 }
+
+}  // namespace

@@ -97,8 +97,6 @@ TEST_F(SplitDeletionTest, UnusedPairsGoAndUsedPairsStay)
     EXPECT_EQ(m_view.m_Items.m_nCount, 5);
 }
 
-} // namespace
-
 // I01 -> 7 | 8 with 8 feeding Q01 and Q02: cutting Q01 loose removes the pair
 // and both wires from 8; Q02 must come free too, or it could never be wired
 // again.
@@ -119,3 +117,5 @@ TEST_F(SplitDeletionTest, CuttingOneBranchFreesEveryInputTheSplitFed)
     }
     EXPECT_EQ(Pin("I01", 0, kOut).m_nLinkCount, 0);
 }
+
+}  // namespace

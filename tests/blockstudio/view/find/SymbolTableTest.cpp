@@ -79,8 +79,6 @@ protected:
     CItemBase* m_pTimer = nullptr;
 };
 
-} // namespace
-
 TEST_F(SymbolTableTest, ListsEveryBlockButSplitPointsUnderTheirHeadings)
 {
     AddThree();
@@ -322,3 +320,5 @@ TEST_F(SymbolTableTest, TheLabelColumnMakesRoomForTheScrollBar)
     }
     EXPECT_EQ(widths[0] - widths[1], 20);
 }
+
+}  // namespace

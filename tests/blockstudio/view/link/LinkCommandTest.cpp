@@ -93,8 +93,6 @@ protected:
     bool m_bSearch = false;
 };
 
-} // namespace
-
 TEST_F(LinkCommandTest, AStoppedRelayLinksWithItsFirmwareAndArmsThePoll)
 {
     struct Case {
@@ -292,3 +290,5 @@ TEST_F(LinkCommandTest, WhileLinkedTheDialogOnlyOffersDisconnect)
     EXPECT_EQ(runState, main->m_wndStatusBar.GetPaneText(kStatePane));
     EXPECT_EQ(linkPane, " " + Text(IDS_STATUS_OFFLINE));
 }
+
+}  // namespace

@@ -83,8 +83,6 @@ protected:
 
 const int kRules[] = {IDC_SETRTC_RULE1, IDC_SETRTC_RULE2, IDC_SETRTC_RULE3, IDC_SETRTC_RULE4, IDC_SETRTC_RULE5};
 
-} // namespace
-
 TEST(DayOfWeek, AgreesWithTheCalendarFrom2000To2099)
 {
     EXPECT_EQ(CTamblePCView::DayOfWeek(0, 1, 1), 6);
@@ -320,3 +318,5 @@ TEST_F(RelayClockTest, ALinkedRelayIsSentTheLanguageWithItsOtherSettingsUnchange
     EXPECT_TRUE(stayedOpen);
     g_LinkPort.SetLinkedView(nullptr);
 }
+
+}  // namespace

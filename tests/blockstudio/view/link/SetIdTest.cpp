@@ -92,8 +92,6 @@ protected:
     size_t m_nSeen = 0;
 };
 
-} // namespace
-
 TEST_F(SetIdTest, TheStationStaysWithinZeroTo99)
 {
     CString shown;
@@ -226,3 +224,5 @@ TEST_F(SetIdTest, ClearingCounterRetainZeroesTheCountsAndDataLinksTakeTheStation
     EXPECT_EQ(link->m_nStation, 5);
     EXPECT_EQ(link->m_nLinkBit, 41);
 }
+
+}  // namespace

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr DWORD kShortReplyMs = 150;
 enum { kFirmwarePane = 1, kStatePane = 2, kLinkPane = 3 };
 
 CString LoadText(UINT id)
@@ -67,8 +66,6 @@ protected:
     CString m_strNoRunState;   // pane 2's caption alone
 };
 
-} // namespace
-
 // The worker's cycle loses the relay, silent or gone with its end of the
 // link; the main window leaves monitoring as the worker asked, which drops
 // the link. The user is told once: no later poll finds the loss again.
@@ -119,3 +116,5 @@ TEST_F(LinkDropPanes, ThePollThatFindsTheRelayGoneWhileMonitoringLeavesNoRunStat
     EXPECT_EQ(told, std::vector<std::string> { "Communication Error!!!" });
     EXPECT_EQ(Count("ST"), 0);
 }
+
+}  // namespace

@@ -98,8 +98,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_P(MonitorAfterEdit, EveryWireShowsTheRelaysStateOfItsSource)
 {
     m_view->OnSimulator();
@@ -131,3 +129,5 @@ TEST_P(MonitorAfterEdit, EveryWireShowsTheRelaysStateOfItsSource)
 
 INSTANTIATE_TEST_SUITE_P(Orders, MonitorAfterEdit, ::testing::ValuesIn(kOrders),
                          [](const ::testing::TestParamInfo<Order>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -17,6 +17,9 @@
 #include <utility>
 #include <vector>
 
+// How long a read waits for a reply, short so that a silent relay ends it soon.
+inline constexpr DWORD kShortReplyMs = 150;
+
 class CountingPrompts : public CLinkPrompts {
 public:
     void ShowMessage(const CString& text) override { m_Shown.push_back(text.str()); }

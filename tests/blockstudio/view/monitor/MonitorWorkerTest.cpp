@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr DWORD kShortReplyMs = 150;
-
 class MonitorWorker : public MonitorFixture {
 protected:
     void SetUp() override

@@ -13,14 +13,12 @@
 #include "blocks/function/CTimer.h"
 #include "diagram/PanelSetupSettings.h"
 #include "document/CTamblePCDoc.h"
+#include "PanelCodes.h"
 
 #include <string>
 
 namespace {
 
-const int kUp = 1;
-const int kDown = 0;
-const int kEditing = 10;
 const int kPageTwoMark = 297;
 
 class BlockParamKeys : public BlockPagesFixture {
@@ -212,13 +210,13 @@ TEST_F(BlockParamKeys, PwmNumberAboveTheLimitIsRefused)
     pwm.m_nKind = 1;
     Show(pwm);
     Write(37, "32767");
-    PutCursor(41, kEditing);
+    PutCursor(41, kValueEditing);
     EXPECT_FALSE(Key(kUp));
     EXPECT_EQ(Text(37, 5), "32767");
-    PutCursor(37, kEditing);
+    PutCursor(37, kValueEditing);
     EXPECT_FALSE(Key(kUp));
     Write(37, "22767");
-    PutCursor(37, kEditing);
+    PutCursor(37, kValueEditing);
     EXPECT_TRUE(Key(kUp));
     EXPECT_EQ(Text(37, 5), "32767");
     EXPECT_EQ(m_view->Panel().m_nPanelCellValue, 3);
@@ -234,7 +232,7 @@ TEST_F(BlockParamKeys, TimeBaseRedrawsWithThePendingBase)
     timer.m_nTimeBase1 = 3;
     Show(timer);
     m_view->Panel().m_nPanelCellValue = 3;
-    PutCursor(41, kEditing);
+    PutCursor(41, kValueEditing);
     EXPECT_TRUE(Key(kUp));
     EXPECT_EQ(m_view->Panel().m_nPanelCellValue, 0);
     Panel().LcdCell(41) = Panel().m_nCursorSavedGlyph;
@@ -248,22 +246,22 @@ TEST_F(BlockParamKeys, RegisterAndArithmeticDigits)
     CDR& reg = Add<CDR>(BlockType::DataRegister, "DR01");
     Show(reg);
     Write(38, " 32760");
-    PutCursor(43, kEditing);
+    PutCursor(43, kValueEditing);
     for (int k = 0; k < 8; ++k)
         Key(kUp);
     EXPECT_EQ(Text(39, 5), "32760");
     Panel().LcdCell(43) = Panel().m_nCursorSavedGlyph;
-    PutCursor(39, kEditing);
+    PutCursor(39, kValueEditing);
     Key(kDown);
     EXPECT_EQ(Text(39, 5), "22760");
 
     CItemBase& as = Add<CItemBase>(BlockType::AddSubtract, "AS01");
     Show(as);
     Write(20, " 32767");
-    PutCursor(22, kEditing);
+    PutCursor(22, kValueEditing);
     Key(kUp);
     EXPECT_EQ(Text(21, 5), "30767") << "behind a leading 3 the next digit ends at 2";
-    PutCursor(20, kEditing);
+    PutCursor(20, kValueEditing);
     Key(kUp);
     EXPECT_EQ(Panel().m_nCursorSavedGlyph, 931);
 }
@@ -275,11 +273,11 @@ TEST_F(BlockParamKeys, ClockFieldsFollowTheModesPage)
     clock.m_nOnWeekday = 6;
     clock.m_nOnHour = 23;
     Show(clock);
-    PutCursor(37, kEditing);
+    PutCursor(37, kValueEditing);
     Key(kUp);
     Panel().LcdCell(37) = Panel().m_nCursorSavedGlyph;
     EXPECT_EQ(m_view->Panel().WeekdayFromGlyphs(36, 37), 0) << "Saturday wraps to Sunday";
-    PutCursor(40, kEditing);
+    PutCursor(40, kValueEditing);
     Key(kUp);
     Panel().LcdCell(40) = Panel().m_nCursorSavedGlyph;
     EXPECT_EQ(Text(39, 2), "00");
@@ -289,15 +287,15 @@ TEST_F(BlockParamKeys, ClockFieldsFollowTheModesPage)
     clock.m_nOnMonth = 2;
     clock.m_nOnDay = 29;
     Show(clock);
-    PutCursor(37, kEditing);
+    PutCursor(37, kValueEditing);
     Key(kUp);
     Panel().LcdCell(37) = Panel().m_nCursorSavedGlyph;
     EXPECT_EQ(Text(36, 8), "25.02.28") << "29 February is gone in 25";
-    PutCursor(43, kEditing);
+    PutCursor(43, kValueEditing);
     Key(kUp);
     Panel().LcdCell(43) = Panel().m_nCursorSavedGlyph;
     EXPECT_EQ(Text(42, 2), "01");
-    PutCursor(40, kEditing);
+    PutCursor(40, kValueEditing);
     Key(kDown);
     Panel().LcdCell(40) = Panel().m_nCursorSavedGlyph;
     EXPECT_EQ(Text(39, 2), "01");
@@ -333,7 +331,7 @@ TEST_F(BlockParamKeys, DataLinkFieldsStepWithinTheirRuns)
         Show(link);
         m_view->Panel().m_nPanelCellValue = c.before;
         const int shownFirst = c.cell == 37 ? 36 : c.cell;
-        PutCursor(c.cell, kEditing);
+        PutCursor(c.cell, kValueEditing);
         m_view->GetDocument()->SetModifiedFlag(FALSE);
         EXPECT_TRUE(Key(c.up));
         EXPECT_EQ(m_view->Panel().m_nPanelCellValue, c.after) << c.cell << " from " << c.before;

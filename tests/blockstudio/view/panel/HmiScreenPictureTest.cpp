@@ -16,9 +16,9 @@
 
 namespace {
 
-const int kScale = 2;
-const int kCellWidth = 8 * kScale + 2;
-const int kCellHeight = 18 * kScale + 2;
+const int kScreenScale = 2;
+const int kCellWidth = 8 * kScreenScale + 2;
+const int kCellHeight = 18 * kScreenScale + 2;
 const int kScreenWidth = 16 * kCellWidth + 16;
 const int kScreenHeight = 4 * kCellHeight + 16;
 
@@ -31,8 +31,8 @@ void DrawScreen(CImageDC& picture, const std::array<int, 64>& cells, int left, i
         CBitmap glyph;
         ASSERT_TRUE(glyph.LoadBitmap(UINT(cells[size_t(c)]))) << cells[size_t(c)];
         source.SelectObject(&glyph);
-        picture.StretchBlt(left + 4 + c % 16 * kCellWidth, top + 4 + c / 16 * kCellHeight, 8 * kScale,
-                           18 * kScale, &source, 0, 0, 8, 18, SRCCOPY);
+        picture.StretchBlt(left + 4 + c % 16 * kCellWidth, top + 4 + c / 16 * kCellHeight, 8 * kScreenScale,
+                           18 * kScreenScale, &source, 0, 0, 8, 18, SRCCOPY);
     }
 }
 

@@ -137,8 +137,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(KeyPadTidyUp, OkOnAnUnchangedInputKeepsTheAnalogOutputAndThePaletteTimer)
 {
     m_view->OnKeyPad();
@@ -302,3 +300,5 @@ TEST_F(KeyPadTidyUp, CyclesAfterAPanelEditDuringASimulationReadTheNewSource)
     m_view->OnSimulator();
     EXPECT_FALSE(m_view->m_bSimulating);
 }
+
+}  // namespace

@@ -9,12 +9,12 @@
 #include "document/CTamblePCDoc.h"
 #include "hmi/LcdGlyphCodes.h"
 #include "hmi/LcdGlyphConversions.h"
+#include "PanelCodes.h"
 
 #include <string>
 
 namespace {
 
-const int kMenuPointer = 309;
 const int kMasked = 289;
 const int kMark = 482;
 

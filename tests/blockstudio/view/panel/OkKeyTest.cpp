@@ -19,12 +19,12 @@
 #include "link/CRelayTransaction.h"
 #include "protocol/CRelayProtocol.h"
 #include "relay/CTestRelay.h"
+#include "PanelCodes.h"
 
 #include <string>
 
 namespace {
 
-const int kMenuPointer = 309;
 const int kNoticeMark = 498;
 
 class OkKey : public BlockPagesFixture {

@@ -9,14 +9,12 @@
 #include "document/CTamblePCDoc.h"
 #include "view/panel/blockpages/ProgramPageSymbols.h"
 #include "view/panel/keys/OutputKinds.h"
+#include "PanelCodes.h"
 
 #include <cstdlib>
 #include <string>
 
 namespace {
-
-const int kUp = 1;
-const int kDown = 0;
 
 class ProgramEditKeys : public BlockPagesFixture {
 protected:

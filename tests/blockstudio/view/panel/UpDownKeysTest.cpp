@@ -12,15 +12,13 @@
 #include "document/CTamblePCDoc.h"
 #include "hmi/LcdGlyphCodes.h"
 #include "hmi/LcdGlyphConversions.h"
+#include "PanelCodes.h"
 
 #include <string>
 
 namespace {
 
-const int kUp = 1;
-const int kDown = 0;
 const int kOptionMaskEntry = 15;
-const int kEditing = 10;
 
 class UpDownKeys : public NewProgramFixture {
 protected:
@@ -192,7 +190,7 @@ TEST_F(UpDownKeys, PromptDigitsStepInTheDecimalRing)
     OnStatusPage(0);
     Panel().ActiveHmiCount() = 1;
     m_view->Panel().m_bPanelPasswordPrompt = 1;
-    m_view->Panel().m_nPanelEditState = kEditing;
+    m_view->Panel().m_nPanelEditState = kValueEditing;
     Panel().LcdCursor() = 29;
     Panel().HmiEditDigit(5) = 9;
     Key(kUp);
@@ -259,7 +257,7 @@ TEST_F(UpDownKeys, LanguagePageEndsByTheMenuVariant)
 
 TEST_F(UpDownKeys, PasswordDigitsWrapInValueEditingOnly)
 {
-    OnMenu(11, 37, kEditing);
+    OnMenu(11, 37, kValueEditing);
     Panel().HmiEditDigit(5) = 15;
     Key(kUp);
     EXPECT_EQ(Panel().HmiEditDigit(5), 0);
@@ -295,7 +293,7 @@ TEST_F(UpDownKeys, RegisterDigitsStayInTheirRange)
     };
     for (const Case& c : cases) {
         m_view->m_SysSettings.m_nValues[SWM_SIGNED_VALUES] = c.isSigned;
-        OnMenu(4, 16 + c.column, kEditing);
+        OnMenu(4, 16 + c.column, kValueEditing);
         PutRegister(1, c.sign, c.before);
         Panel().m_nCursorSavedGlyph = Panel().LcdCell(16 + c.column);
         Key(c.up);
@@ -306,7 +304,7 @@ TEST_F(UpDownKeys, RegisterDigitsStayInTheirRange)
 TEST_F(UpDownKeys, RegisterSignTogglesOnlyWhenSigned)
 {
     m_view->m_SysSettings.m_nValues[SWM_SIGNED_VALUES] = 0;
-    OnMenu(4, 21, kEditing);
+    OnMenu(4, 21, kValueEditing);
     PutRegister(1, " ", "01234");
     Panel().m_nCursorSavedGlyph = Panel().LcdCell(21);
     Key(kUp);
@@ -354,7 +352,7 @@ TEST_F(UpDownKeys, RegisterListPagesByFourInCursorMode)
 
 TEST_F(UpDownKeys, ClockFieldsStepAndTheDateStaysValid)
 {
-    OnMenu(9, 24, kEditing);
+    OnMenu(9, 24, kValueEditing);
     m_view->Panel().ShowClockScreen();
     Panel().HmiEditDigit(20) = 2;
     Panel().HmiEditDigit(21) = 6;
@@ -398,7 +396,7 @@ TEST_F(UpDownKeys, ClockPagesTurnOutsideEditingAndSummerPairsRing)
     const Case cases[] = {{31, 23, kUp, 0}, {31, 0, kDown, 23}, {42, 12, kUp, 1}, {42, 1, kDown, 12},
                           {47, 5, kUp, 0},  {58, 1, kDown, 12}, {63, 0, kDown, 5}};
     m_view->Panel().ShowSummerTimeScreen();
-    m_view->Panel().m_nPanelEditState = kEditing;
+    m_view->Panel().m_nPanelEditState = kValueEditing;
     for (const Case& c : cases) {
         Panel().LcdCursor() = c.cursor;
         Panel().HmiEditDigit(c.cursor - 1) = c.value / 10;
@@ -422,7 +420,7 @@ TEST_F(UpDownKeys, SetupRingsAndPageChanges)
                           {2, 14, 0, kDown, 3}, {2, 62, 0, kDown, 1}, {3, 13, 2, kUp, 0}, {3, 14, 0, kDown, 5},
                           {3, 46, 8, kUp, 0}};
     for (const Ring& r : rings) {
-        OnMenu(8, r.cell, kEditing);
+        OnMenu(8, r.cell, kValueEditing);
         m_view->Panel().m_nPanelSetupPage = r.page;
         Panel().HmiEditDigit(r.cell) = r.value;
         Key(r.up);
@@ -448,7 +446,7 @@ TEST_F(UpDownKeys, SetupRingsAndPageChanges)
 
 TEST_F(UpDownKeys, AnalogOffsetStaysWithinFifty)
 {
-    OnMenu(10, 28, kEditing);
+    OnMenu(10, 28, kValueEditing);
     Panel().HmiEditDigit(28) = 4;
     Panel().HmiEditDigit(29) = 9;
     Key(kUp);

@@ -256,8 +256,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(PlacingDialogFieldsTest, EveryFieldTypedInAPlacingDialogIsStoredAndSaved)
 {
     const std::vector<Case> cases = Cases();
@@ -290,3 +288,5 @@ TEST_F(PlacingDialogFieldsTest, EveryFieldTypedInAPlacingDialogIsStoredAndSaved)
         cases[i].check(*block, true);
     }
 }
+
+}  // namespace

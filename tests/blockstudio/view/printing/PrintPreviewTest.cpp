@@ -27,8 +27,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(PrintPreviewTest, BarsAreHiddenWhileThePreviewRuns)
 {
     ASSERT_EQ(BarsShown(), (std::vector<BOOL>{TRUE, TRUE, TRUE}));
@@ -92,3 +90,5 @@ TEST_F(PrintPreviewTest, WithoutAPrinterNothingIsHidden)
     EXPECT_EQ(BarsShown(), (std::vector<BOOL>{TRUE, TRUE, TRUE}));
     EXPECT_FALSE(Main()->m_bPrintPreview);
 }
+
+}  // namespace

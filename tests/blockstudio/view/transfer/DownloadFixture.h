@@ -10,8 +10,17 @@
 #include "view/transfer/CDownloadHost.h"
 #include "view/transfer/CNewProgramDownload.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
+
+// A number as the two upper-case hex digits a frame carries it in.
+inline std::string Hex2(int value)
+{
+    char text[4];
+    std::snprintf(text, sizeof text, "%02X", value);
+    return text;
+}
 
 class RecordingHost : public CDownloadHost {
 public:

@@ -15,13 +15,6 @@
 
 namespace {
 
-std::string Hex2(int value)
-{
-    char text[4];
-    std::snprintf(text, sizeof text, "%02X", value);
-    return text;
-}
-
 // The 60 "UW" frames of characters whose text is given by the function.
 template <class Text>
 std::vector<std::string> CharacterFrames(Text text)

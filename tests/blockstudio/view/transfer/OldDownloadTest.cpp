@@ -19,13 +19,6 @@
 
 namespace {
 
-std::string Hex2(int value)
-{
-    char text[4];
-    std::snprintf(text, sizeof text, "%02X", value);
-    return text;
-}
-
 std::string LettersOf(const std::vector<std::string>& payloads)
 {
     std::string letters;

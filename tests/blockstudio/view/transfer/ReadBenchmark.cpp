@@ -11,12 +11,12 @@
 
 namespace {
 
-const std::vector<int> kBlockTypes = {
+const std::vector<int> kReadBlockTypes = {
     BlockType::And, BlockType::Or, BlockType::Timer, BlockType::Counter, BlockType::Rtc,
     BlockType::AnalogCompare, BlockType::Not, BlockType::RSTrigger,
 };
 
-const std::vector<BenchmarkOperands> kOperands = {
+const std::vector<BenchmarkOperands> kReadOperands = {
     { BlockType::Output, "Q", 8 }, { BlockType::Marker, "M", 16 }, { BlockType::NMarker, "N", 16 },
     { BlockType::Hmi, "H", 16 },
 };
@@ -27,13 +27,11 @@ protected:
     void WriteFullProgram()
     {
         BuildFullProgram(
-            kBlockTypes, kOperands, [this](int type, const char* name) { Add(type, name); },
+            kReadBlockTypes, kReadOperands, [this](int type, const char* name) { Add(type, name); },
             [this](const char* target, int input, const char* source) { Feed(target, input, source); }, *m_view);
         ASSERT_TRUE(Download());
     }
 };
-
-} // namespace
 
 TEST_F(ReadBenchmark, DISABLED_FullProgramOnA19200BaudWire)
 {
@@ -48,3 +46,5 @@ TEST_F(ReadBenchmark, DISABLED_FullProgramOnA19200BaudWire)
     PrintWireTime("upload", m_relay.Requests().size() - framesBefore, seconds,
                   m_relay.BytesExchanged() - bytesBefore);
 }
+
+}  // namespace

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kBaud = 19200;
 constexpr int kBufferBytes = 2048;
 
 } // namespace

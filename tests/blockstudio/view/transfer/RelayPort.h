@@ -4,6 +4,9 @@
 class CLinkPrompts;
 class CTestRelay;
 
+// The speed of the transfer tests' link, in baud.
+inline constexpr int kBaud = 19200;
+
 // Starts the relay and opens the port on it at 19200 baud, 8N1, with the
 // prompts given; a test that fails here has a fatal failure.
 void OpenRelayPort(CTestRelay& relay, CLinkPrompts& prompts);

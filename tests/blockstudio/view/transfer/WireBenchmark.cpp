@@ -5,12 +5,12 @@
 #include "relay/CTestRelay.h"
 #include "view/CTamblePCView.h"
 #include "view/transfer/CNewProgramDownload.h"
+#include "RelayPort.h"
 
 #include <cstdio>
 
 namespace {
 
-constexpr int kBaud = 19200;
 constexpr DWORD kReplyMs = 500;
 constexpr int kFunctionBlocks = 260;
 constexpr double kBitsPerByte = 10;

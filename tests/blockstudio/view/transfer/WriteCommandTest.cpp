@@ -99,8 +99,6 @@ bool Begins(const std::string& text, const std::string& prefix)
     return text.compare(0, prefix.size(), prefix) == 0;
 }
 
-} // namespace
-
 class WriteCommandTest : public DownloadFixture {
 protected:
     void SetUp() override
@@ -384,3 +382,5 @@ TEST_F(WriteCommandTest, LanguageEightByBrandBefore32)
         EXPECT_EQ(language, CString(brand) == "Pravo" ? "8" : "0");
     }
 }
+
+}  // namespace

@@ -43,8 +43,6 @@ protected:
     CTamblePCView* m_view = new CTamblePCView;
 };
 
-}  // namespace
-
 TEST_F(HoverPinTest, TheHoveredPointGetsABlueSquareAndAnUnknownNumberDrawsNothing)
 {
     const CPin& output = m_view->m_Pins.m_pins.front();
@@ -65,3 +63,5 @@ TEST_F(HoverPinTest, TheHoveredPointGetsABlueSquareAndAnUnknownNumberDrawsNothin
     m_view->DrawHoverPin(&nothing, m_view->m_Pins.GetMaxPinNumber() + 1, 0, 0, 1.0f);
     EXPECT_EQ(CountOf(nothing, kWhite), kWidth * kHeight);
 }
+
+}  // namespace

@@ -80,8 +80,6 @@ protected:
     CTamblePCView* m_view = new CTamblePCView;
 };
 
-}  // namespace
-
 // Blocks, wires, a selected comment, the hovered block's caption and a
 // rubber band all land on the window as one copied picture, whether a page
 // fits the window or not.
@@ -176,3 +174,5 @@ TEST_F(PaintTransferTest, BlocksCoverCommentsOnlyWhileAPageFitsTheWindow)
         EXPECT_EQ(notRed > 0, window.markCovered) << notRed;
     }
 }
+
+}  // namespace

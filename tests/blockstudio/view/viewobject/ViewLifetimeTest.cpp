@@ -53,8 +53,6 @@ int GlyphIndexAt(int glyph)
     return g_MenuGlyphs[glyph * kGlyphBytes] | (g_MenuGlyphs[glyph * kGlyphBytes + 1] << 8);
 }
 
-}  // namespace
-
 // The first menu word starts with the GB2312 character D4CB: its glyph lies
 // at ((0xD4 - 0xA1) x 94 + (0xCB - 0xA1)) x 32 in the file.
 TEST_F(ViewLifetimeTest, ANewViewReadsTheMenuGlyphsFromTheOpenFontFile)
@@ -180,3 +178,5 @@ TEST_F(ViewLifetimeTest, LargeFontsFollowTheScreensDensity)
     }
     m_backend.SetScreenSize(1024, 768);
 }
+
+}  // namespace

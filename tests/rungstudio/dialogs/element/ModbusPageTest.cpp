@@ -15,7 +15,7 @@
 
 namespace {
 
-using Bytes = std::array<int, 10>;
+using RecordBytes = std::array<int, 10>;
 
 class ModbusPageTest : public ElementDialogTest {
 protected:
@@ -91,7 +91,7 @@ TEST_F(ModbusPageTest, TheConstantIsTypedInFourHexadecimalDigits)
         EXPECT_FALSE(Enabled(page, IDC_MU_REGISTER));
         Type(page, IDC_MU_VALUE, "FFFF");
         const BYTE* r = Record(page);
-        EXPECT_EQ((Bytes{r[2], r[3], r[4]}), (Bytes{0x06, 0x55, 0x35}));
+        EXPECT_EQ((RecordBytes{r[2], r[3], r[4]}), (RecordBytes{0x06, 0x55, 0x35}));
         EXPECT_EQ(ModbusConstant(r), 65535);
     }, true), IDOK);
     EXPECT_EQ(ModbusConstant(m_view->m_ModbusTable.Record(2)), 65535) << "OK stores the page's record";
@@ -115,7 +115,7 @@ TEST_F(ModbusPageTest, TheSourceRadiosStartAtDr01AndAtTheConstant0001)
         Type(page, IDC_MU_VALUE, "1234");
         CHeadlessBackend::ClickButton(&page, IDC_MU_REGISTER_RADIO);
         const BYTE* r = Record(page);
-        EXPECT_EQ((Bytes{r[2], r[3], r[4]}), (Bytes{0x80, 0x01, 0x00}));
+        EXPECT_EQ((RecordBytes{r[2], r[3], r[4]}), (RecordBytes{0x80, 0x01, 0x00}));
         EXPECT_EQ(page.m_nSource, 1);
         EXPECT_FALSE(Enabled(page, IDC_MU_VALUE));
         EXPECT_TRUE(Enabled(page, IDC_MU_REGISTER));
@@ -123,7 +123,7 @@ TEST_F(ModbusPageTest, TheSourceRadiosStartAtDr01AndAtTheConstant0001)
         Choose(page, IDC_MU_REGISTER, 0x1F);
         EXPECT_EQ(r[3], 0x20);
         CHeadlessBackend::ClickButton(&page, IDC_MU_CONSTANT_RADIO);
-        EXPECT_EQ((Bytes{r[2], r[3], r[4]}), (Bytes{0x00, 0x00, 0x01}));
+        EXPECT_EQ((RecordBytes{r[2], r[3], r[4]}), (RecordBytes{0x00, 0x00, 0x01}));
         EXPECT_EQ(Text(page, IDC_MU_VALUE), "0001") << "not the constant typed before";
     });
 }

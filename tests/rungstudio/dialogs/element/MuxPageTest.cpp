@@ -11,8 +11,8 @@ namespace {
 
 using Bytes3 = std::array<BYTE, 3>;
 
-const int kValues[] = {IDC_ANALOG_VALUE_1, IDC_ANALOG_VALUE_2, IDC_ANALOG_VALUE_3, IDC_ANALOG_VALUE_4};
-const int kNumbers[] = {IDC_ANALOG_NUMBER_1, IDC_ANALOG_NUMBER_2, IDC_ANALOG_NUMBER_3, IDC_ANALOG_NUMBER_4};
+const int kMuxValues[] = {IDC_ANALOG_VALUE_1, IDC_ANALOG_VALUE_2, IDC_ANALOG_VALUE_3, IDC_ANALOG_VALUE_4};
+const int kMuxNumbers[] = {IDC_ANALOG_NUMBER_1, IDC_ANALOG_NUMBER_2, IDC_ANALOG_NUMBER_3, IDC_ANALOG_NUMBER_4};
 const int kNow[] = {IDC_ANALOG_NOW_1, IDC_ANALOG_NOW_2, IDC_ANALOG_NOW_3, IDC_ANALOG_NOW_4};
 
 class MuxPageTest : public ElementDialogTest {
@@ -37,9 +37,9 @@ TEST_F(MuxPageTest, ANewElementShowsSettingZeroFourZerosAndNoSelectors)
         EXPECT_EQ(Combo(page, IDC_SELECT_SETTING).GetCurSel(), 0);
         EXPECT_EQ(Text(page, IDC_SELECT_SETTING_TEXT), LoadedText(IDS_SELECT_SETTING_FIRST));
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(Text(page, kValues[i]), "00000") << i;
-            EXPECT_TRUE(Shown(page, kValues[i])) << i;
-            EXPECT_FALSE(Shown(page, kNumbers[i])) << i;
+            EXPECT_EQ(Text(page, kMuxValues[i]), "00000") << i;
+            EXPECT_TRUE(Shown(page, kMuxValues[i])) << i;
+            EXPECT_FALSE(Shown(page, kMuxNumbers[i])) << i;
         }
         for (auto [list, number] : {std::pair{IDC_SELECT_1, IDC_SELECT_1_NUMBER}, {IDC_SELECT_2, IDC_SELECT_2_NUMBER}}) {
             EXPECT_EQ(Combo(page, list).GetCurSel(), 0);

@@ -17,6 +17,7 @@
 #include "common_hmi_dialog_ids.h"
 #include "rungstudio_hmi_ids.h"
 #include "rungstudio_ids.h"
+#include "BlankScreenLine.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -24,8 +25,6 @@
 #include <string>
 
 namespace {
-
-const std::string kBlankLine(16, ' ');
 
 class LadderHmiEditorTest : public LadderDocFixture {
 protected:

@@ -9,6 +9,7 @@
 #include "hmi/LcdGlyphCodes.h"
 
 #include "rungstudio_hmi_ids.h"
+#include "BlankScreenLine.h"
 
 #include <cstring>
 #include <functional>
@@ -17,7 +18,6 @@
 
 namespace {
 
-const std::string kBlankLine(16, ' ');
 const int P = LcdGlyph::Placeholder;
 
 int G(char c)

@@ -97,8 +97,6 @@ protected:
     std::string m_strPty;
 };
 
-} // namespace
-
 TEST_F(LadderLinkDialogsTest, APortThatDoesNotOpenIsReportedWithTheLaddersText)
 {
     CLadderLinkComPortDlg dialog(*m_view);
@@ -224,3 +222,5 @@ TEST_F(LadderLinkDialogsTest, ASearchThatFindsNothingSaysSoUnlessQuietOrRefused)
         EXPECT_EQ(g_nStationNumber, DOCUMENT_STATION);
     }
 }
+
+}  // namespace

@@ -159,8 +159,6 @@ protected:
     int m_nSearches = 0;
 };
 
-} // namespace
-
 TEST_P(LadderLinkCommandTest, AStoppedRelayLinksWithItsFirmwareStationAndPoll)
 {
     struct Case {
@@ -491,3 +489,5 @@ TEST_P(LadderLinkCommandTest, TheErrorStateReadShowsTheTextOfTheRelaysDigit)
     m_view->SendMessage(WM_COMMAND, 32885, 0);
     EXPECT_EQ(shownStates(), 2);
 }
+
+}  // namespace

@@ -16,8 +16,6 @@ protected:
     }
 };
 
-} // namespace
-
 // Suite codes by model index: 0x00, 0x08, 0x02, 0x48, 0x4A, 0x14, 0x18, 0x34.
 TEST_F(LadderModelFromCodeTest, TheProgramFitsARelayThatNeedsNothingItLacksAndLacksNothingItUses)
 {
@@ -58,3 +56,5 @@ TEST_F(LadderModelFromCodeTest, TheDocumentTakesTheRelaysModelBeforeTheTest)
     EXPECT_EQ(m_doc->m_pCurrentModel->m_strName, m_doc->ModelAt(1)->m_strName);
     EXPECT_EQ(m_frame.panes[CLadderStatusPanes::kPaneModel], m_doc->ModelAt(1)->m_strName);
 }
+
+}  // namespace

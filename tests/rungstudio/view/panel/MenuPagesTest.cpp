@@ -5,6 +5,7 @@
 #include "view/panel/LadderPanelWords.h"
 
 #include "panel/PanelTextRun.h"
+#include "PanelScreenLook.h"
 
 #include <cstring>
 #include <vector>
@@ -13,7 +14,6 @@ namespace {
 
 using LadderPanelWords::Word;
 
-const int kBlank = LcdGlyph::Blank;
 const int kWire = LcdGlyph::LadderWire;
 
 class MenuPages : public RunDisplayFixture {

@@ -6,12 +6,11 @@
 #include "support/TestPictures.h"
 
 #include "gdi/CImageDC.h"
+#include "PanelScreenLook.h"
 
 #include <memory>
 
 namespace {
-
-const COLORREF kGround = RGB(0, 128, 0);
 
 class MenuPictures : public RelayPanelFixture {
 protected:

@@ -9,15 +9,14 @@
 #include "ladder_panel_pictures.h"
 
 #include "gdi/CImageDC.h"
+#include "PanelScreenLook.h"
 
 #include <algorithm>
 
 namespace {
 
-const int kBlank = 279;
 const int kBar = 506;
 const int kDigit5 = 300;
-const COLORREF kGround = RGB(0, 128, 0);
 
 class RelayPanelDrawing : public RelayPanelFixture {
 protected:

@@ -37,7 +37,6 @@ const double kRules[] = {15, 36, 50, 115, 195};
 // The mode column shows at most this many characters of its text.
 const int kModeColumnCharacters = 30;
 const int kFirstPageRows = 46;  // row 0 of the first page holds the date line
-const int kPrinterDpi = 600;
 const int kScreenDpi = 96;
 
 // What one row of the listing shows: a group's first row on a page also

@@ -21,8 +21,6 @@
 
 namespace {
 
-const int kPrinterDpi = 600;
-
 struct Paper {
     const char* name;
     int code;

@@ -13,6 +13,9 @@
 #include <cstdio>
 #include <memory>
 
+// A fine printer's resolution.
+inline constexpr int kPrinterDpi = 600;
+
 class PrintFixture : public LadderWindowFixture {
 protected:
     static constexpr int kDpi = 300;

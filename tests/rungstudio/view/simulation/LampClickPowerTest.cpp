@@ -10,13 +10,13 @@
 
 #include "rungstudio_edit_ids.h"
 #include "rungstudio_ids.h"
+#include "rungstudio/view/PaintColours.h"
+#include "ScanTimer.h"
 
 #include <iterator>
 
 namespace {
 
-const COLORREF kGreen = RGB(0, 255, 0);
-const UINT_PTR kScanTimer = 1;
 const int kHighestMarkerRegister = 0xE0;
 const int kRowCells = 4;
 

@@ -10,14 +10,14 @@
 #include "protocol/HexDigits.h"
 
 #include "rungstudio_ids.h"
+#include "rungstudio/view/PaintColours.h"
+#include "ScanTimer.h"
 
 #include <algorithm>
 #include <iterator>
 
 namespace {
 
-const COLORREF kGreen = RGB(0, 255, 0);
-const UINT_PTR kScanTimer = 1;
 const UINT_PTR kTimerAdvance = 2;
 
 class SimulatedPower : public LadderWindowFixture, public ::testing::WithParamInterface<PowerRung> {

@@ -121,8 +121,6 @@ const Tool kTools[] = {
      [](const CRect& client, const CRect&, CSize) { return CPoint(2, client.top + 300); }},
 };
 
-} // namespace
-
 TEST_F(ToolWindows, EachToggleShowsDestroysAndReopensWhereTheWindowWasLeft)
 {
     for (const Tool& tool : kTools) {
@@ -289,3 +287,5 @@ TEST_F(ToolWindows, ThePanelHidesTheRunToolsAndTheGridBringsThemBackRefreshed)
     EXPECT_GT(io.refreshes, ioRefreshes);
     EXPECT_GT(analog.refreshes, analogRefreshes);
 }
+
+}  // namespace

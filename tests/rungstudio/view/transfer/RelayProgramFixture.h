@@ -23,8 +23,6 @@
 class RelayProgramFixture : public TransferFixture {
 protected:
     static constexpr int kModelWithPwmAndLinks = 0x34;
-    static constexpr UINT_PTR kWriteTimer = CLinkedView::TIMER_DOWNLOAD_STEP;
-    static constexpr UINT_PTR kReadTimer = CLinkedView::TIMER_UPLOAD_STEP;
     static constexpr char kNormalCoil = 7;
 
     void SetUp() override

@@ -21,6 +21,10 @@
 #include <string>
 #include <vector>
 
+// The view's timers that step a write to the relay and a read from it.
+inline constexpr UINT_PTR kWriteTimer = CLinkedView::TIMER_DOWNLOAD_STEP;
+inline constexpr UINT_PTR kReadTimer = CLinkedView::TIMER_UPLOAD_STEP;
+
 class TransferFixture : public LadderDocFixture {
 protected:
     static constexpr int kStation = 3;

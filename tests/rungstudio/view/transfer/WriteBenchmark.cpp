@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kModel = 0x34;
-
 // Changes one of the bytes that tell a set element from a new one.
 void Touch(BYTE* record)
 {
@@ -34,8 +32,8 @@ protected:
     void FillProgram()
     {
         CQM5LADDERView& view = *m_view;
-        m_doc->m_nModelCode = kModel;
-        view.m_byModelCode = kModel;
+        m_doc->m_nModelCode = kModelWithPwmAndLinks;
+        view.m_byModelCode = kModelWithPwmAndLinks;
         view.InitElementTables();
         const struct {
             const char* coil;

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr UINT_PTR kWriteTimer = CLinkedView::TIMER_DOWNLOAD_STEP;
 constexpr int kModelWithPwmAndLinks = 0x34;
 constexpr char kNormalCoil = 7;
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr UINT_PTR kReadTimer = CLinkedView::TIMER_UPLOAD_STEP;
-constexpr UINT_PTR kWriteTimer = CLinkedView::TIMER_DOWNLOAD_STEP;
 constexpr UINT_PTR kPollTimer = CLinkedView::TIMER_LINK_POLL;
 
 } // namespace

@@ -8,10 +8,9 @@
 #include "blocks/CHMI.h"
 #include "blocks/function/CRTC.h"
 #include "diagram/PanelSetupSettings.h"
+#include "blockstudio/view/panel/PanelCodes.h"
 
 namespace {
-
-const int kValueEditing = 10;
 
 class LeftRightKeys : public BlockPagesFixture {
 protected:

@@ -12,10 +12,9 @@
 #include "diagram/PanelSetupSettings.h"
 #include "document/CTamblePCDoc.h"
 #include "protocol/CRelayProtocol.h"
+#include "blockstudio/view/panel/PanelCodes.h"
 
 namespace {
-
-const int kValueEditing = 10;
 
 class SelectKey : public BlockPagesFixture {
 protected:

@@ -17,17 +17,6 @@ protected:
     static std::string NoticeRow() { return std::string(" ") + LadderPanelWords::kFixedLabel + "   "; }
 };
 
-struct PageCase {
-    const char* name;
-    std::function<void(CQM5LADDERView&)> setUp;
-    char prefix;
-    char kind;
-    int number;
-    bool live;
-    const char* page;
-    int cursor;    // -1: where it was
-};
-
 TEST_F(BlockEditPage, EveryKindLabelsItsSettingsAndItsRunningValues)
 {
     const PageCase cases[] = {

@@ -16,17 +16,6 @@ protected:
     BYTE* Counter(int n) { return m_view->m_CounterTable.Record(n); }
 };
 
-struct PageCase {
-    const char* name;
-    std::function<void(CQM5LADDERView&)> setUp;
-    char prefix;
-    char kind;
-    int number;
-    bool live;
-    const char* page;
-    int cursor;
-};
-
 TEST_F(BlockParamPage, EveryKindDrawsItsSettingsAndItsRunningValues)
 {
     const PageCase cases[] = {

@@ -8,7 +8,22 @@
 
 #include "document/CQM5LADDERDoc.h"
 
+#include <functional>
 #include <string>
+
+// A row of a table of element pages: the records and values set, the
+// element, whether the program runs, the page expected on the screen and
+// where the cursor stands then (-1: where it was).
+struct PageCase {
+    const char* name;
+    std::function<void(CQM5LADDERView&)> setUp;
+    char prefix;
+    char kind;
+    int number;
+    bool live;
+    const char* page;
+    int cursor;
+};
 
 class ElementPageFixture : public RunDisplayFixture {
 protected:

@@ -4,12 +4,11 @@
 #include "rungstudio/view/panel/keys/UpDownFixture.h"
 
 #include "document/CQM5LADDERDoc.h"
+#include "MenuCursorGlyph.h"
 
 #include <memory>
 
 namespace {
-
-constexpr int kMenuCursor = 309;
 
 class MenuPagesUpDown : public UpDownFixture {};
 

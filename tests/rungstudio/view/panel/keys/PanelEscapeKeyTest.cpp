@@ -5,6 +5,7 @@
 #include "rungstudio/view/panel/elements/ElementPageFixture.h"
 
 #include "view/LadderViewTimers.h"
+#include "MenuCursorGlyph.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kMenuCursor = 309;
 constexpr int kMaskedDigit = 289;
 
 class PanelEscapeKey : public ElementPageFixture {
