@@ -7,7 +7,10 @@
 // next row's cell clicked, 1 typed and Escape: that cell stays as it was
 // and the dialog stays open; Enter then ends the dialog with OK. Opened
 // again, the keypad's Enter writes a cell as Enter does, Escape ends that
-// edit, and Escape again, with no editor open, closes the dialog.
+// edit, and Escape again, with no editor open, closes the dialog. Last a
+// comment placed with the comment tool: "line1", Enter, "line2" typed into
+// its text, then Up, Down, Home, End, and with Ctrl and Shift, move its
+// caret by line; Tab to OK and Enter put it on the sheet.
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/ModalAnswers.h"
 #include "smoke/support/NewProgramDriver.h"
@@ -19,7 +22,9 @@
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CBL.h"
 #include "dialogs/function/CBLDlg.h"
+#include "fbd_app_ids.h"
 #include "fbd_block_dialog_ids.h"
+#include "fbd_properties_ids.h"
 #include "view/CTamblePCView.h"
 
 #include "backend/wx/WxAutomation.h"
@@ -63,6 +68,24 @@ const KeyStep kSteps[] = {
     {"Shift+Home and Ctrl+X cut the whole label", FALSE, {{VK_HOME, WX_KEY_SHIFT}, {'X', WX_KEY_CONTROL}}, ""},
 };
 
+// Keys in a comment's text as it is placed on the sheet, from "line1",
+// Enter, "line2" on; then what the text holds.
+struct CommentStep {
+    const char* what;
+    Key keys[kMaxKeys];
+    const char* expectedText;
+};
+
+const CommentStep kCommentSteps[] = {
+    {"Up goes to the line above, keeping the column", {{VK_UP, 0}, {'X', 0}}, "line1x\r\nline2"},
+    {"Down goes to the end of a shorter line below", {{VK_DOWN, 0}, {'Y', 0}}, "line1x\r\nline2y"},
+    {"Home goes to the start of the caret's line", {{VK_HOME, 0}, {'Z', 0}}, "line1x\r\nzline2y"},
+    {"End goes to the end of the caret's line", {{VK_UP, 0}, {VK_END, 0}, {'W', 0}}, "line1xw\r\nzline2y"},
+    {"Ctrl+Home goes to the start of the text", {{VK_HOME, WX_KEY_CONTROL}, {'A', 0}}, "aline1xw\r\nzline2y"},
+    {"Ctrl+End goes to the end of the text", {{VK_END, WX_KEY_CONTROL}, {'B', 0}}, "aline1xw\r\nzline2yb"},
+    {"Shift+Up selects up to the line above", {{VK_UP, WX_KEY_SHIFT}, {VK_DELETE, 0}}, "aline1xw"},
+};
+
 // What the truth table showed after each of the keys that end an edit.
 struct TableSight {
     BOOL editorOpen = FALSE;
@@ -80,6 +103,9 @@ struct Observed {
     BOOL dialogFound = TRUE;
     std::vector<CString> labels;
     std::vector<CString> numbers;
+    BOOL commentDialogFound = TRUE;
+    std::vector<CString> commentTexts;
+    CString placedComment;
     std::vector<std::string> pictures;
 };
 
@@ -153,6 +179,66 @@ private:
 };
 
 BEGIN_MESSAGE_MAP(CDialogKeys, CWnd)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+// Types a comment's first two lines into the entry dialog the click with
+// the comment tool opened, then runs the comment steps, one a tick, from
+// inside its modal loop, and ends the dialog by Tab to OK and Enter. Until
+// the dialog shows, the ticks only wait for it.
+class CCommentKeys : public CWnd {
+public:
+    void Arm()
+    {
+        if (!m_hWnd)
+            CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
+        SetTimer(kStepTimer, kStepMs);
+    }
+
+    void OnTimer(UINT_PTR)
+    {
+        KillTimer(kStepTimer);
+        CWnd* focus = GetFocus();
+        CWnd* dialog = focus ? focus->GetParent() : nullptr;
+        CWnd* text = dialog ? dialog->GetDlgItem(IDC_POPUP_TEXT) : nullptr;
+        if (!text || focus != text) {
+            if (++m_nWaits < kMaxWaits)
+                SetTimer(kStepTimer, kStepMs);
+            else
+                Seen().commentDialogFound = FALSE;
+            return;
+        }
+        if (m_nStep == 0) {
+            Seen().allSimulated = WxTypeText("line1") && WxPressKey(VK_RETURN) && WxTypeText("line2")
+                                  && Seen().allSimulated;
+        } else if (m_nStep <= int(std::size(kCommentSteps))) {
+            const CommentStep& step = kCommentSteps[m_nStep - 1];
+            BOOL simulated = TRUE;
+            for (const Key& key : step.keys) {
+                if (key.code != 0)
+                    simulated = WxPressKey(key.code, key.modifiers) && simulated;
+            }
+            WxSettle();
+            Seen().allSimulated = simulated && Seen().allSimulated;
+            Seen().commentTexts.push_back(text->GetWindowText());
+            if (m_nStep == 1)
+                SaveScreen("blockstudio-comment-keys.png", Seen().pictures);
+        } else {
+            Seen().allSimulated = WxPressKey(VK_TAB) && WxPressKey(VK_RETURN) && Seen().allSimulated;
+            return;
+        }
+        ++m_nStep;
+        SetTimer(kStepTimer, kStepMs);
+    }
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    int m_nStep = 0;
+    int m_nWaits = 0;
+};
+
+BEGIN_MESSAGE_MAP(CCommentKeys, CWnd)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
@@ -319,6 +405,18 @@ protected:
         case 5:
             if (m_pTable)
                 Seen().tableAfterEscape = m_pTable->m_nTable;
+            if (view)
+                view->SendMessage(WM_COMMAND, ID_COMMENT_TOOL);
+            return TRUE;
+        case 6:
+            if (view) {
+                m_comment.Arm();
+                Seen().clicked = WxClickAt(view, ViewClientPoint(*view, CPoint(130, 300))) && Seen().clicked;
+            }
+            return TRUE;
+        case 7:
+            if (view && !view->m_Comments.m_comments.empty())
+                Seen().placedComment = view->m_Comments.m_comments.back().m_strText;
             return TRUE;
         default:
             return FALSE;
@@ -334,6 +432,7 @@ private:
 
     CDialogKeys m_keys;
     CTruthTableKeys m_table;
+    CCommentKeys m_comment;
     CBL* m_pTable = nullptr;
 };
 
@@ -373,5 +472,11 @@ TEST_F(TimerDialogKeysSmokeTest, KeysActOnTheLabelThatHasTheFocus)
     EXPECT_FALSE(seen.tables[3].editorOpen) << "Escape ends the edit";
     EXPECT_TRUE(seen.tables[3].dialogShown);
     EXPECT_EQ(seen.tableAfterEscape, 0x8003) << "Escape with no editor open cancels the dialog";
-    EXPECT_EQ(seen.pictures.size(), 2u);
+    EXPECT_TRUE(seen.commentDialogFound);
+    ASSERT_EQ(seen.commentTexts.size(), std::size(kCommentSteps));
+    for (size_t i = 0; i < std::size(kCommentSteps); ++i)
+        EXPECT_STREQ(seen.commentTexts[i], kCommentSteps[i].expectedText) << kCommentSteps[i].what;
+    EXPECT_STREQ(seen.placedComment, kCommentSteps[std::size(kCommentSteps) - 1].expectedText)
+        << "Tab to OK and Enter put the comment on the sheet";
+    EXPECT_EQ(seen.pictures.size(), 3u);
 }
