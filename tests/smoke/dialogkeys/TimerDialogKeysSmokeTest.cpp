@@ -409,10 +409,8 @@ protected:
                 view->SendMessage(WM_COMMAND, ID_COMMENT_TOOL);
             return TRUE;
         case 6:
-            if (view) {
-                m_comment.Arm();
-                Seen().clicked = WxClickAt(view, ViewClientPoint(*view, CPoint(130, 300))) && Seen().clicked;
-            }
+            if (view)
+                PlaceComment(*view);
             return TRUE;
         case 7:
             if (view && !view->m_Comments.m_comments.empty())
@@ -424,6 +422,19 @@ protected:
     }
 
 private:
+    // The click with the comment tool opens the comment's entry dialog,
+    // whose keys run from inside its modal loop; the click goes again while
+    // no comment came of it, as a loaded machine may lose it.
+    void PlaceComment(CTamblePCView& view)
+    {
+        const size_t before = view.m_Comments.m_comments.size();
+        m_comment.Arm();
+        Seen().clicked = ActOnShownWindow(WindowTarget(view, "the diagram"),
+                                          [&view] { return WxClickAt(&view, ViewClientPoint(view, CPoint(130, 300))); },
+                                          [&view, before] { return view.m_Comments.m_comments.size() > before; })
+                         && Seen().clicked;
+    }
+
     void OpenTruthTable(CTamblePCView& view, BOOL firstPass)
     {
         m_table.Arm(firstPass);
