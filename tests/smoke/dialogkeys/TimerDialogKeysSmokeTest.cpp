@@ -115,10 +115,10 @@ Observed& Seen()
     return observed;
 }
 
-BOOL PressKeys(const KeyStep& step)
+BOOL PressKeys(const Key (&keys)[kMaxKeys])
 {
     BOOL simulated = TRUE;
-    for (const Key& key : step.keys) {
+    for (const Key& key : keys) {
         if (key.code != 0)
             simulated = WxPressKey(key.code, key.modifiers) && simulated;
     }
@@ -126,18 +126,43 @@ BOOL PressKeys(const KeyStep& step)
     return simulated;
 }
 
-// Runs the key steps in the dialog the double click opened, from inside its
-// modal loop, one step a tick, and closes it with Escape. Until the dialog
-// shows, the ticks only wait for it.
-class CDialogKeys : public CWnd {
+// Acts inside the modal dialog a click opened, from inside its loop, one
+// step a tick; until the dialog shows, the ticks only wait for it, a
+// bounded number of them.
+class CModalDialogTicks : public CWnd {
 public:
     void Arm()
     {
         if (!m_hWnd)
             CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
-        SetTimer(kStepTimer, kStepMs);
+        NextTick();
     }
 
+protected:
+    // Whether the dialog is there to act on; while it is not, the next tick
+    // comes, and once the waits are over `found` is cleared.
+    BOOL DialogThere(BOOL there, BOOL& found)
+    {
+        if (there)
+            return TRUE;
+        if (++m_nWaits < kMaxWaits)
+            NextTick();
+        else
+            found = FALSE;
+        return FALSE;
+    }
+    void NextTick() { SetTimer(kStepTimer, kStepMs); }
+
+    int m_nStep = 0;
+
+private:
+    int m_nWaits = 0;
+};
+
+// Runs the key steps in the dialog the double click opened and closes it
+// with Escape.
+class CDialogKeys : public CModalDialogTicks {
+public:
     void OnTimer(UINT_PTR)
     {
         KillTimer(kStepTimer);
@@ -145,14 +170,8 @@ public:
         CWnd* dialog = focus ? focus->GetParent() : nullptr;
         CWnd* label = dialog ? dialog->GetDlgItem(IDC_BLOCK_LABEL) : nullptr;
         CWnd* number = dialog ? dialog->GetDlgItem(IDC_BLOCK_NUMBER) : nullptr;
-        if ((!label || !number) && ++m_nWaits < kMaxWaits) {
-            SetTimer(kStepTimer, kStepMs);
+        if (!DialogThere(label && number, Seen().dialogFound))
             return;
-        }
-        if (!label || !number) {
-            Seen().dialogFound = FALSE;
-            return;
-        }
         if (m_nStep >= int(std::size(kSteps))) {
             PressInModalDialog(VK_ESCAPE);
             return;
@@ -160,7 +179,7 @@ public:
         const KeyStep& step = kSteps[m_nStep++];
         if (step.clickIntoLabel)
             Seen().allSimulated = WxClickAndType(label, "") && Seen().allSimulated;
-        Seen().allSimulated = PressKeys(step) && Seen().allSimulated;
+        Seen().allSimulated = PressKeys(step.keys) && Seen().allSimulated;
         CString text;
         label->GetWindowText(text);
         Seen().labels.push_back(text);
@@ -168,58 +187,34 @@ public:
         Seen().numbers.push_back(text);
         if (m_nStep == 1)
             SaveScreen("blockstudio-timer-dialog-keys.png", Seen().pictures);
-        SetTimer(kStepTimer, kStepMs);
+        NextTick();
     }
 
     DECLARE_MESSAGE_MAP()
-
-private:
-    int m_nStep = 0;
-    int m_nWaits = 0;
 };
 
-BEGIN_MESSAGE_MAP(CDialogKeys, CWnd)
+BEGIN_MESSAGE_MAP(CDialogKeys, CModalDialogTicks)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 // Types a comment's first two lines into the entry dialog the click with
-// the comment tool opened, then runs the comment steps, one a tick, from
-// inside its modal loop, and ends the dialog by Tab to OK and Enter. Until
-// the dialog shows, the ticks only wait for it.
-class CCommentKeys : public CWnd {
+// the comment tool opened, then runs the comment steps, and ends the
+// dialog by Tab to OK and Enter.
+class CCommentKeys : public CModalDialogTicks {
 public:
-    void Arm()
-    {
-        if (!m_hWnd)
-            CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
-        SetTimer(kStepTimer, kStepMs);
-    }
-
     void OnTimer(UINT_PTR)
     {
         KillTimer(kStepTimer);
         CWnd* focus = GetFocus();
         CWnd* dialog = focus ? focus->GetParent() : nullptr;
         CWnd* text = dialog ? dialog->GetDlgItem(IDC_POPUP_TEXT) : nullptr;
-        if (!text || focus != text) {
-            if (++m_nWaits < kMaxWaits)
-                SetTimer(kStepTimer, kStepMs);
-            else
-                Seen().commentDialogFound = FALSE;
+        if (!DialogThere(text && focus == text, Seen().commentDialogFound))
             return;
-        }
         if (m_nStep == 0) {
             Seen().allSimulated = WxTypeText("line1") && WxPressKey(VK_RETURN) && WxTypeText("line2")
                                   && Seen().allSimulated;
         } else if (m_nStep <= int(std::size(kCommentSteps))) {
-            const CommentStep& step = kCommentSteps[m_nStep - 1];
-            BOOL simulated = TRUE;
-            for (const Key& key : step.keys) {
-                if (key.code != 0)
-                    simulated = WxPressKey(key.code, key.modifiers) && simulated;
-            }
-            WxSettle();
-            Seen().allSimulated = simulated && Seen().allSimulated;
+            Seen().allSimulated = PressKeys(kCommentSteps[m_nStep - 1].keys) && Seen().allSimulated;
             Seen().commentTexts.push_back(text->GetWindowText());
             if (m_nStep == 1)
                 SaveScreen("blockstudio-comment-keys.png", Seen().pictures);
@@ -228,17 +223,13 @@ public:
             return;
         }
         ++m_nStep;
-        SetTimer(kStepTimer, kStepMs);
+        NextTick();
     }
 
     DECLARE_MESSAGE_MAP()
-
-private:
-    int m_nStep = 0;
-    int m_nWaits = 0;
 };
 
-BEGIN_MESSAGE_MAP(CCommentKeys, CWnd)
+BEGIN_MESSAGE_MAP(CCommentKeys, CModalDialogTicks)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
