@@ -4,6 +4,7 @@
 #include "ui/KeyState.h"
 #include "ui/controls/CTabCtrl.h"
 #include "ui/detail/ControlFactory.h"
+#include "ui/detail/DialogGroup.h"
 #include "ui/detail/DialogTextFit.h"
 #include "ui/detail/UiBackend.h"
 
@@ -340,6 +341,53 @@ BOOL MoveFocusByTab(CDialog& dialog, MSG& msg)
     return TRUE;
 }
 
+// Right and Down step forward through a group of radio buttons, Left and
+// Up back; 0 for any other key and for a chord.
+int RadioStepOfKey(const MSG& msg)
+{
+    if (msg.message != WM_KEYDOWN || IsCommandChordHeld())
+        return 0;
+    switch (msg.wParam) {
+    case VK_RIGHT:
+    case VK_DOWN: return 1;
+    case VK_LEFT:
+    case VK_UP: return -1;
+    default: return 0;
+    }
+}
+
+BOOL CanTakeFocus(const CWnd& control)
+{
+    return (control.GetStyle() & WS_VISIBLE) && control.IsWindowEnabled();
+}
+
+// The arrow keys move the focus from radio button to radio button of its
+// group, wrapping around at the group's ends and passing over the ones
+// hidden or disabled; the button reached is checked and tells its click,
+// as a click on it would. The toolkit takes no part: its own idea of a
+// group would lead the focus to a hidden button. FALSE when the focus is
+// no radio button of this dialog or the key is no arrow.
+BOOL MoveInRadioGroup(CDialog& dialog, const MSG& msg)
+{
+    const int step = RadioStepOfKey(msg);
+    CWnd* focus = step ? CWnd::GetFocus() : nullptr;
+    if (!focus || !dialog.IsChild(focus) || !IsRadioButton(*focus))
+        return FALSE;
+    const std::vector<CWnd*> group = ControlsOfGroup(*focus);
+    const int count = int(group.size());
+    const int self = int(std::find(group.begin(), group.end(), focus) - group.begin());
+    for (int moved = 1; moved < count; ++moved) {
+        CWnd* next = group[size_t(((self + step * moved) % count + count) % count)];
+        if (!IsRadioButton(*next) || !CanTakeFocus(*next))
+            continue;
+        next->SetFocus();
+        if (next->SendMessage(BM_GETCHECK) != BST_CHECKED)
+            next->SendMessage(BM_CLICK);
+        return TRUE;
+    }
+    return TRUE;
+}
+
 BOOL IsPushButton(CWnd* control)
 {
     return control && (UINT(control->SendMessage(WM_GETDLGCODE)) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON));
@@ -375,7 +423,8 @@ void CDialog::PressButtonForEnter()
 }
 
 // Ctrl+Tab and Ctrl+PageUp/PageDown choose a tab (SwitchTabOnKey), Tab
-// moves the focus (MoveFocusByTab); Enter presses a button
+// moves the focus (MoveFocusByTab), the arrows move within a group of radio
+// buttons (MoveInRadioGroup); Enter presses a button
 // (PressButtonForEnter) and Esc cancels, unless the control with the focus
 // keeps those keys itself.
 BOOL CDialog::PreTranslateMessage(MSG* pMsg)
@@ -384,6 +433,8 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg)
         return TRUE;
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB)
         return MoveFocusByTab(*this, *pMsg);
+    if (MoveInRadioGroup(*this, *pMsg))
+        return TRUE;
     if (pMsg->message != WM_KEYDOWN || (pMsg->wParam != VK_RETURN && pMsg->wParam != VK_ESCAPE))
         return FALSE;
     CWnd* focus = GetFocus();

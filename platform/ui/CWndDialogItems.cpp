@@ -1,6 +1,7 @@
 // Window objects: child controls by id.
 #include "ui/CCmdUI.h"
 #include "ui/CWnd.h"
+#include "ui/detail/DialogGroup.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -117,31 +118,20 @@ BOOL HoldsTabStops(const CWnd& child)
     return child.m_hWnd->className == "#32770" && (child.GetStyle() & WS_VISIBLE) && child.IsWindowEnabled();
 }
 
-BOOL IsRadioButton(const CWnd& child)
-{
-    const DWORD type = child.GetStyle() & BS_TYPEMASK;
-    return child.m_hWnd->className == "BUTTON" && (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON);
-}
-
 // A group of radio buttons is one stop, on its chosen button, wherever the
 // template put its tab stops (a radio button statement has one of its own):
 // the chosen button stands in for each stop of its group, which runs from
 // the control that starts it to the next one that starts another.
-CWnd* StopOfGroup(const std::vector<CWnd*>& siblings, size_t index)
+CWnd* StopOfGroup(CWnd* control)
 {
-    if (!IsRadioButton(*siblings[index]))
-        return siblings[index];
-    size_t first = index;
-    while (first > 0 && !(siblings[first]->GetStyle() & WS_GROUP))
-        --first;
-    for (size_t i = first; i < siblings.size(); ++i) {
-        if (i > first && (siblings[i]->GetStyle() & WS_GROUP))
-            break;
-        if (IsRadioButton(*siblings[i]) && siblings[i]->SendMessage(BM_GETCHECK) == BST_CHECKED
-            && (siblings[i]->GetStyle() & WS_VISIBLE) && siblings[i]->IsWindowEnabled())
-            return siblings[i];
+    if (!IsRadioButton(*control))
+        return control;
+    for (CWnd* member : ControlsOfGroup(*control)) {
+        if (IsRadioButton(*member) && member->SendMessage(BM_GETCHECK) == BST_CHECKED
+            && (member->GetStyle() & WS_VISIBLE) && member->IsWindowEnabled())
+            return member;
     }
-    return siblings[index];
+    return control;
 }
 
 // The stops under `parent` in template order, pages' controls in their
@@ -149,15 +139,13 @@ CWnd* StopOfGroup(const std::vector<CWnd*>& siblings, size_t index)
 // cell editor has the focus) counts as a stop so the walk knows where it is.
 void CollectTabStops(const CWnd& parent, const CWnd* pWndCtl, std::vector<CWnd*>& stops, CWnd*& current)
 {
-    const std::vector<CWnd*> children = parent.GetChildren();
-    for (size_t i = 0; i < children.size(); ++i) {
-        CWnd* child = children[i];
+    for (CWnd* child : parent.GetChildren()) {
         if (HoldsTabStops(*child)) {
             CollectTabStops(*child, pWndCtl, stops, current);
             continue;
         }
         const BOOL holdsControl = child == pWndCtl || child->IsChild(pWndCtl);
-        CWnd* stop = holdsControl ? child : IsTabStop(*child) ? StopOfGroup(children, i) : nullptr;
+        CWnd* stop = holdsControl ? child : IsTabStop(*child) ? StopOfGroup(child) : nullptr;
         if (!stop || std::find(stops.begin(), stops.end(), stop) != stops.end())
             continue;
         if (stop == pWndCtl || stop->IsChild(pWndCtl))

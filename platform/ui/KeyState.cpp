@@ -43,10 +43,19 @@ UINT CharacterUnderChord(UINT nChar)
 
 int CharacterOfKey(UINT nVirtKey)
 {
+    if (nVirtKey >= VK_NUMPAD0 && nVirtKey <= VK_NUMPAD9)
+        return int('0' + (nVirtKey - VK_NUMPAD0));
     const bool shift = GetKeyState(VK_SHIFT) < 0;
     if (nVirtKey >= 'A' && nVirtKey <= 'Z')
         return shift ? int(nVirtKey) : int(nVirtKey - 'A' + 'a');
     if (nVirtKey >= '0' && nVirtKey <= '9')
         return shift ? ")!@#$%^&*("[nVirtKey - '0'] : int(nVirtKey);
     return nVirtKey == VK_SPACE ? ' ' : 0;
+}
+
+UINT TypedCharacterOfKey(UINT nVirtKey)
+{
+    if (nVirtKey == VK_BACK || nVirtKey == VK_TAB || nVirtKey == VK_RETURN || nVirtKey == VK_ESCAPE)
+        return nVirtKey;
+    return IsCommandChordHeld() ? 0 : UINT(CharacterOfKey(nVirtKey));
 }

@@ -16,7 +16,15 @@ BOOL IsCommandChordHeld();
 // Ctrl+C's, stay for the field's copy and paste).
 UINT CharacterUnderChord(UINT nChar);
 
-// The character a letter, digit or space key makes with the Shift state
-// held now, on the common US keyboard layout (Shift gives capitals and the
-// digit row's symbols); 0 for every other key.
+// The character a letter, digit (of the main row or the number pad) or
+// space key makes with the Shift state held now, on the common US keyboard
+// layout (Shift gives capitals and the digit row's symbols); 0 for every
+// other key.
 int CharacterOfKey(UINT nVirtKey);
+
+// The one rule for which key press types which character, as the event
+// loop's key translation gives it, whoever delivers the press (the toolkit,
+// a test standing in for it, a posted key press): Backspace, Tab, Enter and
+// Escape type their control characters; the keys of CharacterOfKey type
+// theirs unless Ctrl or Alt is held; every other key types nothing (0).
+UINT TypedCharacterOfKey(UINT nVirtKey);

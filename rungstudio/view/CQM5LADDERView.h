@@ -796,6 +796,9 @@ private:
     void ScrollToBlockTarget(int target);
     // Steps of the view commands.
     void EnterPanelMode();
+    // The fast-input window beside the panel, with the view's two values,
+    // shown without taking the keys from the panel.
+    void ShowHighSpeedWindowBesidePanel();
     void ShowBottomBars(BOOL show);
     void InvalidateScrolledStrips();
     void InvalidateRungStrip(int right);

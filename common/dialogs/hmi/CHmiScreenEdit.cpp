@@ -15,8 +15,6 @@ const int kLastColumn = CHmiScreenEdit::kColumns - 1;
 // No inline field fits after column 13: its marker, letter and number take three cells.
 const int kLastInlineStart = CHmiScreenEdit::kColumns - 3;
 const int kCounterDigitsEnd = 4;   // a counter field's letter and number take three cells after its marker
-const UINT kNumPad0 = 0x60;
-const UINT kNumPad9 = 0x69;
 const int kFirstTyped = 32;
 const int kLastTyped = 126;
 
@@ -155,7 +153,7 @@ bool CHmiScreenEdit::PutPair(int cursor, BYTE lead, BYTE code, int leadGlyph, in
 
 int CHmiScreenEdit::TypedEntry(UINT key)
 {
-    const int character = key >= kNumPad0 && key <= kNumPad9 ? '0' + int(key - kNumPad0) : CharacterOfKey(key);
+    const int character = CharacterOfKey(key);
     if (character < kFirstTyped || character > kLastTyped)
         return -1;
     return character - kFirstTyped;
@@ -163,6 +161,5 @@ int CHmiScreenEdit::TypedEntry(UINT key)
 
 bool CHmiScreenEdit::IsTypingKey(UINT key)
 {
-    return (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') || (key >= kNumPad0 && key <= kNumPad9)
-           || key == VK_SPACE;
+    return CharacterOfKey(key) != 0;
 }

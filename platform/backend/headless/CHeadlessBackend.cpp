@@ -190,16 +190,6 @@ void CHeadlessBackend::TypeText(CWnd* wnd, const char* text)
     }
 }
 
-namespace {
-// The character a key types of itself, as the event loop's key translation
-// gives it for the keys of control characters; 0 for the others.
-UINT ControlCharacterOf(UINT virtualKey)
-{
-    return virtualKey == VK_BACK || virtualKey == VK_TAB || virtualKey == VK_RETURN || virtualKey == VK_ESCAPE
-        ? virtualKey : 0;
-}
-}  // namespace
-
 void CHeadlessBackend::PressKey(CWnd* wnd, UINT virtualKey)
 {
     // The window, and with it its object, may be gone after any step.
@@ -208,7 +198,7 @@ void CHeadlessBackend::PressKey(CWnd* wnd, UINT virtualKey)
     MSG down{hWnd, WM_KEYDOWN, virtualKey, 1};
     if (!PreTranslateInput(down) && IsWindow(hWnd)) {
         CWnd::FromHandle(hWnd)->SendMessage(WM_KEYDOWN, virtualKey, 1);
-        const UINT typed = ControlCharacterOf(virtualKey);
+        const UINT typed = TypedCharacterOfKey(virtualKey);
         if (typed && IsWindow(hWnd)) {
             MSG character{hWnd, WM_CHAR, typed, 1};
             CWnd::DeliverInput(character);

@@ -3,6 +3,7 @@
 #include "backend/wx/WxControls.h"
 #include "backend/wx/WxInput.h"
 #include "ui/CWnd.h"
+#include "ui/KeyState.h"
 #include "ui/detail/InputPreTranslation.h"
 
 #include <wx/dialog.h>
@@ -34,12 +35,12 @@ HWND FocusTarget(wxTopLevelWindow* window, const wxKeyEvent& event)
     return backend->FindHandle(window);
 }
 
-// Enter (of either keypad), Escape, and Tab where the edit keeps Tab (as
-// it answers WM_GETDLGCODE) type their characters into a layer edit from
-// here, as the key translation of the event loop does: the native window
-// would take them for itself (a native dialog ends on Escape, the toolkit
-// moves the focus on Tab, and the keypad's Enter may type nothing). FALSE
-// for other keys, which type through the native control.
+// The control characters a key press types (TypedCharacterOfKey) go into a
+// layer edit from here, Tab only where the edit keeps it (as it answers
+// WM_GETDLGCODE): the native window would take those keys for itself (a
+// native dialog ends on Escape, the toolkit moves the focus on Tab, and the
+// keypad's Enter may type nothing). FALSE for other keys, whose characters
+// come through the native control, in the keyboard layout the user has.
 BOOL TypeCharacterOfKey(HWND target, const MSG& down)
 {
     const auto keepsTab = [&] {
@@ -47,11 +48,11 @@ BOOL TypeCharacterOfKey(HWND target, const MSG& down)
                                                                    reinterpret_cast<LPARAM>(&down));
         return (UINT(code) & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) != 0;
     };
-    const BOOL typesHere = down.wParam == VK_RETURN || down.wParam == VK_ESCAPE
-        || (down.wParam == VK_TAB && keepsTab());
-    if (down.message != WM_KEYDOWN || !typesHere)
+    const UINT typed = down.message == WM_KEYDOWN ? TypedCharacterOfKey(UINT(down.wParam)) : 0;
+    const BOOL typesHere = typed && typed < ' ' && (typed != VK_TAB || keepsTab());
+    if (!typesHere)
         return FALSE;
-    MSG character{target, WM_CHAR, down.wParam, 1};
+    MSG character{target, WM_CHAR, typed, 1};
     CWnd::DeliverInput(character);
     if (IsWindow(target))
         ApplyControlContent(WxWindowKind::Edit, CWxBackend::Get()->FindWindow(target), target);

@@ -1,5 +1,6 @@
 #include "ui/controls/CButton.h"
 #include "ui/CPaintDC.h"
+#include "ui/detail/DialogGroup.h"
 #include "ui/detail/UiBackend.h"
 
 IMPLEMENT_DYNAMIC(CButton, CWnd)
@@ -175,26 +176,12 @@ void CButton::Click()
 }
 
 // Checks this radio button and clears the automatic radio buttons of its
-// group: the siblings from the last WS_GROUP at or before it up to the next.
+// group.
 void CButton::CheckInRadioGroup()
 {
-    CWnd* parent = GetParent();
-    if (!parent || !m_hWnd->parent) {
-        SetCheck(BST_CHECKED);
-        return;
-    }
-    const std::vector<CWnd*> siblings = parent->GetChildren();
-    size_t self = 0;
-    while (siblings[self] != this && self + 1 < siblings.size())
-        ++self;
-    size_t first = self;
-    while (first > 0 && !(siblings[first]->GetStyle() & WS_GROUP))
-        --first;
-    for (size_t i = first; i < siblings.size(); ++i) {
-        if (i > first && (siblings[i]->GetStyle() & WS_GROUP))
-            break;
-        CButton* button = dynamic_cast<CButton*>(siblings[i]);
-        if (button && button->GetButtonStyle() == BS_AUTORADIOBUTTON)
+    for (CWnd* member : ControlsOfGroup(*this)) {
+        CButton* button = dynamic_cast<CButton*>(member);
+        if (button && (button == this || button->GetButtonStyle() == BS_AUTORADIOBUTTON))
             button->SetCheck(button == this ? BST_CHECKED : BST_UNCHECKED);
     }
 }

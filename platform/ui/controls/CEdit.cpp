@@ -11,6 +11,45 @@ namespace {
 const UINT kDefaultLimit = 0x7FFFFFFE;
 const UINT kCtrlC = 3, kCtrlV = 22, kCtrlX = 24;
 
+// Lines of a text end at "\r\n" (what Enter types) or a lone "\n".
+int LineStart(const CString& text, int position)
+{
+    while (position > 0 && text[position - 1] != '\n')
+        --position;
+    return position;
+}
+
+int LineEnd(const CString& text, int position)
+{
+    const int length = text.GetLength();
+    while (position < length && text[position] != '\n')
+        ++position;
+    if (position < length && position > 0 && text[position - 1] == '\r')
+        --position;
+    return position;
+}
+
+// Where the caret at `position` goes on the line above (`lines` -1) or
+// below (1): the same column, or that line's end when it is shorter; the
+// first or last line keeps the caret where it is.
+int CaretOnNextLine(const CString& text, int position, int lines)
+{
+    const int start = LineStart(text, position);
+    const int column = position - start;
+    int nextStart = 0;
+    if (lines < 0) {
+        if (start == 0)
+            return position;
+        nextStart = LineStart(text, start - 1);
+    } else {
+        const int lineBreak = text.Find('\n', start);
+        if (lineBreak < 0)
+            return position;
+        nextStart = lineBreak + 1;
+    }
+    return std::min(nextStart + column, LineEnd(text, nextStart));
+}
+
 BOOL IsUserEdit(UINT message)
 {
     return message == WM_CHAR || message == WM_KEYDOWN || message == WM_PASTE || message == WM_CUT
@@ -269,22 +308,33 @@ void CEdit::DeleteForward()
 }
 
 // Without Shift the caret leaves any selection; with Shift the selection
-// grows or shrinks at its moving end and keeps its anchor.
+// grows or shrinks at its moving end and keeps its anchor. In a text of
+// many lines Up and Down go from line to line, Home and End to the ends of
+// the caret's line, and with Ctrl to the ends of the whole text.
 void CEdit::MoveCaret(UINT key, BOOL extend)
 {
     const EditState& edit = m_hWnd->edit;
     const BOOL empty = edit.selStart == edit.selEnd;
     const int anchor = edit.caretAtStart ? edit.selEnd : edit.selStart;
     const int moving = edit.caretAtStart ? edit.selStart : edit.selEnd;
+    const CString& text = m_hWnd->text;
+    const BOOL lines = (GetStyle() & ES_MULTILINE) != 0;
+    const BOOL wholeText = !lines || GetKeyState(VK_CONTROL) < 0;
     int caret = moving;
     switch (key) {
     case VK_LEFT: caret = extend || empty ? moving - 1 : edit.selStart; break;
     case VK_RIGHT: caret = extend || empty ? moving + 1 : edit.selEnd; break;
-    case VK_HOME: caret = 0; break;
-    case VK_END: caret = m_hWnd->text.GetLength(); break;
+    case VK_HOME: caret = wholeText ? 0 : LineStart(text, moving); break;
+    case VK_END: caret = wholeText ? text.GetLength() : LineEnd(text, moving); break;
+    case VK_UP:
+    case VK_DOWN:
+        if (!lines)
+            return;
+        caret = CaretOnNextLine(text, moving, key == VK_UP ? -1 : 1);
+        break;
     default: return;
     }
-    caret = std::min(std::max(caret, 0), m_hWnd->text.GetLength());
+    caret = std::min(std::max(caret, 0), text.GetLength());
     SetSelection(extend ? anchor : caret, caret);
 }
 

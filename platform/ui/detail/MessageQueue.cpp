@@ -39,19 +39,10 @@ std::deque<PostedMessage>& Queue()
     return queue;
 }
 
-// The character a posted key press types, as the event loop's key
-// translation gives it: digits, letters (small unless Shift is down) and
-// the space bar; 0 for other keys and for a press under Ctrl or Alt.
+// The character a posted key press types (see TypedCharacterOfKey).
 UINT TypedCharacter(const MSG& msg)
 {
-    if (msg.message != WM_KEYDOWN || IsCommandChordHeld())
-        return 0;
-    const UINT key = UINT(msg.wParam);
-    if ((key >= '0' && key <= '9') || key == VK_SPACE)
-        return key;
-    if (key >= 'A' && key <= 'Z')
-        return GetKeyState(VK_SHIFT) < 0 ? key : key - 'A' + 'a';
-    return 0;
+    return msg.message == WM_KEYDOWN ? TypedCharacterOfKey(UINT(msg.wParam)) : 0;
 }
 
 void Enqueue(const PostedMessage& posted)

@@ -3,8 +3,8 @@
 // delivers them, in the order they were posted, when the backend pumps.
 // Messages for windows that are gone by then are dropped; thread messages
 // (without a window) go to their thread object first. A posted key press
-// of a digit, letter or space also types its character (WM_CHAR), as the
-// event loop's key translation does.
+// also types its character (WM_CHAR), as the event loop's key translation
+// does (TypedCharacterOfKey).
 #include "ui/WinDefs.h"
 
 class CWinThread;

@@ -41,14 +41,7 @@ void CQM5LADDERView::EnterPanelMode()
     m_bPanelMode = TRUE;
     if (m_bSimulating && m_pIoStatusDlg && m_pIoStatusDlg->GetSafeHwnd())
         m_pIoStatusDlg->ShowWindow(SW_HIDE);
-    if (m_pHsInputDlg && m_pHsInputDlg->GetSafeHwnd()) {
-        m_pHsInputDlg->m_nValue1 = m_nHighSpeedValue1;
-        m_pHsInputDlg->m_nValue2 = m_nHighSpeedValue2;
-        m_pHsInputDlg->UpdateData(FALSE);
-        m_pHsInputDlg->ShowWindow(SW_SHOW);
-    } else if (m_bSimulating) {
-        OnToggleHighSpeedInputWindow();
-    }
+    ShowHighSpeedWindowBesidePanel();
     if (m_pSimAnalogDlg && m_pSimAnalogDlg->GetSafeHwnd())
         m_pSimAnalogDlg->ShowWindow(SW_HIDE);
     HideLegendButtons();
@@ -58,6 +51,9 @@ void CQM5LADDERView::EnterPanelMode()
     LayoutPanel(1, 0, 0);
     ShowStatusScreen();
     SetTimer(kLadderPanelBlinkTimer, kLadderPanelBlinkPeriod, nullptr);
+    // The panel's keys are on the keyboard's number pad: they go to the
+    // panel from its first moment, not to a tool window.
+    SetFocus();
     Invalidate();
 }
 

@@ -60,9 +60,9 @@ public:
     // Destroys the run's windows, keeping their places.
     void CloseRunToolWindows();
     // The high-speed input window: made with the view's two values and
-    // shown on first use (at its last place, or at 2, 200), destroyed by the
-    // next toggle.
-    void ToggleHighSpeedWindow(CQM5LADDERView* view);
+    // shown on first use (at its last place, or at 2, 200) by `showCommand`,
+    // destroyed by the next toggle.
+    void ToggleHighSpeedWindow(CQM5LADDERView* view, int showCommand = SW_SHOW);
 
 protected:
     // Makes the objects, and the progress window (hidden) at once.
@@ -78,8 +78,8 @@ protected:
     // once it has one, where it placed itself while it was made.
     enum ReopenPlace { AtLastPlace, WhereItPlacedItself };
     // A window just made goes where it was last left (or where its template
-    // puts it), the first time to `first`; it is shown when `show`, and
-    // from its first showing on its place is remembered.
+    // puts it), the first time to `first`; it is shown when `show` (by
+    // `showCommand`), and from its first showing on its place is remembered.
     void ShowNewWindow(CWnd& window, CToolWindowRects::Window which, CPoint first, BOOL show, BOOL* shown,
-                       ReopenPlace reopen = AtLastPlace);
+                       ReopenPlace reopen = AtLastPlace, int showCommand = SW_SHOW);
 };

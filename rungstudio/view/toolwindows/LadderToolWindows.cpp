@@ -118,19 +118,19 @@ BOOL CLadderToolWindows::ToggleMadeWindow(CWnd& window, CToolWindowRects::Window
 }
 
 void CLadderToolWindows::ShowNewWindow(CWnd& window, CToolWindowRects::Window which, CPoint first, BOOL show,
-                                       BOOL* shown, ReopenPlace reopen)
+                                       BOOL* shown, ReopenPlace reopen, int showCommand)
 {
     if (reopen == AtLastPlace || !m_rcToolWindow.IsRemembered(which))
         m_rcToolWindow.MoveToPlace(which, window, first);
     if (!show)
         return;
-    window.ShowWindow(SW_SHOW);
+    window.ShowWindow(showCommand);
     m_rcToolWindow.MarkPlaced(which, window);
     if (shown)
         *shown = TRUE;
 }
 
-void CLadderToolWindows::ToggleHighSpeedWindow(CQM5LADDERView* view)
+void CLadderToolWindows::ToggleHighSpeedWindow(CQM5LADDERView* view, int showCommand)
 {
     if (!m_pHsInputDlg)
         return;
@@ -142,5 +142,6 @@ void CLadderToolWindows::ToggleHighSpeedWindow(CQM5LADDERView* view)
     window.m_nValue2 = view->m_nHighSpeedValue2;
     if (!window.Create(CLadderHSInputSetDlg::IDD, nullptr))
         return;
-    ShowNewWindow(window, CToolWindowRects::HsSettings, CPoint(kHighSpeedFirstPlace), TRUE, &m_bShowHighSpeedDlg);
+    ShowNewWindow(window, CToolWindowRects::HsSettings, CPoint(kHighSpeedFirstPlace), TRUE, &m_bShowHighSpeedDlg,
+                  AtLastPlace, showCommand);
 }

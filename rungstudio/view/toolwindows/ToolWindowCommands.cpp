@@ -171,6 +171,18 @@ void CQM5LADDERView::OnToggleHighSpeedInputWindow()
         ToggleHighSpeedWindow(this);
 }
 
+void CQM5LADDERView::ShowHighSpeedWindowBesidePanel()
+{
+    if (m_pHsInputDlg && m_pHsInputDlg->GetSafeHwnd()) {
+        m_pHsInputDlg->m_nValue1 = m_nHighSpeedValue1;
+        m_pHsInputDlg->m_nValue2 = m_nHighSpeedValue2;
+        m_pHsInputDlg->UpdateData(FALSE);
+        m_pHsInputDlg->ShowWindow(SW_SHOWNA);
+    } else if (m_bSimulating && HasAnalogTools(*this)) {
+        ToggleHighSpeedWindow(this, SW_SHOWNA);
+    }
+}
+
 void CQM5LADDERView::OnUpdateHighSpeedInputWindow(CCmdUI* pCmdUI)
 {
     UpdateToolCommand(pCmdUI, m_pHsInputDlg.get(), m_bSimulating && HasAnalogTools(*this));

@@ -9,6 +9,7 @@
 #include "ui/controls/CListBox.h"
 #include "ui/controls/CListCtrl.h"
 #include "ui/controls/CSpinButtonCtrl.h"
+#include "ui/KeyState.h"
 
 #include <string>
 #include <vector>
@@ -136,6 +137,70 @@ TEST_F(ControlsTest, SpinWritesItsBuddyAndEditsUseTheClipboard)
     edit.Paste();
     CHeadlessBackend::TypeText(&edit, "7");
     EXPECT_EQ(edit.GetWindowText(), "");
+}
+
+// A text of many lines is moved through by line: Up and Down keep the
+// caret's column where the line is long enough, Home and End go to the ends
+// of the caret's line and with Ctrl to the ends of the text; Shift extends
+// the selection. A text of one line keeps its keys as they were.
+TEST_F(ControlsTest, CaretKeysMoveThroughATextOfManyLinesByLine)
+{
+    CEdit notes;
+    ASSERT_TRUE(notes.Create(WS_CHILD | ES_MULTILINE, CRect(0, 0, 200, 60), &m_host, 6));
+    notes.SetFocus();
+    CHeadlessBackend::TypeText(&notes, "line1");
+    CHeadlessBackend::PressKey(&notes, VK_RETURN);
+    CHeadlessBackend::TypeText(&notes, "line2");
+    CHeadlessBackend::PressKey(&notes, VK_UP);
+    CHeadlessBackend::TypeText(&notes, "X");
+    EXPECT_EQ(notes.GetWindowText(), "line1X\r\nline2") << "Up from the end of the second line";
+
+    CEdit field;
+    ASSERT_TRUE(field.Create(WS_CHILD, CRect(0, 60, 200, 80), &m_host, 7));
+    struct Case {
+        CEdit* edit;
+        const char* text;
+        int caret;
+        UINT key;
+        UINT held;   // MK_SHIFT, MK_CONTROL
+        int start;
+        int end;
+    };
+    // "first line" 0-10, "ab" 12-14, "third" 16-21.
+    const char* lines = "first line\r\nab\r\nthird";
+    const Case cases[] = {
+        {&notes, lines, 8, VK_DOWN, 0, 14, 14},    // to the end of a shorter line
+        {&notes, lines, 14, VK_DOWN, 0, 18, 18},   // the same column
+        {&notes, lines, 18, VK_UP, 0, 14, 14},
+        {&notes, lines, 3, VK_UP, 0, 3, 3},        // the first line has none above
+        {&notes, lines, 18, VK_DOWN, 0, 18, 18},   // the last none below
+        {&notes, lines, 13, VK_HOME, 0, 12, 12},
+        {&notes, lines, 13, VK_END, 0, 14, 14},
+        {&notes, lines, 13, VK_HOME, MK_CONTROL, 0, 0},
+        {&notes, lines, 13, VK_END, MK_CONTROL, 21, 21},
+        {&notes, lines, 13, VK_END, MK_SHIFT, 13, 14},
+        {&notes, lines, 13, VK_DOWN, MK_SHIFT, 13, 17},
+        {&notes, lines, 13, VK_UP, MK_SHIFT, 1, 13},
+        {&notes, lines, 13, VK_HOME, MK_SHIFT | MK_CONTROL, 0, 13},
+        {&notes, "a\nbc", 4, VK_UP, 0, 1, 1},   // a lone line feed ends a line too
+        {&field, "one line", 4, VK_UP, 0, 4, 4},
+        {&field, "one line", 4, VK_DOWN, 0, 4, 4},
+        {&field, "one line", 4, VK_HOME, 0, 0, 0},
+        {&field, "one line", 4, VK_END, MK_SHIFT, 4, 8},
+    };
+    for (const Case& c : cases) {
+        c.edit->SetWindowText(c.text);
+        c.edit->SetSel(c.caret, c.caret);
+        AfxSetKeyState(VK_SHIFT, (c.held & MK_SHIFT) != 0);
+        AfxSetKeyState(VK_CONTROL, (c.held & MK_CONTROL) != 0);
+        CHeadlessBackend::PressKey(c.edit, c.key);
+        AfxSetKeyState(VK_SHIFT, FALSE);
+        AfxSetKeyState(VK_CONTROL, FALSE);
+        int start = -1, end = -1;
+        c.edit->GetSel(start, end);
+        EXPECT_EQ(start, c.start) << c.text << " from " << c.caret << " key " << c.key << " held " << c.held;
+        EXPECT_EQ(end, c.end) << c.text << " from " << c.caret << " key " << c.key << " held " << c.held;
+    }
 }
 
 // A button that sees its own clicks first and lets the parent have them

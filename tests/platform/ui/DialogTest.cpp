@@ -199,6 +199,79 @@ TEST_F(DialogTest, TabWalksTheStopsOfTheDialogAndOfItsShownPageInTemplateOrderAn
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
+namespace {
+// A page of radio buttons inside a dialog, as under a row of tabs; it notes
+// the buttons whose clicks it is told of.
+class CRadioPage : public CDialog {
+public:
+    CRadioPage() : CDialog(IDD_RADIO_PAGE) {}
+    std::vector<int> m_clicked;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (HIWORD(wParam) == BN_CLICKED)
+            m_clicked.push_back(LOWORD(wParam));
+        return CDialog::OnCommand(wParam, lParam);
+    }
+};
+
+int FocusId()
+{
+    return CWnd::GetFocus() ? CWnd::GetFocus()->GetDlgCtrlID() : 0;
+}
+}  // namespace
+
+// The arrows choose within a group of radio buttons as a click would, never
+// stopping on a hidden or disabled button; Tab leaves the group and comes
+// back to the button chosen.
+TEST_F(DialogTest, ArrowsChooseWithinARadioGroupOverHiddenAndDisabledButtonsAndWrap)
+{
+    CSettingsDlg dialog;
+    m_backend.OnDialog(IDD_SETTINGS, [](CDialog& dlg) {
+        CRadioPage page;
+        ASSERT_TRUE(page.Create(IDD_RADIO_PAGE, &dlg));
+        page.ShowWindow(SW_SHOW);
+        page.GetDlgItem(IDC_RADIO_OFF)->EnableWindow(FALSE);
+        page.CheckRadioButton(IDC_RADIO_SINGLE, IDC_RADIO_OFF, IDC_RADIO_SINGLE);
+        page.GetDlgItem(IDC_RADIO_SINGLE)->SetFocus();
+        struct Step {
+            UINT key;
+            int reached;
+            const char* what;
+        };
+        const Step steps[] = {
+            {VK_RIGHT, IDC_RADIO_PAIR, "Right passes the hidden button"},
+            {VK_DOWN, IDC_RADIO_SINGLE, "Down passes the disabled one and wraps at the end"},
+            {VK_LEFT, IDC_RADIO_PAIR, "Left wraps at the start"},
+            {VK_UP, IDC_RADIO_SINGLE, "Up goes back"},
+            {VK_DOWN, IDC_RADIO_PAIR, "Down goes on"},
+        };
+        for (const Step& step : steps) {
+            CHeadlessBackend::PressKey(CWnd::GetFocus(), step.key);
+            EXPECT_EQ(FocusId(), step.reached) << step.what;
+            EXPECT_EQ(page.GetCheckedRadioButton(IDC_RADIO_SINGLE, IDC_RADIO_OFF), step.reached) << step.what;
+        }
+        EXPECT_EQ(page.m_clicked, (std::vector<int>{IDC_RADIO_PAIR, IDC_RADIO_SINGLE, IDC_RADIO_PAIR,
+                                                    IDC_RADIO_SINGLE, IDC_RADIO_PAIR}))
+            << "each button reached tells its click";
+        AfxSetKeyState(VK_CONTROL, TRUE);
+        CHeadlessBackend::PressKey(CWnd::GetFocus(), VK_RIGHT);
+        AfxSetKeyState(VK_CONTROL, FALSE);
+        EXPECT_EQ(FocusId(), IDC_RADIO_PAIR) << "Ctrl+Right is no move within the group";
+        EXPECT_EQ(IdAfterTab(), IDC_RADIO_VALUE) << "Tab leaves the group";
+        EXPECT_EQ(IdAfterTab(TRUE), IDC_RADIO_PAIR) << "Shift+Tab comes back to the button chosen";
+
+        dlg.GetDlgItem(IDC_SPEED_MEDIUM)->SetFocus();
+        CHeadlessBackend::PressKey(CWnd::GetFocus(), VK_RIGHT);
+        EXPECT_EQ(dlg.GetCheckedRadioButton(IDC_SPEED_SLOW, IDC_SPEED_FAST), IDC_SPEED_FAST) << "the dialog's own";
+        EXPECT_EQ(page.GetCheckedRadioButton(IDC_RADIO_SINGLE, IDC_RADIO_OFF), IDC_RADIO_PAIR) << "another group's";
+        page.DestroyWindow();
+        CHeadlessBackend::PressKey(CWnd::GetFocus(), VK_ESCAPE);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
 // A list without rows shows no focus, so Tab and Shift+Tab pass it until
 // it holds one.
 TEST_F(DialogTest, TabPassesAListWhileItHasNoRows)

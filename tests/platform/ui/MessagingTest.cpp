@@ -4,6 +4,7 @@
 #include "ui/controls/CEdit.h"
 #include "ui/CWinThread.h"
 #include "ui/CWnd.h"
+#include "ui/KeyState.h"
 #include "ui/detail/MessageQueue.h"
 
 #include <atomic>
@@ -171,6 +172,47 @@ TEST_F(MessagingTest, SelfDeletingWorkerReportsThroughAPostedMessage)
     }
     ASSERT_EQ(window.m_samples.size(), 1u);
     EXPECT_EQ(window.m_samples[0].first, 99u);
+}
+
+// A key press types the same character whether the backend delivers it or
+// a program posts it: one rule decides which key types what.
+TEST_F(MessagingTest, APressedAndAPostedKeyTypeTheSameCharacter)
+{
+    CWnd host;
+    ASSERT_TRUE(host.Create("HOST", "", WS_POPUP, CRect(0, 0, 100, 40), nullptr, 0));
+    struct Case {
+        UINT key;
+        BOOL shift;
+        BOOL control;
+        const char* text;   // after the key, from "x" with the caret at its end
+    };
+    const Case cases[] = {
+        {'3', FALSE, FALSE, "x3"},      {'B', FALSE, FALSE, "xb"},       {'B', TRUE, FALSE, "xB"},
+        {'1', TRUE, FALSE, "x!"},       {VK_NUMPAD7, FALSE, FALSE, "x7"}, {VK_SPACE, FALSE, FALSE, "x "},
+        {VK_BACK, FALSE, FALSE, ""},    {'B', FALSE, TRUE, "x"},         {VK_NUMPAD7, FALSE, TRUE, "x"},
+        {VK_LEFT, FALSE, FALSE, "x"},   {VK_F1, FALSE, FALSE, "x"},
+    };
+    for (const BOOL posted : {FALSE, TRUE}) {
+        for (const Case& c : cases) {
+            CEdit edit;
+            ASSERT_TRUE(edit.Create(WS_CHILD, CRect(0, 0, 80, 20), &host, 1));
+            edit.SetWindowText("x");
+            edit.SetSel(1, 1);
+            AfxSetKeyState(VK_SHIFT, c.shift);
+            AfxSetKeyState(VK_CONTROL, c.control);
+            if (posted) {
+                edit.PostMessage(WM_KEYDOWN, c.key);
+                m_backend.PumpMessages();
+            } else {
+                CHeadlessBackend::PressKey(&edit, c.key);
+            }
+            AfxSetKeyState(VK_SHIFT, FALSE);
+            AfxSetKeyState(VK_CONTROL, FALSE);
+            EXPECT_EQ(edit.GetWindowText(), c.text)
+                << (posted ? "posted " : "pressed ") << c.key << (c.shift ? " with Shift" : "")
+                << (c.control ? " with Ctrl" : "");
+        }
+    }
 }
 
 TEST_F(MessagingTest, APostedKeyPressTypesItsCharacter)

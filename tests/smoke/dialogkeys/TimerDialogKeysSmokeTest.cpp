@@ -7,7 +7,10 @@
 // next row's cell clicked, 1 typed and Escape: that cell stays as it was
 // and the dialog stays open; Enter then ends the dialog with OK. Opened
 // again, the keypad's Enter writes a cell as Enter does, Escape ends that
-// edit, and Escape again, with no editor open, closes the dialog.
+// edit, and Escape again, with no editor open, closes the dialog. Last a
+// comment placed with the comment tool: "line1", Enter, "line2" typed into
+// its text, then Up, Down, Home, End, and with Ctrl and Shift, move its
+// caret by line; Tab to OK and Enter put it on the sheet.
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/ModalAnswers.h"
 #include "smoke/support/NewProgramDriver.h"
@@ -19,7 +22,9 @@
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CBL.h"
 #include "dialogs/function/CBLDlg.h"
+#include "fbd_app_ids.h"
 #include "fbd_block_dialog_ids.h"
+#include "fbd_properties_ids.h"
 #include "view/CTamblePCView.h"
 
 #include "backend/wx/WxAutomation.h"
@@ -63,6 +68,24 @@ const KeyStep kSteps[] = {
     {"Shift+Home and Ctrl+X cut the whole label", FALSE, {{VK_HOME, WX_KEY_SHIFT}, {'X', WX_KEY_CONTROL}}, ""},
 };
 
+// Keys in a comment's text as it is placed on the sheet, from "line1",
+// Enter, "line2" on; then what the text holds.
+struct CommentStep {
+    const char* what;
+    Key keys[kMaxKeys];
+    const char* expectedText;
+};
+
+const CommentStep kCommentSteps[] = {
+    {"Up goes to the line above, keeping the column", {{VK_UP, 0}, {'X', 0}}, "line1x\r\nline2"},
+    {"Down goes to the end of a shorter line below", {{VK_DOWN, 0}, {'Y', 0}}, "line1x\r\nline2y"},
+    {"Home goes to the start of the caret's line", {{VK_HOME, 0}, {'Z', 0}}, "line1x\r\nzline2y"},
+    {"End goes to the end of the caret's line", {{VK_UP, 0}, {VK_END, 0}, {'W', 0}}, "line1xw\r\nzline2y"},
+    {"Ctrl+Home goes to the start of the text", {{VK_HOME, WX_KEY_CONTROL}, {'A', 0}}, "aline1xw\r\nzline2y"},
+    {"Ctrl+End goes to the end of the text", {{VK_END, WX_KEY_CONTROL}, {'B', 0}}, "aline1xw\r\nzline2yb"},
+    {"Shift+Up selects up to the line above", {{VK_UP, WX_KEY_SHIFT}, {VK_DELETE, 0}}, "aline1xw"},
+};
+
 // What the truth table showed after each of the keys that end an edit.
 struct TableSight {
     BOOL editorOpen = FALSE;
@@ -80,6 +103,9 @@ struct Observed {
     BOOL dialogFound = TRUE;
     std::vector<CString> labels;
     std::vector<CString> numbers;
+    BOOL commentDialogFound = TRUE;
+    std::vector<CString> commentTexts;
+    CString placedComment;
     std::vector<std::string> pictures;
 };
 
@@ -89,10 +115,10 @@ Observed& Seen()
     return observed;
 }
 
-BOOL PressKeys(const KeyStep& step)
+BOOL PressKeys(const Key (&keys)[kMaxKeys])
 {
     BOOL simulated = TRUE;
-    for (const Key& key : step.keys) {
+    for (const Key& key : keys) {
         if (key.code != 0)
             simulated = WxPressKey(key.code, key.modifiers) && simulated;
     }
@@ -100,18 +126,43 @@ BOOL PressKeys(const KeyStep& step)
     return simulated;
 }
 
-// Runs the key steps in the dialog the double click opened, from inside its
-// modal loop, one step a tick, and closes it with Escape. Until the dialog
-// shows, the ticks only wait for it.
-class CDialogKeys : public CWnd {
+// Acts inside the modal dialog a click opened, from inside its loop, one
+// step a tick; until the dialog shows, the ticks only wait for it, a
+// bounded number of them.
+class CModalDialogTicks : public CWnd {
 public:
     void Arm()
     {
         if (!m_hWnd)
             CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
-        SetTimer(kStepTimer, kStepMs);
+        NextTick();
     }
 
+protected:
+    // Whether the dialog is there to act on; while it is not, the next tick
+    // comes, and once the waits are over `found` is cleared.
+    BOOL DialogThere(BOOL there, BOOL& found)
+    {
+        if (there)
+            return TRUE;
+        if (++m_nWaits < kMaxWaits)
+            NextTick();
+        else
+            found = FALSE;
+        return FALSE;
+    }
+    void NextTick() { SetTimer(kStepTimer, kStepMs); }
+
+    int m_nStep = 0;
+
+private:
+    int m_nWaits = 0;
+};
+
+// Runs the key steps in the dialog the double click opened and closes it
+// with Escape.
+class CDialogKeys : public CModalDialogTicks {
+public:
     void OnTimer(UINT_PTR)
     {
         KillTimer(kStepTimer);
@@ -119,14 +170,8 @@ public:
         CWnd* dialog = focus ? focus->GetParent() : nullptr;
         CWnd* label = dialog ? dialog->GetDlgItem(IDC_BLOCK_LABEL) : nullptr;
         CWnd* number = dialog ? dialog->GetDlgItem(IDC_BLOCK_NUMBER) : nullptr;
-        if ((!label || !number) && ++m_nWaits < kMaxWaits) {
-            SetTimer(kStepTimer, kStepMs);
+        if (!DialogThere(label && number, Seen().dialogFound))
             return;
-        }
-        if (!label || !number) {
-            Seen().dialogFound = FALSE;
-            return;
-        }
         if (m_nStep >= int(std::size(kSteps))) {
             PressInModalDialog(VK_ESCAPE);
             return;
@@ -134,7 +179,7 @@ public:
         const KeyStep& step = kSteps[m_nStep++];
         if (step.clickIntoLabel)
             Seen().allSimulated = WxClickAndType(label, "") && Seen().allSimulated;
-        Seen().allSimulated = PressKeys(step) && Seen().allSimulated;
+        Seen().allSimulated = PressKeys(step.keys) && Seen().allSimulated;
         CString text;
         label->GetWindowText(text);
         Seen().labels.push_back(text);
@@ -142,17 +187,49 @@ public:
         Seen().numbers.push_back(text);
         if (m_nStep == 1)
             SaveScreen("blockstudio-timer-dialog-keys.png", Seen().pictures);
-        SetTimer(kStepTimer, kStepMs);
+        NextTick();
     }
 
     DECLARE_MESSAGE_MAP()
-
-private:
-    int m_nStep = 0;
-    int m_nWaits = 0;
 };
 
-BEGIN_MESSAGE_MAP(CDialogKeys, CWnd)
+BEGIN_MESSAGE_MAP(CDialogKeys, CModalDialogTicks)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+// Types a comment's first two lines into the entry dialog the click with
+// the comment tool opened, then runs the comment steps, and ends the
+// dialog by Tab to OK and Enter.
+class CCommentKeys : public CModalDialogTicks {
+public:
+    void OnTimer(UINT_PTR)
+    {
+        KillTimer(kStepTimer);
+        CWnd* focus = GetFocus();
+        CWnd* dialog = focus ? focus->GetParent() : nullptr;
+        CWnd* text = dialog ? dialog->GetDlgItem(IDC_POPUP_TEXT) : nullptr;
+        if (!DialogThere(text && focus == text, Seen().commentDialogFound))
+            return;
+        if (m_nStep == 0) {
+            Seen().allSimulated = WxTypeText("line1") && WxPressKey(VK_RETURN) && WxTypeText("line2")
+                                  && Seen().allSimulated;
+        } else if (m_nStep <= int(std::size(kCommentSteps))) {
+            Seen().allSimulated = PressKeys(kCommentSteps[m_nStep - 1].keys) && Seen().allSimulated;
+            Seen().commentTexts.push_back(text->GetWindowText());
+            if (m_nStep == 1)
+                SaveScreen("blockstudio-comment-keys.png", Seen().pictures);
+        } else {
+            Seen().allSimulated = WxPressKey(VK_TAB) && WxPressKey(VK_RETURN) && Seen().allSimulated;
+            return;
+        }
+        ++m_nStep;
+        NextTick();
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CCommentKeys, CModalDialogTicks)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
@@ -319,6 +396,16 @@ protected:
         case 5:
             if (m_pTable)
                 Seen().tableAfterEscape = m_pTable->m_nTable;
+            if (view)
+                view->SendMessage(WM_COMMAND, ID_COMMENT_TOOL);
+            return TRUE;
+        case 6:
+            if (view)
+                PlaceComment(*view);
+            return TRUE;
+        case 7:
+            if (view && !view->m_Comments.m_comments.empty())
+                Seen().placedComment = view->m_Comments.m_comments.back().m_strText;
             return TRUE;
         default:
             return FALSE;
@@ -326,6 +413,19 @@ protected:
     }
 
 private:
+    // The click with the comment tool opens the comment's entry dialog,
+    // whose keys run from inside its modal loop; the click goes again while
+    // no comment came of it, as a loaded machine may lose it.
+    void PlaceComment(CTamblePCView& view)
+    {
+        const size_t before = view.m_Comments.m_comments.size();
+        m_comment.Arm();
+        Seen().clicked = ActOnShownWindow(WindowTarget(view, "the diagram"),
+                                          [&view] { return WxClickAt(&view, ViewClientPoint(view, CPoint(130, 300))); },
+                                          [&view, before] { return view.m_Comments.m_comments.size() > before; })
+                         && Seen().clicked;
+    }
+
     void OpenTruthTable(CTamblePCView& view, BOOL firstPass)
     {
         m_table.Arm(firstPass);
@@ -334,6 +434,7 @@ private:
 
     CDialogKeys m_keys;
     CTruthTableKeys m_table;
+    CCommentKeys m_comment;
     CBL* m_pTable = nullptr;
 };
 
@@ -373,5 +474,11 @@ TEST_F(TimerDialogKeysSmokeTest, KeysActOnTheLabelThatHasTheFocus)
     EXPECT_FALSE(seen.tables[3].editorOpen) << "Escape ends the edit";
     EXPECT_TRUE(seen.tables[3].dialogShown);
     EXPECT_EQ(seen.tableAfterEscape, 0x8003) << "Escape with no editor open cancels the dialog";
-    EXPECT_EQ(seen.pictures.size(), 2u);
+    EXPECT_TRUE(seen.commentDialogFound);
+    ASSERT_EQ(seen.commentTexts.size(), std::size(kCommentSteps));
+    for (size_t i = 0; i < std::size(kCommentSteps); ++i)
+        EXPECT_STREQ(seen.commentTexts[i], kCommentSteps[i].expectedText) << kCommentSteps[i].what;
+    EXPECT_STREQ(seen.placedComment, kCommentSteps[std::size(kCommentSteps) - 1].expectedText)
+        << "Tab to OK and Enter put the comment on the sheet";
+    EXPECT_EQ(seen.pictures.size(), 3u);
 }

@@ -7,8 +7,10 @@
 // their pinned labels showing the values; a rung whose I01 has I02 on a
 // parallel branch shows green only where power reaches: nothing with both
 // inputs off, the branch, the wires after it and Q02 once I02 is on;
-// Relay > Simulator, clicked on the menu bar, stops it. The pictures land
-// in the test-picture folder for a person to look at.
+// View > Relay Panel, and at once the numeric pad's 1 and 2: the relay's
+// Escape opens its main menu and Down moves its cursor, and the high-speed
+// input window that came with the panel took no key; Relay > Simulator, clicked on the menu bar, stops it.
+// The pictures land in the test-picture folder for a person to look at.
 #include "smoke/support/CSmokeTempFolder.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderProgramFile.h"
@@ -19,6 +21,7 @@
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
+#include "dialogs/CLadderHSInputSetDlg.h"
 #include "document/CQM5LADDERDoc.h"
 #include "document/LadderGlobals.h"
 #include "view/CQM5LADDERView.h"
@@ -32,6 +35,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -53,6 +57,13 @@ struct Observed {
     int q02BranchOff = -1;
     int q02BranchOn = -1;
     BOOL menuClicked = FALSE;
+    std::pair<int, int> placeBeforePanel;
+    std::pair<int, int> placeAfterPadKey;
+    int menuLineAfterDown = -1;
+    BOOL keypadNoted = FALSE;
+    BOOL highSpeedShown = FALSE;
+    CString highSpeedText;
+    int highSpeedValue = -1;
     BOOL stopped = FALSE;
     CString stoppedPane;
     std::vector<std::string> pictures;
@@ -62,6 +73,12 @@ Observed& Seen()
 {
     static Observed observed;
     return observed;
+}
+
+// The panel's mode (1 the run display, 2 the menus) and page.
+std::pair<int, int> PanelPlaceOf(const CQM5LADDERView& view)
+{
+    return {view.m_nPanelMode, view.m_nPanelPage};
 }
 
 const UINT_PTR kScanTimer = 1;
@@ -117,6 +134,27 @@ protected:
             Seen().q02BranchOn = view->m_QState[1];
             SaveScreen("rungstudio-sim-branch-on.png", Seen().pictures);
             view->SetTimer(kScanTimer, kScanMs, nullptr);
+            Seen().menuClicked = WxClickMenuTitle(main, "View");
+            return TRUE;
+        }
+        if (step == 5) {
+            Seen().placeBeforePanel = PanelPlaceOf(*view);
+            Seen().menuClicked = Seen().menuClicked && WxClickMenuItem(main, "View", "Relay Panel");
+            return TRUE;
+        }
+        if (step == 6) {
+            if (!view->m_bPanelMode)
+                return StayOnStep();
+            PressPadKeysOnPanel(*view);
+            return TRUE;
+        }
+        if (step == 7) {
+            Seen().keypadNoted = Seen().keypadNoted && WxToggleNumLock();
+            CWnd* highSpeed = view->m_pHsInputDlg && view->m_pHsInputDlg->GetSafeHwnd() ? view->m_pHsInputDlg.get() : nullptr;
+            Seen().highSpeedShown = highSpeed && highSpeed->IsWindowVisible();
+            Seen().highSpeedText = highSpeed ? highSpeed->GetDlgItem(IDC_HS_SETTING1)->GetWindowText() : CString();
+            Seen().highSpeedValue = view->m_nHighSpeedValue1;
+            SaveScreen("rungstudio-sim-panel-pad-escape.png", Seen().pictures);
             return TRUE;
         }
         if (!m_bMenuOpened) {
@@ -138,6 +176,24 @@ protected:
     }
 
 private:
+    // The numeric pad's 1, the relay's Escape, pressed as soon as the panel
+    // shows, with no click to give it the keys; then its 2, Down.
+    static void PressPadKeysOnPanel(CQM5LADDERView& view)
+    {
+        Seen().keypadNoted = WxToggleNumLock() && PressPadKey(view, VK_NUMPAD1);
+        Seen().placeAfterPadKey = PanelPlaceOf(view);
+        Seen().keypadNoted = Seen().keypadNoted && PressPadKey(view, VK_NUMPAD2);
+        Seen().menuLineAfterDown = view.m_nLcdCursor / 16;
+    }
+
+    // The press has acted once the panel changed.
+    static BOOL PressPadKey(CQM5LADDERView& view, UINT key)
+    {
+        const auto before = std::make_pair(PanelPlaceOf(view), view.m_nLcdCursor);
+        return ActOnShownWindow(WindowTarget(view, "the relay panel"), [key] { return WxPressKey(key); },
+                                [&view, before] { return std::make_pair(PanelPlaceOf(view), view.m_nLcdCursor) != before; });
+    }
+
     void TakeScanPicture(CQM5LADDERView* view, int scan, const char* name)
     {
         Seen().scans[scan] = ScanPicture{view->m_QState[0], view->m_MState[0]};
@@ -197,7 +253,14 @@ TEST_F(LadderSimulatorSmokeTest, TheSimulatorButtonRunsTheProgramAndTheMenuStops
     EXPECT_EQ(seen.q02BranchOff, 0);
     EXPECT_EQ(seen.q02BranchOn, 1);
     EXPECT_TRUE(seen.menuClicked);
+    EXPECT_TRUE(seen.keypadNoted) << WhyInputFailed();
+    EXPECT_EQ(seen.placeBeforePanel, std::make_pair(1, 0)) << "the run display's status screen";
+    EXPECT_EQ(seen.placeAfterPadKey, std::make_pair(2, 0)) << "the pad's 1 (Escape) opened the main menu";
+    EXPECT_TRUE(seen.highSpeedShown) << "the high-speed window came with the panel";
+    EXPECT_EQ(seen.menuLineAfterDown, 1) << "the pad's 2 (Down) moved the menu's cursor";
+    EXPECT_STREQ(seen.highSpeedText, "1") << "the high-speed window took no key";
+    EXPECT_EQ(seen.highSpeedValue, 1);
     EXPECT_TRUE(seen.stopped);
     EXPECT_NE(seen.stoppedPane.Find("Stopped"), -1) << seen.stoppedPane.c_str();
-    EXPECT_EQ(seen.pictures.size(), 5u);
+    EXPECT_EQ(seen.pictures.size(), 6u);
 }
