@@ -1,6 +1,7 @@
 #include "backend/wx/WxControls.h"
 #include "backend/wx/WxGtkFunction.h"
 #include "backend/wx/WxControlEvents.h"
+#include "backend/wx/WxEntryRoom.h"
 #include "backend/wx/WxGridPart.h"
 #include "backend/wx/WxText.h"
 #include "gdi/CBitmap.h"
@@ -554,6 +555,20 @@ wxSize FittingLabelSize(wxWindow* label, const wxSize& layerSize)
     }
     return wxSize(wideEnough, ToolkitHeightForWidth(label, wideEnough));
 }
+// A group box's caption, as tall as its text: the frame's label.
+int CaptionHeight(wxWindow* groupBox)
+{
+    using LabelWidget = void* (*)(void* frame);
+    using PreferredHeight = void (*)(void* widget, int* minimum, int* natural);
+    static const auto labelWidget = GtkFunction<LabelWidget>("gtk_frame_get_label_widget");
+    static const auto preferredHeight = GtkFunction<PreferredHeight>("gtk_widget_get_preferred_height");
+    void* label = labelWidget && preferredHeight && groupBox->GetHandle() ? labelWidget(groupBox->GetHandle()) : nullptr;
+    int minimum = 0, natural = 0;
+    if (label)
+        preferredHeight(label, &minimum, &natural);
+    return natural;
+}
+
 // A combo box shows its choice in an entry whose width GTK does not take
 // from the choices: the longest choice's text, the entry's padding and
 // frame, and what the combo box draws beside its entry (the button).
@@ -579,6 +594,7 @@ int FittingComboWidth(wxComboBox* combo)
 bool ShowsTextToFit(WxWindowKind kind)
 {
     switch (kind) {
+    case WxWindowKind::Edit:
     case WxWindowKind::Label:
     case WxWindowKind::Button:
     case WxWindowKind::CheckBox:
@@ -644,19 +660,29 @@ wxSize NativeFittingSize(WxWindowKind kind, wxWindow* control, const wxSize& lay
         return control->GetLabel().empty() ? wxSize(0, 0) : FittingLabelSize(control, layerSize);
     case WxWindowKind::Button:
     case WxWindowKind::CheckBox:
-    case WxWindowKind::RadioButton:
-    case WxWindowKind::GroupBox: {
+    case WxWindowKind::RadioButton: {
         if (control->GetLabel().empty())
             return wxSize(0, 0);
         const int width = ToolkitWidthsOf(control).natural;
         return wxSize(width, ToolkitHeightForWidth(control, width));
     }
+    case WxWindowKind::GroupBox:
+        return control->GetLabel().empty() ? wxSize(0, 0)
+                                           : wxSize(ToolkitWidthsOf(control).natural, CaptionHeight(control));
     // With the height it is drawn in (its layer's includes the list).
     case WxWindowKind::ComboBox:
         return wxSize(FittingComboWidth(static_cast<wxComboBox*>(control)), control->GetBestSize().GetHeight());
     default:
         return wxSize(0, 0);
     }
+}
+
+wxSize EditFittingSize(wxWindow* edit, HWND hWnd)
+{
+    if (hWnd->style & ES_MULTILINE)
+        return wxSize(0, 0);
+    return wxSize(std::max(WxEntryWidthFor(edit, ToWx(hWnd->text)), WxEntryWidthFor(edit, ToWx(hWnd->edit.widest))),
+                  0);
 }
 
 wxSize NativeControlSize(WxWindowKind kind, wxWindow* control, const wxSize& layerSize, int roomBeside)

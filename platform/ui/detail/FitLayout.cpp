@@ -43,7 +43,7 @@ BOOL IsPushButton(CWnd& control)
 
 } // namespace
 
-CFitLayout::CFitLayout(CWnd& dialog) : m_dialog(dialog)
+CFitLayout::CFitLayout(CWnd& dialog, int textLine) : m_dialog(dialog), m_textLine(textLine)
 {
     CUiBackend* backend = AfxGetBackend();
     for (CWnd* control : dialog.GetChildren()) {
@@ -403,9 +403,27 @@ void CFitLayout::KeepGroupEdgesInLine()
     }
 }
 
+// The controls of a group that lie under its caption move down by as much
+// as the caption is taller than the template's line of text, taking what
+// lies below them along, and the group grows to hold them.
+void CFitLayout::KeepCaptionsClear()
+{
+    for (size_t group = 0; group < m_placed.size(); ++group) {
+        const int caption = int(m_placed[group].fitting.cy);
+        if (m_textLine <= 0 || caption <= m_textLine || !IsGroupBox(*m_placed[group].control))
+            continue;
+        for (size_t inside = 0; inside < m_placed.size(); ++inside) {
+            const Placed& placed = m_placed[inside];
+            if (placed.container == int(group) && placed.origin.top < m_placed[group].origin.top + caption)
+                ShiftDown(inside, caption - m_textLine - int(placed.rect.top - placed.origin.top));
+        }
+    }
+}
+
 void CFitLayout::FitTexts()
 {
     KeepButtonsInLine();
+    KeepCaptionsClear();
     for (size_t i = 0; i < m_placed.size(); ++i) {
         const CSize fitting = m_placed[i].fitting;
         const CRect drawn = Drawn(i);

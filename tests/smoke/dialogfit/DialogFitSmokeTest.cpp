@@ -49,25 +49,9 @@
 
 namespace {
 
-// The desktop's text size, as GTK takes it.
-double TextScale()
-{
-    const char* scale = std::getenv("GDK_DPI_SCALE");
-    return scale ? std::atof(scale) : 1.0;
-}
-
-// From this text size on a dialog need only lie whole on the larger screen:
-// its texts may be laid out as the toolkit allows.
-const double kLargestText = 1.5;
-const CSize kLargerScreen(1280, 1024);
-
-BOOL LargestText()
-{
-    return TextScale() >= kLargestText;
-}
 
 // The element dialog's pages pictured, with the text size in their names.
-const char* const kPicturedPages[] = {"P", "AR"};
+const char* const kPicturedPages[] = {"P", "AR", "T", "C"};
 
 struct Observed {
     std::vector<std::string> libraries;  // the libraries looked through
@@ -91,8 +75,7 @@ const UINT kWatchdogMs = 30000;
 
 void Check(CDialog& dialog, const std::string& name)
 {
-    const std::vector<std::string> faults =
-        LargestText() ? DialogOnScreenFaults(dialog, name, kLargerScreen) : DialogFitFaults(dialog, name);
+    const std::vector<std::string> faults = DialogFaultsAtTextSize(dialog, name);
     Seen().faults.insert(Seen().faults.end(), faults.begin(), faults.end());
 }
 
@@ -267,7 +250,7 @@ public:
             LookThrough(name, host);
         host.DestroyWindow();
         LookAtElementPages();
-        if (!LargestText())
+        if (!LargestTextSize())
             LookAtDialogsSeenCut();
         return FALSE;
     }
@@ -323,7 +306,7 @@ private:
             return;
         ++Seen().dialogs;
         // Pages are looked at in the dialog that lays them out.
-        if (LargestText() && (dialogTemplate.m_dwStyle & WS_CHILD)) {
+        if (LargestTextSize() && (dialogTemplate.m_dwStyle & WS_CHILD)) {
             dialog.DestroyWindow();
             return;
         }
@@ -342,7 +325,7 @@ class DialogFitSmokeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!m_display.Start(LargestText() ? "1280x1024x24" : "1024x768x24"))
+        if (!m_display.Start(LargestTextSize() ? "1280x1024x24" : "1024x768x24"))
             GTEST_SKIP() << "no X server could be started (Xvfb missing)";
     }
 
@@ -359,7 +342,7 @@ TEST_F(DialogFitSmokeTest, EveryControlLiesInItsPlaceAndShowsItsWholeText)
     // Every tab of the model that offers them all.
     EXPECT_GT(seen.elementTabs, 12);
     EXPECT_EQ(seen.elementPages, seen.elementTabs);
-    EXPECT_EQ(seen.pictures.size(), std::size(kPicturedPages) + (LargestText() ? 0u : 2u));
+    EXPECT_EQ(seen.pictures.size(), std::size(kPicturedPages) + (LargestTextSize() ? 0u : 2u));
     EXPECT_TRUE(seen.faults.empty()) << seen.faults.size() << " controls do not fit:\n" << FaultLines(seen.faults);
     EXPECT_EQ(WxAssertionCount(), 0);
 }
