@@ -7,14 +7,17 @@
 // fields, and each label, button, check box, radio button and group box has
 // the room the toolkit needs to draw its whole text (see DialogFitFaults.h).
 // The element dialog is opened as the user opens it and each of its pages
-// looked at in turn, Ctrl+PageDown going from tab to tab. From a text size
-// of 1.5 on, on a 1280x1024 screen, each dialog and each page of the
-// element dialog must lie whole on the screen with its buttons' texts
-// shown. The dialogs whose texts were seen cut are also opened as the user
+// looked at in turn, Ctrl+PageDown going from tab to tab, and again once
+// its last mode was chosen from its mode list: the dialog keeps the size
+// it opened with throughout. Every edit shows its whole value and nothing
+// lies under a group's caption. From a text size of 1.5 on, on a 1280x1024
+// screen, each dialog and each page of the element dialog must lie whole
+// on the screen with its buttons' texts shown. The dialogs whose texts were seen cut are also opened as the user
 // opens them, with the choices their combo boxes get, and pictured; Set ID
 // and the other dialogs the user opens are looked at so by the walks that
 // open them.
 #include "smoke/support/DialogFitFaults.h"
+#include "smoke/support/DropDownKeys.h"
 #include "smoke/support/RunSmokeApp.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/XvfbDisplay.h"
@@ -28,6 +31,7 @@
 #include "document/LadderGlobals.h"
 #include "grid/CLadderGrid.h"
 #include "grid/ElementParamArea.h"
+#include "rungstudio_element_ids.h"
 #include "operands/OperandKinds.h"
 
 #include "backend/wx/WxAutomation.h"
@@ -58,6 +62,8 @@ struct Observed {
     int dialogs = 0;
     int elementPages = 0;
     int elementTabs = 0;
+    int modeChanges = 0;                 // of the element pages
+    int lastModes = 0;                   // changes that reached the last mode
     std::vector<std::string> faults;     // one line for each control that does not fit
     std::vector<std::string> pictures;
 };
@@ -177,12 +183,16 @@ private:
     {
         CTabCtrl& tabs = m_pDialog->m_tabCtrl;
         Seen().elementTabs = tabs.GetItemCount();
+        m_opened = WindowSize();
         for (int tab = 0; tab < tabs.GetItemCount(); ++tab) {
             WxSettle();
             if (WxShownTab(&tabs) != tab)
                 break;
             const CString label = tabs.GetItemText(tab);
-            Check(*m_pDialog, std::string("element dialog, tab ") + label.str());
+            const std::string name = std::string("element dialog, tab ") + label.str();
+            Check(*m_pDialog, name);
+            CheckSize(name);
+            ChangeModes(name);
             ++Seen().elementPages;
             for (const char* pictured : kPicturedPages) {
                 if (label == pictured)
@@ -193,6 +203,63 @@ private:
         }
     }
 
+    CSize WindowSize() const
+    {
+        CRect window;
+        m_pDialog->GetWindowRect(&window);
+        return window.Size();
+    }
+
+    // The dialog keeps the size it opened with from tab to tab and mode to
+    // mode.
+    void CheckSize(const std::string& name)
+    {
+        const CSize now = WindowSize();
+        if (now != m_opened)
+            Seen().faults.push_back(name + ": the dialog is " + std::to_string(now.cx) + "x"
+                                    + std::to_string(now.cy) + ", opened " + std::to_string(m_opened.cx) + "x"
+                                    + std::to_string(m_opened.cy));
+    }
+
+    // The shown page's mode list, where it has one the user can choose in.
+    CWnd* ShownModeList() const
+    {
+        for (CWnd* child : m_pDialog->GetChildren()) {
+            auto* page = dynamic_cast<CDialog*>(child);
+            CWnd* list = page && page->IsWindowVisible() ? page->GetDlgItem(IDC_PAGE_MODE) : nullptr;
+            if (list && list->IsWindowVisible() && list->IsWindowEnabled())
+                return list;
+        }
+        return nullptr;
+    }
+
+    // The page's last mode chosen from its list as a user does (the one
+    // with the most to show: the counter's gate time, the PWM's pulse
+    // output), and the page looked at again.
+    void ChangeModes(const std::string& name)
+    {
+        auto* list = static_cast<CComboBox*>(ShownModeList());
+        if (!list || list->GetCount() < 2)
+            return;
+        ClickArrow(list);
+        WxSettle();
+        for (int move = list->GetCurSel(); move < list->GetCount() - 1; ++move)
+            WxPressKey(VK_DOWN);
+        WxPressKey(VK_RETURN);
+        WxSettle();
+        const std::string step = name + ", mode entry " + std::to_string(list->GetCurSel());
+        Check(*m_pDialog, step);
+        CheckSize(step);
+        ++Seen().modeChanges;
+        if (list->GetCurSel() == list->GetCount() - 1)
+            ++Seen().lastModes;
+        // The mode list keeps Ctrl+PageDown for itself: the walk goes on to
+        // the next tab from the number list, where the page started.
+        if (CWnd* number = list->GetParent()->GetDlgItem(IDC_ELEMENT_NUMBER))
+            number->SetFocus();
+        WxSettle();
+    }
+
     static std::string ScaleName()
     {
         const char* scale = std::getenv("GDK_DPI_SCALE");
@@ -200,6 +267,7 @@ private:
     }
 
     CCoilParamDlg* m_pDialog = nullptr;
+    CSize m_opened;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -342,6 +410,10 @@ TEST_F(DialogFitSmokeTest, EveryControlLiesInItsPlaceAndShowsItsWholeText)
     // Every tab of the model that offers them all.
     EXPECT_GT(seen.elementTabs, 12);
     EXPECT_EQ(seen.elementPages, seen.elementTabs);
+    // The last mode on the timer, counter, clock, comparator, PWM and the
+    // other pages with modes.
+    EXPECT_GE(seen.modeChanges, 5);
+    EXPECT_EQ(seen.lastModes, seen.modeChanges);
     EXPECT_EQ(seen.pictures.size(), std::size(kPicturedPages) + (LargestTextSize() ? 0u : 2u));
     EXPECT_TRUE(seen.faults.empty()) << seen.faults.size() << " controls do not fit:\n" << FaultLines(seen.faults);
     EXPECT_EQ(WxAssertionCount(), 0);
