@@ -321,7 +321,8 @@ long CharacterPosition(const CString& text, int bytes)
 void ApplyEdit(wxTextCtrl* edit, const WindowState& state)
 {
     const wxString text = ToWx(state.text);
-    if (edit->GetValue() != text)
+    const bool textChanged = edit->GetValue() != text;
+    if (textChanged)
         edit->ChangeValue(text);
     const long start = CharacterPosition(state.text, state.edit.selStart);
     const long end = CharacterPosition(state.text, state.edit.selEnd);
@@ -329,6 +330,10 @@ void ApplyEdit(wxTextCtrl* edit, const WindowState& state)
     edit->GetSelection(&currentStart, &currentEnd);
     if (currentStart != start || currentEnd != end)
         edit->SetSelection(start, end);
+    // GTK scrolls a text of several lines to its end as it takes it: a new
+    // text shows from where its caret is, as the layer put it (its start).
+    if (textChanged && edit->IsMultiLine())
+        edit->ShowPosition(start);
 }
 
 void ApplyTabs(wxNotebook* tabs, const WindowState& state)
