@@ -202,6 +202,31 @@ wxWindow* CreateRangeKind(WxWindowKind kind, wxWindow* parent, HWND hWnd, const 
     }
 }
 
+// An edit of several lines with a vertical scroll bar shows its bar at all
+// times, not only while the pointer is over it (GTK's overlaid bars), so
+// that its lines below the edit's bottom are seen to be there.
+wxWindow* CreateEdit(wxWindow* parent, HWND hWnd, const wxPoint& pos, const wxSize& size)
+{
+    auto* edit = new wxTextCtrl(parent, wxID_ANY, ToWx(hWnd->text), pos, size, EditStyle(hWnd->style));
+    if (!(hWnd->style & ES_MULTILINE) || !(hWnd->style & WS_VSCROLL) || !edit->GetHandle())
+        return edit;
+    using SetOverlay = void (*)(void* scrolled, int overlay);
+    using GetPolicy = void (*)(void* scrolled, int* horizontal, int* vertical);
+    using SetPolicy = void (*)(void* scrolled, int horizontal, int vertical);
+    static const auto setOverlay = GtkFunction<SetOverlay>("gtk_scrolled_window_set_overlay_scrolling");
+    static const auto getPolicy = GtkFunction<GetPolicy>("gtk_scrolled_window_get_policy");
+    static const auto setPolicy = GtkFunction<SetPolicy>("gtk_scrolled_window_set_policy");
+    const int kPolicyAlways = 0;
+    if (setOverlay)
+        setOverlay(edit->GetHandle(), 0);
+    int horizontal = 0, vertical = 0;
+    if (getPolicy && setPolicy) {
+        getPolicy(edit->GetHandle(), &horizontal, &vertical);
+        setPolicy(edit->GetHandle(), horizontal, kPolicyAlways);
+    }
+    return edit;
+}
+
 wxWindow* CreateControlWindow(WxWindowKind kind, wxWindow* parent, HWND hWnd, const wxPoint& pos, const wxSize& size)
 {
     switch (kind) {
@@ -211,7 +236,7 @@ wxWindow* CreateControlWindow(WxWindowKind kind, wxWindow* parent, HWND hWnd, co
     case WxWindowKind::GroupBox:
         return CreateButtonKind(kind, parent, hWnd, pos, size);
     case WxWindowKind::Edit:
-        return new wxTextCtrl(parent, wxID_ANY, ToWx(hWnd->text), pos, size, EditStyle(hWnd->style));
+        return CreateEdit(parent, hWnd, pos, size);
     case WxWindowKind::Label:
         return CreateLabel(parent, hWnd, pos, size);
     case WxWindowKind::Picture:

@@ -22,6 +22,7 @@
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/XvfbDisplay.h"
 
+#include "dialogs/CLadderSelectModelDlg.h"
 #include "dialogs/element/CCoilParamDlg.h"
 #include "dialogs/element/ElementTabs.h"
 #include "dialogs/link/CPasswordDlg.h"
@@ -53,6 +54,13 @@
 
 namespace {
 
+
+// The desktop's text size, as pictures name it.
+std::string ScaleName()
+{
+    const char* scale = std::getenv("GDK_DPI_SCALE");
+    return scale ? scale : "1";
+}
 
 // The element dialog's pages pictured, with the text size in their names.
 const char* const kPicturedPages[] = {"P", "AR", "T", "C"};
@@ -260,12 +268,6 @@ private:
         WxSettle();
     }
 
-    static std::string ScaleName()
-    {
-        const char* scale = std::getenv("GDK_DPI_SCALE");
-        return scale ? scale : "1";
-    }
-
     CCoilParamDlg* m_pDialog = nullptr;
     CSize m_opened;
 
@@ -332,7 +334,20 @@ private:
         AfxSetResourceHandle(&library);
         CElementPagesLook look;
         look.Look();
+        LookAtLadderSelectModel();
         AfxSetResourceHandle(nullptr);
+    }
+
+    // RungStudio's Select Model with the description of its first model,
+    // whose lines were seen cut at the larger text sizes.
+    void LookAtLadderSelectModel()
+    {
+        static const std::string name = "ladder-select-model-text-" + ScaleName();
+        CShownDialogLook look;
+        look.Start();
+        CLadderSelectModelDlg selectModel;
+        look.Look(selectModel, name.c_str());
+        look.DestroyWindow();
     }
 
     // The dialogs whose texts were seen cut, with what they show.
@@ -414,7 +429,7 @@ TEST_F(DialogFitSmokeTest, EveryControlLiesInItsPlaceAndShowsItsWholeText)
     // other pages with modes.
     EXPECT_GE(seen.modeChanges, 5);
     EXPECT_EQ(seen.lastModes, seen.modeChanges);
-    EXPECT_EQ(seen.pictures.size(), std::size(kPicturedPages) + (LargestTextSize() ? 0u : 2u));
+    EXPECT_EQ(seen.pictures.size(), std::size(kPicturedPages) + 1 + (LargestTextSize() ? 0u : 2u));
     EXPECT_TRUE(seen.faults.empty()) << seen.faults.size() << " controls do not fit:\n" << FaultLines(seen.faults);
     EXPECT_EQ(WxAssertionCount(), 0);
 }
