@@ -403,21 +403,32 @@ void CFitLayout::KeepGroupEdgesInLine()
     }
 }
 
-// The controls of a group that lie under its caption move down by as much
-// as the caption is taller than the template's line of text, taking what
-// lies below them along, and the group grows to hold them.
+// A group with controls under its caption, where the caption is taller
+// than the template's line of text: what the group holds moves down by as
+// much, rows and columns as they stood, and the group grows by as much,
+// pushing what lies below it.
 void CFitLayout::KeepCaptionsClear()
 {
     for (size_t group = 0; group < m_placed.size(); ++group) {
-        const int caption = int(m_placed[group].fitting.cy);
-        if (m_textLine <= 0 || caption <= m_textLine || !IsGroupBox(*m_placed[group].control))
+        const int taller = int(m_placed[group].fitting.cy) - m_textLine;
+        if (m_textLine <= 0 || taller <= 0 || !IsGroupBox(*m_placed[group].control) || !HoldsUnderCaption(group))
             continue;
         for (size_t inside = 0; inside < m_placed.size(); ++inside) {
-            const Placed& placed = m_placed[inside];
-            if (placed.container == int(group) && placed.origin.top < m_placed[group].origin.top + caption)
-                ShiftDown(inside, caption - m_textLine - int(placed.rect.top - placed.origin.top));
+            if (Inside(inside, group))
+                m_placed[inside].rect.OffsetRect(0, taller);
         }
+        GrowDown(group, int(Drawn(group).bottom) + taller);
     }
+}
+
+BOOL CFitLayout::HoldsUnderCaption(size_t group) const
+{
+    const int captionBottom = int(m_placed[group].origin.top + m_placed[group].fitting.cy);
+    for (const Placed& placed : m_placed) {
+        if (placed.container == int(group) && placed.origin.top < captionBottom)
+            return TRUE;
+    }
+    return FALSE;
 }
 
 void CFitLayout::FitTexts()

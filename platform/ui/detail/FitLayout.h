@@ -96,6 +96,7 @@ private:
     void KeepButtonsInLine();
     void KeepGroupEdgesInLine();
     void KeepCaptionsClear();
+    BOOL HoldsUnderCaption(size_t group) const;
 
     void GrowRight(size_t index, int right);
     void GrowDown(size_t index, int bottom);
