@@ -35,6 +35,11 @@ BOOL IsGroupBox(CWnd& control)
     return control.m_hWnd->className == "BUTTON" && (control.GetStyle() & BS_TYPEMASK) == BS_GROUPBOX;
 }
 
+BOOL IsComboBox(CWnd& control)
+{
+    return control.m_hWnd->className == "COMBOBOX";
+}
+
 BOOL IsPushButton(CWnd& control)
 {
     const DWORD type = control.GetStyle() & BS_TYPEMASK;
@@ -51,7 +56,7 @@ CFitLayout::CFitLayout(CWnd& dialog, int textLine) : m_dialog(dialog), m_textLin
         placed.control = control;
         placed.rect = control->m_hWnd->rect;
         placed.fitting = backend ? backend->GetFittingSize(control->m_hWnd) : CSize(0, 0);
-        const BOOL combo = control->m_hWnd->className == "COMBOBOX" && placed.fitting.cy > 0;
+        const BOOL combo = IsComboBox(*control) && placed.fitting.cy > 0;
         placed.drawnHeight = combo ? int(placed.fitting.cy) : placed.rect.Height();
         placed.pushButton = IsPushButton(*control);
         placed.text = IsText(*control);
@@ -72,7 +77,8 @@ CRect CFitLayout::Drawn(size_t index) const
 }
 
 // The smallest control whose rectangle holds the control's is its group,
-// frame or row of tabs.
+// frame or row of tabs; a combo box drawn taller at a larger text size than
+// the room its group left below it still lies in it.
 void CFitLayout::FindContainers()
 {
     for (size_t i = 0; i < m_placed.size(); ++i) {
@@ -80,7 +86,11 @@ void CFitLayout::FindContainers()
         for (size_t around = 0; around < m_placed.size(); ++around) {
             const CRect& outer = m_placed[around].origin;
             const long area = long(outer.Width()) * outer.Height();
-            if (around != i && Encloses(outer, m_placed[i].origin) && area < smallest) {
+            CRect held = m_placed[i].origin;
+            if (IsComboBox(*m_placed[i].control))
+                held.bottom = std::min(held.bottom, outer.bottom);
+            if (around != i && !IsComboBox(*m_placed[around].control) && held.top < outer.bottom
+                && Encloses(outer, held) && area < smallest) {
                 smallest = area;
                 m_placed[i].container = int(around);
             }
