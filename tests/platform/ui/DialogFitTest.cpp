@@ -27,12 +27,14 @@ namespace {
 
 // Reports the sizes a test gives by control id; a control in
 // `m_fillsItsPlace` needs the place it has (a note wrapped onto its lines);
-// an edit needs kCharWidth for each character of its text or of the widest
-// text it holds, whichever is longer, and its frame.
+// a combo box is drawn kComboHeight high; an edit needs kCharWidth for each
+// character of its text or of the widest text it holds, whichever is
+// longer, and its frame.
 class CFittingBackend : public CHeadlessBackend {
 public:
     static const int kCharWidth = 6;
     static const int kEditFrame = 8;
+    static const int kComboHeight = 21;  // drawn without its list
 
     CSize GetFittingSize(HWND hWnd) override
     {
@@ -41,6 +43,8 @@ public:
             return found->second;
         if (m_fillsItsPlace.count(hWnd->id))
             return hWnd->rect.Size();
+        if (hWnd->className == "COMBOBOX")
+            return CSize(0, kComboHeight);
         if (hWnd->className != "EDIT")
             return CSize(0, 0);
         const int characters = std::max(hWnd->text.GetLength(), hWnd->edit.widest.GetLength());
@@ -86,11 +90,15 @@ protected:
     void TearDown() override { CResourceLibrary::SetCurrent(nullptr); }
 
     // Every pair of controls that lay apart in `before` still does, and
-    // every control lies inside the dialog.
+    // every control lies inside the dialog as it is drawn (a combo box
+    // without its list).
     void ExpectApartAndInside(CDialog& dialog, const std::map<UINT, CRect>& before)
     {
         for (const auto& [id, rect] : before) {
-            EXPECT_TRUE(Encloses(ClientOf(dialog), RectOf(dialog, id))) << "control " << id << " leaves the dialog";
+            CRect drawn = RectOf(dialog, id);
+            if (dialog.GetDlgItem(id)->m_hWnd->className == "COMBOBOX")
+                drawn.bottom = drawn.top + m_backend.GetFittingSize(dialog.GetDlgItem(id)->m_hWnd).cy;
+            EXPECT_TRUE(Encloses(ClientOf(dialog), drawn)) << "control " << id << " leaves the dialog";
             for (const auto& [otherId, otherRect] : before) {
                 CRect overlap;
                 if (id < otherId && !overlap.IntersectRect(rect, otherRect)) {
@@ -345,6 +353,27 @@ TEST_F(DialogFitTest, AControlUnderATallerCaptionMovesDown)
     EXPECT_EQ(group.top, before.at(IDC_FIT_GROUP).top);
     EXPECT_GE(group.bottom - inside.bottom, before.at(IDC_FIT_GROUP).bottom - before.at(IDC_FIT_IN_GROUP).bottom);
     ExpectApartAndInside(dialog, before);
+}
+
+// A list drawn taller than the room its group leaves below it (a combo box
+// at a larger text size) still lies in the group: the text before it pushes
+// it, it pushes the field beside it, and the group holds them.
+TEST_F(DialogFitTest, AListDrawnTallerThanItsGroupLeavesStaysInItsRow)
+{
+    const std::map<UINT, CRect> before = RowsAsTemplated();
+    const CRect group = before.at(IDC_FIT_GROUP), list = before.at(IDC_FIT_GROUP_LIST);
+    const int drawn = int(group.bottom - list.top) + 6;
+    m_backend.m_fitting[IDC_FIT_GROUP_LIST] = CSize(list.Width(), drawn);
+    m_backend.m_fitting[IDC_FIT_GROUP_LABEL] = CSize(80, 13);
+    CRowsDlg dialog;
+    ASSERT_TRUE(dialog.Create(IDD_FIT_ROWS));
+
+    const CRect label = RectOf(dialog, IDC_FIT_GROUP_LABEL), shownList = RectOf(dialog, IDC_FIT_GROUP_LIST),
+                field = RectOf(dialog, IDC_FIT_GROUP_EDIT);
+    EXPECT_GE(shownList.left, label.left + 80 + 4);
+    EXPECT_GE(field.left, shownList.right);
+    EXPECT_TRUE(Encloses(RectOf(dialog, IDC_FIT_GROUP), field));
+    EXPECT_GE(RectOf(dialog, IDC_FIT_GROUP).bottom, shownList.top + drawn);
 }
 
 // Two pages laid over one row of tabs, as the element dialog lays its

@@ -63,7 +63,7 @@ std::string ScaleName()
 }
 
 // The element dialog's pages pictured, with the text size in their names.
-const char* const kPicturedPages[] = {"P", "AR", "T", "C"};
+const char* const kPicturedPages[] = {"P", "AR", "T", "C", "PI"};
 
 struct Observed {
     std::vector<std::string> libraries;  // the libraries looked through
