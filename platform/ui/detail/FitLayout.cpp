@@ -136,7 +136,9 @@ void CFitLayout::FindHeadings()
         }
     }
     // The fields below a headed field with its left edge and width are the
-    // rest of its column: the heading heads them too.
+    // rest of its column: the heading heads them too, also the next row's
+    // where the field is drawn as tall as the rows lie apart (a combo box
+    // at a larger text size).
     for (size_t field = 0; field < count; ++field) {
         const Placed& top = m_placed[field];
         if (top.heading < 0 || top.text)
@@ -144,7 +146,7 @@ void CFitLayout::FindHeadings()
         for (size_t row = 0; row < count; ++row) {
             Placed& below = m_placed[row];
             if (below.heading >= 0 || below.text || IsGroupBox(*below.control) || !SameContainer(field, row)
-                || below.origin.top <= top.origin.bottom
+                || below.origin.top <= top.origin.top
                 || std::abs(int(below.origin.left - top.origin.left)) > kHeadingAlign
                 || std::abs(int(below.origin.Width() - top.origin.Width())) > kHeadingAlign)
                 continue;
