@@ -12,8 +12,21 @@ CMaskRule::CMaskRule(CValidatingEdit* pEdit, const CString& strMask, BOOL bHexDi
 {
 }
 
+// Every value of the mask's form is as wide as this at most: the widest
+// digit in each digit position.
+CString CMaskRule::WidestForm(const CString& strMask) const
+{
+    CString widest = strMask;
+    for (int i = 0; i < widest.GetLength(); ++i) {
+        if (widest[i] == kDigitPosition)
+            widest.SetAt(i, m_bHexDigits ? 'D' : '0');
+    }
+    return widest;
+}
+
 void CMaskRule::SetMask(const CString& strMask)
 {
+    m_pEdit->SetWidestText(WidestForm(strMask));
     if (strMask == m_strMask)
         return;
     m_strMask = strMask;

@@ -32,6 +32,7 @@ protected:
 
 private:
     BOOL IsMaskDigit(UINT nChar) const;
+    CString WidestForm(const CString& strMask) const;
     void OnCharAtDigitPosition(UINT nChar, int nStart, int nEnd, int nLength);
     void OnCharAtLiteral(UINT nChar, int nStart, int nLength);
     void FillZerosBeforePoint(int nStart);

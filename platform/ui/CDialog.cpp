@@ -21,6 +21,8 @@ END_MESSAGE_MAP()
 
 namespace {
 const UINT kStaticId = 0xFFFF;
+// A line of text in a template, in dialog units.
+const int kTemplateTextLine = 8;
 
 // How far Ctrl+Tab, Ctrl+PageDown and their backward forms move along a row
 // of tabs; 0 for any other key.
@@ -119,7 +121,9 @@ BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd)
     if (!CreateDialogWindow(dialogTemplate, pParentWnd))
         return FALSE;
     CreateControls(dialogTemplate);
-    RecordFit(FitDialogToTexts(*this));
+    CRect textLine(0, 0, 0, kTemplateTextLine);
+    MapDialogRect(&textLine);
+    RecordFit(FitDialogToTexts(*this, textLine.Height()));
     const BOOL centred = (dialogTemplate.m_dwStyle & DS_CENTER) != 0;
     if (centred)
         CenterWindow();
@@ -143,17 +147,15 @@ BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd)
 void CDialog::RecordFit(const DialogFit& fit)
 {
     if (!m_bFitRecorded) {
-        CRect client;
-        GetClientRect(&client);
         m_fitTemplateReach = fit.reachBefore;
-        m_fitMargin = CSize(std::max(0, int(client.Width() - fit.reachBefore.cx)),
-                            std::max(0, int(client.Height() - fit.reachBefore.cy)));
+        m_fitMargin = CSize(std::max(0, int(fit.clientBefore.cx - fit.reachBefore.cx)),
+                            std::max(0, int(fit.clientBefore.cy - fit.reachBefore.cy)));
         m_bFitRecorded = TRUE;
     }
     m_fitReach = fit.reachAfter;
 }
 
-void CDialog::FitChangedText(CWnd& control)
+void CDialog::OnChildTextSet(CWnd& control)
 {
     if (!m_bTextsFitted || !TextOutgrowsControl(control))
         return;

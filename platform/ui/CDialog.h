@@ -50,7 +50,7 @@ public:
 
     // A text one of its controls was given once the dialog's texts were
     // fitted is fitted too, where it needs more room than its control has.
-    void FitChangedText(CWnd& control);
+    void OnChildTextSet(CWnd& control) override;
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

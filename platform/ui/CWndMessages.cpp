@@ -1,7 +1,6 @@
 // Window objects: sending, posting and dispatching messages, timers, and the
 // default processing every window has.
 #include "ui/CWnd.h"
-#include "ui/CDialog.h"
 #include "ui/CUiDataLock.h"
 #include "ui/MouseCapture.h"
 #include "ui/detail/InputPreTranslation.h"
@@ -86,8 +85,8 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT:
         m_hWnd->text = reinterpret_cast<LPCTSTR>(lParam);
         NotifyChanged(WC_TEXT);
-        if (auto* dialog = dynamic_cast<CDialog*>(m_hWnd->parent ? FromHandlePermanent(m_hWnd->parent) : nullptr))
-            dialog->FitChangedText(*this);
+        if (CWnd* parent = m_hWnd->parent ? FromHandlePermanent(m_hWnd->parent) : nullptr)
+            parent->OnChildTextSet(*this);
         return TRUE;
     case WM_GETTEXTLENGTH:
         return m_hWnd->text.GetLength();
@@ -167,6 +166,10 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pR
     if (pResult)
         *pResult = result;
     return TRUE;
+}
+
+void CWnd::OnChildTextSet(CWnd&)
+{
 }
 
 BOOL CWnd::PreTranslateMessage(MSG*)

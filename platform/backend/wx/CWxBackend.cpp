@@ -906,7 +906,9 @@ CSize CWxBackend::GetFittingSize(HWND hWnd)
     Entry& entry = found->second;
     ApplyFont(hWnd, entry);
     const CRect& rect = hWnd->rect;
-    const wxSize fitting = NativeFittingSize(entry.kind, entry.window,
-                                             wxSize(std::max(0, int(rect.Width())), std::max(0, int(rect.Height()))));
+    const wxSize fitting = entry.kind == WxWindowKind::Edit
+        ? EditFittingSize(entry.window, hWnd)
+        : NativeFittingSize(entry.kind, entry.window,
+                            wxSize(std::max(0, int(rect.Width())), std::max(0, int(rect.Height()))));
     return CSize(fitting.x, fitting.y);
 }

@@ -1,6 +1,7 @@
 #include "backend/wx/WxControls.h"
 #include "backend/wx/WxGtkFunction.h"
 #include "backend/wx/WxControlEvents.h"
+#include "backend/wx/WxEntryRoom.h"
 #include "backend/wx/WxGridPart.h"
 #include "backend/wx/WxText.h"
 #include "gdi/CBitmap.h"
@@ -201,6 +202,31 @@ wxWindow* CreateRangeKind(WxWindowKind kind, wxWindow* parent, HWND hWnd, const 
     }
 }
 
+// An edit of several lines with a vertical scroll bar shows its bar at all
+// times, not only while the pointer is over it (GTK's overlaid bars), so
+// that its lines below the edit's bottom are seen to be there.
+wxWindow* CreateEdit(wxWindow* parent, HWND hWnd, const wxPoint& pos, const wxSize& size)
+{
+    auto* edit = new wxTextCtrl(parent, wxID_ANY, ToWx(hWnd->text), pos, size, EditStyle(hWnd->style));
+    if (!(hWnd->style & ES_MULTILINE) || !(hWnd->style & WS_VSCROLL) || !edit->GetHandle())
+        return edit;
+    using SetOverlay = void (*)(void* scrolled, int overlay);
+    using GetPolicy = void (*)(void* scrolled, int* horizontal, int* vertical);
+    using SetPolicy = void (*)(void* scrolled, int horizontal, int vertical);
+    static const auto setOverlay = GtkFunction<SetOverlay>("gtk_scrolled_window_set_overlay_scrolling");
+    static const auto getPolicy = GtkFunction<GetPolicy>("gtk_scrolled_window_get_policy");
+    static const auto setPolicy = GtkFunction<SetPolicy>("gtk_scrolled_window_set_policy");
+    const int kPolicyAlways = 0;
+    if (setOverlay)
+        setOverlay(edit->GetHandle(), 0);
+    int horizontal = 0, vertical = 0;
+    if (getPolicy && setPolicy) {
+        getPolicy(edit->GetHandle(), &horizontal, &vertical);
+        setPolicy(edit->GetHandle(), horizontal, kPolicyAlways);
+    }
+    return edit;
+}
+
 wxWindow* CreateControlWindow(WxWindowKind kind, wxWindow* parent, HWND hWnd, const wxPoint& pos, const wxSize& size)
 {
     switch (kind) {
@@ -210,7 +236,7 @@ wxWindow* CreateControlWindow(WxWindowKind kind, wxWindow* parent, HWND hWnd, co
     case WxWindowKind::GroupBox:
         return CreateButtonKind(kind, parent, hWnd, pos, size);
     case WxWindowKind::Edit:
-        return new wxTextCtrl(parent, wxID_ANY, ToWx(hWnd->text), pos, size, EditStyle(hWnd->style));
+        return CreateEdit(parent, hWnd, pos, size);
     case WxWindowKind::Label:
         return CreateLabel(parent, hWnd, pos, size);
     case WxWindowKind::Picture:
@@ -320,7 +346,8 @@ long CharacterPosition(const CString& text, int bytes)
 void ApplyEdit(wxTextCtrl* edit, const WindowState& state)
 {
     const wxString text = ToWx(state.text);
-    if (edit->GetValue() != text)
+    const bool textChanged = edit->GetValue() != text;
+    if (textChanged)
         edit->ChangeValue(text);
     const long start = CharacterPosition(state.text, state.edit.selStart);
     const long end = CharacterPosition(state.text, state.edit.selEnd);
@@ -328,6 +355,10 @@ void ApplyEdit(wxTextCtrl* edit, const WindowState& state)
     edit->GetSelection(&currentStart, &currentEnd);
     if (currentStart != start || currentEnd != end)
         edit->SetSelection(start, end);
+    // GTK scrolls a text of several lines to its end as it takes it: a new
+    // text shows from where its caret is, as the layer put it (its start).
+    if (textChanged && edit->IsMultiLine())
+        edit->ShowPosition(start);
 }
 
 void ApplyTabs(wxNotebook* tabs, const WindowState& state)
@@ -554,6 +585,20 @@ wxSize FittingLabelSize(wxWindow* label, const wxSize& layerSize)
     }
     return wxSize(wideEnough, ToolkitHeightForWidth(label, wideEnough));
 }
+// A group box's caption, as tall as its text: the frame's label.
+int CaptionHeight(wxWindow* groupBox)
+{
+    using LabelWidget = void* (*)(void* frame);
+    using PreferredHeight = void (*)(void* widget, int* minimum, int* natural);
+    static const auto labelWidget = GtkFunction<LabelWidget>("gtk_frame_get_label_widget");
+    static const auto preferredHeight = GtkFunction<PreferredHeight>("gtk_widget_get_preferred_height");
+    void* label = labelWidget && preferredHeight && groupBox->GetHandle() ? labelWidget(groupBox->GetHandle()) : nullptr;
+    int minimum = 0, natural = 0;
+    if (label)
+        preferredHeight(label, &minimum, &natural);
+    return natural;
+}
+
 // A combo box shows its choice in an entry whose width GTK does not take
 // from the choices: the longest choice's text, the entry's padding and
 // frame, and what the combo box draws beside its entry (the button).
@@ -579,6 +624,7 @@ int FittingComboWidth(wxComboBox* combo)
 bool ShowsTextToFit(WxWindowKind kind)
 {
     switch (kind) {
+    case WxWindowKind::Edit:
     case WxWindowKind::Label:
     case WxWindowKind::Button:
     case WxWindowKind::CheckBox:
@@ -644,19 +690,29 @@ wxSize NativeFittingSize(WxWindowKind kind, wxWindow* control, const wxSize& lay
         return control->GetLabel().empty() ? wxSize(0, 0) : FittingLabelSize(control, layerSize);
     case WxWindowKind::Button:
     case WxWindowKind::CheckBox:
-    case WxWindowKind::RadioButton:
-    case WxWindowKind::GroupBox: {
+    case WxWindowKind::RadioButton: {
         if (control->GetLabel().empty())
             return wxSize(0, 0);
         const int width = ToolkitWidthsOf(control).natural;
         return wxSize(width, ToolkitHeightForWidth(control, width));
     }
+    case WxWindowKind::GroupBox:
+        return control->GetLabel().empty() ? wxSize(0, 0)
+                                           : wxSize(ToolkitWidthsOf(control).natural, CaptionHeight(control));
     // With the height it is drawn in (its layer's includes the list).
     case WxWindowKind::ComboBox:
         return wxSize(FittingComboWidth(static_cast<wxComboBox*>(control)), control->GetBestSize().GetHeight());
     default:
         return wxSize(0, 0);
     }
+}
+
+wxSize EditFittingSize(wxWindow* edit, HWND hWnd)
+{
+    if (hWnd->style & ES_MULTILINE)
+        return wxSize(0, 0);
+    return wxSize(std::max(WxEntryWidthFor(edit, ToWx(hWnd->text)), WxEntryWidthFor(edit, ToWx(hWnd->edit.widest))),
+                  0);
 }
 
 wxSize NativeControlSize(WxWindowKind kind, wxWindow* control, const wxSize& layerSize, int roomBeside)

@@ -24,9 +24,12 @@ void ApplyControlStyle(WxWindowKind kind, wxWindow* control, HWND hWnd);
 // width is.
 wxSize NativeControlSize(WxWindowKind kind, wxWindow* control, const wxSize& layerSize, int roomBeside);
 // The least size at which the control shows its whole text or longest item
-// (a label wrapped onto the lines the layer's height holds); (0, 0) for
-// controls without text to fit.
+// (a label wrapped onto the lines the layer's height holds; a group box's
+// caption, as tall as its text); (0, 0) for controls without text to fit.
 wxSize NativeFittingSize(WxWindowKind kind, wxWindow* control, const wxSize& layerSize);
+// The width a one-line edit needs to show its text whole, and the widest
+// text it is made to hold (a mask's form); (0, 0) for a multi-line edit.
+wxSize EditFittingSize(wxWindow* edit, HWND hWnd);
 // Whether controls of the kind have a text or choices to fit.
 bool ShowsTextToFit(WxWindowKind kind);
 // The font the layer gave the window, as wx takes it (invalid for none).

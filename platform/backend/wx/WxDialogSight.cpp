@@ -1,5 +1,6 @@
 #include "backend/wx/WxDialogSight.h"
 #include "backend/wx/CWxBackend.h"
+#include "backend/wx/WxEntryRoom.h"
 #include "backend/wx/WxGtkFunction.h"
 
 #include "ui/CWnd.h"
@@ -10,11 +11,20 @@
 #include <wx/radiobut.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
 namespace {
+wxTextCtrl* OneLineEdit(wxWindow* window)
+{
+    auto* edit = dynamic_cast<wxTextCtrl*>(window);
+    return edit && !edit->IsMultiLine() ? edit : nullptr;
+}
+
 BOOL ShowsText(wxWindow* window)
 {
+    if (wxTextCtrl* edit = OneLineEdit(window))
+        return !edit->GetValue().empty();
     if (dynamic_cast<wxComboBox*>(window))
         return static_cast<wxComboBox*>(window)->GetCount() > 0;
     const BOOL textual = dynamic_cast<wxStaticText*>(window) || dynamic_cast<wxButton*>(window)
@@ -39,7 +49,8 @@ int ComboShortfall(wxComboBox* combo)
 }
 
 // GTK's least width for the widget, and its least height at a width; a
-// combo box's, the width its entry needs for its text.
+// combo box's, the width its entry needs for its text; a one-line edit's,
+// the width that shows its value whole (its height is its own).
 void NeededRoom(wxWindow* window, int width, WxControlSight& sight)
 {
     using PreferredWidth = void (*)(void* widget, int* minimum, int* natural);
@@ -48,11 +59,35 @@ void NeededRoom(wxWindow* window, int width, WxControlSight& sight)
     const auto heightForWidth = GtkFunction<HeightForWidth>("gtk_widget_get_preferred_height_for_width");
     if (!preferredWidth || !heightForWidth || !window->GetHandle())
         return;
+    if (wxTextCtrl* edit = OneLineEdit(window)) {
+        sight.neededWidth = WxEntryWidthFor(edit, edit->GetValue());
+        return;
+    }
     int natural = 0;
     preferredWidth(window->GetHandle(), &sight.neededWidth, &natural);
     if (auto* combo = dynamic_cast<wxComboBox*>(window))
         sight.neededWidth = width + ComboShortfall(combo);
     heightForWidth(window->GetHandle(), width, &sight.neededHeight, &natural);
+}
+// Where a group box's caption is drawn over its top edge: the frame's
+// label, in the group box's own coordinates.
+CRect CaptionOf(wxWindow* window)
+{
+    struct Allocation {
+        int x, y, width, height;
+    };
+    using LabelWidget = void* (*)(void* frame);
+    using GetAllocation = void (*)(void* widget, Allocation* allocation);
+    static const auto labelWidget = GtkFunction<LabelWidget>("gtk_frame_get_label_widget");
+    static const auto getAllocation = GtkFunction<GetAllocation>("gtk_widget_get_allocation");
+    void* label = labelWidget && getAllocation && window->GetHandle() ? labelWidget(window->GetHandle()) : nullptr;
+    if (!label)
+        return CRect();
+    Allocation frame{}, caption{};
+    getAllocation(window->GetHandle(), &frame);
+    getAllocation(label, &caption);
+    const int left = caption.x - frame.x, top = caption.y - frame.y;
+    return CRect(left, top, left + caption.width, top + caption.height);
 }
 } // namespace
 
@@ -77,6 +112,8 @@ BOOL WxSeeDialog(CWnd* dialog, WxDialogSight& sight)
         seen.hasText = ShowsText(window);
         if (seen.hasText)
             NeededRoom(window, rect.width, seen);
+        if (seen.hasText && dynamic_cast<wxStaticBox*>(window))
+            seen.caption = CaptionOf(window);
         sight.controls.push_back(seen);
     }
     return TRUE;

@@ -14,9 +14,12 @@ struct WxControlSight {
     CRect rect;                 // as drawn, in the dialog's client coordinates
     BOOL shown = FALSE;
     BOOL hasText = FALSE;       // a label, button, check box, radio button,
-                                // group box or combo box with text to show
+                                // group box, combo box or one-line edit
+                                // with text to show
     int neededWidth = 0;        // the toolkit's least width for its text
     int neededHeight = 0;       // the toolkit's height for it at its width
+    CRect caption;              // a group box's caption as drawn over its top
+                                // edge, in the group box's coordinates
 };
 
 struct WxDialogSight {

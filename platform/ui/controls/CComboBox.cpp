@@ -17,13 +17,18 @@ void CComboBox::ResetContent()
     }
 }
 
+// An index beyond the list clears the selection, as -1 does, and is
+// refused.
 int CComboBox::SetCurSel(int nSelect)
 {
-    if (CStringListCtrl::SetCurSel(nSelect) == CB_ERR && nSelect != -1)
+    if (!m_hWnd)
         return CB_ERR;
-    m_hWnd->text = nSelect == -1 ? CString() : Items().texts[size_t(nSelect)];
+    const BOOL inList = CStringListCtrl::SetCurSel(nSelect) != CB_ERR;
+    if (!inList)
+        CStringListCtrl::SetCurSel(-1);
+    m_hWnd->text = inList ? Items().texts[size_t(nSelect)] : CString();
     NotifyChanged(WC_TEXT);
-    return nSelect;
+    return inList ? nSelect : CB_ERR;
 }
 
 int CComboBox::GetLBTextLen(int nIndex) const

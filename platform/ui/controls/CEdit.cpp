@@ -94,6 +94,12 @@ UINT CEdit::GetLimitText() const
     return UINT(const_cast<CEdit*>(this)->SendMessage(EM_GETLIMITTEXT));
 }
 
+void CEdit::SetWidestText(const CString& text)
+{
+    if (m_hWnd)
+        m_hWnd->edit.widest = text;
+}
+
 BOOL CEdit::SetReadOnly(BOOL bReadOnly)
 {
     return BOOL(SendMessage(EM_SETREADONLY, WPARAM(bReadOnly)));

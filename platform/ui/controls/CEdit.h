@@ -25,6 +25,9 @@ public:
     void LimitText(int nChars = 0);
     void SetLimitText(UINT nMax) { LimitText(int(nMax)); }
     UINT GetLimitText() const;
+    // The widest text the edit is made to hold (every value of its form);
+    // a dialog fitted to its texts gives the edit room for it whole.
+    void SetWidestText(const CString& text);
     BOOL SetReadOnly(BOOL bReadOnly = TRUE);
     BOOL GetModify() const;
     void SetModify(BOOL bModified = TRUE);

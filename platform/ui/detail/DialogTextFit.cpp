@@ -5,6 +5,7 @@
 #include "ui/detail/WindowState.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 BOOL Encloses(const CRect& outer, const CRect& inner)
@@ -29,12 +30,15 @@ CWnd* ControlUnderPage(CWnd& page, CWnd& dialog)
 // Fits the dialog's controls to their texts and places them as `apply`
 // says, telling how far they reached before and after.
 template <typename ApplyFit>
-DialogFit FitTextsThen(CWnd& dialog, ApplyFit apply)
+DialogFit FitTextsThen(CWnd& dialog, int templateTextLine, ApplyFit apply)
 {
     DialogFit fit;
     if (!AfxGetBackend())
         return fit;
-    CFitLayout layout(dialog);
+    CFitLayout layout(dialog, templateTextLine);
+    CRect client;
+    dialog.GetClientRect(&client);
+    fit.clientBefore = client.Size();
     fit.reachBefore = layout.ReachBefore();
     layout.FitTexts();
     fit.reachAfter = layout.ReachAfter();
@@ -43,9 +47,9 @@ DialogFit FitTextsThen(CWnd& dialog, ApplyFit apply)
 }
 } // namespace
 
-DialogFit FitDialogToTexts(CWnd& dialog)
+DialogFit FitDialogToTexts(CWnd& dialog, int templateTextLine)
 {
-    return FitTextsThen(dialog, [](CFitLayout& layout) { return layout.Apply(); });
+    return FitTextsThen(dialog, templateTextLine, [](CFitLayout& layout) { return layout.Apply(); });
 }
 
 BOOL TextOutgrowsControl(CWnd& control)
@@ -57,7 +61,7 @@ BOOL TextOutgrowsControl(CWnd& control)
 DialogFit RefitDialogToTexts(CWnd& dialog, CSize margin)
 {
     const BOOL page = (dialog.GetStyle() & WS_CHILD) != 0;
-    return FitTextsThen(dialog, [&](CFitLayout& layout) {
+    return FitTextsThen(dialog, 0, [&](CFitLayout& layout) {
         return layout.Apply(page ? CSize(0, 0) : margin, !page);
     });
 }
@@ -68,11 +72,21 @@ void GrowAroundPage(CWnd& page, CSize growth)
     CWnd* under = dialog ? ControlUnderPage(page, *dialog) : nullptr;
     if (!under || !AfxGetBackend() || (growth.cx <= 0 && growth.cy <= 0))
         return;
+    // The other pages laid over it, shown or not, grow with it, so that
+    // each tab's page fills the same place.
+    std::vector<CWnd*> pages{&page};
+    for (CWnd* sibling : dialog->GetChildren()) {
+        if (sibling != &page && sibling->m_hWnd->rect == page.m_hWnd->rect && (sibling->GetStyle() & WS_CHILD)
+            && sibling->m_hWnd->className == page.m_hWnd->className)
+            pages.push_back(sibling);
+    }
     CFitLayout layout(*dialog);
     layout.Grow(*under, growth);
     layout.Apply();
-    CRect placed = page.m_hWnd->rect;
-    placed.right += std::max(0, int(growth.cx));
-    placed.bottom += std::max(0, int(growth.cy));
-    page.MoveWindow(&placed, TRUE);
+    for (CWnd* laid : pages) {
+        CRect placed = laid->m_hWnd->rect;
+        placed.right += std::max(0, int(growth.cx));
+        placed.bottom += std::max(0, int(growth.cy));
+        laid->MoveWindow(&placed, TRUE);
+    }
 }

@@ -10,14 +10,20 @@
 
 class CWnd;
 
-// How far the dialog's shown controls reached before and after its fit.
+// How far the dialog's shown controls reached before and after its fit,
+// and its client area before it.
 struct DialogFit {
     BOOL grew = FALSE;  // the dialog grew to hold them
     CSize reachBefore;
     CSize reachAfter;
+    CSize clientBefore;
 };
 
-DialogFit FitDialogToTexts(CWnd& dialog);
+// `templateTextLine`, the height in pixels of a line of text in the
+// dialog's template, is given while its controls stand where the template
+// put them: a group box's caption taller than that moves what lies under it
+// down (see FitLayout.h); 0 leaves them where earlier fits put them.
+DialogFit FitDialogToTexts(CWnd& dialog, int templateTextLine = 0);
 
 // TRUE when the control's text, set once its dialog was fitted (a mode's
 // description, the range of the element chosen), needs more room than the
@@ -32,5 +38,6 @@ DialogFit RefitDialogToTexts(CWnd& dialog, CSize margin);
 // A page laid over a row of tabs or a frame of the dialog around it, that
 // needs `growth` more room than it was given: the row of tabs (or frame)
 // grows by as much, moving what lies beside and below it, the dialog grows
-// to hold it, and the page grows with it.
+// to hold it, and the page grows with it, as do the other pages laid in the
+// same place.
 void GrowAroundPage(CWnd& page, CSize growth);

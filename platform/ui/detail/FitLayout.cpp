@@ -35,6 +35,11 @@ BOOL IsGroupBox(CWnd& control)
     return control.m_hWnd->className == "BUTTON" && (control.GetStyle() & BS_TYPEMASK) == BS_GROUPBOX;
 }
 
+BOOL IsComboBox(CWnd& control)
+{
+    return control.m_hWnd->className == "COMBOBOX";
+}
+
 BOOL IsPushButton(CWnd& control)
 {
     const DWORD type = control.GetStyle() & BS_TYPEMASK;
@@ -43,7 +48,7 @@ BOOL IsPushButton(CWnd& control)
 
 } // namespace
 
-CFitLayout::CFitLayout(CWnd& dialog) : m_dialog(dialog)
+CFitLayout::CFitLayout(CWnd& dialog, int textLine) : m_dialog(dialog), m_textLine(textLine)
 {
     CUiBackend* backend = AfxGetBackend();
     for (CWnd* control : dialog.GetChildren()) {
@@ -51,7 +56,7 @@ CFitLayout::CFitLayout(CWnd& dialog) : m_dialog(dialog)
         placed.control = control;
         placed.rect = control->m_hWnd->rect;
         placed.fitting = backend ? backend->GetFittingSize(control->m_hWnd) : CSize(0, 0);
-        const BOOL combo = control->m_hWnd->className == "COMBOBOX" && placed.fitting.cy > 0;
+        const BOOL combo = IsComboBox(*control) && placed.fitting.cy > 0;
         placed.drawnHeight = combo ? int(placed.fitting.cy) : placed.rect.Height();
         placed.pushButton = IsPushButton(*control);
         placed.text = IsText(*control);
@@ -72,7 +77,8 @@ CRect CFitLayout::Drawn(size_t index) const
 }
 
 // The smallest control whose rectangle holds the control's is its group,
-// frame or row of tabs.
+// frame or row of tabs; a combo box drawn taller at a larger text size than
+// the room its group left below it still lies in it.
 void CFitLayout::FindContainers()
 {
     for (size_t i = 0; i < m_placed.size(); ++i) {
@@ -80,7 +86,11 @@ void CFitLayout::FindContainers()
         for (size_t around = 0; around < m_placed.size(); ++around) {
             const CRect& outer = m_placed[around].origin;
             const long area = long(outer.Width()) * outer.Height();
-            if (around != i && Encloses(outer, m_placed[i].origin) && area < smallest) {
+            CRect held = m_placed[i].origin;
+            if (IsComboBox(*m_placed[i].control))
+                held.bottom = std::min(held.bottom, outer.bottom);
+            if (around != i && !IsComboBox(*m_placed[around].control) && held.top < outer.bottom
+                && Encloses(outer, held) && area < smallest) {
                 smallest = area;
                 m_placed[i].container = int(around);
             }
@@ -126,7 +136,9 @@ void CFitLayout::FindHeadings()
         }
     }
     // The fields below a headed field with its left edge and width are the
-    // rest of its column: the heading heads them too.
+    // rest of its column: the heading heads them too, also the next row's
+    // where the field is drawn as tall as the rows lie apart (a combo box
+    // at a larger text size).
     for (size_t field = 0; field < count; ++field) {
         const Placed& top = m_placed[field];
         if (top.heading < 0 || top.text)
@@ -134,7 +146,7 @@ void CFitLayout::FindHeadings()
         for (size_t row = 0; row < count; ++row) {
             Placed& below = m_placed[row];
             if (below.heading >= 0 || below.text || IsGroupBox(*below.control) || !SameContainer(field, row)
-                || below.origin.top <= top.origin.bottom
+                || below.origin.top <= top.origin.top
                 || std::abs(int(below.origin.left - top.origin.left)) > kHeadingAlign
                 || std::abs(int(below.origin.Width() - top.origin.Width())) > kHeadingAlign)
                 continue;
@@ -403,9 +415,38 @@ void CFitLayout::KeepGroupEdgesInLine()
     }
 }
 
+// A group with controls under its caption, where the caption is taller
+// than the template's line of text: what the group holds moves down by as
+// much, rows and columns as they stood, and the group grows by as much,
+// pushing what lies below it.
+void CFitLayout::KeepCaptionsClear()
+{
+    for (size_t group = 0; group < m_placed.size(); ++group) {
+        const int taller = int(m_placed[group].fitting.cy) - m_textLine;
+        if (m_textLine <= 0 || taller <= 0 || !IsGroupBox(*m_placed[group].control) || !HoldsUnderCaption(group))
+            continue;
+        for (size_t inside = 0; inside < m_placed.size(); ++inside) {
+            if (Inside(inside, group))
+                m_placed[inside].rect.OffsetRect(0, taller);
+        }
+        GrowDown(group, int(Drawn(group).bottom) + taller);
+    }
+}
+
+BOOL CFitLayout::HoldsUnderCaption(size_t group) const
+{
+    const int captionBottom = int(m_placed[group].origin.top + m_placed[group].fitting.cy);
+    for (const Placed& placed : m_placed) {
+        if (placed.container == int(group) && placed.origin.top < captionBottom)
+            return TRUE;
+    }
+    return FALSE;
+}
+
 void CFitLayout::FitTexts()
 {
     KeepButtonsInLine();
+    KeepCaptionsClear();
     for (size_t i = 0; i < m_placed.size(); ++i) {
         const CSize fitting = m_placed[i].fitting;
         const CRect drawn = Drawn(i);

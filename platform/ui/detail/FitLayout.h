@@ -10,7 +10,8 @@
 // control (above it, its left edge at the control's or centred over it)
 // moves with the control, and keeps clear of what grows or moves beside it
 // as any other text does, by taking the control along; a text that grows
-// keeps clear of the control beside it. The dialog then grows
+// keeps clear of the control beside it. A group box's caption taller than
+// the template's line of text moves what lies under it down. The dialog then grows
 // to hold its controls with the margin it kept beyond them, and the buttons
 // at its right or bottom edge keep their place against that edge.
 #include "core/CRect.h"
@@ -22,7 +23,9 @@ class CWnd;
 
 class CFitLayout {
 public:
-    explicit CFitLayout(CWnd& dialog);
+    // `textLine`: the height the dialog's template gave a line of text (a
+    // group box's caption), in pixels; 0 where it is not known.
+    explicit CFitLayout(CWnd& dialog, int textLine = 0);
 
     // Each control to the size that shows its whole text, as the backend
     // measures it; nothing where it cannot.
@@ -92,6 +95,8 @@ private:
     void TakeHeadedAlong(size_t index);
     void KeepButtonsInLine();
     void KeepGroupEdgesInLine();
+    void KeepCaptionsClear();
+    BOOL HoldsUnderCaption(size_t group) const;
 
     void GrowRight(size_t index, int right);
     void GrowDown(size_t index, int bottom);
@@ -110,5 +115,6 @@ private:
     BOOL ApplyHolding(CSize holding);
 
     CWnd& m_dialog;
+    int m_textLine;
     std::vector<Placed> m_placed;
 };

@@ -107,14 +107,16 @@ void CCoilParamDlg::HidePages()
             entry.second->ShowWindow(SW_HIDE);
 }
 
-// Every page is made and placed at once, hidden, so that the dialog takes
-// the room its largest page needs as it opens and keeps its size and place
-// from tab to tab; each page is loaded when its tab shows it.
+// Every page is made and placed at once, hidden, and shows its first
+// element, so that the dialog takes the room its largest page needs for
+// what it shows as it opens and keeps its size and place from tab to tab;
+// each page is loaded again when its tab shows it.
 void CCoilParamDlg::MakeEveryPage()
 {
     for (int kind : m_tabKinds) {
-        if (CElementPageDlg* page = PageOfKind(kind))
-            MakePage(*page);
+        CElementPageDlg* page = PageOfKind(kind);
+        if (page && MakePage(*page))
+            LoadPage(*page, 0, 0);
     }
     // Placed again once all are made: a later page may have grown the row
     // of tabs the earlier ones were placed in.

@@ -107,6 +107,10 @@ TEST_F(ControlsTest, ListsOfTextsSortFindAndSelect)
     EXPECT_EQ(combo.SelectString(-1, "com2"), 1);
     EXPECT_EQ(combo.GetWindowText(), "COM2");
     EXPECT_EQ(combo.GetItemData(combo.GetCurSel()), 42u);
+    // An index beyond the choices clears the choice shown.
+    EXPECT_EQ(combo.SetCurSel(9), CB_ERR);
+    EXPECT_EQ(combo.GetCurSel(), -1);
+    EXPECT_EQ(combo.GetWindowText(), "");
     combo.ResetContent();
     EXPECT_EQ(combo.GetCount(), 0);
     EXPECT_EQ(combo.GetCurSel(), -1);

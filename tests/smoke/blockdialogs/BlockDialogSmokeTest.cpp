@@ -5,9 +5,16 @@
 // each closes again by Escape. A new timer's dialog has its mode switched,
 // from its list as a user does, to the flash timer with an on and an off
 // time and back: each time every control is whole and in its place, and
-// the second row's fields stand under the headings of the first's.
+// the second row's fields stand under the headings of the first's. The
+// timer, counter and comparator dialogs have their modes changed five times
+// each: the window keeps the size it opened with, and each time every
+// control is in its place (at the largest text size: on the screen, each
+// edit holding its whole value). A counter's preset typed as 123456 shows
+// whole, and again when the dialog opens on it. The program runs at the
+// desktop's larger text sizes too.
 #include "smoke/support/BlockStudioDialogApp.h"
 #include "smoke/support/CDialogShotDriver.h"
+#include "smoke/support/ControlClicks.h"
 #include "smoke/support/DialogFitFaults.h"
 #include "smoke/support/DropDownKeys.h"
 #include "smoke/support/ScreenPictures.h"
@@ -16,7 +23,9 @@
 
 #include "blocks/BlockTypes.h"
 #include "dialogs/function/CARDlg.h"
+#include "dialogs/function/CAnalogCompareDlg.h"
 #include "dialogs/function/CBLDlg.h"
+#include "dialogs/function/CCounterDlg.h"
 #include "dialogs/blocks/CBlockNoteDlg.h"
 #include "dialogs/blocks/CInputDlg.h"
 #include "dialogs/function/CPWMDlg.h"
@@ -44,8 +53,14 @@ struct Observed {
     std::vector<INT_PTR> results;
     std::vector<std::string> pictures;
     std::vector<int> switchedModes;       // the timer's mode after each switch
-    std::vector<std::string> fitFaults;   // of the timer as it was switched
+    std::vector<std::string> fitFaults;   // of the dialogs as their modes changed and values were typed
+    std::vector<std::string> resized;     // a dialog whose size a mode change changed
+    std::vector<int> modeChanges;         // mode changes seen, one count for each dialog
+    int typedPreset = -1;                 // the counter's preset after OK
 };
+
+// Each dialog's mode is changed this many times, as a user tries them.
+const int kModeChanges = 5;
 
 // The timer mode list's entries: the flash timer with two times stands
 // six entries below a new timer's first mode.
@@ -70,12 +85,16 @@ public:
         m_model.m_nRTC = 0x1F;
         m_model.m_nPWM = 4;
         m_model.m_nAR = 30;
+        m_model.m_nCounter = 0x1F;
+        m_model.m_nAnalogCompare = 0x1F;
         CResourceTable table(CResourceSizes::FromModel(m_model));
         m_driver.Start();
         ShowInput(table);
         ShowNote();
         ShowTimer(table);
         SwitchTimerMode(table);
+        ChangeModes(table);
+        TypeCounterPreset(table);
         ShowClock(table);
         ShowPwm(table);
         ShowRamp(table);
@@ -142,8 +161,102 @@ private:
         WxPressKey(VK_RETURN);
         WxSettle();
         Seen().switchedModes.push_back(timer.m_nMode);
-        const std::vector<std::string> faults = DialogFitFaults(timer, name);
+        NoteFaults(timer, name);
+    }
+
+    static void NoteFaults(CDialog& dialog, const std::string& name)
+    {
+        const std::vector<std::string> faults = DialogFaultsAtTextSize(dialog, name);
         Seen().fitFaults.insert(Seen().fitFaults.end(), faults.begin(), faults.end());
+    }
+
+    // The timer, counter and comparator dialogs of new blocks, each with its
+    // mode changed kModeChanges times one entry down its list.
+    void ChangeModes(CResourceTable& table)
+    {
+        CTimerDlg timer;
+        timer.m_pModel = &m_model;
+        timer.m_pResources = &table;
+        timer.m_strNumber = "04";
+        timer.m_fPreset1 = 99.99f;
+        ChangeModesOf(timer, IDC_TIMER_MODE, "timer");
+        CCounterDlg counter;
+        counter.m_pModel = &m_model;
+        counter.m_pResources = &table;
+        counter.m_strNumber = "01";
+        counter.m_nMode = 2;
+        counter.m_nPreset = 10;
+        ChangeModesOf(counter, IDC_COUNTER_MODE, "counter");
+        CAnalogCompareDlg comparator;
+        comparator.m_pModel = &m_model;
+        comparator.m_pResources = &table;
+        comparator.m_strNumber = "01";
+        comparator.m_fValueA = 12.34f;
+        comparator.m_fReference = 99.99f;
+        ChangeModesOf(comparator, IDC_COMPARE_MODE, "comparator");
+    }
+
+    void ChangeModesOf(CDialog& dialog, UINT modeList, const std::string& name)
+    {
+        const std::string picture = "block-dialog-" + name + "-modes-changed.png";
+        Seen().results.push_back(m_driver.Show(dialog, picture.c_str(), [modeList, name](CDialog& shown) {
+            const CSize opened = WindowSize(shown);
+            int changes = 0;
+            for (int change = 1; change <= kModeChanges; ++change) {
+                ClickArrow(shown.GetDlgItem(modeList));
+                WxSettle();
+                PressDown(1);
+                WxSettle();
+                ++changes;
+                const std::string step = name + " after mode change " + std::to_string(change);
+                if (WindowSize(shown) != opened)
+                    Seen().resized.push_back(step + ": " + std::to_string(WindowSize(shown).cx) + "x"
+                                             + std::to_string(WindowSize(shown).cy) + ", opened "
+                                             + std::to_string(opened.cx) + "x" + std::to_string(opened.cy));
+                NoteFaults(shown, step);
+            }
+            Seen().modeChanges.push_back(changes);
+        }));
+    }
+
+    static CSize WindowSize(CDialog& dialog)
+    {
+        CRect window;
+        dialog.GetWindowRect(&window);
+        return window.Size();
+    }
+
+    // A new counter's preset typed as 123456 and taken by Return; the dialog
+    // opened again on what it took.
+    void TypeCounterPreset(CResourceTable& table)
+    {
+        CCounterDlg typed;
+        typed.m_pModel = &m_model;
+        typed.m_pResources = &table;
+        typed.m_strNumber = "02";
+        typed.m_nPreset = 10;
+        Seen().results.push_back(m_driver.Show(
+            typed, "block-dialog-counter-preset-typed.png",
+            [](CDialog& shown) {
+                CWnd* preset = shown.GetDlgItem(IDC_COUNTER_PRESET);
+                WxClickAt(preset, ControlMiddle(preset));
+                WxPressKey(VK_END);
+                for (int digit = 0; digit < 6; ++digit)
+                    WxPressKey(VK_BACK);
+                WxTypeText("123456");
+                WxPressKey(VK_TAB);
+                WxSettle();
+                NoteFaults(shown, "counter with its preset typed");
+            },
+            VK_RETURN));
+        Seen().typedPreset = typed.m_nPreset;
+        CCounterDlg reopened;
+        reopened.m_pModel = &m_model;
+        reopened.m_pResources = &table;
+        reopened.m_strNumber = "02";
+        reopened.m_nPreset = typed.m_nPreset;
+        Seen().results.push_back(m_driver.Show(reopened, "block-dialog-counter-preset-reopened.png",
+                                               [](CDialog& shown) { NoteFaults(shown, "counter opened again"); }));
     }
 
     void ShowClock(CResourceTable& table)
@@ -216,8 +329,14 @@ TEST_F(BlockDialogSmokeTest, DialogsOpenFromTheirTemplatesAndClose)
     const Observed& seen = Seen();
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(WxAssertionCount(), 0);
-    EXPECT_EQ(seen.results, (std::vector<INT_PTR>(8, IDCANCEL)));
-    EXPECT_EQ(seen.pictures.size(), 9u);
+    // The counter whose preset was typed ends by Return, the others by Escape.
+    std::vector<INT_PTR> results(13, IDCANCEL);
+    results[7] = IDOK;
+    EXPECT_EQ(seen.results, results);
+    EXPECT_EQ(seen.pictures.size(), 14u);
     EXPECT_EQ(seen.switchedModes, (std::vector<int>{CTimerDlg::kTwinMode, 0}));
+    EXPECT_EQ(seen.modeChanges, (std::vector<int>(3, kModeChanges)));
+    EXPECT_EQ(seen.typedPreset, 123456);
+    EXPECT_TRUE(seen.resized.empty()) << FaultLines(seen.resized);
     EXPECT_TRUE(seen.fitFaults.empty()) << FaultLines(seen.fitFaults);
 }

@@ -7,18 +7,22 @@
 // fields, and each label, button, check box, radio button and group box has
 // the room the toolkit needs to draw its whole text (see DialogFitFaults.h).
 // The element dialog is opened as the user opens it and each of its pages
-// looked at in turn, Ctrl+PageDown going from tab to tab. From a text size
-// of 1.5 on, on a 1280x1024 screen, each dialog and each page of the
-// element dialog must lie whole on the screen with its buttons' texts
-// shown. The dialogs whose texts were seen cut are also opened as the user
+// looked at in turn, Ctrl+PageDown going from tab to tab, and again once
+// its last mode was chosen from its mode list: the dialog keeps the size
+// it opened with throughout. Every edit shows its whole value and nothing
+// lies under a group's caption. From a text size of 1.5 on, on a 1280x1024
+// screen, each dialog and each page of the element dialog must lie whole
+// on the screen with its buttons' texts shown. The dialogs whose texts were seen cut are also opened as the user
 // opens them, with the choices their combo boxes get, and pictured; Set ID
 // and the other dialogs the user opens are looked at so by the walks that
 // open them.
 #include "smoke/support/DialogFitFaults.h"
+#include "smoke/support/DropDownKeys.h"
 #include "smoke/support/RunSmokeApp.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/XvfbDisplay.h"
 
+#include "dialogs/CLadderSelectModelDlg.h"
 #include "dialogs/element/CCoilParamDlg.h"
 #include "dialogs/element/ElementTabs.h"
 #include "dialogs/link/CPasswordDlg.h"
@@ -28,6 +32,7 @@
 #include "document/LadderGlobals.h"
 #include "grid/CLadderGrid.h"
 #include "grid/ElementParamArea.h"
+#include "rungstudio_element_ids.h"
 #include "operands/OperandKinds.h"
 
 #include "backend/wx/WxAutomation.h"
@@ -49,31 +54,24 @@
 
 namespace {
 
-// The desktop's text size, as GTK takes it.
-double TextScale()
+
+// The desktop's text size, as pictures name it.
+std::string ScaleName()
 {
     const char* scale = std::getenv("GDK_DPI_SCALE");
-    return scale ? std::atof(scale) : 1.0;
-}
-
-// From this text size on a dialog need only lie whole on the larger screen:
-// its texts may be laid out as the toolkit allows.
-const double kLargestText = 1.5;
-const CSize kLargerScreen(1280, 1024);
-
-BOOL LargestText()
-{
-    return TextScale() >= kLargestText;
+    return scale ? scale : "1";
 }
 
 // The element dialog's pages pictured, with the text size in their names.
-const char* const kPicturedPages[] = {"P", "AR"};
+const char* const kPicturedPages[] = {"P", "AR", "T", "C", "PI"};
 
 struct Observed {
     std::vector<std::string> libraries;  // the libraries looked through
     int dialogs = 0;
     int elementPages = 0;
     int elementTabs = 0;
+    int modeChanges = 0;                 // of the element pages
+    int lastModes = 0;                   // changes that reached the last mode
     std::vector<std::string> faults;     // one line for each control that does not fit
     std::vector<std::string> pictures;
 };
@@ -91,8 +89,7 @@ const UINT kWatchdogMs = 30000;
 
 void Check(CDialog& dialog, const std::string& name)
 {
-    const std::vector<std::string> faults =
-        LargestText() ? DialogOnScreenFaults(dialog, name, kLargerScreen) : DialogFitFaults(dialog, name);
+    const std::vector<std::string> faults = DialogFaultsAtTextSize(dialog, name);
     Seen().faults.insert(Seen().faults.end(), faults.begin(), faults.end());
 }
 
@@ -194,12 +191,16 @@ private:
     {
         CTabCtrl& tabs = m_pDialog->m_tabCtrl;
         Seen().elementTabs = tabs.GetItemCount();
+        m_opened = WindowSize();
         for (int tab = 0; tab < tabs.GetItemCount(); ++tab) {
             WxSettle();
             if (WxShownTab(&tabs) != tab)
                 break;
             const CString label = tabs.GetItemText(tab);
-            Check(*m_pDialog, std::string("element dialog, tab ") + label.str());
+            const std::string name = std::string("element dialog, tab ") + label.str();
+            Check(*m_pDialog, name);
+            CheckSize(name);
+            ChangeModes(name);
             ++Seen().elementPages;
             for (const char* pictured : kPicturedPages) {
                 if (label == pictured)
@@ -210,13 +211,65 @@ private:
         }
     }
 
-    static std::string ScaleName()
+    CSize WindowSize() const
     {
-        const char* scale = std::getenv("GDK_DPI_SCALE");
-        return scale ? scale : "1";
+        CRect window;
+        m_pDialog->GetWindowRect(&window);
+        return window.Size();
+    }
+
+    // The dialog keeps the size it opened with from tab to tab and mode to
+    // mode.
+    void CheckSize(const std::string& name)
+    {
+        const CSize now = WindowSize();
+        if (now != m_opened)
+            Seen().faults.push_back(name + ": the dialog is " + std::to_string(now.cx) + "x"
+                                    + std::to_string(now.cy) + ", opened " + std::to_string(m_opened.cx) + "x"
+                                    + std::to_string(m_opened.cy));
+    }
+
+    // The shown page's mode list, where it has one the user can choose in.
+    CWnd* ShownModeList() const
+    {
+        for (CWnd* child : m_pDialog->GetChildren()) {
+            auto* page = dynamic_cast<CDialog*>(child);
+            CWnd* list = page && page->IsWindowVisible() ? page->GetDlgItem(IDC_PAGE_MODE) : nullptr;
+            if (list && list->IsWindowVisible() && list->IsWindowEnabled())
+                return list;
+        }
+        return nullptr;
+    }
+
+    // The page's last mode chosen from its list as a user does (the one
+    // with the most to show: the counter's gate time, the PWM's pulse
+    // output), and the page looked at again.
+    void ChangeModes(const std::string& name)
+    {
+        auto* list = static_cast<CComboBox*>(ShownModeList());
+        if (!list || list->GetCount() < 2)
+            return;
+        ClickArrow(list);
+        WxSettle();
+        for (int move = list->GetCurSel(); move < list->GetCount() - 1; ++move)
+            WxPressKey(VK_DOWN);
+        WxPressKey(VK_RETURN);
+        WxSettle();
+        const std::string step = name + ", mode entry " + std::to_string(list->GetCurSel());
+        Check(*m_pDialog, step);
+        CheckSize(step);
+        ++Seen().modeChanges;
+        if (list->GetCurSel() == list->GetCount() - 1)
+            ++Seen().lastModes;
+        // The mode list keeps Ctrl+PageDown for itself: the walk goes on to
+        // the next tab from the number list, where the page started.
+        if (CWnd* number = list->GetParent()->GetDlgItem(IDC_ELEMENT_NUMBER))
+            number->SetFocus();
+        WxSettle();
     }
 
     CCoilParamDlg* m_pDialog = nullptr;
+    CSize m_opened;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -267,7 +320,7 @@ public:
             LookThrough(name, host);
         host.DestroyWindow();
         LookAtElementPages();
-        if (!LargestText())
+        if (!LargestTextSize())
             LookAtDialogsSeenCut();
         return FALSE;
     }
@@ -281,7 +334,20 @@ private:
         AfxSetResourceHandle(&library);
         CElementPagesLook look;
         look.Look();
+        LookAtLadderSelectModel();
         AfxSetResourceHandle(nullptr);
+    }
+
+    // RungStudio's Select Model with the description of its first model,
+    // whose lines were seen cut at the larger text sizes.
+    void LookAtLadderSelectModel()
+    {
+        static const std::string name = "ladder-select-model-text-" + ScaleName();
+        CShownDialogLook look;
+        look.Start();
+        CLadderSelectModelDlg selectModel;
+        look.Look(selectModel, name.c_str());
+        look.DestroyWindow();
     }
 
     // The dialogs whose texts were seen cut, with what they show.
@@ -323,7 +389,7 @@ private:
             return;
         ++Seen().dialogs;
         // Pages are looked at in the dialog that lays them out.
-        if (LargestText() && (dialogTemplate.m_dwStyle & WS_CHILD)) {
+        if (LargestTextSize() && (dialogTemplate.m_dwStyle & WS_CHILD)) {
             dialog.DestroyWindow();
             return;
         }
@@ -342,7 +408,7 @@ class DialogFitSmokeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!m_display.Start(LargestText() ? "1280x1024x24" : "1024x768x24"))
+        if (!m_display.Start(LargestTextSize() ? "1280x1024x24" : "1024x768x24"))
             GTEST_SKIP() << "no X server could be started (Xvfb missing)";
     }
 
@@ -359,7 +425,11 @@ TEST_F(DialogFitSmokeTest, EveryControlLiesInItsPlaceAndShowsItsWholeText)
     // Every tab of the model that offers them all.
     EXPECT_GT(seen.elementTabs, 12);
     EXPECT_EQ(seen.elementPages, seen.elementTabs);
-    EXPECT_EQ(seen.pictures.size(), std::size(kPicturedPages) + (LargestText() ? 0u : 2u));
+    // The last mode on the timer, counter, clock, comparator, PWM and the
+    // other pages with modes.
+    EXPECT_GE(seen.modeChanges, 5);
+    EXPECT_EQ(seen.lastModes, seen.modeChanges);
+    EXPECT_EQ(seen.pictures.size(), std::size(kPicturedPages) + 1 + (LargestTextSize() ? 0u : 2u));
     EXPECT_TRUE(seen.faults.empty()) << seen.faults.size() << " controls do not fit:\n" << FaultLines(seen.faults);
     EXPECT_EQ(WxAssertionCount(), 0);
 }

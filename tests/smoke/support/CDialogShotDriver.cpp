@@ -26,11 +26,13 @@ void CDialogShotDriver::Start()
     SetTimer(kWatchdogTimer, kWatchdogMs);
 }
 
-INT_PTR CDialogShotDriver::Show(CDialog& dialog, const char* pictureName, std::function<void(CDialog&)> steps)
+INT_PTR CDialogShotDriver::Show(CDialog& dialog, const char* pictureName, std::function<void(CDialog&)> steps,
+                                UINT closingKey)
 {
     m_pDialog = &dialog;
     m_pictureName = pictureName;
     m_steps = std::move(steps);
+    m_closingKey = closingKey;
     SetTimer(kLookTimer, kLookMs);
     SetTimer(kWatchdogTimer, kWatchdogMs);
     const INT_PTR result = dialog.DoModal();
@@ -52,6 +54,7 @@ void CDialogShotDriver::OnTimer(UINT_PTR nIDEvent)
     KillTimer(kLookTimer);
     if (m_steps)
         m_steps(*m_pDialog);
-    if (!EndModalDialogBy([](CDialog&) { return WxPressKey(VK_ESCAPE); }, m_pictureName, m_pictures))
-        std::fprintf(stderr, "%s smoke test: %s stayed open after Escape\n", m_what, m_pictureName);
+    const UINT key = m_closingKey;
+    if (!EndModalDialogBy([key](CDialog&) { return WxPressKey(key); }, m_pictureName, m_pictures))
+        std::fprintf(stderr, "%s smoke test: %s stayed open after its closing key\n", m_what, m_pictureName);
 }

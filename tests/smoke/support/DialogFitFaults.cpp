@@ -226,6 +226,39 @@ void CheckHeadings(const std::string& name, const std::vector<Seen>& seen, std::
     }
 }
 
+// No control inside a group lies under the group's caption, which the
+// toolkit draws over the group's top edge as tall as the text size makes it.
+void CheckGroupCaptions(const std::string& name, const std::vector<Seen>& seen, std::vector<std::string>& faults)
+{
+    for (const Seen& group : seen) {
+        const WxControlSight& box = *group.sight;
+        if (!group.groupBox || !box.shown || box.caption.IsRectEmpty())
+            continue;
+        CRect caption = box.caption;
+        caption.OffsetRect(box.rect.left, box.rect.top);
+        for (const Seen& inside : seen) {
+            const WxControlSight& control = *inside.sight;
+            if (&inside == &group || !control.shown || !Encloses(group.planned, inside.planned)
+                || !Overlap(caption, control.rect))
+                continue;
+            faults.push_back(Describe(name, control.control) + " at " + Place(control.rect)
+                             + " lies under the caption of " + Describe(name, box.control) + " drawn at "
+                             + Place(caption));
+        }
+    }
+}
+
+// Each shown one-line edit is wide enough to show its whole value.
+void CheckEditValues(const std::string& name, const WxDialogSight& sight, std::vector<std::string>& faults)
+{
+    for (const WxControlSight& seen : sight.controls) {
+        if (seen.shown && seen.hasText && seen.control->m_hWnd->className == "EDIT"
+            && seen.neededWidth > seen.rect.Width())
+            faults.push_back(Describe(name, seen.control) + " cuts its value: needs " + std::to_string(seen.neededWidth)
+                             + " wide, has " + std::to_string(seen.rect.Width()));
+    }
+}
+
 // The pages shown in the dialog: each inside the control it is laid over.
 void CheckPages(const std::string& name, const WxDialogSight& sight, size_t templateCount,
                 std::vector<std::string>& faults)
@@ -258,6 +291,7 @@ std::vector<std::string> DialogFitFaults(CDialog& dialog, const std::string& nam
     CheckPairs(name, seen, faults);
     CheckTextsClear(name, seen, faults);
     CheckHeadings(name, seen, faults);
+    CheckGroupCaptions(name, seen, faults);
     CheckPages(name, sight, seen.size(), faults);
     return faults;
 }
@@ -286,7 +320,31 @@ std::vector<std::string> DialogOnScreenFaults(CDialog& dialog, const std::string
         else if (seen.hasText && seen.neededWidth > seen.rect.Width())
             faults.push_back(Describe(name, seen.control) + " cuts its text");
     }
+    CheckEditValues(name, sight, faults);
+    const std::vector<Seen> planned = AgainstTemplate(dialog, sight);
+    CheckGroupCaptions(name, planned, faults);
+    // The pages it shows, likewise.
+    for (size_t page = planned.size(); page < sight.controls.size(); ++page) {
+        auto* pageDialog = dynamic_cast<CDialog*>(sight.controls[page].control);
+        WxDialogSight pageSight;
+        if (!sight.controls[page].shown || !pageDialog || !WxSeeDialog(pageDialog, pageSight))
+            continue;
+        const std::string pageName = name + " page " + std::to_string(pageDialog->GetTemplateID());
+        CheckEditValues(pageName, pageSight, faults);
+        CheckGroupCaptions(pageName, AgainstTemplate(*pageDialog, pageSight), faults);
+    }
     return faults;
+}
+
+BOOL LargestTextSize()
+{
+    const char* scale = std::getenv("GDK_DPI_SCALE");
+    return scale && std::atof(scale) >= 1.5;
+}
+
+std::vector<std::string> DialogFaultsAtTextSize(CDialog& dialog, const std::string& name)
+{
+    return LargestTextSize() ? DialogOnScreenFaults(dialog, name, CSize(1280, 1024)) : DialogFitFaults(dialog, name);
 }
 
 std::string FaultLines(const std::vector<std::string>& faults)

@@ -20,8 +20,16 @@ class CDialog;
 std::vector<std::string> DialogFitFaults(CDialog& dialog, const std::string& name);
 
 // The dialog at a larger text size: whole on a screen of `screen`, each of
-// its push buttons inside it with its whole text; one line for each fault.
+// its push buttons inside it with its whole text, each edit holding its
+// whole value; one line for each fault.
 std::vector<std::string> DialogOnScreenFaults(CDialog& dialog, const std::string& name, CSize screen);
+
+// The dialog checked as fits the desktop's text size (GDK_DPI_SCALE): below
+// the largest size tried every control as DialogFitFaults checks it; from
+// it on, as DialogOnScreenFaults checks it on a 1280x1024 screen.
+std::vector<std::string> DialogFaultsAtTextSize(CDialog& dialog, const std::string& name);
+// TRUE from the largest text size tried on.
+BOOL LargestTextSize();
 
 // The faults one per line, for a test's message.
 std::string FaultLines(const std::vector<std::string>& faults);
