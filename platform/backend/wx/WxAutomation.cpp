@@ -657,6 +657,19 @@ BOOL WxClickAndType(CWnd* target, const char* text)
     return WxPersonClickAtScreen(middle, wxMOUSE_BTN_LEFT) && WxPersonTypeText(text);
 }
 
+BOOL WxHasToolkitFocus(CWnd* target)
+{
+    static const auto focusOf = GtkFunction<void* (*)(void*)>("gtk_window_get_focus");
+    static const auto isAncestor = GtkFunction<int (*)(void*, void*)>("gtk_widget_is_ancestor");
+    wxWindow* window = target && target->m_hWnd ? CWxBackend::Get()->FindWindow(target->m_hWnd) : nullptr;
+    wxWindow* topLevel = window ? wxGetTopLevelParent(window) : nullptr;
+    if (!topLevel || !focusOf || !isAncestor)
+        return FALSE;
+    void* focus = focusOf(topLevel->GetHandle());
+    void* widget = window->GetHandle();
+    return focus && (focus == widget || isAncestor(focus, widget));
+}
+
 BOOL WxPressKey(UINT virtualKey, UINT modifiers)
 {
     const int key = WxKeyFromVirtualKey(virtualKey);

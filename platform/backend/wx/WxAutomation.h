@@ -48,6 +48,10 @@ long long WxPaintedPixels(CWnd* target);
 // Clicks into the window (giving it the focus) and types the text as key
 // presses; FALSE when input cannot be simulated on this display.
 BOOL WxClickAndType(CWnd* target, const char* text);
+// Whether the toolkit's own focus, the widget of its window that keys go
+// to, lies in the window. Without a window manager to activate it, a
+// dialog's window does not tell the layer of a focus moved by a click.
+BOOL WxHasToolkitFocus(CWnd* target);
 // Modifier keys held while a key is pressed.
 enum : UINT {
     WX_KEY_PLAIN = 0,

@@ -176,9 +176,16 @@ public:
             PressInModalDialog(VK_ESCAPE);
             return;
         }
-        const KeyStep& step = kSteps[m_nStep++];
-        if (step.clickIntoLabel)
+        const KeyStep& step = kSteps[m_nStep];
+        if (step.clickIntoLabel && !WxHasToolkitFocus(label) && m_nClicks++ < kMaxWaits) {
+            // A loaded machine may lose the click while the dialog settles
+            // where it shows: it goes again, a tick later, until the label
+            // has the focus.
             Seen().allSimulated = WxClickAndType(label, "") && Seen().allSimulated;
+            NextTick();
+            return;
+        }
+        ++m_nStep;
         Seen().allSimulated = PressKeys(step.keys) && Seen().allSimulated;
         CString text;
         label->GetWindowText(text);
@@ -191,6 +198,9 @@ public:
     }
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    int m_nClicks = 0;
 };
 
 BEGIN_MESSAGE_MAP(CDialogKeys, CModalDialogTicks)
