@@ -34,8 +34,11 @@ tsanLog=build-tests/tsan-build.log
 # suppressions as much as the tests do.
 export TSAN_OPTIONS="suppressions=$PWD/tests/thread-sanitizer.supp halt_on_error=1"
 # In a session of its own, so that a failed test run ends the whole build.
+# The kernel shares the cores fairly between sessions, whatever their
+# processes' nice values: the session itself is set to the lowest priority.
 export -f configure
-setsid --wait bash -c 'configure build-tsan -DSUITE_SANITIZE_THREAD=ON \
+setsid --wait bash -c '{ echo 19 >/proc/self/autogroup; } 2>/dev/null
+    configure build-tsan -DSUITE_SANITIZE_THREAD=ON \
     && nice -n 19 cmake --build build-tsan -j"$(nproc)" --target "$@"' tsan "${tsanTests[@]}" >"$tsanLog" 2>&1 &
 tsanBuild=$!
 trap 'kill -- "-$tsanBuild" 2>/dev/null || true' EXIT
