@@ -1065,13 +1065,37 @@ CString TextListEntry(void* list, int index)
     return entry;
 }
 
-// The list's pop-up menu once it is on the screen; nullptr when it is not.
+// The list's pop-up menu once it is on the screen; nullptr when it is not
+// within the menus' wait.
 void* ShownListMenu(void* list)
 {
     static const auto menusOf = GtkFunction<GList* (*)(void*)>("gtk_menu_get_for_attach_widget");
-    GList* menus = menusOf ? menusOf(list) : nullptr;
-    void* menu = menus ? menus->data : nullptr;
-    return menu && WaitUntilMapped(menu, kMenuShownMs) ? menu : nullptr;
+    void* menu = nullptr;
+    const auto shown = [&] {
+        GList* menus = menusOf && list ? menusOf(list) : nullptr;
+        menu = menus ? menus->data : nullptr;
+        return menu && IsMapped(menu);
+    };
+    return WaitUntil(shown, kMenuShownMs) ? menu : nullptr;
+}
+
+// Opens a drop-down list by `click`, clicked again while its list is not
+// shown: on a loaded machine a click may be lost, or held past the time
+// the toolkit allows while it builds the list, which then takes the entry
+// under the pointer and closes at once. Every click sent again is said on
+// the standard error. The list's menu, or nullptr.
+void* OpenListByClicks(void* list, const std::function<bool()>& click)
+{
+    for (int tries = 0; tries < kMenuShownTries; ++tries) {
+        if (tries > 0)
+            std::fprintf(stderr, "smoke action: a drop-down list was not shown %d ms after the click on it; "
+                         "clicked again\n", kMenuShownMs);
+        if (!click())
+            return nullptr;
+        if (void* menu = ShownListMenu(list))
+            return menu;
+    }
+    return nullptr;
 }
 
 // The place of a menu's entry among its entries; -1 when it has none such.
@@ -1118,6 +1142,13 @@ bool ChooseMenuEntryByKeys(void* menu, int index)
 }
 } // namespace
 
+BOOL WxOpenDropDown(CWnd* combo, CPoint point)
+{
+    wxWindow* window = combo && combo->m_hWnd ? CWxBackend::Get()->FindWindow(combo->m_hWnd) : nullptr;
+    const auto click = [combo, point] { return PersonClickAt(combo, point, wxMOUSE_BTN_LEFT, 1); };
+    return window && OpenListByClicks(window->GetHandle(), click);
+}
+
 BOOL WxClickPrintDialogTab(const char* tab)
 {
     static const auto pages = GtkFunction<int (*)(void*)>("gtk_notebook_get_n_pages");
@@ -1141,14 +1172,19 @@ BOOL WxClickPrintDialogTab(const char* tab)
 }
 
 namespace {
-// Opens a list field of the print dialog by a click and takes its entry at
-// that place by keys; whether the dialog then settles on `chosen`.
+// Opens a list field of the print dialog and takes its entry at that place
+// by keys; whether the dialog then settles on `chosen`. Each click aims at
+// where the field lies once the toolkit has laid out what waits: a tab
+// just clicked places its page's fields at the next layout, on a loaded
+// machine well after the click.
 BOOL ChoosePrintDialogEntry(void* list, int index, const std::function<bool()>& chosen)
 {
-    wxPoint centre;
-    if (index < 0 || !ScreenCentreOf(list, centre) || !ClickAtScreen(centre))
-        return FALSE;
-    void* menu = ShownListMenu(list);
+    const auto click = [list] {
+        WxSettle();
+        wxPoint centre;
+        return ScreenCentreOf(list, centre) && ClickAtScreen(centre);
+    };
+    void* menu = index >= 0 ? OpenListByClicks(list, click) : nullptr;
     return menu && ChooseMenuEntryByKeys(menu, index) && WaitUntil(chosen, kWindowShownMs);
 }
 

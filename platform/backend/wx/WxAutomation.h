@@ -20,6 +20,10 @@ class CWnd;
 // Clicks at a point of the window's client area; FALSE when input cannot
 // be simulated on this display.
 BOOL WxClickAt(CWnd* target, CPoint point);
+// Clicks a combo box at that point of its client area (its arrow) as a
+// person does, and again while its list is not shown; whether the list is
+// open on the screen.
+BOOL WxOpenDropDown(CWnd* combo, CPoint point);
 // Clicks the right button at a point of the window's client area; FALSE
 // when input cannot be simulated on this display.
 BOOL WxRightClickAt(CWnd* target, CPoint point);

@@ -121,6 +121,15 @@ std::string CaseFile(int c)
     return Observed().folder + "/case-" + std::to_string(c) + ".pdf";
 }
 
+// A step of the print dialog's work; a failed one is named on the standard
+// error, as the dialog then stays open until the walk's watchdog.
+BOOL PrintDialogStep(BOOL done, int c, const char* step)
+{
+    if (!done)
+        std::fprintf(stderr, "smoke action: case %d: the print dialog's %s failed\n", c, step);
+    return done;
+}
+
 // The toolkit's print dialog, which has the keys, its printer list the
 // focus: Down chooses the file printer once the print system listed it;
 // then a click on the Page Setup tab, the paper chosen in its list, the
@@ -128,9 +137,12 @@ std::string CaseFile(int c)
 BOOL PrintToFileOn(int c)
 {
     const PrintCase& want = kCases[c];
-    if (!ChooseFilePrinter() || !WxClickPrintDialogTab("Page Setup") || !WxChoosePrintDialogPaper(want.dialogPaper))
+    if (!PrintDialogStep(ChooseFilePrinter(), c, "file printer")
+        || !PrintDialogStep(WxClickPrintDialogTab("Page Setup"), c, "Page Setup tab")
+        || !PrintDialogStep(WxChoosePrintDialogPaper(want.dialogPaper), c, "paper"))
         return FALSE;
-    if (WxPrintDialogOrientation() != want.orientation && !WxChoosePrintDialogOrientation(want.orientation))
+    if (WxPrintDialogOrientation() != want.orientation
+        && !PrintDialogStep(WxChoosePrintDialogOrientation(want.orientation), c, "orientation"))
         return FALSE;
     Observed().dialogPaper[c] = WxPrintDialogPaper().c_str();
     Observed().orientation[c] = WxPrintDialogOrientation().c_str();

@@ -1,6 +1,8 @@
 #pragma once
-// A drop-down list worked as a user does: a click on its arrow opens it,
-// Down pressed some times and Return choose an entry.
+// A drop-down list worked as a user does: a click on its arrow opens it
+// (clicked again while the list is not shown, so that Return never goes to
+// the dialog in its place), Down pressed some times and Return choose an
+// entry.
 #include "backend/wx/WxAutomation.h"
 #include "ui/CWnd.h"
 
@@ -8,7 +10,7 @@ inline BOOL ClickArrow(CWnd* list)
 {
     CRect rect;
     list->GetClientRect(&rect);
-    return WxClickAt(list, CPoint(rect.right - 8, 8));
+    return WxOpenDropDown(list, CPoint(rect.right - 8, 8));
 }
 
 inline BOOL PressDown(int times)
