@@ -358,11 +358,6 @@ int RadioStepOfKey(const MSG& msg)
     }
 }
 
-BOOL CanTakeFocus(const CWnd& control)
-{
-    return (control.GetStyle() & WS_VISIBLE) && control.IsWindowEnabled();
-}
-
 // The arrow keys move the focus from radio button to radio button of its
 // group, wrapping around at the group's ends and passing over the ones
 // hidden or disabled; the button reached is checked and tells its click,
@@ -380,7 +375,7 @@ BOOL MoveInRadioGroup(CDialog& dialog, const MSG& msg)
     const int self = int(std::find(group.begin(), group.end(), focus) - group.begin());
     for (int moved = 1; moved < count; ++moved) {
         CWnd* next = group[size_t(((self + step * moved) % count + count) % count)];
-        if (!IsRadioButton(*next) || !CanTakeFocus(*next))
+        if (!IsRadioButton(*next) || !IsShownAndEnabled(*next))
             continue;
         next->SetFocus();
         if (next->SendMessage(BM_GETCHECK) != BST_CHECKED)

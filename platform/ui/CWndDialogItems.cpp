@@ -115,7 +115,7 @@ BOOL IsTabStop(const CWnd& child)
 // own: its controls take their turns where it lies among its siblings.
 BOOL HoldsTabStops(const CWnd& child)
 {
-    return child.m_hWnd->className == "#32770" && (child.GetStyle() & WS_VISIBLE) && child.IsWindowEnabled();
+    return child.m_hWnd->className == "#32770" && IsShownAndEnabled(child);
 }
 
 // A group of radio buttons is one stop, on its chosen button, wherever the
@@ -127,8 +127,7 @@ CWnd* StopOfGroup(CWnd* control)
     if (!IsRadioButton(*control))
         return control;
     for (CWnd* member : ControlsOfGroup(*control)) {
-        if (IsRadioButton(*member) && member->SendMessage(BM_GETCHECK) == BST_CHECKED
-            && (member->GetStyle() & WS_VISIBLE) && member->IsWindowEnabled())
+        if (IsRadioButton(*member) && member->SendMessage(BM_GETCHECK) == BST_CHECKED && IsShownAndEnabled(*member))
             return member;
     }
     return control;

@@ -21,6 +21,11 @@ std::vector<CWnd*> ControlsOfGroup(CWnd& control)
     return std::vector<CWnd*>(first, end);
 }
 
+BOOL IsShownAndEnabled(const CWnd& control)
+{
+    return (control.GetStyle() & WS_VISIBLE) && control.IsWindowEnabled();
+}
+
 BOOL IsRadioButton(const CWnd& control)
 {
     const DWORD type = control.GetStyle() & BS_TYPEMASK;

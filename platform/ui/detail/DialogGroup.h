@@ -14,3 +14,7 @@ class CWnd;
 std::vector<CWnd*> ControlsOfGroup(CWnd& control);
 
 BOOL IsRadioButton(const CWnd& control);
+
+// Whether the control is shown and enabled: the keys may bring the focus
+// to it, or to the controls of a page.
+BOOL IsShownAndEnabled(const CWnd& control);
