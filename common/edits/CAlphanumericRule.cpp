@@ -10,10 +10,16 @@ CAlphanumericRule::CAlphanumericRule(CValidatingEdit* pEdit, int nMaxLength, con
 
 void CAlphanumericRule::SetMaxLength(int nMaxLength)
 {
-    if (nMaxLength == m_nMaxLength)
-        return;
+    const BOOL changed = nMaxLength != m_nMaxLength;
     m_nMaxLength = nMaxLength;
-    Redisplay();
+    m_pEdit->SetWidestText(WidestText());
+    if (changed)
+        Redisplay();
+}
+
+CString CAlphanumericRule::WidestText() const
+{
+    return m_nMaxLength > 0 ? CEdit::TextOfLength(m_nMaxLength) : CString();
 }
 
 BOOL CAlphanumericRule::IsInvalid(UINT nChar) const

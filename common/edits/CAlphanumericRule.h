@@ -9,6 +9,8 @@ public:
 
     CString GetValidText() override;
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    // As many characters as the limit lets in; none without a limit.
+    CString WidestText() const override;
 
     // 0: no limit. A changed limit brings the text into its form.
     void SetMaxLength(int nMaxLength);

@@ -92,6 +92,12 @@ CString CDateTimeRule::FormatDate(const Fields& fields) const
     return text;
 }
 
+CString CDateTimeRule::WidestText() const
+{
+    const CString separator(m_chSeparator);
+    return "00" + separator + "00" + separator + "0000";
+}
+
 // An empty text or a date stays; anything else becomes the nearest date in
 // range, today's date when no field could be read at all.
 CString CDateTimeRule::GetValidText()

@@ -24,6 +24,8 @@ public:
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     LRESULT OnPaste(WPARAM wParam, LPARAM lParam) override;
+    // A date with the widest digit in each place.
+    CString WidestText() const override;
 
     // TRUE when the text names a real date between the minimum and maximum.
     BOOL IsValidDate(const CString& strText) const;

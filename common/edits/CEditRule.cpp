@@ -16,6 +16,11 @@ void CEditRule::CallDefault()
     m_pEdit->Default();
 }
 
+CString CEditRule::WidestText() const
+{
+    return CString();
+}
+
 void CEditRule::Redisplay()
 {
     m_pEdit->Redisplay();

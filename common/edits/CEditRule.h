@@ -22,6 +22,9 @@ public:
     virtual LRESULT OnPaste(WPARAM wParam, LPARAM lParam);
     // The edit's default processing of the message being handled.
     virtual void CallDefault();
+    // The widest text the rule lets its edit hold, which a dialog makes room
+    // for; base: none, a free text.
+    virtual CString WidestText() const;
 
     void Redisplay();
     BOOL EditAcceptsChar(UINT nChar);

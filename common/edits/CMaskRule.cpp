@@ -12,11 +12,10 @@ CMaskRule::CMaskRule(CValidatingEdit* pEdit, const CString& strMask, BOOL bHexDi
 {
 }
 
-// Every value of the mask's form is as wide as this at most: the widest
-// digit in each digit position.
-CString CMaskRule::WidestForm(const CString& strMask) const
+// Every value of the mask's form is as wide as this at most.
+CString CMaskRule::WidestText() const
 {
-    CString widest = strMask;
+    CString widest = m_strMask;
     for (int i = 0; i < widest.GetLength(); ++i) {
         if (widest[i] == kDigitPosition)
             widest.SetAt(i, m_bHexDigits ? 'D' : '0');
@@ -26,11 +25,11 @@ CString CMaskRule::WidestForm(const CString& strMask) const
 
 void CMaskRule::SetMask(const CString& strMask)
 {
-    m_pEdit->SetWidestText(WidestForm(strMask));
-    if (strMask == m_strMask)
-        return;
+    const BOOL changed = strMask != m_strMask;
     m_strMask = strMask;
-    Redisplay();
+    m_pEdit->SetWidestText(WidestText());
+    if (changed)
+        Redisplay();
 }
 
 BOOL CMaskRule::IsMaskDigit(UINT nChar) const

@@ -18,6 +18,8 @@ public:
     CString GetValidText() override;
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    // The mask with the widest digit in each digit position.
+    CString WidestText() const override;
 
     // Stores a different mask and brings the text into its form.
     void SetMask(const CString& strMask);
@@ -32,7 +34,6 @@ protected:
 
 private:
     BOOL IsMaskDigit(UINT nChar) const;
-    CString WidestForm(const CString& strMask) const;
     void OnCharAtDigitPosition(UINT nChar, int nStart, int nEnd, int nLength);
     void OnCharAtLiteral(UINT nChar, int nStart, int nLength);
     void FillZerosBeforePoint(int nStart);

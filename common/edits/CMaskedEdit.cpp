@@ -14,6 +14,7 @@ END_MESSAGE_MAP()
 CMaskedEdit::CMaskedEdit(const CString& strMask, RuleMaker makeRule)
     : m_pRule(makeRule ? makeRule(this, strMask) : std::make_unique<CMaskRule>(this, strMask)), m_rule(*m_pRule)
 {
+    SetWidestText(m_rule.WidestText());
 }
 
 CString CMaskedEdit::GetValidText()

@@ -39,6 +39,7 @@ void CMultiMaskEdit::SetMask(const CString& strMask)
         m_alphanumericRule.SetMaxLength(strMask.GetLength());
     } else if (strMask == kDateMask) {
         m_pActiveRule = &m_dateTimeRule;
+        SetWidestText(m_dateTimeRule.WidestText());
         Redisplay();
     } else if (IsNumberMask(strMask)) {
         m_pActiveRule = &m_numericRule;

@@ -64,6 +64,7 @@ void CNumericRule::SetMask(const CString& strMask)
         m_nMaxWholeDigits += m_nMaxDecimalPlaces;
         m_nMaxDecimalPlaces = 0;
     }
+    m_pEdit->SetWidestText(WidestText());
     Redisplay();
 }
 
@@ -99,6 +100,15 @@ CString CNumericRule::GetValidText()
             pointSeen = TRUE;
         }
     }
+    return FormatNumber(number);
+}
+
+CString CNumericRule::WidestText() const
+{
+    CString number = m_bAllowNegative ? CString(m_chNegativeSign) : CString();
+    number += CString('0', m_nMaxWholeDigits);
+    if (m_nMaxDecimalPlaces > 0)
+        number += CString(m_chDecimalPoint) + CString('0', m_nMaxDecimalPlaces);
     return FormatNumber(number);
 }
 

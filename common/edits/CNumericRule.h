@@ -14,6 +14,8 @@ public:
     CString GetValidText() override;
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    // Every digit the limits allow, with the sign where it may be typed.
+    CString WidestText() const override;
 
     // Takes the limits, point, grouping and prefix from a mask such as
     // "###.#", "#,###.##" or "T ####".

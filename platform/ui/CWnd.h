@@ -182,8 +182,9 @@ public:
     // control first (reflection); TRUE when the control took it.
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual BOOL PreTranslateMessage(MSG* pMsg);
-    // A child window was given a new text; a window that lays its children
-    // out by their texts (a dialog) lays them out again.
+    // A child window was given a new text (an edit: a new form of its
+    // values); a window that lays its children out by their texts (a
+    // dialog) lays them out again.
     virtual void OnChildTextSet(CWnd& child);
     // Delivers user input (keys, mouse) the way the event loop does: the
     // windows from the target up to its top-level window may take it in

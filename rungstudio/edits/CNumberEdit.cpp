@@ -13,6 +13,7 @@ END_MESSAGE_MAP()
 
 CNumberEdit::CNumberEdit(int wholeDigits, int decimals) : m_rule(this, wholeDigits, decimals)
 {
+    SetWidestText(m_rule.WidestText());
 }
 
 CString CNumberEdit::GetValidText()

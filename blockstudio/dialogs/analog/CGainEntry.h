@@ -10,5 +10,6 @@ public:
 
 protected:
     bool IsAcceptable(const CString& text) const override { return IsGainText(text); }
+    CString WidestText() const override { return "000"; }
     bool SelectAllOnRefusal() const override { return false; }
 };

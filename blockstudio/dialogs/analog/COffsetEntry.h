@@ -10,5 +10,6 @@ public:
 
 protected:
     bool IsAcceptable(const CString& text) const override { return IsOffsetText(text); }
+    CString WidestText() const override { return "+00"; }
     bool SelectAllOnRefusal() const override { return false; }
 };

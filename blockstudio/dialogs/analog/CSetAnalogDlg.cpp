@@ -47,6 +47,8 @@ BOOL CSetAnalogDlg::OnInitDialog()
     CDialog::OnInitDialog();
     g_nStationNumber = m_pView->GetDocument()->m_nStationId;
     for (int i = 0; i < kChannels; ++i) {
+        m_gain[i]->GiveRoom(this);
+        m_offset[i]->GiveRoom(this);
         m_anGain[i] = m_pView->m_nAnalogGain[i];
         m_astrOffset[i] = OffsetText(m_pView->m_nAnalogOffset[i], m_pView->m_nAnalogSign[i]);
         CString gain;

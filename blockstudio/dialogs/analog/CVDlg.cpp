@@ -42,6 +42,8 @@ void CVDlg::DoDataExchange(CDataExchange* pDX)
 
 void CVDlg::InitBeforeList()
 {
+    m_gain.GiveRoom(this);
+    m_offset.GiveRoom(this);
     m_editValue.m_rule.SetMask("#.##");
     m_editValue.SetText(ValueText(m_fValue));
 }

@@ -7,6 +7,13 @@ CEdit* CCheckedEntry::FindEdit(CWnd* pDialog) const
     return pDialog ? static_cast<CEdit*>(pDialog->GetDlgItem(m_nIDC)) : nullptr;
 }
 
+void CCheckedEntry::GiveRoom(CWnd* pDialog) const
+{
+    const CString widest = WidestText();
+    if (CEdit* edit = FindEdit(pDialog); edit && !widest.IsEmpty())
+        edit->SetWidestText(widest);
+}
+
 void CCheckedEntry::PutText(CEdit* pEdit, const CString& text)
 {
     m_bPutting = true;

@@ -22,8 +22,14 @@ public:
     // already holds is shown as it is, whatever the check would say.
     void Seed(const CString& text) { m_strAccepted = text; }
     int GetID() const { return m_nIDC; }
+    // Gives the edit room for the widest text the entry takes, whatever text
+    // it shows: from the dialog's OnInitDialog, before the dialog is fitted.
+    void GiveRoom(CWnd* pDialog) const;
 
 protected:
+    // The widest text the entry takes; empty where another owner of the
+    // edit (a masked edit) gives its form.
+    virtual CString WidestText() const = 0;
     // The form the text is kept in (for example upper case); the base keeps
     // it as typed.
     virtual CString Normalise(const CString& text) const { return text; }

@@ -23,6 +23,8 @@ public:
 protected:
     CString Normalise(const CString& text) const override;
     bool IsAcceptable(const CString& text) const override { return IsNumberText(text, m_nBound); }
+    // Two of the widest hexadecimal digit.
+    CString WidestText() const override { return "DD"; }
     bool SelectAllOnRefusal() const override { return true; }
 
 private:

@@ -3,6 +3,12 @@
 #include <cctype>
 #include <cstdlib>
 
+CString CIntegerEntry::WidestText() const
+{
+    const int digits = m_rules.minus ? m_rules.maxChars - 1 : m_rules.maxChars;
+    return (m_rules.minus ? CString('-') : CString()) + CString('0', digits);
+}
+
 bool CIntegerEntry::IsIntegerText(const CString& text, const Rules& rules)
 {
     if (text.GetLength() > rules.maxChars)

@@ -21,6 +21,9 @@ public:
 
 protected:
     bool IsAcceptable(const CString& text) const override { return IsIntegerText(text, m_rules); }
+    // As many characters as the rules let in, the sign first where one may
+    // be typed: the same in every mode whose range shares the count.
+    CString WidestText() const override;
     bool SelectAllOnRefusal() const override { return false; }
 
 private:

@@ -12,6 +12,8 @@ public:
 
 protected:
     bool IsAcceptable(const CString& text) const override { return m_rule(text); }
+    // The masked edit it checks gives the edit its form.
+    CString WidestText() const override { return CString(); }
     bool SelectAllOnRefusal() const override { return false; }
 
 private:

@@ -70,6 +70,7 @@ BOOL CAnalogCompareDlg::OnInitDialog()
     m_nOpeningNumber = std::strtol(m_strNumber, nullptr, 16);
     if (m_pModel)
         m_number.SetBound(m_pModel->m_nAnalogCompare);
+    m_number.GiveRoom(this);
     CDialog::OnInitDialog();
     const int modes = m_nModelFamily == kCompactFamily ? kCompactModeCount : kModeCount;
     for (int item = 0; item < modes; ++item) {

@@ -62,6 +62,7 @@ BOOL CCounterDlg::OnInitDialog()
     m_nOpeningNumber = std::strtol(m_strNumber, nullptr, 16);
     if (m_pModel)
         m_number.SetBound(m_pModel->m_nCounter);
+    m_number.GiveRoom(this);
     CDialog::OnInitDialog();
     m_editPreset.m_rule.SetMask("######");
     m_editFixedTime.m_rule.SetMask("##.##");

@@ -63,8 +63,11 @@ BOOL CFunctionBlockDlg::OnInitDialog()
     m_nOldNumber = std::strtol(m_strNumber, nullptr, 16);
     const int modelCount = m_pModel ? CResourceTable::GetModelCount(*m_pModel, m_nFamily) : m_nMaxNumber;
     m_number.SetBound(std::min(m_nMaxNumber, modelCount));
-    for (const Operand& operand : m_operands)
+    m_number.GiveRoom(this);
+    for (const Operand& operand : m_operands) {
         operand.entry->Seed(*operand.text);
+        operand.entry->GiveRoom(this);
+    }
     CDialog::OnInitDialog();
     if (m_pOption) {
         for (int item = 0; item < m_nOptions; ++item) {

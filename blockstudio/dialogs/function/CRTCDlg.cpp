@@ -74,6 +74,7 @@ BOOL CRTCDlg::OnInitDialog()
     m_nOpeningNumber = std::strtol(m_strNumber, nullptr, 16);
     if (m_pModel)
         m_number.SetBound(m_pModel->m_nRTC);
+    m_number.GiveRoom(this);
     CDialog::OnInitDialog();
     for (int mode = 0; mode < kModeCount; ++mode)
         m_cbMode.AddString(DecimalText(mode));

@@ -84,6 +84,7 @@ BOOL CTimerDlg::OnInitDialog()
     m_nOpeningNumber = std::strtol(m_strNumber, nullptr, 16);
     if (m_pModel)
         m_number.SetBound(m_pModel->m_nTimer);
+    m_number.GiveRoom(this);
     CDialog::OnInitDialog();
 
     for (int mode = 0; mode < kModeCount; ++mode) {

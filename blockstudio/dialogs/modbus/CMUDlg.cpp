@@ -79,6 +79,7 @@ BOOL CMUDlg::OnInitDialog()
     m_nOpeningNumber = HexTextValue(m_strNumber);
     m_number.SetBound(m_pModel ? std::min(m_pModel->m_nMU, kNumberLimit) : kNumberLimit);
     m_nRadio = m_nDataRegister ? 1 : 0;
+    m_number.GiveRoom(this);
     CDialog::OnInitDialog();
     FillLists();
     m_editData.m_rule.SetMask("####");

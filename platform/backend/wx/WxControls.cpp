@@ -8,6 +8,7 @@
 #include "gdi/CDC.h"
 #include "gdi/CFont.h"
 #include "gdi/FontResolver.h"
+#include "ui/controls/CEdit.h"
 #include "ui/detail/WindowState.h"
 
 #include <wx/bitmap.h>
@@ -711,8 +712,7 @@ wxSize EditFittingSize(wxWindow* edit, HWND hWnd)
 {
     if (hWnd->style & ES_MULTILINE)
         return wxSize(0, 0);
-    return wxSize(std::max(WxEntryWidthFor(edit, ToWx(hWnd->text)), WxEntryWidthFor(edit, ToWx(hWnd->edit.widest))),
-                  0);
+    return wxSize(WxEntryWidthFor(edit, ToWx(CEdit::FormTextOf(hWnd))), 0);
 }
 
 wxSize NativeControlSize(WxWindowKind kind, wxWindow* control, const wxSize& layerSize, int roomBeside)

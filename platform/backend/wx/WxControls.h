@@ -27,8 +27,8 @@ wxSize NativeControlSize(WxWindowKind kind, wxWindow* control, const wxSize& lay
 // (a label wrapped onto the lines the layer's height holds; a group box's
 // caption, as tall as its text); (0, 0) for controls without text to fit.
 wxSize NativeFittingSize(WxWindowKind kind, wxWindow* control, const wxSize& layerSize);
-// The width a one-line edit needs to show its text whole, and the widest
-// text it is made to hold (a mask's form); (0, 0) for a multi-line edit.
+// The width a one-line edit needs to show the widest text of its form
+// whole, whatever text it shows now; (0, 0) for a multi-line edit.
 wxSize EditFittingSize(wxWindow* edit, HWND hWnd);
 // Whether controls of the kind have a text or choices to fit.
 bool ShowsTextToFit(WxWindowKind kind);

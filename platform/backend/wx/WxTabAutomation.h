@@ -5,6 +5,7 @@
 // shows, and a digest of the window's pixels as the X server shows them
 // (two pictures that differ give different digests).
 #include "core/CPoint.h"
+#include "ui/WinDefs.h"
 #include "core/CString.h"
 
 #include <vector>
@@ -22,3 +23,8 @@ std::vector<CString> WxShownItems(CWnd* control);
 // A digest of the window's client area as the X server shows it; 0 when it
 // cannot be read.
 unsigned long long WxScreenDigest(CWnd* window);
+// The columns of the window's client area, from its left edge, where ink
+// darker than the window's own ground shows inside its frame along the
+// middle of its height (an edit's text, or its selection): the first and
+// the last; FALSE when none shows or the window cannot be read.
+BOOL WxInkColumns(CWnd* window, int& first, int& last);

@@ -59,7 +59,17 @@ BOOL IsUserEdit(UINT message)
 
 BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
-    return CWnd::Create("EDIT", "", dwStyle, rect, pParentWnd, nID);
+    if (!CWnd::Create("EDIT", "", dwStyle, rect, pParentWnd, nID))
+        return FALSE;
+    m_hWnd->edit.widest = m_strWidestText;
+    return TRUE;
+}
+
+void CEdit::PreSubclassWindow()
+{
+    CWnd::PreSubclassWindow();
+    if (!m_strWidestText.IsEmpty())
+        m_hWnd->edit.widest = m_strWidestText;
 }
 
 void CEdit::SetSel(int nStartChar, int nEndChar, BOOL)
@@ -96,8 +106,29 @@ UINT CEdit::GetLimitText() const
 
 void CEdit::SetWidestText(const CString& text)
 {
-    if (m_hWnd)
-        m_hWnd->edit.widest = text;
+    m_strWidestText = text;
+    if (!m_hWnd || m_hWnd->edit.widest == text)
+        return;
+    m_hWnd->edit.widest = text;
+    FormChanged();
+}
+
+void CEdit::FormChanged()
+{
+    if (CWnd* parent = m_hWnd->parent ? FromHandlePermanent(m_hWnd->parent) : nullptr)
+        parent->OnChildTextSet(*this);
+}
+
+CString CEdit::FormTextOf(HWND hWnd)
+{
+    const EditState& edit = hWnd->edit;
+    return edit.widest.IsEmpty() && edit.limit > 0 ? TextOfLength(edit.limit) : edit.widest;
+}
+
+// Digits are as wide as a typical character of the dialogs' fonts.
+CString CEdit::TextOfLength(int nChars)
+{
+    return CString('0', std::max(0, nChars));
 }
 
 BOOL CEdit::SetReadOnly(BOOL bReadOnly)
@@ -165,7 +196,10 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         ReplaceSelection(reinterpret_cast<LPCTSTR>(lParam));
         return 0;
     case EM_LIMITTEXT:
-        edit.limit = int(wParam);
+        if (edit.limit != int(wParam)) {
+            edit.limit = int(wParam);
+            FormChanged();
+        }
         return 0;
     case EM_GETLIMITTEXT:
         return edit.limit > 0 ? LRESULT(edit.limit) : LRESULT(kDefaultLimit);

@@ -26,8 +26,16 @@ public:
     void SetLimitText(UINT nMax) { LimitText(int(nMax)); }
     UINT GetLimitText() const;
     // The widest text the edit is made to hold (every value of its form);
-    // a dialog fitted to its texts gives the edit room for it whole.
+    // a dialog fitted to its texts gives the edit room for it whole. It may
+    // be given before the edit has its window, and a new one after the
+    // dialog was fitted fits the dialog again.
     void SetWidestText(const CString& text);
+    // What a dialog makes room for: the form given, else as many characters
+    // as the limit lets in. Empty for a free text, which keeps the room its
+    // template gave it and scrolls: the values an edit shows never size it.
+    static CString FormTextOf(HWND hWnd);
+    // The room of a free text of at most `nChars` characters.
+    static CString TextOfLength(int nChars);
     BOOL SetReadOnly(BOOL bReadOnly = TRUE);
     BOOL GetModify() const;
     void SetModify(BOOL bModified = TRUE);
@@ -38,6 +46,9 @@ public:
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    void PreSubclassWindow() override;
 
 private:
     BOOL IsReadOnly() const { return (GetStyle() & ES_READONLY) != 0; }
@@ -52,4 +63,8 @@ private:
     void TextEdited();
     // EN_CHANGE now, or when the user's edit being handled ends.
     void TextChanged();
+    // The dialog fits its controls again to the edit's new form.
+    void FormChanged();
+
+    CString m_strWidestText;
 };

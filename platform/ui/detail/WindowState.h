@@ -26,7 +26,7 @@ struct EditState {
     BOOL modified = FALSE;
     int userEditDepth = 0;  // > 0 while a key, character or clipboard edit is handled
     BOOL changeHeld = FALSE;  // the text changed during that edit; told when it ends
-    CString widest;           // the widest text it is made to hold (a mask's form): fitted room for it
+    CString widest;           // the widest text its form allows (a mask's): fitted room for it
 };
 
 // Items of list boxes, combo boxes and tab controls.

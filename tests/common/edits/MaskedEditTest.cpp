@@ -77,6 +77,21 @@ INSTANTIATE_TEST_SUITE_P(Masks, MaskCaseTest, ::testing::ValuesIn(kMaskCases),
                              return name;
                          });
 
+// A field made with its mask has the mask's widest value as its form from
+// the start, before any text or mask is set on its window, so a dialog
+// gives it room even when it opens empty.
+TEST_F(EditTest, AFieldMadeWithItsMaskHasItsFormWhenItOpensEmpty)
+{
+    CMaskedEdit decimal("##.##");
+    CHexMaskedEdit hexadecimal("####");
+    CreateEdit(decimal, 100);
+    CreateEdit(hexadecimal, 101);
+    EXPECT_EQ(CEdit::FormTextOf(decimal.m_hWnd), CString("00.00"));
+    EXPECT_EQ(CEdit::FormTextOf(hexadecimal.m_hWnd), CString("DDDD"));
+    decimal.m_rule.SetMask("######");
+    EXPECT_EQ(CEdit::FormTextOf(decimal.m_hWnd), CString("000000"));
+}
+
 TEST_F(EditTest, MaskChangeRedisplaysAndSetWindowTextIsValidated)
 {
     CMaskedEdit edit("######");

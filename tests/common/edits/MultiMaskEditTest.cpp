@@ -45,6 +45,23 @@ TEST_F(MultiMaskTest, MaskChoosesTheRule)
     EXPECT_EQ(edit.m_maskRule.m_strMask, CString(""));
 }
 
+// A dialog makes room for the widest text the rule in force lets the field
+// hold, whatever the field shows: empty, as here, it still has its form.
+TEST_F(MultiMaskTest, TheRuleInForceGivesTheFieldItsForm)
+{
+    const std::pair<const char*, const char*> forms[] = {
+        {"##:##", "00:00"},   {"##/##/####", "00/00/0000"}, {"###.#", "-000.0"},
+        {"T #,###", "T -0,000"}, {"abcde", "00000"},          {"", ""},
+    };
+    CMultiMaskEdit edit;
+    CreateEdit(edit);
+    for (const auto& [mask, form] : forms) {
+        edit.SetMask(mask);
+        EXPECT_EQ(CEdit::FormTextOf(edit.m_hWnd), CString(form)) << "mask " << mask;
+        EXPECT_EQ(edit.GetText(), CString()) << "mask " << mask;
+    }
+}
+
 TEST_F(MultiMaskTest, MaskRuleInForceCutsTheText)
 {
     CMultiMaskEdit edit;

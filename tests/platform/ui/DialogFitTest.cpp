@@ -5,7 +5,7 @@
 // whose note grew widens the row of tabs it lies over, the dialog and the
 // other pages laid there. A heading stays over its column and heads one
 // field of a row; a hidden control makes room as if shown; an edit has room
-// for its value; a caption taller than the template's line moves what lies
+// for the values of its form, never sized by the value it shows; a caption taller than the template's line moves what lies
 // under it down; texts set again and again leave the dialog's size as the
 // first fit made it. Nothing lands on another control, leaves its group or
 // leaves its dialog.
@@ -28,8 +28,7 @@ namespace {
 // Reports the sizes a test gives by control id; a control in
 // `m_fillsItsPlace` needs the place it has (a note wrapped onto its lines);
 // a combo box is drawn kComboHeight high; an edit needs kCharWidth for each
-// character of its text or of the widest text it holds, whichever is
-// longer, and its frame.
+// character of the text its form makes room for, and its frame.
 class CFittingBackend : public CHeadlessBackend {
 public:
     static const int kCharWidth = 6;
@@ -47,7 +46,7 @@ public:
             return CSize(0, kComboHeight);
         if (hWnd->className != "EDIT")
             return CSize(0, 0);
-        const int characters = std::max(hWnd->text.GetLength(), hWnd->edit.widest.GetLength());
+        const int characters = CEdit::FormTextOf(hWnd).GetLength();
         return CSize(characters > 0 ? characters * kCharWidth + kEditFrame : 0, 0);
     }
 
@@ -202,7 +201,9 @@ TEST_F(DialogFitTest, TextsThatFitLeaveTheTemplateAsItIs)
 }
 
 // The rows dialog as a program starts it: the row that is hidden for now,
-// the widest value of the column's second field.
+// the column's second field an edit object of the dialog's, which a test
+// may give a form before the dialog makes its window (as a masked field is
+// made with its mask).
 class CRowsDlg : public CDialog {
 public:
     CRowsDlg() : CDialog(IDD_FIT_ROWS, nullptr) {}
@@ -210,15 +211,14 @@ public:
     BOOL OnInitDialog() override
     {
         CDialog::OnInitDialog();
+        m_fieldBelow.SubclassDlgItem(IDC_FIT_FIELD_BELOW, this);
         if (m_bHideRow)
             GetDlgItem(IDC_FIT_HIDDEN_LABEL)->ShowWindow(SW_HIDE);
-        if (!m_strWidest.IsEmpty())
-            static_cast<CEdit*>(GetDlgItem(IDC_FIT_FIELD_BELOW))->SetWidestText(m_strWidest);
         return TRUE;
     }
 
     BOOL m_bHideRow = FALSE;
-    CString m_strWidest;
+    CEdit m_fieldBelow;
 };
 
 // The rows dialog made at the template's sizes, for comparison: made while
@@ -296,20 +296,33 @@ TEST_F(DialogFitTest, AHiddenControlIsLaidOutAsItWillShow)
     ExpectApartAndInside(dialog, before);
 }
 
-// An edit holds the widest value it is made for as the dialog starts, and a
-// longer value given once the dialog was fitted.
-TEST_F(DialogFitTest, AnEditHoldsItsWidestValueAndAValueGivenLater)
+int RoomFor(int characters)
+{
+    return characters * CFittingBackend::kCharWidth + CFittingBackend::kEditFrame;
+}
+
+// An edit has room for the widest value of its form however it opens: its
+// form given before its window was made (a masked field that opens empty),
+// or as many characters as a limit set later lets in. A free text keeps
+// the template's width whatever it is given, and a long value never widens
+// a field or the dialog: the dialog's size comes from its form.
+TEST_F(DialogFitTest, AnEditsRoomComesFromItsFormNeverFromItsValue)
 {
     const std::map<UINT, CRect> before = RowsAsTemplated();
     CRowsDlg dialog;
-    dialog.m_strWidest = "000000000";
+    dialog.m_fieldBelow.SetWidestText("000000000");
     ASSERT_TRUE(dialog.Create(IDD_FIT_ROWS));
-    EXPECT_GE(RectOf(dialog, IDC_FIT_FIELD_BELOW).Width(), 9 * CFittingBackend::kCharWidth + CFittingBackend::kEditFrame);
+    EXPECT_GE(RectOf(dialog, IDC_FIT_FIELD_BELOW).Width(), RoomFor(9));
+    const CRect client = ClientOf(dialog);
 
-    const CString value = "0123456789012";
-    dialog.SetDlgItemText(IDC_FIT_HIDDEN_EDIT, value);
-    EXPECT_GE(RectOf(dialog, IDC_FIT_HIDDEN_EDIT).Width(),
-              value.GetLength() * CFittingBackend::kCharWidth + CFittingBackend::kEditFrame);
+    const CRect freeText = RectOf(dialog, IDC_FIT_HIDDEN_EDIT);
+    dialog.SetDlgItemText(IDC_FIT_HIDDEN_EDIT, CString('x', 122));
+    dialog.SetDlgItemText(IDC_FIT_FIELD_BELOW, CString('0', 40));
+    EXPECT_EQ(RectOf(dialog, IDC_FIT_HIDDEN_EDIT), freeText);
+    EXPECT_EQ(ClientOf(dialog), client);
+
+    static_cast<CEdit*>(dialog.GetDlgItem(IDC_FIT_HIDDEN_EDIT))->LimitText(13);
+    EXPECT_GE(RectOf(dialog, IDC_FIT_HIDDEN_EDIT).Width(), RoomFor(13));
     ExpectApartAndInside(dialog, before);
 }
 

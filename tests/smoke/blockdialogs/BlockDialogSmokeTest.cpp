@@ -10,8 +10,10 @@
 // each: the window keeps the size it opened with, and each time every
 // control is in its place (at the largest text size: on the screen, each
 // edit holding its whole value). A counter's preset typed as 123456 shows
-// whole, and again when the dialog opens on it. The program runs at the
-// desktop's larger text sizes too.
+// whole, and again when the dialog opens on it. A data register's dialog
+// opens at one size with a short label and with one of 122 characters, its
+// value -32768 shown whole as it opens. The program runs at the desktop's
+// larger text sizes too.
 #include "smoke/support/BlockStudioDialogApp.h"
 #include "smoke/support/CDialogShotDriver.h"
 #include "smoke/support/ControlClicks.h"
@@ -26,6 +28,7 @@
 #include "dialogs/function/CAnalogCompareDlg.h"
 #include "dialogs/function/CBLDlg.h"
 #include "dialogs/function/CCounterDlg.h"
+#include "dialogs/function/CDRDlg.h"
 #include "dialogs/blocks/CBlockNoteDlg.h"
 #include "dialogs/blocks/CInputDlg.h"
 #include "dialogs/function/CPWMDlg.h"
@@ -57,7 +60,12 @@ struct Observed {
     std::vector<std::string> resized;     // a dialog whose size a mode change changed
     std::vector<int> modeChanges;         // mode changes seen, one count for each dialog
     int typedPreset = -1;                 // the counter's preset after OK
+    std::vector<CSize> registerSizes;     // the register dialog with a short, then a long label
 };
+
+// A label as long as a user may write one: labels have no limit.
+const char kLongLabel[] = "Tank 3 level: filled by the float switch on the north wall, and emptied by pump P2 "
+                          "once the level rises past the top mark.";
 
 // Each dialog's mode is changed this many times, as a user tries them.
 const int kModeChanges = 5;
@@ -87,6 +95,7 @@ public:
         m_model.m_nAR = 30;
         m_model.m_nCounter = 0x1F;
         m_model.m_nAnalogCompare = 0x1F;
+        m_model.m_nDR = 0xF0;
         CResourceTable table(CResourceSizes::FromModel(m_model));
         m_driver.Start();
         ShowInput(table);
@@ -95,6 +104,8 @@ public:
         SwitchTimerMode(table);
         ChangeModes(table);
         TypeCounterPreset(table);
+        ShowRegister(table, "Level", "block-dialog-register.png");
+        ShowRegister(table, kLongLabel, "block-dialog-register-long-label.png");
         ShowClock(table);
         ShowPwm(table);
         ShowRamp(table);
@@ -259,6 +270,22 @@ private:
                                                [](CDialog& shown) { NoteFaults(shown, "counter opened again"); }));
     }
 
+    // A signed data register holding -32768.
+    void ShowRegister(CResourceTable& table, const char* label, const char* pictureName)
+    {
+        CDRDlg dialog;
+        dialog.m_pModel = &m_model;
+        dialog.m_pResources = &table;
+        dialog.m_strNumber = "01";
+        dialog.m_bSigned = 1;
+        dialog.m_strValue = "-32768";
+        dialog.m_strLabel = label;
+        Seen().results.push_back(m_driver.Show(dialog, pictureName, [label](CDialog& shown) {
+            Seen().registerSizes.push_back(WindowSize(shown));
+            NoteFaults(shown, std::string("register labelled \"") + label + "\"");
+        }));
+    }
+
     void ShowClock(CResourceTable& table)
     {
         CRTCDlg dialog;
@@ -330,13 +357,15 @@ TEST_F(BlockDialogSmokeTest, DialogsOpenFromTheirTemplatesAndClose)
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(WxAssertionCount(), 0);
     // The counter whose preset was typed ends by Return, the others by Escape.
-    std::vector<INT_PTR> results(13, IDCANCEL);
+    std::vector<INT_PTR> results(15, IDCANCEL);
     results[7] = IDOK;
     EXPECT_EQ(seen.results, results);
-    EXPECT_EQ(seen.pictures.size(), 14u);
+    EXPECT_EQ(seen.pictures.size(), 16u);
     EXPECT_EQ(seen.switchedModes, (std::vector<int>{CTimerDlg::kTwinMode, 0}));
     EXPECT_EQ(seen.modeChanges, (std::vector<int>(3, kModeChanges)));
     EXPECT_EQ(seen.typedPreset, 123456);
     EXPECT_TRUE(seen.resized.empty()) << FaultLines(seen.resized);
+    ASSERT_EQ(seen.registerSizes.size(), 2u);
+    EXPECT_EQ(seen.registerSizes[1], seen.registerSizes[0]) << "the long label widened its dialog";
     EXPECT_TRUE(seen.fitFaults.empty()) << FaultLines(seen.fitFaults);
 }

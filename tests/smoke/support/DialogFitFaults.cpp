@@ -1,8 +1,11 @@
 #include "smoke/support/DialogFitFaults.h"
 
+#include "backend/wx/WxAutomation.h"
 #include "backend/wx/WxDialogSight.h"
+#include "backend/wx/WxTabAutomation.h"
 #include "core/ResDialogTemplate.h"
 #include "ui/CDialog.h"
+#include "ui/controls/CEdit.h"
 #include "ui/detail/WindowState.h"
 
 #include <algorithm>
@@ -79,7 +82,10 @@ void CheckEach(const std::string& name, const WxDialogSight& sight, std::vector<
         if (!Encloses(client, seen.rect))
             faults.push_back(Describe(name, seen.control) + " at " + Place(seen.rect) + " lies outside "
                              + Place(client));
-        if (seen.hasText && (seen.neededWidth > seen.rect.Width() || seen.neededHeight > seen.rect.Height()))
+        // An edit's value is judged by its pixels (CheckEditValues).
+        const BOOL edit = seen.control->m_hWnd->className == "EDIT";
+        if (seen.hasText && !edit
+            && (seen.neededWidth > seen.rect.Width() || seen.neededHeight > seen.rect.Height()))
             faults.push_back(Describe(name, seen.control) + " cuts its text: needs " +
                              std::to_string(seen.neededWidth) + "x" + std::to_string(seen.neededHeight) + ", has " +
                              std::to_string(seen.rect.Width()) + "x" + std::to_string(seen.rect.Height()));
@@ -248,14 +254,30 @@ void CheckGroupCaptions(const std::string& name, const std::vector<Seen>& seen, 
     }
 }
 
-// Each shown one-line edit is wide enough to show its whole value.
+// Each shown one-line edit made for values of a form shows its whole value,
+// as its pixels tell: the value's ink, left-aligned, ends further from the
+// frame on the right than it begins on the left, as the edit's padding is
+// the same on both sides and it keeps room for the caret. A value cut at
+// the right ends its ink where the edit's padding begins. A free text
+// scrolls, as it may.
 void CheckEditValues(const std::string& name, const WxDialogSight& sight, std::vector<std::string>& faults)
 {
+    // The pixels of what the program last changed, painted.
+    WxSettle();
     for (const WxControlSight& seen : sight.controls) {
-        if (seen.shown && seen.hasText && seen.control->m_hWnd->className == "EDIT"
-            && seen.neededWidth > seen.rect.Width())
-            faults.push_back(Describe(name, seen.control) + " cuts its value: needs " + std::to_string(seen.neededWidth)
-                             + " wide, has " + std::to_string(seen.rect.Width()));
+        const HWND hWnd = seen.control->m_hWnd;
+        if (!seen.shown || !seen.hasText || hWnd->className != "EDIT" || (hWnd->style & ES_MULTILINE)
+            || CEdit::FormTextOf(hWnd).IsEmpty() || hWnd->text.SpanIncluding(" ") == hWnd->text)
+            continue;
+        int first = 0, last = 0;
+        if (!WxInkColumns(seen.control, first, last)) {
+            faults.push_back(Describe(name, seen.control) + " shows no value");
+            continue;
+        }
+        const int leftGap = first, rightGap = seen.rect.Width() - 1 - last;
+        if (rightGap <= leftGap)
+            faults.push_back(Describe(name, seen.control) + " cuts its value: its ink runs from " + std::to_string(first)
+                             + " to " + std::to_string(last) + " in " + std::to_string(seen.rect.Width()));
     }
 }
 
@@ -287,6 +309,7 @@ std::vector<std::string> DialogFitFaults(CDialog& dialog, const std::string& nam
     if (!WxSeeDialog(&dialog, sight))
         return {name + ": not on the screen"};
     CheckEach(name, sight, faults);
+    CheckEditValues(name, sight, faults);
     const std::vector<Seen> seen = AgainstTemplate(dialog, sight);
     CheckPairs(name, seen, faults);
     CheckTextsClear(name, seen, faults);

@@ -1,7 +1,8 @@
 #pragma once
 // How a shown dialog's controls lie on the real toolkit, against the
 // dialog's template: each shown control inside the dialog's client area,
-// with the room it needs for its whole text, inside the group box it lay in
+// with the room it needs for its whole text (an edit made for values of a
+// form: its whole value, as its pixels show it), inside the group box it lay in
 // in the template, on no other control it lay apart from in the template,
 // and still under the text that headed it in the template. A page the
 // dialog shows lies inside the row of tabs or frame it is laid over, and its
@@ -20,8 +21,8 @@ class CDialog;
 std::vector<std::string> DialogFitFaults(CDialog& dialog, const std::string& name);
 
 // The dialog at a larger text size: whole on a screen of `screen`, each of
-// its push buttons inside it with its whole text, each edit holding its
-// whole value; one line for each fault.
+// its push buttons inside it with its whole text, each edit made for values
+// of a form holding its whole value; one line for each fault.
 std::vector<std::string> DialogOnScreenFaults(CDialog& dialog, const std::string& name, CSize screen);
 
 // The dialog checked as fits the desktop's text size (GDK_DPI_SCALE): below

@@ -54,7 +54,7 @@ void CInputContactField::Show()
 void CInputContactField::Exchange(CDataExchange* pDX)
 {
     DDX_CBIndex(pDX, m_nListId, m_nContact);
-    DDX_Text(pDX, m_nEditId, m_strNumber);
+    DDX_TwoDigitNumber(pDX, m_nEditId, m_strNumber);
 }
 
 BOOL CInputContactField::OnFieldCommand(int id, int code)

@@ -34,7 +34,7 @@ void CMarkerCoilField::Show()
 void CMarkerCoilField::Exchange(CDataExchange* pDX)
 {
     DDX_CBIndex(pDX, IDC_MARKER_FAMILY, m_nFamily);
-    DDX_Text(pDX, IDC_MARKER_NUMBER, m_strNumber);
+    DDX_TwoDigitNumber(pDX, IDC_MARKER_NUMBER, m_strNumber);
 }
 
 BOOL CMarkerCoilField::OnFieldCommand(int id, int code)

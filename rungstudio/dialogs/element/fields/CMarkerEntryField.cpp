@@ -24,7 +24,7 @@ void CMarkerEntryField::Place(BYTE* family, BYTE* number)
 void CMarkerEntryField::Exchange(CDataExchange* pDX)
 {
     DDX_CBIndex(pDX, IDC_ARITH_MARKER_LIST, m_nFamily);
-    DDX_Text(pDX, IDC_ARITH_MARKER_ENTRY, m_strNumber);
+    DDX_TwoDigitNumber(pDX, IDC_ARITH_MARKER_ENTRY, m_strNumber);
 }
 
 BOOL CMarkerEntryField::OnFieldCommand(int id, int code)

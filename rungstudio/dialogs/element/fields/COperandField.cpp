@@ -93,7 +93,7 @@ void COperandField::Exchange(CDataExchange* pDX)
         DDX_Control(pDX, m_ids.valueEdit, ValueEdit());
     DDX_CBIndex(pDX, m_ids.kindList, m_nKindIndex);
     DDX_Text(pDX, m_ids.valueEdit, m_strValue);
-    DDX_Text(pDX, m_ids.numberEdit, m_strNumber);
+    DDX_TwoDigitNumber(pDX, m_ids.numberEdit, m_strNumber);
 }
 
 BOOL COperandField::OnFieldCommand(int id, int code)

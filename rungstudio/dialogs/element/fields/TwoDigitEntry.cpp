@@ -2,7 +2,9 @@
 #include "dialogs/element/fields/CFieldHost.h"
 #include "dialogs/element/fields/COperandField.h"
 
+#include "ui/CDataExchange.h"
 #include "ui/CDialog.h"
+#include "ui/DDX.h"
 #include "ui/controls/CEdit.h"
 
 namespace {
@@ -10,6 +12,7 @@ namespace {
 // The caret after a lone character: past the end of the field.
 const int kCaretAtEnd = 3;
 const int kSecondDigit = 2;
+const char kWidestNumber[] = "DD";
 
 } // namespace
 
@@ -37,4 +40,13 @@ int EnterTwoDigitNumber(CFieldHost& host, int editId, CString& text, const Numbe
             edit->SetSel(start, end);
     }
     return PaddedOperandNumber(text);
+}
+
+void DDX_TwoDigitNumber(CDataExchange* pDX, int editId, CString& text)
+{
+    DDX_Text(pDX, editId, text);
+    if (pDX->m_bSaveAndValidate)
+        return;
+    if (auto* edit = dynamic_cast<CEdit*>(pDX->m_pDlgWnd->GetDlgItem(editId)))
+        edit->SetWidestText(kWidestNumber);
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class CDataExchange;
 class CFieldHost;
 
 // The check of the new text with the edit's caret; it may change the text.
@@ -18,3 +19,7 @@ using NumberTextCheck = std::function<BOOL(CString& text, int caret)>;
 // text stands for after padding (PaddedOperandNumber), or 0 when the check
 // refused it and the previous text is back.
 int EnterTwoDigitNumber(CFieldHost& host, int editId, CString& text, const NumberTextCheck& check);
+
+// The data exchange of such an edit: as DDX_Text, and loading it gives the
+// edit room for any two hexadecimal digits, whatever number it shows.
+void DDX_TwoDigitNumber(CDataExchange* pDX, int editId, CString& text);

@@ -55,7 +55,7 @@ CShiftPageDlg::CShiftPageDlg()
 void CShiftPageDlg::DoDataExchange(CDataExchange* pDX)
 {
     CElementPageDlg::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_SHIFT_FIRST, m_strStart);
+    DDX_TwoDigitNumber(pDX, IDC_SHIFT_FIRST, m_strStart);
 }
 
 BOOL CShiftPageDlg::OnInitDialog()

@@ -4,6 +4,7 @@
 #include "dialogs/element/PageLists.h"
 #include "dialogs/element/PagePicture.h"
 #include "dialogs/element/LoadedText.h"
+#include "dialogs/element/fields/TwoDigitEntry.h"
 
 #include "document/LadderGlobals.h"
 #include "grid/TimerRecord.h"
@@ -68,8 +69,8 @@ void CTimerPageDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_PAIR_SOURCE, m_cbPairPresetSource);
     DDX_Control(pDX, IDC_PAIR_PRESET, m_edPairPreset);
     DDX_Control(pDX, IDC_TIMER_PRESET, m_edPreset);
-    DDX_Text(pDX, IDC_TIMER_OPERAND, m_strPresetOperand);
-    DDX_Text(pDX, IDC_PAIR_OPERAND, m_strPairPresetOperand);
+    DDX_TwoDigitNumber(pDX, IDC_TIMER_OPERAND, m_strPresetOperand);
+    DDX_TwoDigitNumber(pDX, IDC_PAIR_OPERAND, m_strPairPresetOperand);
     DDX_Text(pDX, IDC_TIMER_VALUE, m_strValue);
     DDX_Text(pDX, IDC_PAIR_VALUE, m_strPairValue);
     DDX_Radio(pDX, IDC_TIMER_SINGLE, m_nTimerKind);
