@@ -8,9 +8,12 @@
 // and the dialog stays open; Enter then ends the dialog with OK. Opened
 // again, the keypad's Enter writes a cell as Enter does, Escape ends that
 // edit, and Escape again, with no editor open, closes the dialog. Last a
-// comment placed with the comment tool: "line1", Enter, "line2" typed into
-// its text, then Up, Down, Home, End, and with Ctrl and Shift, move its
-// caret by line; Tab to OK and Enter put it on the sheet.
+// comment placed with the comment tool: "abc", Enter, "def" typed into its
+// text; the caret keys, with Ctrl and Shift, Backspace and Delete take each
+// line break as one character, and Up and Down keep their column through a
+// shorter line; Tab to OK and Enter put it on the sheet, and the program
+// saved holds the comment's lines with the breaks Enter typed.
+#include "smoke/support/CSmokeTempFolder.h"
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/ModalAnswers.h"
 #include "smoke/support/NewProgramDriver.h"
@@ -31,7 +34,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,7 +44,7 @@ namespace {
 
 const UINT_PTR kStepTimer = 1;
 const UINT kStepMs = 300;
-const int kMaxKeys = 4;
+const int kMaxKeys = 6;
 const int kMaxWaits = 60;   // a loaded machine shows the dialog late
 
 struct Key {
@@ -68,8 +73,8 @@ const KeyStep kSteps[] = {
     {"Shift+Home and Ctrl+X cut the whole label", FALSE, {{VK_HOME, WX_KEY_SHIFT}, {'X', WX_KEY_CONTROL}}, ""},
 };
 
-// Keys in a comment's text as it is placed on the sheet, from "line1",
-// Enter, "line2" on; then what the text holds.
+// Keys in a comment's text as it is placed on the sheet, from "abc",
+// Enter, "def" on; then what the text holds.
 struct CommentStep {
     const char* what;
     Key keys[kMaxKeys];
@@ -77,14 +82,22 @@ struct CommentStep {
 };
 
 const CommentStep kCommentSteps[] = {
-    {"Up goes to the line above, keeping the column", {{VK_UP, 0}, {'X', 0}}, "line1x\r\nline2"},
-    {"Down goes to the end of a shorter line below", {{VK_DOWN, 0}, {'Y', 0}}, "line1x\r\nline2y"},
-    {"Home goes to the start of the caret's line", {{VK_HOME, 0}, {'Z', 0}}, "line1x\r\nzline2y"},
-    {"End goes to the end of the caret's line", {{VK_UP, 0}, {VK_END, 0}, {'W', 0}}, "line1xw\r\nzline2y"},
-    {"Ctrl+Home goes to the start of the text", {{VK_HOME, WX_KEY_CONTROL}, {'A', 0}}, "aline1xw\r\nzline2y"},
-    {"Ctrl+End goes to the end of the text", {{VK_END, WX_KEY_CONTROL}, {'B', 0}}, "aline1xw\r\nzline2yb"},
-    {"Shift+Up selects up to the line above", {{VK_UP, WX_KEY_SHIFT}, {VK_DELETE, 0}}, "aline1xw"},
+    {"Home, Left and a typed key land at the end of the line above", {{VK_HOME, 0}, {VK_LEFT, 0}, {'X', WX_KEY_SHIFT}},
+     "abcX\r\ndef"},
+    {"Right steps over the line break, and Backspace at a line's start joins it to the line above",
+     {{VK_RIGHT, 0}, {VK_BACK, 0}}, "abcXdef"},
+    {"Enter breaks the line again", {{VK_RETURN, 0}}, "abcX\r\ndef"},
+    {"Ctrl+End and Enter start a third line",
+     {{VK_END, WX_KEY_CONTROL}, {VK_RETURN, 0}, {'G', 0}, {'H', 0}, {'I', 0}, {'J', 0}}, "abcX\r\ndef\r\nghij"},
+    {"Down and Down keep the column through the shorter line",
+     {{VK_HOME, WX_KEY_CONTROL}, {VK_END, 0}, {VK_DOWN, 0}, {VK_DOWN, 0}, {'Z', 0}}, "abcX\r\ndef\r\nghijz"},
+    {"Shift+Left at a line's start selects the whole break for Delete",
+     {{VK_HOME, 0}, {VK_LEFT, WX_KEY_SHIFT}, {VK_DELETE, 0}, {VK_RETURN, 0}}, "abcX\r\ndef\r\nghijz"},
+    {"Delete at a line's end joins the next line to it",
+     {{VK_UP, 0}, {VK_END, 0}, {VK_DELETE, 0}, {VK_END, WX_KEY_SHIFT}, {VK_DELETE, 0}}, "abcX\r\ndef"},
 };
+// The comment as the saved program holds it: its length, then its bytes.
+const char kSavedComment[] = "\x09" "abcX\r\ndef";
 
 // What the truth table showed after each of the keys that end an edit.
 struct TableSight {
@@ -106,6 +119,8 @@ struct Observed {
     BOOL commentDialogFound = TRUE;
     std::vector<CString> commentTexts;
     CString placedComment;
+    BOOL saved = FALSE;
+    std::string savedBytes;
     std::vector<std::string> pictures;
 };
 
@@ -221,7 +236,7 @@ public:
         if (!DialogThere(text && focus == text, Seen().commentDialogFound))
             return;
         if (m_nStep == 0) {
-            Seen().allSimulated = WxTypeText("line1") && WxPressKey(VK_RETURN) && WxTypeText("line2")
+            Seen().allSimulated = WxTypeText("abc") && WxPressKey(VK_RETURN) && WxTypeText("def")
                                   && Seen().allSimulated;
         } else if (m_nStep <= int(std::size(kCommentSteps))) {
             Seen().allSimulated = PressKeys(kCommentSteps[m_nStep - 1].keys) && Seen().allSimulated;
@@ -416,6 +431,8 @@ protected:
         case 7:
             if (view && !view->m_Comments.m_comments.empty())
                 Seen().placedComment = view->m_Comments.m_comments.back().m_strText;
+            if (view)
+                SaveProgram(*view);
             return TRUE;
         default:
             return FALSE;
@@ -423,6 +440,16 @@ protected:
     }
 
 private:
+    void SaveProgram(CTamblePCView& view)
+    {
+        const std::string path = m_folder.PathOf("comment.tbk");
+        Seen().saved = view.GetDocument()->OnSaveDocument(path.c_str());
+        std::ifstream file(path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        Seen().savedBytes = bytes.str();
+    }
+
     // The click with the comment tool opens the comment's entry dialog,
     // whose keys run from inside its modal loop; the click goes again while
     // no comment came of it, as a loaded machine may lose it.
@@ -446,6 +473,7 @@ private:
     CTruthTableKeys m_table;
     CCommentKeys m_comment;
     CBL* m_pTable = nullptr;
+    CSmokeTempFolder m_folder{"dialog-keys-smoke"};
 };
 
 } // namespace
@@ -490,5 +518,8 @@ TEST_F(TimerDialogKeysSmokeTest, KeysActOnTheLabelThatHasTheFocus)
         EXPECT_STREQ(seen.commentTexts[i], kCommentSteps[i].expectedText) << kCommentSteps[i].what;
     EXPECT_STREQ(seen.placedComment, kCommentSteps[std::size(kCommentSteps) - 1].expectedText)
         << "Tab to OK and Enter put the comment on the sheet";
+    EXPECT_TRUE(seen.saved);
+    EXPECT_NE(seen.savedBytes.find(std::string(kSavedComment, sizeof kSavedComment - 1)), std::string::npos)
+        << "the saved program holds the comment's two lines with the break Enter typed";
     EXPECT_EQ(seen.pictures.size(), 3u);
 }
