@@ -2,17 +2,20 @@
 // click on a timer opens its dialog; after a click into the label (not the
 // dialog's first field) caret keys, Delete, Backspace, Shift with arrows and
 // Ctrl with A, C, V and X act on the label, and the timer number above it
-// keeps what it held. Then the truth table of a BL block: an output cell
-// clicked, 1 typed and Enter: the cell takes it and its editor stays; the
-// next row's cell clicked, 1 typed and Escape: that cell stays as it was
-// and the dialog stays open; Enter then ends the dialog with OK. Opened
-// again, the keypad's Enter writes a cell as Enter does, Escape ends that
-// edit, and Escape again, with no editor open, closes the dialog. Last a
-// comment placed with the comment tool: "abc", Enter, "def" typed into its
-// text; the caret keys, with Ctrl and Shift, Backspace and Delete take each
-// line break as one character, and Up and Down keep their column through a
-// shorter line; Tab to OK and Enter put it on the sheet, and the program
-// saved holds the comment's lines with the breaks Enter typed.
+// keeps what it held; after a click into the preset, a masked field,
+// Backspace inside its text removes nothing and at its end the last digit;
+// Enter ends the dialog with OK and the timer takes both. Then the truth
+// table of a BL block: an output cell clicked, 1 typed and Enter: the cell
+// takes it and its editor stays; the next row's cell clicked, 1 typed and
+// Escape: that cell stays as it was and the dialog stays open; Enter then
+// ends the dialog with OK. Opened again, the keypad's Enter writes a cell
+// as Enter does, Escape ends that edit, and Escape again, with no editor
+// open, closes the dialog. Last a comment placed with the comment tool:
+// "abc", Enter, "def" typed into its text; the caret keys, with Ctrl and
+// Shift, Backspace and Delete take each line break as one character, and Up
+// and Down keep their column through a shorter line; Tab to OK and Enter
+// put it on the sheet, and the program saved holds the comment's lines with
+// the breaks Enter typed.
 #include "smoke/support/CSmokeTempFolder.h"
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/ModalAnswers.h"
@@ -24,6 +27,7 @@
 
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CBL.h"
+#include "blocks/function/CTimer.h"
 #include "dialogs/function/CBLDlg.h"
 #include "fbd_app_ids.h"
 #include "fbd_block_dialog_ids.h"
@@ -52,25 +56,37 @@ struct Key {
     UINT modifiers;
 };
 
-// One step of the user's: a click into the label, or keys pressed where the
-// focus already is; then what the label holds.
+// One step of the user's in a field of the dialog: a click into it first,
+// or keys pressed where the focus already is; then what the field holds.
 struct KeyStep {
     const char* what;
-    BOOL clickIntoLabel;
+    int field;
+    BOOL clickInto;
     Key keys[kMaxKeys];
-    const char* expectedLabel;
+    const char* expectedText;
 };
 
+// The timer's preset, in hundredths of a second ("##.##").
+const float kOpeningPreset = 12.34f;
 const KeyStep kSteps[] = {
-    {"a click into the label, End and typing add to its end", TRUE, {{VK_END, 0}, {'X', 0}, {'Y', 0}}, "Blinkxy"},
-    {"Left then Delete remove the character after the caret", FALSE, {{VK_LEFT, 0}, {VK_DELETE, 0}}, "Blinkx"},
-    {"Home then Delete remove the first character", FALSE, {{VK_HOME, 0}, {VK_DELETE, 0}}, "linkx"},
-    {"End then Backspace remove the last character", FALSE, {{VK_END, 0}, {VK_BACK, 0}}, "link"},
-    {"Shift+Left selects what Delete removes", FALSE, {{VK_LEFT, WX_KEY_SHIFT}, {VK_LEFT, WX_KEY_SHIFT}, {VK_DELETE, 0}}, "li"},
-    {"Ctrl+A selects the whole label for a typed key", FALSE, {{'A', WX_KEY_CONTROL}, {'Q', 0}}, "q"},
-    {"Ctrl+A, Ctrl+C, End and Ctrl+V copy the label after itself", FALSE,
+    {"a click into the label, End and typing add to its end", IDC_BLOCK_LABEL, TRUE,
+     {{VK_END, 0}, {'X', 0}, {'Y', 0}}, "Blinkxy"},
+    {"Left then Delete remove the character after the caret", IDC_BLOCK_LABEL, FALSE,
+     {{VK_LEFT, 0}, {VK_DELETE, 0}}, "Blinkx"},
+    {"Home then Delete remove the first character", IDC_BLOCK_LABEL, FALSE, {{VK_HOME, 0}, {VK_DELETE, 0}}, "linkx"},
+    {"End then Backspace remove the last character", IDC_BLOCK_LABEL, FALSE, {{VK_END, 0}, {VK_BACK, 0}}, "link"},
+    {"Shift+Left selects what Delete removes", IDC_BLOCK_LABEL, FALSE,
+     {{VK_LEFT, WX_KEY_SHIFT}, {VK_LEFT, WX_KEY_SHIFT}, {VK_DELETE, 0}}, "li"},
+    {"Ctrl+A selects the whole label for a typed key", IDC_BLOCK_LABEL, FALSE, {{'A', WX_KEY_CONTROL}, {'Q', 0}}, "q"},
+    {"Ctrl+A, Ctrl+C, End and Ctrl+V copy the label after itself", IDC_BLOCK_LABEL, FALSE,
      {{'A', WX_KEY_CONTROL}, {'C', WX_KEY_CONTROL}, {VK_END, 0}, {'V', WX_KEY_CONTROL}}, "qq"},
-    {"Shift+Home and Ctrl+X cut the whole label", FALSE, {{VK_HOME, WX_KEY_SHIFT}, {'X', WX_KEY_CONTROL}}, ""},
+    {"Shift+Home and Ctrl+X cut the whole label", IDC_BLOCK_LABEL, FALSE,
+     {{VK_HOME, WX_KEY_SHIFT}, {'X', WX_KEY_CONTROL}}, ""},
+    {"Backspace inside the label removes the character before the caret", IDC_BLOCK_LABEL, FALSE,
+     {{'A', 0}, {'B', 0}, {'C', 0}, {VK_LEFT, 0}, {VK_BACK, 0}}, "ac"},
+    {"Backspace inside the preset's text removes nothing", IDC_TIMER_PRESET1, TRUE,
+     {{VK_HOME, 0}, {VK_RIGHT, 0}, {VK_BACK, 0}}, "12.34"},
+    {"End then Backspace remove the preset's last digit", IDC_TIMER_PRESET1, FALSE, {{VK_END, 0}, {VK_BACK, 0}}, "12.3"},
 };
 
 // Keys in a comment's text as it is placed on the sheet, from "abc",
@@ -114,7 +130,9 @@ struct Observed {
     int tableAfterEscape = -1;
     BOOL allSimulated = TRUE;
     BOOL dialogFound = TRUE;
-    std::vector<CString> labels;
+    std::vector<CString> fieldTexts;   // of the field each key step acted on
+    CString timerLabel;                // the timer's, after the dialog's OK
+    float timerPreset = 0;
     std::vector<CString> numbers;
     BOOL commentDialogFound = TRUE;
     std::vector<CString> commentTexts;
@@ -174,8 +192,8 @@ private:
     int m_nWaits = 0;
 };
 
-// Runs the key steps in the dialog the double click opened and closes it
-// with Escape.
+// Runs the key steps in the dialog the double click opened and ends it
+// with Enter.
 class CDialogKeys : public CModalDialogTicks {
 public:
     void OnTimer(UINT_PTR)
@@ -188,25 +206,24 @@ public:
         if (!DialogThere(label && number, Seen().dialogFound))
             return;
         if (m_nStep >= int(std::size(kSteps))) {
-            PressInModalDialog(VK_ESCAPE);
+            PressInModalDialog(VK_RETURN);
             return;
         }
         const KeyStep& step = kSteps[m_nStep];
-        if (step.clickIntoLabel && !WxHasToolkitFocus(label) && m_nClicks++ < kMaxWaits) {
+        CWnd* field = dialog->GetDlgItem(step.field);
+        if (step.clickInto && !WxHasToolkitFocus(field) && m_nClicks++ < kMaxWaits) {
             // A loaded machine may lose the click while the dialog settles
-            // where it shows: it goes again, a tick later, until the label
+            // where it shows: it goes again, a tick later, until the field
             // has the focus.
-            Seen().allSimulated = WxClickAndType(label, "") && Seen().allSimulated;
+            Seen().allSimulated = WxClickAndType(field, "") && Seen().allSimulated;
             NextTick();
             return;
         }
+        m_nClicks = 0;
         ++m_nStep;
         Seen().allSimulated = PressKeys(step.keys) && Seen().allSimulated;
-        CString text;
-        label->GetWindowText(text);
-        Seen().labels.push_back(text);
-        number->GetWindowText(text);
-        Seen().numbers.push_back(text);
+        Seen().fieldTexts.push_back(field->GetWindowText());
+        Seen().numbers.push_back(number->GetWindowText());
         if (m_nStep == 1)
             SaveScreen("blockstudio-timer-dialog-keys.png", Seen().pictures);
         NextTick();
@@ -393,8 +410,11 @@ protected:
         switch (step) {
         case 1:
             if (view) {
-                CItemBase& timer = AddUnwiredBlock(*view, BlockType::Timer, "B001", 100, 100);
+                auto& timer = static_cast<CTimer&>(AddUnwiredBlock(*view, BlockType::Timer, "B001", 100, 100));
                 timer.m_strLabel = "Blink";
+                timer.m_nNumber = 1;
+                timer.m_fPreset1 = kOpeningPreset;
+                m_pTimer = &timer;
                 view->Redraw(TRUE);
             }
             return TRUE;
@@ -405,6 +425,10 @@ protected:
             }
             return TRUE;
         case 3:
+            if (m_pTimer) {
+                Seen().timerLabel = m_pTimer->m_strLabel;
+                Seen().timerPreset = m_pTimer->m_fPreset1;
+            }
             if (view) {
                 m_pTable = static_cast<CBL*>(&AddUnwiredBlock(*view, BlockType::TruthTable, "B002", 300, 100));
                 m_pTable->m_nTable = 0x8001;
@@ -472,6 +496,7 @@ private:
     CDialogKeys m_keys;
     CTruthTableKeys m_table;
     CCommentKeys m_comment;
+    CTimer* m_pTimer = nullptr;
     CBL* m_pTable = nullptr;
     CSmokeTempFolder m_folder{"dialog-keys-smoke"};
 };
@@ -487,12 +512,14 @@ TEST_F(TimerDialogKeysSmokeTest, KeysActOnTheLabelThatHasTheFocus)
     ASSERT_TRUE(seen.clicked) << WhyInputFailed();
     EXPECT_TRUE(seen.allSimulated);
     EXPECT_TRUE(seen.dialogFound);
-    ASSERT_EQ(seen.labels.size(), std::size(kSteps));
+    ASSERT_EQ(seen.fieldTexts.size(), std::size(kSteps));
     const CString number = seen.numbers.front();
     for (size_t i = 0; i < std::size(kSteps); ++i) {
-        EXPECT_STREQ(seen.labels[i], kSteps[i].expectedLabel) << kSteps[i].what;
+        EXPECT_STREQ(seen.fieldTexts[i], kSteps[i].expectedText) << kSteps[i].what;
         EXPECT_STREQ(seen.numbers[i], number) << kSteps[i].what;
     }
+    EXPECT_STREQ(seen.timerLabel, "ac") << "Enter ends the dialog with OK: the timer takes the label";
+    EXPECT_FLOAT_EQ(seen.timerPreset, 12.3f) << "and the preset";
     EXPECT_TRUE(seen.tableFound);
     // Rows 0 and 15 are on from the start.
     ASSERT_EQ(seen.tables.size(), 4u);
