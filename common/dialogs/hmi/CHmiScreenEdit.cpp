@@ -15,8 +15,8 @@ const int kLastColumn = CHmiScreenEdit::kColumns - 1;
 // No inline field fits after column 13: its marker, letter and number take three cells.
 const int kLastInlineStart = CHmiScreenEdit::kColumns - 3;
 const int kCounterDigitsEnd = 4;   // a counter field's letter and number take three cells after its marker
-const int kFirstTyped = 32;
-const int kLastTyped = 126;
+const UINT kFirstTyped = 32;
+const UINT kLastTyped = 126;
 
 bool IsWideLead(BYTE text)
 {
@@ -153,13 +153,13 @@ bool CHmiScreenEdit::PutPair(int cursor, BYTE lead, BYTE code, int leadGlyph, in
 
 int CHmiScreenEdit::TypedEntry(UINT key)
 {
-    const int character = CharacterOfKey(key);
+    const UINT character = TypedCharacterOfKey(key);
     if (character < kFirstTyped || character > kLastTyped)
         return -1;
-    return character - kFirstTyped;
+    return int(character - kFirstTyped);
 }
 
 bool CHmiScreenEdit::IsTypingKey(UINT key)
 {
-    return CharacterOfKey(key) != 0;
+    return TypedEntry(key) >= 0;
 }

@@ -53,11 +53,13 @@ public:
     bool PutBuiltInGlyph(int cursor, int entry, BYTE code);
     bool PutUserGlyph(int cursor, int entry);
 
-    // The character palette's entry a typed key writes: only the printable
-    // characters 32 to 126 index the palette; -1 for any other key.
+    // The character palette's entry a key pressed now writes: only the
+    // printable characters 32 to 126 index the palette; -1 for any other
+    // key, and for every key pressed with Ctrl or Alt.
     static int TypedEntry(UINT key);
     // The keys the editors take as typing while the character palette is
-    // chosen: digits, letters, the numeric pad and the space bar.
+    // chosen: digits, letters, the numeric pad and the space bar, without
+    // Ctrl or Alt.
     static bool IsTypingKey(UINT key);
 
 private:

@@ -29,13 +29,27 @@ int LineEnd(const CString& text, int position)
     return position;
 }
 
+// A line break of two characters is one to the user: no caret or
+// selection end stands between its "\r" and its "\n".
+BOOL IsInsideLineBreak(const CString& text, int position)
+{
+    return position > 0 && position < text.GetLength() && text[position - 1] == '\r' && text[position] == '\n';
+}
+
+// The caret one character back or on (`step` -1 or 1), over a line break
+// whole.
+int StepOverCharacter(const CString& text, int position, int step)
+{
+    position += step;
+    return IsInsideLineBreak(text, position) ? position + step : position;
+}
+
 // Where the caret at `position` goes on the line above (`lines` -1) or
-// below (1): the same column, or that line's end when it is shorter; the
-// first or last line keeps the caret where it is.
-int CaretOnNextLine(const CString& text, int position, int lines)
+// below (1): at `column`, or that line's end when it is shorter; the first
+// or last line keeps the caret where it is.
+int CaretOnNextLine(const CString& text, int position, int lines, int column)
 {
     const int start = LineStart(text, position);
-    const int column = position - start;
     int nextStart = 0;
     if (lines < 0) {
         if (start == 0)
@@ -181,6 +195,7 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTEXT:
         CWnd::DefWindowProc(message, wParam, lParam);
         edit.selStart = edit.selEnd = 0;
+        edit.goalColumn = -1;
         TextChanged();
         return TRUE;
     case EM_GETSEL:
@@ -268,9 +283,13 @@ BOOL CEdit::KeepsKey(const MSG* msg) const
     return msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && TakesLineBreaks();
 }
 
+// An end asked to stand inside a line break goes outside it, so that a
+// selection takes the break whole or not at all, and a caret stands at the
+// end of the line.
 void CEdit::SetSelection(int start, int end)
 {
-    const int length = m_hWnd->text.GetLength();
+    const CString& text = m_hWnd->text;
+    const int length = text.GetLength();
     if (start < 0) {
         end = start = m_hWnd->edit.selStart;
     } else if (end < 0) {
@@ -278,9 +297,17 @@ void CEdit::SetSelection(int start, int end)
     }
     start = std::min(std::max(start, 0), length);
     end = std::min(std::max(end, 0), length);
-    m_hWnd->edit.selStart = std::min(start, end);
-    m_hWnd->edit.selEnd = std::max(start, end);
-    m_hWnd->edit.caretAtStart = end < start;
+    int first = std::min(start, end);
+    int last = std::max(start, end);
+    if (IsInsideLineBreak(text, first))
+        --first;
+    if (IsInsideLineBreak(text, last))
+        last = start == end ? first : last + 1;
+    EditState& edit = m_hWnd->edit;
+    edit.selStart = first;
+    edit.selEnd = last;
+    edit.caretAtStart = end < start;
+    edit.goalColumn = -1;
     NotifyChanged(WC_CONTENT);
 }
 
@@ -294,7 +321,11 @@ void CEdit::ReplaceSelection(const CString& text)
     if (inserted.IsEmpty() && edit.selStart == edit.selEnd)
         return;
     m_hWnd->text = current.Left(edit.selStart) + inserted + current.Mid(edit.selEnd);
-    edit.selStart = edit.selEnd = edit.selStart + inserted.GetLength();
+    int caret = edit.selStart + inserted.GetLength();
+    if (IsInsideLineBreak(m_hWnd->text, caret))
+        --caret;   // the text joined a lone "\r" and a lone "\n" into one break
+    edit.selStart = edit.selEnd = caret;
+    edit.goalColumn = -1;
     TextEdited();
 }
 
@@ -317,7 +348,7 @@ void CEdit::TypeCharacter(UINT ch)
     EditState& edit = m_hWnd->edit;
     if (ch == VK_BACK) {
         if (edit.selStart == edit.selEnd && edit.selStart > 0)
-            --edit.selStart;
+            edit.selStart = StepOverCharacter(m_hWnd->text, edit.selStart, -1);
         ReplaceSelection("");
         return;
     }
@@ -343,14 +374,16 @@ void CEdit::DeleteForward()
         return;
     EditState& edit = m_hWnd->edit;
     if (edit.selStart == edit.selEnd && edit.selEnd < m_hWnd->text.GetLength())
-        ++edit.selEnd;
+        edit.selEnd = StepOverCharacter(m_hWnd->text, edit.selEnd, 1);
     ReplaceSelection("");
 }
 
 // Without Shift the caret leaves any selection; with Shift the selection
 // grows or shrinks at its moving end and keeps its anchor. In a text of
 // many lines Up and Down go from line to line, Home and End to the ends of
-// the caret's line, and with Ctrl to the ends of the whole text.
+// the caret's line, and with Ctrl to the ends of the whole text. Up and
+// Down in a row keep the column the first of them started from, through
+// shorter lines; any other move or edit starts afresh.
 void CEdit::MoveCaret(UINT key, BOOL extend)
 {
     const EditState& edit = m_hWnd->edit;
@@ -361,21 +394,24 @@ void CEdit::MoveCaret(UINT key, BOOL extend)
     const BOOL lines = (GetStyle() & ES_MULTILINE) != 0;
     const BOOL wholeText = !lines || GetKeyState(VK_CONTROL) < 0;
     int caret = moving;
+    int goalColumn = -1;
     switch (key) {
-    case VK_LEFT: caret = extend || empty ? moving - 1 : edit.selStart; break;
-    case VK_RIGHT: caret = extend || empty ? moving + 1 : edit.selEnd; break;
+    case VK_LEFT: caret = extend || empty ? StepOverCharacter(text, moving, -1) : edit.selStart; break;
+    case VK_RIGHT: caret = extend || empty ? StepOverCharacter(text, moving, 1) : edit.selEnd; break;
     case VK_HOME: caret = wholeText ? 0 : LineStart(text, moving); break;
     case VK_END: caret = wholeText ? text.GetLength() : LineEnd(text, moving); break;
     case VK_UP:
     case VK_DOWN:
         if (!lines)
             return;
-        caret = CaretOnNextLine(text, moving, key == VK_UP ? -1 : 1);
+        goalColumn = edit.goalColumn >= 0 ? edit.goalColumn : moving - LineStart(text, moving);
+        caret = CaretOnNextLine(text, moving, key == VK_UP ? -1 : 1, goalColumn);
         break;
     default: return;
     }
     caret = std::min(std::max(caret, 0), text.GetLength());
     SetSelection(extend ? anchor : caret, caret);
+    m_hWnd->edit.goalColumn = goalColumn;
 }
 
 CString CEdit::SelectedText() const

@@ -22,6 +22,7 @@ struct EditState {
     int selStart = 0;
     int selEnd = 0;
     BOOL caretAtStart = FALSE;  // Shift with a caret key moves this end of the selection
+    int goalColumn = -1;        // the column Up and Down in a row keep to; -1 after any other move or edit
     int limit = 0;          // 0: no limit
     BOOL modified = FALSE;
     int userEditDepth = 0;  // > 0 while a key, character or clipboard edit is handled

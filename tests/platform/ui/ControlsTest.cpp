@@ -1,6 +1,6 @@
 // Controls made in code: report lists with cells edited in place, lists of
-// texts, spin buttons with buddies, edits with the clipboard, and the focus
-// notices of lists and edits.
+// texts, spin buttons with buddies, edits with the clipboard and the caret
+// keys, and the focus notices of lists and edits.
 #include "UiTestFixture.h"
 
 #include "ui/controls/CButton.h"
@@ -11,6 +11,7 @@
 #include "ui/controls/CSpinButtonCtrl.h"
 #include "ui/KeyState.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,24 @@ TEST_F(ControlsTest, SpinWritesItsBuddyAndEditsUseTheClipboard)
     EXPECT_EQ(edit.GetWindowText(), "");
 }
 
+// Keys pressed one after another in an edit, each with the modifiers held
+// for it, as the user presses them.
+struct HeldKey {
+    UINT key;
+    UINT held;   // MK_SHIFT, MK_CONTROL
+};
+
+void PressHeldKeys(CEdit& edit, std::initializer_list<HeldKey> keys)
+{
+    for (const HeldKey& key : keys) {
+        AfxSetKeyState(VK_SHIFT, (key.held & MK_SHIFT) != 0);
+        AfxSetKeyState(VK_CONTROL, (key.held & MK_CONTROL) != 0);
+        CHeadlessBackend::PressKey(&edit, key.key);
+    }
+    AfxSetKeyState(VK_SHIFT, FALSE);
+    AfxSetKeyState(VK_CONTROL, FALSE);
+}
+
 // A text of many lines is moved through by line: Up and Down keep the
 // caret's column where the line is long enough, Home and End go to the ends
 // of the caret's line and with Ctrl to the ends of the text; Shift extends
@@ -195,15 +214,109 @@ TEST_F(ControlsTest, CaretKeysMoveThroughATextOfManyLinesByLine)
     for (const Case& c : cases) {
         c.edit->SetWindowText(c.text);
         c.edit->SetSel(c.caret, c.caret);
-        AfxSetKeyState(VK_SHIFT, (c.held & MK_SHIFT) != 0);
-        AfxSetKeyState(VK_CONTROL, (c.held & MK_CONTROL) != 0);
-        CHeadlessBackend::PressKey(c.edit, c.key);
-        AfxSetKeyState(VK_SHIFT, FALSE);
-        AfxSetKeyState(VK_CONTROL, FALSE);
+        PressHeldKeys(*c.edit, {{c.key, c.held}});
         int start = -1, end = -1;
         c.edit->GetSel(start, end);
         EXPECT_EQ(start, c.start) << c.text << " from " << c.caret << " key " << c.key << " held " << c.held;
         EXPECT_EQ(end, c.end) << c.text << " from " << c.caret << " key " << c.key << " held " << c.held;
+    }
+}
+
+// A line break Enter typed ("\r\n") is one character to the user: Left,
+// Right, Backspace and Delete step over it whole, with Shift too, and no
+// caret or selection end asked for by the program stands inside it.
+TEST_F(ControlsTest, ALineBreakIsOneStepForTheCaret)
+{
+    CEdit notes;
+    ASSERT_TRUE(notes.Create(WS_CHILD | ES_MULTILINE, CRect(0, 0, 200, 60), &m_host, 6));
+    notes.SetFocus();
+    CHeadlessBackend::TypeText(&notes, "ab");
+    CHeadlessBackend::PressKey(&notes, VK_RETURN);
+    CHeadlessBackend::TypeText(&notes, "cd");
+    ASSERT_EQ(notes.GetWindowText(), "ab\r\ncd");
+
+    struct Case {
+        const char* what;
+        int start;   // the selection before, start == end for a caret
+        int end;
+        UINT key;    // 0: only the selection asked for
+        UINT held;
+        const char* text;   // after the key
+        int selStart;
+        int selEnd;
+    };
+    // "ab" 0-2, the break 2-4, "cd" 4-6.
+    const Case cases[] = {
+        {"Left from a line's start", 4, 4, VK_LEFT, 0, "ab\r\ncd", 2, 2},
+        {"Right from a line's end", 2, 2, VK_RIGHT, 0, "ab\r\ncd", 4, 4},
+        {"Shift+Left from a line's start", 4, 4, VK_LEFT, MK_SHIFT, "ab\r\ncd", 2, 4},
+        {"Shift+Right from a line's end", 2, 2, VK_RIGHT, MK_SHIFT, "ab\r\ncd", 2, 4},
+        {"Shift+Left from a line's end", 2, 2, VK_LEFT, MK_SHIFT, "ab\r\ncd", 1, 2},
+        {"Shift+Left past the break", 5, 5, VK_LEFT, MK_SHIFT, "ab\r\ncd", 4, 5},
+        {"Backspace at a line's start", 4, 4, VK_BACK, 0, "abcd", 2, 2},
+        {"Shift+Backspace at a line's start", 4, 4, VK_BACK, MK_SHIFT, "abcd", 2, 2},
+        {"Delete at a line's end", 2, 2, VK_DELETE, 0, "abcd", 2, 2},
+        {"a caret asked for inside the break", 3, 3, 0, 0, "ab\r\ncd", 2, 2},
+        {"a selection that ends inside the break", 0, 3, 0, 0, "ab\r\ncd", 0, 4},
+        {"a selection that starts inside the break", 3, 6, 0, 0, "ab\r\ncd", 2, 6},
+        {"the break's first half alone", 2, 3, 0, 0, "ab\r\ncd", 2, 4},
+    };
+    for (const Case& c : cases) {
+        notes.SetWindowText("ab\r\ncd");
+        notes.SetSel(c.start, c.end);
+        if (c.key)
+            PressHeldKeys(notes, {{c.key, c.held}});
+        int start = -1, end = -1;
+        notes.GetSel(start, end);
+        EXPECT_STREQ(notes.GetWindowText(), c.text) << c.what;
+        EXPECT_EQ(start, c.selStart) << c.what;
+        EXPECT_EQ(end, c.selEnd) << c.what;
+    }
+}
+
+// Up and Down in a row keep the column the first of them started from,
+// through a shorter line and on; any other caret move, a caret set by the
+// program, or an edit starts from the caret's own column again.
+TEST_F(ControlsTest, UpAndDownKeepTheColumnTheyStartedFrom)
+{
+    CEdit notes;
+    ASSERT_TRUE(notes.Create(WS_CHILD | ES_MULTILINE, CRect(0, 0, 200, 60), &m_host, 6));
+    notes.SetFocus();
+    const UINT kCaretSetAgain = 0xFFFF;   // not a key: the program sets the caret where it stands
+    struct Case {
+        const char* what;
+        int caret;
+        HeldKey keys[3];   // up to the first key 0
+        int selStart;
+        int selEnd;
+    };
+    // "first line" 0-10, "ab" 12-14, "third line" 16-26.
+    const Case cases[] = {
+        {"Down, Down", 8, {{VK_DOWN, 0}, {VK_DOWN, 0}}, 24, 24},
+        {"Up, Up", 24, {{VK_UP, 0}, {VK_UP, 0}}, 8, 8},
+        {"Down, Up", 8, {{VK_DOWN, 0}, {VK_UP, 0}}, 8, 8},
+        {"Shift+Down, Shift+Down", 8, {{VK_DOWN, MK_SHIFT}, {VK_DOWN, MK_SHIFT}}, 8, 24},
+        {"Down, Shift pressed, Shift+Down", 8, {{VK_DOWN, 0}, {VK_SHIFT, MK_SHIFT}, {VK_DOWN, MK_SHIFT}}, 14, 24},
+        {"Down, Left, Down", 8, {{VK_DOWN, 0}, {VK_LEFT, 0}, {VK_DOWN, 0}}, 17, 17},
+        {"Down, End, Down", 8, {{VK_DOWN, 0}, {VK_END, 0}, {VK_DOWN, 0}}, 18, 18},
+        {"Down, the caret set, Down", 8, {{VK_DOWN, 0}, {kCaretSetAgain, 0}, {VK_DOWN, 0}}, 18, 18},
+        {"Down, a key typed, Down", 8, {{VK_DOWN, 0}, {'X', 0}, {VK_DOWN, 0}}, 20, 20},
+    };
+    for (const Case& c : cases) {
+        notes.SetWindowText("first line\r\nab\r\nthird line");
+        notes.SetSel(c.caret, c.caret);
+        int start = -1, end = -1;
+        for (const HeldKey& key : c.keys) {
+            if (key.key == kCaretSetAgain) {
+                notes.GetSel(start, end);
+                notes.SetSel(start, end);
+            } else if (key.key != 0) {
+                PressHeldKeys(notes, {key});
+            }
+        }
+        notes.GetSel(start, end);
+        EXPECT_EQ(start, c.selStart) << c.what;
+        EXPECT_EQ(end, c.selEnd) << c.what;
     }
 }
 

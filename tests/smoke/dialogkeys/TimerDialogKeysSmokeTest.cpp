@@ -2,15 +2,21 @@
 // click on a timer opens its dialog; after a click into the label (not the
 // dialog's first field) caret keys, Delete, Backspace, Shift with arrows and
 // Ctrl with A, C, V and X act on the label, and the timer number above it
-// keeps what it held. Then the truth table of a BL block: an output cell
-// clicked, 1 typed and Enter: the cell takes it and its editor stays; the
-// next row's cell clicked, 1 typed and Escape: that cell stays as it was
-// and the dialog stays open; Enter then ends the dialog with OK. Opened
-// again, the keypad's Enter writes a cell as Enter does, Escape ends that
-// edit, and Escape again, with no editor open, closes the dialog. Last a
-// comment placed with the comment tool: "line1", Enter, "line2" typed into
-// its text, then Up, Down, Home, End, and with Ctrl and Shift, move its
-// caret by line; Tab to OK and Enter put it on the sheet.
+// keeps what it held; after a click into the preset, a masked field,
+// Backspace inside its text removes nothing and at its end the last digit;
+// Enter ends the dialog with OK and the timer takes both. Then the truth
+// table of a BL block: an output cell clicked, 1 typed and Enter: the cell
+// takes it and its editor stays; the next row's cell clicked, 1 typed and
+// Escape: that cell stays as it was and the dialog stays open; Enter then
+// ends the dialog with OK. Opened again, the keypad's Enter writes a cell
+// as Enter does, Escape ends that edit, and Escape again, with no editor
+// open, closes the dialog. Last a comment placed with the comment tool:
+// "abc", Enter, "def" typed into its text; the caret keys, with Ctrl and
+// Shift, Backspace and Delete take each line break as one character, and Up
+// and Down keep their column through a shorter line; Tab to OK and Enter
+// put it on the sheet, and the program saved holds the comment's lines with
+// the breaks Enter typed.
+#include "smoke/support/CSmokeTempFolder.h"
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/ModalAnswers.h"
 #include "smoke/support/NewProgramDriver.h"
@@ -21,6 +27,7 @@
 
 #include "blocks/BlockTypes.h"
 #include "blocks/function/CBL.h"
+#include "blocks/function/CTimer.h"
 #include "dialogs/function/CBLDlg.h"
 #include "fbd_app_ids.h"
 #include "fbd_block_dialog_ids.h"
@@ -31,7 +38,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,7 +48,7 @@ namespace {
 
 const UINT_PTR kStepTimer = 1;
 const UINT kStepMs = 300;
-const int kMaxKeys = 4;
+const int kMaxKeys = 6;
 const int kMaxWaits = 60;   // a loaded machine shows the dialog late
 
 struct Key {
@@ -47,29 +56,41 @@ struct Key {
     UINT modifiers;
 };
 
-// One step of the user's: a click into the label, or keys pressed where the
-// focus already is; then what the label holds.
+// One step of the user's in a field of the dialog: a click into it first,
+// or keys pressed where the focus already is; then what the field holds.
 struct KeyStep {
     const char* what;
-    BOOL clickIntoLabel;
+    int field;
+    BOOL clickInto;
     Key keys[kMaxKeys];
-    const char* expectedLabel;
+    const char* expectedText;
 };
 
+// The timer's preset, in hundredths of a second ("##.##").
+const float kOpeningPreset = 12.34f;
 const KeyStep kSteps[] = {
-    {"a click into the label, End and typing add to its end", TRUE, {{VK_END, 0}, {'X', 0}, {'Y', 0}}, "Blinkxy"},
-    {"Left then Delete remove the character after the caret", FALSE, {{VK_LEFT, 0}, {VK_DELETE, 0}}, "Blinkx"},
-    {"Home then Delete remove the first character", FALSE, {{VK_HOME, 0}, {VK_DELETE, 0}}, "linkx"},
-    {"End then Backspace remove the last character", FALSE, {{VK_END, 0}, {VK_BACK, 0}}, "link"},
-    {"Shift+Left selects what Delete removes", FALSE, {{VK_LEFT, WX_KEY_SHIFT}, {VK_LEFT, WX_KEY_SHIFT}, {VK_DELETE, 0}}, "li"},
-    {"Ctrl+A selects the whole label for a typed key", FALSE, {{'A', WX_KEY_CONTROL}, {'Q', 0}}, "q"},
-    {"Ctrl+A, Ctrl+C, End and Ctrl+V copy the label after itself", FALSE,
+    {"a click into the label, End and typing add to its end", IDC_BLOCK_LABEL, TRUE,
+     {{VK_END, 0}, {'X', 0}, {'Y', 0}}, "Blinkxy"},
+    {"Left then Delete remove the character after the caret", IDC_BLOCK_LABEL, FALSE,
+     {{VK_LEFT, 0}, {VK_DELETE, 0}}, "Blinkx"},
+    {"Home then Delete remove the first character", IDC_BLOCK_LABEL, FALSE, {{VK_HOME, 0}, {VK_DELETE, 0}}, "linkx"},
+    {"End then Backspace remove the last character", IDC_BLOCK_LABEL, FALSE, {{VK_END, 0}, {VK_BACK, 0}}, "link"},
+    {"Shift+Left selects what Delete removes", IDC_BLOCK_LABEL, FALSE,
+     {{VK_LEFT, WX_KEY_SHIFT}, {VK_LEFT, WX_KEY_SHIFT}, {VK_DELETE, 0}}, "li"},
+    {"Ctrl+A selects the whole label for a typed key", IDC_BLOCK_LABEL, FALSE, {{'A', WX_KEY_CONTROL}, {'Q', 0}}, "q"},
+    {"Ctrl+A, Ctrl+C, End and Ctrl+V copy the label after itself", IDC_BLOCK_LABEL, FALSE,
      {{'A', WX_KEY_CONTROL}, {'C', WX_KEY_CONTROL}, {VK_END, 0}, {'V', WX_KEY_CONTROL}}, "qq"},
-    {"Shift+Home and Ctrl+X cut the whole label", FALSE, {{VK_HOME, WX_KEY_SHIFT}, {'X', WX_KEY_CONTROL}}, ""},
+    {"Shift+Home and Ctrl+X cut the whole label", IDC_BLOCK_LABEL, FALSE,
+     {{VK_HOME, WX_KEY_SHIFT}, {'X', WX_KEY_CONTROL}}, ""},
+    {"Backspace inside the label removes the character before the caret", IDC_BLOCK_LABEL, FALSE,
+     {{'A', 0}, {'B', 0}, {'C', 0}, {VK_LEFT, 0}, {VK_BACK, 0}}, "ac"},
+    {"Backspace inside the preset's text removes nothing", IDC_TIMER_PRESET1, TRUE,
+     {{VK_HOME, 0}, {VK_RIGHT, 0}, {VK_BACK, 0}}, "12.34"},
+    {"End then Backspace remove the preset's last digit", IDC_TIMER_PRESET1, FALSE, {{VK_END, 0}, {VK_BACK, 0}}, "12.3"},
 };
 
-// Keys in a comment's text as it is placed on the sheet, from "line1",
-// Enter, "line2" on; then what the text holds.
+// Keys in a comment's text as it is placed on the sheet, from "abc",
+// Enter, "def" on; then what the text holds.
 struct CommentStep {
     const char* what;
     Key keys[kMaxKeys];
@@ -77,14 +98,22 @@ struct CommentStep {
 };
 
 const CommentStep kCommentSteps[] = {
-    {"Up goes to the line above, keeping the column", {{VK_UP, 0}, {'X', 0}}, "line1x\r\nline2"},
-    {"Down goes to the end of a shorter line below", {{VK_DOWN, 0}, {'Y', 0}}, "line1x\r\nline2y"},
-    {"Home goes to the start of the caret's line", {{VK_HOME, 0}, {'Z', 0}}, "line1x\r\nzline2y"},
-    {"End goes to the end of the caret's line", {{VK_UP, 0}, {VK_END, 0}, {'W', 0}}, "line1xw\r\nzline2y"},
-    {"Ctrl+Home goes to the start of the text", {{VK_HOME, WX_KEY_CONTROL}, {'A', 0}}, "aline1xw\r\nzline2y"},
-    {"Ctrl+End goes to the end of the text", {{VK_END, WX_KEY_CONTROL}, {'B', 0}}, "aline1xw\r\nzline2yb"},
-    {"Shift+Up selects up to the line above", {{VK_UP, WX_KEY_SHIFT}, {VK_DELETE, 0}}, "aline1xw"},
+    {"Home, Left and a typed key land at the end of the line above", {{VK_HOME, 0}, {VK_LEFT, 0}, {'X', WX_KEY_SHIFT}},
+     "abcX\r\ndef"},
+    {"Right steps over the line break, and Backspace at a line's start joins it to the line above",
+     {{VK_RIGHT, 0}, {VK_BACK, 0}}, "abcXdef"},
+    {"Enter breaks the line again", {{VK_RETURN, 0}}, "abcX\r\ndef"},
+    {"Ctrl+End and Enter start a third line",
+     {{VK_END, WX_KEY_CONTROL}, {VK_RETURN, 0}, {'G', 0}, {'H', 0}, {'I', 0}, {'J', 0}}, "abcX\r\ndef\r\nghij"},
+    {"Down and Down keep the column through the shorter line",
+     {{VK_HOME, WX_KEY_CONTROL}, {VK_END, 0}, {VK_DOWN, 0}, {VK_DOWN, 0}, {'Z', 0}}, "abcX\r\ndef\r\nghijz"},
+    {"Shift+Left at a line's start selects the whole break for Delete",
+     {{VK_HOME, 0}, {VK_LEFT, WX_KEY_SHIFT}, {VK_DELETE, 0}, {VK_RETURN, 0}}, "abcX\r\ndef\r\nghijz"},
+    {"Delete at a line's end joins the next line to it",
+     {{VK_UP, 0}, {VK_END, 0}, {VK_DELETE, 0}, {VK_END, WX_KEY_SHIFT}, {VK_DELETE, 0}}, "abcX\r\ndef"},
 };
+// The comment as the saved program holds it: its length, then its bytes.
+const char kSavedComment[] = "\x09" "abcX\r\ndef";
 
 // What the truth table showed after each of the keys that end an edit.
 struct TableSight {
@@ -101,11 +130,15 @@ struct Observed {
     int tableAfterEscape = -1;
     BOOL allSimulated = TRUE;
     BOOL dialogFound = TRUE;
-    std::vector<CString> labels;
+    std::vector<CString> fieldTexts;   // of the field each key step acted on
+    CString timerLabel;                // the timer's, after the dialog's OK
+    float timerPreset = 0;
     std::vector<CString> numbers;
     BOOL commentDialogFound = TRUE;
     std::vector<CString> commentTexts;
     CString placedComment;
+    BOOL saved = FALSE;
+    std::string savedBytes;
     std::vector<std::string> pictures;
 };
 
@@ -159,8 +192,8 @@ private:
     int m_nWaits = 0;
 };
 
-// Runs the key steps in the dialog the double click opened and closes it
-// with Escape.
+// Runs the key steps in the dialog the double click opened and ends it
+// with Enter.
 class CDialogKeys : public CModalDialogTicks {
 public:
     void OnTimer(UINT_PTR)
@@ -173,25 +206,24 @@ public:
         if (!DialogThere(label && number, Seen().dialogFound))
             return;
         if (m_nStep >= int(std::size(kSteps))) {
-            PressInModalDialog(VK_ESCAPE);
+            PressInModalDialog(VK_RETURN);
             return;
         }
         const KeyStep& step = kSteps[m_nStep];
-        if (step.clickIntoLabel && !WxHasToolkitFocus(label) && m_nClicks++ < kMaxWaits) {
+        CWnd* field = dialog->GetDlgItem(step.field);
+        if (step.clickInto && !WxHasToolkitFocus(field) && m_nClicks++ < kMaxWaits) {
             // A loaded machine may lose the click while the dialog settles
-            // where it shows: it goes again, a tick later, until the label
+            // where it shows: it goes again, a tick later, until the field
             // has the focus.
-            Seen().allSimulated = WxClickAndType(label, "") && Seen().allSimulated;
+            Seen().allSimulated = WxClickAndType(field, "") && Seen().allSimulated;
             NextTick();
             return;
         }
+        m_nClicks = 0;
         ++m_nStep;
         Seen().allSimulated = PressKeys(step.keys) && Seen().allSimulated;
-        CString text;
-        label->GetWindowText(text);
-        Seen().labels.push_back(text);
-        number->GetWindowText(text);
-        Seen().numbers.push_back(text);
+        Seen().fieldTexts.push_back(field->GetWindowText());
+        Seen().numbers.push_back(number->GetWindowText());
         if (m_nStep == 1)
             SaveScreen("blockstudio-timer-dialog-keys.png", Seen().pictures);
         NextTick();
@@ -221,7 +253,7 @@ public:
         if (!DialogThere(text && focus == text, Seen().commentDialogFound))
             return;
         if (m_nStep == 0) {
-            Seen().allSimulated = WxTypeText("line1") && WxPressKey(VK_RETURN) && WxTypeText("line2")
+            Seen().allSimulated = WxTypeText("abc") && WxPressKey(VK_RETURN) && WxTypeText("def")
                                   && Seen().allSimulated;
         } else if (m_nStep <= int(std::size(kCommentSteps))) {
             Seen().allSimulated = PressKeys(kCommentSteps[m_nStep - 1].keys) && Seen().allSimulated;
@@ -378,8 +410,11 @@ protected:
         switch (step) {
         case 1:
             if (view) {
-                CItemBase& timer = AddUnwiredBlock(*view, BlockType::Timer, "B001", 100, 100);
+                auto& timer = static_cast<CTimer&>(AddUnwiredBlock(*view, BlockType::Timer, "B001", 100, 100));
                 timer.m_strLabel = "Blink";
+                timer.m_nNumber = 1;
+                timer.m_fPreset1 = kOpeningPreset;
+                m_pTimer = &timer;
                 view->Redraw(TRUE);
             }
             return TRUE;
@@ -390,6 +425,10 @@ protected:
             }
             return TRUE;
         case 3:
+            if (m_pTimer) {
+                Seen().timerLabel = m_pTimer->m_strLabel;
+                Seen().timerPreset = m_pTimer->m_fPreset1;
+            }
             if (view) {
                 m_pTable = static_cast<CBL*>(&AddUnwiredBlock(*view, BlockType::TruthTable, "B002", 300, 100));
                 m_pTable->m_nTable = 0x8001;
@@ -416,6 +455,8 @@ protected:
         case 7:
             if (view && !view->m_Comments.m_comments.empty())
                 Seen().placedComment = view->m_Comments.m_comments.back().m_strText;
+            if (view)
+                SaveProgram(*view);
             return TRUE;
         default:
             return FALSE;
@@ -423,6 +464,16 @@ protected:
     }
 
 private:
+    void SaveProgram(CTamblePCView& view)
+    {
+        const std::string path = m_folder.PathOf("comment.tbk");
+        Seen().saved = view.GetDocument()->OnSaveDocument(path.c_str());
+        std::ifstream file(path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        Seen().savedBytes = bytes.str();
+    }
+
     // The click with the comment tool opens the comment's entry dialog,
     // whose keys run from inside its modal loop; the click goes again while
     // no comment came of it, as a loaded machine may lose it.
@@ -445,7 +496,9 @@ private:
     CDialogKeys m_keys;
     CTruthTableKeys m_table;
     CCommentKeys m_comment;
+    CTimer* m_pTimer = nullptr;
     CBL* m_pTable = nullptr;
+    CSmokeTempFolder m_folder{"dialog-keys-smoke"};
 };
 
 } // namespace
@@ -459,12 +512,14 @@ TEST_F(TimerDialogKeysSmokeTest, KeysActOnTheLabelThatHasTheFocus)
     ASSERT_TRUE(seen.clicked) << WhyInputFailed();
     EXPECT_TRUE(seen.allSimulated);
     EXPECT_TRUE(seen.dialogFound);
-    ASSERT_EQ(seen.labels.size(), std::size(kSteps));
+    ASSERT_EQ(seen.fieldTexts.size(), std::size(kSteps));
     const CString number = seen.numbers.front();
     for (size_t i = 0; i < std::size(kSteps); ++i) {
-        EXPECT_STREQ(seen.labels[i], kSteps[i].expectedLabel) << kSteps[i].what;
+        EXPECT_STREQ(seen.fieldTexts[i], kSteps[i].expectedText) << kSteps[i].what;
         EXPECT_STREQ(seen.numbers[i], number) << kSteps[i].what;
     }
+    EXPECT_STREQ(seen.timerLabel, "ac") << "Enter ends the dialog with OK: the timer takes the label";
+    EXPECT_FLOAT_EQ(seen.timerPreset, 12.3f) << "and the preset";
     EXPECT_TRUE(seen.tableFound);
     // Rows 0 and 15 are on from the start.
     ASSERT_EQ(seen.tables.size(), 4u);
@@ -490,5 +545,8 @@ TEST_F(TimerDialogKeysSmokeTest, KeysActOnTheLabelThatHasTheFocus)
         EXPECT_STREQ(seen.commentTexts[i], kCommentSteps[i].expectedText) << kCommentSteps[i].what;
     EXPECT_STREQ(seen.placedComment, kCommentSteps[std::size(kCommentSteps) - 1].expectedText)
         << "Tab to OK and Enter put the comment on the sheet";
+    EXPECT_TRUE(seen.saved);
+    EXPECT_NE(seen.savedBytes.find(std::string(kSavedComment, sizeof kSavedComment - 1)), std::string::npos)
+        << "the saved program holds the comment's two lines with the break Enter typed";
     EXPECT_EQ(seen.pictures.size(), 3u);
 }

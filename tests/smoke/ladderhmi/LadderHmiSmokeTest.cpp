@@ -1,6 +1,7 @@
 // RungStudio's HMI text screen editor under a private X server, used as a
 // user does: opened from the Operation menu, a cell of the LCD clicked,
-// "Ab1" typed, a character and a fixed glyph clicked in the palettes, a
+// "Ab1" typed, Ctrl+A and Alt+A pressed (a letter with Ctrl or Alt types
+// nothing), a character and a fixed glyph clicked in the palettes, a
 // phone number entered, the user glyph dialog opened with a cell clicked
 // and cleared, screen H05 chosen, OK. Pictures of every stage land in the
 // test-picture folder for a person to look at.
@@ -112,7 +113,7 @@ protected:
             Seen().Note(WxClickAt(editor, LcdPoint(0)));
             return TRUE;
         case 4:
-            Seen().Note(WxTypeText("Ab1"));
+            Seen().Note(WxTypeText("Ab1") && WxPressKey('A', WX_KEY_CONTROL) && WxPressKey('A', WX_KEY_ALT));
             return TRUE;
         case 5:
             Seen().Note(WxClickAt(editor, CharPoint('x' - 32)));

@@ -12,8 +12,9 @@
 namespace {
 // The toolkit's lines that tell of a fault of ours: a critical warning, or
 // a warning about one of our windows (a size it cannot draw, a widget used
-// in a way it does not take).
-const char* const kFaultMarks[] = {"Gtk-CRITICAL", "Gtk-WARNING"};
+// in a way it does not take); the text layout's critical warnings too (a
+// caret put where no character starts, say).
+const char* const kFaultMarks[] = {"Gtk-CRITICAL", "Gtk-WARNING", "Pango-CRITICAL"};
 // Written to the stream at the end: the passing process answers it with
 // kReportEnd once it passed on everything before it.
 const char kEndMark[] = "\n--toolkit-critical-check-end--\n";

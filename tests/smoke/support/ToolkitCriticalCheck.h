@@ -1,6 +1,7 @@
 #pragma once
 // Fails the running test on every critical warning and every warning of GTK
-// ("Gtk-CRITICAL", "Gtk-WARNING") printed while the check lived: a dialog or
+// ("Gtk-CRITICAL", "Gtk-WARNING") and every critical warning of its text
+// layout ("Pango-CRITICAL") printed while the check lived: a dialog or
 // a control laid out smaller than GTK can draw it, or a widget used in a way
 // GTK does not take, says so only on the standard error stream, and the
 // program goes on. The program's standard error stream (and that of the

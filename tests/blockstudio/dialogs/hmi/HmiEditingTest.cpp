@@ -44,6 +44,23 @@ TEST_F(HmiEditorTest, ShiftAndTheNumericPadGiveTheirCharacters)
     });
 }
 
+TEST_F(HmiEditorTest, ALetterOrDigitWithCtrlOrAltTypesNothing)
+{
+    m_bench.Screen(1, {});
+    Edit([&](CHmiTextDlg& editor) {
+        for (const int modifier : {VK_CONTROL, VK_MENU}) {
+            AfxSetKeyState(modifier, TRUE);
+            Type(editor, "a1");
+            AfxSetKeyState(modifier, FALSE);
+            EXPECT_EQ(Row(editor, 0), kBlankRow) << "modifier " << modifier;
+            EXPECT_EQ(editor.m_nCursor, 0) << "modifier " << modifier;
+        }
+        EXPECT_EQ(editor.m_bModified, 0);
+        Type(editor, "a");
+        EXPECT_EQ(Row(editor, 0).substr(0, 2), "a ") << "the key alone types again";
+    });
+}
+
 TEST_F(HmiEditorTest, BuiltInGlyphInTheLastColumnWritesNothingButAdvances)
 {
     m_bench.Screen(1, {});
