@@ -41,6 +41,20 @@ protected:
         UiTest::SetUp();
         ASSERT_TRUE(m_host.Create("HOST", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
     }
+    // A text of many lines with the focus, typed as its lines, Enter
+    // between them.
+    void TypeNotes(CEdit& notes, std::initializer_list<const char*> lines)
+    {
+        ASSERT_TRUE(notes.Create(WS_CHILD | ES_MULTILINE, CRect(0, 0, 200, 60), &m_host, 6));
+        notes.SetFocus();
+        bool first = true;
+        for (const char* line : lines) {
+            if (!first)
+                CHeadlessBackend::PressKey(&notes, VK_RETURN);
+            CHeadlessBackend::TypeText(&notes, line);
+            first = false;
+        }
+    }
     CWnd m_host;
 };
 
@@ -169,11 +183,7 @@ void PressHeldKeys(CEdit& edit, std::initializer_list<HeldKey> keys)
 TEST_F(ControlsTest, CaretKeysMoveThroughATextOfManyLinesByLine)
 {
     CEdit notes;
-    ASSERT_TRUE(notes.Create(WS_CHILD | ES_MULTILINE, CRect(0, 0, 200, 60), &m_host, 6));
-    notes.SetFocus();
-    CHeadlessBackend::TypeText(&notes, "line1");
-    CHeadlessBackend::PressKey(&notes, VK_RETURN);
-    CHeadlessBackend::TypeText(&notes, "line2");
+    TypeNotes(notes, {"line1", "line2"});
     CHeadlessBackend::PressKey(&notes, VK_UP);
     CHeadlessBackend::TypeText(&notes, "X");
     EXPECT_EQ(notes.GetWindowText(), "line1X\r\nline2") << "Up from the end of the second line";
@@ -228,11 +238,7 @@ TEST_F(ControlsTest, CaretKeysMoveThroughATextOfManyLinesByLine)
 TEST_F(ControlsTest, ALineBreakIsOneStepForTheCaret)
 {
     CEdit notes;
-    ASSERT_TRUE(notes.Create(WS_CHILD | ES_MULTILINE, CRect(0, 0, 200, 60), &m_host, 6));
-    notes.SetFocus();
-    CHeadlessBackend::TypeText(&notes, "ab");
-    CHeadlessBackend::PressKey(&notes, VK_RETURN);
-    CHeadlessBackend::TypeText(&notes, "cd");
+    TypeNotes(notes, {"ab", "cd"});
     ASSERT_EQ(notes.GetWindowText(), "ab\r\ncd");
 
     struct Case {
@@ -280,8 +286,7 @@ TEST_F(ControlsTest, ALineBreakIsOneStepForTheCaret)
 TEST_F(ControlsTest, UpAndDownKeepTheColumnTheyStartedFrom)
 {
     CEdit notes;
-    ASSERT_TRUE(notes.Create(WS_CHILD | ES_MULTILINE, CRect(0, 0, 200, 60), &m_host, 6));
-    notes.SetFocus();
+    TypeNotes(notes, {});
     const UINT kCaretSetAgain = 0xFFFF;   // not a key: the program sets the caret where it stands
     struct Case {
         const char* what;
