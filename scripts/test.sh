@@ -36,10 +36,16 @@ export TSAN_OPTIONS="suppressions=$PWD/tests/thread-sanitizer.supp halt_on_error
 # In a session of its own, so that a failed test run ends the whole build.
 # The kernel shares the cores fairly between sessions, whatever their
 # processes' nice values: the session itself is set to the lowest priority.
+# Where the kernel does not let it be set, one line on the standard error
+# says so, and the build goes on at a plain low priority, which keeps it to
+# the idle cores only where the kernel does not share them by session.
 export -f configure
-setsid --wait bash -c '{ echo 19 >/proc/self/autogroup; } 2>/dev/null
+setsid --wait bash -c '{ echo 19 >/proc/self/autogroup; } 2>/dev/null \
+    || echo "test.sh: the priority of the thread sanitizer build session cannot be lowered" \
+        "(/proc/self/autogroup); the build goes on at a plain low priority (nice 19)" >&3
+    exec 3>&-
     configure build-tsan -DSUITE_SANITIZE_THREAD=ON \
-    && nice -n 19 cmake --build build-tsan -j"$(nproc)" --target "$@"' tsan "${tsanTests[@]}" >"$tsanLog" 2>&1 &
+    && nice -n 19 cmake --build build-tsan -j"$(nproc)" --target "$@"' tsan "${tsanTests[@]}" 3>&2 >"$tsanLog" 2>&1 &
 tsanBuild=$!
 trap 'kill -- "-$tsanBuild" 2>/dev/null || true' EXIT
 

@@ -54,7 +54,8 @@ public:
     int m_bReading = 0;            // a program upload from the relay runs
     int m_bWriting = 0;            // a program download to the relay runs
     // 1: printed pages show symbols and LCD characters as bitmaps (preview
-    // and idle); 0 during a print job started by the Print command.
+    // and idle); 0 while a print job on paper runs, from the Print command
+    // or from a preview's printer button.
     int m_bBitmapPrint = 1;
     // Program password, four hexadecimal digits held as an int; 0 for none.
     int m_nProgramPassword = 0;

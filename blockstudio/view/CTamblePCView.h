@@ -37,6 +37,7 @@
 #include "view/panel/CBlockPanelHost.h"
 #include "view/modes/CPageFormatDlg.h"
 #include "view/toolwindows/CHSInputSetDlg.h"
+#include "printing/CRunningPrintJobs.h"
 #include "toolwindows/CProgressDlg.h"
 #include "toolwindows/CStatusBits.h"
 #include "toolwindows/CStatusPanelDlg.h"
@@ -183,6 +184,10 @@ public:
                          int page);
     // The block symbols, parameter list and HMI screens of the job's pages.
     CPrintedPages m_PrintedPages{*this};
+    // The print jobs running: a preview's, and those on paper, the Print
+    // command's or a print from the preview's printer button. While one on
+    // paper runs, symbols and LCD characters are drawn as vectors and text.
+    CRunningPrintJobs m_RunningPrintJobs;
 
     // Title Block (32922): texts, print options and page size; a new page
     // size re-places the diagram by the automatic alignment.

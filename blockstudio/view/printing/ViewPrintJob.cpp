@@ -65,12 +65,10 @@ PrintPageCounts CTamblePCView::GetPrintPageCounts() const
     return counts;
 }
 
-// Print (paper) runs with vector symbols; Print Preview keeps the bitmaps.
-// Neither prints the selection.
+// Neither Print nor Print Preview prints the selection.
 BOOL CTamblePCView::OnPreparePrinting(CPrintInfo* pInfo)
 {
     ClearSelection();
-    m_bBitmapPrint = 1;
     m_PrintedPages.m_ParamListOrder.clear();
     m_PrintedPages.m_ParamListPageRanges.clear();
     m_PrintedPages.m_nParamListPages = 0;
@@ -96,12 +94,17 @@ BOOL CTamblePCView::OnPreparePrinting(CPrintInfo* pInfo)
     m_nHmiPages = !hasHmiBlocks ? 0 : document && document->m_nModelFamily == kOneHmiPageFamily ? 1 : 2;
     pInfo->SetMinPage(1);
     pInfo->SetMaxPage(UINT(GetPrintPageCounts().Total()));
-    m_bBitmapPrint = pInfo->m_bPreview ? 1 : 0;
     return DoPreparePrinting(pInfo);
 }
 
-void CTamblePCView::OnBeginPrinting(CDC*, CPrintInfo*)
+// A job on paper, from the Print command or from a preview's printer
+// button, draws vector symbols and LCD characters as text; a preview keeps
+// the screen's bitmaps.
+void CTamblePCView::OnBeginPrinting(CDC*, CPrintInfo* pInfo)
 {
+    m_RunningPrintJobs.Begin(*pInfo);
+    if (!pInfo->m_bPreview)
+        m_bBitmapPrint = 0;
 }
 
 void CTamblePCView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
@@ -148,16 +151,16 @@ void CTamblePCView::OnFilePrintPreview()
     CView::OnFilePrintPreview();
 }
 
-// The main frame shows its bars again on its next paint, the flag down.
 // A print from the preview's printer button ends while the preview still
-// shows: the preview's own end gives the bars back.
+// shows, which shows bitmaps again; the last job's end gives the main
+// frame its bars back, which it shows on its next paint, the flag down.
 void CTamblePCView::OnEndPrinting(CDC*, CPrintInfo* pInfo)
 {
-    CMainFrame* main = GetMainFrame();
-    if (pInfo && !pInfo->m_bPreview && main && main->m_bPrintPreview)
+    m_RunningPrintJobs.End(*pInfo);
+    m_bBitmapPrint = m_RunningPrintJobs.AnyOnPaper() ? 0 : 1;
+    if (m_RunningPrintJobs.Any())
         return;
-    m_bBitmapPrint = 1;
-    if (main) {
+    if (CMainFrame* main = GetMainFrame()) {
         main->m_bPrintPreview = FALSE;
         main->Invalidate(FALSE);
     }

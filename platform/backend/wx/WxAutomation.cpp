@@ -1079,18 +1079,32 @@ void* ShownListMenu(void* list)
     return WaitUntil(shown, kMenuShownMs) ? menu : nullptr;
 }
 
+// Whether keys pressed now go to the list (its own button has the focus).
+bool ListHasKeys(void* list)
+{
+    static const auto toplevelOf = GtkFunction<void* (*)(void*)>("gtk_widget_get_toplevel");
+    static const auto focusOf = GtkFunction<void* (*)(void*)>("gtk_window_get_focus");
+    static const auto isAncestor = GtkFunction<int (*)(void*, void*)>("gtk_widget_is_ancestor");
+    void* focus = list && toplevelOf && focusOf && isAncestor ? focusOf(toplevelOf(list)) : nullptr;
+    return focus && (focus == list || isAncestor(focus, list));
+}
+
 // Opens a drop-down list by `click`, clicked again while its list is not
 // shown: on a loaded machine a click may be lost, or held past the time
 // the toolkit allows while it builds the list, which then takes the entry
-// under the pointer and closes at once. Every click sent again is said on
-// the standard error. The list's menu, or nullptr.
-void* OpenListByClicks(void* list, const std::function<bool()>& click)
+// under the pointer and closes at once. A busy program lets go of every
+// click late: with `byKeysOnceFocused` a list that took a click but did not
+// show is opened by its keys (Alt+Down), as a person whose clicks do not
+// take would. Every action sent again is said on the standard error. The
+// list's menu, or nullptr.
+void* OpenListByClicks(void* list, const std::function<bool()>& click, bool byKeysOnceFocused = false)
 {
     for (int tries = 0; tries < kMenuShownTries; ++tries) {
+        const bool byKeys = byKeysOnceFocused && tries > 0 && ListHasKeys(list);
         if (tries > 0)
-            std::fprintf(stderr, "smoke action: a drop-down list was not shown %d ms after the click on it; "
-                         "clicked again\n", kMenuShownMs);
-        if (!click())
+            std::fprintf(stderr, "smoke action: a drop-down list was not shown %d ms after the click on it; %s\n",
+                         kMenuShownMs, byKeys ? "opened by its keys" : "clicked again");
+        if (!(byKeys ? WxPersonPressKey(WXK_DOWN, wxMOD_ALT) : click()))
             return nullptr;
         if (void* menu = ShownListMenu(list))
             return menu;
@@ -1176,7 +1190,8 @@ namespace {
 // by keys; whether the dialog then settles on `chosen`. Each click aims at
 // where the field lies once the toolkit has laid out what waits: a tab
 // just clicked places its page's fields at the next layout, on a loaded
-// machine well after the click.
+// machine well after the click. The dialog is the toolkit's own, whose
+// lists open by their keys too.
 BOOL ChoosePrintDialogEntry(void* list, int index, const std::function<bool()>& chosen)
 {
     const auto click = [list] {
@@ -1184,7 +1199,7 @@ BOOL ChoosePrintDialogEntry(void* list, int index, const std::function<bool()>& 
         wxPoint centre;
         return ScreenCentreOf(list, centre) && ClickAtScreen(centre);
     };
-    void* menu = index >= 0 ? OpenListByClicks(list, click) : nullptr;
+    void* menu = index >= 0 ? OpenListByClicks(list, click, true) : nullptr;
     return menu && ChooseMenuEntryByKeys(menu, index) && WaitUntil(chosen, kWindowShownMs);
 }
 

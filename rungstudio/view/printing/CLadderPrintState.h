@@ -6,6 +6,7 @@
 // holds is the sheet's it prints on (PrintedSheet). The listing and the
 // rendered HMI screens are the view's own members.
 #include "grid/LadderGridLayout.h"
+#include "printing/CRunningPrintJobs.h"
 
 class CLadderPrintState {
 public:
@@ -43,5 +44,5 @@ public:
 
     // Jobs begun and not yet ended: a preview, and a print from its printer
     // button while it shows.
-    int m_nRunningPrintJobs = 0;
+    CRunningPrintJobs m_RunningPrintJobs;
 };

@@ -165,17 +165,17 @@ BOOL CQM5LADDERView::OnPreparePrinting(CPrintInfo* pInfo)
 // on the chosen paper.
 void CQM5LADDERView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
 {
-    ++m_nRunningPrintJobs;
+    m_RunningPrintJobs.Begin(*pInfo);
     TellFrame(TRUE);
-    if (!pInfo || !PrintedSheet::TellsItsPage(pDC))
+    if (!PrintedSheet::TellsItsPage(pDC))
         return;
     const PageCounts counts = CountPrintPages(ListedLineCount(), SheetOf(pDC));
     pInfo->SetMaxPage(UINT(counts.ladder + counts.listing + counts.hmi));
 }
 
 // A print from the preview ends while the preview still shows.
-void CQM5LADDERView::OnEndPrinting(CDC*, CPrintInfo*)
+void CQM5LADDERView::OnEndPrinting(CDC*, CPrintInfo* pInfo)
 {
-    m_nRunningPrintJobs = std::max(0, m_nRunningPrintJobs - 1);
-    TellFrame(m_nRunningPrintJobs > 0);
+    m_RunningPrintJobs.End(*pInfo);
+    TellFrame(m_RunningPrintJobs.Any());
 }

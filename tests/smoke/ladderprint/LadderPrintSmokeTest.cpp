@@ -233,8 +233,7 @@ protected:
                 m_later, [](CPrintOptionsDlg&) { return true; }, {}, VK_RETURN, nullptr, Observed().pictures,
                 [this](BOOL ended) {
                     Answered(ended);
-                    ActOnceShown(m_later, [] { return WxKeyboardWindowTitle() == kPrintDialogTitle; },
-                                 [] { Answered(PrintToFile()); });
+                    ActOncePrintDialogShown(m_later, [] { Answered(PrintToFile()); });
                 });
             Note(WxPressKey('P', WX_KEY_CONTROL));
             return TRUE;

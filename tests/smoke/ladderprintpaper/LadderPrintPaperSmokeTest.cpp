@@ -11,6 +11,7 @@
 // every word inside the sheet, and the page numbers counting its pages.
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/ModalAnswers.h"
+#include "smoke/support/PdfPages.h"
 #include "smoke/support/PrintDialogPrinter.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/DrivenRungStudio.h"
@@ -33,7 +34,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <string>
@@ -121,28 +121,13 @@ std::string CaseFile(int c)
     return Observed().folder + "/case-" + std::to_string(c) + ".pdf";
 }
 
-// A step of the print dialog's work; a failed one is named on the standard
-// error, as the dialog then stays open until the walk's watchdog.
-BOOL PrintDialogStep(BOOL done, int c, const char* step)
-{
-    if (!done)
-        std::fprintf(stderr, "smoke action: case %d: the print dialog's %s failed\n", c, step);
-    return done;
-}
-
 // The toolkit's print dialog, which has the keys, its printer list the
-// focus: Down chooses the file printer once the print system listed it;
-// then a click on the Page Setup tab, the paper chosen in its list, the
-// orientation where the dialog shows another, and a click on Print.
+// focus: the file printer, the case's paper and orientation, then a click
+// on Print.
 BOOL PrintToFileOn(int c)
 {
     const PrintCase& want = kCases[c];
-    if (!PrintDialogStep(ChooseFilePrinter(), c, "file printer")
-        || !PrintDialogStep(WxClickPrintDialogTab("Page Setup"), c, "Page Setup tab")
-        || !PrintDialogStep(WxChoosePrintDialogPaper(want.dialogPaper), c, "paper"))
-        return FALSE;
-    if (WxPrintDialogOrientation() != want.orientation
-        && !PrintDialogStep(WxChoosePrintDialogOrientation(want.orientation), c, "orientation"))
+    if (!ChooseFilePrinterOn(want.dialogPaper, want.orientation, "case " + std::to_string(c)))
         return FALSE;
     Observed().dialogPaper[c] = WxPrintDialogPaper().c_str();
     Observed().orientation[c] = WxPrintDialogOrientation().c_str();
@@ -153,8 +138,7 @@ BOOL PrintToFileOn(int c)
 // The print dialog worked once it is shown.
 void PrintOnceShown(CLaterAction& later, int c)
 {
-    ActOnceShown(later, [] { return WxKeyboardWindowTitle() == kPrintDialogTitle; },
-                 [c] { Answered(PrintToFileOn(c)); });
+    ActOncePrintDialogShown(later, [c] { Answered(PrintToFileOn(c)); });
 }
 
 class CPaperDriver : public CSmokeStepDriver {
@@ -271,47 +255,6 @@ private:
 
     CLaterAction m_later;
 };
-
-// One page of a PDF file as its text layer shows it: the sheet's size in
-// points and each word with its box.
-struct PdfWord {
-    std::string text;
-    double x0, y0, x1, y1;
-};
-struct PdfPage {
-    double width = 0, height = 0;
-    std::vector<PdfWord> words;
-};
-
-double Attribute(const std::string& tag, const char* name)
-{
-    const size_t at = tag.find(std::string(" ") + name + "=\"");
-    return at == std::string::npos ? -1 : std::atof(tag.c_str() + at + std::strlen(name) + 3);
-}
-
-// The pages of a PDF file read by the text extractor's word boxes.
-std::vector<PdfPage> PdfPages(const std::string& path)
-{
-    const std::string boxes = path + ".words";
-    std::vector<PdfPage> pages;
-    if (std::system(("pdftotext -bbox '" + path + "' '" + boxes + "'").c_str()) != 0)
-        return pages;
-    std::ifstream file(boxes);
-    for (std::string line; std::getline(file, line);) {
-        const size_t tag = line.find('<');
-        if (tag == std::string::npos)
-            continue;
-        const std::string rest = line.substr(tag);
-        if (rest.compare(0, 6, "<page ") == 0)
-            pages.push_back({Attribute(rest, "width"), Attribute(rest, "height"), {}});
-        else if (rest.compare(0, 6, "<word ") == 0 && !pages.empty()) {
-            const size_t open = rest.find('>'), close = rest.find("</word>");
-            pages.back().words.push_back({rest.substr(open + 1, close - open - 1), Attribute(rest, "xMin"),
-                                          Attribute(rest, "yMin"), Attribute(rest, "xMax"), Attribute(rest, "yMax")});
-        }
-    }
-    return pages;
-}
 
 bool IsListingPage(const PdfPage& page)
 {

@@ -1,5 +1,6 @@
 #include "smoke/support/PrintDialogPrinter.h"
 
+#include "smoke/support/CLaterAction.h"
 #include "smoke/support/ShownWindowAction.h"
 
 #include "backend/wx/WxAutomation.h"
@@ -14,7 +15,19 @@ namespace {
 // goes again while no printer is chosen this long after it.
 const std::chrono::milliseconds kPrinterChosenWithin(1500);
 const int kMostPrinterTries = 5;
+
+BOOL PrintDialogStep(BOOL done, const std::string& print, const char* step)
+{
+    if (!done)
+        std::fprintf(stderr, "smoke action: %s: the print dialog's %s failed\n", print.c_str(), step);
+    return done;
+}
 } // namespace
+
+void ActOncePrintDialogShown(CLaterAction& later, std::function<void()> act)
+{
+    ActOnceShown(later, [] { return WxKeyboardWindowTitle() == kPrintDialogTitle; }, std::move(act));
+}
 
 BOOL ChooseFilePrinter()
 {
@@ -31,4 +44,14 @@ BOOL ChooseFilePrinter()
         WaitForProgram([] { return !WxPrintDialogPrinter().IsEmpty(); }, kPrinterChosenWithin);
     }
     return TRUE;
+}
+
+BOOL ChooseFilePrinterOn(const char* paper, const char* orientation, const std::string& print)
+{
+    if (!PrintDialogStep(ChooseFilePrinter(), print, "file printer")
+        || !PrintDialogStep(WxClickPrintDialogTab("Page Setup"), print, "Page Setup tab")
+        || !PrintDialogStep(WxChoosePrintDialogPaper(paper), print, "paper"))
+        return FALSE;
+    return WxPrintDialogOrientation() == orientation
+           || PrintDialogStep(WxChoosePrintDialogOrientation(orientation), print, "orientation");
 }

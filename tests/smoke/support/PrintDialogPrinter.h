@@ -1,13 +1,30 @@
 #pragma once
 // The toolkit's print dialog as the printing walks work it: found by its
-// title, its file printer chosen by keys.
+// title, its file printer chosen by keys, its paper and orientation by
+// clicks.
 #include "core/Types.h"
+
+#include <functional>
+#include <string>
+
+class CLaterAction;
 
 // The toolkit's print dialog, by its title.
 extern const char kPrintDialogTitle[];
+
+// Acts from `later`'s timer once the print dialog, which a click or a key
+// opens, is shown with the keys.
+void ActOncePrintDialogShown(CLaterAction& later, std::function<void()> act);
 
 // With the keys in the print dialog, its printer list focused and no
 // printer chosen: Down chooses the file printer once the print system
 // listed it, and goes again while none is chosen a while after. FALSE when
 // no printer came to be chosen or a key could not be sent.
 BOOL ChooseFilePrinter();
+
+// The file printer chosen as above, then a click on the dialog's Page Setup
+// tab, the paper clicked in its list and, where the dialog shows another,
+// the orientation, as a person does ("A4", "Landscape"). A failed step is
+// named on the standard error after `print`, as the dialog then stays open
+// until the walk's watchdog; FALSE then.
+BOOL ChooseFilePrinterOn(const char* paper, const char* orientation, const std::string& print);
