@@ -18,7 +18,7 @@ CString CMaskRule::WidestText() const
     CString widest = m_strMask;
     for (int i = 0; i < widest.GetLength(); ++i) {
         if (widest[i] == kDigitPosition)
-            widest.SetAt(i, m_bHexDigits ? 'D' : '0');
+            widest.SetAt(i, m_bHexDigits ? kWidestHexDigit : '0');
     }
     return widest;
 }

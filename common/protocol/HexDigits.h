@@ -3,6 +3,10 @@
 // operand texts and relay replies are written as upper-case hexadecimal digits.
 #include "core/Types.h"
 
+// The hexadecimal digit drawn widest: a field of hexadecimal digits is given
+// room for as many of it.
+const char kWidestHexDigit = 'D';
+
 // 0 to 15 for '0'-'9', 'a'-'f' and 'A'-'F'; -1 for any other character.
 int HexDigitValue(char c);
 

@@ -4,6 +4,7 @@
 // model's count of that family). Anything else puts the previous text back
 // with the whole text selected. At OK a "0" or "00" becomes "01".
 #include "dialogs/blocks/CCheckedEntry.h"
+#include "protocol/HexDigits.h"
 
 class CDialog;
 
@@ -24,7 +25,7 @@ protected:
     CString Normalise(const CString& text) const override;
     bool IsAcceptable(const CString& text) const override { return IsNumberText(text, m_nBound); }
     // Two of the widest hexadecimal digit.
-    CString WidestText() const override { return "DD"; }
+    CString WidestText() const override { return CString(kWidestHexDigit, 2); }
     bool SelectAllOnRefusal() const override { return true; }
 
 private:

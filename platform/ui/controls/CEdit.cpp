@@ -75,13 +75,20 @@ BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
 {
     if (!CWnd::Create("EDIT", "", dwStyle, rect, pParentWnd, nID))
         return FALSE;
-    m_hWnd->edit.widest = m_strWidestText;
+    GiveWindowItsForm();
     return TRUE;
 }
 
 void CEdit::PreSubclassWindow()
 {
     CWnd::PreSubclassWindow();
+    GiveWindowItsForm();
+}
+
+// A form given before the window was made; a window taken over keeps one
+// given to it before when this edit was given none.
+void CEdit::GiveWindowItsForm()
+{
     if (!m_strWidestText.IsEmpty())
         m_hWnd->edit.widest = m_strWidestText;
 }

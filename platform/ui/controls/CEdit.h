@@ -65,6 +65,7 @@ private:
     void TextChanged();
     // The dialog fits its controls again to the edit's new form.
     void FormChanged();
+    void GiveWindowItsForm();
 
     CString m_strWidestText;
 };

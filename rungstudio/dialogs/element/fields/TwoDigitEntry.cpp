@@ -2,6 +2,7 @@
 #include "dialogs/element/fields/CFieldHost.h"
 #include "dialogs/element/fields/COperandField.h"
 
+#include "protocol/HexDigits.h"
 #include "ui/CDataExchange.h"
 #include "ui/CDialog.h"
 #include "ui/DDX.h"
@@ -12,7 +13,6 @@ namespace {
 // The caret after a lone character: past the end of the field.
 const int kCaretAtEnd = 3;
 const int kSecondDigit = 2;
-const char kWidestNumber[] = "DD";
 
 } // namespace
 
@@ -48,5 +48,5 @@ void DDX_TwoDigitNumber(CDataExchange* pDX, int editId, CString& text)
     if (pDX->m_bSaveAndValidate)
         return;
     if (auto* edit = dynamic_cast<CEdit*>(pDX->m_pDlgWnd->GetDlgItem(editId)))
-        edit->SetWidestText(kWidestNumber);
+        edit->SetWidestText(CString(kWidestHexDigit, 2));
 }
