@@ -12,7 +12,8 @@
 // edit holding its whole value). A counter's preset typed as 123456 shows
 // whole, and again when the dialog opens on it. A data register's dialog
 // opens at one size with a short label and with one of 122 characters, its
-// value -32768 shown whole as it opens. The program runs at the desktop's
+// value -32768 shown whole as it opens; typed into an AS block's first
+// operand, -32768 shows whole too. The program runs at the desktop's
 // larger text sizes too.
 #include "smoke/support/BlockStudioDialogApp.h"
 #include "smoke/support/CDialogShotDriver.h"
@@ -25,6 +26,7 @@
 
 #include "blocks/BlockTypes.h"
 #include "dialogs/function/CARDlg.h"
+#include "dialogs/function/CASDlg.h"
 #include "dialogs/function/CAnalogCompareDlg.h"
 #include "dialogs/function/CBLDlg.h"
 #include "dialogs/function/CCounterDlg.h"
@@ -47,6 +49,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,6 +64,7 @@ struct Observed {
     std::vector<int> modeChanges;         // mode changes seen, one count for each dialog
     int typedPreset = -1;                 // the counter's preset after OK
     std::vector<CSize> registerSizes;     // the register dialog with a short, then a long label
+    std::string typedOperand;             // the AS block's first operand once -32768 was typed
 };
 
 // A label as long as a user may write one: labels have no limit.
@@ -96,6 +100,7 @@ public:
         m_model.m_nCounter = 0x1F;
         m_model.m_nAnalogCompare = 0x1F;
         m_model.m_nDR = 0xF0;
+        m_model.m_nAS = 0x1F;
         CResourceTable table(CResourceSizes::FromModel(m_model));
         m_driver.Start();
         ShowInput(table);
@@ -106,6 +111,7 @@ public:
         TypeCounterPreset(table);
         ShowRegister(table, "Level", "block-dialog-register.png");
         ShowRegister(table, kLongLabel, "block-dialog-register-long-label.png");
+        TypeOperand(table);
         ShowClock(table);
         ShowPwm(table);
         ShowRamp(table);
@@ -175,9 +181,10 @@ private:
         NoteFaults(timer, name);
     }
 
-    static void NoteFaults(CDialog& dialog, const std::string& name)
+    // `scrolling`: the edits given a free text longer than they are.
+    static void NoteFaults(CDialog& dialog, const std::string& name, const std::set<UINT>& scrolling = {})
     {
-        const std::vector<std::string> faults = DialogFaultsAtTextSize(dialog, name);
+        const std::vector<std::string> faults = DialogFaultsAtTextSize(dialog, name, scrolling);
         Seen().fitFaults.insert(Seen().fitFaults.end(), faults.begin(), faults.end());
     }
 
@@ -282,7 +289,29 @@ private:
         dialog.m_strLabel = label;
         Seen().results.push_back(m_driver.Show(dialog, pictureName, [label](CDialog& shown) {
             Seen().registerSizes.push_back(WindowSize(shown));
-            NoteFaults(shown, std::string("register labelled \"") + label + "\"");
+            NoteFaults(shown, std::string("register labelled \"") + label + "\"", {IDC_FB_LABEL});
+        }));
+    }
+
+    // A new AS block's first operand, 0, typed over with -32768 as a user
+    // does.
+    void TypeOperand(CResourceTable& table)
+    {
+        CASDlg dialog;
+        dialog.m_pModel = &m_model;
+        dialog.m_pResources = &table;
+        dialog.m_strNumber = "01";
+        dialog.m_strV1 = dialog.m_strV2 = dialog.m_strV3 = "0";
+        Seen().results.push_back(m_driver.Show(dialog, "block-dialog-as-operand-typed.png", [](CDialog& shown) {
+            CWnd* operand = shown.GetDlgItem(IDC_FB_V1);
+            WxClickAt(operand, ControlMiddle(operand));
+            WxPressKey(VK_END);
+            WxPressKey(VK_BACK);
+            WxTypeText("-32768");
+            WxPressKey(VK_TAB);
+            WxSettle();
+            Seen().typedOperand = operand->GetWindowText().c_str();
+            NoteFaults(shown, "AS block with -32768 typed");
         }));
     }
 
@@ -357,15 +386,16 @@ TEST_F(BlockDialogSmokeTest, DialogsOpenFromTheirTemplatesAndClose)
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(WxAssertionCount(), 0);
     // The counter whose preset was typed ends by Return, the others by Escape.
-    std::vector<INT_PTR> results(15, IDCANCEL);
+    std::vector<INT_PTR> results(16, IDCANCEL);
     results[7] = IDOK;
     EXPECT_EQ(seen.results, results);
-    EXPECT_EQ(seen.pictures.size(), 16u);
+    EXPECT_EQ(seen.pictures.size(), 17u);
     EXPECT_EQ(seen.switchedModes, (std::vector<int>{CTimerDlg::kTwinMode, 0}));
     EXPECT_EQ(seen.modeChanges, (std::vector<int>(3, kModeChanges)));
     EXPECT_EQ(seen.typedPreset, 123456);
     EXPECT_TRUE(seen.resized.empty()) << FaultLines(seen.resized);
     ASSERT_EQ(seen.registerSizes.size(), 2u);
     EXPECT_EQ(seen.registerSizes[1], seen.registerSizes[0]) << "the long label widened its dialog";
+    EXPECT_EQ(seen.typedOperand, "-32768");
     EXPECT_TRUE(seen.fitFaults.empty()) << FaultLines(seen.fitFaults);
 }

@@ -5,7 +5,6 @@
 #include "backend/wx/WxTabAutomation.h"
 #include "core/ResDialogTemplate.h"
 #include "ui/CDialog.h"
-#include "ui/controls/CEdit.h"
 #include "ui/detail/WindowState.h"
 
 #include <algorithm>
@@ -254,20 +253,23 @@ void CheckGroupCaptions(const std::string& name, const std::vector<Seen>& seen, 
     }
 }
 
-// Each shown one-line edit made for values of a form shows its whole value,
-// as its pixels tell: the value's ink, left-aligned, ends further from the
-// frame on the right than it begins on the left, as the edit's padding is
-// the same on both sides and it keeps room for the caret. A value cut at
-// the right ends its ink where the edit's padding begins. A free text
-// scrolls, as it may.
-void CheckEditValues(const std::string& name, const WxDialogSight& sight, std::vector<std::string>& faults)
+// Each shown one-line edit shows its whole value with a margin after it, as
+// its pixels tell: the value's ink, left-aligned, begins after the edit's
+// frame and padding on the left, and must end at least twice as far from
+// the frame on the right (the same padding, and as much again for the caret
+// and a margin). A value cut at the right, or filling the edit edge to
+// edge, ends its ink about where the padding begins. The edits in
+// `scrolling` hold a free text longer than they are, which scrolls, as it
+// may.
+void CheckEditValues(const std::string& name, const WxDialogSight& sight, const std::set<UINT>& scrolling,
+                     std::vector<std::string>& faults)
 {
     // The pixels of what the program last changed, painted.
     WxSettle();
     for (const WxControlSight& seen : sight.controls) {
         const HWND hWnd = seen.control->m_hWnd;
         if (!seen.shown || !seen.hasText || hWnd->className != "EDIT" || (hWnd->style & ES_MULTILINE)
-            || CEdit::FormTextOf(hWnd).IsEmpty() || hWnd->text.SpanIncluding(" ") == hWnd->text)
+            || scrolling.count(hWnd->id) || hWnd->text.SpanIncluding(" ") == hWnd->text)
             continue;
         int first = 0, last = 0;
         if (!WxInkColumns(seen.control, first, last)) {
@@ -275,15 +277,16 @@ void CheckEditValues(const std::string& name, const WxDialogSight& sight, std::v
             continue;
         }
         const int leftGap = first, rightGap = seen.rect.Width() - 1 - last;
-        if (rightGap <= leftGap)
-            faults.push_back(Describe(name, seen.control) + " cuts its value: its ink runs from " + std::to_string(first)
+        if (rightGap < 2 * leftGap)
+            faults.push_back(Describe(name, seen.control) + " cuts its value or leaves it no margin: its ink runs from "
+                             + std::to_string(first)
                              + " to " + std::to_string(last) + " in " + std::to_string(seen.rect.Width()));
     }
 }
 
 // The pages shown in the dialog: each inside the control it is laid over.
 void CheckPages(const std::string& name, const WxDialogSight& sight, size_t templateCount,
-                std::vector<std::string>& faults)
+                const std::set<UINT>& scrolling, std::vector<std::string>& faults)
 {
     for (size_t i = templateCount; i < sight.controls.size(); ++i) {
         const WxControlSight& page = sight.controls[i];
@@ -296,30 +299,31 @@ void CheckPages(const std::string& name, const WxDialogSight& sight, size_t temp
             laidOver = laidOver || (sight.controls[under].shown && Encloses(sight.controls[under].rect, page.rect));
         if (!laidOver)
             faults.push_back(pageName + " at " + Place(page.rect) + " lies outside the control under it");
-        const std::vector<std::string> inner = DialogFitFaults(*pageDialog, pageName);
+        const std::vector<std::string> inner = DialogFitFaults(*pageDialog, pageName, scrolling);
         faults.insert(faults.end(), inner.begin(), inner.end());
     }
 }
 } // namespace
 
-std::vector<std::string> DialogFitFaults(CDialog& dialog, const std::string& name)
+std::vector<std::string> DialogFitFaults(CDialog& dialog, const std::string& name, const std::set<UINT>& scrolling)
 {
     std::vector<std::string> faults;
     WxDialogSight sight;
     if (!WxSeeDialog(&dialog, sight))
         return {name + ": not on the screen"};
     CheckEach(name, sight, faults);
-    CheckEditValues(name, sight, faults);
+    CheckEditValues(name, sight, scrolling, faults);
     const std::vector<Seen> seen = AgainstTemplate(dialog, sight);
     CheckPairs(name, seen, faults);
     CheckTextsClear(name, seen, faults);
     CheckHeadings(name, seen, faults);
     CheckGroupCaptions(name, seen, faults);
-    CheckPages(name, sight, seen.size(), faults);
+    CheckPages(name, sight, seen.size(), scrolling, faults);
     return faults;
 }
 
-std::vector<std::string> DialogOnScreenFaults(CDialog& dialog, const std::string& name, CSize screen)
+std::vector<std::string> DialogOnScreenFaults(CDialog& dialog, const std::string& name, CSize screen,
+                                              const std::set<UINT>& scrolling)
 {
     WxDialogSight sight;
     if (!WxSeeDialog(&dialog, sight))
@@ -343,7 +347,7 @@ std::vector<std::string> DialogOnScreenFaults(CDialog& dialog, const std::string
         else if (seen.hasText && seen.neededWidth > seen.rect.Width())
             faults.push_back(Describe(name, seen.control) + " cuts its text");
     }
-    CheckEditValues(name, sight, faults);
+    CheckEditValues(name, sight, scrolling, faults);
     const std::vector<Seen> planned = AgainstTemplate(dialog, sight);
     CheckGroupCaptions(name, planned, faults);
     // The pages it shows, likewise.
@@ -353,7 +357,7 @@ std::vector<std::string> DialogOnScreenFaults(CDialog& dialog, const std::string
         if (!sight.controls[page].shown || !pageDialog || !WxSeeDialog(pageDialog, pageSight))
             continue;
         const std::string pageName = name + " page " + std::to_string(pageDialog->GetTemplateID());
-        CheckEditValues(pageName, pageSight, faults);
+        CheckEditValues(pageName, pageSight, scrolling, faults);
         CheckGroupCaptions(pageName, AgainstTemplate(*pageDialog, pageSight), faults);
     }
     return faults;
@@ -365,9 +369,11 @@ BOOL LargestTextSize()
     return scale && std::atof(scale) >= 1.5;
 }
 
-std::vector<std::string> DialogFaultsAtTextSize(CDialog& dialog, const std::string& name)
+std::vector<std::string> DialogFaultsAtTextSize(CDialog& dialog, const std::string& name,
+                                                const std::set<UINT>& scrolling)
 {
-    return LargestTextSize() ? DialogOnScreenFaults(dialog, name, CSize(1280, 1024)) : DialogFitFaults(dialog, name);
+    return LargestTextSize() ? DialogOnScreenFaults(dialog, name, CSize(1280, 1024), scrolling)
+                             : DialogFitFaults(dialog, name, scrolling);
 }
 
 std::string FaultLines(const std::vector<std::string>& faults)

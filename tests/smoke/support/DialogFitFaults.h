@@ -1,8 +1,8 @@
 #pragma once
 // How a shown dialog's controls lie on the real toolkit, against the
 // dialog's template: each shown control inside the dialog's client area,
-// with the room it needs for its whole text (an edit made for values of a
-// form: its whole value, as its pixels show it), inside the group box it lay in
+// with the room it needs for its whole text (an edit: its whole value and
+// room for the caret, as its pixels show it), inside the group box it lay in
 // in the template, on no other control it lay apart from in the template,
 // and still under the text that headed it in the template. A page the
 // dialog shows lies inside the row of tabs or frame it is laid over, and its
@@ -10,6 +10,9 @@
 // The dialog's template must be in the current resource library.
 #include "core/CSize.h"
 
+#include "core/Types.h"
+
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,18 +20,23 @@ class CDialog;
 
 // One line for each fault; empty when the dialog shows every control whole
 // and in its place. No text runs into another text or a control, and the
-// rows of a headed field's column stay under its heading.
-std::vector<std::string> DialogFitFaults(CDialog& dialog, const std::string& name);
+// rows of a headed field's column stay under its heading. The edits of
+// `scrolling` (by id, in the dialog or its pages) were given a free text
+// longer than they are, which they scroll.
+std::vector<std::string> DialogFitFaults(CDialog& dialog, const std::string& name,
+                                         const std::set<UINT>& scrolling = {});
 
 // The dialog at a larger text size: whole on a screen of `screen`, each of
-// its push buttons inside it with its whole text, each edit made for values
-// of a form holding its whole value; one line for each fault.
-std::vector<std::string> DialogOnScreenFaults(CDialog& dialog, const std::string& name, CSize screen);
+// its push buttons inside it with its whole text, each edit but those of
+// `scrolling` holding its whole value; one line for each fault.
+std::vector<std::string> DialogOnScreenFaults(CDialog& dialog, const std::string& name, CSize screen,
+                                              const std::set<UINT>& scrolling = {});
 
 // The dialog checked as fits the desktop's text size (GDK_DPI_SCALE): below
 // the largest size tried every control as DialogFitFaults checks it; from
 // it on, as DialogOnScreenFaults checks it on a 1280x1024 screen.
-std::vector<std::string> DialogFaultsAtTextSize(CDialog& dialog, const std::string& name);
+std::vector<std::string> DialogFaultsAtTextSize(CDialog& dialog, const std::string& name,
+                                                const std::set<UINT>& scrolling = {});
 // TRUE from the largest text size tried on.
 BOOL LargestTextSize();
 
