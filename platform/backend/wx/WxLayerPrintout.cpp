@@ -11,6 +11,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -25,6 +26,23 @@ std::unique_ptr<wxGCDC> GraphicsDCOf(wxDC* dc)
     if (auto* memory = dynamic_cast<wxMemoryDC*>(dc))
         return std::make_unique<wxGCDC>(*memory);
     return nullptr;
+}
+
+// The toolkit leaves a printer page's origin where its page setup's margins
+// put it, which in landscape is not the paper's corner; the view lays its
+// page out from the corner. With no clip set, the clip's extents are the
+// paper, which the page's surface is; they are taken only where they are
+// the page's size, the far edges rounded up to the surface's whole units.
+void MoveOriginToPaperCorner(cairo_t* cr, int width, int height)
+{
+    double left = 0, top = 0, right = 0, bottom = 0;
+    cairo_clip_extents(cr, &left, &top, &right, &bottom);
+    double unitX = 1, unitY = 1;
+    cairo_device_to_user_distance(cr, &unitX, &unitY);
+    const bool isPage = std::abs(right - left - width) <= std::abs(unitX) + 1
+                        && std::abs(bottom - top - height) <= std::abs(unitY) + 1;
+    if (isPage)
+        cairo_translate(cr, left, top);
 }
 }
 
@@ -117,8 +135,8 @@ bool WxLayerPrintout::HasPage(int page)
     return LiveView() && page >= int(m_info.GetMinPage()) && page <= int(m_info.GetMaxPage()) && !m_bEnded;
 }
 
-// The view draws in printer pixels; the preview's page picture is smaller,
-// so its context is scaled down to it.
+// The view draws in printer pixels from the paper's corner; the preview's
+// page picture is smaller, so its context is scaled down to it.
 bool WxLayerPrintout::OnPrintPage(int page)
 {
     CView* view = LiveView();
@@ -131,6 +149,7 @@ bool WxLayerPrintout::OnPrintPage(int page)
     GetPageSizePixels(&pageWidth, &pageHeight);
     GetDC()->GetSize(&dcWidth, &dcHeight);
     cairo_save(cr);
+    MoveOriginToPaperCorner(cr, dcWidth, dcHeight);
     if (pageWidth > 0 && pageHeight > 0)
         cairo_scale(cr, double(dcWidth) / pageWidth, double(dcHeight) / pageHeight);
     CDC dc;
