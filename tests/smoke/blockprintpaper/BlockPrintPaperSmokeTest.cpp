@@ -1,16 +1,20 @@
 // BlockStudio prints the same pages whether the print starts from File >
-// Print or from the printer button of a print preview: a program with
-// input, AND, OR, timer, output and HMI blocks is printed to a file by File
-// > Print on A4, then twice from one preview's printer button, on A4 and on
-// US Letter, the paper clicked in the toolkit's print dialog each time as a
-// person does. Each file is judged by itself: its sheet, the block letters
-// and the HMI screen's words as text, the words of every page as File >
-// Print has them, and no raster image on a page where File > Print has
-// none. The preview shows its first page as before the prints afterwards.
+// Print or from the printer button of a print preview, and every page on
+// its sheet: a program with input, AND, OR, timer, output and HMI blocks is
+// printed to a file by File > Print on A4 and on US Letter, then twice from
+// one preview's printer button, on A4 and on US Letter, the paper clicked
+// in the toolkit's print dialog each time as a person does. Each file is
+// judged by itself: its sheet, the block letters and the HMI screen's words
+// as text, the words of every page as File > Print on A4 has them, no
+// raster image on a page where that print has none, and on every page the
+// frame and the title block found by their pixels, whole on the sheet
+// between equal margins. The preview shows its first page as before the
+// prints afterwards.
 #include "blockstudio/support/PlacedBlocks.h"
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/NewProgramDriver.h"
+#include "smoke/support/PdfPageLines.h"
 #include "smoke/support/PdfPages.h"
 #include "smoke/support/PrintDialogPrinter.h"
 #include "smoke/support/ScreenPictures.h"
@@ -43,8 +47,13 @@ struct PrintCase {
     int points[2];   // the landscape sheet in PDF points
     bool fromPreview;
 };
-const PrintCase kCases[] = {{"A4", {842, 595}, false}, {"A4", {842, 595}, true}, {"US Letter", {792, 612}, true}};
+// The prints by File > Print first, then those from the preview.
+const PrintCase kCases[] = {{"A4", {842, 595}, false},
+                            {"US Letter", {792, 612}, false},
+                            {"A4", {842, 595}, true},
+                            {"US Letter", {792, 612}, true}};
 const int kCaseCount = int(sizeof kCases / sizeof kCases[0]);
+const int kFilePrints = 2;
 const char kLandscape[] = "Landscape";
 
 // What a reader finds on the pages only where the blocks' symbols and the
@@ -125,34 +134,33 @@ public:
 protected:
     BOOL RunProgramStep(int step, CMainFrame& main, CTamblePCView* view) override
     {
-        switch (step) {
-        case 1:
+        if (step == 1) {
             if (!view)
                 return FALSE;
             WriteProgram(*view);
-            PrintOnceShown(m_later, 0);
+        }
+        if (step <= 2 * kFilePrints) {
+            PrintByFilePrint(main, step);
+            return TRUE;
+        }
+        switch (step - 2 * kFilePrints) {
+        case 1:
+            KeepPrintedFile(kFilePrints - 1);
             Note(WxClickMenuTitle(&main, "File"));
             return TRUE;
         case 2:
-            Note(WxClickMenuItem(&main, "File", "Print..."));
-            return TRUE;
-        case 3:
-            KeepPrintedFile(0);
-            Note(WxClickMenuTitle(&main, "File"));
-            return TRUE;
-        case 4:
             Note(WxClickMenuItem(&main, "File", "Print Preview"));
             return TRUE;
-        case 5:
+        case 3:
             Observed().firstPage = AwaitPreviewPage(1, 0);
             Observed().previewShown = Observed().firstPage != 0;
             SaveScreen("blockprintpaper-preview.png", Observed().pictures);
-            PrintFromPreview(1);
+            PrintFromPreview(kFilePrints);
             return TRUE;
-        case 6:
-            PrintFromPreview(2);
+        case 4:
+            PrintFromPreview(kFilePrints + 1);
             return TRUE;
-        case 7:
+        case 5:
             // The first page drawn anew once the prints ended.
             Note(WxClickPrintPreviewButton(WxPreviewButton::Next));
             {
@@ -164,7 +172,7 @@ protected:
             SaveScreen("blockprintpaper-preview-after-prints.png", Observed().pictures);
             Observed().previewClosed = WxClosePrintPreviews();
             return TRUE;
-        case 8:
+        case 6:
             // The closed preview goes at the toolkit's next idle time.
             Observed().barsBack = WaitForProgram([&main] { return BarsBack(main); });
             return TRUE;
@@ -191,6 +199,21 @@ private:
         std::memset(hmi.m_chText, ' ', sizeof hmi.m_chText);
         std::memcpy(hmi.m_chText, kHmiText, sizeof kHmiText - 1);
         view.Redraw(TRUE);
+    }
+
+    // File > Print in two steps, each case's: the File menu opened (the
+    // print before kept), then its Print item.
+    void PrintByFilePrint(CMainFrame& main, int step)
+    {
+        const int c = (step - 1) / 2;
+        if (step % 2 == 0) {
+            Note(WxClickMenuItem(&main, "File", "Print..."));
+            return;
+        }
+        if (c > 0)
+            KeepPrintedFile(c - 1);
+        PrintOnceShown(m_later, c);
+        Note(WxClickMenuTitle(&main, "File"));
     }
 
     // The preview's printer button and its print dialog; the preview shows
@@ -222,6 +245,48 @@ std::vector<std::string> SortedWords(const PdfPage& page)
         words.push_back(word.text);
     std::sort(words.begin(), words.end());
     return words;
+}
+
+// Lines as long as the frame's sides and the title block's rules are; no
+// block or text draws one.
+const double kFrameLinesLongerThan = 200;
+// The rules of the title block's four rows: its top, three between the
+// rows and the frame's bottom line.
+const size_t kTitleBlockRules = 5;
+const double kMarginsDifferAtMost = 3;
+// Two lines meet when one ends within this of the other's middle: half a
+// pen and half a pixel of the picture.
+const double kLinesMeetWithin = 1.5;
+
+bool RunsBetween(const PdfLine& line, const PdfLine& first, const PdfLine& last)
+{
+    return line.from <= first.at + kLinesMeetWithin && line.to >= last.at - kLinesMeetWithin;
+}
+
+// The page's frame is its outermost long lines: all four inside the sheet,
+// meeting at the corners, the left and right margins equal and the top and
+// bottom margins equal; every rule of the title block runs from the frame's
+// left side to its right side, so that no column of it is cut.
+void ExpectFrameAndTitleBlockOnSheet(const PdfPageLines& lines, const PdfPage& sheet)
+{
+    ASSERT_GE(lines.vertical.size(), 2u) << "the frame's left and right sides";
+    ASSERT_GE(lines.horizontal.size(), kTitleBlockRules + 1) << "the frame's top and the title block's rules";
+    const PdfLine& left = lines.vertical.front();
+    const PdfLine& right = lines.vertical.back();
+    const PdfLine& top = lines.horizontal.front();
+    const PdfLine& bottom = lines.horizontal.back();
+    SCOPED_TRACE(testing::Message() << "margins left " << left.at << ", right " << sheet.width - right.at << ", top "
+                                    << top.at << ", bottom " << sheet.height - bottom.at << " (pt)");
+    for (const PdfLine* side : {&left, &right, &top, &bottom})
+        EXPECT_FALSE(side->cut) << "a side of the frame at " << side->at << " reaches the sheet's edge";
+    EXPECT_NEAR(left.at, sheet.width - right.at, kMarginsDifferAtMost) << "the left and right margins";
+    EXPECT_NEAR(top.at, sheet.height - bottom.at, kMarginsDifferAtMost) << "the top and bottom margins";
+    EXPECT_TRUE(RunsBetween(left, top, bottom) && RunsBetween(right, top, bottom)) << "the frame's sides";
+    EXPECT_TRUE(RunsBetween(top, left, right)) << "the frame's top";
+    for (size_t r = lines.horizontal.size() - kTitleBlockRules; r < lines.horizontal.size(); ++r)
+        EXPECT_TRUE(RunsBetween(lines.horizontal[r], left, right))
+            << "the title block's rule at " << lines.horizontal[r].at << " runs from " << lines.horizontal[r].from
+            << " to " << lines.horizontal[r].to;
 }
 
 } // namespace
@@ -262,6 +327,12 @@ TEST_F(BlockPrintPaperSmokeTest, APrintFromThePreviewIsTheSamePrintAsFilePrint)
             EXPECT_TRUE(HasWord(printed[c][0], letters)) << letters << " on the diagram page";
         for (const char* word : kHmiWords)
             EXPECT_TRUE(AnyPageHasWord(printed[c], word)) << word << " on an HMI page";
+        const std::vector<PdfPageLines> lines = PdfLinesOfPages(CaseFile(c), kFrameLinesLongerThan);
+        EXPECT_EQ(lines.size(), printed[c].size()) << "the pages rendered";
+        for (size_t p = 0; p < std::min(lines.size(), printed[c].size()); ++p) {
+            SCOPED_TRACE(testing::Message() << "page " << p + 1);
+            ExpectFrameAndTitleBlockOnSheet(lines[p], printed[c][p]);
+        }
         const std::string kept = "blockprintpaper-" + std::to_string(c) + ".pdf";
         std::system(("cp '" + CaseFile(c) + "' '" + std::string(TestPicturePath(kept.c_str()).c_str()) + "'").c_str());
     }

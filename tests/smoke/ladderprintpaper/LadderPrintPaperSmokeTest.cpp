@@ -8,9 +8,12 @@
 // and US Letter turned to landscape, the preview paged and closed after;
 // and on A5, a sheet narrower than the page's drawing. Each file is judged
 // by itself: its sheets, every listing and ladder line on one page of it,
-// every word inside the sheet, and the page numbers counting its pages.
+// every word inside the sheet, the page numbers counting its pages, and the
+// lines drawn, found by their pixels, inside the sheet where the layout
+// puts them, in landscape as in portrait.
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/ModalAnswers.h"
+#include "smoke/support/PdfPageLines.h"
 #include "smoke/support/PdfPages.h"
 #include "smoke/support/PrintDialogPrinter.h"
 #include "smoke/support/ScreenPictures.h"
@@ -286,6 +289,28 @@ std::string RowNumber(int line)
     return number;
 }
 
+// The drawing's lines, the title block's shortest sides among them, and
+// none of a letter.
+const double kDrawnLinesLongerThan = 20;
+const double kPointsPerMm = 72 / 25.4;
+// The layout's origin stands at the sheet's corner or a little up and left
+// of it, as a printer's unprintable margin would; the drawing's left line
+// is 15 mm right of it, the title block's top 10 mm below it (less on a
+// sheet the drawing is scaled down to).
+const double kLeftLineAtMost = 15 * kPointsPerMm;
+const double kTopLineAtMost = 10 * kPointsPerMm;
+
+void ExpectLinesOnSheet(const PdfPageLines& lines)
+{
+    ASSERT_FALSE(lines.vertical.empty() || lines.horizontal.empty()) << "the page's lines";
+    for (const PdfLine& line : lines.vertical)
+        EXPECT_FALSE(line.cut) << "the vertical line at x " << line.at << " reaches the sheet's edge";
+    for (const PdfLine& line : lines.horizontal)
+        EXPECT_FALSE(line.cut) << "the horizontal line at y " << line.at << " reaches the sheet's edge";
+    EXPECT_LE(lines.vertical.front().at, kLeftLineAtMost) << "the drawing's left line";
+    EXPECT_LE(lines.horizontal.front().at, kTopLineAtMost) << "the title block's top";
+}
+
 } // namespace
 
 using LadderPrintPaperSmokeTest = XvfbSmokeTest;
@@ -320,6 +345,8 @@ TEST_F(LadderPrintPaperSmokeTest, EveryPrintIsCountedAndDrawnOnTheSheetThePrintD
         EXPECT_EQ(seen.orientation[c], kCases[c].orientation);
         const std::vector<PdfPage> pages = PdfPages(CaseFile(c));
         pageCounts[c] = int(pages.size());
+        const std::vector<PdfPageLines> lines = PdfLinesOfPages(CaseFile(c), kDrawnLinesLongerThan);
+        EXPECT_EQ(lines.size(), pages.size()) << "the pages rendered";
         std::map<std::string, int> listed, laddered;
         for (int p = 0; p < int(pages.size()); ++p) {
             const PdfPage& page = pages[size_t(p)];
@@ -328,6 +355,8 @@ TEST_F(LadderPrintPaperSmokeTest, EveryPrintIsCountedAndDrawnOnTheSheetThePrintD
             EXPECT_EQ(std::lround(page.height), kCases[c].points[1]);
             EXPECT_EQ(PageNumbersOn(page), std::vector<std::string>{std::to_string(p + 1) + "/"
                                                                     + std::to_string(pages.size())});
+            if (size_t(p) < lines.size())
+                ExpectLinesOnSheet(lines[size_t(p)]);
             std::map<std::string, int>& words = IsListingPage(page) ? listed : laddered;
             for (const PdfWord& word : page.words) {
                 words[word.text] += 1;

@@ -1,0 +1,25 @@
+#pragma once
+// The straight lines a page of a PDF file draws, found by their pixels as a
+// reader's picture of the page shows them: the page rendered without
+// smoothing, a line a run of dark pixels down a column (vertical) or along
+// a row (horizontal); the overlapping runs of neighbouring columns or rows
+// are one line, however wide its pen. Positions are in points from the
+// sheet's left and top edges.
+#include <string>
+#include <vector>
+
+struct PdfLine {
+    double at;    // across the line: the x of a vertical line, the y of a horizontal one
+    double from;  // along the line: where its ink starts and ends
+    double to;
+    bool cut;     // it reaches an edge of the sheet, as a line running off the sheet does
+};
+
+struct PdfPageLines {
+    std::vector<PdfLine> vertical;    // left to right
+    std::vector<PdfLine> horizontal;  // top to bottom
+};
+
+// The lines at least `shortest` points long on each page of the file; no
+// pages when the file cannot be rendered.
+std::vector<PdfPageLines> PdfLinesOfPages(const std::string& path, double shortest);
