@@ -2,6 +2,7 @@
 #include "ui/CDataExchange.h"
 #include "ui/CUiDataLock.h"
 #include "ui/KeyState.h"
+#include "ui/ScreenArea.h"
 #include "ui/controls/CTabCtrl.h"
 #include "ui/detail/ControlFactory.h"
 #include "ui/detail/DialogGroup.h"
@@ -141,6 +142,8 @@ BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd)
     GetWindowRect(&shown);
     if (centred && shown.Size() != started.Size())
         CenterWindow();
+    else if (const CRect onScreen = KeptOnScreen(shown); !(GetStyle() & WS_CHILD) && onScreen != shown)
+        MoveWindow(&onScreen, TRUE);
     return TRUE;
 }
 

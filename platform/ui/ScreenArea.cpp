@@ -7,7 +7,7 @@
 CRect GetScreenArea()
 {
     CUiBackend* backend = AfxGetBackend();
-    return backend ? CRect(CPoint(0, 0), backend->GetScreenSize()) : CRect();
+    return backend ? backend->GetWorkArea() : CRect();
 }
 
 CRect KeptOnScreen(const CRect& window)

@@ -1,8 +1,14 @@
 #include "dialogs/link/CHexDigitsEdit.h"
+#include "protocol/HexDigits.h"
 
 #include <cctype>
 
 IMPLEMENT_DYNAMIC(CHexDigitsEdit, CEdit)
+
+CHexDigitsEdit::CHexDigitsEdit()
+{
+    SetWidestText(CString(kWidestHexDigit, MAX_DIGITS));
+}
 
 BOOL CHexDigitsEdit::IsHexText(const CString& text)
 {

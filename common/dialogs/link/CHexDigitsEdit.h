@@ -9,6 +9,9 @@ class CHexDigitsEdit : public CEdit {
 public:
     static constexpr int MAX_DIGITS = 4;
 
+    // A code of MAX_DIGITS hexadecimal digits: the field has room for them.
+    CHexDigitsEdit();
+
     static BOOL IsHexText(const CString& text);
 
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

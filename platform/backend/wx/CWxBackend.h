@@ -119,6 +119,7 @@ public:
     PrinterState GetPrinterState() override;
     BOOL RunPrintSetup(CWnd* owner) override;
     CSize GetScreenSize() override;
+    CRect GetWorkArea() override;
     int GetScreenDpi() override;
     CSize GetDialogBaseUnits(const CString& faceName, int pointSize) override;
     CRect GetFrameInsets(DWORD style, DWORD exStyle) override;

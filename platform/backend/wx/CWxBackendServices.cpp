@@ -206,6 +206,12 @@ CSize CWxBackend::GetScreenSize()
     return CSize(area.GetWidth(), area.GetHeight());
 }
 
+CRect CWxBackend::GetWorkArea()
+{
+    const wxRect area = wxDisplay().GetClientArea();
+    return CRect(area.GetLeft(), area.GetTop(), area.GetRight() + 1, area.GetBottom() + 1);
+}
+
 int CWxBackend::GetScreenDpi()
 {
     const int dpi = wxDisplay().GetPPI().GetHeight();

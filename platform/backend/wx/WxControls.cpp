@@ -471,7 +471,10 @@ void ApplyControlContent(WxWindowKind kind, wxWindow* control, HWND hWnd)
     case WxWindowKind::ListBox: ApplyListBox(static_cast<wxListBox*>(control), state); break;
     case WxWindowKind::Tree: ApplyTree(static_cast<wxTreeCtrl*>(control), state); break;
     case WxWindowKind::Tabs: ApplyTabs(static_cast<wxNotebook*>(control), state); break;
-    case WxWindowKind::Grid: ApplyGrid(static_cast<wxGrid*>(control), state); break;
+    case WxWindowKind::Grid:
+        MeasureGridText(static_cast<wxGrid*>(control), *hWnd);
+        ApplyGrid(static_cast<wxGrid*>(control), state);
+        break;
     case WxWindowKind::Slider:
     case WxWindowKind::Progress:
     case WxWindowKind::ScrollBar:

@@ -61,6 +61,7 @@ void NeededRoom(wxWindow* window, int width, WxControlSight& sight)
         return;
     if (wxTextCtrl* edit = OneLineEdit(window)) {
         sight.neededWidth = WxEntryWidthFor(edit, edit->GetValue());
+        sight.padding = WxEntryPadding(edit);
         return;
     }
     int natural = 0;
@@ -97,6 +98,8 @@ BOOL WxSeeDialog(CWnd* dialog, WxDialogSight& sight)
     wxWindow* native = backend && dialog && dialog->m_hWnd ? backend->FindWindow(dialog->m_hWnd) : nullptr;
     if (!native)
         return FALSE;
+    const wxRect window = native->GetScreenRect();
+    sight.window = CRect(window.x, window.y, window.x + window.width, window.y + window.height);
     const wxSize client = native->GetClientSize();
     sight.client = CSize(client.x, client.y);
     sight.controls.clear();

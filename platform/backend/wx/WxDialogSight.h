@@ -18,11 +18,14 @@ struct WxControlSight {
                                 // with text to show
     int neededWidth = 0;        // the toolkit's least width for its text
     int neededHeight = 0;       // the toolkit's height for it at its width
+    int padding = 0;            // a one-line edit's padding and frame on
+                                // one side, as its style gives them
     CRect caption;              // a group box's caption as drawn over its top
                                 // edge, in the group box's coordinates
 };
 
 struct WxDialogSight {
+    CRect window;               // the dialog's frame as drawn on the screen
     CSize client;               // the dialog's client area as drawn
     std::vector<WxControlSight> controls;
 };

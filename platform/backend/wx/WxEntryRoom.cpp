@@ -58,3 +58,9 @@ int WxEntryWidthFor(wxWindow* entry, const wxString& text)
         return 0;
     return TextWidth(widget, text) + PaddingAndFrame(widget) + kCaretRoom;
 }
+
+int WxEntryPadding(wxWindow* entry)
+{
+    void* widget = entry ? entry->GetHandle() : nullptr;
+    return widget ? PaddingAndFrame(widget) / 2 : 0;
+}

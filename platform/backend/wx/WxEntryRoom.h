@@ -7,3 +7,5 @@ class wxWindow;
 class wxString;
 
 int WxEntryWidthFor(wxWindow* entry, const wxString& text);
+// The entry's padding and frame on one side, as its style gives them.
+int WxEntryPadding(wxWindow* entry);

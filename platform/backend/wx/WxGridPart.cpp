@@ -12,6 +12,8 @@
 namespace {
 const int kTwipsPerInch = 1440;
 const wxColour kFixedBackground(212, 208, 200);
+// A pixel above and below a cell's text, and the grid line.
+const int kRowAir = 3;
 
 int PixelsX(int twips) { return twips * ScreenDeviceCaps(LOGPIXELSX) / kTwipsPerInch; }
 int PixelsY(int twips) { return twips * ScreenDeviceCaps(LOGPIXELSY) / kTwipsPerInch; }
@@ -64,12 +66,28 @@ wxWindow* CreateNativeGrid(wxWindow* parent, const wxPoint& pos, const wxSize& s
     return grid;
 }
 
+// The least row that shows the cells' text whole, descenders included, in
+// the font the desktop's text size gives it, with a pixel of air on either
+// side and the grid line.
+int TextRowPixels(wxGrid* grid)
+{
+    int width = 0, height = 0;
+    const wxFont font = grid->GetDefaultCellFont();
+    grid->GetTextExtent("Ag", &width, &height, nullptr, nullptr, &font);
+    return height + kRowAir;
+}
+
+void MeasureGridText(wxGrid* grid, WindowState& state)
+{
+    state.grid.textRowHeight = TextRowPixels(grid);
+}
+
 void ApplyGrid(wxGrid* grid, const WindowState& state)
 {
     const GridState& cells = state.grid;
     grid->BeginBatch();
     FitShape(grid, cells);
-    grid->SetDefaultRowSize(PixelsY(cells.rowHeight), true);
+    grid->SetDefaultRowSize(PixelsY(cells.RowTwips(ScreenDeviceCaps(LOGPIXELSY))), true);
     for (int col = 0; col < cells.cols; ++col)
         grid->SetColSize(col, PixelsX(cells.colWidths[size_t(col)]));
     for (int row = 0; row < cells.rows; ++row)

@@ -5,6 +5,7 @@
 #include "ui/CWnd.h"
 
 #include <wx/ctrlsub.h>
+#include <wx/grid.h>
 #include <wx/notebook.h>
 
 #include <algorithm>
@@ -90,4 +91,49 @@ BOOL WxInkColumns(CWnd* window, int& first, int& last)
         }
     }
     return last >= 0;
+}
+
+BOOL WxGridCellInk(CWnd* grid, int row, int col, CRect& cell, CRect& ink)
+{
+    auto* native = dynamic_cast<wxGrid*>(NativeOf(grid));
+    const int frozenRows = native ? native->GetNumberFrozenRows() : 0;
+    const int frozenCols = native ? native->GetNumberFrozenCols() : 0;
+    if (!native || row < frozenRows || col < frozenCols || row >= native->GetNumberRows()
+        || col >= native->GetNumberCols())
+        return FALSE;
+    // The cells past the frozen rows and columns scroll in the grid's main
+    // window, which begins where the frozen ones end.
+    wxWindow* rows = native->GetGridWindow();
+    const wxRect logical = native->CellToRect(row, col);
+    int x = 0, y = 0;
+    native->CalcScrolledPosition(logical.x, logical.y, &x, &y);
+    for (int frozen = 0; frozen < frozenCols; ++frozen)
+        x -= native->GetColSize(frozen);
+    for (int frozen = 0; frozen < frozenRows; ++frozen)
+        y -= native->GetRowSize(frozen);
+    const wxSize size = rows->GetClientSize();
+    // The grid lines are the last column and row of the cell's rectangle.
+    cell = CRect(x, y, x + logical.width - 1, y + logical.height - 1);
+    // A cell wider than the window shows only up to the window's edge.
+    cell.right = std::min(cell.right, LONG(size.x));
+    if (cell.left < 0 || cell.top < 0 || cell.left >= cell.right || cell.bottom > size.y)
+        return FALSE;
+    std::vector<unsigned long> pixels;
+    pixels.reserve(size_t(size.x) * size_t(size.y));
+    if (!VisitScreenPixels(rows, [&pixels](unsigned long pixel) { pixels.push_back(pixel); })
+        || pixels.size() != size_t(size.x) * size_t(size.y))
+        return FALSE;
+    const int ground = Brightness(pixels[size_t(cell.top * size.x + cell.left)]);
+    ink = CRect(cell.right, cell.bottom, cell.left, cell.top);
+    for (int py = cell.top; py < cell.bottom; ++py) {
+        for (int px = cell.left; px < cell.right; ++px) {
+            if (Brightness(pixels[size_t(py * size.x + px)]) > ground - kInkContrast)
+                continue;
+            ink.left = std::min(ink.left, LONG(px));
+            ink.top = std::min(ink.top, LONG(py));
+            ink.right = std::max(ink.right, LONG(px + 1));
+            ink.bottom = std::max(ink.bottom, LONG(py + 1));
+        }
+    }
+    return ink.left < ink.right;
 }

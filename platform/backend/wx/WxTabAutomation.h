@@ -5,6 +5,7 @@
 // shows, and a digest of the window's pixels as the X server shows them
 // (two pictures that differ give different digests).
 #include "core/CPoint.h"
+#include "core/CRect.h"
 #include "ui/WinDefs.h"
 #include "core/CString.h"
 
@@ -28,3 +29,9 @@ unsigned long long WxScreenDigest(CWnd* window);
 // middle of its height (an edit's text, or its selection): the first and
 // the last; FALSE when none shows or the window cannot be read.
 BOOL WxInkColumns(CWnd* window, int& first, int& last);
+// A cell of a grid as the toolkit draws it: the cell's rectangle in the
+// window its rows scroll in, without the grid lines at its right and bottom
+// and up to the window's right edge,
+// and the box of the ink darker than the cell's ground inside it; FALSE
+// when the cell is not in view or cannot be read.
+BOOL WxGridCellInk(CWnd* grid, int row, int col, CRect& cell, CRect& ink);

@@ -140,10 +140,14 @@ void CEdit::FormChanged()
         parent->OnChildTextSet(*this);
 }
 
+// A limit is a cap on what may be typed, not what the field shows: only a
+// field of digits says by it what it holds, a number of that many digits.
 CString CEdit::FormTextOf(HWND hWnd)
 {
     const EditState& edit = hWnd->edit;
-    return edit.widest.IsEmpty() && edit.limit > 0 ? TextOfLength(edit.limit) : edit.widest;
+    if (!edit.widest.IsEmpty())
+        return edit.widest;
+    return (hWnd->style & ES_NUMBER) && edit.limit > 0 ? TextOfLength(edit.limit) : CString();
 }
 
 // Digits are as wide as a typical character of the dialogs' fonts.

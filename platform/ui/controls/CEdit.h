@@ -30,9 +30,10 @@ public:
     // be given before the edit has its window, and a new one after the
     // dialog was fitted fits the dialog again.
     void SetWidestText(const CString& text);
-    // What a dialog makes room for: the form given, else as many characters
-    // as the limit lets in. Empty for a free text, which keeps the room its
-    // template gave it and scrolls: the values an edit shows never size it.
+    // What a dialog makes room for: the form given, else, for a field of
+    // digits only, as many digits as its limit lets in. Empty for a free
+    // text, limited or not, which keeps the room its template gave it and
+    // scrolls: neither the values an edit shows nor its cap size it.
     static CString FormTextOf(HWND hWnd);
     // The room of a free text of at most `nChars` characters.
     static CString TextOfLength(int nChars);

@@ -1,6 +1,9 @@
 #include "ui/controls/CMSFlexGrid.h"
 #include "ui/detail/UiBackend.h"
 
+#include "gdi/GdiTypes.h"
+#include "gdi/ScreenCaps.h"
+
 #include <algorithm>
 
 IMPLEMENT_DYNAMIC(CMSFlexGrid, CWnd)
@@ -71,14 +74,15 @@ void CMSFlexGrid::SetCol(long col)
 long CMSFlexGrid::GetMouseRow() const { return m_hWnd ? Grid().mouseRow : 0; }
 long CMSFlexGrid::GetMouseCol() const { return m_hWnd ? Grid().mouseCol : 0; }
 long CMSFlexGrid::GetTopRow() const { return m_hWnd ? Grid().topRow : 0; }
-long CMSFlexGrid::GetRowHeight() const { return m_hWnd ? Grid().rowHeight : 0; }
+long CMSFlexGrid::GetRowHeight() const { return m_hWnd ? Grid().RowTwips(ScreenDeviceCaps(LOGPIXELSY)) : 0; }
 
 long CMSFlexGrid::RowTop(long row) const
 {
     const GridState& grid = Grid();
+    const long height = GetRowHeight();
     if (row < grid.fixedRows)
-        return row * grid.rowHeight;
-    return (grid.fixedRows + row - grid.topRow) * grid.rowHeight;
+        return row * height;
+    return (grid.fixedRows + row - grid.topRow) * height;
 }
 
 long CMSFlexGrid::GetCellLeft() const

@@ -112,7 +112,8 @@ private:
     void KeepOffOthers(std::vector<CSize>& shifts) const;
     void KeepSpansWhole(int growth);
     CSize Reach(BOOL before) const;
-    BOOL ApplyHolding(CSize holding);
+    CSize WithinWorkArea(CSize holding) const;
+    BOOL ApplyHolding(CSize wanted);
 
     CWnd& m_dialog;
     int m_textLine;

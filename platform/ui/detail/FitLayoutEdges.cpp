@@ -3,6 +3,7 @@
 // controls moved and the dialog grown at last.
 #include "ui/detail/FitLayout.h"
 #include "ui/CWnd.h"
+#include "ui/ScreenArea.h"
 #include "ui/detail/WindowState.h"
 
 #include <algorithm>
@@ -194,8 +195,23 @@ BOOL CFitLayout::Apply(CSize margin, BOOL grow)
                               std::max(int(client.Height()), int(reach.cy + margin.cy))));
 }
 
-BOOL CFitLayout::ApplyHolding(CSize holding)
+// A dialog on its own opens whole on the screen's work area whatever its
+// controls ask, so that the user reaches every button it has.
+CSize CFitLayout::WithinWorkArea(CSize holding) const
 {
+    const CRect area = GetScreenArea();
+    if ((m_dialog.GetStyle() & WS_CHILD) || area.IsRectEmpty())
+        return holding;
+    CRect window, client;
+    m_dialog.GetWindowRect(&window);
+    m_dialog.GetClientRect(&client);
+    return CSize(std::min(int(holding.cx), area.Width() - (window.Width() - client.Width())),
+                 std::min(int(holding.cy), area.Height() - (window.Height() - client.Height())));
+}
+
+BOOL CFitLayout::ApplyHolding(CSize wanted)
+{
+    const CSize holding = WithinWorkArea(wanted);
     CRect client;
     m_dialog.GetClientRect(&client);
     KeepButtonsAtEdges(CSize(holding.cx - client.Width(), holding.cy - client.Height()));

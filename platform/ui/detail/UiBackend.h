@@ -150,6 +150,9 @@ public:
 
     // --- screen and metrics ---------------------------------------------------------
     virtual CSize GetScreenSize() = 0;
+    // The part of the screen windows are placed on, without the desktop's
+    // panels; the whole screen where the desktop keeps none.
+    virtual CRect GetWorkArea() { return CRect(CPoint(0, 0), GetScreenSize()); }
     virtual int GetScreenDpi() = 0;
     // Average character width and height of a dialog font in pixels: a dialog
     // unit is a quarter of the width across and an eighth of the height down.

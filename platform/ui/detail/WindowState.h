@@ -101,6 +101,16 @@ struct GridState {
     std::vector<short> colAlignments{kDefaultAlignment, kDefaultAlignment};
     std::map<std::pair<int, int>, short> cellAlignments;
     int rowHeight = 240;                              // twips
+    int textRowHeight = 0;  // pixels: the least row the toolkit shows the cells' text whole in, 0 when not known
+
+    // The rows' height in twips: as set, and never lower than their text
+    // at whatever size the desktop draws it (`dpi`: the screen's pixels per
+    // inch).
+    int RowTwips(int dpi) const
+    {
+        const int text = dpi > 0 ? (textRowHeight * 1440 + dpi - 1) / dpi : 0;
+        return rowHeight > text ? rowHeight : text;
+    }
     int row = 1;
     int col = 1;
     int mouseRow = 0;

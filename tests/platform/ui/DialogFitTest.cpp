@@ -303,9 +303,10 @@ int RoomFor(int characters)
 
 // An edit has room for the widest value of its form however it opens: its
 // form given before its window was made (a masked field that opens empty),
-// or as many characters as a limit set later lets in. A free text keeps
-// the template's width whatever it is given, and a long value never widens
-// a field or the dialog: the dialog's size comes from its form.
+// or, for a field of digits only, as many digits as a limit set later lets
+// in. A free text keeps the template's width whatever it is given, a cap of
+// a thousand characters too, and a long value never widens a field or the
+// dialog: the dialog's size comes from its form.
 TEST_F(DialogFitTest, AnEditsRoomComesFromItsFormNeverFromItsValue)
 {
     const std::map<UINT, CRect> before = RowsAsTemplated();
@@ -321,9 +322,33 @@ TEST_F(DialogFitTest, AnEditsRoomComesFromItsFormNeverFromItsValue)
     EXPECT_EQ(RectOf(dialog, IDC_FIT_HIDDEN_EDIT), freeText);
     EXPECT_EQ(ClientOf(dialog), client);
 
-    static_cast<CEdit*>(dialog.GetDlgItem(IDC_FIT_HIDDEN_EDIT))->LimitText(13);
+    // A cap says nothing of what a free text shows; a field of digits only
+    // holds a number of as many digits as it lets in.
+    auto* capped = static_cast<CEdit*>(dialog.GetDlgItem(IDC_FIT_HIDDEN_EDIT));
+    capped->LimitText(1000);
+    EXPECT_EQ(RectOf(dialog, IDC_FIT_HIDDEN_EDIT), freeText);
+    EXPECT_EQ(ClientOf(dialog), client);
+    capped->ModifyStyle(0, ES_NUMBER);
+    capped->LimitText(13);
     EXPECT_GE(RectOf(dialog, IDC_FIT_HIDDEN_EDIT).Width(), RoomFor(13));
     ExpectApartAndInside(dialog, before);
+}
+
+// Whatever a field's form asks, a dialog opens whole on the screen's work
+// area, with its buttons on it; a smaller screen keeps it smaller still.
+TEST_F(DialogFitTest, ADialogOpensWholeOnTheWorkAreaWhateverItsFieldsAsk)
+{
+    for (const CSize screen : {CSize(1024, 768), CSize(800, 600)}) {
+        m_backend.SetScreenSize(screen.cx, screen.cy);
+        CRowsDlg dialog;
+        dialog.m_fieldBelow.SetWidestText(CString('0', 1000));
+        ASSERT_TRUE(dialog.Create(IDD_FIT_ROWS));
+        CRect window;
+        dialog.GetWindowRect(&window);
+        EXPECT_TRUE(Encloses(CRect(CPoint(0, 0), screen), window)) << screen.cx << " wide: " << window.Width();
+        for (const UINT button : {IDOK, IDCANCEL})
+            EXPECT_TRUE(Encloses(ClientOf(dialog), RectOf(dialog, button))) << "button " << button;
+    }
 }
 
 // A dialog that grew as it was fitted, whose note laid out over two lines

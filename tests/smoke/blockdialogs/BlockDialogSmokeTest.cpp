@@ -13,8 +13,10 @@
 // whole, and again when the dialog opens on it. A data register's dialog
 // opens at one size with a short label and with one of 122 characters, its
 // value -32768 shown whole as it opens; typed into an AS block's first
-// operand, -32768 shows whole too. The program runs at the desktop's
-// larger text sizes too.
+// operand, -32768 shows whole too. The title block, whose texts are only
+// capped, opens at its template's size whole on the screen, and keeps it
+// once 200 characters were typed into its title. The program runs at the
+// desktop's larger text sizes too.
 #include "smoke/support/BlockStudioDialogApp.h"
 #include "smoke/support/CDialogShotDriver.h"
 #include "smoke/support/ControlClicks.h"
@@ -37,7 +39,9 @@
 #include "dialogs/function/CRTCDlg.h"
 #include "dialogs/function/CTimerDlg.h"
 #include "dialogs/function/RampTexts.h"
+#include "dialogs/print/CTitleBlockDlg.h"
 #include "fbd_block_dialog_ids.h"
+#include "fbd_print_ids.h"
 #include "models/CModelType.h"
 #include "models/CResourceSizes.h"
 #include "models/CResourceTable.h"
@@ -65,11 +69,16 @@ struct Observed {
     int typedPreset = -1;                 // the counter's preset after OK
     std::vector<CSize> registerSizes;     // the register dialog with a short, then a long label
     std::string typedOperand;             // the AS block's first operand once -32768 was typed
+    int typedTitleLength = -1;            // the title block's title once 200 characters were typed
+    std::vector<std::string> sizeFaults;  // dialogs opened at another size than their template's
 };
 
 // A label as long as a user may write one: labels have no limit.
 const char kLongLabel[] = "Tank 3 level: filled by the float switch on the north wall, and emptied by pump P2 "
                           "once the level rises past the top mark.";
+
+// The most times the walk lets the program settle after many keys at once.
+const int kMostSettles = 10;
 
 // Each dialog's mode is changed this many times, as a user tries them.
 const int kModeChanges = 5;
@@ -116,6 +125,7 @@ public:
         ShowPwm(table);
         ShowRamp(table);
         ShowTruthTable();
+        ShowTitleBlock();
         Seen().pictures.insert(Seen().pictures.end(), m_driver.m_pictures.begin(), m_driver.m_pictures.end());
         m_driver.DestroyWindow();
         return FALSE;
@@ -366,6 +376,37 @@ private:
         Show(dialog, "block-dialog-truth-table.png");
     }
 
+    // The title block of a titled program: its texts are capped, not given
+    // a form, so it opens at its template's size whole on the screen, and
+    // keeps it once 200 characters were typed into its title.
+    void ShowTitleBlock()
+    {
+        const PlainTemplate plain = MadePlainly(CTitleBlockDlg::IDD);
+        CTitleBlockDlg dialog;
+        dialog.m_strText[0] = "Comment lines";
+        Seen().results.push_back(m_driver.Show(dialog, "block-dialog-title-block.png", [&plain](CDialog& shown) {
+            NoteSizeFaults(shown, "title block", plain);
+            NoteFaults(shown, "title block");
+            CWnd* title = shown.GetDlgItem(IDC_TITLE_TEXT);
+            WxClickAt(title, ControlMiddle(title));
+            WxPressKey(VK_END);
+            WxTypeTextAtOnce(std::string(200, 'w').c_str());
+            // Each character past the cap is undone as it comes.
+            for (int wait = 0; wait < kMostSettles && !WxSettle(); ++wait) {
+            }
+            Seen().typedTitleLength = title->GetWindowText().GetLength();
+            const std::string typed = "title block with 200 characters typed into its title";
+            NoteSizeFaults(shown, typed, plain);
+            NoteFaults(shown, typed, {IDC_TITLE_TEXT});
+        }));
+    }
+
+    static void NoteSizeFaults(CDialog& dialog, const std::string& name, const PlainTemplate& plain)
+    {
+        const std::vector<std::string> faults = TemplateSizeFaults(dialog, name, plain, TRUE);
+        Seen().sizeFaults.insert(Seen().sizeFaults.end(), faults.begin(), faults.end());
+    }
+
     void Show(CDialog& dialog, const char* pictureName)
     {
         Seen().results.push_back(m_driver.Show(dialog, pictureName));
@@ -386,10 +427,10 @@ TEST_F(BlockDialogSmokeTest, DialogsOpenFromTheirTemplatesAndClose)
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(WxAssertionCount(), 0);
     // The counter whose preset was typed ends by Return, the others by Escape.
-    std::vector<INT_PTR> results(16, IDCANCEL);
+    std::vector<INT_PTR> results(17, IDCANCEL);
     results[7] = IDOK;
     EXPECT_EQ(seen.results, results);
-    EXPECT_EQ(seen.pictures.size(), 17u);
+    EXPECT_EQ(seen.pictures.size(), 18u);
     EXPECT_EQ(seen.switchedModes, (std::vector<int>{CTimerDlg::kTwinMode, 0}));
     EXPECT_EQ(seen.modeChanges, (std::vector<int>(3, kModeChanges)));
     EXPECT_EQ(seen.typedPreset, 123456);
@@ -397,5 +438,8 @@ TEST_F(BlockDialogSmokeTest, DialogsOpenFromTheirTemplatesAndClose)
     ASSERT_EQ(seen.registerSizes.size(), 2u);
     EXPECT_EQ(seen.registerSizes[1], seen.registerSizes[0]) << "the long label widened its dialog";
     EXPECT_EQ(seen.typedOperand, "-32768");
+    // Typing past the title's 70 characters is undone at once.
+    EXPECT_EQ(seen.typedTitleLength, CTitleBlockDlg::kTextLimits[0]);
+    EXPECT_TRUE(seen.sizeFaults.empty()) << FaultLines(seen.sizeFaults);
     EXPECT_TRUE(seen.fitFaults.empty()) << FaultLines(seen.fitFaults);
 }

@@ -15,7 +15,12 @@
 // on the screen with its buttons' texts shown. The dialogs whose texts were seen cut are also opened as the user
 // opens them, with the choices their combo boxes get, and pictured; Set ID
 // and the other dialogs the user opens are looked at so by the walks that
-// open them.
+// open them. The dialogs whose texts are capped and have no form (the
+// program information, user glyphs, find and replace, symbol name, address
+// and password dialogs) are opened as the program makes them at every text
+// size: no field is wider than its template made it, each lies whole on
+// the work area, and the program information and user glyphs open at their
+// templates' sizes.
 #include "smoke/support/DialogFitFaults.h"
 #include "smoke/support/DropDownKeys.h"
 #include "smoke/support/RunSmokeApp.h"
@@ -24,9 +29,18 @@
 
 #include "dialogs/CLadderSelectModelDlg.h"
 #include "dialogs/element/CCoilParamDlg.h"
+#include "dialogs/element/CSymbolTableDlg.h"
 #include "dialogs/element/ElementTabs.h"
+#include "dialogs/find/CLadderFindDlg.h"
+#include "dialogs/find/CLadderReplaceDlg.h"
+#include "dialogs/hmi/CLadderLcdTextDlg.h"
+#include "dialogs/link/CIPAddressDlg.h"
+#include "dialogs/link/CNewPasswordDlg.h"
+#include "dialogs/link/CPasswordChangeDlg.h"
 #include "dialogs/link/CPasswordDlg.h"
+#include "dialogs/link/CSetDeviceIPDlg.h"
 #include "dialogs/link/CSetRTCDlg.h"
+#include "dialogs/print/CProgramInfoDlg.h"
 #include "common_link_dialog_ids.h"
 #include "document/CQM5LADDERDoc.h"
 #include "document/LadderGlobals.h"
@@ -47,6 +61,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <deque>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -74,6 +89,7 @@ struct Observed {
     int lastModes = 0;                   // changes that reached the last mode
     std::vector<std::string> faults;     // one line for each control that does not fit
     std::vector<std::string> pictures;
+    std::deque<std::string> cappedNames; // the dialogs with capped texts looked at
 };
 
 Observed& Seen()
@@ -87,10 +103,14 @@ const UINT_PTR kWatchdogTimer = 2;
 const UINT kLookMs = 300;
 const UINT kWatchdogMs = 30000;
 
+void Note(const std::vector<std::string>& faults)
+{
+    Seen().faults.insert(Seen().faults.end(), faults.begin(), faults.end());
+}
+
 void Check(CDialog& dialog, const std::string& name)
 {
-    const std::vector<std::string> faults = DialogFaultsAtTextSize(dialog, name);
-    Seen().faults.insert(Seen().faults.end(), faults.begin(), faults.end());
+    Note(DialogFaultsAtTextSize(dialog, name));
 }
 
 // Runs a dialog of the program's own as the user opens it (its texts and
@@ -103,10 +123,16 @@ public:
         CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
     }
 
-    void Look(CDialog& dialog, const char* name)
+    // `capped`: the dialog's texts have limits, which give no field room;
+    // with `wholeSize` it opens at its template's size too.
+    void Look(CDialog& dialog, const char* name, BOOL capped = FALSE, BOOL wholeSize = FALSE)
     {
+        if (capped)
+            m_plain = MadePlainly(dialog.GetTemplateID());
         m_pDialog = &dialog;
         m_name = name;
+        m_bCapped = capped;
+        m_bWholeSize = wholeSize;
         SetTimer(kLookTimer, kLookMs);
         SetTimer(kWatchdogTimer, kWatchdogMs);
         dialog.DoModal();
@@ -126,6 +152,8 @@ public:
             return;
         }
         Check(*m_pDialog, m_name);
+        if (m_bCapped)
+            Note(TemplateSizeFaults(*m_pDialog, m_name, m_plain, m_bWholeSize));
         SaveScreen((std::string("dialog-fit-") + m_name + ".png").c_str(), Seen().pictures);
         m_pDialog->EndDialog(IDCANCEL);
     }
@@ -133,6 +161,9 @@ public:
 private:
     CDialog* m_pDialog = nullptr;
     const char* m_name = "";
+    BOOL m_bCapped = FALSE;
+    BOOL m_bWholeSize = FALSE;
+    PlainTemplate m_plain;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -347,7 +378,43 @@ private:
         look.Start();
         CLadderSelectModelDlg selectModel;
         look.Look(selectModel, name.c_str());
+        LookAtCappedTexts(look);
         look.DestroyWindow();
+    }
+
+    // The dialogs of RungStudio and of both editors whose texts have limits
+    // and no form, as the program makes them, at every text size: no limit
+    // widens a field. The program information and the user glyphs open at
+    // their templates' sizes.
+    static void LookAtCappedTexts(CShownDialogLook& look)
+    {
+        CProgramInfoDlg programInfo;
+        programInfo.m_strText[0] = "Pump";
+        LookCapped(look, programInfo, "program-information", TRUE);
+        CLadderLcdTextDlg userGlyphs;
+        LookCapped(look, userGlyphs, "user-glyphs", TRUE);
+        CSymbolTableDlg symbolName;
+        LookCapped(look, symbolName, "symbol-name");
+        CLadderFindDlg find;
+        LookCapped(look, find, "find");
+        CLadderReplaceDlg replace;
+        LookCapped(look, replace, "replace");
+        CIPAddressDlg address;
+        LookCapped(look, address, "ip-address");
+        CSetDeviceIPDlg deviceAddress;
+        LookCapped(look, deviceAddress, "device-ip");
+        CPasswordDlg password;
+        LookCapped(look, password, "password");
+        CNewPasswordDlg newPassword;
+        LookCapped(look, newPassword, "new-password");
+        CPasswordChangeDlg passwordChange;
+        LookCapped(look, passwordChange, "password-change");
+    }
+
+    static void LookCapped(CShownDialogLook& look, CDialog& dialog, const char* name, BOOL wholeSize = FALSE)
+    {
+        Seen().cappedNames.push_back(std::string(name) + "-text-" + ScaleName());
+        look.Look(dialog, Seen().cappedNames.back().c_str(), TRUE, wholeSize);
     }
 
     // The dialogs whose texts were seen cut, with what they show.
@@ -429,7 +496,9 @@ TEST_F(DialogFitSmokeTest, EveryControlLiesInItsPlaceAndShowsItsWholeText)
     // other pages with modes.
     EXPECT_GE(seen.modeChanges, 5);
     EXPECT_EQ(seen.lastModes, seen.modeChanges);
-    EXPECT_EQ(seen.pictures.size(), std::size(kPicturedPages) + 1 + (LargestTextSize() ? 0u : 2u));
+    EXPECT_EQ(seen.cappedNames.size(), 10u);
+    EXPECT_EQ(seen.pictures.size(),
+              std::size(kPicturedPages) + 1 + seen.cappedNames.size() + (LargestTextSize() ? 0u : 2u));
     EXPECT_TRUE(seen.faults.empty()) << seen.faults.size() << " controls do not fit:\n" << FaultLines(seen.faults);
     EXPECT_EQ(WxAssertionCount(), 0);
 }

@@ -5,6 +5,8 @@
 #include "backend/wx/WxTabAutomation.h"
 #include "core/ResDialogTemplate.h"
 #include "ui/CDialog.h"
+#include "ui/ScreenArea.h"
+#include "ui/controls/CEdit.h"
 #include "ui/detail/WindowState.h"
 
 #include <algorithm>
@@ -23,6 +25,8 @@ struct Seen {
 // with its left edge or its middle within kHeadingAlign of the control's.
 const int kHeadingGap = 10;
 const int kHeadingAlign = 2;
+// The caret's room after a value's last character, and a pixel beside it.
+const int kCaretRoom = 2;
 
 BOOL Encloses(const CRect& outer, const CRect& inner)
 {
@@ -254,13 +258,14 @@ void CheckGroupCaptions(const std::string& name, const std::vector<Seen>& seen, 
 }
 
 // Each shown one-line edit shows its whole value with a margin after it, as
-// its pixels tell: the value's ink, left-aligned, begins after the edit's
-// frame and padding on the left, and must end at least twice as far from
-// the frame on the right (the same padding, and as much again for the caret
-// and a margin). A value cut at the right, or filling the edit edge to
-// edge, ends its ink about where the padding begins. The edits in
-// `scrolling` hold a free text longer than they are, which scrolls, as it
-// may.
+// its pixels tell. The value's ink, left-aligned, begins after the edit's
+// frame and padding; beside the ink the edit must leave that padding (as
+// the toolkit's style gives it) on either side, as much again as a margin,
+// and the caret's room: counted together on both sides, as a text laid
+// between two pixels may begin a column later and end a column later. A
+// value filling the edit edge to edge, or a field a character too narrow
+// for its value, leaves a few columns less. The edits in `scrolling` hold
+// a free text longer than they are, which scrolls, as it may.
 void CheckEditValues(const std::string& name, const WxDialogSight& sight, const std::set<UINT>& scrolling,
                      std::vector<std::string>& faults)
 {
@@ -276,11 +281,11 @@ void CheckEditValues(const std::string& name, const WxDialogSight& sight, const 
             faults.push_back(Describe(name, seen.control) + " shows no value");
             continue;
         }
-        const int leftGap = first, rightGap = seen.rect.Width() - 1 - last;
-        if (rightGap < 2 * leftGap)
+        const int besideInk = first + seen.rect.Width() - 1 - last;
+        if (besideInk < 3 * seen.padding + kCaretRoom)
             faults.push_back(Describe(name, seen.control) + " cuts its value or leaves it no margin: its ink runs from "
-                             + std::to_string(first)
-                             + " to " + std::to_string(last) + " in " + std::to_string(seen.rect.Width()));
+                             + std::to_string(first) + " to " + std::to_string(last) + " in "
+                             + std::to_string(seen.rect.Width()));
     }
 }
 
@@ -382,4 +387,54 @@ std::string FaultLines(const std::vector<std::string>& faults)
     for (const std::string& fault : faults)
         lines += fault + "\n";
     return lines;
+}
+
+namespace {
+std::string SizeText(CSize size)
+{
+    return std::to_string(size.cx) + "x" + std::to_string(size.cy);
+}
+} // namespace
+
+PlainTemplate MadePlainly(UINT id)
+{
+    PlainTemplate made;
+    CDialog plain;
+    if (!plain.Create(id, nullptr))
+        return made;
+    CRect window;
+    plain.GetWindowRect(&window);
+    made.window = window.Size();
+    for (CWnd* control : plain.GetChildren()) {
+        if (control->m_hWnd->className == "EDIT")
+            made.editWidths[control->GetDlgCtrlID()] = control->m_hWnd->rect.Width();
+    }
+    plain.DestroyWindow();
+    return made;
+}
+
+std::vector<std::string> TemplateSizeFaults(CDialog& dialog, const std::string& name, const PlainTemplate& plain,
+                                            BOOL wholeSize)
+{
+    WxDialogSight sight;
+    if (!WxSeeDialog(&dialog, sight))
+        return {name + ": not on the screen"};
+    std::vector<std::string> faults;
+    CRect window;
+    dialog.GetWindowRect(&window);
+    if (wholeSize && window.Size() != plain.window)
+        faults.push_back(name + ": opens " + SizeText(window.Size()) + ", its template " + SizeText(plain.window));
+    for (CWnd* control : dialog.GetChildren()) {
+        const auto planned = plain.editWidths.find(control->GetDlgCtrlID());
+        if (planned == plain.editWidths.end() || control->m_hWnd->className != "EDIT"
+            || !CEdit::FormTextOf(control->m_hWnd).IsEmpty() || control->m_hWnd->rect.Width() == planned->second)
+            continue;
+        faults.push_back(Describe(name, control) + " has no form of its own but is "
+                         + std::to_string(control->m_hWnd->rect.Width()) + " wide, in its template "
+                         + std::to_string(planned->second));
+    }
+    const CRect area = GetScreenArea();
+    if (!Encloses(area, sight.window))
+        faults.push_back(name + ": lies at " + Place(sight.window) + ", off the work area " + Place(area));
+    return faults;
 }

@@ -12,6 +12,7 @@
 
 #include "core/Types.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,6 +38,22 @@ std::vector<std::string> DialogOnScreenFaults(CDialog& dialog, const std::string
 // it on, as DialogOnScreenFaults checks it on a 1280x1024 screen.
 std::vector<std::string> DialogFaultsAtTextSize(CDialog& dialog, const std::string& name,
                                                 const std::set<UINT>& scrolling = {});
+// A template made plainly, with no form given to any field: the size of
+// its window and the widths of its edits by id. Made while no other dialog
+// is open, as making a window takes the focus from one.
+struct PlainTemplate {
+    CSize window;
+    std::map<int, int> editWidths;
+};
+PlainTemplate MadePlainly(UINT id);
+
+// A dialog of the program's own against its template made plainly: whole
+// on the screen's work area, each edit without a form of its own as wide
+// as in the plain template (a limit is only a cap on what may be typed, and
+// a value never widens a field), and with `wholeSize` the dialog itself at
+// the plain template's size. One line for each fault.
+std::vector<std::string> TemplateSizeFaults(CDialog& dialog, const std::string& name, const PlainTemplate& plain,
+                                            BOOL wholeSize);
 // TRUE from the largest text size tried on.
 BOOL LargestTextSize();
 

@@ -3,7 +3,10 @@
 // for a person to judge. The table stays open while an undo in the diagram
 // frees and remakes every block: a label then typed for a block the undo
 // kept reaches that block and is in the saved file, and the label typed
-// before for the block the undo took away is named in a message.
+// before for the block the undo took away is named in a message. Each row
+// is as tall as its text at the desktop's text size (the program runs at
+// 1.5 too): the label "Pump" shows whole, descenders included, with ground
+// between it and the grid lines.
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/CSmokeTempFolder.h"
 #include "smoke/support/ControlClicks.h"
@@ -24,6 +27,7 @@
 #include "view/CTamblePCView.h"
 
 #include "backend/wx/WxAutomation.h"
+#include "backend/wx/WxTabAutomation.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +38,7 @@ namespace {
 
 const int kQ01Row = 4;    // rows in list order: I01, I02, B001, Q01, B002
 const int kB002Row = 5;
+const int kLabelColumn = 1;
 
 struct Observed {
     BOOL input = TRUE;       // every click and key could be simulated and was taken
@@ -41,6 +46,9 @@ struct Observed {
     BOOL editShown = FALSE;
     CRect edit;              // the in-place edit, on the screen
     CRect grid;              // the grid, on the screen
+    BOOL labelSeen = FALSE;  // Q01's label cell could be read from the screen
+    CRect labelCell;         // Q01's label cell as drawn, without its grid lines
+    CRect labelInk;          // the ink of its text "Pump" in it
     BOOL undone = FALSE;     // the undo took B002 away
     std::string goneMessage;
     std::string savedLabel;  // Q01's label in the saved program, read back
@@ -109,6 +117,8 @@ protected:
         case 3:
             if (!table.GetSafeHwnd() || !WxIsShownOnScreen(&table))
                 return StayOnStep();
+            Seen().labelSeen = WxGridCellInk(&table.m_Grid, kQ01Row, kLabelColumn, Seen().labelCell,
+                                             Seen().labelInk);
             // The timer's label, double-clicked and typed over.
             DoubleClickLabel(table, kB002Row);
             Seen().Note(WxTypeText("Delay"));
@@ -198,4 +208,11 @@ TEST_F(SymbolTableSmokeTest, ALabelEditedAfterAnUndoReachesItsBlockInTheSavedFil
     EXPECT_EQ(seen.savedLabel, "Motor");
     EXPECT_EQ(seen.savedGone, "gone");
     EXPECT_EQ(seen.pictures.size(), 4u);
+    // "Pump" whole in its row: ground above and below its ink, inside the
+    // grid lines.
+    ASSERT_TRUE(seen.labelSeen);
+    EXPECT_GT(seen.labelInk.top, seen.labelCell.top) << "the label's top is cut";
+    EXPECT_LT(seen.labelInk.bottom, seen.labelCell.bottom) << "the label's descenders are cut: ink to "
+                                                           << seen.labelInk.bottom << " in a cell to "
+                                                           << seen.labelCell.bottom;
 }
