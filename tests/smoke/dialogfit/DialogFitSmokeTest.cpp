@@ -391,24 +391,23 @@ private:
         CProgramInfoDlg programInfo;
         programInfo.m_strText[0] = "Pump";
         LookCapped(look, programInfo, "program-information", TRUE);
-        CLadderLcdTextDlg userGlyphs;
-        LookCapped(look, userGlyphs, "user-glyphs", TRUE);
-        CSymbolTableDlg symbolName;
-        LookCapped(look, symbolName, "symbol-name");
-        CLadderFindDlg find;
-        LookCapped(look, find, "find");
-        CLadderReplaceDlg replace;
-        LookCapped(look, replace, "replace");
-        CIPAddressDlg address;
-        LookCapped(look, address, "ip-address");
-        CSetDeviceIPDlg deviceAddress;
-        LookCapped(look, deviceAddress, "device-ip");
-        CPasswordDlg password;
-        LookCapped(look, password, "password");
-        CNewPasswordDlg newPassword;
-        LookCapped(look, newPassword, "new-password");
-        CPasswordChangeDlg passwordChange;
-        LookCapped(look, passwordChange, "password-change");
+        LookCapped<CLadderLcdTextDlg>(look, "user-glyphs", TRUE);
+        LookCapped<CSymbolTableDlg>(look, "symbol-name");
+        LookCapped<CLadderFindDlg>(look, "find");
+        LookCapped<CLadderReplaceDlg>(look, "replace");
+        LookCapped<CIPAddressDlg>(look, "ip-address");
+        LookCapped<CSetDeviceIPDlg>(look, "device-ip");
+        LookCapped<CPasswordDlg>(look, "password");
+        LookCapped<CNewPasswordDlg>(look, "new-password");
+        LookCapped<CPasswordChangeDlg>(look, "password-change");
+    }
+
+    // The dialog as the program makes it, with nothing given to it.
+    template <typename Dialog>
+    static void LookCapped(CShownDialogLook& look, const char* name, BOOL wholeSize = FALSE)
+    {
+        Dialog dialog;
+        LookCapped(look, dialog, name, wholeSize);
     }
 
     static void LookCapped(CShownDialogLook& look, CDialog& dialog, const char* name, BOOL wholeSize = FALSE)
