@@ -199,8 +199,10 @@ BOOL CFitLayout::Apply(CSize margin, BOOL grow)
 // controls ask, so that the user reaches every button it has.
 CSize CFitLayout::WithinWorkArea(CSize holding) const
 {
+    if (m_dialog.GetStyle() & WS_CHILD)
+        return holding;
     const CRect area = GetScreenArea();
-    if ((m_dialog.GetStyle() & WS_CHILD) || area.IsRectEmpty())
+    if (area.IsRectEmpty())
         return holding;
     CRect window, client;
     m_dialog.GetWindowRect(&window);

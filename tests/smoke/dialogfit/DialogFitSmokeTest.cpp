@@ -224,6 +224,9 @@ private:
         Seen().elementTabs = tabs.GetItemCount();
         m_opened = WindowSize();
         for (int tab = 0; tab < tabs.GetItemCount(); ++tab) {
+            // The watchdog waits for a page that does not come, not for all
+            // of them, which a loaded machine shows more slowly.
+            SetTimer(kWatchdogTimer, kWatchdogMs);
             WxSettle();
             if (WxShownTab(&tabs) != tab)
                 break;
