@@ -246,8 +246,12 @@ BOOL CDialog::OnInitDialog()
 LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_INITDIALOG:
-        return OnInitDialog();
+    case WM_INITDIALOG: {
+        const BOOL focusLeftToDialog = OnInitDialog();
+        if (focusLeftToDialog)
+            SelectTextOfOpeningField();
+        return focusLeftToDialog;
+    }
     case WM_CLOSE:
         SendMessage(WM_COMMAND, IDCANCEL);
         return 0;
@@ -306,6 +310,19 @@ void CDialog::GotoDlgCtrl(CWnd* pWndCtrl)
         pWndCtrl->SetFocus();
         pWndCtrl->SendMessage(EM_SETSEL, 0, -1);
     }
+}
+
+// The field of one line a dialog opens on has its whole text selected, as
+// Tab selects it, so that what the user types replaces the value shown. A
+// text of many lines keeps its caret at its start: a key typed at once does
+// not replace a whole note.
+void CDialog::SelectTextOfOpeningField()
+{
+    CWnd* focus = GetFocus();
+    if (!focus || !IsChild(focus) || !(UINT(focus->SendMessage(WM_GETDLGCODE)) & DLGC_HASSETSEL)
+        || (focus->GetStyle() & ES_MULTILINE))
+        return;
+    focus->SendMessage(EM_SETSEL, 0, -1);
 }
 
 void CDialog::NextDlgCtrl()

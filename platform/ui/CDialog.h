@@ -63,6 +63,7 @@ protected:
 
 private:
     void PressButtonForEnter();
+    void SelectTextOfOpeningField();
     BOOL CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd);
     BOOL CreateDialogWindow(const ResDialogTemplate& dialogTemplate, CWnd* pParentWnd);
     void CreateControls(const ResDialogTemplate& dialogTemplate);

@@ -6,6 +6,7 @@ namespace {
 std::atomic<BOOL> g_shift{FALSE};
 std::atomic<BOOL> g_control{FALSE};
 std::atomic<BOOL> g_alt{FALSE};
+std::atomic<BOOL> g_capsLock{FALSE};
 
 std::atomic<BOOL>* KeyFlag(int nVirtKey)
 {
@@ -20,6 +21,8 @@ std::atomic<BOOL>* KeyFlag(int nVirtKey)
 
 SHORT GetKeyState(int nVirtKey)
 {
+    if (nVirtKey == VK_CAPITAL)
+        return g_capsLock ? SHORT(1) : SHORT(0);
     std::atomic<BOOL>* flag = KeyFlag(nVirtKey);
     return flag && *flag ? SHORT(0x8000) : SHORT(0);
 }
@@ -28,6 +31,11 @@ void AfxSetKeyState(int nVirtKey, BOOL bDown)
 {
     if (std::atomic<BOOL>* flag = KeyFlag(nVirtKey))
         *flag = bDown;
+}
+
+void AfxSetCapsLock(BOOL bOn)
+{
+    g_capsLock = bOn;
 }
 
 BOOL IsCommandChordHeld()
@@ -46,8 +54,10 @@ int CharacterOfKey(UINT nVirtKey)
     if (nVirtKey >= VK_NUMPAD0 && nVirtKey <= VK_NUMPAD9)
         return int('0' + (nVirtKey - VK_NUMPAD0));
     const bool shift = GetKeyState(VK_SHIFT) < 0;
-    if (nVirtKey >= 'A' && nVirtKey <= 'Z')
-        return shift ? int(nVirtKey) : int(nVirtKey - 'A' + 'a');
+    if (nVirtKey >= 'A' && nVirtKey <= 'Z') {
+        const bool capsLock = (GetKeyState(VK_CAPITAL) & 1) != 0;
+        return shift != capsLock ? int(nVirtKey) : int(nVirtKey - 'A' + 'a');
+    }
     if (nVirtKey >= '0' && nVirtKey <= '9')
         return shift ? ")!@#$%^&*("[nVirtKey - '0'] : int(nVirtKey);
     return nVirtKey == VK_SPACE ? ' ' : 0;

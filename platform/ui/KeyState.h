@@ -1,12 +1,16 @@
 #pragma once
-// The state of the modifier keys (Shift, Ctrl, Alt) as the backend last
-// reported it, for handlers that ask while they handle a key or a click.
+// The state of the modifier keys (Shift, Ctrl, Alt) and of Caps Lock as
+// the backend last reported it, for handlers that ask while they handle a
+// key or a click.
 #include "ui/WinDefs.h"
 
-// Negative while the key is down, as callers test it.
+// Negative while the key is down, as callers test it; for VK_CAPITAL the
+// low bit is set while Caps Lock is on.
 SHORT GetKeyState(int nVirtKey);
 // The backend reports a modifier key going down or up.
 void AfxSetKeyState(int nVirtKey, BOOL bDown);
+// The backend reports Caps Lock turned on or off.
+void AfxSetCapsLock(BOOL bOn);
 
 // Ctrl or Alt is held: a key pressed now gives a command (a shortcut, a
 // menu's letter), never a character or a digit typed into a field.
@@ -17,9 +21,10 @@ BOOL IsCommandChordHeld();
 UINT CharacterUnderChord(UINT nChar);
 
 // The character a letter, digit (of the main row or the number pad) or
-// space key makes with the Shift state held now, on the common US keyboard
-// layout (Shift gives capitals and the digit row's symbols); 0 for every
-// other key.
+// space key makes with the keyboard's state now, on the common US keyboard
+// layout: a letter is a capital with Shift or with Caps Lock on, and small
+// with both; Shift gives the digit row's symbols, which Caps Lock leaves as
+// they are. 0 for every other key.
 int CharacterOfKey(UINT nVirtKey);
 
 // The one rule for which key press types which character, as the event

@@ -52,6 +52,8 @@ CHeadlessBackend::~CHeadlessBackend()
     for (auto& entry : m_surfaces)
         cairo_surface_destroy(entry.second);
     CMessageQueue::Clear();
+    // Caps Lock was the test's: the next one starts with it off.
+    AfxSetCapsLock(FALSE);
     AfxSetBackend(m_pPrevious);
     AfxSetMessageBoxHandler(m_pPreviousCoreHandler);
     g_instance = nullptr;
@@ -208,6 +210,11 @@ void CHeadlessBackend::PressKey(CWnd* wnd, UINT virtualKey)
         MSG up{hWnd, WM_KEYUP, virtualKey, 1};
         CWnd::DeliverInput(up);
     }
+}
+
+void CHeadlessBackend::SetCapsLock(BOOL on)
+{
+    AfxSetCapsLock(on);
 }
 
 BOOL CHeadlessBackend::ClickButton(CWnd* parent, int id)

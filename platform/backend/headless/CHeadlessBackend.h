@@ -105,6 +105,9 @@ public:
     // Tab, Enter and Escape type theirs), and the key coming up.
     static void TypeText(CWnd* wnd, const char* text);
     static void PressKey(CWnd* wnd, UINT virtualKey);
+    // Caps Lock on or off, as the user's keyboard has it: the key presses
+    // after it type their letters in its case (GetKeyState sees it too).
+    static void SetCapsLock(BOOL on);
     // A click on the button `id` of `parent`; FALSE when there is none.
     static BOOL ClickButton(CWnd* parent, int id);
     // Mouse input at a point of the window's client area as the event loop

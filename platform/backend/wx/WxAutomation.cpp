@@ -23,6 +23,7 @@
 #include <X11/Xutil.h>
 #include <cairo.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -1250,4 +1251,58 @@ CString WxPrintDialogPrinter()
     void* printer = dialog ? selectedPrinter(dialog) : nullptr;
     const char* name = printer ? printerName(printer) : nullptr;
     return name ? CString(name) : CString();
+}
+
+BOOL WxToggleCapsLock()
+{
+    return WxPersonPressKey(WXK_CAPITAL, wxMOD_NONE);
+}
+
+namespace {
+// The label of an item of the toolkit's own menu of a text field that is on
+// the screen and shows that text without its mnemonic mark ("Select _All"
+// for "Select All"); nullptr when no such item is shown.
+const char* ShownFieldMenuLabel(const char* item)
+{
+    static const auto labelOf = GtkFunction<const char* (*)(void*)>("gtk_menu_item_get_label");
+    const auto isItem = [item](void* widget) {
+        const char* label = labelOf && IsKind(widget, "GtkMenuItem") && IsMapped(widget) ? labelOf(widget) : nullptr;
+        if (!label)
+            return false;
+        CString shown(label);
+        shown.Remove('_');
+        return shown == item;
+    };
+    void* menu = GtkTopLevelWhere([&isItem](void* window) {
+        return IsMapped(window) && GtkWidgetWhere(window, isItem) != nullptr;
+    });
+    void* shown = menu ? GtkWidgetWhere(menu, isItem) : nullptr;
+    return shown ? labelOf(shown) : nullptr;
+}
+}  // namespace
+
+BOOL WxChooseFieldMenuItem(CWnd* field, CPoint point, const char* item)
+{
+    const char* label = nullptr;
+    for (int tries = 0; tries < kMenuShownTries && !label; ++tries) {
+        if (tries > 0)
+            std::fprintf(stderr, "smoke action: the field's menu with \"%s\" was not shown %d ms after the right "
+                         "click; clicked again\n", item, kMenuShownMs);
+        if (!WxRightClickAt(field, point))
+            return FALSE;
+        WaitUntil([&label, item] { return (label = ShownFieldMenuLabel(item)) != nullptr; }, kMenuShownMs);
+    }
+    const char* mark = label ? std::strchr(label, '_') : nullptr;
+    if (!mark || !std::isalnum(static_cast<unsigned char>(mark[1])))
+        return FALSE;
+    const int key = std::toupper(static_cast<unsigned char>(mark[1]));
+    for (int tries = 0; tries < kMenuShownTries; ++tries) {
+        if (!WxPersonPressKey(key, wxMOD_NONE))
+            return FALSE;
+        if (WaitUntil([item] { return ShownFieldMenuLabel(item) == nullptr; }, kMenuShownMs))
+            return TRUE;
+        std::fprintf(stderr, "smoke action: the field's menu stayed open after the key of \"%s\"; pressed again\n",
+                     item);
+    }
+    return FALSE;
 }

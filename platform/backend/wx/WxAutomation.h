@@ -79,6 +79,8 @@ BOOL WxKeyDown(UINT virtualKey);
 BOOL WxKeyUp(UINT virtualKey);
 // Presses Num Lock, which turns the numeric pad's digits on or off.
 BOOL WxToggleNumLock();
+// Presses Caps Lock, which turns capital letters on or off.
+BOOL WxToggleCapsLock();
 // Types the text as key presses where the keyboard focus is; FALSE when
 // input cannot be simulated on this display.
 BOOL WxTypeText(const char* text);
@@ -100,6 +102,13 @@ BOOL WxClickMenuItem(CWnd* frame, const char* title, const char* item);
 BOOL WxIsMenuShown(CWnd* frame, const char* title);
 // Whether a pop-up menu (a window's context menu) is open on the screen.
 BOOL WxIsPopupMenuShown();
+// Opens the toolkit's own menu of a text field by a right click at a point
+// of the field and chooses its item named by its text without mnemonic
+// mark ("Select All") by the item's mnemonic key, as a person at the
+// keyboard does, so that the pointer stays over the field. Clicks again
+// while the menu does not show, and presses the key again while it stays
+// open, a bounded number of times; FALSE when the item was not chosen.
+BOOL WxChooseFieldMenuItem(CWnd* field, CPoint point, const char* item);
 // Whether that item lies wholly inside its open menu on the screen, not
 // scrolled or cut out of sight, with all the width its text needs.
 BOOL WxIsMenuItemShownWhole(CWnd* frame, const char* title, const char* item);

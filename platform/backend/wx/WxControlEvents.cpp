@@ -1,6 +1,7 @@
 #include "backend/wx/WxControlEvents.h"
 #include "backend/wx/CWxBackend.h"
 #include "backend/wx/WxControls.h"
+#include "backend/wx/WxGtkFunction.h"
 #include "backend/wx/WxGridPart.h"
 #include "backend/wx/WxInput.h"
 #include "backend/wx/WxText.h"
@@ -20,6 +21,8 @@
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
+
+#include <algorithm>
 
 namespace {
 // The layer window of a native control while the user acts on it; nullptr
@@ -75,23 +78,129 @@ void SendToEdit(HWND hWnd, UINT message, WPARAM wParam = 0)
     CWnd::DeliverInput(msg);
 }
 
-void SyncSelectionFromNative(wxTextCtrl* edit)
+// The byte offset in the layer's text of a character offset in the
+// native control's.
+int LayerOffset(const wxString& text, long characters)
+{
+    return FromWx(text.Left(size_t(std::max(0L, characters)))).GetLength();
+}
+
+// The field whose native control handles a key typed into it now (its
+// input method gives the character, which the layer types): the steps the
+// native control takes with its own text and caret meanwhile are not the
+// user's, and it shows the layer's state again once the key is handled.
+wxTextCtrl*& FieldTakingKey()
+{
+    static wxTextCtrl* field = nullptr;
+    return field;
+}
+
+// The field whose own menu (a right click opens it) chooses an item now.
+wxTextCtrl*& FieldChoosingFromMenu()
+{
+    static wxTextCtrl* field = nullptr;
+    return field;
+}
+
+// A selection the native control made by itself (a click or a drag of the
+// mouse, its menu's Select All) is the layer's from then on, its moving end
+// (the caret) included, so that every key and command after it acts on what
+// the user sees. What the backend itself shows is not reported back, nor
+// the steps of a key or of a text the native control changed by itself.
+void ReportNativeSelection(wxTextCtrl* edit)
 {
     CWxBackend* backend = CWxBackend::Get();
-    HWND hWnd = backend ? backend->FindHandle(edit) : nullptr;
-    if (!hWnd || !IsWindow(hWnd))
+    const BOOL showing = !backend || backend->IsApplyingState() || IsShowingEditContent();
+    HWND hWnd = showing || edit == FieldTakingKey() ? nullptr : backend->FindHandle(edit);
+    if (!hWnd || !IsWindow(hWnd) || edit->IsBeingDeleted())
+        return;
+    const wxString text = edit->GetValue();
+    if (text != ToWx(hWnd->text))
         return;
     long start = 0, end = 0;
     edit->GetSelection(&start, &end);
-    const wxString text = edit->GetValue();
-    const int byteStart = FromWx(text.Left(size_t(start))).GetLength();
-    const int byteEnd = FromWx(text.Left(size_t(end))).GetLength();
-    if (byteStart != hWnd->edit.selStart || byteEnd != hWnd->edit.selEnd)
-        CWnd::FromHandle(hWnd)->SendMessage(EM_SETSEL, WPARAM(byteStart), LPARAM(byteEnd));
+    const long caret = edit->GetInsertionPoint();
+    const int anchorAt = LayerOffset(text, caret == start ? end : start);
+    const int caretAt = LayerOffset(text, caret);
+    const EditState& shown = hWnd->edit;
+    const int layerCaret = shown.caretAtStart ? shown.selStart : shown.selEnd;
+    const int layerAnchor = shown.caretAtStart ? shown.selEnd : shown.selStart;
+    if (caretAt != layerCaret || anchorAt != layerAnchor)
+        CWnd::FromHandle(hWnd)->SendMessage(EM_SETSEL, WPARAM(anchorAt), LPARAM(caretAt));
+}
+
+// While the field's own menu is open and until the item chosen in it has
+// acted: the menu is closed before its item acts.
+void NoteMenuOfField(wxTextCtrl* edit, void* menu)
+{
+    using Handler = void (*)();
+    using Connect = unsigned long (*)(void*, const char*, Handler, void*, void*, int);
+    using Closed = void (*)(void*, void*);
+    static const auto connect = GtkFunction<Connect>("g_signal_connect_data");
+    static const auto menuType = GtkFunction<unsigned long (*)()>("gtk_menu_shell_get_type");
+    static const auto isA = GtkFunction<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
+    if (!connect || !menuType || !isA || !menu || !isA(menu, menuType()))
+        return;
+    FieldChoosingFromMenu() = edit;
+    const Closed closed = [](void*, void* data) {
+        static_cast<wxTextCtrl*>(data)->CallAfter([] { FieldChoosingFromMenu() = nullptr; });
+    };
+    connect(menu, "deactivate", reinterpret_cast<Handler>(closed), edit, nullptr, 0);
+}
+
+// GTK tells of every move of a field's caret and of its selection's other
+// end (a field of one line by notifications of its positions, a text of
+// many lines by its buffer's marks), and of the menu it opens.
+void WatchNativeField(wxTextCtrl* edit)
+{
+    using Handler = void (*)();
+    using Connect = unsigned long (*)(void*, const char*, Handler, void*, void*, int);
+    using Notified = void (*)(void*, void*, void*);
+    using MarkSet = void (*)(void*, void*, void*, void*);
+    static const auto connect = GtkFunction<Connect>("g_signal_connect_data");
+    static const auto childOf = GtkFunction<void* (*)(void*)>("gtk_bin_get_child");
+    static const auto bufferOf = GtkFunction<void* (*)(void*)>("gtk_text_view_get_buffer");
+    void* widget = edit->GetHandle();
+    if (!connect || !widget)
+        return;
+    const BOOL lines = edit->IsMultiLine();
+    void* field = lines && childOf ? childOf(widget) : widget;
+    const Notified menuOpened = [](void*, void* menu, void* data) { NoteMenuOfField(static_cast<wxTextCtrl*>(data), menu); };
+    if (field)
+        connect(field, "populate-popup", reinterpret_cast<Handler>(menuOpened), edit, nullptr, 0);
+    if (!lines) {
+        const Notified moved = [](void*, void*, void* data) { ReportNativeSelection(static_cast<wxTextCtrl*>(data)); };
+        for (const char* position : {"notify::cursor-position", "notify::selection-bound"})
+            connect(widget, position, reinterpret_cast<Handler>(moved), edit, nullptr, 0);
+        return;
+    }
+    void* buffer = field && bufferOf ? bufferOf(field) : nullptr;
+    const MarkSet marked = [](void*, void*, void*, void* data) { ReportNativeSelection(static_cast<wxTextCtrl*>(data)); };
+    if (buffer)
+        connect(buffer, "mark-set", reinterpret_cast<Handler>(marked), edit, nullptr, 0);
+}
+
+// Whether the native control's text is the layer's with the layer's
+// selection taken out: the native control deleted the selection.
+BOOL DeletedTheSelection(HWND hWnd, const CString& native)
+{
+    const EditState& edit = hWnd->edit;
+    const CString& text = hWnd->text;
+    return edit.selStart < edit.selEnd && native == text.Left(edit.selStart) + text.Mid(edit.selEnd);
 }
 
 void BindEdit(wxTextCtrl* edit)
 {
+    edit->Bind(wxEVT_KEY_DOWN, [edit](wxKeyEvent& event) {
+        event.Skip();
+        FieldTakingKey() = edit;
+        edit->CallAfter([edit] {
+            FieldTakingKey() = nullptr;
+            CWxBackend* backend = CWxBackend::Get();
+            if (HWND hWnd = backend ? backend->FindHandle(edit) : nullptr)
+                ShowLayerState(hWnd, WxWindowKind::Edit, edit);
+        });
+    });
     edit->Bind(wxEVT_CHAR, [edit](wxKeyEvent& event) {
         HWND hWnd = UserTarget(event);
         if (!hWnd)
@@ -118,23 +227,25 @@ void BindEdit(wxTextCtrl* edit)
     for (const auto& [type, message] : clipboard) {
         const UINT layerMessage = message;
         edit->Bind(type, [edit, layerMessage](wxClipboardTextEvent& event) {
-            SyncSelectionFromNative(edit);
             if (HWND hWnd = UserTarget(event)) {
                 CWnd::FromHandle(hWnd)->SendMessage(layerMessage);
                 ShowLayerState(hWnd, WxWindowKind::Edit, edit);
             }
         });
     }
-    // Text the native control changed on its own (dropped, typed through an
-    // input method): the layer's text stands.
+    // Text the native control changed on its own: the selection its menu's
+    // Delete removed is the user's clear, which the layer's edit carries
+    // out by its own rules; any other change (dropped, typed through an
+    // input method) leaves the layer's text standing.
     edit->Bind(wxEVT_TEXT, [edit](wxCommandEvent& event) {
-        if (HWND hWnd = UserTarget(event))
-            ShowLayerState(hWnd, WxWindowKind::Edit, edit);
+        HWND hWnd = UserTarget(event);
+        if (!hWnd)
+            return;
+        if (edit == FieldChoosingFromMenu() && DeletedTheSelection(hWnd, FromWx(edit->GetValue())))
+            CWnd::FromHandle(hWnd)->SendMessage(WM_CLEAR);
+        ShowLayerState(hWnd, WxWindowKind::Edit, edit);
     });
-    edit->Bind(wxEVT_LEFT_UP, [edit](wxMouseEvent& event) {
-        event.Skip();
-        edit->CallAfter([edit] { SyncSelectionFromNative(edit); });
-    });
+    WatchNativeField(edit);
 }
 
 // --- lists -----------------------------------------------------------------------------
@@ -306,6 +417,16 @@ void BindScrollBar(wxScrollBar* bar)
         });
     }
 }
+}
+
+void LeaveFieldSelectionsToTheLayer()
+{
+    using SetProperty = void (*)(void*, const char*, ...);
+    static const auto settingsOf = GtkFunction<void* (*)()>("gtk_settings_get_default");
+    static const auto setProperty = GtkFunction<SetProperty>("g_object_set");
+    void* settings = settingsOf ? settingsOf() : nullptr;
+    if (settings && setProperty)
+        setProperty(settings, "gtk-entry-select-on-focus", 0, nullptr);
 }
 
 void BindControlEvents(WxWindowKind kind, wxWindow* control)

@@ -344,18 +344,31 @@ long CharacterPosition(const CString& text, int bytes)
     return long(ToWx(text.Left(std::max(0, bytes))).length());
 }
 
+int g_nShowingEdit = 0;
+
+class ShowingEdit {
+public:
+    ShowingEdit() { ++g_nShowingEdit; }
+    ~ShowingEdit() { --g_nShowingEdit; }
+    ShowingEdit(const ShowingEdit&) = delete;
+    ShowingEdit& operator=(const ShowingEdit&) = delete;
+};
+
 void ApplyEdit(wxTextCtrl* edit, const WindowState& state)
 {
+    const ShowingEdit showing;
     const wxString text = ToWx(state.text);
     const bool textChanged = edit->GetValue() != text;
     if (textChanged)
         edit->ChangeValue(text);
     const long start = CharacterPosition(state.text, state.edit.selStart);
     const long end = CharacterPosition(state.text, state.edit.selEnd);
+    const long caret = state.edit.caretAtStart ? start : end;
     long currentStart = 0, currentEnd = 0;
     edit->GetSelection(&currentStart, &currentEnd);
-    if (currentStart != start || currentEnd != end)
-        edit->SetSelection(start, end);
+    // The toolkit puts the caret at the first end it is given.
+    if (currentStart != start || currentEnd != end || edit->GetInsertionPoint() != caret)
+        edit->SetSelection(caret, caret == start ? end : start);
     // GTK scrolls a text of several lines to its end as it takes it: a new
     // text shows from where its caret is, as the layer put it (its start).
     if (textChanged && edit->IsMultiLine())
@@ -483,6 +496,11 @@ void ApplyControlContent(WxWindowKind kind, wxWindow* control, HWND hWnd)
     default:
         break;
     }
+}
+
+BOOL IsShowingEditContent()
+{
+    return g_nShowingEdit > 0;
 }
 
 void ApplyControlText(WxWindowKind kind, wxWindow* control, HWND hWnd)

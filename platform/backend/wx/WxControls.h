@@ -13,6 +13,9 @@ wxWindow* CreateNativeControl(WxWindowKind kind, wxWindow* parent, HWND hWnd, co
                               const wxSize& size);
 // Shows the layer's contents: check, items, selection, range, cells, picture.
 void ApplyControlContent(WxWindowKind kind, wxWindow* control, HWND hWnd);
+// Whether an edit's text or selection is being shown on its native control
+// now: what the native control tells of them meanwhile is that showing.
+BOOL IsShowingEditContent();
 // Shows the layer's window text.
 void ApplyControlText(WxWindowKind kind, wxWindow* control, HWND hWnd);
 // Shows style changes that matter natively (read-only edits).

@@ -4,6 +4,7 @@
 #include <wx/event.h>
 #include <wx/kbdstate.h>
 #include <wx/mousestate.h>
+#include <wx/utils.h>
 
 #include <map>
 
@@ -81,6 +82,12 @@ void ReportModifierKeys(const wxKeyboardState& state)
     AfxSetKeyState(VK_SHIFT, state.ShiftDown());
     AfxSetKeyState(VK_CONTROL, state.ControlDown());
     AfxSetKeyState(VK_MENU, state.AltDown());
+}
+
+void ReportModifierKeys(const wxKeyEvent& event)
+{
+    ReportModifierKeys(static_cast<const wxKeyboardState&>(event));
+    AfxSetCapsLock(wxGetKeyState(WXK_CAPITAL));
 }
 
 UINT ScrollCodeOf(int eventType)

@@ -16,5 +16,7 @@ int WxKeyFromVirtualKey(UINT virtualKey);
 UINT ScrollCodeOf(int eventType);
 // MK_ flags of a mouse message from the buttons and modifiers held.
 UINT MouseKeyFlags(const wxMouseState& state);
-// Tells the layer which modifier keys are down (GetKeyState).
+// Tells the layer which modifier keys are down (GetKeyState); with a key's
+// event, whether Caps Lock is on too.
 void ReportModifierKeys(const wxKeyboardState& state);
+void ReportModifierKeys(const wxKeyEvent& event);

@@ -265,7 +265,7 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_PASTE:
         if (CUiBackend* backend = AfxGetBackend(); backend && !IsReadOnly())
-            ReplaceSelection(backend->GetClipboardText());
+            ReplaceSelection(PastedText(backend->GetClipboardText()));
         return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS
@@ -279,6 +279,16 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return CWnd::DefWindowProc(message, wParam, lParam);
     }
+}
+
+// A field of one line keeps one line: a text pasted into it goes in up to
+// its first line break ("\r\n", "\n" or "\r").
+CString CEdit::PastedText(const CString& clipboard) const
+{
+    if (GetStyle() & ES_MULTILINE)
+        return clipboard;
+    const int lineBreak = clipboard.FindOneOf("\r\n");
+    return lineBreak < 0 ? clipboard : clipboard.Left(lineBreak);
 }
 
 BOOL CEdit::TakesLineBreaks() const

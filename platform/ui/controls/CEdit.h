@@ -54,6 +54,7 @@ protected:
 private:
     BOOL IsReadOnly() const { return (GetStyle() & ES_READONLY) != 0; }
     BOOL TakesLineBreaks() const;
+    CString PastedText(const CString& clipboard) const;
     BOOL KeepsKey(const MSG* msg) const;
     void SetSelection(int start, int end);
     void ReplaceSelection(const CString& text);

@@ -209,3 +209,14 @@ TEST_F(MultiMaskTest, NegativeWholeDigitCountRefusesTheSign)
     EXPECT_EQ(unsignedEdit.GetText(), CString("12"));
     EXPECT_EQ(signedEdit.GetText(), CString("-"));
 }
+
+// A free text field of one line takes a pasted text up to its first line
+// break, as every field of one line does.
+TEST_F(MultiMaskTest, AFreeTextTakesAPasteUpToItsFirstLineBreak)
+{
+    CMultiMaskEdit edit;
+    Make(edit, "", "Lab");
+    edit.SetSel(3, 3);
+    Paste(edit, "Z\r\ndefc1d\r\nQWM");
+    EXPECT_EQ(edit.GetText(), CString("LabZ"));
+}

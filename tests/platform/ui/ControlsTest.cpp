@@ -158,6 +158,38 @@ TEST_F(ControlsTest, SpinWritesItsBuddyAndEditsUseTheClipboard)
     EXPECT_EQ(edit.GetWindowText(), "");
 }
 
+// A field of one line keeps one line: a text pasted into it goes in up to
+// its first line break, whichever form the break has; a text of many lines
+// takes every line.
+TEST_F(ControlsTest, APasteIntoAFieldOfOneLineStopsAtItsFirstLineBreak)
+{
+    CEdit field;
+    ASSERT_TRUE(field.Create(WS_CHILD, CRect(0, 0, 200, 20), &m_host, 3));
+    CEdit notes;
+    TypeNotes(notes, {});
+    struct Case {
+        CEdit* edit;
+        const char* clipboard;
+        const char* text;   // pasted at the end of "Lab"
+    };
+    const Case cases[] = {
+        {&field, "Z\r\ndefc1d\r\nQWM", "LabZ"},
+        {&field, "Z\ndef", "LabZ"},
+        {&field, "Z\rdef", "LabZ"},
+        {&field, "\r\nZ", "Lab"},
+        {&field, "Z", "LabZ"},
+        {&notes, "Z\r\ndef\nQ", "LabZ\r\ndef\nQ"},
+    };
+    for (const Case& c : cases) {
+        c.edit->SetWindowText("Lab");
+        c.edit->SetFocus();
+        c.edit->SetSel(3, 3);
+        m_backend.SetClipboardText(c.clipboard);
+        c.edit->SendMessage(WM_PASTE);
+        EXPECT_STREQ(c.edit->GetWindowText(), c.text) << c.clipboard;
+    }
+}
+
 // Keys pressed one after another in an edit, each with the modifiers held
 // for it, as the user presses them.
 struct HeldKey {

@@ -149,6 +149,21 @@ TEST_F(DialogTest, FocusStartsOnTheFirstTabStopAndEnterPressesTheDefaultButton)
     EXPECT_EQ(dialog.m_strName, "enter");
 }
 
+// What the user types into a field of one line replaces the text it shows
+// selected: the field the dialog opens on, and the one Tab reaches.
+TEST_F(DialogTest, TypingReplacesTheTextOfTheFieldTheDialogOpensOnOrTabReaches)
+{
+    CSettingsDlg dialog;
+    m_backend.OnDialog(IDD_SETTINGS, [](CDialog& dlg) {
+        for (const UINT key : {UINT('T'), UINT('A'), UINT('N'), UINT('K'), UINT(VK_TAB), UINT('7')})
+            CHeadlessBackend::PressKey(CWnd::GetFocus(), key);
+        CHeadlessBackend::ClickButton(&dlg, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_strName, "tank");
+    EXPECT_EQ(dialog.m_nCount, 7);
+}
+
 // The id of the control that has the focus after Tab (Shift+Tab when
 // `back`) is pressed where the focus is, as the event loop delivers keys.
 int IdAfterTab(BOOL back = FALSE)
@@ -315,7 +330,7 @@ TEST_F(DialogTest, EnterPressesThePushButtonWithTheFocusElseTheDefaultButton)
             CHeadlessBackend::PressKey(CWnd::GetFocus(), VK_RETURN);
         });
         EXPECT_EQ(dialog.DoModal(), entered.result) << "Enter on " << entered.focus;
-        EXPECT_EQ(dialog.m_strName, entered.result == IDOK ? "zzzpump" : "pump") << "Enter on " << entered.focus;
+        EXPECT_EQ(dialog.m_strName, entered.result == IDOK ? "zzz" : "pump") << "Enter on " << entered.focus;
         EXPECT_EQ(dialog.m_bEnabled, BST_CHECKED) << "Enter on " << entered.focus << " toggles no check box";
     }
 }

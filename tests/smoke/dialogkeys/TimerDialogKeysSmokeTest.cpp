@@ -15,7 +15,16 @@
 // Shift, Backspace and Delete take each line break as one character, and Up
 // and Down keep their column through a shorter line; Tab to OK and Enter
 // put it on the sheet, and the program saved holds the comment's lines with
-// the breaks Enter typed.
+// the breaks Enter typed. Then the selection a field shows is the one keys
+// act on: an AND block labelled "Pump" has "Tank" typed as its dialog
+// opens; another has its label selected by its menu's Select All and typed
+// over, dragged over from its end back to its start and typed over after
+// Shift+Right, selected by Shift+Home and cleared by its menu's Delete, and
+// a text of three lines pasted into it; the Title Block's first field is
+// typed over as the dialog opens and the second after Tab; and with Caps
+// Lock on, the HMI/Text editor types a capital for "a". The program saved
+// and read again holds what was typed.
+#include "smoke/support/BlockProgramFile.h"
 #include "smoke/support/CSmokeTempFolder.h"
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/ModalAnswers.h"
@@ -26,20 +35,25 @@
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "blocks/BlockTypes.h"
+#include "blocks/CHMI.h"
 #include "blocks/function/CBL.h"
 #include "blocks/function/CTimer.h"
 #include "dialogs/function/CBLDlg.h"
+#include "dialogs/hmi/CHmiTextDlg.h"
 #include "fbd_app_ids.h"
 #include "fbd_block_dialog_ids.h"
+#include "fbd_print_ids.h"
 #include "fbd_properties_ids.h"
 #include "view/CTamblePCView.h"
 
 #include "backend/wx/WxAutomation.h"
+#include "ui/detail/UiBackend.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -137,7 +151,13 @@ struct Observed {
     BOOL commentDialogFound = TRUE;
     std::vector<CString> commentTexts;
     CString placedComment;
+    BOOL labelDialogsFound = TRUE;
+    std::vector<CString> labelTexts;   // after each of the label steps
+    BOOL titleDialogFound = TRUE;
+    std::vector<CString> titleTexts;   // the field typed into, after each title step
+    BOOL hmiEditorFound = TRUE;
     BOOL saved = FALSE;
+    std::string savedPath;             // in a folder of the test's, read again once the run ended
     std::string savedBytes;
     std::vector<std::string> pictures;
 };
@@ -400,6 +420,192 @@ BEGIN_MESSAGE_MAP(CTruthTableKeys, CWnd)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
+// What the user does in a block's label while its dialog is open: types,
+// presses a key, clicks at the label's end, chooses an item of the label's
+// own menu (a right click opens it), drags from the label's end back to its
+// start, or pastes a text put on the clipboard; then what the label holds.
+enum class LabelAct { Type, Key, ClickEnd, FieldMenu, DragBack, Paste };
+struct LabelStep {
+    const char* what;
+    LabelAct act;
+    const char* text;   // typed, the menu's item, or the clipboard's text
+    Key key;
+    const char* expectedText;
+};
+
+// An AND block labelled "Pump" whose dialog has just opened.
+const LabelStep kTypedAsOpened[] = {
+    {"typing as the dialog opens replaces the label it shows selected", LabelAct::Type, "Tank", {}, "Tank"},
+};
+const LabelStep kSelectedByHand[] = {
+    {"a click at the label's end", LabelAct::ClickEnd, nullptr, {}, "Pump"},
+    {"the label's menu selects all of it", LabelAct::FieldMenu, "Select All", {}, "Pump"},
+    {"typing replaces what Select All selected", LabelAct::Type, "Lamp", {}, "Lamp"},
+    {"a drag from the end back to the start selects the label", LabelAct::DragBack, nullptr, {}, "Lamp"},
+    {"Shift+Right moves the end the drag ended at", LabelAct::Key, nullptr, {VK_RIGHT, WX_KEY_SHIFT}, "Lamp"},
+    {"typing replaces all but the first letter", LabelAct::Type, "ink", {}, "Link"},
+    {"Shift+Home selects the label", LabelAct::Key, nullptr, {VK_HOME, WX_KEY_SHIFT}, "Link"},
+    {"the label's menu deletes what is selected", LabelAct::FieldMenu, "Delete", {}, ""},
+    {"End after Delete", LabelAct::Key, nullptr, {VK_END, 0}, ""},
+    {"typing writes a new label", LabelAct::Type, "Lid", {}, "Lid"},
+    {"a pasted text of three lines goes in up to its first line break", LabelAct::Paste, "Z\r\ndefc1d\r\nQWM", {},
+     "LidZ"},
+};
+
+// The title block's texts before and after the user typed over the first
+// as the dialog opened and over the second after Tab.
+const char* const kOpeningTitles[] = {"Comment lines", "Plant 4"};
+const char* const kTypedTitles[] = {"New", "B7"};
+
+// Runs label steps in the dialog of a block, from once its label has the
+// focus as the dialog opens, and ends it with Enter.
+class CLabelKeys : public CModalDialogTicks {
+public:
+    template <size_t N>
+    void Arm(const LabelStep (&steps)[N])
+    {
+        m_pSteps = steps;
+        m_nSteps = int(N);
+        CModalDialogTicks::Arm();
+    }
+
+    void OnTimer(UINT_PTR)
+    {
+        KillTimer(kStepTimer);
+        CWnd* focus = GetFocus();
+        CWnd* dialog = focus ? focus->GetParent() : nullptr;
+        CWnd* label = dialog ? dialog->GetDlgItem(IDC_BLOCK_LABEL) : nullptr;
+        if (!DialogThere(label && focus == label && WxHasToolkitFocus(label), Seen().labelDialogsFound))
+            return;
+        if (m_nStep >= m_nSteps) {
+            PressInModalDialog(VK_RETURN);
+            return;
+        }
+        Seen().allSimulated = Act(*label, m_pSteps[m_nStep++]) && Seen().allSimulated;
+        Seen().labelTexts.push_back(label->GetWindowText());
+        NextTick();
+    }
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    static BOOL Act(CWnd& label, const LabelStep& step)
+    {
+        CRect field;
+        label.GetClientRect(&field);
+        const CPoint end(field.right - 3, field.CenterPoint().y);
+        const CPoint start(1, field.CenterPoint().y);
+        BOOL simulated = TRUE;
+        switch (step.act) {
+        case LabelAct::Type: simulated = WxTypeText(step.text); break;
+        case LabelAct::Key: simulated = WxPressKey(step.key.code, step.key.modifiers); break;
+        case LabelAct::ClickEnd: simulated = WxClickAt(&label, end); break;
+        case LabelAct::FieldMenu: simulated = WxChooseFieldMenuItem(&label, field.CenterPoint(), step.text); break;
+        case LabelAct::DragBack: simulated = WxDragTo(&label, end, start); break;
+        case LabelAct::Paste:
+            AfxGetBackend()->SetClipboardText(step.text);
+            simulated = WxPressKey('V', WX_KEY_CONTROL);
+            break;
+        }
+        WxSettle();
+        return simulated;
+    }
+
+    const LabelStep* m_pSteps = nullptr;
+    int m_nSteps = 0;
+};
+
+BEGIN_MESSAGE_MAP(CLabelKeys, CModalDialogTicks)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+// Types over the title block's first text as its dialog opens, Tab, over
+// the second, and ends the dialog with Enter.
+class CTitleKeys : public CModalDialogTicks {
+public:
+    void OnTimer(UINT_PTR)
+    {
+        KillTimer(kStepTimer);
+        if (Ended())
+            return;
+        CWnd* focus = GetFocus();
+        CWnd* dialog = focus ? focus->GetParent() : nullptr;
+        CWnd* title = dialog ? dialog->GetDlgItem(IDC_TITLE_TEXT) : nullptr;
+        CWnd* company = dialog ? dialog->GetDlgItem(IDC_TITLE_COMPANY) : nullptr;
+        const BOOL opened = title && company && (m_nStep > 0 || (focus == title && WxHasToolkitFocus(title)));
+        if (!DialogThere(opened, Seen().titleDialogFound))
+            return;
+        m_hDialog = dialog->m_hWnd;
+        if (m_nStep == 0) {
+            Seen().allSimulated = WxTypeText(kTypedTitles[0]) && Seen().allSimulated;
+            WxSettle();
+            Seen().titleTexts.push_back(title->GetWindowText());
+        } else if (m_nStep == 1) {
+            Seen().allSimulated = WxPressKey(VK_TAB) && WxTypeText(kTypedTitles[1]) && Seen().allSimulated;
+            WxSettle();
+            Seen().titleTexts.push_back(company->GetWindowText());
+        } else {
+            // Again while the dialog stays: a loaded machine may lose a key.
+            PressInModalDialog(VK_RETURN);
+        }
+        ++m_nStep;
+        NextTick();
+    }
+
+    // The dialog came and went, or never came.
+    BOOL Ended() const { return (m_hDialog && !IsWindow(m_hDialog)) || !Seen().titleDialogFound; }
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    HWND m_hDialog = nullptr;
+};
+
+BEGIN_MESSAGE_MAP(CTitleKeys, CModalDialogTicks)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+// With Caps Lock on, "a", Shift+"a" and "1" in the HMI/Text editor; with
+// it off again, "a"; then OK.
+class CHmiCapsLockKeys : public CModalDialogTicks {
+public:
+    void OnTimer(UINT_PTR)
+    {
+        KillTimer(kStepTimer);
+        if (Ended())
+            return;
+        CHmiTextDlg* editor = nullptr;
+        for (CWnd* window = GetFocus(); window && !editor; window = window->GetParent())
+            editor = dynamic_cast<CHmiTextDlg*>(window);
+        if (!DialogThere(editor && WxHasKeyboard(editor), Seen().hmiEditorFound))
+            return;
+        m_hDialog = editor->m_hWnd;
+        if (m_nStep++ == 0) {
+            Seen().allSimulated = WxToggleCapsLock() && WxPressKey('A') && WxPressKey('A', WX_KEY_SHIFT)
+                                  && WxPressKey('1') && WxToggleCapsLock() && WxPressKey('A') && Seen().allSimulated;
+        } else {
+            // Again while the editor stays: a loaded machine may lose a click.
+            CWnd* ok = editor->GetDlgItem(IDOK);
+            CRect button;
+            ok->GetClientRect(&button);
+            Seen().allSimulated = WxClickAt(ok, button.CenterPoint()) && Seen().allSimulated;
+        }
+        NextTick();
+    }
+
+    // The editor came and went, or never came.
+    BOOL Ended() const { return (m_hDialog && !IsWindow(m_hDialog)) || !Seen().hmiEditorFound; }
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    HWND m_hDialog = nullptr;
+};
+
+BEGIN_MESSAGE_MAP(CHmiCapsLockKeys, CModalDialogTicks)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
 class CSmokeDriver : public CNewProgramDriver {
 public:
     CSmokeDriver() : CNewProgramDriver("timer dialog keys smoke test") {}
@@ -446,13 +652,38 @@ protected:
             if (m_pTable)
                 Seen().tableAfterEscape = m_pTable->m_nTable;
             if (view)
-                view->SendMessage(WM_COMMAND, ID_COMMENT_TOOL);
+                EditLabel(*view, "B003", 500, m_typedAsOpened, kTypedAsOpened);
             return TRUE;
         case 6:
             if (view)
-                PlaceComment(*view);
+                EditLabel(*view, "B004", 700, m_selectedByHand, kSelectedByHand);
             return TRUE;
         case 7:
+            if (view) {
+                for (size_t i = 0; i < std::size(kOpeningTitles); ++i)
+                    view->m_strTitle[i] = kOpeningTitles[i];
+                m_title.Arm();
+                view->PostMessage(WM_COMMAND, ID_TITLE_BLOCK);
+                AwaitBeforeNextStep([this] { return m_title.Ended(); });
+            }
+            return TRUE;
+        case 8:
+            if (view) {
+                AddUnwiredBlock(*view, BlockType::Hmi, "H01", 100, 500);
+                m_hmi.Arm();
+                view->PostMessage(WM_COMMAND, ID_HMI_TEXT);
+                AwaitBeforeNextStep([this] { return m_hmi.Ended(); });
+            }
+            return TRUE;
+        case 9:
+            if (view)
+                view->SendMessage(WM_COMMAND, ID_COMMENT_TOOL);
+            return TRUE;
+        case 10:
+            if (view)
+                PlaceComment(*view);
+            return TRUE;
+        case 11:
             if (view && !view->m_Comments.m_comments.empty())
                 Seen().placedComment = view->m_Comments.m_comments.back().m_strText;
             if (view)
@@ -464,9 +695,20 @@ protected:
     }
 
 private:
+    // An AND block labelled "Pump" at (x, 100), its dialog opened by a
+    // double click and the label steps run in it.
+    template <size_t N>
+    void EditLabel(CTamblePCView& view, const char* name, int x, CLabelKeys& keys, const LabelStep (&steps)[N])
+    {
+        AddUnwiredBlock(view, BlockType::And, name, x, 100).m_strLabel = "Pump";
+        view.Redraw(TRUE);
+        keys.Arm(steps);
+        Seen().clicked = WxDoubleClickAt(&view, ViewClientPoint(view, CPoint(x + 30, 130))) && Seen().clicked;
+    }
+
     void SaveProgram(CTamblePCView& view)
     {
-        const std::string path = m_folder.PathOf("comment.tbk");
+        const std::string& path = Seen().savedPath;
         Seen().saved = view.GetDocument()->OnSaveDocument(path.c_str());
         std::ifstream file(path, std::ios::binary);
         std::ostringstream bytes;
@@ -496,9 +738,12 @@ private:
     CDialogKeys m_keys;
     CTruthTableKeys m_table;
     CCommentKeys m_comment;
+    CLabelKeys m_typedAsOpened;
+    CLabelKeys m_selectedByHand;
+    CTitleKeys m_title;
+    CHmiCapsLockKeys m_hmi;
     CTimer* m_pTimer = nullptr;
     CBL* m_pTable = nullptr;
-    CSmokeTempFolder m_folder{"dialog-keys-smoke"};
 };
 
 } // namespace
@@ -507,6 +752,8 @@ using TimerDialogKeysSmokeTest = XvfbSmokeTest;
 
 TEST_F(TimerDialogKeysSmokeTest, KeysActOnTheLabelThatHasTheFocus)
 {
+    const CSmokeTempFolder folder("dialog-keys-smoke");
+    Seen().savedPath = folder.PathOf("comment.tbk");
     ExpectCleanDrivenRun<CSmokeDriver>("blockstudio-timer-dialog-keys");
     const Observed& seen = Seen();
     ASSERT_TRUE(seen.clicked) << WhyInputFailed();
@@ -549,4 +796,36 @@ TEST_F(TimerDialogKeysSmokeTest, KeysActOnTheLabelThatHasTheFocus)
     EXPECT_NE(seen.savedBytes.find(std::string(kSavedComment, sizeof kSavedComment - 1)), std::string::npos)
         << "the saved program holds the comment's two lines with the break Enter typed";
     EXPECT_EQ(seen.pictures.size(), 3u);
+
+    EXPECT_TRUE(seen.labelDialogsFound);
+    std::vector<const LabelStep*> labelSteps;
+    for (const LabelStep& step : kTypedAsOpened)
+        labelSteps.push_back(&step);
+    for (const LabelStep& step : kSelectedByHand)
+        labelSteps.push_back(&step);
+    ASSERT_EQ(seen.labelTexts.size(), labelSteps.size());
+    for (size_t i = 0; i < labelSteps.size(); ++i)
+        EXPECT_STREQ(seen.labelTexts[i], labelSteps[i]->expectedText) << labelSteps[i]->what;
+    EXPECT_TRUE(seen.titleDialogFound);
+    ASSERT_EQ(seen.titleTexts.size(), std::size(kTypedTitles));
+    for (size_t i = 0; i < std::size(kTypedTitles); ++i)
+        EXPECT_STREQ(seen.titleTexts[i], kTypedTitles[i]) << "title field " << i;
+    EXPECT_TRUE(seen.hmiEditorFound);
+
+    std::map<std::string, CString> labels;
+    CString titles[std::size(kTypedTitles)];
+    std::string screen;
+    ASSERT_TRUE(ReadBlockProgramFile(seen.savedPath, [&](CTamblePCView& view) {
+        for (const CItemBase* item : view.m_Items.m_items) {
+            labels[item->m_strName.c_str()] = item->m_strLabel;
+            if (item->m_nType == BlockType::Hmi)
+                screen.assign(static_cast<const CHMI*>(item)->m_chText, 4);
+        }
+        std::copy(view.m_strTitle, view.m_strTitle + std::size(titles), titles);
+    }));
+    EXPECT_STREQ(labels["B003"], "Tank") << "typed over the label as its dialog opened";
+    EXPECT_STREQ(labels["B004"], "LidZ") << "typed over the selections made by the mouse and the label's menu";
+    for (size_t i = 0; i < std::size(kTypedTitles); ++i)
+        EXPECT_STREQ(titles[i], kTypedTitles[i]) << "title text " << i << (i ? ", after Tab" : ", as the dialog opened");
+    EXPECT_EQ(screen, "Aa1a") << "Caps Lock chooses the case of a letter, Shift with it the other; digits keep theirs";
 }

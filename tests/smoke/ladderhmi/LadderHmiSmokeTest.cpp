@@ -1,13 +1,18 @@
 // RungStudio's HMI text screen editor under a private X server, used as a
 // user does: opened from the Operation menu, a cell of the LCD clicked,
 // "Ab1" typed, Ctrl+A and Alt+A pressed (a letter with Ctrl or Alt types
-// nothing), a character and a fixed glyph clicked in the palettes, a
-// phone number entered, the user glyph dialog opened with a cell clicked
-// and cleared, screen H05 chosen, OK. Pictures of every stage land in the
-// test-picture folder for a person to look at.
+// nothing), with Caps Lock on "a", Shift+"a" and "1" typed, a character and
+// a fixed glyph clicked in the palettes, a phone number entered, the user
+// glyph dialog opened with a cell clicked and cleared, screen H05 chosen,
+// OK. Then File > Program Information... on a program named "Pump": "X"
+// typed as the dialog opens replaces the name, and Enter takes it. The
+// program saved and read again holds what was typed. Pictures of every
+// stage land in the test-picture folder for a person to look at.
 #include "smoke/support/CLaterAction.h"
+#include "smoke/support/CSmokeTempFolder.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/FocusedModalDialog.h"
+#include "smoke/support/LadderProgramFile.h"
 #include "smoke/support/NewLadderProgramDriver.h"
 #include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeWalkNotes.h"
@@ -16,6 +21,7 @@
 #include "app/CMainFrame.h"
 #include "dialogs/hmi/CLadderHmiTextDlg.h"
 #include "dialogs/hmi/CLadderLcdTextDlg.h"
+#include "dialogs/print/CProgramInfoDlg.h"
 #include "document/CQM5LADDERDoc.h"
 #include "view/CQM5LADDERView.h"
 
@@ -23,10 +29,12 @@
 #include "common_hmi_dialog_ids.h"
 #include "rungstudio_hmi_ids.h"
 #include "rungstudio_ids.h"
+#include "rungstudio_print_ids.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,7 +51,16 @@ struct Observed : SmokeWalkNotes {
     std::string storedLine1;
     std::string storedPhone;
     BOOL modified = FALSE;
+    BOOL infoShown = FALSE;
+    CString typedName;       // the program's name once "X" was typed as its dialog opened
+    BOOL saved = FALSE;
+    std::string savedPath;   // in a folder of the test's, read again once the run ended
 };
+
+// Typed on the first line: "Ab1", then with Caps Lock on "a", Shift+"a" and
+// "1", then "x" clicked in the palette.
+const char kTypedLine[] = "Ab1Aa1x";
+const size_t kTypedLength = sizeof kTypedLine - 1;
 
 Observed& Seen()
 {
@@ -114,12 +131,14 @@ protected:
             return TRUE;
         case 4:
             Seen().Note(WxTypeText("Ab1") && WxPressKey('A', WX_KEY_CONTROL) && WxPressKey('A', WX_KEY_ALT));
+            Seen().Note(WxToggleCapsLock() && WxPressKey('A') && WxPressKey('A', WX_KEY_SHIFT) && WxPressKey('1')
+                        && WxToggleCapsLock());
             return TRUE;
         case 5:
             Seen().Note(WxClickAt(editor, CharPoint('x' - 32)));
             return TRUE;
         case 6:
-            Seen().typedLine = std::string(reinterpret_cast<const char*>(editor->m_abText[0]), 4);
+            Seen().typedLine = std::string(reinterpret_cast<const char*>(editor->m_abText[0]), kTypedLength);
             Seen().Stage("ladderhmi-typed.png");
             ClickControl(editor, IDC_HMI_PALETTE_FIXED);
             return TRUE;
@@ -175,10 +194,36 @@ protected:
             m_pEditor = nullptr;
             return TRUE;
         case 17:
-            Seen().storedLine1 = std::string(reinterpret_cast<const char*>(view->m_HmiScreens[0]), 4);
+            Seen().storedLine1 = std::string(reinterpret_cast<const char*>(view->m_HmiScreens[0]), kTypedLength);
             Seen().storedPhone = std::string(reinterpret_cast<const char*>(view->m_HmiScreens[2]), 8);
             Seen().modified = view->GetDocument()->IsModified();
             Seen().Stage("ladderhmi-stored.png");
+            std::strcpy(view->m_ProgramInfo[0], "Pump");
+            Seen().Note(WxClickMenuTitle(&main, "File"));
+            return TRUE;
+        case 18:
+            m_later.Arm([&main] { Seen().Note(WxClickMenuItem(&main, "File", "Program Information...")); });
+            return TRUE;
+        case 19: {
+            // The dialog comes up from the later click, late on a loaded
+            // machine; keys go once its first field has the focus.
+            auto* info = FocusedWindowOf<CProgramInfoDlg>();
+            CWnd* name = info ? info->GetDlgItem(IDC_INFO_FIRST) : nullptr;
+            if (!name || CWnd::GetFocus() != name || !WxHasToolkitFocus(name))
+                return StayOnStep();
+            Seen().infoShown = TRUE;
+            Seen().Note(WxTypeText("X"));
+            Seen().typedName = name->GetWindowText();
+            Seen().Note(WxPressKey(VK_RETURN));
+            return TRUE;
+        }
+        case 20:
+            // Again while the dialog stays: a loaded machine may lose a key.
+            if (FocusedWindowOf<CProgramInfoDlg>()) {
+                Seen().Note(WxPressKey(VK_RETURN));
+                return StayOnStep();
+            }
+            Seen().saved = view->GetDocument()->OnSaveDocument(Seen().savedPath.c_str());
             return TRUE;
         default:
             return FALSE;
@@ -201,18 +246,31 @@ TEST_F(LadderHmiSmokeTest, TheEditorWritesScreensWithRealInput)
 {
     // The user glyph palette is offered on Chinese systems.
     setenv("LC_MESSAGES", "zh_CN.UTF-8", 1);
+    const CSmokeTempFolder folder("ladderhmi-smoke");
+    Seen().savedPath = folder.PathOf("hmi.rng");
     ExpectCleanDrivenRungStudioRun<CHmiDriver>("ladderhmi-smoke");
     unsetenv("LC_MESSAGES");
     const Observed& seen = Seen();
     EXPECT_TRUE(seen.input) << WhyInputFailed();
     ASSERT_TRUE(seen.editorShown);
-    EXPECT_EQ(seen.typedLine, "Ab1x");
+    EXPECT_EQ(seen.typedLine, kTypedLine);
     EXPECT_EQ(seen.fixedGlyph, 5);
     EXPECT_TRUE(seen.glyphDialogShown);
     EXPECT_EQ(seen.glyphCell, 3);
     EXPECT_EQ(seen.shownScreen, 4);
-    EXPECT_EQ(seen.storedLine1, "Ab1x");
+    EXPECT_EQ(seen.storedLine1, kTypedLine);
     EXPECT_EQ(seen.storedPhone, "\xF3" "5551234");
     EXPECT_TRUE(seen.modified);
     EXPECT_EQ(seen.pictures.size(), 9u);
+    EXPECT_TRUE(seen.infoShown);
+    EXPECT_STREQ(seen.typedName, "X") << "typed as the dialog opened over the name it shows selected";
+    ASSERT_TRUE(seen.saved);
+    std::string savedLine;
+    std::string savedName;
+    EXPECT_TRUE(ReadLadderProgramFile(seen.savedPath, [&](CQM5LADDERDoc&, CQM5LADDERView* view) {
+        savedLine.assign(reinterpret_cast<const char*>(view->m_HmiScreens[0]), kTypedLength);
+        savedName = view->m_ProgramInfo[0];
+    }));
+    EXPECT_EQ(savedLine, kTypedLine) << "Caps Lock chooses the case of a letter, Shift with it the other; digits keep theirs";
+    EXPECT_EQ(savedName, "X");
 }

@@ -44,6 +44,23 @@ TEST_F(HmiEditorTest, ShiftAndTheNumericPadGiveTheirCharacters)
     });
 }
 
+// With Caps Lock on a letter key types the capital, and with Shift too
+// the small letter, as a keyboard does; digits keep their own characters.
+TEST_F(HmiEditorTest, CapsLockChoosesTheLetterCaseWithShift)
+{
+    m_bench.Screen(1, {});
+    Edit([&](CHmiTextDlg& editor) {
+        CHeadlessBackend::SetCapsLock(TRUE);
+        Type(editor, "a1");
+        AfxSetKeyState(VK_SHIFT, TRUE);
+        Type(editor, "a1");
+        AfxSetKeyState(VK_SHIFT, FALSE);
+        CHeadlessBackend::SetCapsLock(FALSE);
+        Type(editor, "a");
+        EXPECT_EQ(Row(editor, 0).substr(0, 5), "A1a!a");
+    });
+}
+
 TEST_F(HmiEditorTest, ALetterOrDigitWithCtrlOrAltTypesNothing)
 {
     m_bench.Screen(1, {});

@@ -150,6 +150,22 @@ TEST_F(LadderHmiEditorTest, TypedKeysWriteTheirCharacterAndGlyph)
     });
 }
 
+// With Caps Lock on a letter key types the capital, and with Shift too
+// the small letter, as a keyboard does; digits keep their own characters.
+TEST_F(LadderHmiEditorTest, CapsLockChoosesTheLetterCaseWithShift)
+{
+    Edit([&](CLadderHmiTextDlg& editor) {
+        CHeadlessBackend::SetCapsLock(TRUE);
+        Type(editor, "a1");
+        AfxSetKeyState(VK_SHIFT, TRUE);
+        Type(editor, "a1");
+        AfxSetKeyState(VK_SHIFT, FALSE);
+        CHeadlessBackend::SetCapsLock(FALSE);
+        Type(editor, "a");
+        EXPECT_EQ(Line(editor, 0).substr(0, 5), "A1a!a");
+    });
+}
+
 TEST_F(LadderHmiEditorTest, AWriteRemovesTheFieldsItWouldBreak)
 {
     struct Case {
