@@ -129,23 +129,32 @@ void ReportNativeSelection(wxTextCtrl* edit)
         CWnd::FromHandle(hWnd)->SendMessage(EM_SETSEL, WPARAM(anchorAt), LPARAM(caretAt));
 }
 
-// While the field's own menu is open and until the item chosen in it has
-// acted: the menu is closed before its item acts.
+// Connects a function to a GTK signal of `instance`; it is called with the
+// signal's arguments, then `data`.
+template <class Function>
+void ConnectGtkSignal(void* instance, const char* signal, Function function, void* data)
+{
+    using Callback = void (*)();
+    using Connect = unsigned long (*)(void*, const char*, Callback, void*, void*, int);
+    static const auto connect = GtkFunction<Connect>("g_signal_connect_data");
+    if (connect && instance)
+        connect(instance, signal, reinterpret_cast<Callback>(function), data, nullptr, 0);
+}
+
+// The field chooses from its own menu from when the menu opens until the
+// item chosen has acted: GTK closes the menu before the item acts.
 void NoteMenuOfField(wxTextCtrl* edit, void* menu)
 {
-    using Handler = void (*)();
-    using Connect = unsigned long (*)(void*, const char*, Handler, void*, void*, int);
-    using Closed = void (*)(void*, void*);
-    static const auto connect = GtkFunction<Connect>("g_signal_connect_data");
     static const auto menuType = GtkFunction<unsigned long (*)()>("gtk_menu_shell_get_type");
     static const auto isA = GtkFunction<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
-    if (!connect || !menuType || !isA || !menu || !isA(menu, menuType()))
+    if (!menuType || !isA || !menu || !isA(menu, menuType()))
         return;
     FieldChoosingFromMenu() = edit;
+    using Closed = void (*)(void*, void*);
     const Closed closed = [](void*, void* data) {
         static_cast<wxTextCtrl*>(data)->CallAfter([] { FieldChoosingFromMenu() = nullptr; });
     };
-    connect(menu, "deactivate", reinterpret_cast<Handler>(closed), edit, nullptr, 0);
+    ConnectGtkSignal(menu, "deactivate", closed, edit);
 }
 
 // GTK tells of every move of a field's caret and of its selection's other
@@ -153,31 +162,23 @@ void NoteMenuOfField(wxTextCtrl* edit, void* menu)
 // many lines by its buffer's marks), and of the menu it opens.
 void WatchNativeField(wxTextCtrl* edit)
 {
-    using Handler = void (*)();
-    using Connect = unsigned long (*)(void*, const char*, Handler, void*, void*, int);
     using Notified = void (*)(void*, void*, void*);
     using MarkSet = void (*)(void*, void*, void*, void*);
-    static const auto connect = GtkFunction<Connect>("g_signal_connect_data");
     static const auto childOf = GtkFunction<void* (*)(void*)>("gtk_bin_get_child");
     static const auto bufferOf = GtkFunction<void* (*)(void*)>("gtk_text_view_get_buffer");
     void* widget = edit->GetHandle();
-    if (!connect || !widget)
-        return;
     const BOOL lines = edit->IsMultiLine();
-    void* field = lines && childOf ? childOf(widget) : widget;
+    void* field = lines && childOf && widget ? childOf(widget) : widget;
     const Notified menuOpened = [](void*, void* menu, void* data) { NoteMenuOfField(static_cast<wxTextCtrl*>(data), menu); };
-    if (field)
-        connect(field, "populate-popup", reinterpret_cast<Handler>(menuOpened), edit, nullptr, 0);
+    ConnectGtkSignal(field, "populate-popup", menuOpened, edit);
     if (!lines) {
         const Notified moved = [](void*, void*, void* data) { ReportNativeSelection(static_cast<wxTextCtrl*>(data)); };
         for (const char* position : {"notify::cursor-position", "notify::selection-bound"})
-            connect(widget, position, reinterpret_cast<Handler>(moved), edit, nullptr, 0);
+            ConnectGtkSignal(widget, position, moved, edit);
         return;
     }
-    void* buffer = field && bufferOf ? bufferOf(field) : nullptr;
     const MarkSet marked = [](void*, void*, void*, void* data) { ReportNativeSelection(static_cast<wxTextCtrl*>(data)); };
-    if (buffer)
-        connect(buffer, "mark-set", reinterpret_cast<Handler>(marked), edit, nullptr, 0);
+    ConnectGtkSignal(field && bufferOf ? bufferOf(field) : nullptr, "mark-set", marked, edit);
 }
 
 // Whether the native control's text is the layer's with the layer's
