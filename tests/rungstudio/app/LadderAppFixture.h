@@ -40,7 +40,7 @@ protected:
         char* argv[] = {const_cast<char*>("RungStudio")};
         m_app.SetCommandLine(1, argv);
         m_backend.OnDialog(CLadderMessageDlg::IDD, [this](CDialog& dialog) {
-            m_messages.push_back(static_cast<CLadderMessageDlg&>(dialog).m_strText);
+            m_messages.push_back(static_cast<CMessageDlg&>(dialog).m_strText);
         });
         m_backend.SetMessageBoxAnswer([this](const CString& text, UINT) {
             m_boxes.push_back(text);

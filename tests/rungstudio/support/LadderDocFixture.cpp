@@ -49,7 +49,7 @@ void LadderDocFixture::SetUp()
     m_app.m_pMainWnd = &m_frame;
     m_backend.SetMessageBoxAnswer([](const CString&, UINT) { return IDOK; });
     m_backend.OnDialog(CLadderMessageDlg::IDD, [this](CDialog& dialog) {
-        m_messages.push_back(static_cast<CLadderMessageDlg&>(dialog).m_strText);
+        m_messages.push_back(static_cast<CMessageDlg&>(dialog).m_strText);
     });
 }
 

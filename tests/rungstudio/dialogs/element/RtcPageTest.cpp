@@ -55,7 +55,7 @@ protected:
     void RecordMessages()
     {
         m_backend.OnDialog(CLadderMessageDlg::IDD, [this](CDialog& shown) {
-            m_messages.push_back(static_cast<CLadderMessageDlg&>(shown).m_strText);
+            m_messages.push_back(static_cast<CMessageDlg&>(shown).m_strText);
             CHeadlessBackend::ClickButton(&shown, IDOK);
         });
     }

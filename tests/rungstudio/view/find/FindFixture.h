@@ -16,7 +16,7 @@ protected:
     {
         GridEditFixture::SetUp();
         m_backend.OnDialog(CLadderMessageDlg::IDD, [this](CDialog& dialog) {
-            auto& message = static_cast<CLadderMessageDlg&>(dialog);
+            auto& message = static_cast<CMessageDlg&>(dialog);
             m_notices.emplace_back(message.m_strTitle, message.m_strText);
         });
         m_view->OnFind();

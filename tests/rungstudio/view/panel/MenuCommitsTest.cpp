@@ -25,7 +25,7 @@ protected:
     {
         RunDisplayFixture::SetUp();
         m_backend.OnDialog(CLadderMessageDlg::IDD, [this](CDialog& dialog) {
-            m_messages.push_back(static_cast<CLadderMessageDlg&>(dialog).m_strText.str());
+            m_messages.push_back(static_cast<CMessageDlg&>(dialog).m_strText.str());
             CHeadlessBackend::ClickButton(&dialog, IDOK);
         });
         ASSERT_TRUE(m_view->CreateEx(0, "View", "", WS_OVERLAPPED, CRect(0, 0, 600, 400), nullptr, 0));
