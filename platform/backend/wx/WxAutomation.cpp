@@ -227,6 +227,32 @@ bool IsModal(wxWindow* topLevel)
     return (dialog && dialog->IsModal()) || (backend && topLevel == backend->OpenMessageBox());
 }
 
+struct GList {
+    void* data;
+    GList* next;
+    GList* prev;
+};
+
+// The program's GTK top-level window that `fits`, native dialogs included;
+// nullptr when none does.
+template <class Fits>
+void* GtkTopLevelWhere(Fits fits)
+{
+    static const auto listToplevels = GtkFunction<GList* (*)()>("gtk_window_list_toplevels");
+    static const auto freeList = GtkFunction<void (*)(GList*)>("g_list_free");
+    if (!listToplevels || !freeList)
+        return nullptr;
+    GList* windows = listToplevels();
+    void* found = nullptr;
+    for (GList* window = windows; window && !found; window = window->next)
+        if (fits(window->data))
+            found = window->data;
+    freeList(windows);
+    return found;
+}
+
+// A window of the program's own, or of the toolkit's that it opened (the
+// print dialog, the file chooser).
 bool IsTopLevelOfProgram(Window window)
 {
     if (!window)
@@ -235,7 +261,7 @@ bool IsTopLevelOfProgram(Window window)
         if (TopLevelXid(topLevel) == window)
             return true;
     }
-    return false;
+    return GtkTopLevelWhere([window](void* gtkWindow) { return TopLevelXidOfWidget(gtkWindow) == window; }) != nullptr;
 }
 
 // The modal window the program's keys go to: its message box or its
@@ -868,30 +894,6 @@ BOOL WxSaveScreenshot(const char* path)
 }
 
 namespace {
-
-struct GList {
-    void* data;
-    GList* next;
-    GList* prev;
-};
-
-// The program's GTK top-level window that `fits`, native dialogs included;
-// nullptr when none does.
-template <class Fits>
-void* GtkTopLevelWhere(Fits fits)
-{
-    static const auto listToplevels = GtkFunction<GList* (*)()>("gtk_window_list_toplevels");
-    static const auto freeList = GtkFunction<void (*)(GList*)>("g_list_free");
-    if (!listToplevels || !freeList)
-        return nullptr;
-    GList* windows = listToplevels();
-    void* found = nullptr;
-    for (GList* window = windows; window && !found; window = window->next)
-        if (fits(window->data))
-            found = window->data;
-    freeList(windows);
-    return found;
-}
 
 // The program's GTK top-level window that keys pressed now reach: the one
 // the server sends them to, or the modal window on the screen, which the
