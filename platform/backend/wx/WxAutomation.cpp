@@ -1243,6 +1243,34 @@ BOOL WxClickPrintDialogPrint()
     return dialog && buttonFor && ScreenCentreOf(buttonFor(dialog, kPrintResponse), centre) && ClickAtScreen(centre);
 }
 
+// The choice of pages to print takes the focus into its field; a click the
+// X server gave before the dialog was ready is lost, so the choice is
+// clicked again while the field does not have the focus.
+BOOL WxTypePrintDialogPages(const char* pages)
+{
+    static const auto focusOf = GtkFunction<void* (*)(void*)>("gtk_window_get_focus");
+    static const auto textOf = GtkFunction<const char* (*)(void*)>("gtk_entry_get_text");
+    void* dialog = ShownPrintDialog();
+    void* choice = PrintDialogFieldNamed("Pages:");
+    if (!dialog || !choice || !focusOf || !textOf)
+        return FALSE;
+    void* field = nullptr;
+    const auto fieldFocused = [&] {
+        field = focusOf(dialog);
+        return field && IsKind(field, "GtkEntry");
+    };
+    for (int tries = 0; !fieldFocused(); ++tries) {
+        wxPoint centre;
+        if (tries == kMenuShownTries || !ScreenCentreOf(choice, centre) || !ClickAtScreen(centre))
+            return FALSE;
+        if (tries > 0)
+            std::fprintf(stderr, "smoke action: the print dialog's page range field took no focus after a click on "
+                         "its choice; clicked again\n");
+        WaitUntil(fieldFocused, kWindowShownMs);
+    }
+    return WxTypeText(pages) && WaitUntil([&] { return std::strcmp(textOf(field), pages) == 0; }, kWindowShownMs);
+}
+
 CString WxPrintDialogPrinter()
 {
     static const auto selectedPrinter = GtkFunction<void* (*)(void*)>("gtk_print_unix_dialog_get_selected_printer");
