@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <string>
 
 const char kUnevenMarginsPaper[] = "Uneven margins";
 
@@ -46,14 +45,14 @@ SheetMargins PrintSetupMargins(const char* paper, bool landscape)
                                                         : FilePrintMargins(paper, landscape);
 }
 
+// Only in a settings folder of the tests' own: a user's papers stay as
+// they are.
 bool KeepUnevenMarginsPaper()
 {
     const char* config = std::getenv("XDG_CONFIG_HOME");
-    const char* home = std::getenv("HOME");
-    if (!config && !home)
+    if (!config)
         return false;
-    const std::filesystem::path folder = std::filesystem::path(config ? config : std::string(home) + "/.config")
-                                         / "gtk-3.0";
+    const std::filesystem::path folder = std::filesystem::path(config) / "gtk-3.0";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     std::ofstream papers(folder / "custom-papers", std::ios::trunc);

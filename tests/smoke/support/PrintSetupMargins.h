@@ -21,9 +21,9 @@ SheetMargins FilePrintMargins(const char* paper, bool landscape);
 // under, and its margins in either orientation.
 extern const char kUnevenMarginsPaper[];
 SheetMargins UnevenMargins(bool landscape);
-// Keeps that paper among the user's custom papers, where the toolkit's
-// print dialog lists it (as its Manage Custom Sizes does), for the program
-// that runs with this program's settings folder; whether it was kept.
+// Keeps that paper among the custom papers of the settings folder the test
+// programs run with (XDG_CONFIG_HOME), where the toolkit's print dialog
+// lists it as its Manage Custom Sizes keeps one; whether it was kept.
 bool KeepUnevenMarginsPaper();
 
 // The margins the print setup gives a paper printed to a file as the walks
