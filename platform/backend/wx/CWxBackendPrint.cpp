@@ -53,7 +53,7 @@ BOOL CWxBackend::RunPrintJob(CView* view, CPrintInfo& info)
     wxPrintDialogData printData = PrintDataFor(info, m_pPageSetup.get());
     if (!info.m_bPreview) {
         wxPrinter printer(&printData);
-        WxLayerPrintout printout(view, info, JobTitle(view));
+        WxLayerPrintout printout(view, info, JobTitle(view), printData.GetPrintData());
         return printer.Print(parent, &printout, !info.m_bDirect);
     }
     // The preview owns both printouts: one for the pages shown, one for
@@ -62,8 +62,9 @@ BOOL CWxBackend::RunPrintJob(CView* view, CPrintInfo& info)
     // ended when it is printed, while the preview's job runs on.
     CPrintInfo onPaper = info;
     onPaper.m_bPreview = FALSE;
-    auto* preview = new WxLayerPrintPreview(new WxLayerPrintout(view, info, JobTitle(view)),
-                                            new WxLayerPrintout(view, onPaper, JobTitle(view)), &printData);
+    const wxPrintData& paper = printData.GetPrintData();
+    auto* preview = new WxLayerPrintPreview(new WxLayerPrintout(view, info, JobTitle(view), paper),
+                                            new WxLayerPrintout(view, onPaper, JobTitle(view), paper), &printData);
     if (!preview->IsOk()) {
         delete preview;
         return FALSE;

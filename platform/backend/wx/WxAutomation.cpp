@@ -227,6 +227,32 @@ bool IsModal(wxWindow* topLevel)
     return (dialog && dialog->IsModal()) || (backend && topLevel == backend->OpenMessageBox());
 }
 
+struct GList {
+    void* data;
+    GList* next;
+    GList* prev;
+};
+
+// The program's GTK top-level window that `fits`, native dialogs included;
+// nullptr when none does.
+template <class Fits>
+void* GtkTopLevelWhere(Fits fits)
+{
+    static const auto listToplevels = GtkFunction<GList* (*)()>("gtk_window_list_toplevels");
+    static const auto freeList = GtkFunction<void (*)(GList*)>("g_list_free");
+    if (!listToplevels || !freeList)
+        return nullptr;
+    GList* windows = listToplevels();
+    void* found = nullptr;
+    for (GList* window = windows; window && !found; window = window->next)
+        if (fits(window->data))
+            found = window->data;
+    freeList(windows);
+    return found;
+}
+
+// A window of the program's own, or of the toolkit's that it opened (the
+// print dialog, the file chooser).
 bool IsTopLevelOfProgram(Window window)
 {
     if (!window)
@@ -235,7 +261,7 @@ bool IsTopLevelOfProgram(Window window)
         if (TopLevelXid(topLevel) == window)
             return true;
     }
-    return false;
+    return GtkTopLevelWhere([window](void* gtkWindow) { return TopLevelXidOfWidget(gtkWindow) == window; }) != nullptr;
 }
 
 // The modal window the program's keys go to: its message box or its
@@ -869,30 +895,6 @@ BOOL WxSaveScreenshot(const char* path)
 
 namespace {
 
-struct GList {
-    void* data;
-    GList* next;
-    GList* prev;
-};
-
-// The program's GTK top-level window that `fits`, native dialogs included;
-// nullptr when none does.
-template <class Fits>
-void* GtkTopLevelWhere(Fits fits)
-{
-    static const auto listToplevels = GtkFunction<GList* (*)()>("gtk_window_list_toplevels");
-    static const auto freeList = GtkFunction<void (*)(GList*)>("g_list_free");
-    if (!listToplevels || !freeList)
-        return nullptr;
-    GList* windows = listToplevels();
-    void* found = nullptr;
-    for (GList* window = windows; window && !found; window = window->next)
-        if (fits(window->data))
-            found = window->data;
-    freeList(windows);
-    return found;
-}
-
 // The program's GTK top-level window that keys pressed now reach: the one
 // the server sends them to, or the modal window on the screen, which the
 // toolkit gives the keys its program's other windows are sent.
@@ -1239,6 +1241,34 @@ BOOL WxClickPrintDialogPrint()
     void* dialog = ShownPrintDialog();
     wxPoint centre;
     return dialog && buttonFor && ScreenCentreOf(buttonFor(dialog, kPrintResponse), centre) && ClickAtScreen(centre);
+}
+
+// The choice of pages to print takes the focus into its field; a click the
+// X server gave before the dialog was ready is lost, so the choice is
+// clicked again while the field does not have the focus.
+BOOL WxTypePrintDialogPages(const char* pages)
+{
+    static const auto focusOf = GtkFunction<void* (*)(void*)>("gtk_window_get_focus");
+    static const auto textOf = GtkFunction<const char* (*)(void*)>("gtk_entry_get_text");
+    void* dialog = ShownPrintDialog();
+    void* choice = PrintDialogFieldNamed("Pages:");
+    if (!dialog || !choice || !focusOf || !textOf)
+        return FALSE;
+    void* field = nullptr;
+    const auto fieldFocused = [&] {
+        field = focusOf(dialog);
+        return field && IsKind(field, "GtkEntry");
+    };
+    for (int tries = 0; !fieldFocused(); ++tries) {
+        wxPoint centre;
+        if (tries == kMenuShownTries || !ScreenCentreOf(choice, centre) || !ClickAtScreen(centre))
+            return FALSE;
+        if (tries > 0)
+            std::fprintf(stderr, "smoke action: the print dialog's page range field took no focus after a click on "
+                         "its choice; clicked again\n");
+        WaitUntil(fieldFocused, kWindowShownMs);
+    }
+    return WxTypeText(pages) && WaitUntil([&] { return std::strcmp(textOf(field), pages) == 0; }, kWindowShownMs);
 }
 
 CString WxPrintDialogPrinter()

@@ -138,6 +138,10 @@ struct WxPrintPreviewSight {
     unsigned long long pageDigest = 0;
 };
 BOOL WxReadPrintPreview(WxPrintPreviewSight& sight, BOOL withPage = TRUE);
+// Writes the open print preview's canvas as the screen shows it, the page
+// on its ground, into a grey picture in the PGM form; FALSE when no preview
+// is shown or the picture could not be written.
+BOOL WxSavePrintPreviewPicture(const char* path);
 // Clicks one of the open print preview's page buttons or its printer
 // button; FALSE when there is no such button on the screen or input cannot
 // be simulated.
@@ -202,5 +206,9 @@ CString WxPrintDialogOrientation();
 // and takes the orientation shown by that name; whether the dialog
 // settled on it.
 BOOL WxChoosePrintDialogOrientation(const char* orientation);
+// Clicks the print dialog's choice of the pages to print ("Pages:") on its
+// shown page, which takes the focus into the page range field, and types
+// the ranges ("2-3,5") over its text; whether the field then shows them.
+BOOL WxTypePrintDialogPages(const char* pages);
 // Clicks the print dialog's Print button.
 BOOL WxClickPrintDialogPrint();

@@ -1,6 +1,8 @@
 #include "backend/wx/WxLayerPrintout.h"
+#include "backend/wx/WxSheetMargins.h"
 #include "gdi/CDC.h"
 #include "gdi/CImageDC.h"
+#include "ui/Afx.h"
 #include "ui/docview/CView.h"
 
 #include <wx/dcgraph.h>
@@ -16,8 +18,10 @@
 
 namespace {
 const int kMillimetresPerInch = 254;
+const double kPointsPerInch = 72;
 const UINT kUnknownLastPage = 0xFFFF;
 const UINT kMostPages = 1000;
+const char kPagesNotInJob[] = "The pages to print must lie between 1 and %u, the last page of this document.";
 
 std::unique_ptr<wxGCDC> GraphicsDCOf(wxDC* dc)
 {
@@ -29,10 +33,11 @@ std::unique_ptr<wxGCDC> GraphicsDCOf(wxDC* dc)
 }
 
 // The toolkit leaves a printer page's origin where its page setup's margins
-// put it, which in landscape is not the paper's corner; the view lays its
-// page out from the corner. With no clip set, the clip's extents are the
-// paper, which the page's surface is; they are taken only where they are
-// the page's size, the far edges rounded up to the surface's whole units.
+// put it, which in landscape is not the printable area's corner; the page
+// is placed from the paper's corner. With no clip set, the clip's extents
+// are the paper, which the page's surface is; they are taken only where
+// they are the page's size, the far edges rounded up to the surface's whole
+// units.
 void MoveOriginToPaperCorner(cairo_t* cr, int width, int height)
 {
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -46,8 +51,9 @@ void MoveOriginToPaperCorner(cairo_t* cr, int width, int height)
 }
 }
 
-WxLayerPrintout::WxLayerPrintout(CView* view, const CPrintInfo& info, const wxString& title)
-    : wxPrintout(title), m_pView(view), m_hView(view->m_hWnd), m_info(info)
+WxLayerPrintout::WxLayerPrintout(CView* view, const CPrintInfo& info, const wxString& title,
+                                 const wxPrintData& printData)
+    : wxPrintout(title), m_pView(view), m_hView(view->m_hWnd), m_info(info), m_printData(printData)
 {
 }
 
@@ -62,6 +68,11 @@ CView* WxLayerPrintout::LiveView() const
     return IsWindow(m_hView) && CWnd::FromHandlePermanent(m_hView) == m_pView ? m_pView : nullptr;
 }
 
+bool WxLayerPrintout::OnPaper() const
+{
+    return dynamic_cast<wxPrinterDC*>(GetDC()) != nullptr;
+}
+
 // The toolkit asks for the pages once before its print dialog, while the
 // job's paper is not settled: the view's own count stands then. This comes
 // once the paper is settled (after the print dialog, whichever paper and
@@ -71,9 +82,8 @@ CView* WxLayerPrintout::LiveView() const
 // through one printout as often as it is pressed, each print a job.
 void WxLayerPrintout::OnPreparePrinting()
 {
-    int width = 0, height = 0;
-    GetPageSizePixels(&width, &height);
-    m_info.m_rectDraw = CRect(0, 0, width, height);
+    m_area = AreaOfSheet();
+    m_info.m_rectDraw = CRect(0, 0, m_area.width, m_area.height);
     m_bEnded = FALSE;
     if (!LiveView())
         return;
@@ -82,22 +92,57 @@ void WxLayerPrintout::OnPreparePrinting()
     BeginJob(*m_pProbe);
     if (m_info.GetMaxPage() == kUnknownLastPage)
         m_info.SetMaxPage(LastPage());
+    TakeAskedPages();
 }
 
-void WxLayerPrintout::SetPrinterCaps(CDC& dc) const
+// A print's sheet has the margins of the page setup its print dialog
+// handed over; a preview shows its paper with the margins the toolkit
+// gives that paper.
+WxLayerPrintout::PrintableArea WxLayerPrintout::AreaOfSheet()
 {
     int pageWidth = 0, pageHeight = 0, ppiX = 0, ppiY = 0;
     GetPageSizePixels(&pageWidth, &pageHeight);
     GetPPIPrinter(&ppiX, &ppiY);
+    const WxSheetMargins margins = OnPaper() ? JobSheetMargins(m_printData) : PaperSheetMargins(m_printData);
+    const double pixelsX = ppiX / kPointsPerInch, pixelsY = ppiY / kPointsPerInch;
+    PrintableArea area;
+    area.left = margins.left * pixelsX;
+    area.top = margins.top * pixelsY;
+    area.width = std::max(0, int(pageWidth - (margins.left + margins.right) * pixelsX));
+    area.height = std::max(0, int(pageHeight - (margins.top + margins.bottom) * pixelsY));
+    return area;
+}
+
+void WxLayerPrintout::SetPrinterCaps(CDC& dc) const
+{
+    int ppiX = 0, ppiY = 0;
+    GetPPIPrinter(&ppiX, &ppiY);
     dc.SetPrinting(TRUE);
-    dc.SetDeviceCaps(HORZRES, pageWidth);
-    dc.SetDeviceCaps(VERTRES, pageHeight);
+    dc.SetDeviceCaps(HORZRES, m_area.width);
+    dc.SetDeviceCaps(VERTRES, m_area.height);
     dc.SetDeviceCaps(LOGPIXELSX, ppiX);
     dc.SetDeviceCaps(LOGPIXELSY, ppiY);
     if (ppiX > 0 && ppiY > 0) {
-        dc.SetDeviceCaps(HORZSIZE, pageWidth * kMillimetresPerInch / (10 * ppiX));
-        dc.SetDeviceCaps(VERTSIZE, pageHeight * kMillimetresPerInch / (10 * ppiY));
+        dc.SetDeviceCaps(HORZSIZE, m_area.width * kMillimetresPerInch / (10 * ppiX));
+        dc.SetDeviceCaps(VERTSIZE, m_area.height * kMillimetresPerInch / (10 * ppiY));
     }
+}
+
+// A job that cannot print every page asked for prints none: a print cut
+// short would look whole. Counted whole, it has a count of pages either
+// way.
+void WxLayerPrintout::TakeAskedPages()
+{
+    m_askedPages = OnPaper() ? WxPrintJobPages(m_printData) : WxPrintJobPages();
+    m_askedPages.CountWholeJob();
+    const UINT pages = m_info.GetMaxPage() - m_info.GetMinPage() + 1;
+    if (m_askedPages.Fits(int(pages)))
+        return;
+    m_askedPages.CancelJob();
+    m_bEnded = TRUE;
+    CString message;
+    message.Format(kPagesNotInJob, pages);
+    AfxMessageBox(message, MB_ICONEXCLAMATION);
 }
 
 void WxLayerPrintout::BeginJob(CDC& dc)
@@ -135,8 +180,8 @@ bool WxLayerPrintout::HasPage(int page)
     return LiveView() && page >= int(m_info.GetMinPage()) && page <= int(m_info.GetMaxPage()) && !m_bEnded;
 }
 
-// The view draws in printer pixels from the paper's corner; the preview's
-// page picture is smaller, so its context is scaled down to it.
+// The view draws in printer pixels from the printable area's corner; the
+// preview's page picture is smaller, so its context is scaled down to it.
 bool WxLayerPrintout::OnPrintPage(int page)
 {
     CView* view = LiveView();
@@ -152,10 +197,11 @@ bool WxLayerPrintout::OnPrintPage(int page)
     MoveOriginToPaperCorner(cr, dcWidth, dcHeight);
     if (pageWidth > 0 && pageHeight > 0)
         cairo_scale(cr, double(dcWidth) / pageWidth, double(dcHeight) / pageHeight);
+    cairo_translate(cr, m_area.left, m_area.top);
     CDC dc;
-    dc.Attach(cr, pageWidth, pageHeight);
+    dc.Attach(cr, m_area.width, m_area.height);
     SetPrinterCaps(dc);
-    m_info.m_rectDraw = CRect(0, 0, pageWidth, pageHeight);
+    m_info.m_rectDraw = CRect(0, 0, m_area.width, m_area.height);
     BeginJob(dc);
     const bool printed = view->PrintPage(&dc, &m_info, UINT(page));
     m_bEnded = m_bEnded || !printed;
@@ -166,9 +212,12 @@ bool WxLayerPrintout::OnPrintPage(int page)
 
 // The toolkit ends a preview's job after every page it renders; the view's
 // job lasts as long as the preview shows (the view hides the frame's bars
-// meanwhile), so only a printing job ends here.
+// meanwhile), so only a printing job ends here. A job on paper has the
+// pages its user asked for put back into its settings.
 void WxLayerPrintout::OnEndPrinting()
 {
+    m_askedPages.PutBack();
+    m_askedPages = WxPrintJobPages();
     if (!m_info.m_bPreview)
         EndJob();
 }

@@ -8,6 +8,9 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
+#include <fstream>
+#include <string>
+
 namespace {
 
 const int kDarkLevel = 128;
@@ -30,14 +33,18 @@ wxPreviewCanvas* CanvasOf(wxPreviewFrame* preview)
     return nullptr;
 }
 
+int GreyLevel(unsigned long pixel)
+{
+    return int(((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF)) / 3;
+}
+
 // The dark pixels of the canvas as the X server shows it, and a digest of
 // all its pixels.
 void ReadCanvasPixels(wxPreviewCanvas* canvas, WxPrintPreviewSight& sight)
 {
     unsigned long long digest = kPixelDigestStart;
     VisitScreenPixels(canvas, [&](unsigned long pixel) {
-        const int level = int(((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF)) / 3;
-        sight.inkPixels += level < kDarkLevel;
+        sight.inkPixels += GreyLevel(pixel) < kDarkLevel;
         digest = FoldPixel(digest, pixel);
     });
     sight.pageDigest = digest;
@@ -67,6 +74,20 @@ BOOL WxReadPrintPreview(WxPrintPreviewSight& sight, BOOL withPage)
     if (withPage)
         ReadCanvasPixels(canvas, sight);
     return TRUE;
+}
+
+BOOL WxSavePrintPreviewPicture(const char* path)
+{
+    wxPreviewFrame* preview = ShownPreview();
+    wxPreviewCanvas* canvas = preview ? CanvasOf(preview) : nullptr;
+    std::string levels;
+    if (!canvas || !VisitScreenPixels(canvas, [&](unsigned long pixel) { levels.push_back(char(GreyLevel(pixel))); }))
+        return FALSE;
+    const wxSize size = canvas->GetClientSize();
+    std::ofstream picture(path, std::ios::binary | std::ios::trunc);
+    picture << "P5\n" << size.x << ' ' << size.y << "\n255\n";
+    picture.write(levels.data(), std::streamsize(levels.size()));
+    return bool(picture.flush());
 }
 
 BOOL WxClickPrintPreviewButton(WxPreviewButton button)

@@ -1,26 +1,33 @@
 // BlockStudio prints the same pages whether the print starts from File >
-// Print or from the printer button of a print preview, and every page on
-// its sheet: a program with input, AND, OR, timer, output and HMI blocks is
-// printed to a file by File > Print on A4 and on US Letter, then twice from
-// one preview's printer button, on A4 and on US Letter, the paper clicked
-// in the toolkit's print dialog each time as a person does. Each file is
+// Print or from the printer button of a print preview, and every page in
+// the part of its sheet the print setup lets it ink: a program with input,
+// AND, OR, timer, output and HMI blocks on a sheet of two pages is printed
+// to a file by File > Print on A4 and on US Letter, then twice from one
+// preview's printer button, on A4 and on US Letter, the paper clicked in
+// the toolkit's print dialog each time as a person does. Each file is
 // judged by itself: its sheet, the block letters and the HMI screen's words
 // as text, the words of every page as File > Print on A4 has them, no
 // raster image on a page where that print has none, and on every page the
-// frame and the title block found by their pixels, whole on the sheet
-// between equal margins. The preview shows its first page as before the
-// prints afterwards.
+// frame and the title block found by their pixels, whole and centred in the
+// printable area, nothing inked outside it. The preview shows the first
+// page as File > Print on A4 prints it, and shows it as before after the
+// prints. Then some pages only are printed, each on a sheet of other
+// margins: pages 2 and 3 of the job on a paper of uneven margins in
+// portrait, page 3 on it in landscape, pages 2, 3 and 5 on A4, each page
+// with its own number and laid out inside that sheet's margins; a page
+// beyond the job's last is refused with a message, and no file written.
 #include "blockstudio/support/PlacedBlocks.h"
 #include "smoke/support/CLaterAction.h"
+#include "smoke/support/CMessageBoxAnswer.h"
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/PdfPageLines.h"
 #include "smoke/support/PdfPages.h"
 #include "smoke/support/PrintDialogPrinter.h"
+#include "smoke/support/PrintSetupMargins.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/XvfbSmokeTest.h"
-#include "support/TestPictures.h"
 
 #include "app/CMainFrame.h"
 #include "blocks/BlockTypes.h"
@@ -36,6 +43,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -54,7 +63,27 @@ const PrintCase kCases[] = {{"A4", {842, 595}, false},
                             {"US Letter", {792, 612}, true}};
 const int kCaseCount = int(sizeof kCases / sizeof kCases[0]);
 const int kFilePrints = 2;
+const int kPreviewSteps = 6;
 const char kLandscape[] = "Landscape";
+const char kPortrait[] = "Portrait";
+
+// Prints of some pages only, by File > Print: the pages typed into the
+// print dialog, each on its sheet, and the numbers of the pages printed.
+// The job has five pages: two of the diagram, one of the parameter list
+// and two of HMI screens.
+struct PagesCase {
+    const char* paper;
+    const char* orientation;
+    int points[2];  // the sheet in PDF points
+    const char* pages;
+    std::vector<int> numbers;
+};
+const PagesCase kPagesCases[] = {{kUnevenMarginsPaper, kPortrait, {595, 842}, "2-3", {2, 3}},
+                                 {kUnevenMarginsPaper, kLandscape, {842, 595}, "3", {3}},
+                                 {"A4", kLandscape, {842, 595}, "2-3,5", {2, 3, 5}}};
+const int kPagesCaseCount = int(sizeof kPagesCases / sizeof kPagesCases[0]);
+const int kJobPages = 5;
+const char kPagesBeyondJob[] = "4-6";
 
 // What a reader finds on the pages only where the blocks' symbols and the
 // LCD characters print as text.
@@ -71,6 +100,10 @@ struct Seen {
     unsigned long long firstPageAfterPrints = 0;
     BOOL previewClosed = FALSE;
     BOOL barsBack = FALSE;
+    BOOL previewPictured = FALSE;
+    int pagesPrinted = 0;
+    std::string refusal;
+    BOOL refusedFileWritten = TRUE;
     std::string folder;
     std::string dialogPaper[kCaseCount];
     std::vector<std::string> pictures;
@@ -92,6 +125,16 @@ std::string CaseFile(int c)
     return Observed().folder + "/case-" + std::to_string(c) + ".pdf";
 }
 
+std::string PagesFile(int c)
+{
+    return Observed().folder + "/pages-" + std::to_string(c) + ".pdf";
+}
+
+std::string PreviewPicture()
+{
+    return Observed().folder + "/preview.pgm";
+}
+
 // The print dialog, once shown: the file printer, the case's paper turned
 // to landscape, a click on Print.
 void PrintOnceShown(CLaterAction& later, int c)
@@ -103,12 +146,15 @@ void PrintOnceShown(CLaterAction& later, int c)
     });
 }
 
-// The file printer writes into the working folder; each print's file is
-// kept under its case's name.
-void KeepPrintedFile(int c)
+// The print dialog, once shown: the file printer, the case's pages, paper
+// and orientation, a click on Print.
+void PrintPagesOnceShown(CLaterAction& later, int c)
 {
-    WxSettle();
-    Observed().printed += std::rename((Observed().folder + "/output.pdf").c_str(), CaseFile(c).c_str()) == 0;
+    ActOncePrintDialogShown(later, [c] {
+        const PagesCase& want = kPagesCases[c];
+        Note(ChooseFilePrinterForPages(want.pages, want.paper, want.orientation, "pages case " + std::to_string(c))
+             && WxClickPrintDialogPrint());
+    });
 }
 
 // Waits, a bounded while, for the preview to show page `page` drawn, other
@@ -145,7 +191,7 @@ protected:
         }
         switch (step - 2 * kFilePrints) {
         case 1:
-            KeepPrintedFile(kFilePrints - 1);
+            Observed().printed += KeepPrintedFile(Observed().folder, CaseFile(kFilePrints - 1));
             Note(WxClickMenuTitle(&main, "File"));
             return TRUE;
         case 2:
@@ -154,6 +200,7 @@ protected:
         case 3:
             Observed().firstPage = AwaitPreviewPage(1, 0);
             Observed().previewShown = Observed().firstPage != 0;
+            Observed().previewPictured = WxSavePrintPreviewPicture(PreviewPicture().c_str());
             SaveScreen("blockprintpaper-preview.png", Observed().pictures);
             PrintFromPreview(kFilePrints);
             return TRUE;
@@ -177,16 +224,18 @@ protected:
             Observed().barsBack = WaitForProgram([&main] { return BarsBack(main); });
             return TRUE;
         default:
-            return FALSE;
+            return RunPagesStep(main, step - 2 * kFilePrints - kPreviewSteps);
         }
     }
     void FinishSteps(CTamblePCView*) override { m_later.DestroyWindow(); }
 
 private:
-    // The program, a state this walk is not about: the blocks side by side
-    // on the first page, the HMI screen with two lines of text.
+    // The program, a state this walk is not about: a sheet two pages
+    // down, the blocks side by side on its first page, the HMI screen with
+    // two lines of text.
     static void WriteProgram(CTamblePCView& view)
     {
+        view.m_nPagesDown = 2;
         const std::pair<int, const char*> blocks[] = {{BlockType::Input, "I01"}, {BlockType::And, "B001"},
                                                       {BlockType::Or, "B002"},   {BlockType::Timer, "B003"},
                                                       {BlockType::Output, "Q01"}};
@@ -201,19 +250,27 @@ private:
         view.Redraw(TRUE);
     }
 
-    // File > Print in two steps, each case's: the File menu opened (the
-    // print before kept), then its Print item.
-    void PrintByFilePrint(CMainFrame& main, int step)
+    // File > Print in two steps: the File menu opened (the print dialog's
+    // work arranged first), then its Print item.
+    static void FilePrintStep(CMainFrame& main, int step, const std::function<void()>& arrange)
     {
-        const int c = (step - 1) / 2;
         if (step % 2 == 0) {
             Note(WxClickMenuItem(&main, "File", "Print..."));
             return;
         }
-        if (c > 0)
-            KeepPrintedFile(c - 1);
-        PrintOnceShown(m_later, c);
+        arrange();
         Note(WxClickMenuTitle(&main, "File"));
+    }
+
+    // Each case's File > Print, the print before kept.
+    void PrintByFilePrint(CMainFrame& main, int step)
+    {
+        const int c = (step - 1) / 2;
+        FilePrintStep(main, step, [this, c] {
+            if (c > 0)
+                Observed().printed += KeepPrintedFile(Observed().folder, CaseFile(c - 1));
+            PrintOnceShown(m_later, c);
+        });
     }
 
     // The preview's printer button and its print dialog; the preview shows
@@ -222,10 +279,49 @@ private:
     {
         PrintOnceShown(m_later, c);
         Note(WxClickPrintPreviewButton(WxPreviewButton::Print));
-        KeepPrintedFile(c);
+        Observed().printed += KeepPrintedFile(Observed().folder, CaseFile(c));
+    }
+
+    // The prints of some pages, each by File > Print, then the refused
+    // print and a look for its file; FALSE after it.
+    BOOL RunPagesStep(CMainFrame& main, int step)
+    {
+        const int c = (step - 1) / 2;
+        if (c < kPagesCaseCount) {
+            FilePrintStep(main, step, [this, c] {
+                if (c > 0)
+                    Observed().pagesPrinted += KeepPrintedFile(Observed().folder, PagesFile(c - 1));
+                PrintPagesOnceShown(m_later, c);
+            });
+            return TRUE;
+        }
+        if (c == kPagesCaseCount) {
+            FilePrintStep(main, step, [this] {
+                Observed().pagesPrinted += KeepPrintedFile(Observed().folder, PagesFile(kPagesCaseCount - 1));
+                PrintBeyondJobOnceShown();
+            });
+            return TRUE;
+        }
+        if (step != 2 * kPagesCaseCount + 3)
+            return FALSE;
+        WxSettle();
+        Observed().refusedFileWritten = std::filesystem::exists(PrintedFileIn(Observed().folder));
+        return TRUE;
+    }
+
+    // Pages beyond the job's last typed into the print dialog, Print
+    // clicked, and the message that refuses them answered.
+    void PrintBeyondJobOnceShown()
+    {
+        ActOncePrintDialogShown(m_later, [this] {
+            Note(ChooseFilePrinterForPages(kPagesBeyondJob, "A4", kLandscape, "pages beyond the job")
+                 && WxClickPrintDialogPrint());
+            AnswerOnLaterTicks(m_later, m_refusal, [](const CString& text) { Observed().refusal = text.c_str(); });
+        });
     }
 
     CLaterAction m_later;
+    CMessageBoxAnswer m_refusal{VK_RETURN, "blockprintpaper-refusal.png", Observed().pictures};
 };
 
 bool HasWord(const PdfPage& page, const char* text)
@@ -257,17 +353,22 @@ const double kMarginsDifferAtMost = 3;
 // Two lines meet when one ends within this of the other's middle: half a
 // pen and half a pixel of the picture.
 const double kLinesMeetWithin = 1.5;
+// The preview's picture of a page is about a point to a pixel: a line lies
+// within three of them where the print has it.
+const double kPreviewLinesWithin = 3;
 
 bool RunsBetween(const PdfLine& line, const PdfLine& first, const PdfLine& last)
 {
     return line.from <= first.at + kLinesMeetWithin && line.to >= last.at - kLinesMeetWithin;
 }
 
-// The page's frame is its outermost long lines: all four inside the sheet,
-// meeting at the corners, the left and right margins equal and the top and
-// bottom margins equal; every rule of the title block runs from the frame's
-// left side to its right side, so that no column of it is cut.
-void ExpectFrameAndTitleBlockOnSheet(const PdfPageLines& lines, const PdfPage& sheet)
+// The page's frame is its outermost long lines: all four meeting at the
+// corners, centred in the part of the sheet the print setup lets the page
+// ink (the left and right margins inside it equal, the top and bottom
+// margins equal), and nothing inked outside that part; every rule of the
+// title block runs from the frame's left side to its right side, so that
+// no column of it is cut.
+void ExpectFrameAndTitleBlockInArea(const PdfPageLines& lines, const PdfInkBox& area)
 {
     ASSERT_GE(lines.vertical.size(), 2u) << "the frame's left and right sides";
     ASSERT_GE(lines.horizontal.size(), kTitleBlockRules + 1) << "the frame's top and the title block's rules";
@@ -275,18 +376,81 @@ void ExpectFrameAndTitleBlockOnSheet(const PdfPageLines& lines, const PdfPage& s
     const PdfLine& right = lines.vertical.back();
     const PdfLine& top = lines.horizontal.front();
     const PdfLine& bottom = lines.horizontal.back();
-    SCOPED_TRACE(testing::Message() << "margins left " << left.at << ", right " << sheet.width - right.at << ", top "
-                                    << top.at << ", bottom " << sheet.height - bottom.at << " (pt)");
-    for (const PdfLine* side : {&left, &right, &top, &bottom})
-        EXPECT_FALSE(side->cut) << "a side of the frame at " << side->at << " reaches the sheet's edge";
-    EXPECT_NEAR(left.at, sheet.width - right.at, kMarginsDifferAtMost) << "the left and right margins";
-    EXPECT_NEAR(top.at, sheet.height - bottom.at, kMarginsDifferAtMost) << "the top and bottom margins";
+    SCOPED_TRACE(testing::Message() << "margins in the printable area: left " << left.at - area.left << ", right "
+                                    << area.right - right.at << ", top " << top.at - area.top << ", bottom "
+                                    << area.bottom - bottom.at << " (pt)");
+    EXPECT_TRUE(InkInside(lines.ink, area));
+    EXPECT_NEAR(left.at - area.left, area.right - right.at, kMarginsDifferAtMost) << "the left and right margins";
+    EXPECT_NEAR(top.at - area.top, area.bottom - bottom.at, kMarginsDifferAtMost) << "the top and bottom margins";
     EXPECT_TRUE(RunsBetween(left, top, bottom) && RunsBetween(right, top, bottom)) << "the frame's sides";
     EXPECT_TRUE(RunsBetween(top, left, right)) << "the frame's top";
     for (size_t r = lines.horizontal.size() - kTitleBlockRules; r < lines.horizontal.size(); ++r)
         EXPECT_TRUE(RunsBetween(lines.horizontal[r], left, right))
             << "the title block's rule at " << lines.horizontal[r].at << " runs from " << lines.horizontal[r].from
             << " to " << lines.horizontal[r].to;
+}
+
+// Every page of the file on its sheet, its frame and title block judged;
+// the lines of its pages.
+std::vector<PdfPageLines> ExpectPagesInArea(const std::string& file, const std::vector<PdfPage>& pages,
+                                            const char* paper, bool landscape)
+{
+    const std::vector<PdfPageLines> lines = PdfLinesOfPages(file, kFrameLinesLongerThan);
+    EXPECT_EQ(lines.size(), pages.size()) << "the pages rendered";
+    for (size_t p = 0; p < std::min(lines.size(), pages.size()); ++p) {
+        SCOPED_TRACE(testing::Message() << "page " << p + 1);
+        ExpectFrameAndTitleBlockInArea(lines[p], PrintableArea(pages[p], PrintSetupMargins(paper, landscape)));
+    }
+    return lines;
+}
+
+// The number the title block prints after "Page:", as a reader finds it:
+// the next word on its row; 0 when there is none.
+int TitleBlockPageNumber(const PdfPage& page)
+{
+    const auto label = std::find_if(page.words.begin(), page.words.end(),
+                                    [](const PdfWord& word) { return word.text == "Page:"; });
+    const PdfWord* number = nullptr;
+    for (const PdfWord& word : page.words) {
+        const bool onRow = label != page.words.end() && std::abs(word.y0 - label->y0) < 1 && word.x0 > label->x1;
+        if (onRow && (!number || word.x0 < number->x0))
+            number = &word;
+    }
+    return number ? std::atoi(number->text.c_str()) : 0;
+}
+
+// The preview's first page as the screen showed it: A4 inside the
+// toolkit's margins of it, its frame where the first print, on A4, has it.
+void ExpectPreviewAsPrinted(const PdfPage& sheet, const PdfPageLines& printed)
+{
+    SCOPED_TRACE("the preview's first page");
+    PdfPageLines preview;
+    ASSERT_TRUE(SheetPictureLines(PreviewPicture(), sheet.width, kFrameLinesLongerThan, preview));
+    ExpectFrameAndTitleBlockInArea(preview, PrintableArea(sheet, PrintSetupMargins(kCases[0].paper, true)));
+    ASSERT_FALSE(preview.vertical.empty() || preview.horizontal.empty()) << "the preview's frame";
+    ASSERT_FALSE(printed.vertical.empty() || printed.horizontal.empty()) << "the printed frame";
+    EXPECT_NEAR(preview.vertical.front().at, printed.vertical.front().at, kPreviewLinesWithin) << "the left side";
+    EXPECT_NEAR(preview.vertical.back().at, printed.vertical.back().at, kPreviewLinesWithin) << "the right side";
+    EXPECT_NEAR(preview.horizontal.front().at, printed.horizontal.front().at, kPreviewLinesWithin) << "the top";
+    EXPECT_NEAR(preview.horizontal.back().at, printed.horizontal.back().at, kPreviewLinesWithin) << "the bottom";
+}
+
+// A print of some pages: exactly those pages, in the order asked, each with
+// its number in the whole job, on the case's sheet and inside its margins.
+void ExpectPagesCase(int c)
+{
+    const PagesCase& want = kPagesCases[c];
+    SCOPED_TRACE(testing::Message() << "pages " << want.pages << " on " << want.paper << " " << want.orientation);
+    const std::vector<PdfPage> pages = PdfPages(PagesFile(c));
+    std::vector<int> numbers;
+    for (const PdfPage& page : pages) {
+        numbers.push_back(TitleBlockPageNumber(page));
+        EXPECT_EQ(std::lround(page.width), want.points[0]);
+        EXPECT_EQ(std::lround(page.height), want.points[1]);
+    }
+    EXPECT_EQ(numbers, want.numbers) << "the numbers of the pages printed";
+    ExpectPagesInArea(PagesFile(c), pages, want.paper, want.orientation == std::string(kLandscape));
+    KeepPdfForPeople(PagesFile(c), "blockprintpaper-pages-" + std::to_string(c) + ".pdf");
 }
 
 } // namespace
@@ -298,6 +462,7 @@ TEST_F(BlockPrintPaperSmokeTest, APrintFromThePreviewIsTheSamePrintAsFilePrint)
     char pattern[] = "/tmp/blockprintpaper-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     Observed().folder = pattern;
+    ASSERT_TRUE(KeepUnevenMarginsPaper());
     char* previous = getcwd(nullptr, 0);
     ASSERT_EQ(chdir(pattern), 0);
     ExpectCleanDrivenRun<CPrintPaperDriver>("blockprintpaper-smoke");
@@ -313,12 +478,13 @@ TEST_F(BlockPrintPaperSmokeTest, APrintFromThePreviewIsTheSamePrintAsFilePrint)
     EXPECT_TRUE(seen.barsBack);
 
     std::vector<PdfPage> printed[kCaseCount];
+    std::vector<PdfPageLines> firstPrintLines;
     for (int c = 0; c < kCaseCount; ++c) {
         SCOPED_TRACE(testing::Message() << "case " << c << ": " << kCases[c].paper
                                         << (kCases[c].fromPreview ? " from the preview" : " by File > Print"));
         EXPECT_EQ(seen.dialogPaper[c], kCases[c].paper);
         printed[c] = PdfPages(CaseFile(c));
-        ASSERT_GE(printed[c].size(), 3u) << "a diagram, a parameter-list and an HMI page";
+        ASSERT_EQ(printed[c].size(), size_t(kJobPages)) << "two diagram pages, a parameter-list and two HMI pages";
         for (const PdfPage& page : printed[c]) {
             EXPECT_EQ(std::lround(page.width), kCases[c].points[0]);
             EXPECT_EQ(std::lround(page.height), kCases[c].points[1]);
@@ -327,14 +493,10 @@ TEST_F(BlockPrintPaperSmokeTest, APrintFromThePreviewIsTheSamePrintAsFilePrint)
             EXPECT_TRUE(HasWord(printed[c][0], letters)) << letters << " on the diagram page";
         for (const char* word : kHmiWords)
             EXPECT_TRUE(AnyPageHasWord(printed[c], word)) << word << " on an HMI page";
-        const std::vector<PdfPageLines> lines = PdfLinesOfPages(CaseFile(c), kFrameLinesLongerThan);
-        EXPECT_EQ(lines.size(), printed[c].size()) << "the pages rendered";
-        for (size_t p = 0; p < std::min(lines.size(), printed[c].size()); ++p) {
-            SCOPED_TRACE(testing::Message() << "page " << p + 1);
-            ExpectFrameAndTitleBlockOnSheet(lines[p], printed[c][p]);
-        }
-        const std::string kept = "blockprintpaper-" + std::to_string(c) + ".pdf";
-        std::system(("cp '" + CaseFile(c) + "' '" + std::string(TestPicturePath(kept.c_str()).c_str()) + "'").c_str());
+        const std::vector<PdfPageLines> lines = ExpectPagesInArea(CaseFile(c), printed[c], kCases[c].paper, true);
+        if (c == 0)
+            firstPrintLines = lines;
+        KeepPdfForPeople(CaseFile(c), "blockprintpaper-" + std::to_string(c) + ".pdf");
     }
     const std::vector<PdfPage>& byFilePrint = printed[0];
     for (int c = 1; c < kCaseCount; ++c) {
@@ -348,5 +510,15 @@ TEST_F(BlockPrintPaperSmokeTest, APrintFromThePreviewIsTheSamePrintAsFilePrint)
             }
         }
     }
+    EXPECT_TRUE(seen.previewPictured);
+    if (!firstPrintLines.empty())
+        ExpectPreviewAsPrinted(byFilePrint[0], firstPrintLines[0]);
+
+    EXPECT_EQ(seen.pagesPrinted, kPagesCaseCount);
+    for (int c = 0; c < kPagesCaseCount; ++c)
+        ExpectPagesCase(c);
+    EXPECT_NE(seen.refusal.find("between 1 and " + std::to_string(kJobPages)), std::string::npos)
+        << "the message refusing pages " << kPagesBeyondJob << ": " << seen.refusal;
+    EXPECT_FALSE(seen.refusedFileWritten) << "pages " << kPagesBeyondJob << " printed";
     std::system(("rm -rf '" + seen.folder + "'").c_str());
 }

@@ -9,19 +9,22 @@
 // and on A5, a sheet narrower than the page's drawing. Each file is judged
 // by itself: its sheets, every listing and ladder line on one page of it,
 // every word inside the sheet, the page numbers counting its pages, and the
-// lines drawn, found by their pixels, inside the sheet where the layout
-// puts them, in landscape as in portrait.
+// lines drawn, found by their pixels, inside the part of the sheet the
+// print setup lets a page ink, where the layout puts them, in landscape as
+// in portrait, nothing inked outside that part. Then some pages only are
+// printed: pages 2 and 3 on a paper of uneven margins, page 3 and pages 2,
+// 3 and 5 on US Letter, each page with its own number in the whole job.
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/ModalAnswers.h"
 #include "smoke/support/PdfPageLines.h"
 #include "smoke/support/PdfPages.h"
 #include "smoke/support/PrintDialogPrinter.h"
+#include "smoke/support/PrintSetupMargins.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeStepDriver.h"
 #include "smoke/support/XvfbSmokeTest.h"
-#include "support/TestPictures.h"
 
 #include "app/CMainFrame.h"
 #include "dialogs/print/CPrintOptionsDlg.h"
@@ -37,6 +40,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <regex>
 #include <string>
@@ -45,9 +49,9 @@
 
 namespace {
 
-// Data register coils, a listing line each: 137 lines are three listing
-// pages of A4 or A3 and four of US Letter.
-const int kListedLines = 137;
+// Data register coils, a listing line each: 130 lines are three listing
+// pages of A4 or A3, four of US Letter and five of it in landscape.
+const int kListedLines = 130;
 // The ladder printed is its first lines only (one portrait page), the
 // listing all of it.
 const int kPrintedLadderLines = 12;
@@ -76,6 +80,21 @@ const int kCaseCount = int(sizeof kCases / sizeof kCases[0]);
 const int kPrintsFromPreview = 3;
 const int kFirstPreviewCase = 3;
 
+// Prints of some pages only, by File > Print: the pages typed into the
+// print dialog, the numbers of the pages printed and of the pages of the
+// whole job on that sheet (a ladder page and the listing's).
+struct PagesCase {
+    const char* dialogPaper;
+    const char* pages;
+    std::vector<int> numbers;
+    int jobPages;
+};
+const PagesCase kPagesCases[] = {{kUnevenMarginsPaper, "2-3", {2, 3}, 4},
+                                 {"US Letter", "3", {3}, 5},
+                                 {"US Letter", "2-3,5", {2, 3, 5}, 5}};
+const int kPagesCaseCount = int(sizeof kPagesCases / sizeof kPagesCases[0]);
+const int kPagesCaseSteps = 2;
+
 bool FromPreview(int c)
 {
     return kCases[c].start != Start::Print;
@@ -95,6 +114,7 @@ struct Seen {
     int previewPages = 0;
     BOOL previewClosed = FALSE;
     BOOL printingAfterClose = TRUE;
+    int pagesPrinted = 0;
     std::string folder;
     std::string dialogPaper[kCaseCount];
     std::string orientation[kCaseCount];
@@ -124,6 +144,11 @@ std::string CaseFile(int c)
     return Observed().folder + "/case-" + std::to_string(c) + ".pdf";
 }
 
+std::string PagesFile(int c)
+{
+    return Observed().folder + "/pages-" + std::to_string(c) + ".pdf";
+}
+
 // The toolkit's print dialog, which has the keys, its printer list the
 // focus: the file printer, the case's paper and orientation, then a click
 // on Print.
@@ -142,6 +167,17 @@ BOOL PrintToFileOn(int c)
 void PrintOnceShown(CLaterAction& later, int c)
 {
     ActOncePrintDialogShown(later, [c] { Answered(PrintToFileOn(c)); });
+}
+
+// The print dialog, once shown: the file printer, the case's pages and
+// paper in portrait, a click on Print.
+void PrintPagesOnceShown(CLaterAction& later, int c)
+{
+    ActOncePrintDialogShown(later, [c] {
+        const PagesCase& want = kPagesCases[c];
+        Note(ChooseFilePrinterForPages(want.pages, want.dialogPaper, kPortrait, "pages case " + std::to_string(c))
+             && WxClickPrintDialogPrint());
+    });
 }
 
 class CPaperDriver : public CSmokeStepDriver {
@@ -182,10 +218,11 @@ protected:
         if (c < kCaseCount) {
             if (FromPreview(c))
                 PrintFromPreview(*main, c);
-            WxSettle();
-            Observed().printed += std::rename((Observed().folder + "/output.pdf").c_str(), CaseFile(c).c_str()) == 0;
+            Observed().printed += KeepPrintedFile(Observed().folder, CaseFile(c));
             return TRUE;
         }
+        if (RunPagesStep(*view, step - 3 - 3 * kCaseCount))
+            return TRUE;
         m_later.DestroyWindow();
         DestroyWindow();
         if (view)
@@ -223,13 +260,39 @@ private:
             Note(WxClickMenuTitle(&main, "File"));
             return;
         }
+        PrintOptionsByKeys([this, c](BOOL ended) {
+            Answered(ended);
+            PrintOnceShown(m_later, c);
+        });
+    }
+
+    // Ctrl+P, the print options taken by Enter; `answered` hears whether
+    // they ended.
+    void PrintOptionsByKeys(std::function<void(BOOL)> answered)
+    {
         AnswerModalDialogOnceShown<CPrintOptionsDlg>(
             m_later, [](CPrintOptionsDlg&) { return true; }, {}, VK_RETURN, nullptr, Observed().pictures,
-            [this, c](BOOL ended) {
-                Answered(ended);
-                PrintOnceShown(m_later, c);
-            });
+            std::move(answered));
         Note(WxPressKey('P', WX_KEY_CONTROL));
+    }
+
+    // Each print of some pages: File > Print (the options taken by Enter,
+    // then the print dialog), then its file kept; FALSE after the last.
+    BOOL RunPagesStep(CQM5LADDERView& view, int step)
+    {
+        const int c = step / kPagesCaseSteps;
+        if (c >= kPagesCaseCount)
+            return FALSE;
+        if (step % kPagesCaseSteps == 1) {
+            Observed().pagesPrinted += KeepPrintedFile(Observed().folder, PagesFile(c));
+            return TRUE;
+        }
+        view.m_nPaperSize = DMPAPER_A4;
+        PrintOptionsByKeys([this, c](BOOL ended) {
+            Note(ended);
+            PrintPagesOnceShown(m_later, c);
+        });
+        return TRUE;
     }
 
     // The preview's printer button and its print dialog; the preview shows
@@ -293,22 +356,48 @@ std::string RowNumber(int line)
 // none of a letter.
 const double kDrawnLinesLongerThan = 20;
 const double kPointsPerMm = 72 / 25.4;
-// The layout's origin stands at the sheet's corner or a little up and left
-// of it, as a printer's unprintable margin would; the drawing's left line
-// is 15 mm right of it, the title block's top 10 mm below it (less on a
-// sheet the drawing is scaled down to).
+// The layout's origin stands at the corner of the part of the sheet the
+// print setup lets a page ink, or a little up and left of it; the
+// drawing's left line is 15 mm right of it, the title block's top 10 mm
+// below it (less on a sheet the drawing is scaled down to).
 const double kLeftLineAtMost = 15 * kPointsPerMm;
 const double kTopLineAtMost = 10 * kPointsPerMm;
 
-void ExpectLinesOnSheet(const PdfPageLines& lines)
+// Nothing inked outside the printable area, the drawing placed from its
+// corner.
+void ExpectLinesInArea(const PdfPageLines& lines, const PdfInkBox& area)
 {
     ASSERT_FALSE(lines.vertical.empty() || lines.horizontal.empty()) << "the page's lines";
-    for (const PdfLine& line : lines.vertical)
-        EXPECT_FALSE(line.cut) << "the vertical line at x " << line.at << " reaches the sheet's edge";
-    for (const PdfLine& line : lines.horizontal)
-        EXPECT_FALSE(line.cut) << "the horizontal line at y " << line.at << " reaches the sheet's edge";
-    EXPECT_LE(lines.vertical.front().at, kLeftLineAtMost) << "the drawing's left line";
-    EXPECT_LE(lines.horizontal.front().at, kTopLineAtMost) << "the title block's top";
+    EXPECT_TRUE(InkInside(lines.ink, area));
+    EXPECT_LE(lines.vertical.front().at - area.left, kLeftLineAtMost) << "the drawing's left line";
+    EXPECT_LE(lines.horizontal.front().at - area.top, kTopLineAtMost) << "the title block's top";
+}
+
+PdfInkBox AreaOf(const PdfPage& page, const char* paper, const char* orientation)
+{
+    return PrintableArea(page, PrintSetupMargins(paper, std::strcmp(orientation, kLandscape) == 0));
+}
+
+// A print of some pages: exactly those pages, in the order asked, each
+// numbered as in the whole job, inside the sheet's margins.
+void ExpectPagesCase(int c)
+{
+    const PagesCase& want = kPagesCases[c];
+    SCOPED_TRACE(testing::Message() << "pages " << want.pages << " on " << want.dialogPaper);
+    const std::vector<PdfPage> pages = PdfPages(PagesFile(c));
+    const std::vector<PdfPageLines> lines = PdfLinesOfPages(PagesFile(c), kDrawnLinesLongerThan);
+    ASSERT_EQ(lines.size(), pages.size()) << "the pages rendered";
+    std::vector<std::string> numbers, wanted;
+    for (int number : want.numbers)
+        wanted.push_back(std::to_string(number) + "/" + std::to_string(want.jobPages));
+    for (size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE(p + 1);
+        for (const std::string& number : PageNumbersOn(pages[p]))
+            numbers.push_back(number);
+        ExpectLinesInArea(lines[p], AreaOf(pages[p], want.dialogPaper, kPortrait));
+    }
+    EXPECT_EQ(numbers, wanted) << "the numbers of the pages printed";
+    KeepPdfForPeople(PagesFile(c), "ladderprintpaper-pages-" + std::to_string(c) + ".pdf");
 }
 
 } // namespace
@@ -320,6 +409,7 @@ TEST_F(LadderPrintPaperSmokeTest, EveryPrintIsCountedAndDrawnOnTheSheetThePrintD
     char pattern[] = "/tmp/ladderprintpaper-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     Observed().folder = pattern;
+    ASSERT_TRUE(KeepUnevenMarginsPaper());
     // The print dialog's file printer writes into the working folder.
     char* previous = getcwd(nullptr, 0);
     ASSERT_EQ(chdir(pattern), 0);
@@ -356,7 +446,7 @@ TEST_F(LadderPrintPaperSmokeTest, EveryPrintIsCountedAndDrawnOnTheSheetThePrintD
             EXPECT_EQ(PageNumbersOn(page), std::vector<std::string>{std::to_string(p + 1) + "/"
                                                                     + std::to_string(pages.size())});
             if (size_t(p) < lines.size())
-                ExpectLinesOnSheet(lines[size_t(p)]);
+                ExpectLinesInArea(lines[size_t(p)], AreaOf(page, kCases[c].dialogPaper, kCases[c].orientation));
             std::map<std::string, int>& words = IsListingPage(page) ? listed : laddered;
             for (const PdfWord& word : page.words) {
                 words[word.text] += 1;
@@ -369,8 +459,7 @@ TEST_F(LadderPrintPaperSmokeTest, EveryPrintIsCountedAndDrawnOnTheSheetThePrintD
             EXPECT_EQ(laddered[RowNumber(line)], 1) << "ladder line " << line;
             EXPECT_EQ(laddered[seen.elements[size_t(line - 1)]], 1) << "the coil of ladder line " << line;
         }
-        const std::string kept = "ladderprintpaper-" + std::to_string(c) + ".pdf";
-        std::system(("cp '" + CaseFile(c) + "' '" + std::string(TestPicturePath(kept.c_str()).c_str()) + "'").c_str());
+        KeepPdfForPeople(CaseFile(c), "ladderprintpaper-" + std::to_string(c) + ".pdf");
     }
     // Each print from the preview has a page count of its own: a count
     // kept from the print before would show.
@@ -378,5 +467,8 @@ TEST_F(LadderPrintPaperSmokeTest, EveryPrintIsCountedAndDrawnOnTheSheetThePrintD
         EXPECT_NE(pageCounts[c], pageCounts[c - 1]) << "cases " << c - 1 << " and " << c;
     // The preview pages through its own paper's pages after the prints.
     EXPECT_EQ(seen.previewPages, pageCounts[kFirstPreviewCase]);
+    EXPECT_EQ(seen.pagesPrinted, kPagesCaseCount);
+    for (int c = 0; c < kPagesCaseCount; ++c)
+        ExpectPagesCase(c);
     std::system(("rm -rf '" + seen.folder + "'").c_str());
 }

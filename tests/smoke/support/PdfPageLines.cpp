@@ -13,11 +13,14 @@ const int kDotsPerInch = 144;
 const double kPointsPerDot = 72.0 / kDotsPerInch;
 const int kDarkBelow = 128;
 
+const unsigned char kWhite = 255;
+
 struct GrayPicture {
     int width = 0, height = 0;
     std::vector<unsigned char> pixels;
 
-    bool Dark(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)] < kDarkBelow; }
+    unsigned char Level(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
+    bool Dark(int x, int y) const { return Level(x, y) < kDarkBelow; }
 };
 
 GrayPicture ReadGray(const std::string& path)
@@ -57,10 +60,12 @@ std::vector<std::string> RenderPages(const std::string& path)
     return pictures;
 }
 
-// The picture read down its columns or along its rows.
+// The picture read down its columns or along its rows, each of its pixels
+// so many points of the sheet.
 struct Direction {
     const GrayPicture& picture;
     bool vertical;
+    double pointsPerDot;
 
     int Across() const { return vertical ? picture.width : picture.height; }
     int Along() const { return vertical ? picture.height : picture.width; }
@@ -103,8 +108,9 @@ PdfLine Finished(const GrowingLine& line, const Direction& direction)
 {
     const bool cut = line.firstAcross == 0 || line.lastAcross == direction.Across() - 1 || line.ink.first == 0
                      || line.ink.last == direction.Along() - 1;
-    return {((line.firstAcross + line.lastAcross) / 2.0 + 0.5) * kPointsPerDot, line.ink.first * kPointsPerDot,
-            (line.ink.last + 1) * kPointsPerDot, cut};
+    const double scale = direction.pointsPerDot;
+    return {((line.firstAcross + line.lastAcross) / 2.0 + 0.5) * scale, line.ink.first * scale,
+            (line.ink.last + 1) * scale, cut};
 }
 
 std::vector<PdfLine> FindLines(const Direction& direction, int shortest)
@@ -138,17 +144,84 @@ std::vector<PdfLine> FindLines(const Direction& direction, int shortest)
     return lines;
 }
 
+// The box round the picture's pixels that `fits`, in pixels; empty when
+// none does. Each edge is sought from the picture's edge inwards, so only
+// the rows and columns outside the box are read whole.
+template <class Fits>
+PdfInkBox BoxWhere(const GrayPicture& picture, const Fits& fits)
+{
+    const auto rowFits = [&](int y, int left, int right) {
+        for (int x = left; x < right; ++x)
+            if (fits(picture.Level(x, y)))
+                return true;
+        return false;
+    };
+    const auto columnFits = [&](int x, int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            if (fits(picture.Level(x, y)))
+                return true;
+        return false;
+    };
+    int top = 0, bottom = picture.height, left = 0, right = picture.width;
+    while (top < bottom && !rowFits(top, 0, picture.width))
+        ++top;
+    if (top == bottom)
+        return {};
+    while (!rowFits(bottom - 1, 0, picture.width))
+        --bottom;
+    while (!columnFits(left, top, bottom))
+        ++left;
+    while (!columnFits(right - 1, top, bottom))
+        --right;
+    return {double(left), double(top), double(right), double(bottom), false};
+}
+
+PdfInkBox InkBox(const GrayPicture& picture, double pointsPerDot)
+{
+    PdfInkBox ink = BoxWhere(picture, [](unsigned char level) { return level < kDarkBelow; });
+    for (double* side : {&ink.left, &ink.top, &ink.right, &ink.bottom})
+        *side *= pointsPerDot;
+    return ink;
+}
+
+PdfPageLines LinesOf(const GrayPicture& picture, double shortest, double pointsPerDot)
+{
+    const int shortestDots = std::max(1, int(shortest / pointsPerDot));
+    return {FindLines({picture, true, pointsPerDot}, shortestDots),
+            FindLines({picture, false, pointsPerDot}, shortestDots), InkBox(picture, pointsPerDot)};
+}
+
+GrayPicture Cropped(const GrayPicture& picture, const PdfInkBox& box)
+{
+    GrayPicture part;
+    part.width = int(box.right - box.left);
+    part.height = int(box.bottom - box.top);
+    for (int y = int(box.top); y < int(box.bottom); ++y)
+        for (int x = int(box.left); x < int(box.right); ++x)
+            part.pixels.push_back(picture.Level(x, y));
+    return part;
+}
+
 } // namespace
 
 std::vector<PdfPageLines> PdfLinesOfPages(const std::string& path, double shortest)
 {
-    const int shortestDots = std::max(1, int(shortest / kPointsPerDot));
     std::vector<PdfPageLines> pages;
     for (const std::string& page : RenderPages(path)) {
         const GrayPicture picture = ReadGray(page);
         if (picture.pixels.empty())
             return {};
-        pages.push_back({FindLines({picture, true}, shortestDots), FindLines({picture, false}, shortestDots)});
+        pages.push_back(LinesOf(picture, shortest, kPointsPerDot));
     }
     return pages;
+}
+
+bool SheetPictureLines(const std::string& path, double sheetWidth, double shortest, PdfPageLines& lines)
+{
+    const GrayPicture picture = ReadGray(path);
+    const PdfInkBox sheet = BoxWhere(picture, [](unsigned char level) { return level == kWhite; });
+    if (sheet.empty)
+        return false;
+    lines = LinesOf(Cropped(picture, sheet), shortest, sheetWidth / (sheet.right - sheet.left));
+    return true;
 }

@@ -15,11 +15,25 @@ struct PdfLine {
     bool cut;     // it reaches an edge of the sheet, as a line running off the sheet does
 };
 
+// The box round every dark pixel of a page, in points from the sheet's left
+// and top edges: a page inks nothing outside it. Empty on a blank page.
+struct PdfInkBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool empty = true;
+};
+
 struct PdfPageLines {
     std::vector<PdfLine> vertical;    // left to right
     std::vector<PdfLine> horizontal;  // top to bottom
+    PdfInkBox ink;
 };
 
 // The lines at least `shortest` points long on each page of the file; no
 // pages when the file cannot be rendered.
 std::vector<PdfPageLines> PdfLinesOfPages(const std::string& path, double shortest);
+
+// The lines of a picture of a sheet `sheetWidth` points wide on a darker
+// ground, as a print preview shows it (a grey picture in the PGM form): the
+// sheet is the box round its white pixels, and positions are in points from
+// its left and top edges. FALSE when the picture has no sheet.
+bool SheetPictureLines(const std::string& path, double sheetWidth, double shortest, PdfPageLines& lines);

@@ -1,5 +1,7 @@
 #include "smoke/support/PdfPages.h"
 
+#include "support/TestPictures.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -62,4 +64,9 @@ std::vector<PdfPage> PdfPages(const std::string& path)
     if (!ReadWords(path, pages) || !CountImages(path, pages))
         return {};
     return pages;
+}
+
+void KeepPdfForPeople(const std::string& path, const std::string& name)
+{
+    std::system(("cp '" + path + "' '" + std::string(TestPicturePath(name.c_str()).c_str()) + "'").c_str());
 }

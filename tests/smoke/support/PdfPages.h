@@ -19,3 +19,7 @@ struct PdfPage {
 // The pages of the file, read by the text extractor's word boxes and the
 // image lister; none when the file cannot be read.
 std::vector<PdfPage> PdfPages(const std::string& path);
+
+// Copies the file among the pictures the tests leave for people to look at,
+// under `name`.
+void KeepPdfForPeople(const std::string& path, const std::string& name);

@@ -46,12 +46,37 @@ BOOL ChooseFilePrinter()
     return TRUE;
 }
 
-BOOL ChooseFilePrinterOn(const char* paper, const char* orientation, const std::string& print)
+namespace {
+BOOL ChoosePaper(const char* paper, const char* orientation, const std::string& print)
 {
-    if (!PrintDialogStep(ChooseFilePrinter(), print, "file printer")
-        || !PrintDialogStep(WxClickPrintDialogTab("Page Setup"), print, "Page Setup tab")
+    if (!PrintDialogStep(WxClickPrintDialogTab("Page Setup"), print, "Page Setup tab")
         || !PrintDialogStep(WxChoosePrintDialogPaper(paper), print, "paper"))
         return FALSE;
     return WxPrintDialogOrientation() == orientation
            || PrintDialogStep(WxChoosePrintDialogOrientation(orientation), print, "orientation");
+}
+} // namespace
+
+BOOL ChooseFilePrinterOn(const char* paper, const char* orientation, const std::string& print)
+{
+    return PrintDialogStep(ChooseFilePrinter(), print, "file printer") && ChoosePaper(paper, orientation, print);
+}
+
+BOOL ChooseFilePrinterForPages(const char* pages, const char* paper, const char* orientation,
+                               const std::string& print)
+{
+    return PrintDialogStep(ChooseFilePrinter(), print, "file printer")
+           && PrintDialogStep(WxTypePrintDialogPages(pages), print, "page range")
+           && ChoosePaper(paper, orientation, print);
+}
+
+std::string PrintedFileIn(const std::string& folder)
+{
+    return folder + "/output.pdf";
+}
+
+bool KeepPrintedFile(const std::string& folder, const std::string& kept)
+{
+    WxSettle();
+    return std::rename(PrintedFileIn(folder).c_str(), kept.c_str()) == 0;
 }

@@ -28,3 +28,15 @@ BOOL ChooseFilePrinter();
 // named on the standard error after `print`, as the dialog then stays open
 // until the walk's watchdog; FALSE then.
 BOOL ChooseFilePrinterOn(const char* paper, const char* orientation, const std::string& print);
+// The file printer chosen as above, the ranges typed into the dialog's
+// page range field ("2-3,5"), then the paper and orientation chosen as
+// above.
+BOOL ChooseFilePrinterForPages(const char* pages, const char* paper, const char* orientation,
+                               const std::string& print);
+
+// The file the file printer writes a print into, in the working folder
+// `folder`.
+std::string PrintedFileIn(const std::string& folder);
+// Once the program has handled what waits, keeps the print written into
+// `folder` under the path `kept`; whether there was one.
+bool KeepPrintedFile(const std::string& folder, const std::string& kept);
