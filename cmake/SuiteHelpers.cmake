@@ -10,6 +10,11 @@ function(suite_library name dir)
     set(_sources ${_empty})
   endif()
   add_library(${name} STATIC ${_sources})
+  # The standard headers make most of what each source reads: read once
+  # for the library, every source starts from them.
+  target_precompile_headers(${name} PRIVATE
+    <algorithm> <atomic> <cctype> <chrono> <cmath> <cstdio> <cstdlib> <cstring> <deque> <functional>
+    <iterator> <map> <memory> <mutex> <set> <string> <utility> <vector>)
 endfunction()
 
 # A program: a thin main over the library of its folder.
