@@ -81,10 +81,9 @@ void CTamblePCView::CreateAnalogTempTool()
         return;
     tool.ShowWindow(SW_HIDE);
     CRect view;
-    CRect own;
     GetWindowRect(&view);
-    tool.GetWindowRect(&own);
-    tool.MoveWindow(view.left + 10, view.top + view.Height() / 2 + 50, own.Width(), own.Height());
+    m_rcToolWindow.MoveToPlace(CToolWindowRects::TempTool, tool,
+                               CPoint(view.left + 10, view.top + view.Height() / 2 + 50));
 }
 
 // The view owns its blocks and a block made for the armed tool until it is

@@ -14,9 +14,10 @@ public:
     void CloseWindow(Window which, CWnd& wnd);
     // Remembers the window's screen rectangle and hides the window.
     void HideWindow(Window which, CWnd& wnd);
-    // A freshly created window goes to its remembered rectangle, or else,
-    // keeping its size, with its top-left corner at `first`; the place is
-    // then remembered.
+    // A freshly created window goes back exactly to its remembered
+    // rectangle, or else, keeping its size, with its top-left corner at
+    // `first`, as near as it lies whole on the screen; the place is then
+    // remembered.
     void PlaceWindow(Window which, CWnd& wnd, CPoint first);
     // The same move, remembering nothing: a window made hidden has its
     // place only once it is shown.

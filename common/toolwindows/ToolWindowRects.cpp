@@ -1,6 +1,7 @@
 #include "toolwindows/CToolWindowRects.h"
 
 #include "ui/CWnd.h"
+#include "ui/ScreenArea.h"
 
 namespace {
 
@@ -32,9 +33,12 @@ void CToolWindowRects::MoveToPlace(Window which, CWnd& wnd, CPoint first) const
         wnd.MoveWindow(&m_rect[which]);
         return;
     }
+    // A first place worked out beside the view may reach off the screen
+    // (a view narrower than its tools); the window opens whole.
     CRect rect;
     wnd.GetWindowRect(&rect);
-    wnd.MoveWindow(first.x, first.y, rect.Width(), rect.Height());
+    const CRect place = KeptOnScreen(CRect(first, rect.Size()), GetScreenFrame(wnd));
+    wnd.MoveWindow(&place);
 }
 
 void CToolWindowRects::MarkPlaced(Window which, const CWnd& wnd)

@@ -142,7 +142,8 @@ BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd)
     GetWindowRect(&shown);
     if (centred && shown.Size() != started.Size())
         CenterWindow();
-    else if (const CRect onScreen = KeptOnScreen(shown); !(GetStyle() & WS_CHILD) && onScreen != shown)
+    else if (const CRect onScreen = KeptOnScreen(shown, GetScreenFrame(*this));
+             !(GetStyle() & WS_CHILD) && onScreen != shown)
         MoveWindow(&onScreen, TRUE);
     return TRUE;
 }

@@ -1,5 +1,6 @@
 #include "ui/ScreenArea.h"
 
+#include "ui/CWnd.h"
 #include "ui/detail/UiBackend.h"
 
 #include <algorithm>
@@ -10,12 +11,20 @@ CRect GetScreenArea()
     return backend ? backend->GetWorkArea() : CRect();
 }
 
-CRect KeptOnScreen(const CRect& window)
+CRect GetScreenFrame(const CWnd& window)
+{
+    CUiBackend* backend = AfxGetBackend();
+    return backend && window.m_hWnd ? backend->GetScreenFrameInsets(window.m_hWnd) : CRect();
+}
+
+CRect KeptOnScreen(const CRect& window, const CRect& frame)
 {
     const CRect screen = GetScreenArea();
     if (screen.IsRectEmpty())
         return window;
-    const int x = std::max(screen.left, std::min(window.left, screen.right - window.Width()));
-    const int y = std::max(screen.top, std::min(window.top, screen.bottom - window.Height()));
-    return CRect(CPoint(x, y), window.Size());
+    const CRect outer(window.left - frame.left, window.top - frame.top, window.right + frame.right,
+                      window.bottom + frame.bottom);
+    const int x = std::max(screen.left, std::min(outer.left, screen.right - outer.Width()));
+    const int y = std::max(screen.top, std::min(outer.top, screen.bottom - outer.Height()));
+    return CRect(CPoint(x + frame.left, y + frame.top), window.Size());
 }

@@ -5,6 +5,7 @@
 #include "document/CTamblePCDoc.h"
 
 #include "ui/CCmdUI.h"
+#include "ui/ScreenArea.h"
 
 namespace {
 
@@ -172,7 +173,8 @@ void CTamblePCView::OpenValueSlider(int item, int mode, float value, CPoint clie
     CRect window;
     slider.GetWindowRect(&window);
     ClientToScreen(&client);
-    slider.MoveWindow(client.x, client.y, window.Width(), window.Height());
+    const CRect place = KeptOnScreen(CRect(client, window.Size()), GetScreenFrame(slider));
+    slider.MoveWindow(&place);
     slider.ShowWindow(SW_SHOW);
 }
 

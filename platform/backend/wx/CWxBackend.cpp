@@ -415,9 +415,11 @@ void CWxBackend::ApplyTopLevelGeometry(HWND hWnd, wxTopLevelWindow* window)
     const CRect& rect = hWnd->rect;
     if (window->GetClientSize() != wxSize(rect.Width(), rect.Height()))
         window->SetClientSize(rect.Width(), rect.Height());
-    const wxPoint clientOrigin = window->IsShown() ? window->ClientToScreen(wxPoint(0, 0)) : window->GetPosition();
-    if (clientOrigin != wxPoint(rect.left, rect.top))
-        window->Move(window->GetPosition() + wxPoint(rect.left, rect.top) - clientOrigin);
+    // The layer places the client area; the toolkit places the frame.
+    const CRect frame = ScreenFrameInsetsOf(window);
+    const wxPoint place(rect.left - frame.left, rect.top - frame.top);
+    if (window->GetPosition() != place)
+        window->Move(place);
 }
 
 void CWxBackend::ApplyVisibility(HWND hWnd, const Entry& entry)
@@ -514,7 +516,11 @@ void CWxBackend::TopLevelGeometryChanged(wxTopLevelWindow* window)
     found->second.clientArea->SetSize(client);
     if (m_bReportingGeometry || !window->IsShown() || window->IsIconized())
         return;
-    const wxPoint origin = window->ClientToScreen(wxPoint(0, 0));
+    // The frame's place as the window manager last reported it: a window
+    // just shown is still where it was asked to go until the window manager
+    // has put it in its frame there.
+    const CRect frame = ScreenFrameInsetsOf(window);
+    const wxPoint origin = window->GetPosition() + wxPoint(frame.left, frame.top);
     const CRect actual(origin.x, origin.y, origin.x + client.x, origin.y + client.y);
     if (actual == hWnd->rect)
         return;
@@ -893,6 +899,12 @@ void CWxBackend::DiscardTimer(std::map<std::pair<HWND, UINT_PTR>, std::unique_pt
 CRect CWxBackend::GetFrameInsets(DWORD style, DWORD exStyle)
 {
     return (style & WS_CHILD) ? ClassicFrameInsets(style, exStyle) : CRect();
+}
+
+CRect CWxBackend::GetScreenFrameInsets(HWND hWnd)
+{
+    const auto* window = dynamic_cast<const wxTopLevelWindow*>(FindWindow(hWnd));
+    return window ? ScreenFrameInsetsOf(window) : CRect();
 }
 
 // Measured with the font the layer gave the control, which it takes now

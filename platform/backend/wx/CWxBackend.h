@@ -123,6 +123,7 @@ public:
     int GetScreenDpi() override;
     CSize GetDialogBaseUnits(const CString& faceName, int pointSize) override;
     CRect GetFrameInsets(DWORD style, DWORD exStyle) override;
+    CRect GetScreenFrameInsets(HWND hWnd) override;
     CSize GetFittingSize(HWND hWnd) override;
     void Beep(UINT type) override;
     CString GetClipboardText() override;

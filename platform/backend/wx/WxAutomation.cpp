@@ -18,6 +18,7 @@
 #include <wx/utils.h>
 #include <wx/window.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/XKBlib.h>
 #include <X11/Xutil.h>
@@ -153,6 +154,43 @@ public:
             window = parent;
         }
         return 0;
+    }
+
+    // The window's rectangle on the screen, its border included.
+    bool PlaceOf(Window window, CRect& place) const
+    {
+        Window root = 0, child = 0;
+        int x = 0, y = 0;
+        unsigned width = 0, height = 0, border = 0, depth = 0;
+        if (!m_display || !window || !XGetGeometry(m_display, window, &root, &x, &y, &width, &height, &border, &depth)
+            || !XTranslateCoordinates(m_display, window, root, 0, 0, &x, &y, &child))
+            return false;
+        place = CRect(x, y, x + int(width), y + int(height));
+        place.InflateRect(int(border), int(border));
+        return true;
+    }
+
+    CRect WorkArea() const
+    {
+        CRect area;
+        if (!m_display)
+            return area;
+        const Window root = DefaultRootWindow(m_display);
+        if (PlaceOf(root, area)) {
+            Atom type = None;
+            int format = 0;
+            unsigned long count = 0, after = 0;
+            unsigned char* data = nullptr;
+            const Atom workArea = XInternAtom(m_display, "_NET_WORKAREA", False);
+            if (XGetWindowProperty(m_display, root, workArea, 0, 4, False, XA_CARDINAL, &type, &format, &count,
+                                   &after, &data) == Success && format == 32 && count == 4) {
+                const auto* values = reinterpret_cast<const long*>(data);
+                area = CRect(CPoint(int(values[0]), int(values[1])), CSize(int(values[2]), int(values[3])));
+            }
+            if (data)
+                XFree(data);
+        }
+        return area;
     }
 
     Window TopLevelUnderPointer() const
@@ -748,6 +786,20 @@ BOOL WxIsShownOnScreen(CWnd* target)
     CWxBackend* backend = CWxBackend::Get();
     wxWindow* window = backend && target && target->m_hWnd ? backend->FindWindow(target->m_hWnd) : nullptr;
     return window && ShownOnScreen(window);
+}
+
+BOOL WxServerPlaceOf(CWnd* target, CRect* window, CRect* frame)
+{
+    CWxBackend* backend = CWxBackend::Get();
+    wxWindow* native = backend && target && target->m_hWnd ? backend->FindWindow(target->m_hWnd) : nullptr;
+    const ServerQuery server;
+    const Window own = TopLevelXid(native);
+    return server.Shows(own) && server.PlaceOf(own, *window) && server.PlaceOf(server.TopLevelOf(own), *frame);
+}
+
+CRect WxServerWorkArea()
+{
+    return ServerQuery().WorkArea();
 }
 
 BOOL WxHasKeyboard(CWnd* target)

@@ -13,6 +13,7 @@
 // window of it that the server shows); the action is sent after the wait
 // either way.
 #include "core/CPoint.h"
+#include "core/CRect.h"
 #include "core/CString.h"
 
 class CWnd;
@@ -150,6 +151,15 @@ BOOL WxClickPrintPreviewButton(WxPreviewButton button);
 // Whether the X server shows the window: its top-level window mapped and
 // viewable, not only asked to be.
 BOOL WxIsShownOnScreen(CWnd* target);
+// Where the X server shows the top-level window that holds the target, on
+// the screen: the window itself, and the frame a window manager put it in
+// (with the frame's border), or the window again where none did. FALSE
+// while the server does not show it.
+BOOL WxServerPlaceOf(CWnd* target, CRect* window, CRect* frame);
+// The screen's work area as the window manager tells the X server it
+// (_NET_WORKAREA): the screen less its panels; the whole screen where no
+// window manager tells one.
+CRect WxServerWorkArea();
 // Whether keys pressed now reach the window's top-level window as the X
 // server routes them.
 BOOL WxHasKeyboard(CWnd* target);

@@ -112,6 +112,17 @@ void OnClose(wxTopLevelWindow* window, wxCloseEvent& event)
 }
 }
 
+CRect ScreenFrameInsetsOf(const wxTopLevelWindow* window)
+{
+    // The toolkit keeps the frame extents the window manager reports
+    // (_NET_FRAME_EXTENTS) with the window, and counts them into its size;
+    // what else lies beside the client area lies above it.
+    const auto& frame = window->m_decorSize;
+    const wxSize outer = window->GetSize();
+    const wxSize client = window->GetClientSize();
+    return CRect(outer.x - client.x - frame.right, outer.y - client.y - frame.bottom, frame.right, frame.bottom);
+}
+
 // Events that come while the window is being torn down after the backend
 // ended go to the toolkit alone.
 void BindTopLevelEvents(wxTopLevelWindow* window)

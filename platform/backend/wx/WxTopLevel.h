@@ -3,7 +3,19 @@
 // box (WM_CLOSE; the layer decides), moves and resizes by the user, menu
 // items, menus opening, and key presses, which run through the layer's
 // PreTranslateMessage chain (accelerators, dialog keys) before the window
-// with the focus gets them.
+// with the focus gets them. And where a native top-level window's client
+// area, the layer's rectangle of the window, lies in the window's frame.
+#include "core/CRect.h"
+
 class wxTopLevelWindow;
 
 void BindTopLevelEvents(wxTopLevelWindow* window);
+
+// How far the window reaches on the screen beyond its client area on each
+// side (left, top, right, bottom): the frame the window manager puts around
+// it, as large as the window manager said its frames are, and what the
+// toolkit lays above the client area (a menu bar). The toolkit places a
+// window by its frame's top-left corner, at the client area's place less
+// the left and top insets; known before the window is shown, as the frames
+// of the windows shown before tell it.
+CRect ScreenFrameInsetsOf(const wxTopLevelWindow* window);

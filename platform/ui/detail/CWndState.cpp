@@ -345,7 +345,7 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
     const CRect& rect = m_hWnd->rect;
     CPoint place(area.left + (area.Width() - rect.Width()) / 2, area.top + (area.Height() - rect.Height()) / 2);
     if (!m_hWnd->parent)
-        place = KeptOnScreen(CRect(place, rect.Size())).TopLeft();
+        place = KeptOnScreen(CRect(place, rect.Size()), GetScreenFrame(*this)).TopLeft();
     MoveWindow(place.x, place.y, rect.Width(), rect.Height(), TRUE);
 }
 

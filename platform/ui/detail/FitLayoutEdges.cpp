@@ -207,8 +207,10 @@ CSize CFitLayout::WithinWorkArea(CSize holding) const
     CRect window, client;
     m_dialog.GetWindowRect(&window);
     m_dialog.GetClientRect(&client);
-    return CSize(std::min(int(holding.cx), area.Width() - (window.Width() - client.Width())),
-                 std::min(int(holding.cy), area.Height() - (window.Height() - client.Height())));
+    const CRect frame = GetScreenFrame(m_dialog);
+    return CSize(
+        std::min(int(holding.cx), area.Width() - (window.Width() - client.Width()) - frame.left - frame.right),
+        std::min(int(holding.cy), area.Height() - (window.Height() - client.Height()) - frame.top - frame.bottom));
 }
 
 BOOL CFitLayout::ApplyHolding(CSize wanted)

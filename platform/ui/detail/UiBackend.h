@@ -160,6 +160,11 @@ public:
     // The thickness of the frame, caption and borders a window of this style
     // has around its client area (left, top, right, bottom).
     virtual CRect GetFrameInsets(DWORD style, DWORD exStyle) = 0;
+    // How far a top-level window reaches on the screen beyond its rectangle
+    // (its client area) on each side (left, top, right, bottom): the frame a
+    // window manager put around it and what the toolkit lays above its
+    // client area (a menu bar); nothing where the screen shows no more.
+    virtual CRect GetScreenFrameInsets(HWND /*hWnd*/) { return CRect(); }
     // The least size in pixels at which a control shows its whole text as
     // drawn with its font (a label wrapped onto the lines its height holds,
     // a combo box its longest item); (0, 0) where the backend cannot tell

@@ -2,13 +2,14 @@
 // starts a run of a program for a model with status values, View > Status
 // Panel, clicked on the menu bar, shows the panel at the view's right edge;
 // the panel is moved, hidden and shown again by the menu, and comes back
-// where it was left. The X server runs no window manager, so nothing can
-// drag a window by its caption: the panel is moved where a drag would
-// have left it. The pictures land in the test-picture folder for a person
+// where it was left, as the X server shows it too. The X server runs no
+// window manager, so nothing can drag a window by its caption: the panel is
+// moved where a drag would have left it. The pictures land in the test-picture folder for a person
 // to look at.
 #include "smoke/support/CSmokeTempFolder.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderProgramFile.h"
+#include "smoke/support/RectPrinting.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeStepDriver.h"
@@ -45,6 +46,10 @@ struct Observed {
     BOOL shownAgain = FALSE;
     CRect moved;
     CRect again;
+    // The panel's window and frame as the X server shows them, moved and
+    // shown again.
+    CRect movedWindow, movedFrame;
+    CRect againWindow, againFrame;
     std::vector<std::string> pictures;
 };
 
@@ -97,6 +102,7 @@ protected:
             return TRUE;
         case 4:
             Seen().moved = ScreenRect(*panel);
+            WxServerPlaceOf(panel, &Seen().movedWindow, &Seen().movedFrame);
             SaveScreen("rungstudio-status-panel-moved.png", Seen().pictures);
             Click(WxClickMenuTitle(main, "View"));
             return TRUE;
@@ -114,6 +120,7 @@ protected:
         default:
             Seen().shownAgain = IsShown(panel);
             Seen().again = ScreenRect(*panel);
+            WxServerPlaceOf(panel, &Seen().againWindow, &Seen().againFrame);
             SaveScreen("rungstudio-status-panel-again.png", Seen().pictures);
             DestroyWindow();
             main->PostMessage(WM_CLOSE);
@@ -155,5 +162,8 @@ TEST_F(LadderToolWindowsSmokeTest, TheStatusPanelComesBackWhereItWasLeft)
     EXPECT_TRUE(seen.hidden);
     EXPECT_TRUE(seen.shownAgain);
     EXPECT_EQ(seen.again, seen.moved) << "back where it was left";
+    EXPECT_FALSE(seen.movedWindow.IsRectEmpty());
+    EXPECT_EQ(seen.againWindow, seen.movedWindow) << "the X server shows it back where it was left";
+    EXPECT_EQ(seen.againFrame, seen.movedFrame) << "and its frame too";
     EXPECT_EQ(seen.pictures.size(), 4u);
 }

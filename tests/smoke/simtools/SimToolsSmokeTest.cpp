@@ -1,8 +1,14 @@
-// BlockStudio under a private X server: a program simulated with the analog
-// channels tool and the I/O status window open, some channels and inputs
-// switched on, pictured for a person to judge.
+// BlockStudio under a private X server with a window manager, as a user's
+// desktop has one: a program simulated with the analog channels tool and
+// the I/O status window open, some channels and inputs switched on,
+// pictured for a person to judge; Operation > I/O Status closed and opened
+// again three times, each time where it stood, and Operation > Analog
+// Inputs opening whole on the screen, both as the X server shows them. From
+// the largest text size on the screen is a small one (800x600).
+#include "smoke/support/DialogFitFaults.h"
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/NewProgramDriver.h"
+#include "smoke/support/RectPrinting.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -21,12 +27,27 @@
 
 namespace {
 
+const int kReopenings = 3;
+
+// A window as the X server shows it: its own window and its frame.
+struct ServerPlace {
+    CRect window;
+    CRect frame;
+};
+
 struct Observed {
     BOOL toolShown = FALSE;
     BOOL ioShown = FALSE;
     BOOL clicked = FALSE;
     int channelOn = 0;
     int inputOn = 0;
+    BOOL menuClicks = TRUE;
+    // The I/O status window where it stood first, and after each closing
+    // and opening again.
+    std::vector<ServerPlace> ioPlaces;
+    ServerPlace analogInputs;
+    BOOL analogInputsShown = FALSE;
+    CRect workArea;
     std::vector<std::string> pictures;
 };
 
@@ -39,6 +60,17 @@ Observed& Seen()
 bool IsShown(CWnd& window)
 {
     return window.GetSafeHwnd() && window.IsWindowVisible();
+}
+
+// A picture's file name, the larger text size's run in names of its own.
+std::string PictureName(const char* name)
+{
+    return std::string(name) + (LargestTextSize() ? "-text-1.5.png" : ".png");
+}
+
+BOOL NoteServerPlace(CWnd& window, ServerPlace& place)
+{
+    return WxServerPlaceOf(&window, &place.window, &place.frame);
 }
 
 // A click through the X server in the middle of the dialog's control.
@@ -55,7 +87,47 @@ public:
     CSmokeDriver() : CNewProgramDriver("simulation tools smoke test") {}
 
 protected:
-    BOOL RunProgramStep(int step, CMainFrame&, CTamblePCView* view) override
+    BOOL RunProgramStep(int step, CMainFrame& main, CTamblePCView* view) override
+    {
+        if (step <= kLastToolStep)
+            return RunToolStep(step, view);
+        step -= kLastToolStep + 1;
+        if (step < kReopenings * kClicksPerReopening) {
+            ReopenIoStatus(step, main, *view);
+            return TRUE;
+        }
+        switch (step - kReopenings * kClicksPerReopening) {
+        case 0:
+            NoteIoStatusPlace(*view);
+            Note(WxClickMenuTitle(&main, "Operation"));
+            return TRUE;
+        case 1:
+            Note(WxClickMenuItem(&main, "Operation", "Analog Inputs"));
+            AwaitShown(*view->m_pAnalogToolDlg);
+            return TRUE;
+        case 2:
+            Seen().analogInputsShown = NoteServerPlace(*view->m_pAnalogToolDlg, Seen().analogInputs);
+            Seen().workArea = WxServerWorkArea();
+            SaveScreen(PictureName("blockstudio-analog-inputs-opened").c_str(), Seen().pictures);
+            return TRUE;
+        default:
+            return FALSE;
+        }
+    }
+
+    void FinishSteps(CTamblePCView* view) override
+    {
+        if (view)
+            view->OnSimulator();
+    }
+
+private:
+    static const int kLastToolStep = 3;
+    // The menu's title, then its I/O Status item that closes the window;
+    // the same again, which opens it.
+    static const int kClicksPerReopening = 4;
+
+    BOOL RunToolStep(int step, CTamblePCView* view)
     {
         switch (step) {
         case 1:
@@ -89,23 +161,55 @@ protected:
         case 3:
             Seen().channelOn = view->m_anInputState[9];
             Seen().inputOn = view->m_anInputState[4];
-            SaveScreen("blockstudio-simulation-tools.png", Seen().pictures);
+            SaveScreen(PictureName("blockstudio-simulation-tools").c_str(), Seen().pictures);
             return TRUE;
         default:
             return FALSE;
         }
     }
 
-    void FinishSteps(CTamblePCView* view) override
+    void ReopenIoStatus(int click, CMainFrame& main, CTamblePCView& view)
     {
-        if (view)
-            view->OnSimulator();
+        const int phase = click % kClicksPerReopening;
+        if (phase == 0)
+            NoteIoStatusPlace(view);
+        if (phase % 2 == 0) {
+            Note(WxClickMenuTitle(&main, "Operation"));
+            return;
+        }
+        Note(WxClickMenuItem(&main, "Operation", "I/O Status"));
+        if (phase == kClicksPerReopening - 1)
+            AwaitShown(*view.m_pIoStatusDlg);
     }
+
+    static void NoteIoStatusPlace(CTamblePCView& view)
+    {
+        ServerPlace place;
+        if (NoteServerPlace(*view.m_pIoStatusDlg, place))
+            Seen().ioPlaces.push_back(place);
+    }
+
+    void AwaitShown(CWnd& window)
+    {
+        AwaitBeforeNextStep([&window] { return WxIsShownOnScreen(&window); });
+    }
+
+    static void Note(BOOL clicked) { Seen().menuClicks = Seen().menuClicks && clicked; }
 };
 
 }  // namespace
 
-using SimToolsSmokeTest = XvfbSmokeTest;
+// Under a window manager, which frames each window as a user's desktop
+// does; at the largest text size on a small screen without one, where
+// nothing but the program keeps a window on the screen.
+class SimToolsSmokeTest : public XvfbSmokeTest {
+protected:
+    SimToolsSmokeTest()
+        : XvfbSmokeTest(LargestTextSize() ? "800x600x24" : "1024x768x24",
+                        LargestTextSize() ? XvfbDisplay::Desktop::Bare : XvfbDisplay::Desktop::WindowManaged)
+    {
+    }
+};
 
 TEST_F(SimToolsSmokeTest, ChannelsToolAndIoStatusWindowShowWhileSimulating)
 {
@@ -116,5 +220,16 @@ TEST_F(SimToolsSmokeTest, ChannelsToolAndIoStatusWindowShowWhileSimulating)
     ASSERT_TRUE(seen.clicked) << WhyInputFailed();
     EXPECT_EQ(seen.channelOn, 1);
     EXPECT_EQ(seen.inputOn, 1);
-    EXPECT_EQ(seen.pictures.size(), 1u);
+    EXPECT_TRUE(seen.menuClicks) << WhyInputFailed();
+    ASSERT_EQ(seen.ioPlaces.size(), size_t(kReopenings + 1));
+    for (int k = 1; k <= kReopenings; ++k) {
+        EXPECT_EQ(seen.ioPlaces[k].window, seen.ioPlaces[0].window)
+            << "the I/O status window, opened again " << k << " times, stands where it stood";
+        EXPECT_EQ(seen.ioPlaces[k].frame, seen.ioPlaces[0].frame) << "and so does its frame";
+    }
+    ASSERT_TRUE(seen.analogInputsShown);
+    CRect onArea;
+    onArea.IntersectRect(seen.analogInputs.frame, seen.workArea);
+    EXPECT_EQ(seen.analogInputs.frame, onArea) << "the Analog Inputs window opens whole on the screen's work area";
+    EXPECT_EQ(seen.pictures.size(), 2u);
 }

@@ -1,8 +1,12 @@
 #include "XvfbDisplay.h"
 
+#include <X11/Xlib.h>
+
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +21,62 @@ extern "C" const char* __asan_default_options()
 
 namespace {
 const int kNotFound = 127;
+// A window manager has taken the screen within this time, or never will.
+const int kWindowManagerWaitMs = 10000;
+const char kWindowManagerSettings[] = SUITE_SOURCE_DIR "/tests/smoke/support/windowmanager.jwmrc";
+
+void Stop(int pid)
+{
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+}
+
+// Whether the window manager said it runs: it names its check window on
+// the root window.
+bool WindowManagerRuns(Display* display, Atom check)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool named = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType,
+                                          &type, &format, &count, &after, &data) == Success
+                       && type != None && count == 1;
+    if (data)
+        XFree(data);
+    return named;
+}
+
+// Waits, within a bounded time, until the window manager runs, by the root
+// window's property changes; false when it ended or never said so.
+bool AwaitWindowManager(int pid)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    XSelectInput(display, DefaultRootWindow(display), PropertyChangeMask);
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWindowManagerWaitMs);
+    bool runs = WindowManagerRuns(display, check);
+    while (!runs && waitpid(pid, nullptr, WNOHANG) == 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            break;
+        pollfd server{ConnectionNumber(display), POLLIN, 0};
+        if (!XPending(display))
+            poll(&server, 1, int(left.count()));
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+        }
+        runs = WindowManagerRuns(display, check);
+    }
+    XCloseDisplay(display);
+    return runs;
+}
 
 std::string ReadLine(int fd)
 {
@@ -28,7 +88,7 @@ std::string ReadLine(int fd)
 }
 }
 
-bool XvfbDisplay::Start(const char* screen)
+bool XvfbDisplay::Start(const char* screen, Desktop desktop)
 {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
@@ -57,14 +117,27 @@ bool XvfbDisplay::Start(const char* screen)
     // No animated widgets: a picture taken once the program has nothing
     // left to do shows a check box or a radio button as it ends up.
     setenv("XDG_CONFIG_DIRS", SUITE_SOURCE_DIR "/tests/smoke/support/xdg", 1);
+    if (desktop == Desktop::WindowManaged)
+        StartWindowManager();
     return true;
+}
+
+void XvfbDisplay::StartWindowManager()
+{
+    m_windowManagerPid = fork();
+    if (m_windowManagerPid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        execlp("jwm", "jwm", "-f", kWindowManagerSettings, static_cast<char*>(nullptr));
+        _exit(kNotFound);
+    }
+    if (m_windowManagerPid > 0 && !AwaitWindowManager(m_windowManagerPid)) {
+        Stop(m_windowManagerPid);
+        m_windowManagerPid = -1;
+    }
 }
 
 XvfbDisplay::~XvfbDisplay()
 {
-    if (m_pid <= 0)
-        return;
-    kill(m_pid, SIGTERM);
-    int status = 0;
-    waitpid(m_pid, &status, 0);
+    Stop(m_windowManagerPid);
+    Stop(m_pid);
 }

@@ -7,6 +7,11 @@
 
 class XvfbDisplay {
 public:
+    // A bare server, as the smoke walks mostly run on; or a desktop whose
+    // window manager puts every top-level window in a frame of its own and
+    // says how wide the frame is, as any user's desktop does.
+    enum class Desktop { Bare, WindowManaged };
+
     XvfbDisplay() = default;
     ~XvfbDisplay();
     XvfbDisplay(const XvfbDisplay&) = delete;
@@ -14,9 +19,15 @@ public:
 
     // FALSE when no X server could be started (Xvfb missing). `screen` is
     // the screen's width, height and depth as Xvfb takes them.
-    bool Start(const char* screen = "1024x768x24");
+    bool Start(const char* screen = "1024x768x24", Desktop desktop = Desktop::Bare);
+    // Whether the window manager a managed desktop asked for has taken the
+    // screen (FALSE when it is missing).
+    bool HasWindowManager() const { return m_windowManagerPid > 0; }
 
 private:
+    void StartWindowManager();
+
     int m_pid = -1;
+    int m_windowManagerPid = -1;
     CToolkitCriticalCheck m_toolkitCriticals;
 };
