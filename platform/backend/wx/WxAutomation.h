@@ -204,3 +204,6 @@ CString WxPrintDialogOrientation();
 BOOL WxChoosePrintDialogOrientation(const char* orientation);
 // Clicks the print dialog's Print button.
 BOOL WxClickPrintDialogPrint();
+// Clicks the button of the print dialog's shown page that shows that text
+// ("All Pages") as a person does; whether it has the dialog's focus then.
+BOOL WxClickPrintDialogButton(const char* text);

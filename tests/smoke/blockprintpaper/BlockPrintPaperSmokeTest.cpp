@@ -9,7 +9,8 @@
 // raster image on a page where that print has none, and on every page the
 // frame and the title block found by their pixels, whole on the sheet
 // between equal margins. The preview shows its first page as before the
-// prints afterwards.
+// prints afterwards. Last, File > Print with two copies asked for by keys
+// (All Pages clicked, Tab to Copies, "2" typed) prints every page twice.
 #include "blockstudio/support/PlacedBlocks.h"
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/DrivenBlockStudio.h"
@@ -54,6 +55,8 @@ const PrintCase kCases[] = {{"A4", {842, 595}, false},
                             {"US Letter", {792, 612}, true}};
 const int kCaseCount = int(sizeof kCases / sizeof kCases[0]);
 const int kFilePrints = 2;
+// The steps that print from the preview and close it.
+const int kPreviewSteps = 6;
 const char kLandscape[] = "Landscape";
 
 // What a reader finds on the pages only where the blocks' symbols and the
@@ -71,6 +74,8 @@ struct Seen {
     unsigned long long firstPageAfterPrints = 0;
     BOOL previewClosed = FALSE;
     BOOL barsBack = FALSE;
+    BOOL copiesTyped = FALSE;
+    BOOL copiesPrinted = FALSE;
     std::string folder;
     std::string dialogPaper[kCaseCount];
     std::vector<std::string> pictures;
@@ -109,6 +114,21 @@ void KeepPrintedFile(int c)
 {
     WxSettle();
     Observed().printed += std::rename((Observed().folder + "/output.pdf").c_str(), CaseFile(c).c_str()) == 0;
+}
+
+std::string CopiesFile()
+{
+    return Observed().folder + "/copies.pdf";
+}
+
+// The print dialog, once shown: the file printer and two copies typed
+// after Tab from All Pages, then a click on Print.
+void PrintTwoCopiesOnceShown(CLaterAction& later)
+{
+    ActOncePrintDialogShown(later, [] {
+        Observed().copiesTyped = ChooseFilePrinter() && TypeCopiesAfterAllPages("2", "two copies");
+        Note(Observed().copiesTyped && WxClickPrintDialogPrint());
+    });
 }
 
 // Waits, a bounded while, for the preview to show page `page` drawn, other
@@ -177,7 +197,7 @@ protected:
             Observed().barsBack = WaitForProgram([&main] { return BarsBack(main); });
             return TRUE;
         default:
-            return FALSE;
+            return PrintTwoCopies(main, step - 2 * kFilePrints - kPreviewSteps - 1);
         }
     }
     void FinishSteps(CTamblePCView*) override { m_later.DestroyWindow(); }
@@ -214,6 +234,28 @@ private:
             KeepPrintedFile(c - 1);
         PrintOnceShown(m_later, c);
         Note(WxClickMenuTitle(&main, "File"));
+    }
+
+    // File > Print with two copies asked for in the print dialog, and the
+    // file kept; FALSE past its steps.
+    BOOL PrintTwoCopies(CMainFrame& main, int step)
+    {
+        switch (step) {
+        case 0:
+            PrintTwoCopiesOnceShown(m_later);
+            Note(WxClickMenuTitle(&main, "File"));
+            return TRUE;
+        case 1:
+            Note(WxClickMenuItem(&main, "File", "Print..."));
+            return TRUE;
+        case 2:
+            WxSettle();
+            Observed().copiesPrinted =
+                std::rename((Observed().folder + "/output.pdf").c_str(), CopiesFile().c_str()) == 0;
+            return TRUE;
+        default:
+            return FALSE;
+        }
     }
 
     // The preview's printer button and its print dialog; the preview shows
@@ -289,6 +331,21 @@ void ExpectFrameAndTitleBlockOnSheet(const PdfPageLines& lines, const PdfPage& s
             << " to " << lines.horizontal[r].to;
 }
 
+// The print of two copies holds every page of `single`, a print of one,
+// twice over, in whichever order the copies are gathered.
+void ExpectTwoCopiesOf(const std::vector<PdfPage>& single, const std::vector<PdfPage>& copies)
+{
+    std::vector<std::vector<std::string>> pages, twice;
+    for (const PdfPage& page : copies)
+        pages.push_back(SortedWords(page));
+    for (const PdfPage& page : single)
+        twice.insert(twice.end(), 2, SortedWords(page));
+    std::sort(pages.begin(), pages.end());
+    std::sort(twice.begin(), twice.end());
+    EXPECT_EQ(pages.size(), twice.size()) << "two copies of " << single.size() << " pages";
+    EXPECT_TRUE(pages == twice) << "every page twice";
+}
+
 } // namespace
 
 using BlockPrintPaperSmokeTest = XvfbSmokeTest;
@@ -348,5 +405,8 @@ TEST_F(BlockPrintPaperSmokeTest, APrintFromThePreviewIsTheSamePrintAsFilePrint)
             }
         }
     }
+    EXPECT_TRUE(seen.copiesTyped);
+    EXPECT_TRUE(seen.copiesPrinted);
+    ExpectTwoCopiesOf(byFilePrint, PdfPages(CopiesFile()));
     std::system(("rm -rf '" + seen.folder + "'").c_str());
 }

@@ -10,7 +10,9 @@
 // by itself: its sheets, every listing and ladder line on one page of it,
 // every word inside the sheet, the page numbers counting its pages, and the
 // lines drawn, found by their pixels, inside the sheet where the layout
-// puts them, in landscape as in portrait.
+// puts them, in landscape as in portrait. Last, File > Print, Print in the
+// print options, and two copies asked for by keys in the print dialog (All
+// Pages clicked, Tab to Copies, "2" typed) print every page twice.
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/ModalAnswers.h"
 #include "smoke/support/PdfPageLines.h"
@@ -95,6 +97,9 @@ struct Seen {
     int previewPages = 0;
     BOOL previewClosed = FALSE;
     BOOL printingAfterClose = TRUE;
+    BOOL copiesOptionsTaken = FALSE;
+    BOOL copiesTyped = FALSE;
+    BOOL copiesPrinted = FALSE;
     std::string folder;
     std::string dialogPaper[kCaseCount];
     std::string orientation[kCaseCount];
@@ -144,6 +149,21 @@ void PrintOnceShown(CLaterAction& later, int c)
     ActOncePrintDialogShown(later, [c] { Answered(PrintToFileOn(c)); });
 }
 
+std::string CopiesFile()
+{
+    return Observed().folder + "/copies.pdf";
+}
+
+// The print dialog, once shown: the file printer and two copies typed
+// after Tab from All Pages, then a click on Print.
+void PrintTwoCopiesOnceShown(CLaterAction& later)
+{
+    ActOncePrintDialogShown(later, [] {
+        Observed().copiesTyped = ChooseFilePrinter() && TypeCopiesAfterAllPages("2", "two copies");
+        Note(Observed().copiesTyped && WxClickPrintDialogPrint());
+    });
+}
+
 class CPaperDriver : public CSmokeStepDriver {
 public:
     CPaperDriver() : CSmokeStepDriver("RungStudio printing on the dialog's paper") {}
@@ -186,6 +206,8 @@ protected:
             Observed().printed += std::rename((Observed().folder + "/output.pdf").c_str(), CaseFile(c).c_str()) == 0;
             return TRUE;
         }
+        if (PrintTwoCopies(*main, step - 3 - 3 * kCaseCount))
+            return TRUE;
         m_later.DestroyWindow();
         DestroyWindow();
         if (view)
@@ -230,6 +252,34 @@ private:
                 PrintOnceShown(m_later, c);
             });
         Note(WxPressKey('P', WX_KEY_CONTROL));
+    }
+
+    // File > Print, its options taken by Enter (their Print button), two
+    // copies asked for in the print dialog, and the file kept; FALSE past
+    // its steps.
+    BOOL PrintTwoCopies(CMainFrame& main, int step)
+    {
+        switch (step) {
+        case 0:
+            Note(WxClickMenuTitle(&main, "File"));
+            return TRUE;
+        case 1:
+            AnswerModalDialogOnceShown<CPrintOptionsDlg>(
+                m_later, [](CPrintOptionsDlg&) { return true; }, {}, VK_RETURN, nullptr, Observed().pictures,
+                [this](BOOL ended) {
+                    Observed().copiesOptionsTaken = ended;
+                    PrintTwoCopiesOnceShown(m_later);
+                });
+            Note(WxClickMenuItem(&main, "File", "Print..."));
+            return TRUE;
+        case 2:
+            WxSettle();
+            Observed().copiesPrinted =
+                std::rename((Observed().folder + "/output.pdf").c_str(), CopiesFile().c_str()) == 0;
+            return TRUE;
+        default:
+            return FALSE;
+        }
     }
 
     // The preview's printer button and its print dialog; the preview shows
@@ -311,6 +361,22 @@ void ExpectLinesOnSheet(const PdfPageLines& lines)
     EXPECT_LE(lines.horizontal.front().at, kTopLineAtMost) << "the title block's top";
 }
 
+// A print of two copies: each page number of one copy ("1/5" to "5/5")
+// on two of its pages, in whichever order the copies are gathered.
+void ExpectTwoCopies(const std::vector<PdfPage>& copies)
+{
+    ASSERT_FALSE(copies.empty());
+    const size_t perCopy = copies.size() / 2;
+    std::vector<std::vector<std::string>> numbers, twice;
+    for (size_t p = 0; p < copies.size(); ++p) {
+        numbers.push_back(PageNumbersOn(copies[p]));
+        twice.push_back({std::to_string(p / 2 + 1) + "/" + std::to_string(perCopy)});
+    }
+    std::sort(numbers.begin(), numbers.end());
+    std::sort(twice.begin(), twice.end());
+    EXPECT_EQ(numbers, twice) << copies.size() << " pages";
+}
+
 } // namespace
 
 using LadderPrintPaperSmokeTest = XvfbSmokeTest;
@@ -378,5 +444,9 @@ TEST_F(LadderPrintPaperSmokeTest, EveryPrintIsCountedAndDrawnOnTheSheetThePrintD
         EXPECT_NE(pageCounts[c], pageCounts[c - 1]) << "cases " << c - 1 << " and " << c;
     // The preview pages through its own paper's pages after the prints.
     EXPECT_EQ(seen.previewPages, pageCounts[kFirstPreviewCase]);
+    EXPECT_TRUE(seen.copiesOptionsTaken);
+    EXPECT_TRUE(seen.copiesTyped);
+    EXPECT_TRUE(seen.copiesPrinted);
+    ExpectTwoCopies(PdfPages(CopiesFile()));
     std::system(("rm -rf '" + seen.folder + "'").c_str());
 }

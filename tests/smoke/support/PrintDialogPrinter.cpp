@@ -55,3 +55,10 @@ BOOL ChooseFilePrinterOn(const char* paper, const char* orientation, const std::
     return WxPrintDialogOrientation() == orientation
            || PrintDialogStep(WxChoosePrintDialogOrientation(orientation), print, "orientation");
 }
+
+BOOL TypeCopiesAfterAllPages(const char* copies, const std::string& print)
+{
+    return PrintDialogStep(WxClickPrintDialogTab("General"), print, "General tab")
+           && PrintDialogStep(WxClickPrintDialogButton("All Pages"), print, "All Pages button")
+           && PrintDialogStep(WxPressKey(VK_TAB) && WxTypeText(copies), print, "Copies typed after Tab");
+}

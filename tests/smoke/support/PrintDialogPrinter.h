@@ -1,7 +1,7 @@
 #pragma once
 // The toolkit's print dialog as the printing walks work it: found by its
 // title, its file printer chosen by keys, its paper and orientation by
-// clicks.
+// clicks, its copies by keys.
 #include "core/Types.h"
 
 #include <functional>
@@ -28,3 +28,9 @@ BOOL ChooseFilePrinter();
 // named on the standard error after `print`, as the dialog then stays open
 // until the walk's watchdog; FALSE then.
 BOOL ChooseFilePrinterOn(const char* paper, const char* orientation, const std::string& print);
+
+// With the keys in the print dialog: its General tab clicked, then the
+// copies given by keys as a person does: a click on All Pages, Tab to the
+// Copies field and `copies` typed over the number it shows. A failed step
+// is named on the standard error after `print`; FALSE then.
+BOOL TypeCopiesAfterAllPages(const char* copies, const std::string& print);
