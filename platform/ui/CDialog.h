@@ -63,7 +63,9 @@ protected:
 
 private:
     void PressButtonForEnter();
-    void SelectTextOfOpeningField();
+    void SelectTextOfFocusedField();
+    void ShowingAgain(BOOL shown);
+    void GiveFocusAsOpened();
     BOOL CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd);
     BOOL CreateDialogWindow(const ResDialogTemplate& dialogTemplate, CWnd* pParentWnd);
     void CreateControls(const ResDialogTemplate& dialogTemplate);
@@ -75,6 +77,11 @@ private:
     BOOL m_bModal = FALSE;
     BOOL m_bEnded = FALSE;
     int m_nModalResult = -1;
+    // Where the dialog's opening left the focus, and whether it was hidden
+    // since it opened.
+    HWND m_hWndOpeningFocus = nullptr;
+    BOOL m_bOpened = FALSE;
+    BOOL m_bHiddenSinceOpening = FALSE;
     // What the fit of its texts asked of the dialog: how far its shown
     // controls reached in the template and after the fit, and the margin
     // the template kept beyond them.

@@ -164,6 +164,24 @@ TEST_F(DialogTest, TypingReplacesTheTextOfTheFieldTheDialogOpensOnOrTabReaches)
     EXPECT_EQ(dialog.m_nCount, 7);
 }
 
+// A modeless dialog closed with the focus elsewhere and shown again gives
+// the focus to the field it opened on, its text selected: what the user
+// types replaces the value it shows.
+TEST_F(DialogTest, ADialogShownAgainGivesTheFocusToTheFieldItOpenedOnWithItsTextSelected)
+{
+    CSettingsDlg dialog;
+    ASSERT_TRUE(dialog.Create(IDD_SETTINGS));
+    dialog.ShowWindow(SW_SHOW);
+    for (const UINT key : {UINT(VK_END), UINT(VK_TAB), UINT(VK_ESCAPE)})
+        CHeadlessBackend::PressKey(CWnd::GetFocus(), key);
+    ASSERT_FALSE(dialog.IsWindowVisible());
+    dialog.ShowWindow(SW_SHOW);
+    ASSERT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(IDC_NAME));
+    CHeadlessBackend::TypeText(CWnd::GetFocus(), "tank");
+    EXPECT_EQ(dialog.GetDlgItem(IDC_NAME)->GetWindowText(), "tank");
+    dialog.DestroyWindow();
+}
+
 // The id of the control that has the focus after Tab (Shift+Tab when
 // `back`) is pressed where the focus is, as the event loop delivers keys.
 int IdAfterTab(BOOL back = FALSE)
