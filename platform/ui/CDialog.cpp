@@ -253,10 +253,14 @@ LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         CWnd* focus = GetFocus();
         m_hWndOpeningFocus = focus && IsChild(focus) ? focus->m_hWnd : nullptr;
         m_bOpened = TRUE;
+        m_bActivatedSinceShown = FALSE;
         return focusLeftToDialog;
     }
     case WM_SHOWWINDOW:
         ShowingAgain(wParam != 0);
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    case WM_ACTIVATE:
+        ActivatedAgain(LOWORD(DWORD(wParam)));
         return CWnd::DefWindowProc(message, wParam, lParam);
     case WM_CLOSE:
         SendMessage(WM_COMMAND, IDCANCEL);
@@ -326,8 +330,22 @@ void CDialog::ShowingAgain(BOOL shown)
 {
     const BOOL wasHidden = m_bHiddenSinceOpening;
     m_bHiddenSinceOpening = !shown && m_bOpened;
+    m_bActivatedSinceShown = FALSE;
     if (shown && wasHidden && !(GetStyle() & WS_CHILD) && !m_hWnd->showWithoutActivating)
         GiveFocusAsOpened();
+}
+
+// A field of one line that gets the focus back as its dialog is activated
+// again (not by a click, which places the caret where it clicks) has its
+// whole text selected, as when the dialog was shown. Its first activation
+// after it was shown keeps what the showing gave.
+void CDialog::ActivatedAgain(UINT state)
+{
+    if (state == WA_INACTIVE)
+        return;
+    if (state == WA_ACTIVE && m_bActivatedSinceShown)
+        SelectTextOfFocusedField();
+    m_bActivatedSinceShown = TRUE;
 }
 
 // The control the dialog's opening gave the focus, or its first control

@@ -182,6 +182,29 @@ TEST_F(DialogTest, ADialogShownAgainGivesTheFocusToTheFieldItOpenedOnWithItsText
     dialog.DestroyWindow();
 }
 
+// A dialog activated again, after its first activation as it was shown,
+// has the text of its field of one line that gets the focus back selected;
+// activated by a click, the click places the caret, which stays.
+TEST_F(DialogTest, ADialogActivatedAgainHasItsFocusedFieldSelectedUnlessByAClick)
+{
+    const struct {
+        UINT activation;
+        const char* typed;
+    } cases[] = {{WA_ACTIVE, "tank"}, {WA_CLICKACTIVE, "pumptank"}};
+    for (const auto& activated : cases) {
+        CSettingsDlg dialog;
+        ASSERT_TRUE(dialog.Create(IDD_SETTINGS));
+        dialog.ShowWindow(SW_SHOW);
+        dialog.SendMessage(WM_ACTIVATE, WA_ACTIVE);
+        CHeadlessBackend::PressKey(CWnd::GetFocus(), VK_END);
+        dialog.SendMessage(WM_ACTIVATE, WA_INACTIVE);
+        dialog.SendMessage(WM_ACTIVATE, activated.activation);
+        CHeadlessBackend::TypeText(dialog.GetDlgItem(IDC_NAME), "tank");
+        EXPECT_EQ(dialog.GetDlgItem(IDC_NAME)->GetWindowText(), activated.typed) << "activation " << activated.activation;
+        dialog.DestroyWindow();
+    }
+}
+
 // The id of the control that has the focus after Tab (Shift+Tab when
 // `back`) is pressed where the focus is, as the event loop delivers keys.
 int IdAfterTab(BOOL back = FALSE)
