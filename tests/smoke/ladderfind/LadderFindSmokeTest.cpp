@@ -225,10 +225,7 @@ protected:
         case 3:
             if (!ShownAgainWithFocus(replace, &Seen().replaceAgainFocus))
                 return StayOnStep();
-            Seen().Note(WxTypeText("X02"));
-            Seen().Stage("ladderfind-replace-again.png");
-            AnswerNextDialog(kReplaceAgainQuestion);
-            ClickControl(replace, IDC_REPLACE_ALL);
+            TypeAndClick(replace, "X02", "ladderfind-replace-again.png", IDC_REPLACE_ALL, kReplaceAgainQuestion);
             return TRUE;
         case 4:
             Seen().saved = view->GetDocument()->OnSaveDocument(Seen().savedPath.c_str());
@@ -237,10 +234,7 @@ protected:
         case 5:
             if (!ShownAgainWithFocus(find, &Seen().findAgainFocus))
                 return StayOnStep();
-            Seen().Note(WxTypeText("X05"));
-            Seen().Stage("ladderfind-find-again.png");
-            AnswerNextDialog(nullptr);
-            ClickControl(find, IDC_FIND_ALL);
+            TypeAndClick(find, "X05", "ladderfind-find-again.png", IDC_FIND_ALL, nullptr);
             return TRUE;
         case 6:
             Seen().resultsAgain = find->m_ResultList.GetItemCount();
@@ -260,6 +254,15 @@ protected:
             Seen().pictures, [](BOOL answered) { Seen().questionAnswered = answered; });
     }
 
+    // `typed` typed where the focus is in `window`, pictured, then a click
+    // on its button `button`, whose dialog is answered as below.
+    void TypeAndClick(CWnd* window, const char* typed, const char* picture, int button, const char* question)
+    {
+        Seen().Note(WxTypeText(typed));
+        Seen().Stage(picture);
+        AnswerNextDialog(question);
+        ClickControl(window, button);
+    }
     // Answers the modal dialog a click opens once it holds the focus: Enter
     // when it asks `question`, Escape when it says anything else (a refusal,
     // a not-found message); its text is kept either way.

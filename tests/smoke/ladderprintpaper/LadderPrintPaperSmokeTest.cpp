@@ -158,9 +158,9 @@ std::string CopiesFile()
 // after Tab from All Pages, then a click on Print.
 void PrintTwoCopiesOnceShown(CLaterAction& later)
 {
-    ActOncePrintDialogShown(later, [] {
-        Observed().copiesTyped = ChooseFilePrinter() && TypeCopiesAfterAllPages("2", "two copies");
-        Note(Observed().copiesTyped && WxClickPrintDialogPrint());
+    PrintCopiesOnceShown(later, "2", [](BOOL typed, BOOL printed) {
+        Observed().copiesTyped = typed;
+        Note(printed);
     });
 }
 
@@ -274,8 +274,7 @@ private:
             return TRUE;
         case 2:
             WxSettle();
-            Observed().copiesPrinted =
-                std::rename((Observed().folder + "/output.pdf").c_str(), CopiesFile().c_str()) == 0;
+            Observed().copiesPrinted = MovePrintedFile(Observed().folder, CopiesFile());
             return TRUE;
         default:
             return FALSE;

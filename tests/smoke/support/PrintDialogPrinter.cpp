@@ -62,3 +62,16 @@ BOOL TypeCopiesAfterAllPages(const char* copies, const std::string& print)
            && PrintDialogStep(WxClickPrintDialogButton("All Pages"), print, "All Pages button")
            && PrintDialogStep(WxPressKey(VK_TAB) && WxTypeText(copies), print, "Copies typed after Tab");
 }
+
+void PrintCopiesOnceShown(CLaterAction& later, const char* copies, std::function<void(BOOL, BOOL)> done)
+{
+    ActOncePrintDialogShown(later, [copies, done] {
+        const BOOL typed = ChooseFilePrinter() && TypeCopiesAfterAllPages(copies, std::string(copies) + " copies");
+        done(typed, typed && WxClickPrintDialogPrint());
+    });
+}
+
+BOOL MovePrintedFile(const std::string& folder, const std::string& path)
+{
+    return std::rename((folder + "/output.pdf").c_str(), path.c_str()) == 0;
+}

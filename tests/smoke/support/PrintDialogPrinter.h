@@ -34,3 +34,12 @@ BOOL ChooseFilePrinterOn(const char* paper, const char* orientation, const std::
 // Copies field and `copies` typed over the number it shows. A failed step
 // is named on the standard error after `print`; FALSE then.
 BOOL TypeCopiesAfterAllPages(const char* copies, const std::string& print);
+
+// From `later`'s timer once the print dialog is shown: the file printer
+// chosen, `copies` typed as above, then a click on Print. `done` hears
+// whether the copies went in and whether Print was clicked.
+void PrintCopiesOnceShown(CLaterAction& later, const char* copies, std::function<void(BOOL, BOOL)> done);
+
+// Moves the file that the print dialog's file printer wrote into the
+// working folder `folder` to `path`; whether there was one.
+BOOL MovePrintedFile(const std::string& folder, const std::string& path);
