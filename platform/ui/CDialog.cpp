@@ -250,9 +250,19 @@ LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_INITDIALOG: {
         const BOOL focusLeftToDialog = OnInitDialog();
         if (focusLeftToDialog)
-            SelectTextOfOpeningField();
+            SelectTextOfFocusedField();
+        CWnd* focus = GetFocus();
+        m_hWndOpeningFocus = focus && IsChild(focus) ? focus->m_hWnd : nullptr;
+        m_bOpened = TRUE;
+        m_bActivatedSinceShown = FALSE;
         return focusLeftToDialog;
     }
+    case WM_SHOWWINDOW:
+        ShowingAgain(wParam != 0);
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    case WM_ACTIVATE:
+        ActivatedAgain(LOWORD(DWORD(wParam)));
+        return CWnd::DefWindowProc(message, wParam, lParam);
     case WM_CLOSE:
         SendMessage(WM_COMMAND, IDCANCEL);
         return 0;
@@ -313,11 +323,51 @@ void CDialog::GotoDlgCtrl(CWnd* pWndCtrl)
     }
 }
 
-// The field of one line a dialog opens on has its whole text selected, as
-// Tab selects it, so that what the user types replaces the value shown. A
-// text of many lines keeps its caret at its start: a key typed at once does
-// not replace a whole note.
-void CDialog::SelectTextOfOpeningField()
+// A dialog of its own (not a page of another) that was hidden since it
+// opened gives the focus where its opening gave it as it is shown again,
+// unless it is shown without taking the keys: the user comes back to it
+// as to a dialog just opened.
+void CDialog::ShowingAgain(BOOL shown)
+{
+    const BOOL wasHidden = m_bHiddenSinceOpening;
+    m_bHiddenSinceOpening = !shown && m_bOpened;
+    m_bActivatedSinceShown = FALSE;
+    if (shown && wasHidden && !(GetStyle() & WS_CHILD) && !m_hWnd->showWithoutActivating)
+        GiveFocusAsOpened();
+}
+
+// A field of one line that gets the focus back as its dialog is activated
+// again (not by a click, which places the caret where it clicks) has its
+// whole text selected, as when the dialog was shown. Its first activation
+// after it was shown keeps what the showing gave.
+void CDialog::ActivatedAgain(UINT state)
+{
+    if (state == WA_INACTIVE)
+        return;
+    if (state == WA_ACTIVE && m_bActivatedSinceShown)
+        SelectTextOfFocusedField();
+    m_bActivatedSinceShown = TRUE;
+}
+
+// The control the dialog's opening gave the focus, or its first control
+// that takes the focus when that one cannot take it now; a field of one
+// line there has its whole text selected.
+void CDialog::GiveFocusAsOpened()
+{
+    CWnd* control = IsWindow(m_hWndOpeningFocus) ? FromHandle(m_hWndOpeningFocus) : nullptr;
+    if (!control || !control->IsWindowEnabled() || !control->IsWindowVisible())
+        control = GetNextDlgTabItem(nullptr);
+    if (!control)
+        return;
+    control->SetFocus();
+    SelectTextOfFocusedField();
+}
+
+// The field of one line that gets the focus as a dialog opens or is shown
+// again has its whole text selected, as Tab selects it, so that what the
+// user types replaces the value shown. A text of many lines keeps its caret
+// where it was: a key typed at once does not replace a whole note.
+void CDialog::SelectTextOfFocusedField()
 {
     CWnd* focus = GetFocus();
     if (!focus || !IsChild(focus) || !(UINT(focus->SendMessage(WM_GETDLGCODE)) & DLGC_HASSETSEL)

@@ -63,7 +63,10 @@ protected:
 
 private:
     void PressButtonForEnter();
-    void SelectTextOfOpeningField();
+    void SelectTextOfFocusedField();
+    void ShowingAgain(BOOL shown);
+    void ActivatedAgain(UINT state);
+    void GiveFocusAsOpened();
     BOOL CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd);
     BOOL CreateDialogWindow(const ResDialogTemplate& dialogTemplate, CWnd* pParentWnd);
     void CreateControls(const ResDialogTemplate& dialogTemplate);
@@ -75,6 +78,12 @@ private:
     BOOL m_bModal = FALSE;
     BOOL m_bEnded = FALSE;
     int m_nModalResult = -1;
+    // Where the dialog's opening left the focus, whether it was hidden since
+    // it opened, and whether it was activated since it was last shown.
+    HWND m_hWndOpeningFocus = nullptr;
+    BOOL m_bOpened = FALSE;
+    BOOL m_bHiddenSinceOpening = FALSE;
+    BOOL m_bActivatedSinceShown = FALSE;
     // What the fit of its texts asked of the dialog: how far its shown
     // controls reached in the template and after the fit, and the margin
     // the template kept beyond them.

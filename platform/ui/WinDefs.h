@@ -113,6 +113,7 @@ enum : UINT {
 enum : UINT {
     WA_INACTIVE = 0,
     WA_ACTIVE = 1,
+    WA_CLICKACTIVE = 2,
 };
 
 // Button messages.

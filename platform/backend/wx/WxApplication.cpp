@@ -2,7 +2,6 @@
 #include "backend/wx/CWxBackend.h"
 #include "backend/wx/WxAutomation.h"
 #include "backend/wx/WxCompactStyle.h"
-#include "backend/wx/WxControlEvents.h"
 #include "ui/docview/CWinApp.h"
 #include "ui/detail/MessageQueue.h"
 
@@ -47,7 +46,6 @@ int RunWxApplication(int argc, char** argv)
     int exitCode = -1;
     if (wxTheApp->CallOnInit()) {
         InstallCompactControlStyle();
-        LeaveFieldSelectionsToTheLayer();
         CWxBackend backend;
         exitCode = AfxWinMain(argc, argv);
         CMessageQueue::Clear();

@@ -1032,6 +1032,17 @@ bool IsKind(void* widget, const char* kind)
     return name && std::strcmp(name, kind) == 0;
 }
 
+// Whether a label with its mnemonic mark shows that text: "Select _All"
+// shows "Select All".
+bool LabelShows(const char* label, const char* text)
+{
+    if (!label)
+        return false;
+    CString shown(label);
+    shown.Remove('_');
+    return shown == text;
+}
+
 // The print dialog's field that its label (the text without its
 // underline, "Paper size:") names.
 void* PrintDialogFieldNamed(const char* label)
@@ -1323,6 +1334,22 @@ BOOL WxTypePrintDialogPages(const char* pages)
     return WxTypeText(pages) && WaitUntil([&] { return std::strcmp(textOf(field), pages) == 0; }, kWindowShownMs);
 }
 
+BOOL WxClickPrintDialogButton(const char* text)
+{
+    static const auto buttonType = GtkFunction<unsigned long (*)()>("gtk_button_get_type");
+    static const auto isA = GtkFunction<int (*)(void*, unsigned long)>("g_type_check_instance_is_a");
+    static const auto labelOf = GtkFunction<const char* (*)(void*)>("gtk_button_get_label");
+    static const auto isFocus = GtkFunction<int (*)(void*)>("gtk_widget_is_focus");
+    if (!buttonType || !isA || !labelOf || !isFocus)
+        return FALSE;
+    void* button = GtkWidgetWhere(ShownPrintDialog(), [text](void* widget) {
+        return isA(widget, buttonType()) && IsMapped(widget) && LabelShows(labelOf(widget), text);
+    });
+    wxPoint centre;
+    return button && ScreenCentreOf(button, centre) && ClickAtScreen(centre)
+           && WaitUntil([button] { return isFocus(button) != 0; }, kWindowShownMs);
+}
+
 CString WxPrintDialogPrinter()
 {
     static const auto selectedPrinter = GtkFunction<void* (*)(void*)>("gtk_print_unix_dialog_get_selected_printer");
@@ -1348,12 +1375,7 @@ const char* ShownFieldMenuLabel(const char* item)
 {
     static const auto labelOf = GtkFunction<const char* (*)(void*)>("gtk_menu_item_get_label");
     const auto isItem = [item](void* widget) {
-        const char* label = labelOf && IsKind(widget, "GtkMenuItem") && IsMapped(widget) ? labelOf(widget) : nullptr;
-        if (!label)
-            return false;
-        CString shown(label);
-        shown.Remove('_');
-        return shown == item;
+        return labelOf && IsKind(widget, "GtkMenuItem") && IsMapped(widget) && LabelShows(labelOf(widget), item);
     };
     void* menu = GtkTopLevelWhere([&isItem](void* window) {
         return IsMapped(window) && GtkWidgetWhere(window, isItem) != nullptr;

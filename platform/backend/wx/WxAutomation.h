@@ -222,3 +222,6 @@ BOOL WxChoosePrintDialogOrientation(const char* orientation);
 BOOL WxTypePrintDialogPages(const char* pages);
 // Clicks the print dialog's Print button.
 BOOL WxClickPrintDialogPrint();
+// Clicks the button of the print dialog's shown page that shows that text
+// ("All Pages") as a person does; whether it has the dialog's focus then.
+BOOL WxClickPrintDialogButton(const char* text);

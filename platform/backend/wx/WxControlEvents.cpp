@@ -157,6 +157,24 @@ void NoteMenuOfField(wxTextCtrl* edit, void* menu)
     ConnectGtkSignal(menu, "deactivate", closed, edit);
 }
 
+// A field of one line that takes the focus shows the selection the layer
+// gives it: GTK would select its whole text by itself (as its settings ask
+// of every field), so its taking of the focus is done here without that.
+// The toolkit's own dialogs keep the setting.
+void TakeFocusWithoutSelecting(wxTextCtrl* edit)
+{
+    using Grabbed = void (*)(void*, void*);
+    const Grabbed grabbed = [](void* field, void*) {
+        static const auto withoutSelecting = GtkFunction<void (*)(void*)>("gtk_entry_grab_focus_without_selecting");
+        static const auto stopSignal = GtkFunction<void (*)(void*, const char*)>("g_signal_stop_emission_by_name");
+        if (!withoutSelecting || !stopSignal)
+            return;
+        withoutSelecting(field);
+        stopSignal(field, "grab-focus");
+    };
+    ConnectGtkSignal(edit->GetHandle(), "grab-focus", grabbed, nullptr);
+}
+
 // GTK tells of every move of a field's caret and of its selection's other
 // end (a field of one line by notifications of its positions, a text of
 // many lines by its buffer's marks), and of the menu it opens.
@@ -172,6 +190,7 @@ void WatchNativeField(wxTextCtrl* edit)
     const Notified menuOpened = [](void*, void* menu, void* data) { NoteMenuOfField(static_cast<wxTextCtrl*>(data), menu); };
     ConnectGtkSignal(field, "populate-popup", menuOpened, edit);
     if (!lines) {
+        TakeFocusWithoutSelecting(edit);
         const Notified moved = [](void*, void*, void* data) { ReportNativeSelection(static_cast<wxTextCtrl*>(data)); };
         for (const char* position : {"notify::cursor-position", "notify::selection-bound"})
             ConnectGtkSignal(widget, position, moved, edit);
@@ -418,16 +437,6 @@ void BindScrollBar(wxScrollBar* bar)
         });
     }
 }
-}
-
-void LeaveFieldSelectionsToTheLayer()
-{
-    using SetProperty = void (*)(void*, const char*, ...);
-    static const auto settingsOf = GtkFunction<void* (*)()>("gtk_settings_get_default");
-    static const auto setProperty = GtkFunction<SetProperty>("g_object_set");
-    void* settings = settingsOf ? settingsOf() : nullptr;
-    if (settings && setProperty)
-        setProperty(settings, "gtk-entry-select-on-focus", 0, nullptr);
 }
 
 void BindControlEvents(WxWindowKind kind, wxWindow* control)

@@ -10,9 +10,5 @@ class wxTreeCtrl;
 class wxTreeItemId;
 
 void BindControlEvents(WxWindowKind kind, wxWindow* control);
-// A field that takes the focus shows the selection the layer gives it: the
-// toolkit selects nothing by itself (the layer's dialog selects a field's
-// text as it opens on the field and as Tab reaches it).
-void LeaveFieldSelectionsToTheLayer();
 // The layer's handle of a native tree item.
 HTREEITEM LayerTreeItem(const wxTreeCtrl* tree, const wxTreeItemId& item);

@@ -9,6 +9,7 @@
 #include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 
 namespace {
 // The layer window nearest to the native window the key was pressed in.
@@ -97,6 +98,22 @@ void OnKeyDown(wxTopLevelWindow* window, wxKeyEvent& event)
     event.Skip();
 }
 
+// The window taking or losing the keys is told as its activation, by a
+// click when a mouse button is held meanwhile (the click then places what
+// it clicks).
+void OnActivate(wxTopLevelWindow* window, wxActivateEvent& event)
+{
+    event.Skip();
+    CWxBackend* backend = CWxBackend::Get();
+    HWND hWnd = backend->IsApplyingState() ? nullptr : backend->FindHandle(window);
+    if (!hWnd || !IsWindow(hWnd))
+        return;
+    const UINT state = !event.GetActive()                                  ? WA_INACTIVE
+                       : wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY) ? WA_CLICKACTIVE
+                                                                           : WA_ACTIVE;
+    CWnd::FromHandle(hWnd)->SendMessage(WM_ACTIVATE, WPARAM(state));
+}
+
 void OnClose(wxTopLevelWindow* window, wxCloseEvent& event)
 {
     HWND hWnd = CWxBackend::Get()->FindHandle(window);
@@ -130,6 +147,12 @@ void BindTopLevelEvents(wxTopLevelWindow* window)
     window->Bind(wxEVT_CHAR_HOOK, [window](wxKeyEvent& event) {
         if (CWxBackend::Get())
             OnKeyDown(window, event);
+        else
+            event.Skip();
+    });
+    window->Bind(wxEVT_ACTIVATE, [window](wxActivateEvent& event) {
+        if (CWxBackend::Get())
+            OnActivate(window, event);
         else
             event.Skip();
     });

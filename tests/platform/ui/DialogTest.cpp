@@ -164,6 +164,47 @@ TEST_F(DialogTest, TypingReplacesTheTextOfTheFieldTheDialogOpensOnOrTabReaches)
     EXPECT_EQ(dialog.m_nCount, 7);
 }
 
+// A modeless dialog closed with the focus elsewhere and shown again gives
+// the focus to the field it opened on, its text selected: what the user
+// types replaces the value it shows.
+TEST_F(DialogTest, ADialogShownAgainGivesTheFocusToTheFieldItOpenedOnWithItsTextSelected)
+{
+    CSettingsDlg dialog;
+    ASSERT_TRUE(dialog.Create(IDD_SETTINGS));
+    dialog.ShowWindow(SW_SHOW);
+    for (const UINT key : {UINT(VK_END), UINT(VK_TAB), UINT(VK_ESCAPE)})
+        CHeadlessBackend::PressKey(CWnd::GetFocus(), key);
+    ASSERT_FALSE(dialog.IsWindowVisible());
+    dialog.ShowWindow(SW_SHOW);
+    ASSERT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(IDC_NAME));
+    CHeadlessBackend::TypeText(CWnd::GetFocus(), "tank");
+    EXPECT_EQ(dialog.GetDlgItem(IDC_NAME)->GetWindowText(), "tank");
+    dialog.DestroyWindow();
+}
+
+// A dialog activated again, after its first activation as it was shown,
+// has the text of its field of one line that gets the focus back selected;
+// activated by a click, the click places the caret, which stays.
+TEST_F(DialogTest, ADialogActivatedAgainHasItsFocusedFieldSelectedUnlessByAClick)
+{
+    const struct {
+        UINT activation;
+        const char* typed;
+    } cases[] = {{WA_ACTIVE, "tank"}, {WA_CLICKACTIVE, "pumptank"}};
+    for (const auto& activated : cases) {
+        CSettingsDlg dialog;
+        ASSERT_TRUE(dialog.Create(IDD_SETTINGS));
+        dialog.ShowWindow(SW_SHOW);
+        dialog.SendMessage(WM_ACTIVATE, WA_ACTIVE);
+        CHeadlessBackend::PressKey(CWnd::GetFocus(), VK_END);
+        dialog.SendMessage(WM_ACTIVATE, WA_INACTIVE);
+        dialog.SendMessage(WM_ACTIVATE, activated.activation);
+        CHeadlessBackend::TypeText(dialog.GetDlgItem(IDC_NAME), "tank");
+        EXPECT_EQ(dialog.GetDlgItem(IDC_NAME)->GetWindowText(), activated.typed) << "activation " << activated.activation;
+        dialog.DestroyWindow();
+    }
+}
+
 // The id of the control that has the focus after Tab (Shift+Tab when
 // `back`) is pressed where the focus is, as the event loop delivers keys.
 int IdAfterTab(BOOL back = FALSE)

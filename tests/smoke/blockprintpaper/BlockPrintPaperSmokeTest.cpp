@@ -16,6 +16,8 @@
 // portrait, page 3 on it in landscape, pages 2, 3 and 5 on A4, each page
 // with its own number and laid out inside that sheet's margins; a page
 // beyond the job's last is refused with a message, and no file written.
+// Last, File > Print with two copies asked for by keys (All Pages clicked,
+// Tab to Copies, "2" typed) prints every page twice.
 #include "blockstudio/support/PlacedBlocks.h"
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/CMessageBoxAnswer.h"
@@ -63,6 +65,7 @@ const PrintCase kCases[] = {{"A4", {842, 595}, false},
                             {"US Letter", {792, 612}, true}};
 const int kCaseCount = int(sizeof kCases / sizeof kCases[0]);
 const int kFilePrints = 2;
+// The steps that print from the preview and close it.
 const int kPreviewSteps = 6;
 const char kLandscape[] = "Landscape";
 const char kPortrait[] = "Portrait";
@@ -84,6 +87,9 @@ const PagesCase kPagesCases[] = {{kUnevenMarginsPaper, kPortrait, {595, 842}, "2
 const int kPagesCaseCount = int(sizeof kPagesCases / sizeof kPagesCases[0]);
 const int kJobPages = 5;
 const char kPagesBeyondJob[] = "4-6";
+// The steps of those prints: each case's, the refused one's, the look for
+// its file.
+const int kPagesSteps = 2 * kPagesCaseCount + 3;
 
 // What a reader finds on the pages only where the blocks' symbols and the
 // LCD characters print as text.
@@ -104,6 +110,8 @@ struct Seen {
     int pagesPrinted = 0;
     std::string refusal;
     BOOL refusedFileWritten = TRUE;
+    BOOL copiesTyped = FALSE;
+    BOOL copiesPrinted = FALSE;
     std::string folder;
     std::string dialogPaper[kCaseCount];
     std::vector<std::string> pictures;
@@ -154,6 +162,21 @@ void PrintPagesOnceShown(CLaterAction& later, int c)
         const PagesCase& want = kPagesCases[c];
         Note(ChooseFilePrinterForPages(want.pages, want.paper, want.orientation, "pages case " + std::to_string(c))
              && WxClickPrintDialogPrint());
+    });
+}
+
+std::string CopiesFile()
+{
+    return Observed().folder + "/copies.pdf";
+}
+
+// The print dialog, once shown: the file printer and two copies typed
+// after Tab from All Pages, then a click on Print.
+void PrintTwoCopiesOnceShown(CLaterAction& later)
+{
+    PrintCopiesOnceShown(later, "2", [](BOOL typed, BOOL printed) {
+        Observed().copiesTyped = typed;
+        Note(printed);
     });
 }
 
@@ -224,7 +247,9 @@ protected:
             Observed().barsBack = WaitForProgram([&main] { return BarsBack(main); });
             return TRUE;
         default:
-            return RunPagesStep(main, step - 2 * kFilePrints - kPreviewSteps);
+            if (step - 2 * kFilePrints - kPreviewSteps <= kPagesSteps)
+                return RunPagesStep(main, step - 2 * kFilePrints - kPreviewSteps);
+            return PrintTwoCopies(main, step - 2 * kFilePrints - kPreviewSteps - kPagesSteps - 1);
         }
     }
     void FinishSteps(CTamblePCView*) override { m_later.DestroyWindow(); }
@@ -271,6 +296,26 @@ private:
                 Observed().printed += KeepPrintedFile(Observed().folder, CaseFile(c - 1));
             PrintOnceShown(m_later, c);
         });
+    }
+
+    // File > Print with two copies asked for in the print dialog, and the
+    // file kept; FALSE past its steps.
+    BOOL PrintTwoCopies(CMainFrame& main, int step)
+    {
+        switch (step) {
+        case 0:
+            PrintTwoCopiesOnceShown(m_later);
+            Note(WxClickMenuTitle(&main, "File"));
+            return TRUE;
+        case 1:
+            Note(WxClickMenuItem(&main, "File", "Print..."));
+            return TRUE;
+        case 2:
+            Observed().copiesPrinted = KeepPrintedFile(Observed().folder, CopiesFile());
+            return TRUE;
+        default:
+            return FALSE;
+        }
     }
 
     // The preview's printer button and its print dialog; the preview shows
@@ -453,6 +498,21 @@ void ExpectPagesCase(int c)
     KeepPdfForPeople(PagesFile(c), "blockprintpaper-pages-" + std::to_string(c) + ".pdf");
 }
 
+// The print of two copies holds every page of `single`, a print of one,
+// twice over, in whichever order the copies are gathered.
+void ExpectTwoCopiesOf(const std::vector<PdfPage>& single, const std::vector<PdfPage>& copies)
+{
+    std::vector<std::vector<std::string>> pages, twice;
+    for (const PdfPage& page : copies)
+        pages.push_back(SortedWords(page));
+    for (const PdfPage& page : single)
+        twice.insert(twice.end(), 2, SortedWords(page));
+    std::sort(pages.begin(), pages.end());
+    std::sort(twice.begin(), twice.end());
+    EXPECT_EQ(pages.size(), twice.size()) << "two copies of " << single.size() << " pages";
+    EXPECT_TRUE(pages == twice) << "every page twice";
+}
+
 } // namespace
 
 using BlockPrintPaperSmokeTest = XvfbSmokeTest;
@@ -520,5 +580,9 @@ TEST_F(BlockPrintPaperSmokeTest, APrintFromThePreviewIsTheSamePrintAsFilePrint)
     EXPECT_NE(seen.refusal.find("between 1 and " + std::to_string(kJobPages)), std::string::npos)
         << "the message refusing pages " << kPagesBeyondJob << ": " << seen.refusal;
     EXPECT_FALSE(seen.refusedFileWritten) << "pages " << kPagesBeyondJob << " printed";
+
+    EXPECT_TRUE(seen.copiesTyped);
+    EXPECT_TRUE(seen.copiesPrinted);
+    ExpectTwoCopiesOf(byFilePrint, PdfPages(CopiesFile()));
     std::system(("rm -rf '" + seen.folder + "'").c_str());
 }

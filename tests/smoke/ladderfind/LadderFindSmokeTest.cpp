@@ -3,12 +3,19 @@
 // Find All clicked, a listed result clicked; then Replace All from the Edit
 // menu with its question answered by Enter. Each window, as it first
 // shows, has every control whole and in its place (see DialogFitFaults.h).
+// Then each window closed and shown again by its keys, as a user comes back
+// to it: Replace closed by Escape from its second field and shown by
+// Ctrl+H, "X02" typed over the name it shows and Replace All; Find, closed
+// by its Close button, shown by Ctrl+F, "X05" typed over the name it shows
+// and Find All. The program saved and read again holds the replacement.
 // Pictures of every stage land in the test-picture folder for a person to
 // look at.
 #include "smoke/support/CLaterAction.h"
+#include "smoke/support/CSmokeTempFolder.h"
 #include "smoke/support/DialogFitFaults.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/LadderGridPoints.h"
+#include "smoke/support/LadderProgramFile.h"
 #include "smoke/support/ModalAnswers.h"
 #include "smoke/support/NewLadderProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
@@ -18,6 +25,7 @@
 
 #include "app/CMainFrame.h"
 #include "dialogs/CLadderConfirmDlg.h"
+#include "dialogs/CLadderMessageDlg.h"
 #include "dialogs/find/CLadderFindDlg.h"
 #include "dialogs/find/CLadderReplaceDlg.h"
 #include "document/CQM5LADDERDoc.h"
@@ -36,6 +44,7 @@
 namespace {
 
 const char kReplaceQuestion[] = "Replace X01 with X05?";
+const char kReplaceAgainQuestion[] = "Replace X02 with X05?";
 
 struct Observed : SmokeWalkNotes {
     BOOL newProgram = FALSE;
@@ -49,6 +58,15 @@ struct Observed : SmokeWalkNotes {
     BOOL questionAnswered = FALSE;
     std::string rowsReplaced;
     std::vector<std::string> fitFaults;
+    // Each window shown again: the control that has the focus then, and the
+    // texts of the modal dialogs its button brought.
+    BOOL replaceHidden = FALSE;
+    int replaceAgainFocus = 0;
+    int findAgainFocus = 0;
+    std::vector<std::string> answeredTexts;
+    int resultsAgain = 0;
+    BOOL saved = FALSE;
+    std::string savedPath;   // in a folder of the test's, read again once the run ended
 
     void LookAtFit(CDialog& dialog, const char* name)
     {
@@ -76,6 +94,33 @@ CPoint CentreOf(CWnd* control)
     CRect rect;
     control->GetClientRect(&rect);
     return rect.CenterPoint();
+}
+
+// The text a modal dialog of the program shows.
+std::string DialogText(CDialog& dialog)
+{
+    if (auto* question = dynamic_cast<CConfirmDlg*>(&dialog))
+        return question->m_strText.c_str();
+    auto* message = dynamic_cast<CMessageDlg*>(&dialog);
+    return message ? message->m_strText.c_str() : "";
+}
+
+// Whether the window is shown again with a control of it holding the focus
+// of the layer and of the toolkit, and with the keys; the control's id then.
+BOOL ShownAgainWithFocus(CWnd* window, int* focus)
+{
+    CWnd* control = CWnd::GetFocus();
+    if (!window->IsWindowVisible() || !control || !window->IsChild(control) || !WxHasKeyboard(window)
+        || !WxHasToolkitFocus(control))
+        return FALSE;
+    *focus = control->GetDlgCtrlID();
+    return TRUE;
+}
+
+// Clicks the middle of the dialog's control `id`.
+void ClickControl(CWnd* dialog, int id)
+{
+    Seen().Note(WxClickAt(dialog->GetDlgItem(id), CentreOf(dialog->GetDlgItem(id))));
 }
 
 void PutContact(CQM5LADDERView* view, int row, const char* name)
@@ -113,12 +158,12 @@ protected:
                 return FALSE;
             Seen().LookAtFit(*find, "Find");
             Seen().Note(WxClickAndType(find->GetDlgItem(IDC_FIND_OPERAND), "X1"));
-            Seen().Note(WxClickAt(find->GetDlgItem(IDC_FIND_NEXT), CentreOf(find->GetDlgItem(IDC_FIND_NEXT))));
+            ClickControl(find, IDC_FIND_NEXT);
             return TRUE;
         case 4:
             Seen().afterFindNext = CursorOf(view);
             Seen().Stage("ladderfind-find-next.png");
-            Seen().Note(WxClickAt(find->GetDlgItem(IDC_FIND_ALL), CentreOf(find->GetDlgItem(IDC_FIND_ALL))));
+            ClickControl(find, IDC_FIND_ALL);
             return TRUE;
         case 5: {
             Seen().results = find->m_ResultList.GetItemCount();
@@ -132,7 +177,7 @@ protected:
         case 6:
             Seen().afterResultClick = CursorOf(view);
             Seen().Stage("ladderfind-result-clicked.png");
-            Seen().Note(WxClickAt(find->GetDlgItem(IDCANCEL), CentreOf(find->GetDlgItem(IDCANCEL))));
+            ClickControl(find, IDCANCEL);
             return TRUE;
         case 7:
             Seen().findHidden = !find->IsWindowVisible();
@@ -151,11 +196,48 @@ protected:
             Seen().Note(WxClickAndType(replace->GetDlgItem(IDC_REPLACE_NEW), "X05"));
             Seen().Stage("ladderfind-replace.png");
             AnswerReplaceQuestion();
-            Seen().Note(WxClickAt(replace->GetDlgItem(IDC_REPLACE_ALL), CentreOf(replace->GetDlgItem(IDC_REPLACE_ALL))));
+            ClickControl(replace, IDC_REPLACE_ALL);
             return TRUE;
         case 10:
             Seen().rowsReplaced = FirstRows(view);
             Seen().Stage("ladderfind-replaced.png");
+            return TRUE;
+        default:
+            return ShowAgain(step - 10, main, view);
+        }
+    }
+    // Each window closed and shown again by its keys, typed over and used;
+    // FALSE past these steps.
+    BOOL ShowAgain(int step, CMainFrame& main, CQM5LADDERView* view)
+    {
+        CLadderFindDlg* find = view->m_pFindDlg.get();
+        CLadderReplaceDlg* replace = view->m_pReplaceDlg.get();
+        switch (step) {
+        case 1: {
+            CWnd* newName = replace->GetDlgItem(IDC_REPLACE_NEW);
+            Seen().Note(WxClickAt(newName, CentreOf(newName)) && WxPressKey(VK_ESCAPE));
+            return TRUE;
+        }
+        case 2:
+            Seen().replaceHidden = !replace->IsWindowVisible();
+            Seen().Note(WxClickAt(view, GridPoint(view, 0, 0)) && WxPressKey('H', WX_KEY_CONTROL));
+            return TRUE;
+        case 3:
+            if (!ShownAgainWithFocus(replace, &Seen().replaceAgainFocus))
+                return StayOnStep();
+            TypeAndClick(replace, "X02", "ladderfind-replace-again.png", IDC_REPLACE_ALL, kReplaceAgainQuestion);
+            return TRUE;
+        case 4:
+            Seen().saved = view->GetDocument()->OnSaveDocument(Seen().savedPath.c_str());
+            Seen().Note(WxClickAt(view, GridPoint(view, 0, 0)) && WxPressKey('F', WX_KEY_CONTROL));
+            return TRUE;
+        case 5:
+            if (!ShownAgainWithFocus(find, &Seen().findAgainFocus))
+                return StayOnStep();
+            TypeAndClick(find, "X05", "ladderfind-find-again.png", IDC_FIND_ALL, nullptr);
+            return TRUE;
+        case 6:
+            Seen().resultsAgain = find->m_ResultList.GetItemCount();
             return TRUE;
         default:
             return FALSE;
@@ -172,8 +254,29 @@ protected:
             Seen().pictures, [](BOOL answered) { Seen().questionAnswered = answered; });
     }
 
-private:
+    // `typed` typed where the focus is in `window`, pictured, then a click
+    // on its button `button`, whose dialog is answered as below.
+    void TypeAndClick(CWnd* window, const char* typed, const char* picture, int button, const char* question)
+    {
+        Seen().Note(WxTypeText(typed));
+        Seen().Stage(picture);
+        AnswerNextDialog(question);
+        ClickControl(window, button);
+    }
+    // Answers the modal dialog a click opens once it holds the focus: Enter
+    // when it asks `question`, Escape when it says anything else (a refusal,
+    // a not-found message); its text is kept either way.
+    void AnswerNextDialog(const char* question)
+    {
+        ActOnceShown(m_answerer, [] { return FocusedModalDialog() != nullptr; }, [question] {
+            const std::string text = DialogText(*FocusedModalDialog());
+            Seen().answeredTexts.push_back(text);
+            const UINT key = question && text == question ? VK_RETURN : VK_ESCAPE;
+            Seen().Note(EndModalDialogBy([key](CDialog&) { return WxPressKey(key); }, nullptr, Seen().pictures));
+        });
+    }
 
+private:
     CLaterAction m_answerer;
 };
 
@@ -183,6 +286,8 @@ using LadderFindSmokeTest = XvfbSmokeTest;
 
 TEST_F(LadderFindSmokeTest, FindAndReplaceWorkWithRealInput)
 {
+    const CSmokeTempFolder folder("ladderfind-smoke");
+    Seen().savedPath = folder.PathOf("find.rng");
     ExpectCleanDrivenRungStudioRun<CFindDriver>("ladderfind-smoke");
     const Observed& seen = Seen();
     EXPECT_TRUE(seen.input) << WhyInputFailed();
@@ -199,5 +304,21 @@ TEST_F(LadderFindSmokeTest, FindAndReplaceWorkWithRealInput)
     const std::string empty = "   .|   .|   .|    |\n";
     EXPECT_EQ(seen.rowsReplaced, empty + "X05-|   .|   .|    |\n" + "X02-|   .|   .|    |\n" + empty
                                      + "X05-|   .|   .|    |\n" + empty);
-    EXPECT_EQ(seen.pictures.size(), 7u);
+    EXPECT_EQ(seen.pictures.size(), 9u);
+
+    // Shown again, each window's field has the focus with its text selected,
+    // as the window first opened: what is typed replaces the name.
+    EXPECT_TRUE(seen.replaceHidden);
+    EXPECT_EQ(seen.replaceAgainFocus, IDC_REPLACE_OLD);
+    EXPECT_EQ(seen.findAgainFocus, IDC_FIND_OPERAND);
+    EXPECT_EQ(seen.answeredTexts, std::vector<std::string>{kReplaceAgainQuestion})
+        << "only the question of the replacement came";
+    ASSERT_TRUE(seen.saved);
+    std::string savedRows;
+    EXPECT_TRUE(ReadLadderProgramFile(seen.savedPath, [&](CQM5LADDERDoc&, CQM5LADDERView* view) {
+        savedRows = FirstRows(view);
+    }));
+    EXPECT_EQ(savedRows, empty + "X05-|   .|   .|    |\n" + "X05-|   .|   .|    |\n" + empty
+                             + "X05-|   .|   .|    |\n" + empty);
+    EXPECT_EQ(seen.resultsAgain, 3) << "X05 found in each of its rows";
 }

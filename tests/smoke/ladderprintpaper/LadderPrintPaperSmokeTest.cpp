@@ -14,6 +14,9 @@
 // in portrait, nothing inked outside that part. Then some pages only are
 // printed: pages 2 and 3 on a paper of uneven margins, page 3 and pages 2,
 // 3 and 5 on US Letter, each page with its own number in the whole job.
+// Last, File > Print, Print in the print options, and two copies asked
+// for by keys in the print dialog (All Pages clicked, Tab to Copies, "2"
+// typed) print every page twice.
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/ModalAnswers.h"
 #include "smoke/support/PdfPageLines.h"
@@ -115,6 +118,9 @@ struct Seen {
     BOOL previewClosed = FALSE;
     BOOL printingAfterClose = TRUE;
     int pagesPrinted = 0;
+    BOOL copiesOptionsTaken = FALSE;
+    BOOL copiesTyped = FALSE;
+    BOOL copiesPrinted = FALSE;
     std::string folder;
     std::string dialogPaper[kCaseCount];
     std::string orientation[kCaseCount];
@@ -180,6 +186,21 @@ void PrintPagesOnceShown(CLaterAction& later, int c)
     });
 }
 
+std::string CopiesFile()
+{
+    return Observed().folder + "/copies.pdf";
+}
+
+// The print dialog, once shown: the file printer and two copies typed
+// after Tab from All Pages, then a click on Print.
+void PrintTwoCopiesOnceShown(CLaterAction& later)
+{
+    PrintCopiesOnceShown(later, "2", [](BOOL typed, BOOL printed) {
+        Observed().copiesTyped = typed;
+        Note(printed);
+    });
+}
+
 class CPaperDriver : public CSmokeStepDriver {
 public:
     CPaperDriver() : CSmokeStepDriver("RungStudio printing on the dialog's paper") {}
@@ -221,7 +242,8 @@ protected:
             Observed().printed += KeepPrintedFile(Observed().folder, CaseFile(c));
             return TRUE;
         }
-        if (RunPagesStep(*view, step - 3 - 3 * kCaseCount))
+        if (RunPagesStep(*view, step - 3 - 3 * kCaseCount)
+            || PrintTwoCopies(*main, step - 3 - 3 * kCaseCount - kPagesCaseSteps * kPagesCaseCount))
             return TRUE;
         m_later.DestroyWindow();
         DestroyWindow();
@@ -293,6 +315,32 @@ private:
             PrintPagesOnceShown(m_later, c);
         });
         return TRUE;
+    }
+
+    // File > Print, its options taken by Enter (their Print button), two
+    // copies asked for in the print dialog, and the file kept; FALSE past
+    // its steps.
+    BOOL PrintTwoCopies(CMainFrame& main, int step)
+    {
+        switch (step) {
+        case 0:
+            Note(WxClickMenuTitle(&main, "File"));
+            return TRUE;
+        case 1:
+            AnswerModalDialogOnceShown<CPrintOptionsDlg>(
+                m_later, [](CPrintOptionsDlg&) { return true; }, {}, VK_RETURN, nullptr, Observed().pictures,
+                [this](BOOL ended) {
+                    Observed().copiesOptionsTaken = ended;
+                    PrintTwoCopiesOnceShown(m_later);
+                });
+            Note(WxClickMenuItem(&main, "File", "Print..."));
+            return TRUE;
+        case 2:
+            Observed().copiesPrinted = KeepPrintedFile(Observed().folder, CopiesFile());
+            return TRUE;
+        default:
+            return FALSE;
+        }
     }
 
     // The preview's printer button and its print dialog; the preview shows
@@ -400,6 +448,22 @@ void ExpectPagesCase(int c)
     KeepPdfForPeople(PagesFile(c), "ladderprintpaper-pages-" + std::to_string(c) + ".pdf");
 }
 
+// A print of two copies: each page number of one copy ("1/5" to "5/5")
+// on two of its pages, in whichever order the copies are gathered.
+void ExpectTwoCopies(const std::vector<PdfPage>& copies)
+{
+    ASSERT_FALSE(copies.empty());
+    const size_t perCopy = copies.size() / 2;
+    std::vector<std::vector<std::string>> numbers, twice;
+    for (size_t p = 0; p < copies.size(); ++p) {
+        numbers.push_back(PageNumbersOn(copies[p]));
+        twice.push_back({std::to_string(p / 2 + 1) + "/" + std::to_string(perCopy)});
+    }
+    std::sort(numbers.begin(), numbers.end());
+    std::sort(twice.begin(), twice.end());
+    EXPECT_EQ(numbers, twice) << copies.size() << " pages";
+}
+
 } // namespace
 
 using LadderPrintPaperSmokeTest = XvfbSmokeTest;
@@ -470,5 +534,10 @@ TEST_F(LadderPrintPaperSmokeTest, EveryPrintIsCountedAndDrawnOnTheSheetThePrintD
     EXPECT_EQ(seen.pagesPrinted, kPagesCaseCount);
     for (int c = 0; c < kPagesCaseCount; ++c)
         ExpectPagesCase(c);
+
+    EXPECT_TRUE(seen.copiesOptionsTaken);
+    EXPECT_TRUE(seen.copiesTyped);
+    EXPECT_TRUE(seen.copiesPrinted);
+    ExpectTwoCopies(PdfPages(CopiesFile()));
     std::system(("rm -rf '" + seen.folder + "'").c_str());
 }

@@ -80,3 +80,18 @@ bool KeepPrintedFile(const std::string& folder, const std::string& kept)
     WxSettle();
     return std::rename(PrintedFileIn(folder).c_str(), kept.c_str()) == 0;
 }
+
+BOOL TypeCopiesAfterAllPages(const char* copies, const std::string& print)
+{
+    return PrintDialogStep(WxClickPrintDialogTab("General"), print, "General tab")
+           && PrintDialogStep(WxClickPrintDialogButton("All Pages"), print, "All Pages button")
+           && PrintDialogStep(WxPressKey(VK_TAB) && WxTypeText(copies), print, "Copies typed after Tab");
+}
+
+void PrintCopiesOnceShown(CLaterAction& later, const char* copies, std::function<void(BOOL, BOOL)> done)
+{
+    ActOncePrintDialogShown(later, [copies, done] {
+        const BOOL typed = ChooseFilePrinter() && TypeCopiesAfterAllPages(copies, std::string(copies) + " copies");
+        done(typed, typed && WxClickPrintDialogPrint());
+    });
+}

@@ -1,7 +1,7 @@
 #pragma once
 // The toolkit's print dialog as the printing walks work it: found by its
 // title, its file printer chosen by keys, its paper and orientation by
-// clicks.
+// clicks, its copies by keys.
 #include "core/Types.h"
 
 #include <functional>
@@ -40,3 +40,15 @@ std::string PrintedFileIn(const std::string& folder);
 // Once the program has handled what waits, keeps the print written into
 // `folder` under the path `kept`; whether there was one.
 bool KeepPrintedFile(const std::string& folder, const std::string& kept);
+
+// With the keys in the print dialog: its General tab clicked, then the
+// copies given by keys as a person does: a click on All Pages, Tab to the
+// Copies field and `copies` typed over the number it shows. A failed step
+// is named on the standard error after `print`; FALSE then.
+BOOL TypeCopiesAfterAllPages(const char* copies, const std::string& print);
+
+// From `later`'s timer once the print dialog is shown: the file printer
+// chosen, `copies` typed as above, then a click on Print. `done` hears
+// whether the copies went in and whether Print was clicked.
+void PrintCopiesOnceShown(CLaterAction& later, const char* copies, std::function<void(BOOL, BOOL)> done);
+
