@@ -1,7 +1,7 @@
 // The wx backend: print jobs and print previews of a view.
 #include "backend/wx/CWxBackend.h"
-#include "backend/wx/WxLayerPrintPreview.h"
-#include "backend/wx/WxLayerPrintout.h"
+#include "backend/wx/printing/WxLayerPrintPreview.h"
+#include "backend/wx/printing/WxLayerPrintout.h"
 #include "backend/wx/WxText.h"
 #include "ui/docview/CView.h"
 

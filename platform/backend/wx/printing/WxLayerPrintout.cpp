@@ -1,5 +1,5 @@
-#include "backend/wx/WxLayerPrintout.h"
-#include "backend/wx/WxSheetMargins.h"
+#include "backend/wx/printing/WxLayerPrintout.h"
+#include "backend/wx/printing/WxSheetMargins.h"
 #include "gdi/CDC.h"
 #include "gdi/CImageDC.h"
 #include "ui/Afx.h"

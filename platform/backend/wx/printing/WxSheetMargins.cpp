@@ -1,4 +1,4 @@
-#include "backend/wx/WxSheetMargins.h"
+#include "backend/wx/printing/WxSheetMargins.h"
 #include "backend/wx/WxGtkFunction.h"
 
 #include <wx/gtk/print.h>

@@ -4,7 +4,7 @@
 // preview's page picture, scaled so the view always draws in printer
 // pixels). The view's page is the part of the sheet inside the margins of
 // the print setup, its origin at that part's corner.
-#include "backend/wx/WxPrintJobPages.h"
+#include "backend/wx/printing/WxPrintJobPages.h"
 #include "ui/docview/CPrintInfo.h"
 #include "ui/WinDefs.h"
 

@@ -1,4 +1,4 @@
-#include "backend/wx/WxPrintJobPages.h"
+#include "backend/wx/printing/WxPrintJobPages.h"
 #include "backend/wx/WxGtkFunction.h"
 
 #include <wx/gtk/print.h>

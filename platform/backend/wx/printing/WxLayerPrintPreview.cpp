@@ -1,4 +1,4 @@
-#include "backend/wx/WxLayerPrintPreview.h"
+#include "backend/wx/printing/WxLayerPrintPreview.h"
 
 namespace {
 // More pages chosen while one is drawn than a user can click in that time.
