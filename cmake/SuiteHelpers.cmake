@@ -12,9 +12,11 @@ function(suite_library name dir)
   add_library(${name} STATIC ${_sources})
   # The standard headers make most of what each source reads: read once
   # for the library, every source starts from them.
-  target_precompile_headers(${name} PRIVATE
-    <algorithm> <atomic> <cctype> <chrono> <cmath> <cstdio> <cstdlib> <cstring> <deque> <functional>
-    <iterator> <map> <memory> <mutex> <set> <string> <utility> <vector>)
+  if(SUITE_PRECOMPILE_HEADERS)
+    target_precompile_headers(${name} PRIVATE
+      <algorithm> <atomic> <cctype> <chrono> <cmath> <cstdio> <cstdlib> <cstring> <deque> <functional>
+      <iterator> <map> <memory> <mutex> <set> <string> <utility> <vector>)
+  endif()
 endfunction()
 
 # A program: a thin main over the library of its folder.

@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 rounds=5
 if [ ! -d "$build" ]; then
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  bash scripts/configure.sh "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 cmake --build "$build" -j"$(nproc)" --target BareWindow RungStudio BlockStudio >/dev/null
 

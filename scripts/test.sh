@@ -6,11 +6,6 @@ bash scripts/deps.sh
 bash scripts/check-layers.sh
 python3 scripts/check-readme-layout.py
 
-# A new build folder takes Ninja, which keeps every core busy across the
-# libraries' boundaries, and clang, which compiles the sanitized code in
-# about two thirds of gcc's time (the run command's build keeps the system's
-# default compiler, so the code is built by both); a folder made before
-# keeps its generator and compilers.
 # The test builds keep line tables only: a sanitizer's report still names
 # the file, line and function of every frame, and the test programs compile
 # and link faster than with the whole debug information.
@@ -18,11 +13,8 @@ configure()
 {
     local folder=$1
     shift
-    local generator=()
-    [ -f "$folder/CMakeCache.txt" ] \
-        || generator=(-G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
-    cmake -S . -B "$folder" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug \
-        -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 -DSUITE_TESTS=ON "$@" >/dev/null
+    bash scripts/configure.sh "$folder" -DCMAKE_BUILD_TYPE=Debug \
+        -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 -DSUITE_TESTS=ON "$@"
 }
 
 configure build-tests -DSUITE_SANITIZE=ON

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Configures a build folder: configure.sh <folder> [cmake arguments...].
+# Every build of the suite, the programs the run command starts and the
+# tests alike, is compiled by clang, so the code a user runs is the code the
+# tests compiled: an error or warning only one compiler reports cannot reach
+# a user first. A new folder takes Ninja, which keeps every core busy across
+# the libraries' boundaries; a folder made before keeps its generator and
+# compilers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+folder=$1
+shift
+generator=()
+[ -f "$folder/CMakeCache.txt" ] \
+    || generator=(-G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+cmake -S . -B "$folder" "${generator[@]}" "$@" >/dev/null
