@@ -25,8 +25,6 @@ using namespace buttonpainting;
 
 namespace {
 
-const int kSize = toolbarstrip::kButtonSize;
-
 enum class Look {
     Block,     // a box with the kind written in it
     Source,    // an operand that feeds the diagram: its name, a pin on the right

@@ -28,8 +28,6 @@ namespace {
 using namespace PanelPicture;
 
 const int kSeparateDisplay = 0x02;
-const int kNoAnalog = 0x08;
-const int kLargeUnit = 0x10;
 
 struct Colour {
     double r, g, b;

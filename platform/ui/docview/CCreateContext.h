@@ -1,7 +1,7 @@
 #pragma once
 // What a frame needs to make its view: the view's class, the document it
 // shows and the template they come from.
-class CRuntimeClass;
+struct CRuntimeClass;
 class CDocument;
 class CDocTemplate;
 class CView;

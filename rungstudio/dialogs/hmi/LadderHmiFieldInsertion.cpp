@@ -16,7 +16,6 @@ namespace {
 
 const BYTE kSetValueLine = CHmiScreenReader::kParameterRow;
 const BYTE kCurrentValueLine = CHmiScreenReader::kCurrentRow;
-const int kColumns = CLadderHmiTextDlg::kColumns;
 const int kLines = CHmiScreenReader::kRows;
 const int kClockLines = 3;
 const int kGateTimeMode = 8;

@@ -19,8 +19,6 @@
 
 namespace {
 
-const int kColumns = CLadderHmiTextDlg::kColumns;
-const int kCells = CLadderHmiTextDlg::kCells;
 const int P = LcdGlyph::Placeholder;
 const int kPoint = LcdGlyph::Point;
 const int kBlank = LcdGlyph::Blank;

@@ -39,7 +39,6 @@ constexpr int kKindChoice = 5;
 constexpr int kDigitEditing = 10;
 constexpr int kRowDeletionAsked = 88;
 constexpr int kElementResetAsked = 89;
-constexpr int kMenuCursor = 309;
 constexpr int kMaskedDigit = 289;
 constexpr int kClockPageMark = 329;
 constexpr int kPasswordCursor = 39;

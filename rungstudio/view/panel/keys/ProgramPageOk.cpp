@@ -18,7 +18,6 @@ namespace {
 constexpr int kColumns = 16;
 constexpr int kCoilColumn = 12;
 constexpr int kEditorPage = 1;
-constexpr int kParamListPage = 2;
 constexpr int kElementEditPage = 3;
 constexpr int kBrowsing = 0;
 constexpr int kCellEdit = 1;
