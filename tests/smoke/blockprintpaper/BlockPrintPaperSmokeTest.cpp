@@ -1,23 +1,28 @@
 // BlockStudio prints the same pages whether the print starts from File >
 // Print or from the printer button of a print preview, and every page in
 // the part of its sheet the print setup lets it ink: a program with input,
-// AND, OR, timer, output and HMI blocks on a sheet of two pages is printed
-// to a file by File > Print on A4 and on US Letter, then twice from one
-// preview's printer button, on A4 and on US Letter, the paper clicked in
-// the toolkit's print dialog each time as a person does. Each file is
-// judged by itself: its sheet, the block letters and the HMI screen's words
-// as text, the words of every page as File > Print on A4 has them, no
-// raster image on a page where that print has none, and on every page the
-// frame and the title block found by their pixels, whole and centred in the
-// printable area, nothing inked outside it. The preview shows the first
-// page as File > Print on A4 prints it, and shows it as before after the
-// prints. Then some pages only are printed, each on a sheet of other
-// margins: pages 2 and 3 of the job on a paper of uneven margins in
-// portrait, page 3 on it in landscape, pages 2, 3 and 5 on A4, each page
-// with its own number and laid out inside that sheet's margins; a page
-// beyond the job's last is refused with a message, and no file written.
-// Last, File > Print with two copies asked for by keys (All Pages clicked,
-// Tab to Copies, "2" typed) prints every page twice.
+// AND, OR, timer, output and HMI blocks on a sheet of two pages across,
+// with a wire from its first page to its second and a block standing
+// across the border between them, is printed to a file by File > Print on
+// A4 and on US Letter, then twice from one preview's printer button, on A4
+// and on US Letter, the paper clicked in the toolkit's print dialog each
+// time as a person does. Each file is judged by itself: its sheet, the
+// block letters and the HMI screen's words as text, the words of every
+// page as File > Print on A4 has them, no raster image on a page where
+// that print has none, and on every page the frame and the title block
+// found by their pixels, whole and centred in the printable area, nothing
+// inked outside it (nor the parts of the wire and the block that belong to
+// the other page). The preview shows both diagram pages as File > Print on
+// A4 prints them, nothing outside their printable area either, and the
+// first page as before after the prints. Then some pages only are printed,
+// each on a sheet of other margins: pages 2 and 3 of the job on a paper of
+// uneven margins in portrait, page 3 on it in landscape, pages 2, 3 and 5
+// on A4, the two diagram pages on A4 in portrait and in reverse landscape
+// (upside down on the file's sheet), each page with its own number in the
+// whole job and laid out inside that sheet's margins; a page beyond the
+// job's last is refused with a message, and no file written. Last, File >
+// Print with two copies asked for by keys (All Pages clicked, Tab to
+// Copies, "2" typed) prints every page twice.
 #include "blockstudio/support/PlacedBlocks.h"
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/CMessageBoxAnswer.h"
@@ -67,8 +72,6 @@ const int kCaseCount = int(sizeof kCases / sizeof kCases[0]);
 const int kFilePrints = 2;
 // The steps that print from the preview and close it.
 const int kPreviewSteps = 6;
-const char kLandscape[] = "Landscape";
-const char kPortrait[] = "Portrait";
 
 // Prints of some pages only, by File > Print: the pages typed into the
 // print dialog, each on its sheet, and the numbers of the pages printed.
@@ -83,7 +86,9 @@ struct PagesCase {
 };
 const PagesCase kPagesCases[] = {{kUnevenMarginsPaper, kPortrait, {595, 842}, "2-3", {2, 3}},
                                  {kUnevenMarginsPaper, kLandscape, {842, 595}, "3", {3}},
-                                 {"A4", kLandscape, {842, 595}, "2-3,5", {2, 3, 5}}};
+                                 {"A4", kLandscape, {842, 595}, "2-3,5", {2, 3, 5}},
+                                 {"A4", kPortrait, {595, 842}, "1-2", {1, 2}},
+                                 {"A4", kReverseLandscape, {842, 595}, "1-2", {1, 2}}};
 const int kPagesCaseCount = int(sizeof kPagesCases / sizeof kPagesCases[0]);
 const int kJobPages = 5;
 const char kPagesBeyondJob[] = "4-6";
@@ -107,6 +112,7 @@ struct Seen {
     BOOL previewClosed = FALSE;
     BOOL barsBack = FALSE;
     BOOL previewPictured = FALSE;
+    BOOL secondPagePictured = FALSE;
     int pagesPrinted = 0;
     std::string refusal;
     BOOL refusedFileWritten = TRUE;
@@ -138,9 +144,10 @@ std::string PagesFile(int c)
     return Observed().folder + "/pages-" + std::to_string(c) + ".pdf";
 }
 
-std::string PreviewPicture()
+// The preview's picture of the diagram page `page`.
+std::string PreviewPicture(int page)
 {
-    return Observed().folder + "/preview.pgm";
+    return Observed().folder + "/preview-" + std::to_string(page) + ".pgm";
 }
 
 // The print dialog, once shown: the file printer, the case's paper turned
@@ -223,7 +230,7 @@ protected:
         case 3:
             Observed().firstPage = AwaitPreviewPage(1, 0);
             Observed().previewShown = Observed().firstPage != 0;
-            Observed().previewPictured = WxSavePrintPreviewPicture(PreviewPicture().c_str());
+            Observed().previewPictured = WxSavePrintPreviewPicture(PreviewPicture(1).c_str());
             SaveScreen("blockprintpaper-preview.png", Observed().pictures);
             PrintFromPreview(kFilePrints);
             return TRUE;
@@ -236,6 +243,7 @@ protected:
             {
                 const unsigned long long secondPage = AwaitPreviewPage(2, Observed().firstPage);
                 Note(secondPage != 0);
+                Observed().secondPagePictured = WxSavePrintPreviewPicture(PreviewPicture(2).c_str());
                 Note(WxClickPrintPreviewButton(WxPreviewButton::Previous));
                 Observed().firstPageAfterPrints = AwaitPreviewPage(1, secondPage);
             }
@@ -255,12 +263,15 @@ protected:
     void FinishSteps(CTamblePCView*) override { m_later.DestroyWindow(); }
 
 private:
-    // The program, a state this walk is not about: a sheet two pages
-    // down, the blocks side by side on its first page, the HMI screen with
-    // two lines of text.
+    // The program: a sheet two pages across, the blocks side by side on
+    // its first page, the HMI screen with two lines of text; a wire from a
+    // switch on the first page to an output on the second, and a block
+    // standing across the border between the pages, each page drawing
+    // their parts on the other page's side.
     static void WriteProgram(CTamblePCView& view)
     {
-        view.m_nPagesDown = 2;
+        view.m_nPagesAcross = 2;
+        view.m_nPagesDown = 1;
         const std::pair<int, const char*> blocks[] = {{BlockType::Input, "I01"}, {BlockType::And, "B001"},
                                                       {BlockType::Or, "B002"},   {BlockType::Timer, "B003"},
                                                       {BlockType::Output, "Q01"}};
@@ -272,6 +283,10 @@ private:
         auto& hmi = dynamic_cast<CHMI&>(PlaceBlock(view, BlockType::Hmi, "H01", 100, 400));
         std::memset(hmi.m_chText, ' ', sizeof hmi.m_chText);
         std::memcpy(hmi.m_chText, kHmiText, sizeof kHmiText - 1);
+        PlaceBlock(view, BlockType::Input, "I02", 400, 450);
+        PlaceBlock(view, BlockType::Output, "Q02", 1400, 450);
+        view.ConnectPins(PinIndexOf(view, "I02", "0"), PinIndexOf(view, "Q02", "1"));
+        PlaceBlock(view, BlockType::And, "B004", view.m_nPageCellWidth - 30, 250);
         view.Redraw(TRUE);
     }
 
@@ -435,16 +450,17 @@ void ExpectFrameAndTitleBlockInArea(const PdfPageLines& lines, const PdfInkBox& 
             << " to " << lines.horizontal[r].to;
 }
 
-// Every page of the file on its sheet, its frame and title block judged;
-// the lines of its pages.
+// Every page of the file on its sheet, its frame and title block judged
+// as the page reads upright; the lines of its pages.
 std::vector<PdfPageLines> ExpectPagesInArea(const std::string& file, const std::vector<PdfPage>& pages,
-                                            const char* paper, bool landscape)
+                                            const char* paper, const char* orientation)
 {
-    const std::vector<PdfPageLines> lines = PdfLinesOfPages(file, kFrameLinesLongerThan);
+    std::vector<PdfPageLines> lines = PdfLinesOfPages(file, kFrameLinesLongerThan);
     EXPECT_EQ(lines.size(), pages.size()) << "the pages rendered";
     for (size_t p = 0; p < std::min(lines.size(), pages.size()); ++p) {
         SCOPED_TRACE(testing::Message() << "page " << p + 1);
-        ExpectFrameAndTitleBlockInArea(lines[p], PrintableArea(pages[p], PrintSetupMargins(paper, landscape)));
+        lines[p] = Upright(lines[p], pages[p], orientation);
+        ExpectFrameAndTitleBlockInArea(lines[p], PrintableArea(pages[p], PrintSetupMargins(paper, orientation)));
     }
     return lines;
 }
@@ -464,14 +480,14 @@ int TitleBlockPageNumber(const PdfPage& page)
     return number ? std::atoi(number->text.c_str()) : 0;
 }
 
-// The preview's first page as the screen showed it: A4 inside the
+// The preview's diagram page `page` as the screen showed it: A4 inside the
 // toolkit's margins of it, its frame where the first print, on A4, has it.
-void ExpectPreviewAsPrinted(const PdfPage& sheet, const PdfPageLines& printed)
+void ExpectPreviewAsPrinted(int page, const PdfPage& sheet, const PdfPageLines& printed)
 {
-    SCOPED_TRACE("the preview's first page");
+    SCOPED_TRACE(testing::Message() << "the preview's page " << page);
     PdfPageLines preview;
-    ASSERT_TRUE(SheetPictureLines(PreviewPicture(), sheet.width, kFrameLinesLongerThan, preview));
-    ExpectFrameAndTitleBlockInArea(preview, PrintableArea(sheet, PrintSetupMargins(kCases[0].paper, true)));
+    ASSERT_TRUE(SheetPictureLines(PreviewPicture(page), sheet.width, kFrameLinesLongerThan, preview));
+    ExpectFrameAndTitleBlockInArea(preview, PrintableArea(sheet, PrintSetupMargins(kCases[0].paper, kLandscape)));
     ASSERT_FALSE(preview.vertical.empty() || preview.horizontal.empty()) << "the preview's frame";
     ASSERT_FALSE(printed.vertical.empty() || printed.horizontal.empty()) << "the printed frame";
     EXPECT_NEAR(preview.vertical.front().at, printed.vertical.front().at, kPreviewLinesWithin) << "the left side";
@@ -489,12 +505,12 @@ void ExpectPagesCase(int c)
     const std::vector<PdfPage> pages = PdfPages(PagesFile(c));
     std::vector<int> numbers;
     for (const PdfPage& page : pages) {
-        numbers.push_back(TitleBlockPageNumber(page));
+        numbers.push_back(TitleBlockPageNumber(Upright(page, want.orientation)));
         EXPECT_EQ(std::lround(page.width), want.points[0]);
         EXPECT_EQ(std::lround(page.height), want.points[1]);
     }
     EXPECT_EQ(numbers, want.numbers) << "the numbers of the pages printed";
-    ExpectPagesInArea(PagesFile(c), pages, want.paper, want.orientation == std::string(kLandscape));
+    ExpectPagesInArea(PagesFile(c), pages, want.paper, want.orientation);
     KeepPdfForPeople(PagesFile(c), "blockprintpaper-pages-" + std::to_string(c) + ".pdf");
 }
 
@@ -553,7 +569,8 @@ TEST_F(BlockPrintPaperSmokeTest, APrintFromThePreviewIsTheSamePrintAsFilePrint)
             EXPECT_TRUE(HasWord(printed[c][0], letters)) << letters << " on the diagram page";
         for (const char* word : kHmiWords)
             EXPECT_TRUE(AnyPageHasWord(printed[c], word)) << word << " on an HMI page";
-        const std::vector<PdfPageLines> lines = ExpectPagesInArea(CaseFile(c), printed[c], kCases[c].paper, true);
+        const std::vector<PdfPageLines> lines =
+            ExpectPagesInArea(CaseFile(c), printed[c], kCases[c].paper, kLandscape);
         if (c == 0)
             firstPrintLines = lines;
         KeepPdfForPeople(CaseFile(c), "blockprintpaper-" + std::to_string(c) + ".pdf");
@@ -571,8 +588,9 @@ TEST_F(BlockPrintPaperSmokeTest, APrintFromThePreviewIsTheSamePrintAsFilePrint)
         }
     }
     EXPECT_TRUE(seen.previewPictured);
-    if (!firstPrintLines.empty())
-        ExpectPreviewAsPrinted(byFilePrint[0], firstPrintLines[0]);
+    EXPECT_TRUE(seen.secondPagePictured);
+    for (int page = 1; page <= std::min(2, int(firstPrintLines.size())); ++page)
+        ExpectPreviewAsPrinted(page, byFilePrint[size_t(page - 1)], firstPrintLines[size_t(page - 1)]);
 
     EXPECT_EQ(seen.pagesPrinted, kPagesCaseCount);
     for (int c = 0; c < kPagesCaseCount; ++c)

@@ -6,14 +6,16 @@
 // then Print): A4 then US Letter, A3 then US Letter, US Letter then A4;
 // three times from one print preview's printer button, on A4, US Letter
 // and US Letter turned to landscape, the preview paged and closed after;
-// and on A5, a sheet narrower than the page's drawing. Each file is judged
-// by itself: its sheets, every listing and ladder line on one page of it,
-// every word inside the sheet, the page numbers counting its pages, and the
-// lines drawn, found by their pixels, inside the part of the sheet the
-// print setup lets a page ink, where the layout puts them, in landscape as
-// in portrait, nothing inked outside that part. Then some pages only are
-// printed: pages 2 and 3 on a paper of uneven margins, page 3 and pages 2,
-// 3 and 5 on US Letter, each page with its own number in the whole job.
+// on A5, a sheet narrower than the page's drawing; and on A4 turned to
+// reverse landscape, which lies upside down on the file's sheet. Each file
+// is judged by itself: its sheets, every listing and ladder line on one
+// page of it, every word inside the sheet, the page numbers counting its
+// pages, and the lines drawn, found by their pixels, inside the part of the
+// sheet the print setup lets a page ink, where the layout puts them, in
+// landscape as in portrait, nothing inked outside that part. Then some
+// pages only are printed: pages 2 and 3 on a paper of uneven margins, page
+// 3 and pages 2, 3 and 5 on US Letter, each page with its own number in
+// the whole job.
 // Last, File > Print, Print in the print options, and two copies asked
 // for by keys in the print dialog (All Pages clicked, Tab to Copies, "2"
 // typed) print every page twice.
@@ -70,15 +72,14 @@ struct PrintCase {
     int points[2];           // the dialog paper's sheet in PDF points
     Start start;
 };
-const char kPortrait[] = "Portrait";
-const char kLandscape[] = "Landscape";
 const PrintCase kCases[] = {{DMPAPER_A4, "US Letter", kPortrait, {612, 792}, Start::Print},
                             {DMPAPER_A3, "US Letter", kPortrait, {612, 792}, Start::Print},
                             {DMPAPER_LETTER, "A4", kPortrait, {595, 842}, Start::Print},
                             {DMPAPER_A4, "A4", kPortrait, {595, 842}, Start::NewPreview},
                             {DMPAPER_A4, "US Letter", kPortrait, {612, 792}, Start::SamePreview},
                             {DMPAPER_A4, "US Letter", kLandscape, {792, 612}, Start::SamePreview},
-                            {DMPAPER_A4, "A5", kPortrait, {420, 595}, Start::Print}};
+                            {DMPAPER_A4, "A5", kPortrait, {420, 595}, Start::Print},
+                            {DMPAPER_A4, "A4", kReverseLandscape, {842, 595}, Start::Print}};
 const int kCaseCount = int(sizeof kCases / sizeof kCases[0]);
 const int kPrintsFromPreview = 3;
 const int kFirstPreviewCase = 3;
@@ -423,7 +424,7 @@ void ExpectLinesInArea(const PdfPageLines& lines, const PdfInkBox& area)
 
 PdfInkBox AreaOf(const PdfPage& page, const char* paper, const char* orientation)
 {
-    return PrintableArea(page, PrintSetupMargins(paper, std::strcmp(orientation, kLandscape) == 0));
+    return PrintableArea(page, PrintSetupMargins(paper, orientation));
 }
 
 // A print of some pages: exactly those pages, in the order asked, each
@@ -510,7 +511,8 @@ TEST_F(LadderPrintPaperSmokeTest, EveryPrintIsCountedAndDrawnOnTheSheetThePrintD
             EXPECT_EQ(PageNumbersOn(page), std::vector<std::string>{std::to_string(p + 1) + "/"
                                                                     + std::to_string(pages.size())});
             if (size_t(p) < lines.size())
-                ExpectLinesInArea(lines[size_t(p)], AreaOf(page, kCases[c].dialogPaper, kCases[c].orientation));
+                ExpectLinesInArea(Upright(lines[size_t(p)], page, kCases[c].orientation),
+                                  AreaOf(page, kCases[c].dialogPaper, kCases[c].orientation));
             std::map<std::string, int>& words = IsListingPage(page) ? listed : laddered;
             for (const PdfWord& word : page.words) {
                 words[word.text] += 1;

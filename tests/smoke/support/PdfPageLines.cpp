@@ -225,3 +225,35 @@ bool SheetPictureLines(const std::string& path, double sheetWidth, double shorte
     lines = LinesOf(Cropped(picture, sheet), shortest, sheetWidth / (sheet.right - sheet.left));
     return true;
 }
+
+namespace {
+// A line's place across and along it, on a sheet turned half round whose
+// side across the line is `across` long and along it `along`.
+PdfLine LineTurnedHalfRound(const PdfLine& line, double across, double along)
+{
+    return {across - line.at, along - line.to, along - line.from, line.cut};
+}
+
+std::vector<PdfLine> LinesTurnedHalfRound(const std::vector<PdfLine>& lines, double across, double along)
+{
+    std::vector<PdfLine> turned;
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+        turned.push_back(LineTurnedHalfRound(*line, across, along));
+    return turned;
+}
+} // namespace
+
+PdfPageLines TurnedHalfRound(const PdfPageLines& lines, double width, double height)
+{
+    PdfPageLines turned;
+    turned.vertical = LinesTurnedHalfRound(lines.vertical, width, height);
+    turned.horizontal = LinesTurnedHalfRound(lines.horizontal, height, width);
+    turned.ink = lines.ink;
+    if (!lines.ink.empty) {
+        turned.ink.left = width - lines.ink.right;
+        turned.ink.right = width - lines.ink.left;
+        turned.ink.top = height - lines.ink.bottom;
+        turned.ink.bottom = height - lines.ink.top;
+    }
+    return turned;
+}

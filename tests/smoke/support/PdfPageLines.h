@@ -32,6 +32,10 @@ struct PdfPageLines {
 // pages when the file cannot be rendered.
 std::vector<PdfPageLines> PdfLinesOfPages(const std::string& path, double shortest);
 
+// The lines of a sheet `width` by `height` points as they lie when the
+// sheet is turned half round.
+PdfPageLines TurnedHalfRound(const PdfPageLines& lines, double width, double height);
+
 // The lines of a picture of a sheet `sheetWidth` points wide on a darker
 // ground, as a print preview shows it (a grey picture in the PGM form): the
 // sheet is the box round its white pixels, and positions are in points from

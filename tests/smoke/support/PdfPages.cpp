@@ -70,3 +70,16 @@ void KeepPdfForPeople(const std::string& path, const std::string& name)
 {
     std::system(("cp '" + path + "' '" + std::string(TestPicturePath(name.c_str()).c_str()) + "'").c_str());
 }
+
+PdfPage TurnedHalfRound(const PdfPage& page)
+{
+    PdfPage turned = page;
+    for (PdfWord& word : turned.words) {
+        const PdfWord box = word;
+        word.x0 = page.width - box.x1;
+        word.x1 = page.width - box.x0;
+        word.y0 = page.height - box.y1;
+        word.y1 = page.height - box.y0;
+    }
+    return turned;
+}

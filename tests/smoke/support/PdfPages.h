@@ -20,6 +20,9 @@ struct PdfPage {
 // image lister; none when the file cannot be read.
 std::vector<PdfPage> PdfPages(const std::string& path);
 
+// The page as it reads when its sheet is turned half round.
+PdfPage TurnedHalfRound(const PdfPage& page);
+
 // Copies the file among the pictures the tests leave for people to look at,
 // under `name`.
 void KeepPdfForPeople(const std::string& path, const std::string& name);

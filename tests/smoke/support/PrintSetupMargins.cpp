@@ -8,41 +8,52 @@
 #include <fstream>
 
 const char kUnevenMarginsPaper[] = "Uneven margins";
+const char kPortrait[] = "Portrait";
+const char kLandscape[] = "Landscape";
+const char kReverseLandscape[] = "Reverse landscape";
 
 namespace {
 const double kPointsPerInch = 72;
 const double kPointsPerMm = kPointsPerInch / 25.4;
 const double kPenEdge = 0.5;
 
+bool IsReverseLandscape(const char* orientation)
+{
+    return std::strcmp(orientation, kReverseLandscape) == 0;
+}
+
 // The toolkit keeps a paper's margins for the sheet in portrait; it turns a
 // landscape sheet a quarter clockwise, so that the portrait bottom edge is
-// the landscape left edge.
-SheetMargins AsTheSheetLies(const SheetMargins& portrait, bool landscape)
+// the landscape left edge, and a reverse landscape sheet a quarter the
+// other way.
+SheetMargins AsTheSheetLies(const SheetMargins& portrait, const char* orientation)
 {
-    if (!landscape)
-        return portrait;
-    return {portrait.bottom, portrait.left, portrait.top, portrait.right};
+    if (std::strcmp(orientation, kLandscape) == 0)
+        return {portrait.bottom, portrait.left, portrait.top, portrait.right};
+    if (IsReverseLandscape(orientation))
+        return {portrait.top, portrait.right, portrait.bottom, portrait.left};
+    return portrait;
 }
 } // namespace
 
 // A quarter inch on every side, but 0.56 inch at the bottom of the papers
 // that most printers feed with a wider band there.
-SheetMargins FilePrintMargins(const char* paper, bool landscape)
+SheetMargins FilePrintMargins(const char* paper, const char* orientation)
 {
     const double quarter = 0.25 * kPointsPerInch;
     const bool wideBottom = std::strcmp(paper, "A4") == 0 || std::strcmp(paper, "US Letter") == 0;
-    return AsTheSheetLies({quarter, quarter, quarter, wideBottom ? 0.56 * kPointsPerInch : quarter}, landscape);
+    return AsTheSheetLies({quarter, quarter, quarter, wideBottom ? 0.56 * kPointsPerInch : quarter}, orientation);
 }
 
-SheetMargins UnevenMargins(bool landscape)
+SheetMargins UnevenMargins(const char* orientation)
 {
-    return AsTheSheetLies({30 * kPointsPerMm, 5 * kPointsPerMm, 8 * kPointsPerMm, 25 * kPointsPerMm}, landscape);
+    return AsTheSheetLies({30 * kPointsPerMm, 5 * kPointsPerMm, 8 * kPointsPerMm, 25 * kPointsPerMm}, orientation);
 }
 
-SheetMargins PrintSetupMargins(const char* paper, bool landscape)
+SheetMargins PrintSetupMargins(const char* paper, const char* orientation)
 {
-    return std::strcmp(paper, kUnevenMarginsPaper) == 0 ? UnevenMargins(landscape)
-                                                        : FilePrintMargins(paper, landscape);
+    return std::strcmp(paper, kUnevenMarginsPaper) == 0 ? UnevenMargins(orientation)
+                                                        : FilePrintMargins(paper, orientation);
 }
 
 // Only in a settings folder of the tests' own: a user's papers stay as
@@ -63,6 +74,16 @@ bool KeepUnevenMarginsPaper()
            << "MarginTop=5\nMarginBottom=25\nMarginLeft=30\nMarginRight=8\n"
            << "Orientation=portrait\n";
     return bool(papers.flush());
+}
+
+PdfPage Upright(const PdfPage& sheet, const char* orientation)
+{
+    return IsReverseLandscape(orientation) ? TurnedHalfRound(sheet) : sheet;
+}
+
+PdfPageLines Upright(const PdfPageLines& lines, const PdfPage& sheet, const char* orientation)
+{
+    return IsReverseLandscape(orientation) ? TurnedHalfRound(lines, sheet.width, sheet.height) : lines;
 }
 
 PdfInkBox PrintableArea(const PdfPage& sheet, const SheetMargins& margins)

@@ -180,8 +180,9 @@ bool WxLayerPrintout::HasPage(int page)
     return LiveView() && page >= int(m_info.GetMinPage()) && page <= int(m_info.GetMaxPage()) && !m_bEnded;
 }
 
-// The view draws in printer pixels from the printable area's corner; the
-// preview's page picture is smaller, so its context is scaled down to it.
+// The view draws in printer pixels from the printable area's corner, within
+// that area; the preview's page picture is smaller, so its context is
+// scaled down to it.
 bool WxLayerPrintout::OnPrintPage(int page)
 {
     CView* view = LiveView();
@@ -198,6 +199,12 @@ bool WxLayerPrintout::OnPrintPage(int page)
     if (pageWidth > 0 && pageHeight > 0)
         cairo_scale(cr, double(dcWidth) / pageWidth, double(dcHeight) / pageHeight);
     cairo_translate(cr, m_area.left, m_area.top);
+    // Nothing of the page is inked outside the printable area: a view
+    // draws its neighbouring pages' parts into the margins and whites out
+    // only what lies inside the area. The view's own clipping is taken
+    // within this one.
+    cairo_rectangle(cr, 0, 0, m_area.width, m_area.height);
+    cairo_clip(cr);
     CDC dc;
     dc.Attach(cr, m_area.width, m_area.height);
     SetPrinterCaps(dc);
