@@ -24,6 +24,7 @@
 #include <X11/Xutil.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -217,7 +218,33 @@ public:
         XGetInputFocus(m_display, &focus, &revert);
         if (focus == PointerRoot || focus == DefaultRootWindow(m_display))
             return TopLevelUnderPointer();
-        return focus != None ? TopLevelOf(focus) : 0;
+        return focus != None ? ClientTopLevelOf(focus) : 0;
+    }
+
+    // The top-level window of the program that holds `window`: the one a
+    // window manager framed (it marks it with WM_STATE), or else the
+    // top-level window itself.
+    Window ClientTopLevelOf(Window window) const
+    {
+        const Atom state = XInternAtom(m_display, "WM_STATE", False);
+        for (Window walk = window; walk && walk != DefaultRootWindow(m_display);) {
+            int count = 0;
+            Atom* properties = XListProperties(m_display, walk, &count);
+            const bool framed = properties && std::find(properties, properties + count, state) != properties + count;
+            if (properties)
+                XFree(properties);
+            if (framed)
+                return walk;
+            Window root = 0, parent = 0;
+            Window* children = nullptr;
+            unsigned childCount = 0;
+            if (!XQueryTree(m_display, walk, &root, &parent, &children, &childCount))
+                break;
+            if (children)
+                XFree(children);
+            walk = parent;
+        }
+        return TopLevelOf(window);
     }
 
 private:

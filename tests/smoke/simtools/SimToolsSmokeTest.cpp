@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -201,14 +202,17 @@ private:
 
 // Under a window manager, which frames each window as a user's desktop
 // does; at the largest text size on a small screen without one, where
-// nothing but the program keeps a window on the screen.
+// nothing but the program keeps a window on the screen, unless the run
+// names a window manager, whose frames then take room on that screen too.
+XvfbDisplay::Desktop DesktopOfRun()
+{
+    return LargestTextSize() && !std::getenv("SMOKE_WINDOW_MANAGER") ? XvfbDisplay::Desktop::Bare
+                                                                      : XvfbDisplay::Desktop::WindowManaged;
+}
+
 class SimToolsSmokeTest : public XvfbSmokeTest {
 protected:
-    SimToolsSmokeTest()
-        : XvfbSmokeTest(LargestTextSize() ? "800x600x24" : "1024x768x24",
-                        LargestTextSize() ? XvfbDisplay::Desktop::Bare : XvfbDisplay::Desktop::WindowManaged)
-    {
-    }
+    SimToolsSmokeTest() : XvfbSmokeTest(LargestTextSize() ? "800x600x24" : "1024x768x24", DesktopOfRun()) {}
 };
 
 TEST_F(SimToolsSmokeTest, ChannelsToolAndIoStatusWindowShowWhileSimulating)
