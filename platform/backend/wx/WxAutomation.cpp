@@ -677,9 +677,14 @@ BOOL WxToolTipShown()
 
 BOOL WxDragTo(CWnd* target, CPoint from, CPoint to)
 {
-    if (!MovePointerTo(target, from))
+    // Both points where the window stands as the drag begins: a window
+    // dragged by its caption moves under the pointer.
+    wxPoint start, end;
+    if (!ScreenPointOf(target, from, start) || !ScreenPointOf(target, to, end))
         return FALSE;
     wxUIActionSimulator simulator;
+    if (!simulator.MouseMove(start))
+        return FALSE;
     WxProcessEventsFor(50);
     if (!simulator.MouseDown())
         return FALSE;
@@ -688,8 +693,8 @@ BOOL WxDragTo(CWnd* target, CPoint from, CPoint to)
     // button held.
     const int steps = 4;
     for (int i = 1; i <= steps; ++i) {
-        const CPoint step(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
-        if (!MovePointerTo(target, step))
+        const wxPoint step(start.x + (end.x - start.x) * i / steps, start.y + (end.y - start.y) * i / steps);
+        if (!simulator.MouseMove(step))
             return FALSE;
         WxProcessEventsFor(30);
     }
