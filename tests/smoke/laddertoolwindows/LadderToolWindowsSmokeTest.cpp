@@ -1,13 +1,16 @@
 // RungStudio under a private X server with a window manager, as a user's
 // desktop has one: Operation > Set Analog opens centred as the run's first
-// dialog and again after Help > About was ended with Escape; the Simulator
-// button starts a run of a program for a model with status values, View >
-// Status Panel, clicked on the menu bar, shows the panel at the view's
-// right edge; the panel is dragged by its caption, then hidden and shown
-// again by the menu three times, each time where it was left, as the X
-// server shows it. The pictures land in the test-picture folder for a
+// dialog and again after Help > About was ended with Escape; Operation >
+// HMI Text Screens opens with its frame whole on the work area, capped to
+// it from the largest text size on, where the screen is a small one; the
+// Simulator button starts a run of a program for a model with status
+// values, View > Status Panel, clicked on the menu bar, shows the panel at
+// the view's right edge; the panel is dragged by its caption, then hidden
+// and shown again by the menu three times, each time where it was left, as
+// the X server shows it. The pictures land in the test-picture folder for a
 // person to look at.
 #include "smoke/support/CSmokeTempFolder.h"
+#include "smoke/support/DialogFitFaults.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/ModalAnswers.h"
 #include "smoke/support/LadderProgramFile.h"
@@ -21,6 +24,7 @@
 #include "app/CMainFrame.h"
 #include "dialogs/CLadderAboutDlg.h"
 #include "dialogs/analog/CLadderSetAnalogDlg.h"
+#include "dialogs/hmi/CLadderHmiTextDlg.h"
 #include "document/CQM5LADDERDoc.h"
 #include "document/LadderGlobals.h"
 #include "view/CQM5LADDERView.h"
@@ -65,6 +69,10 @@ struct Observed {
     // Set Analog as the run's first dialog, and again after About.
     std::vector<ServerPlace> setAnalog;
     ServerPlace mainWindow;
+    // The HMI text screens' dialog, wider than a small screen, and the work
+    // area it opened on.
+    ServerPlace hmiText;
+    CRect workArea;
     ServerPlace dragged;
     // The panel shown again after each hiding.
     std::vector<ServerPlace> shownAgain;
@@ -150,12 +158,13 @@ protected:
     }
 
 private:
-    static const int kDialogSteps = 6;
+    static const int kDialogSteps = 8;
     // The menu's title, then its Status Panel item that hides the panel;
     // the same again, which shows it.
     static const int kClicksPerReshowing = 4;
 
-    // Set Analog, ended by Escape; About, ended by Escape; Set Analog again.
+    // Set Analog, ended by Escape; About, ended by Escape; Set Analog again;
+    // the HMI text screens, ended by Escape.
     BOOL RunDialogStep(int step, CMainFrame& main)
     {
         switch (step) {
@@ -177,6 +186,16 @@ private:
         case 3:
             EndOnceShown<CLadderAboutDlg>({});
             Click(WxClickMenuItem(&main, "Help", "About RungStudio..."));
+            return TRUE;
+        case 6:
+            Click(WxClickMenuTitle(&main, "Operation"));
+            return TRUE;
+        case 7:
+            EndOnceShown<CLadderHmiTextDlg>([](CLadderHmiTextDlg& dialog) {
+                Seen().hmiText = ServerPlaceOf(dialog);
+                Seen().workArea = WxServerWorkArea();
+            });
+            Click(WxClickMenuItem(&main, "Operation", "HMI Text Screens..."));
             return TRUE;
         default:
             return FALSE;
@@ -229,10 +248,14 @@ bool WriteProgram(const std::string& path)
 } // namespace
 
 // Under the window manager the run names, which frames each window as a
-// user's desktop does.
+// user's desktop does; from the largest text size on, on a small screen
+// (800x600).
 class LadderToolWindowsSmokeTest : public XvfbSmokeTest {
 protected:
-    LadderToolWindowsSmokeTest() : XvfbSmokeTest("1024x768x24", XvfbDisplay::Desktop::WindowManaged) {}
+    LadderToolWindowsSmokeTest()
+        : XvfbSmokeTest(LargestTextSize() ? "800x600x24" : "1024x768x24", XvfbDisplay::Desktop::WindowManaged)
+    {
+    }
 };
 
 // The frame's centre, doubled so that a half pixel shows.
@@ -261,6 +284,12 @@ TEST_F(LadderToolWindowsSmokeTest, SetAnalogOpensCentredAndTheStatusPanelComesBa
                                       << testing::PrintToString(seen.mainWindow.frame);
     }
     EXPECT_EQ(seen.setAnalog[1].frame, seen.setAnalog[0].frame) << "after About as where it first opened";
+    CRect onArea;
+    onArea.IntersectRect(seen.hmiText.frame, seen.workArea);
+    EXPECT_EQ(seen.hmiText.frame, onArea) << "the HMI text screens' dialog opens with its frame whole on the work area "
+                                          << testing::PrintToString(seen.workArea);
+    if (LargestTextSize())
+        EXPECT_EQ(seen.hmiText.frame.Width(), seen.workArea.Width()) << "capped to the work area, frame and all";
     EXPECT_TRUE(seen.simulating);
     EXPECT_TRUE(seen.firstShown);
     EXPECT_EQ(seen.first.right, seen.client.right) << "right-aligned with the view";
