@@ -135,13 +135,13 @@ protected:
             Seen().firstShown = IsShown(panel);
             Seen().first = ScreenRect(*panel);
             Seen().client = view->ClientRectOnScreen();
-            SaveScreen("rungstudio-status-panel-shown.png", Seen().pictures);
+            SaveScreen(RunPictureName("rungstudio-status-panel-shown").c_str(), Seen().pictures);
             Click(WxDragTo(panel, kCaptionPoint, kCaptionPoint + kDragBy));
             AwaitBeforeNextStep([panel] { return ScreenRect(*panel) != Seen().first; });
             return TRUE;
         case 4:
             Seen().dragged = ServerPlaceOf(*panel);
-            SaveScreen("rungstudio-status-panel-moved.png", Seen().pictures);
+            SaveScreen(RunPictureName("rungstudio-status-panel-moved").c_str(), Seen().pictures);
             return TRUE;
         default:
             break;
@@ -151,7 +151,7 @@ protected:
             Reshow(step, *main, *panel);
             return TRUE;
         }
-        SaveScreen("rungstudio-status-panel-again.png", Seen().pictures);
+        SaveScreen(RunPictureName("rungstudio-status-panel-again").c_str(), Seen().pictures);
         DestroyWindow();
         main->PostMessage(WM_CLOSE);
         return FALSE;

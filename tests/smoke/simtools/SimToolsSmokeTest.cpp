@@ -63,12 +63,6 @@ bool IsShown(CWnd& window)
     return window.GetSafeHwnd() && window.IsWindowVisible();
 }
 
-// A picture's file name, the larger text size's run in names of its own.
-std::string PictureName(const char* name)
-{
-    return std::string(name) + (LargestTextSize() ? "-text-1.5.png" : ".png");
-}
-
 BOOL NoteServerPlace(CWnd& window, ServerPlace& place)
 {
     return WxServerPlaceOf(&window, &place.window, &place.frame);
@@ -109,7 +103,7 @@ protected:
         case 2:
             Seen().analogInputsShown = NoteServerPlace(*view->m_pAnalogToolDlg, Seen().analogInputs);
             Seen().workArea = WxServerWorkArea();
-            SaveScreen(PictureName("blockstudio-analog-inputs-opened").c_str(), Seen().pictures);
+            SaveScreen(RunPictureName("blockstudio-analog-inputs-opened").c_str(), Seen().pictures);
             return TRUE;
         default:
             return FALSE;
@@ -162,7 +156,7 @@ private:
         case 3:
             Seen().channelOn = view->m_anInputState[9];
             Seen().inputOn = view->m_anInputState[4];
-            SaveScreen(PictureName("blockstudio-simulation-tools").c_str(), Seen().pictures);
+            SaveScreen(RunPictureName("blockstudio-simulation-tools").c_str(), Seen().pictures);
             return TRUE;
         default:
             return FALSE;
