@@ -11,9 +11,9 @@ packages=(
   xvfb xauth python3 poppler-utils
   clang libclang-rt-dev lld
 )
-# Without what they recommend: the smoke walks' window manager would bring
-# a terminal's fonts along, which the programs' texts are not drawn in.
-lean_packages=(jwm)
+# Without what they recommend: the smoke walks' window managers would bring
+# a terminal's fonts and a desktop's tools along, which the walks never use.
+lean_packages=(jwm openbox)
 
 missing_of() {
   for p in "$@"; do

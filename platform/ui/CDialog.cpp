@@ -126,7 +126,11 @@ BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd)
     MapDialogRect(&textLine);
     RecordFit(FitDialogToTexts(*this, textLine.Height()));
     const BOOL centred = (dialogTemplate.m_dwStyle & DS_CENTER) != 0;
-    if (centred)
+    // A modal dialog whose template gives it no place of its own opens
+    // centred on its owner, unless it places itself as it starts.
+    const BOOL unplaced = !centred && m_bModal && !(GetStyle() & WS_CHILD)
+                          && dialogTemplate.m_rect.TopLeft() == CPoint(0, 0);
+    if (centred || unplaced)
         CenterWindow();
     CRect started;
     GetWindowRect(&started);
@@ -140,7 +144,8 @@ BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd)
     m_bTextsFitted = TRUE;
     CRect shown;
     GetWindowRect(&shown);
-    if (centred && shown.Size() != started.Size())
+    const BOOL placedItself = shown.TopLeft() != started.TopLeft();
+    if ((centred || (unplaced && !placedItself)) && shown.Size() != started.Size())
         CenterWindow();
     else if (const CRect onScreen = KeptOnScreen(shown, GetScreenFrame(*this));
              !(GetStyle() & WS_CHILD) && onScreen != shown)

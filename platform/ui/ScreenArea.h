@@ -12,6 +12,8 @@ CRect GetScreenArea();
 // on each side: the frame a window manager put around it (its caption and
 // borders) and a menu bar above its client area.
 CRect GetScreenFrame(const CWnd& window);
+// `window` with the `frame` around it, as the screen shows it.
+CRect WithFrame(const CRect& window, const CRect& frame);
 // `window` moved, not resized, so that it lies on the screen together with
 // the `frame` around it; a window larger than the screen keeps its frame's
 // top-left corner on it.

@@ -24,6 +24,7 @@
 #include <X11/Xutil.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -217,7 +218,33 @@ public:
         XGetInputFocus(m_display, &focus, &revert);
         if (focus == PointerRoot || focus == DefaultRootWindow(m_display))
             return TopLevelUnderPointer();
-        return focus != None ? TopLevelOf(focus) : 0;
+        return focus != None ? ClientTopLevelOf(focus) : 0;
+    }
+
+    // The top-level window of the program that holds `window`: the one a
+    // window manager framed (it marks it with WM_STATE), or else the
+    // top-level window itself.
+    Window ClientTopLevelOf(Window window) const
+    {
+        const Atom state = XInternAtom(m_display, "WM_STATE", False);
+        for (Window walk = window; walk && walk != DefaultRootWindow(m_display);) {
+            int count = 0;
+            Atom* properties = XListProperties(m_display, walk, &count);
+            const bool framed = properties && std::find(properties, properties + count, state) != properties + count;
+            if (properties)
+                XFree(properties);
+            if (framed)
+                return walk;
+            Window root = 0, parent = 0;
+            Window* children = nullptr;
+            unsigned childCount = 0;
+            if (!XQueryTree(m_display, walk, &root, &parent, &children, &childCount))
+                break;
+            if (children)
+                XFree(children);
+            walk = parent;
+        }
+        return TopLevelOf(window);
     }
 
 private:
@@ -650,9 +677,14 @@ BOOL WxToolTipShown()
 
 BOOL WxDragTo(CWnd* target, CPoint from, CPoint to)
 {
-    if (!MovePointerTo(target, from))
+    // Both points where the window stands as the drag begins: a window
+    // dragged by its caption moves under the pointer.
+    wxPoint start, end;
+    if (!ScreenPointOf(target, from, start) || !ScreenPointOf(target, to, end))
         return FALSE;
     wxUIActionSimulator simulator;
+    if (!simulator.MouseMove(start))
+        return FALSE;
     WxProcessEventsFor(50);
     if (!simulator.MouseDown())
         return FALSE;
@@ -661,8 +693,8 @@ BOOL WxDragTo(CWnd* target, CPoint from, CPoint to)
     // button held.
     const int steps = 4;
     for (int i = 1; i <= steps; ++i) {
-        const CPoint step(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
-        if (!MovePointerTo(target, step))
+        const wxPoint step(start.x + (end.x - start.x) * i / steps, start.y + (end.y - start.y) * i / steps);
+        if (!simulator.MouseMove(step))
             return FALSE;
         WxProcessEventsFor(30);
     }

@@ -44,8 +44,8 @@ BOOL WxMoveMouseTo(CWnd* target, CPoint point);
 CString WxToolTipOf(CWnd* target);
 BOOL WxToolTipShown();
 // Presses the left button at `from`, moves with it held to `to` and
-// releases it there (points of the window's client area); FALSE when input
-// cannot be simulated.
+// releases it there (points of the window's client area where the window
+// stands as the drag begins); FALSE when input cannot be simulated.
 BOOL WxDragTo(CWnd* target, CPoint from, CPoint to);
 // Client area of a window drawn by the layer that it painted so far, in
 // pixels: what a partial repaint saves shows here.

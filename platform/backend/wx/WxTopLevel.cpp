@@ -2,6 +2,7 @@
 #include "backend/wx/CWxBackend.h"
 #include "backend/wx/WxControls.h"
 #include "backend/wx/WxInput.h"
+#include "backend/wx/WxWindowManagerFrame.h"
 #include "ui/CWnd.h"
 #include "ui/KeyState.h"
 #include "ui/detail/InputPreTranslation.h"
@@ -131,13 +132,18 @@ void OnClose(wxTopLevelWindow* window, wxCloseEvent& event)
 
 CRect ScreenFrameInsetsOf(const wxTopLevelWindow* window)
 {
-    // The toolkit keeps the frame extents the window manager reports
-    // (_NET_FRAME_EXTENTS) with the window, and counts them into its size;
-    // what else lies beside the client area lies above it.
-    const auto& frame = window->m_decorSize;
+    // The toolkit counts the frame it believes the window has into its
+    // size, and what it lays above the client area (a menu bar). That
+    // belief may be a frame seen on another window: the window manager is
+    // asked for this window's own frame, and the toolkit's guess stands
+    // only where it does not say.
+    const auto& believed = window->m_decorSize;
     const wxSize outer = window->GetSize();
     const wxSize client = window->GetClientSize();
-    return CRect(outer.x - client.x - frame.right, outer.y - client.y - frame.bottom, frame.right, frame.bottom);
+    const int above = outer.y - client.y - believed.top - believed.bottom;
+    CRect frame(believed.left, believed.top, believed.right, believed.bottom);
+    WindowManagerFrameOf(window, frame);
+    return CRect(frame.left, frame.top + above, frame.right, frame.bottom);
 }
 
 // Events that come while the window is being torn down after the backend

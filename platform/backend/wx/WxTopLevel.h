@@ -16,6 +16,6 @@ void BindTopLevelEvents(wxTopLevelWindow* window);
 // it, as large as the window manager said its frames are, and what the
 // toolkit lays above the client area (a menu bar). The toolkit places a
 // window by its frame's top-left corner, at the client area's place less
-// the left and top insets; known before the window is shown, as the frames
-// of the windows shown before tell it.
+// the left and top insets; known before the window is shown, as the window
+// manager tells for this window.
 CRect ScreenFrameInsetsOf(const wxTopLevelWindow* window);

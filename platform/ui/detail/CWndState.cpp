@@ -339,13 +339,18 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
         FromHandle(m_hWnd->parent)->GetClientRect(&area);
     } else if (reference && reference->m_hWnd) {
         reference->GetWindowRect(&area);
+        area = WithFrame(area, GetScreenFrame(*reference));
     } else {
         area = GetScreenArea();
     }
+    // A top-level window's frame is centred, the window in it.
     const CRect& rect = m_hWnd->rect;
-    CPoint place(area.left + (area.Width() - rect.Width()) / 2, area.top + (area.Height() - rect.Height()) / 2);
+    const CRect frame = m_hWnd->parent ? CRect() : GetScreenFrame(*this);
+    const CRect outer = WithFrame(rect, frame);
+    CPoint place(area.left + (area.Width() - outer.Width()) / 2 + frame.left,
+                 area.top + (area.Height() - outer.Height()) / 2 + frame.top);
     if (!m_hWnd->parent)
-        place = KeptOnScreen(CRect(place, rect.Size()), GetScreenFrame(*this)).TopLeft();
+        place = KeptOnScreen(CRect(place, rect.Size()), frame).TopLeft();
     MoveWindow(place.x, place.y, rect.Width(), rect.Height(), TRUE);
 }
 

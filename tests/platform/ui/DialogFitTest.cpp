@@ -8,12 +8,14 @@
 // for the values of its form, never sized by the value it shows; a caption taller than the template's line moves what lies
 // under it down; texts set again and again leave the dialog's size as the
 // first fit made it. Nothing lands on another control, leaves its group or
-// leaves its dialog.
+// leaves its dialog; the dialog, with the frame a window manager puts
+// around it, opens whole on the work area.
 #include "fixture_ids.h"
 
 #include "backend/headless/CHeadlessBackend.h"
 #include "core/CResourceLibrary.h"
 #include "ui/CDialog.h"
+#include "ui/ScreenArea.h"
 #include "ui/controls/CEdit.h"
 #include "ui/detail/WindowState.h"
 
@@ -50,8 +52,13 @@ public:
         return CSize(characters > 0 ? characters * kCharWidth + kEditFrame : 0, 0);
     }
 
+    // The frame a window manager puts around a top-level window, as wide as
+    // `m_windowFrame` on each side.
+    CRect GetScreenFrameInsets(HWND hWnd) override { return hWnd->parent ? CRect() : m_windowFrame; }
+
     std::map<UINT, CSize> m_fitting;  // by control id
     std::set<UINT> m_fillsItsPlace;
+    CRect m_windowFrame;
 };
 
 BOOL Encloses(const CRect& outer, const CRect& inner)
@@ -336,18 +343,27 @@ TEST_F(DialogFitTest, AnEditsRoomComesFromItsFormNeverFromItsValue)
 
 // Whatever a field's form asks, a dialog opens whole on the screen's work
 // area, with its buttons on it; a smaller screen keeps it smaller still.
+// Where a window manager frames it, the frame lies whole on the work area
+// too: the dialog is kept smaller by the frame, and moved off the corner
+// its template places it in, where the frame would stick out.
 TEST_F(DialogFitTest, ADialogOpensWholeOnTheWorkAreaWhateverItsFieldsAsk)
 {
-    for (const CSize screen : {CSize(1024, 768), CSize(800, 600)}) {
-        m_backend.SetScreenSize(screen.cx, screen.cy);
-        CRowsDlg dialog;
-        dialog.m_fieldBelow.SetWidestText(CString('0', 1000));
-        ASSERT_TRUE(dialog.Create(IDD_FIT_ROWS));
-        CRect window;
-        dialog.GetWindowRect(&window);
-        EXPECT_TRUE(Encloses(CRect(CPoint(0, 0), screen), window)) << screen.cx << " wide: " << window.Width();
-        for (const UINT button : {IDOK, IDCANCEL})
-            EXPECT_TRUE(Encloses(ClientOf(dialog), RectOf(dialog, button))) << "button " << button;
+    for (const CRect frame : {CRect(), CRect(5, 23, 5, 5)}) {
+        m_backend.m_windowFrame = frame;
+        for (const CSize screen : {CSize(1024, 768), CSize(800, 600)}) {
+            m_backend.SetScreenSize(screen.cx, screen.cy);
+            CRowsDlg dialog;
+            dialog.m_fieldBelow.SetWidestText(CString('0', 1000));
+            ASSERT_TRUE(dialog.Create(IDD_FIT_ROWS));
+            CRect window;
+            dialog.GetWindowRect(&window);
+            const CRect framed = WithFrame(window, frame);
+            EXPECT_TRUE(Encloses(CRect(CPoint(0, 0), screen), framed))
+                << screen.cx << "x" << screen.cy << ", frame " << frame.top << " high: the framed dialog is at "
+                << framed.left << "," << framed.top << ", " << framed.Width() << "x" << framed.Height();
+            for (const UINT button : {IDOK, IDCANCEL})
+                EXPECT_TRUE(Encloses(ClientOf(dialog), RectOf(dialog, button))) << "button " << button;
+        }
     }
 }
 

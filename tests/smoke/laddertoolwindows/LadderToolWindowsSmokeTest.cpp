@@ -1,13 +1,18 @@
-// RungStudio's status panel under a private X server: the Simulator button
-// starts a run of a program for a model with status values, View > Status
-// Panel, clicked on the menu bar, shows the panel at the view's right edge;
-// the panel is moved, hidden and shown again by the menu, and comes back
-// where it was left, as the X server shows it too. The X server runs no
-// window manager, so nothing can drag a window by its caption: the panel is
-// moved where a drag would have left it. The pictures land in the test-picture folder for a person
-// to look at.
+// RungStudio under a private X server with a window manager, as a user's
+// desktop has one: Operation > Set Analog opens centred as the run's first
+// dialog and again after Help > About was ended with Escape; Operation >
+// HMI Text Screens opens with its frame whole on the work area, capped to
+// it from the largest text size on, where the screen is a small one; the
+// Simulator button starts a run of a program for a model with status
+// values, View > Status Panel, clicked on the menu bar, shows the panel at
+// the view's right edge; the panel is dragged by its caption, then hidden
+// and shown again by the menu three times, each time where it was left, as
+// the X server shows it. The pictures land in the test-picture folder for a
+// person to look at.
 #include "smoke/support/CSmokeTempFolder.h"
+#include "smoke/support/DialogFitFaults.h"
 #include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/ModalAnswers.h"
 #include "smoke/support/LadderProgramFile.h"
 #include "smoke/support/RectPrinting.h"
 #include "smoke/support/ScreenPictures.h"
@@ -17,6 +22,9 @@
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
+#include "dialogs/CLadderAboutDlg.h"
+#include "dialogs/analog/CLadderSetAnalogDlg.h"
+#include "dialogs/hmi/CLadderHmiTextDlg.h"
 #include "document/CQM5LADDERDoc.h"
 #include "document/LadderGlobals.h"
 #include "view/CQM5LADDERView.h"
@@ -28,13 +36,29 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
 const int kStatusPanelModel = 0x30;
-const CPoint kMovedTo(420, 360);
+// The panel is dragged by a point of its caption.
+const CPoint kCaptionPoint(30, -8);
+const CPoint kDragBy(-160, 90);
+const int kReshowings = 3;
+// How far, doubled, a centred frame's centre may stand from its owner's: a
+// window manager says before a dialog is shown what frame it will get, and
+// openbox counts a border along the bottom for resizing that it leaves off
+// once it sees that the dialog keeps its size (4 px: 2 px off the centre,
+// and half a pixel of rounding).
+const int kCentringSlack = 5;
+
+// A window as the X server shows it: its own window and its frame.
+struct ServerPlace {
+    CRect window;
+    CRect frame;
+};
 
 struct Observed {
     BOOL simulating = FALSE;
@@ -42,14 +66,17 @@ struct Observed {
     BOOL firstShown = FALSE;
     CRect first;
     CRect client;
-    BOOL hidden = FALSE;
-    BOOL shownAgain = FALSE;
-    CRect moved;
-    CRect again;
-    // The panel's window and frame as the X server shows them, moved and
-    // shown again.
-    CRect movedWindow, movedFrame;
-    CRect againWindow, againFrame;
+    // Set Analog as the run's first dialog, and again after About.
+    std::vector<ServerPlace> setAnalog;
+    ServerPlace mainWindow;
+    // The HMI text screens' dialog, wider than a small screen, and the work
+    // area it opened on.
+    ServerPlace hmiText;
+    CRect workArea;
+    ServerPlace dragged;
+    // The panel shown again after each hiding.
+    std::vector<ServerPlace> shownAgain;
+    BOOL hidden = TRUE;
     std::vector<std::string> pictures;
 };
 
@@ -71,6 +98,13 @@ BOOL IsShown(const CWnd* window)
     return window && window->GetSafeHwnd() && window->IsWindowVisible();
 }
 
+ServerPlace ServerPlaceOf(CWnd& window)
+{
+    ServerPlace place;
+    WxServerPlaceOf(&window, &place.window, &place.frame);
+    return place;
+}
+
 class CStatusPanelDriver : public CSmokeStepDriver {
 public:
     CStatusPanelDriver() : CSmokeStepDriver("RungStudio status panel") {}
@@ -80,6 +114,9 @@ protected:
     {
         auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
         CQM5LADDERView* view = main->GetActiveLadderView();
+        if (step < kDialogSteps)
+            return RunDialogStep(step, *main);
+        step -= kDialogSteps;
         CStatusPanelDlg* panel = view->m_pStatusPanelDlg.get();
         switch (step) {
         case 0:
@@ -92,44 +129,111 @@ protected:
             return TRUE;
         case 2:
             Click(WxClickMenuItem(main, "View", "Status Panel"));
+            AwaitBeforeNextStep([panel = &view->m_pStatusPanelDlg] { return *panel && WxIsShownOnScreen(panel->get()); });
             return TRUE;
         case 3:
             Seen().firstShown = IsShown(panel);
             Seen().first = ScreenRect(*panel);
             Seen().client = view->ClientRectOnScreen();
-            SaveScreen("rungstudio-status-panel-shown.png", Seen().pictures);
-            panel->MoveWindow(kMovedTo.x, kMovedTo.y, Seen().first.Width(), Seen().first.Height());
+            SaveScreen(RunPictureName("rungstudio-status-panel-shown").c_str(), Seen().pictures);
+            Click(WxDragTo(panel, kCaptionPoint, kCaptionPoint + kDragBy));
+            AwaitBeforeNextStep([panel] { return ScreenRect(*panel) != Seen().first; });
             return TRUE;
         case 4:
-            Seen().moved = ScreenRect(*panel);
-            WxServerPlaceOf(panel, &Seen().movedWindow, &Seen().movedFrame);
-            SaveScreen("rungstudio-status-panel-moved.png", Seen().pictures);
-            Click(WxClickMenuTitle(main, "View"));
-            return TRUE;
-        case 5:
-            Click(WxClickMenuItem(main, "View", "Status Panel"));
-            return TRUE;
-        case 6:
-            Seen().hidden = !IsShown(panel);
-            SaveScreen("rungstudio-status-panel-hidden.png", Seen().pictures);
-            Click(WxClickMenuTitle(main, "View"));
-            return TRUE;
-        case 7:
-            Click(WxClickMenuItem(main, "View", "Status Panel"));
+            Seen().dragged = ServerPlaceOf(*panel);
+            SaveScreen(RunPictureName("rungstudio-status-panel-moved").c_str(), Seen().pictures);
             return TRUE;
         default:
-            Seen().shownAgain = IsShown(panel);
-            Seen().again = ScreenRect(*panel);
-            WxServerPlaceOf(panel, &Seen().againWindow, &Seen().againFrame);
-            SaveScreen("rungstudio-status-panel-again.png", Seen().pictures);
-            DestroyWindow();
-            main->PostMessage(WM_CLOSE);
+            break;
+        }
+        step -= 5;
+        if (step < kReshowings * kClicksPerReshowing) {
+            Reshow(step, *main, *panel);
+            return TRUE;
+        }
+        SaveScreen(RunPictureName("rungstudio-status-panel-again").c_str(), Seen().pictures);
+        DestroyWindow();
+        main->PostMessage(WM_CLOSE);
+        return FALSE;
+    }
+
+private:
+    static const int kDialogSteps = 8;
+    // The menu's title, then its Status Panel item that hides the panel;
+    // the same again, which shows it.
+    static const int kClicksPerReshowing = 4;
+
+    // Set Analog, ended by Escape; About, ended by Escape; Set Analog again;
+    // the HMI text screens, ended by Escape.
+    BOOL RunDialogStep(int step, CMainFrame& main)
+    {
+        switch (step) {
+        case 0:
+        case 4:
+            Click(WxClickMenuTitle(&main, "Operation"));
+            return TRUE;
+        case 1:
+        case 5:
+            EndOnceShown<CLadderSetAnalogDlg>([](CLadderSetAnalogDlg& dialog) {
+                Seen().setAnalog.push_back(ServerPlaceOf(dialog));
+                Seen().mainWindow = ServerPlaceOf(*AfxGetMainWnd());
+            });
+            Click(WxClickMenuItem(&main, "Operation", "Set Analog..."));
+            return TRUE;
+        case 2:
+            Click(WxClickMenuTitle(&main, "Help"));
+            return TRUE;
+        case 3:
+            EndOnceShown<CLadderAboutDlg>({});
+            Click(WxClickMenuItem(&main, "Help", "About RungStudio..."));
+            return TRUE;
+        case 6:
+            Click(WxClickMenuTitle(&main, "Operation"));
+            return TRUE;
+        case 7:
+            EndOnceShown<CLadderHmiTextDlg>([](CLadderHmiTextDlg& dialog) {
+                Seen().hmiText = ServerPlaceOf(dialog);
+                Seen().workArea = WxServerWorkArea();
+            });
+            Click(WxClickMenuItem(&main, "Operation", "HMI Text Screens..."));
+            return TRUE;
+        default:
             return FALSE;
         }
     }
 
-private:
+    // The dialog the next click opens, looked at by `seen` once the X server
+    // shows it, then ended by Escape.
+    template <class Dialog>
+    void EndOnceShown(std::function<void(Dialog&)> seen)
+    {
+        AnswerModalDialogOnceShown<Dialog>(m_later, [](Dialog& dialog) { return WxIsShownOnScreen(&dialog); }, seen, VK_ESCAPE, nullptr,
+                                           Seen().pictures, [](BOOL ended) { Click(ended); });
+    }
+
+    void Reshow(int click, CMainFrame& main, CStatusPanelDlg& panel)
+    {
+        const int phase = click % kClicksPerReshowing;
+        if (phase % 2 == 0) {
+            Click(WxClickMenuTitle(&main, "View"));
+            return;
+        }
+        Click(WxClickMenuItem(&main, "View", "Status Panel"));
+        if (phase == 1) {
+            AwaitBeforeNextStep([&panel] { return !IsShown(&panel); });
+            return;
+        }
+        AwaitBeforeNextStep([&panel] {
+            if (!WxIsShownOnScreen(&panel))
+                return FALSE;
+            Seen().shownAgain.push_back(ServerPlaceOf(panel));
+            return TRUE;
+        });
+    }
+
     static void Click(BOOL simulated) { Seen().clicks = Seen().clicks && simulated; }
+
+    CLaterAction m_later;
 };
 
 // An empty program of a model with status values.
@@ -143,9 +247,24 @@ bool WriteProgram(const std::string& path)
 
 } // namespace
 
-using LadderToolWindowsSmokeTest = XvfbSmokeTest;
+// Under the window manager the run names, which frames each window as a
+// user's desktop does; from the largest text size on, on a small screen
+// (800x600).
+class LadderToolWindowsSmokeTest : public XvfbSmokeTest {
+protected:
+    LadderToolWindowsSmokeTest()
+        : XvfbSmokeTest(LargestTextSize() ? "800x600x24" : "1024x768x24", XvfbDisplay::Desktop::WindowManaged)
+    {
+    }
+};
 
-TEST_F(LadderToolWindowsSmokeTest, TheStatusPanelComesBackWhereItWasLeft)
+// The frame's centre, doubled so that a half pixel shows.
+CPoint DoubledCentre(const CRect& rect)
+{
+    return CPoint(rect.left + rect.right, rect.top + rect.bottom);
+}
+
+TEST_F(LadderToolWindowsSmokeTest, SetAnalogOpensCentredAndTheStatusPanelComesBackWhereItWasLeft)
 {
     CSmokeTempFolder folder("laddertools-smoke");
     ASSERT_TRUE(folder.IsMade());
@@ -154,16 +273,33 @@ TEST_F(LadderToolWindowsSmokeTest, TheStatusPanelComesBackWhereItWasLeft)
     ExpectCleanDrivenRungStudioRunOn<CStatusPanelDriver>("laddertools-smoke", program);
     const Observed& seen = Seen();
     EXPECT_TRUE(seen.clicks) << WhyInputFailed();
+    ASSERT_EQ(seen.setAnalog.size(), 2u);
+    for (const ServerPlace& setAnalog : seen.setAnalog) {
+        const CPoint off = DoubledCentre(setAnalog.frame) - DoubledCentre(seen.mainWindow.frame);
+        EXPECT_LE(std::abs(off.x), kCentringSlack) << "Set Analog's frame " << testing::PrintToString(setAnalog.frame)
+                                      << " centred on the main window's "
+                                      << testing::PrintToString(seen.mainWindow.frame);
+        EXPECT_LE(std::abs(off.y), kCentringSlack) << "Set Analog's frame " << testing::PrintToString(setAnalog.frame)
+                                      << " centred on the main window's "
+                                      << testing::PrintToString(seen.mainWindow.frame);
+    }
+    EXPECT_EQ(seen.setAnalog[1].frame, seen.setAnalog[0].frame) << "after About as where it first opened";
+    CRect onArea;
+    onArea.IntersectRect(seen.hmiText.frame, seen.workArea);
+    EXPECT_EQ(seen.hmiText.frame, onArea) << "the HMI text screens' dialog opens with its frame whole on the work area "
+                                          << testing::PrintToString(seen.workArea);
+    if (LargestTextSize())
+        EXPECT_EQ(seen.hmiText.frame.Width(), seen.workArea.Width()) << "capped to the work area, frame and all";
     EXPECT_TRUE(seen.simulating);
     EXPECT_TRUE(seen.firstShown);
     EXPECT_EQ(seen.first.right, seen.client.right) << "right-aligned with the view";
     EXPECT_EQ(seen.first.top, seen.client.top + 200);
-    EXPECT_EQ(seen.moved.TopLeft(), kMovedTo);
-    EXPECT_TRUE(seen.hidden);
-    EXPECT_TRUE(seen.shownAgain);
-    EXPECT_EQ(seen.again, seen.moved) << "back where it was left";
-    EXPECT_FALSE(seen.movedWindow.IsRectEmpty());
-    EXPECT_EQ(seen.againWindow, seen.movedWindow) << "the X server shows it back where it was left";
-    EXPECT_EQ(seen.againFrame, seen.movedFrame) << "and its frame too";
-    EXPECT_EQ(seen.pictures.size(), 4u);
+    EXPECT_NE(seen.dragged.window.TopLeft(), seen.first.TopLeft()) << "dragged by its caption";
+    ASSERT_EQ(seen.shownAgain.size(), size_t(kReshowings));
+    for (int k = 0; k < kReshowings; ++k) {
+        EXPECT_EQ(seen.shownAgain[k].window, seen.dragged.window)
+            << "shown again " << k + 1 << " times, the panel stands where it was dragged";
+        EXPECT_EQ(seen.shownAgain[k].frame, seen.dragged.frame) << "and so does its frame";
+    }
+    EXPECT_EQ(seen.pictures.size(), 3u);
 }

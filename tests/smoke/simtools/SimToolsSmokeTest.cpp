@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -60,12 +61,6 @@ Observed& Seen()
 bool IsShown(CWnd& window)
 {
     return window.GetSafeHwnd() && window.IsWindowVisible();
-}
-
-// A picture's file name, the larger text size's run in names of its own.
-std::string PictureName(const char* name)
-{
-    return std::string(name) + (LargestTextSize() ? "-text-1.5.png" : ".png");
 }
 
 BOOL NoteServerPlace(CWnd& window, ServerPlace& place)
@@ -108,7 +103,7 @@ protected:
         case 2:
             Seen().analogInputsShown = NoteServerPlace(*view->m_pAnalogToolDlg, Seen().analogInputs);
             Seen().workArea = WxServerWorkArea();
-            SaveScreen(PictureName("blockstudio-analog-inputs-opened").c_str(), Seen().pictures);
+            SaveScreen(RunPictureName("blockstudio-analog-inputs-opened").c_str(), Seen().pictures);
             return TRUE;
         default:
             return FALSE;
@@ -161,7 +156,7 @@ private:
         case 3:
             Seen().channelOn = view->m_anInputState[9];
             Seen().inputOn = view->m_anInputState[4];
-            SaveScreen(PictureName("blockstudio-simulation-tools").c_str(), Seen().pictures);
+            SaveScreen(RunPictureName("blockstudio-simulation-tools").c_str(), Seen().pictures);
             return TRUE;
         default:
             return FALSE;
@@ -201,14 +196,17 @@ private:
 
 // Under a window manager, which frames each window as a user's desktop
 // does; at the largest text size on a small screen without one, where
-// nothing but the program keeps a window on the screen.
+// nothing but the program keeps a window on the screen, unless the run
+// names a window manager, whose frames then take room on that screen too.
+XvfbDisplay::Desktop DesktopOfRun()
+{
+    return LargestTextSize() && !std::getenv("SMOKE_WINDOW_MANAGER") ? XvfbDisplay::Desktop::Bare
+                                                                      : XvfbDisplay::Desktop::WindowManaged;
+}
+
 class SimToolsSmokeTest : public XvfbSmokeTest {
 protected:
-    SimToolsSmokeTest()
-        : XvfbSmokeTest(LargestTextSize() ? "800x600x24" : "1024x768x24",
-                        LargestTextSize() ? XvfbDisplay::Desktop::Bare : XvfbDisplay::Desktop::WindowManaged)
-    {
-    }
+    SimToolsSmokeTest() : XvfbSmokeTest(LargestTextSize() ? "800x600x24" : "1024x768x24", DesktopOfRun()) {}
 };
 
 TEST_F(SimToolsSmokeTest, ChannelsToolAndIoStatusWindowShowWhileSimulating)

@@ -8,3 +8,7 @@
 // screen as a PNG into the test-picture folder; the file's path is added to
 // `saved` when it was written.
 void SaveScreen(const char* fileName, std::vector<std::string>& saved);
+// The PNG file name of the picture `name` taken by this run: a run at the
+// largest text size and one under openbox name theirs apart, so that runs of
+// one walk side by side keep their pictures apart.
+std::string RunPictureName(const char* name);

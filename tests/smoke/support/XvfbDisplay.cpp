@@ -23,7 +23,8 @@ namespace {
 const int kNotFound = 127;
 // A window manager has taken the screen within this time, or never will.
 const int kWindowManagerWaitMs = 10000;
-const char kWindowManagerSettings[] = SUITE_SOURCE_DIR "/tests/smoke/support/windowmanager.jwmrc";
+const char kJwmSettings[] = SUITE_SOURCE_DIR "/tests/smoke/support/windowmanager.jwmrc";
+const char kOpenboxSettings[] = SUITE_SOURCE_DIR "/tests/smoke/support/windowmanager-openbox.xml";
 
 void Stop(int pid)
 {
@@ -88,6 +89,17 @@ std::string ReadLine(int fd)
 }
 }
 
+XvfbDisplay::WindowManager XvfbDisplay::WindowManagerOfRun()
+{
+    const char* chosen = std::getenv("SMOKE_WINDOW_MANAGER");
+    return chosen && std::string(chosen) == "openbox" ? WindowManager::Openbox : WindowManager::Jwm;
+}
+
+const char* XvfbDisplay::WindowManagerName()
+{
+    return WindowManagerOfRun() == WindowManager::Openbox ? "openbox" : "jwm";
+}
+
 bool XvfbDisplay::Start(const char* screen, Desktop desktop)
 {
     int pipeFds[2];
@@ -127,7 +139,10 @@ void XvfbDisplay::StartWindowManager()
     m_windowManagerPid = fork();
     if (m_windowManagerPid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
-        execlp("jwm", "jwm", "-f", kWindowManagerSettings, static_cast<char*>(nullptr));
+        if (WindowManagerOfRun() == WindowManager::Openbox)
+            execlp("openbox", "openbox", "--config-file", kOpenboxSettings, static_cast<char*>(nullptr));
+        else
+            execlp("jwm", "jwm", "-f", kJwmSettings, static_cast<char*>(nullptr));
         _exit(kNotFound);
     }
     if (m_windowManagerPid > 0 && !AwaitWindowManager(m_windowManagerPid)) {

@@ -11,6 +11,12 @@ public:
     // window manager puts every top-level window in a frame of its own and
     // says how wide the frame is, as any user's desktop does.
     enum class Desktop { Bare, WindowManaged };
+    // The window managers a managed desktop can have, each framing windows
+    // in its own way: jwm unless the run names openbox in
+    // SMOKE_WINDOW_MANAGER, so that one walk runs under either.
+    enum class WindowManager { Jwm, Openbox };
+    static WindowManager WindowManagerOfRun();
+    static const char* WindowManagerName();
 
     XvfbDisplay() = default;
     ~XvfbDisplay();

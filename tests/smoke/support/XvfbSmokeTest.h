@@ -20,7 +20,7 @@ protected:
         if (!m_display.Start(m_screen, m_desktop))
             GTEST_SKIP() << "no X server could be started (Xvfb missing)";
         if (m_desktop == XvfbDisplay::Desktop::WindowManaged && !m_display.HasWindowManager())
-            FAIL() << "no window manager could be started (jwm missing)";
+            FAIL() << "no window manager could be started (" << XvfbDisplay::WindowManagerName() << " missing)";
     }
 
 private:

@@ -1,0 +1,15 @@
+#pragma once
+// The frame a window manager puts around one native top-level window, asked
+// of the window manager for that window each time: window managers give
+// windows of one kind frames of different sizes, and some clear a window's
+// frame as they let it go (a window hidden or closed), so no frame seen on
+// another window, or earlier on this one, tells.
+#include "core/CRect.h"
+
+class wxTopLevelWindow;
+
+// The frame's width on each side (left, top, right, bottom): nothing where
+// no window manager runs; the one around the window while it is shown; the
+// one it will get, asked of the window manager, while it is not. FALSE when
+// the window manager does not say (it reports no frames).
+BOOL WindowManagerFrameOf(const wxTopLevelWindow* window, CRect& frame);
