@@ -97,7 +97,8 @@ std::unique_ptr<Block> CloneOf(const Block& original, bool valueStored = false)
 {
     std::unique_ptr<CItemBase> copy(original.Clone());
     auto* typed = dynamic_cast<Block*>(copy.get());
-    EXPECT_EQ(std::type_index(typeid(*copy)), std::type_index(typeid(Block)));
+    const CItemBase& copied = *copy;
+    EXPECT_EQ(std::type_index(typeid(copied)), std::type_index(typeid(Block)));
     if (!typed)
         return nullptr;
     copy.release();

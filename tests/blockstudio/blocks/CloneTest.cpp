@@ -182,7 +182,9 @@ TEST(BlockClones, KeepEveryStoredFieldAndNoRunTimeState)
         std::unique_ptr<CItemBase> clone(original->Clone());
         ASSERT_NE(clone, nullptr);
         ASSERT_NE(clone.get(), original.get());
-        EXPECT_EQ(std::type_index(typeid(*clone)), std::type_index(typeid(*original)));
+        const CItemBase& cloned = *clone;
+        const CItemBase& source = *original;
+        EXPECT_EQ(std::type_index(typeid(cloned)), std::type_index(typeid(source)));
         ExpectCommonFieldsCloned(*clone, *original);
         c.expectOwn(*clone, *original);
     }

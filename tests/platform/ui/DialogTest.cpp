@@ -383,7 +383,7 @@ TEST_F(DialogTest, ATextOfManyLinesKeepsEnterOnlyWhileItTakesTypingAndNeverTabOr
     const int kNotes = 900;
     for (const BOOL readOnly : {FALSE, TRUE}) {
         CSettingsDlg dialog;
-        m_backend.OnDialog(IDD_SETTINGS, [readOnly, kNotes](CDialog& dlg) {
+        m_backend.OnDialog(IDD_SETTINGS, [readOnly](CDialog& dlg) {
             CEdit notes;
             const DWORD shownOnly = readOnly ? DWORD(ES_READONLY) : 0;
             ASSERT_TRUE(notes.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | shownOnly,
