@@ -1383,9 +1383,10 @@ const char* ShownFieldMenuLabel(const char* item)
     void* shown = menu ? GtkWidgetWhere(menu, isItem) : nullptr;
     return shown ? labelOf(shown) : nullptr;
 }
-}  // namespace
 
-BOOL WxChooseFieldMenuItem(CWnd* field, CPoint point, const char* item)
+// Opens the field's own menu by a right click, again while it does not
+// show its item `item`; the item's label, nullptr when it never showed.
+const char* OpenFieldMenu(CWnd* field, CPoint point, const char* item)
 {
     const char* label = nullptr;
     for (int tries = 0; tries < kMenuShownTries && !label; ++tries) {
@@ -1393,20 +1394,38 @@ BOOL WxChooseFieldMenuItem(CWnd* field, CPoint point, const char* item)
             std::fprintf(stderr, "smoke action: the field's menu with \"%s\" was not shown %d ms after the right "
                          "click; clicked again\n", item, kMenuShownMs);
         if (!WxRightClickAt(field, point))
-            return FALSE;
+            return nullptr;
         WaitUntil([&label, item] { return (label = ShownFieldMenuLabel(item)) != nullptr; }, kMenuShownMs);
     }
-    const char* mark = label ? std::strchr(label, '_') : nullptr;
-    if (!mark || !std::isalnum(static_cast<unsigned char>(mark[1])))
-        return FALSE;
-    const int key = std::toupper(static_cast<unsigned char>(mark[1]));
+    return label;
+}
+
+// Presses the key while the field's menu with its item `item` stays open.
+BOOL PressKeyUntilFieldMenuCloses(int key, const char* item)
+{
     for (int tries = 0; tries < kMenuShownTries; ++tries) {
         if (!WxPersonPressKey(key, wxMOD_NONE))
             return FALSE;
         if (WaitUntil([item] { return ShownFieldMenuLabel(item) == nullptr; }, kMenuShownMs))
             return TRUE;
-        std::fprintf(stderr, "smoke action: the field's menu stayed open after the key of \"%s\"; pressed again\n",
+        std::fprintf(stderr, "smoke action: the field's menu stayed open after the key for \"%s\"; pressed again\n",
                      item);
     }
     return FALSE;
+}
+}  // namespace
+
+BOOL WxChooseFieldMenuItem(CWnd* field, CPoint point, const char* item)
+{
+    const char* label = OpenFieldMenu(field, point, item);
+    const char* mark = label ? std::strchr(label, '_') : nullptr;
+    if (!mark || !std::isalnum(static_cast<unsigned char>(mark[1])))
+        return FALSE;
+    return PressKeyUntilFieldMenuCloses(std::toupper(static_cast<unsigned char>(mark[1])), item);
+}
+
+BOOL WxEscapeFieldMenu(CWnd* field, CPoint point)
+{
+    const char item[] = "Select All";
+    return OpenFieldMenu(field, point, item) && PressKeyUntilFieldMenuCloses(WXK_ESCAPE, item);
 }

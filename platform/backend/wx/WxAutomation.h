@@ -110,6 +110,9 @@ BOOL WxIsPopupMenuShown();
 // while the menu does not show, and presses the key again while it stays
 // open, a bounded number of times; FALSE when the item was not chosen.
 BOOL WxChooseFieldMenuItem(CWnd* field, CPoint point, const char* item);
+// Opens the toolkit's own menu of a text field as above and closes it by
+// Escape, choosing nothing.
+BOOL WxEscapeFieldMenu(CWnd* field, CPoint point);
 // Whether that item lies wholly inside its open menu on the screen, not
 // scrolled or cut out of sight, with all the width its text needs.
 BOOL WxIsMenuItemShownWhole(CWnd* frame, const char* title, const char* item);

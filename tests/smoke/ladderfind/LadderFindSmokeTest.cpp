@@ -1,7 +1,8 @@
 // Find and Replace of RungStudio under a private X server, used as a user
 // does: Find opened from the Edit menu, an operand typed, Find Next and
-// Find All clicked, a listed result clicked; then Replace All from the Edit
-// menu with its question answered by Enter. Each window, as it first
+// Find All clicked, a listed result clicked; then Replace opened from the
+// Edit menu, its names typed around its fields' own menus (left by Escape,
+// Paste), and Replace All with its question answered by Enter. Each window, as it first
 // shows, has every control whole and in its place (see DialogFitFaults.h).
 // Then each window closed and shown again by its keys, as a user comes back
 // to it: Replace closed by Escape from its second field and shown by
@@ -33,6 +34,7 @@
 
 #include "backend/wx/WxAutomation.h"
 #include "rungstudio_ids.h"
+#include "ui/detail/UiBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -192,8 +194,7 @@ protected:
             if (!Seen().replaceShown)
                 return FALSE;
             Seen().LookAtFit(*replace, "Replace");
-            Seen().Note(WxClickAndType(replace->GetDlgItem(IDC_REPLACE_OLD), "X01"));
-            Seen().Note(WxClickAndType(replace->GetDlgItem(IDC_REPLACE_NEW), "X05"));
+            TypeAroundFieldMenus(replace);
             Seen().Stage("ladderfind-replace.png");
             AnswerReplaceQuestion();
             ClickControl(replace, IDC_REPLACE_ALL);
@@ -244,6 +245,19 @@ protected:
         }
     }
     void FinishSteps() override { m_answerer.DestroyWindow(); }
+    // "X01" and "X05" typed into Replace's fields, each in two parts: its
+    // menu left by Escape after "X0" of the first, "1" typed at the caret;
+    // "0" pasted by the menu after "X" of the second, "5" typed after it.
+    void TypeAroundFieldMenus(CWnd* replace)
+    {
+        CWnd* oldName = replace->GetDlgItem(IDC_REPLACE_OLD);
+        CWnd* newName = replace->GetDlgItem(IDC_REPLACE_NEW);
+        Seen().Note(WxClickAndType(oldName, "X0") && WxEscapeFieldMenu(oldName, CentreOf(oldName))
+                    && WxTypeText("1"));
+        AfxGetBackend()->SetClipboardText("0");
+        Seen().Note(WxClickAndType(newName, "X") && WxChooseFieldMenuItem(newName, CentreOf(newName), "Paste")
+                    && WxTypeText("5"));
+    }
     // Pictures the question the click opens and answers it with Enter,
     // from inside the question's own loop, once it is there.
     void AnswerReplaceQuestion()
