@@ -23,8 +23,8 @@
 // a text of three lines pasted into it, then the label's menu pastes at the
 // caret and typing goes on there, as it does after the menu is left by
 // Escape; the Title Block's first field is typed over as the dialog opens
-// and the second after Tab, and typed after once Tab, Shift+Tab and a click
-// past its end came back to it; and with Caps
+// and the second after Tab, and the third typed after once Tab, Tab,
+// Shift+Tab and a click past its end came to it; and with Caps
 // Lock on, the HMI/Text editor types a capital for "a". The program saved
 // and read again holds what was typed.
 #include "smoke/support/BlockProgramFile.h"
@@ -462,13 +462,13 @@ const LabelStep kSelectedByHand[] = {
 };
 
 // The title block's texts before and after the user typed over the first
-// as the dialog opened and over the second after Tab; then, back in the
-// second by Tab and Shift+Tab, a click past its end and what is typed there
-// goes on after it.
-const char* const kOpeningTitles[] = {"Comment lines", "Plant 4"};
+// as the dialog opened and over the second after Tab; then the third,
+// reached by Tab, Tab and Shift+Tab, a click past its end and what is typed
+// there goes on after its text.
+const char* const kOpeningTitles[] = {"Comment lines", "Plant 4", "Ann"};
 const char* const kTypedTitles[] = {"New", "B7"};
 const char kTitleAppended[] = "Z";
-const char* const kSavedTitles[] = {"New", "B7Z"};
+const char* const kSavedTitles[] = {"New", "B7", "AnnZ"};
 
 // Runs label steps in the dialog of a block, from once its label has the
 // focus as the dialog opens, and ends it with Enter.
@@ -563,14 +563,16 @@ public:
             WxSettle();
             Seen().titleTexts.push_back(company->GetWindowText());
         } else if (m_nStep == 2) {
+            CWnd* programmer = dialog->GetDlgItem(IDC_TITLE_PROGRAMMER);
             CRect field;
-            company->GetClientRect(&field);
-            Seen().allSimulated = WxPressKey(VK_TAB) && WxPressKey(VK_TAB, WX_KEY_SHIFT) && Seen().allSimulated;
+            programmer->GetClientRect(&field);
+            Seen().allSimulated = WxPressKey(VK_TAB) && WxPressKey(VK_TAB) && WxPressKey(VK_TAB, WX_KEY_SHIFT)
+                                  && Seen().allSimulated;
             WxSettle();
-            Seen().allSimulated = WxClickAt(company, CPoint(field.right - 3, field.CenterPoint().y))
+            Seen().allSimulated = WxClickAt(programmer, CPoint(field.right - 3, field.CenterPoint().y))
                                   && WxTypeText(kTitleAppended) && Seen().allSimulated;
             WxSettle();
-            Seen().titleTexts.push_back(company->GetWindowText());
+            Seen().titleTexts.push_back(programmer->GetWindowText());
         } else {
             // Again while the dialog stays: a loaded machine may lose a key.
             PressInModalDialog(VK_RETURN);
@@ -837,8 +839,8 @@ TEST_F(TimerDialogKeysSmokeTest, KeysActOnTheLabelThatHasTheFocus)
     ASSERT_EQ(seen.titleTexts.size(), std::size(kTypedTitles) + 1);
     for (size_t i = 0; i < std::size(kTypedTitles); ++i)
         EXPECT_STREQ(seen.titleTexts[i], kTypedTitles[i]) << "title field " << i;
-    EXPECT_STREQ(seen.titleTexts.back(), kSavedTitles[1])
-        << "after Tab and Shift+Tab, a click past the field's end and typing go on after its text";
+    EXPECT_STREQ(seen.titleTexts.back(), kSavedTitles[2])
+        << "after Tab, Tab and Shift+Tab, a click past the field's end and typing go on after its text";
     EXPECT_TRUE(seen.hmiEditorFound);
 
     std::map<std::string, CString> labels;
@@ -857,6 +859,6 @@ TEST_F(TimerDialogKeysSmokeTest, KeysActOnTheLabelThatHasTheFocus)
         << "typed over the selections made by the mouse and the label's menu, and at the caret after the menu";
     for (size_t i = 0; i < std::size(kSavedTitles); ++i)
         EXPECT_STREQ(titles[i], kSavedTitles[i])
-            << "title text " << i << (i ? ", after Tab, then after a click past its end" : ", as the dialog opened");
+            << "title text " << i;
     EXPECT_EQ(screen, "Aa1a") << "Caps Lock chooses the case of a letter, Shift with it the other; digits keep theirs";
 }
