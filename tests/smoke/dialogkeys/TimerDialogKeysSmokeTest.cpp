@@ -23,8 +23,8 @@
 // a text of three lines pasted into it, then the label's menu pastes at the
 // caret and typing goes on there, as it does after the menu is left by
 // Escape; the Title Block's first field is typed over as the dialog opens
-// and the second after Tab, and the third typed after once Tab, Tab,
-// Shift+Tab and a click past its end came to it; and with Caps
+// and the second after Tab, and the second typed after once Shift+Tab,
+// Tab, Tab, Shift+Tab and a click past its end came to it; and with Caps
 // Lock on, the HMI/Text editor types a capital for "a". The program saved
 // and read again holds what was typed.
 #include "smoke/support/BlockProgramFile.h"
@@ -462,13 +462,15 @@ const LabelStep kSelectedByHand[] = {
 };
 
 // The title block's texts before and after the user typed over the first
-// as the dialog opened and over the second after Tab; then the third,
-// reached by Tab, Tab and Shift+Tab, a click past its end and what is typed
-// there goes on after its text.
+// as the dialog opened and over the second after Tab; then, from the first
+// again by Shift+Tab, Tab and Tab to the third and Shift+Tab back to the
+// second, what is typed after a click past its end goes on after its text.
+// Each field visited selects its text, and the next one that does takes
+// the toolkit's primary selection, which clears the field before it.
 const char* const kOpeningTitles[] = {"Comment lines", "Plant 4", "Ann"};
 const char* const kTypedTitles[] = {"New", "B7"};
 const char kTitleAppended[] = "Z";
-const char* const kSavedTitles[] = {"New", "B7", "AnnZ"};
+const char* const kSavedTitles[] = {"New", "B7Z", "Ann"};
 
 // Runs label steps in the dialog of a block, from once its label has the
 // focus as the dialog opens, and ends it with Enter.
@@ -538,7 +540,9 @@ BEGIN_MESSAGE_MAP(CLabelKeys, CModalDialogTicks)
 END_MESSAGE_MAP()
 
 // Types over the title block's first text as its dialog opens, Tab, over
-// the second, and ends the dialog with Enter.
+// the second, types after the second's text once Shift+Tab, Tab, Tab,
+// Shift+Tab and a click past its end came to it, and ends the dialog with
+// Enter.
 class CTitleKeys : public CModalDialogTicks {
 public:
     void OnTimer(UINT_PTR)
@@ -563,16 +567,15 @@ public:
             WxSettle();
             Seen().titleTexts.push_back(company->GetWindowText());
         } else if (m_nStep == 2) {
-            CWnd* programmer = dialog->GetDlgItem(IDC_TITLE_PROGRAMMER);
             CRect field;
-            programmer->GetClientRect(&field);
-            Seen().allSimulated = WxPressKey(VK_TAB) && WxPressKey(VK_TAB) && WxPressKey(VK_TAB, WX_KEY_SHIFT)
-                                  && Seen().allSimulated;
+            company->GetClientRect(&field);
+            Seen().allSimulated = WxPressKey(VK_TAB, WX_KEY_SHIFT) && WxPressKey(VK_TAB) && WxPressKey(VK_TAB)
+                                  && WxPressKey(VK_TAB, WX_KEY_SHIFT) && Seen().allSimulated;
             WxSettle();
-            Seen().allSimulated = WxClickAt(programmer, CPoint(field.right - 3, field.CenterPoint().y))
+            Seen().allSimulated = WxClickAt(company, CPoint(field.right - 3, field.CenterPoint().y))
                                   && WxTypeText(kTitleAppended) && Seen().allSimulated;
             WxSettle();
-            Seen().titleTexts.push_back(programmer->GetWindowText());
+            Seen().titleTexts.push_back(company->GetWindowText());
         } else {
             // Again while the dialog stays: a loaded machine may lose a key.
             PressInModalDialog(VK_RETURN);
@@ -839,7 +842,7 @@ TEST_F(TimerDialogKeysSmokeTest, KeysActOnTheLabelThatHasTheFocus)
     ASSERT_EQ(seen.titleTexts.size(), std::size(kTypedTitles) + 1);
     for (size_t i = 0; i < std::size(kTypedTitles); ++i)
         EXPECT_STREQ(seen.titleTexts[i], kTypedTitles[i]) << "title field " << i;
-    EXPECT_STREQ(seen.titleTexts.back(), kSavedTitles[2])
+    EXPECT_STREQ(seen.titleTexts.back(), kSavedTitles[1])
         << "after Tab, Tab and Shift+Tab, a click past the field's end and typing go on after its text";
     EXPECT_TRUE(seen.hmiEditorFound);
 
