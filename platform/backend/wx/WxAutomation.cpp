@@ -14,6 +14,7 @@
 #include <wx/menu.h>
 #include <wx/print.h>
 #include <wx/stopwatch.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -217,10 +218,40 @@ public:
         XGetInputFocus(m_display, &focus, &revert);
         if (focus == PointerRoot || focus == DefaultRootWindow(m_display))
             return TopLevelUnderPointer();
-        return focus != None ? TopLevelOf(focus) : 0;
+        return focus != None ? ClientTopLevelOf(focus) : 0;
     }
 
 private:
+    // The program's own top-level window that holds `window`: the one a
+    // window manager marks as managed (it sits inside the manager's frame),
+    // or else the child of the root.
+    Window ClientTopLevelOf(Window window) const
+    {
+        const Atom managed = XInternAtom(m_display, "WM_STATE", False);
+        const Window topLevel = TopLevelOf(window);
+        for (int depth = 0; window && window != topLevel && depth < 64; ++depth) {
+            Atom type = None;
+            int format = 0;
+            unsigned long count = 0, after = 0;
+            unsigned char* data = nullptr;
+            XGetWindowProperty(m_display, window, managed, 0, 0, False, AnyPropertyType, &type, &format, &count,
+                               &after, &data);
+            if (data)
+                XFree(data);
+            if (type != None)
+                return window;
+            Window root = 0, parent = 0;
+            Window* children = nullptr;
+            unsigned childCount = 0;
+            if (!XQueryTree(m_display, window, &root, &parent, &children, &childCount))
+                return 0;
+            if (children)
+                XFree(children);
+            window = parent;
+        }
+        return topLevel;
+    }
+
     using Trap = void (*)(void*);
     static Trap TrapPush()
     {
@@ -733,6 +764,33 @@ BOOL WxHasToolkitFocus(CWnd* target)
     void* focus = focusOf(topLevel->GetHandle());
     void* widget = window->GetHandle();
     return focus && (focus == widget || isAncestor(focus, widget));
+}
+
+BOOL WxFieldTextPoint(CWnd* field, int offset, CPoint* point)
+{
+    struct PangoRectangle {
+        int x, y, width, height;
+    };
+    const int pangoScale = 1024;
+    static const auto textOf = GtkFunction<const char* (*)(void*)>("gtk_entry_get_text");
+    static const auto layoutOf = GtkFunction<void* (*)(void*)>("gtk_entry_get_layout");
+    static const auto layoutOffsets = GtkFunction<void (*)(void*, int*, int*)>("gtk_entry_get_layout_offsets");
+    static const auto layoutIndex = GtkFunction<int (*)(void*, int)>("gtk_entry_text_index_to_layout_index");
+    static const auto placeOf = GtkFunction<void (*)(void*, int, PangoRectangle*)>("pango_layout_index_to_pos");
+    auto* edit = field && field->m_hWnd ? dynamic_cast<wxTextCtrl*>(CWxBackend::Get()->FindWindow(field->m_hWnd))
+                                        : nullptr;
+    const char* text = edit && !edit->IsMultiLine() && textOf ? textOf(edit->GetHandle()) : nullptr;
+    const wxString shown = text ? wxString::FromUTF8(text) : wxString();
+    if (!text || !layoutOf || !layoutOffsets || !layoutIndex || !placeOf || offset < 0
+        || size_t(offset) > shown.length())
+        return FALSE;
+    const int byteIndex = int(shown.Left(size_t(offset)).utf8_str().length());
+    PangoRectangle place{};
+    placeOf(layoutOf(edit->GetHandle()), layoutIndex(edit->GetHandle(), byteIndex), &place);
+    int x = 0, y = 0;
+    layoutOffsets(edit->GetHandle(), &x, &y);
+    *point = CPoint(x + place.x / pangoScale, edit->GetClientSize().GetHeight() / 2);
+    return TRUE;
 }
 
 BOOL WxPressKey(UINT virtualKey, UINT modifiers)

@@ -57,6 +57,10 @@ BOOL WxClickAndType(CWnd* target, const char* text);
 // to, lies in the window. Without a window manager to activate it, a
 // dialog's window does not tell the layer of a focus moved by a click.
 BOOL WxHasToolkitFocus(CWnd* target);
+// The point of a one-line field's client area just before its character
+// `offset`, as the toolkit lays out the text it shows (halfway down the
+// field); FALSE when the field shows no such character.
+BOOL WxFieldTextPoint(CWnd* field, int offset, CPoint* point);
 // Modifier keys held while a key is pressed.
 enum : UINT {
     WX_KEY_PLAIN = 0,

@@ -6,7 +6,9 @@
 // shows, has every control whole and in its place (see DialogFitFaults.h).
 // Then each window closed and shown again by its keys, as a user comes back
 // to it: Replace closed by Escape from its second field and shown by
-// Ctrl+H, "X02" typed over the name it shows and Replace All; Find, closed
+// Ctrl+H, a click in the name it shows, Alt+Tab to the main window and
+// back, which selects that name again, "X02" typed over it and Replace
+// All; Find, closed
 // by its Close button, shown by Ctrl+F, "X05" typed over the name it shows
 // and Find All. The program saved and read again holds the replacement.
 // Pictures of every stage land in the test-picture folder for a person to
@@ -226,18 +228,29 @@ protected:
         case 3:
             if (!ShownAgainWithFocus(replace, &Seen().replaceAgainFocus))
                 return StayOnStep();
-            TypeAndClick(replace, "X02", "ladderfind-replace-again.png", IDC_REPLACE_ALL, kReplaceAgainQuestion);
+            ClickBefore(replace->GetDlgItem(IDC_REPLACE_OLD), 2);
+            SwitchWindowByKeys();
             return TRUE;
         case 4:
+            if (!WxHasKeyboard(&main))
+                return StayOnStep();
+            SwitchWindowByKeys();
+            return TRUE;
+        case 5:
+            if (!WxHasKeyboard(replace))
+                return StayOnStep();
+            TypeAndClick(replace, "X02", "ladderfind-replace-again.png", IDC_REPLACE_ALL, kReplaceAgainQuestion);
+            return TRUE;
+        case 6:
             Seen().saved = view->GetDocument()->OnSaveDocument(Seen().savedPath.c_str());
             Seen().Note(WxClickAt(view, GridPoint(view, 0, 0)) && WxPressKey('F', WX_KEY_CONTROL));
             return TRUE;
-        case 5:
+        case 7:
             if (!ShownAgainWithFocus(find, &Seen().findAgainFocus))
                 return StayOnStep();
             TypeAndClick(find, "X05", "ladderfind-find-again.png", IDC_FIND_ALL, nullptr);
             return TRUE;
-        case 6:
+        case 8:
             Seen().resultsAgain = find->m_ResultList.GetItemCount();
             return TRUE;
         default:
@@ -245,6 +258,15 @@ protected:
         }
     }
     void FinishSteps() override { m_answerer.DestroyWindow(); }
+    // A click in the field's text just before its character `offset`.
+    static void ClickBefore(CWnd* field, int offset)
+    {
+        CPoint point;
+        Seen().Note(WxFieldTextPoint(field, offset, &point) && WxClickAt(field, point));
+    }
+    // Alt+Tab: the window manager brings the next window to the front with
+    // the keys.
+    static void SwitchWindowByKeys() { Seen().Note(WxPressKey(VK_TAB, WX_KEY_ALT)); }
     // "X01" and "X05" typed into Replace's fields, each in two parts: its
     // menu left by Escape after "X0" of the first, "1" typed at the caret;
     // "0" pasted by the menu after "X" of the second, "5" typed after it.
@@ -296,7 +318,12 @@ private:
 
 } // namespace
 
-using LadderFindSmokeTest = XvfbSmokeTest;
+// Under a window manager, which switches windows by the keys as a user's
+// desktop does.
+class LadderFindSmokeTest : public XvfbSmokeTest {
+protected:
+    LadderFindSmokeTest() : XvfbSmokeTest("1024x768x24", XvfbDisplay::Desktop::WindowManaged) {}
+};
 
 TEST_F(LadderFindSmokeTest, FindAndReplaceWorkWithRealInput)
 {
@@ -321,7 +348,8 @@ TEST_F(LadderFindSmokeTest, FindAndReplaceWorkWithRealInput)
     EXPECT_EQ(seen.pictures.size(), 9u);
 
     // Shown again, each window's field has the focus with its text selected,
-    // as the window first opened: what is typed replaces the name.
+    // as the window first opened, and again when the user comes back to it
+    // from another window by the keys: what is typed replaces the name.
     EXPECT_TRUE(seen.replaceHidden);
     EXPECT_EQ(seen.replaceAgainFocus, IDC_REPLACE_OLD);
     EXPECT_EQ(seen.findAgainFocus, IDC_FIND_OPERAND);
