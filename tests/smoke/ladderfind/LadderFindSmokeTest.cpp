@@ -6,7 +6,7 @@
 // shows, has every control whole and in its place (see DialogFitFaults.h).
 // Then each window closed and shown again by its keys, as a user comes back
 // to it: Replace closed by Escape from its second field and shown by
-// Ctrl+H, a click in the name it shows, Alt+Tab to the main window and
+// Ctrl+H, a click in the name it shows and Left, Alt+Tab to the main window and
 // back, which selects that name again, "X02" typed over it and Replace
 // All; Find, closed
 // by its Close button, shown by Ctrl+F, "X05" typed over the name it shows
@@ -228,7 +228,11 @@ protected:
         case 3:
             if (!ShownAgainWithFocus(replace, &Seen().replaceAgainFocus))
                 return StayOnStep();
+            // The caret placed by a click and moved by Left, nothing selected,
+            // as the user goes away.
             ClickBefore(replace->GetDlgItem(IDC_REPLACE_OLD), 2);
+            Seen().Note(WxPressKey(VK_LEFT));
+            WxSettle();
             SwitchWindowByKeys();
             return TRUE;
         case 4:
