@@ -229,7 +229,7 @@ void BindEdit(wxTextCtrl* edit)
             SendToEdit(hWnd, WM_CHAR, byte);
         ShowLayerState(hWnd, WxWindowKind::Edit, edit);
     });
-    edit->Bind(wxEVT_KEY_UP, [edit](wxKeyEvent& event) {
+    edit->Bind(wxEVT_KEY_UP, [](wxKeyEvent& event) {
         ReportModifierKeys(event);
         if (HWND hWnd = UserTarget(event); hWnd && VirtualKeyFromWx(event))
             SendToEdit(hWnd, WM_KEYUP, VirtualKeyFromWx(event));
