@@ -713,6 +713,11 @@ BOOL WxClickAt(CWnd* target, CPoint point)
     return PersonClickAt(target, point, wxMOUSE_BTN_LEFT, 1);
 }
 
+BOOL WxClickScreenAt(CPoint screen)
+{
+    return WxPersonClickAtScreen(wxPoint(screen.x, screen.y), wxMOUSE_BTN_LEFT);
+}
+
 BOOL WxRightClickAt(CWnd* target, CPoint point)
 {
     return PersonClickAt(target, point, wxMOUSE_BTN_RIGHT, 1);

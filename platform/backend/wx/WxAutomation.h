@@ -21,6 +21,8 @@ class CWnd;
 // Clicks at a point of the window's client area; FALSE when input cannot
 // be simulated on this display.
 BOOL WxClickAt(CWnd* target, CPoint point);
+// A click at a point of the screen, whatever window shows there.
+BOOL WxClickScreenAt(CPoint screen);
 // Clicks a combo box at that point of its client area (its arrow) as a
 // person does, and again while its list is not shown; whether the list is
 // open on the screen.

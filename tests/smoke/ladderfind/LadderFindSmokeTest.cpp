@@ -6,14 +6,17 @@
 // shows, has every control whole and in its place (see DialogFitFaults.h).
 // Then each window closed and shown again by its keys, as a user comes back
 // to it: Replace closed by Escape from its second field and shown by
-// Ctrl+H, a click in the name it shows and Left, Alt+Tab to the main window and
-// back, which selects that name again, "X02" typed over it and Replace
+// Ctrl+H, a click in the name it shows and Left, Alt+Tab to the main
+// window and back, which selects that name again, and "X02" typed over it;
+// then a click in another program's window and one back in the middle of
+// Replace's second name, where Delete and "0" retype it, and Replace
 // All; Find, closed
 // by its Close button, shown by Ctrl+F, "X05" typed over the name it shows
 // and Find All. The program saved and read again holds the replacement.
 // Pictures of every stage land in the test-picture folder for a person to
 // look at.
 #include "smoke/support/CLaterAction.h"
+#include "smoke/support/COtherProgramWindow.h"
 #include "smoke/support/CSmokeTempFolder.h"
 #include "smoke/support/DialogFitFaults.h"
 #include "smoke/support/DrivenRungStudio.h"
@@ -41,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +53,9 @@ namespace {
 
 const char kReplaceQuestion[] = "Replace X01 with X05?";
 const char kReplaceAgainQuestion[] = "Replace X02 with X05?";
+// Another program's window, clear of Replace, that the user clicks in and
+// comes back from.
+const CRect kOtherProgramPlace(790, 450, 990, 570);
 
 struct Observed : SmokeWalkNotes {
     BOOL newProgram = FALSE;
@@ -243,25 +250,46 @@ protected:
         case 5:
             if (!WxHasKeyboard(replace))
                 return StayOnStep();
-            TypeAndClick(replace, "X02", "ladderfind-replace-again.png", IDC_REPLACE_ALL, kReplaceAgainQuestion);
+            Seen().Note(WxTypeText("X02"));
+            m_otherProgram = std::make_unique<COtherProgramWindow>(kOtherProgramPlace);
             return TRUE;
         case 6:
+            if (!m_otherProgram->IsShown())
+                return StayOnStep();
+            Seen().Note(WxClickScreenAt(m_otherProgram->Centre()));
+            return TRUE;
+        case 7:
+            if (!m_otherProgram->HasKeyboard())
+                return StayOnStep();
+            ClickBefore(replace->GetDlgItem(IDC_REPLACE_NEW), 1);
+            return TRUE;
+        case 8:
+            if (!WxHasKeyboard(replace))
+                return StayOnStep();
+            Seen().Note(WxPressKey(VK_DELETE));
+            TypeAndClick(replace, "0", "ladderfind-replace-again.png", IDC_REPLACE_ALL, kReplaceAgainQuestion);
+            return TRUE;
+        case 9:
             Seen().saved = view->GetDocument()->OnSaveDocument(Seen().savedPath.c_str());
             Seen().Note(WxClickAt(view, GridPoint(view, 0, 0)) && WxPressKey('F', WX_KEY_CONTROL));
             return TRUE;
-        case 7:
+        case 10:
             if (!ShownAgainWithFocus(find, &Seen().findAgainFocus))
                 return StayOnStep();
             TypeAndClick(find, "X05", "ladderfind-find-again.png", IDC_FIND_ALL, nullptr);
             return TRUE;
-        case 8:
+        case 11:
             Seen().resultsAgain = find->m_ResultList.GetItemCount();
             return TRUE;
         default:
             return FALSE;
         }
     }
-    void FinishSteps() override { m_answerer.DestroyWindow(); }
+    void FinishSteps() override
+    {
+        m_answerer.DestroyWindow();
+        m_otherProgram.reset();
+    }
     // A click in the field's text just before its character `offset`.
     static void ClickBefore(CWnd* field, int offset)
     {
@@ -318,6 +346,7 @@ protected:
 
 private:
     CLaterAction m_answerer;
+    std::unique_ptr<COtherProgramWindow> m_otherProgram;
 };
 
 } // namespace
