@@ -161,24 +161,6 @@ void NoteMenuOfField(wxTextCtrl* edit, void* menu)
     ConnectGtkSignal(menu, "deactivate", closed, edit);
 }
 
-// A field of one line that takes the focus shows the selection the layer
-// gives it: GTK would select its whole text by itself (as its settings ask
-// of every field), so its taking of the focus is done here without that.
-// The toolkit's own dialogs keep the setting.
-void TakeFocusWithoutSelecting(wxTextCtrl* edit)
-{
-    using Grabbed = void (*)(void*, void*);
-    const Grabbed grabbed = [](void* field, void*) {
-        static const auto withoutSelecting = GtkFunction<void (*)(void*)>("gtk_entry_grab_focus_without_selecting");
-        static const auto stopSignal = GtkFunction<void (*)(void*, const char*)>("g_signal_stop_emission_by_name");
-        if (!withoutSelecting || !stopSignal)
-            return;
-        withoutSelecting(field);
-        stopSignal(field, "grab-focus");
-    };
-    ConnectGtkSignal(edit->GetHandle(), "grab-focus", grabbed, nullptr);
-}
-
 // GTK tells of the menu a field opens.
 void WatchNativeField(wxTextCtrl* edit)
 {
@@ -189,8 +171,6 @@ void WatchNativeField(wxTextCtrl* edit)
     void* field = lines && childOf && widget ? childOf(widget) : widget;
     const Notified menuOpened = [](void*, void* menu, void* data) { NoteMenuOfField(static_cast<wxTextCtrl*>(data), menu); };
     ConnectGtkSignal(field, "populate-popup", menuOpened, edit);
-    if (!lines)
-        TakeFocusWithoutSelecting(edit);
 }
 
 // Whether the native control's text is the layer's with the layer's
