@@ -382,7 +382,9 @@ TEST_F(LadderFindSmokeTest, FindAndReplaceWorkWithRealInput)
 
     // Shown again, each window's field has the focus with its text selected,
     // as the window first opened, and again when the user comes back to it
-    // from another window by the keys: what is typed replaces the name.
+    // from another window by the keys: what is typed replaces the name. A
+    // click back into it from another program places the caret, where the
+    // typing goes on.
     EXPECT_TRUE(seen.replaceHidden);
     EXPECT_EQ(seen.replaceAgainFocus, IDC_REPLACE_OLD);
     EXPECT_EQ(seen.findAgainFocus, IDC_FIND_OPERAND);
