@@ -2,6 +2,7 @@
 // visibility, texts and menus, and the loops.
 #include "backend/wx/CWxBackend.h"
 #include "backend/wx/WxCanvas.h"
+#include "backend/wx/WxControlEvents.h"
 #include "backend/wx/WxControls.h"
 #include "backend/wx/WxGtkFunction.h"
 #include "backend/wx/WxMenuBarBuilder.h"
@@ -558,6 +559,12 @@ void CWxBackend::FocusChanged(CWnd* wnd)
     ApplyingScope applying(*this);
     window->SetFocus();
     KeepPopupsAbove(TopLevelOf(wnd->m_hWnd));
+}
+
+void CWxBackend::TakeShownSelection(HWND hWnd)
+{
+    if (wxWindow* control = FindWindow(hWnd))
+        TakeNativeSelection(hWnd, control);
 }
 
 // --- painting -----------------------------------------------------------------------------

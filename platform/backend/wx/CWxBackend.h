@@ -96,6 +96,7 @@ public:
     void Invalidate(CWnd* wnd, const CRect& rect, BOOL erase) override;
     void UpdateWindow(CWnd* wnd) override;
     void FocusChanged(CWnd* wnd) override;
+    void TakeShownSelection(HWND hWnd) override;
     cairo_t* BeginDrawing(CWnd* wnd) override;
     void EndDrawing(CWnd* wnd, cairo_t* cr) override;
     void RunModalDialog(CDialog* dialog) override;

@@ -14,6 +14,7 @@
 #include <wx/menu.h>
 #include <wx/print.h>
 #include <wx/stopwatch.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -24,7 +25,6 @@
 #include <X11/Xutil.h>
 #include <cairo.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -221,33 +221,37 @@ public:
         return focus != None ? ClientTopLevelOf(focus) : 0;
     }
 
-    // The top-level window of the program that holds `window`: the one a
-    // window manager framed (it marks it with WM_STATE), or else the
-    // top-level window itself.
+private:
+    // The program's own top-level window that holds `window`: the one a
+    // window manager marks as managed (it sits inside the manager's frame),
+    // or else the child of the root.
     Window ClientTopLevelOf(Window window) const
     {
-        const Atom state = XInternAtom(m_display, "WM_STATE", False);
-        for (Window walk = window; walk && walk != DefaultRootWindow(m_display);) {
-            int count = 0;
-            Atom* properties = XListProperties(m_display, walk, &count);
-            const bool framed = properties && std::find(properties, properties + count, state) != properties + count;
-            if (properties)
-                XFree(properties);
-            if (framed)
-                return walk;
+        const Atom managed = XInternAtom(m_display, "WM_STATE", False);
+        const Window topLevel = TopLevelOf(window);
+        for (int depth = 0; window && window != topLevel && depth < 64; ++depth) {
+            Atom type = None;
+            int format = 0;
+            unsigned long count = 0, after = 0;
+            unsigned char* data = nullptr;
+            XGetWindowProperty(m_display, window, managed, 0, 0, False, AnyPropertyType, &type, &format, &count,
+                               &after, &data);
+            if (data)
+                XFree(data);
+            if (type != None)
+                return window;
             Window root = 0, parent = 0;
             Window* children = nullptr;
             unsigned childCount = 0;
-            if (!XQueryTree(m_display, walk, &root, &parent, &children, &childCount))
-                break;
+            if (!XQueryTree(m_display, window, &root, &parent, &children, &childCount))
+                return 0;
             if (children)
                 XFree(children);
-            walk = parent;
+            window = parent;
         }
-        return TopLevelOf(window);
+        return topLevel;
     }
 
-private:
     using Trap = void (*)(void*);
     static Trap TrapPush()
     {
@@ -714,6 +718,11 @@ BOOL WxClickAt(CWnd* target, CPoint point)
     return PersonClickAt(target, point, wxMOUSE_BTN_LEFT, 1);
 }
 
+BOOL WxClickScreenAt(CPoint screen)
+{
+    return WxPersonClickAtScreen(wxPoint(screen.x, screen.y), wxMOUSE_BTN_LEFT);
+}
+
 BOOL WxRightClickAt(CWnd* target, CPoint point)
 {
     return PersonClickAt(target, point, wxMOUSE_BTN_RIGHT, 1);
@@ -765,6 +774,33 @@ BOOL WxHasToolkitFocus(CWnd* target)
     void* focus = focusOf(topLevel->GetHandle());
     void* widget = window->GetHandle();
     return focus && (focus == widget || isAncestor(focus, widget));
+}
+
+BOOL WxFieldTextPoint(CWnd* field, int offset, CPoint* point)
+{
+    struct PangoRectangle {
+        int x, y, width, height;
+    };
+    const int pangoScale = 1024;
+    static const auto textOf = GtkFunction<const char* (*)(void*)>("gtk_entry_get_text");
+    static const auto layoutOf = GtkFunction<void* (*)(void*)>("gtk_entry_get_layout");
+    static const auto layoutOffsets = GtkFunction<void (*)(void*, int*, int*)>("gtk_entry_get_layout_offsets");
+    static const auto layoutIndex = GtkFunction<int (*)(void*, int)>("gtk_entry_text_index_to_layout_index");
+    static const auto placeOf = GtkFunction<void (*)(void*, int, PangoRectangle*)>("pango_layout_index_to_pos");
+    auto* edit = field && field->m_hWnd ? dynamic_cast<wxTextCtrl*>(CWxBackend::Get()->FindWindow(field->m_hWnd))
+                                        : nullptr;
+    const char* text = edit && !edit->IsMultiLine() && textOf ? textOf(edit->GetHandle()) : nullptr;
+    const wxString shown = text ? wxString::FromUTF8(text) : wxString();
+    if (!text || !layoutOf || !layoutOffsets || !layoutIndex || !placeOf || offset < 0
+        || size_t(offset) > shown.length())
+        return FALSE;
+    const int byteIndex = int(shown.Left(size_t(offset)).utf8_str().length());
+    PangoRectangle place{};
+    placeOf(layoutOf(edit->GetHandle()), layoutIndex(edit->GetHandle(), byteIndex), &place);
+    int x = 0, y = 0;
+    layoutOffsets(edit->GetHandle(), &x, &y);
+    *point = CPoint(x + place.x / pangoScale, edit->GetClientSize().GetHeight() / 2);
+    return TRUE;
 }
 
 BOOL WxPressKey(UINT virtualKey, UINT modifiers)
@@ -1415,9 +1451,10 @@ const char* ShownFieldMenuLabel(const char* item)
     void* shown = menu ? GtkWidgetWhere(menu, isItem) : nullptr;
     return shown ? labelOf(shown) : nullptr;
 }
-}  // namespace
 
-BOOL WxChooseFieldMenuItem(CWnd* field, CPoint point, const char* item)
+// Opens the field's own menu by a right click, again while it does not
+// show its item `item`; the item's label, nullptr when it never showed.
+const char* OpenFieldMenu(CWnd* field, CPoint point, const char* item)
 {
     const char* label = nullptr;
     for (int tries = 0; tries < kMenuShownTries && !label; ++tries) {
@@ -1425,20 +1462,38 @@ BOOL WxChooseFieldMenuItem(CWnd* field, CPoint point, const char* item)
             std::fprintf(stderr, "smoke action: the field's menu with \"%s\" was not shown %d ms after the right "
                          "click; clicked again\n", item, kMenuShownMs);
         if (!WxRightClickAt(field, point))
-            return FALSE;
+            return nullptr;
         WaitUntil([&label, item] { return (label = ShownFieldMenuLabel(item)) != nullptr; }, kMenuShownMs);
     }
-    const char* mark = label ? std::strchr(label, '_') : nullptr;
-    if (!mark || !std::isalnum(static_cast<unsigned char>(mark[1])))
-        return FALSE;
-    const int key = std::toupper(static_cast<unsigned char>(mark[1]));
+    return label;
+}
+
+// Presses the key while the field's menu with its item `item` stays open.
+BOOL PressKeyUntilFieldMenuCloses(int key, const char* item)
+{
     for (int tries = 0; tries < kMenuShownTries; ++tries) {
         if (!WxPersonPressKey(key, wxMOD_NONE))
             return FALSE;
         if (WaitUntil([item] { return ShownFieldMenuLabel(item) == nullptr; }, kMenuShownMs))
             return TRUE;
-        std::fprintf(stderr, "smoke action: the field's menu stayed open after the key of \"%s\"; pressed again\n",
+        std::fprintf(stderr, "smoke action: the field's menu stayed open after the key for \"%s\"; pressed again\n",
                      item);
     }
     return FALSE;
+}
+}  // namespace
+
+BOOL WxChooseFieldMenuItem(CWnd* field, CPoint point, const char* item)
+{
+    const char* label = OpenFieldMenu(field, point, item);
+    const char* mark = label ? std::strchr(label, '_') : nullptr;
+    if (!mark || !std::isalnum(static_cast<unsigned char>(mark[1])))
+        return FALSE;
+    return PressKeyUntilFieldMenuCloses(std::toupper(static_cast<unsigned char>(mark[1])), item);
+}
+
+BOOL WxEscapeFieldMenu(CWnd* field, CPoint point)
+{
+    const char item[] = "Select All";
+    return OpenFieldMenu(field, point, item) && PressKeyUntilFieldMenuCloses(WXK_ESCAPE, item);
 }

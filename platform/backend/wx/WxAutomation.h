@@ -21,6 +21,8 @@ class CWnd;
 // Clicks at a point of the window's client area; FALSE when input cannot
 // be simulated on this display.
 BOOL WxClickAt(CWnd* target, CPoint point);
+// A click at a point of the screen, whatever window shows there.
+BOOL WxClickScreenAt(CPoint screen);
 // Clicks a combo box at that point of its client area (its arrow) as a
 // person does, and again while its list is not shown; whether the list is
 // open on the screen.
@@ -57,6 +59,10 @@ BOOL WxClickAndType(CWnd* target, const char* text);
 // to, lies in the window. Without a window manager to activate it, a
 // dialog's window does not tell the layer of a focus moved by a click.
 BOOL WxHasToolkitFocus(CWnd* target);
+// The point of a one-line field's client area just before its character
+// `offset`, as the toolkit lays out the text it shows (halfway down the
+// field); FALSE when the field shows no such character.
+BOOL WxFieldTextPoint(CWnd* field, int offset, CPoint* point);
 // Modifier keys held while a key is pressed.
 enum : UINT {
     WX_KEY_PLAIN = 0,
@@ -110,6 +116,9 @@ BOOL WxIsPopupMenuShown();
 // while the menu does not show, and presses the key again while it stays
 // open, a bounded number of times; FALSE when the item was not chosen.
 BOOL WxChooseFieldMenuItem(CWnd* field, CPoint point, const char* item);
+// Opens the toolkit's own menu of a text field as above and closes it by
+// Escape, choosing nothing.
+BOOL WxEscapeFieldMenu(CWnd* field, CPoint point);
 // Whether that item lies wholly inside its open menu on the screen, not
 // scrolled or cut out of sight, with all the width its text needs.
 BOOL WxIsMenuItemShownWhole(CWnd* frame, const char* title, const char* item);

@@ -102,17 +102,15 @@ wxTextCtrl*& FieldChoosingFromMenu()
     return field;
 }
 
-// A selection the native control made by itself (a click or a drag of the
-// mouse, its menu's Select All) is the layer's from then on, its moving end
-// (the caret) included, so that every key and command after it acts on what
-// the user sees. What the backend itself shows is not reported back, nor
-// the steps of a key or of a text the native control changed by itself.
-void ReportNativeSelection(wxTextCtrl* edit)
+// The selection and caret the native field shows, in the layer's state of
+// its window, when it shows the layer's text. The steps the native field
+// takes with its caret while it handles a key are not the user's: the key
+// acts on the layer's state, which the field shows again after it.
+void TakeSelectionOfField(HWND hWnd, wxTextCtrl* edit)
 {
     CWxBackend* backend = CWxBackend::Get();
-    const BOOL showing = !backend || backend->IsApplyingState() || IsShowingEditContent();
-    HWND hWnd = showing || edit == FieldTakingKey() ? nullptr : backend->FindHandle(edit);
-    if (!hWnd || !IsWindow(hWnd) || edit->IsBeingDeleted())
+    if (!backend || backend->IsApplyingState() || IsShowingEditContent() || edit == FieldTakingKey()
+        || edit->IsBeingDeleted())
         return;
     const wxString text = edit->GetValue();
     if (text != ToWx(hWnd->text))
@@ -120,13 +118,16 @@ void ReportNativeSelection(wxTextCtrl* edit)
     long start = 0, end = 0;
     edit->GetSelection(&start, &end);
     const long caret = edit->GetInsertionPoint();
-    const int anchorAt = LayerOffset(text, caret == start ? end : start);
-    const int caretAt = LayerOffset(text, caret);
-    const EditState& shown = hWnd->edit;
-    const int layerCaret = shown.caretAtStart ? shown.selStart : shown.selEnd;
-    const int layerAnchor = shown.caretAtStart ? shown.selEnd : shown.selStart;
-    if (caretAt != layerCaret || anchorAt != layerAnchor)
-        CWnd::FromHandle(hWnd)->SendMessage(EM_SETSEL, WPARAM(anchorAt), LPARAM(caretAt));
+    EditState& shown = hWnd->edit;
+    const int selStart = LayerOffset(text, start);
+    const int selEnd = LayerOffset(text, end);
+    const BOOL caretAtStart = caret == start && start != end;
+    if (selStart == shown.selStart && selEnd == shown.selEnd && caretAtStart == shown.caretAtStart)
+        return;
+    shown.selStart = selStart;
+    shown.selEnd = selEnd;
+    shown.caretAtStart = caretAtStart;
+    shown.goalColumn = -1;
 }
 
 // Connects a function to a GTK signal of `instance`; it is called with the
@@ -142,7 +143,8 @@ void ConnectGtkSignal(void* instance, const char* signal, Function function, voi
 }
 
 // The field chooses from its own menu from when the menu opens until the
-// item chosen has acted: GTK closes the menu before the item acts.
+// item chosen has acted: GTK closes the menu before the item acts. The
+// items act on what the field shows selected as the menu opens.
 void NoteMenuOfField(wxTextCtrl* edit, void* menu)
 {
     static const auto menuType = GtkFunction<unsigned long (*)()>("gtk_menu_shell_get_type");
@@ -150,6 +152,8 @@ void NoteMenuOfField(wxTextCtrl* edit, void* menu)
     if (!menuType || !isA || !menu || !isA(menu, menuType()))
         return;
     FieldChoosingFromMenu() = edit;
+    if (HWND hWnd = CWxBackend::Get() ? CWxBackend::Get()->FindHandle(edit) : nullptr; hWnd && IsWindow(hWnd))
+        TakeSelectionOfField(hWnd, edit);
     using Closed = void (*)(void*, void*);
     const Closed closed = [](void*, void* data) {
         static_cast<wxTextCtrl*>(data)->CallAfter([] { FieldChoosingFromMenu() = nullptr; });
@@ -157,47 +161,16 @@ void NoteMenuOfField(wxTextCtrl* edit, void* menu)
     ConnectGtkSignal(menu, "deactivate", closed, edit);
 }
 
-// A field of one line that takes the focus shows the selection the layer
-// gives it: GTK would select its whole text by itself (as its settings ask
-// of every field), so its taking of the focus is done here without that.
-// The toolkit's own dialogs keep the setting.
-void TakeFocusWithoutSelecting(wxTextCtrl* edit)
-{
-    using Grabbed = void (*)(void*, void*);
-    const Grabbed grabbed = [](void* field, void*) {
-        static const auto withoutSelecting = GtkFunction<void (*)(void*)>("gtk_entry_grab_focus_without_selecting");
-        static const auto stopSignal = GtkFunction<void (*)(void*, const char*)>("g_signal_stop_emission_by_name");
-        if (!withoutSelecting || !stopSignal)
-            return;
-        withoutSelecting(field);
-        stopSignal(field, "grab-focus");
-    };
-    ConnectGtkSignal(edit->GetHandle(), "grab-focus", grabbed, nullptr);
-}
-
-// GTK tells of every move of a field's caret and of its selection's other
-// end (a field of one line by notifications of its positions, a text of
-// many lines by its buffer's marks), and of the menu it opens.
+// GTK tells of the menu a field opens.
 void WatchNativeField(wxTextCtrl* edit)
 {
     using Notified = void (*)(void*, void*, void*);
-    using MarkSet = void (*)(void*, void*, void*, void*);
     static const auto childOf = GtkFunction<void* (*)(void*)>("gtk_bin_get_child");
-    static const auto bufferOf = GtkFunction<void* (*)(void*)>("gtk_text_view_get_buffer");
     void* widget = edit->GetHandle();
     const BOOL lines = edit->IsMultiLine();
     void* field = lines && childOf && widget ? childOf(widget) : widget;
     const Notified menuOpened = [](void*, void* menu, void* data) { NoteMenuOfField(static_cast<wxTextCtrl*>(data), menu); };
     ConnectGtkSignal(field, "populate-popup", menuOpened, edit);
-    if (!lines) {
-        TakeFocusWithoutSelecting(edit);
-        const Notified moved = [](void*, void*, void* data) { ReportNativeSelection(static_cast<wxTextCtrl*>(data)); };
-        for (const char* position : {"notify::cursor-position", "notify::selection-bound"})
-            ConnectGtkSignal(widget, position, moved, edit);
-        return;
-    }
-    const MarkSet marked = [](void*, void*, void*, void* data) { ReportNativeSelection(static_cast<wxTextCtrl*>(data)); };
-    ConnectGtkSignal(field && bufferOf ? bufferOf(field) : nullptr, "mark-set", marked, edit);
 }
 
 // Whether the native control's text is the layer's with the layer's
@@ -236,7 +209,7 @@ void BindEdit(wxTextCtrl* edit)
             SendToEdit(hWnd, WM_CHAR, byte);
         ShowLayerState(hWnd, WxWindowKind::Edit, edit);
     });
-    edit->Bind(wxEVT_KEY_UP, [edit](wxKeyEvent& event) {
+    edit->Bind(wxEVT_KEY_UP, [](wxKeyEvent& event) {
         ReportModifierKeys(event);
         if (HWND hWnd = UserTarget(event); hWnd && VirtualKeyFromWx(event))
             SendToEdit(hWnd, WM_KEYUP, VirtualKeyFromWx(event));
@@ -460,4 +433,10 @@ void BindControlEvents(WxWindowKind kind, wxWindow* control)
     case WxWindowKind::ScrollBar: BindScrollBar(static_cast<wxScrollBar*>(control)); break;
     default: break;
     }
+}
+
+void TakeNativeSelection(HWND hWnd, wxWindow* control)
+{
+    if (auto* edit = dynamic_cast<wxTextCtrl*>(control))
+        TakeSelectionOfField(hWnd, edit);
 }

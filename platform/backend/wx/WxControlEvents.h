@@ -12,3 +12,6 @@ class wxTreeItemId;
 void BindControlEvents(WxWindowKind kind, wxWindow* control);
 // The layer's handle of a native tree item.
 HTREEITEM LayerTreeItem(const wxTreeCtrl* tree, const wxTreeItemId& item);
+// The selection and caret a native field of the window shows, given to the
+// window's state (see CUiBackend::TakeShownSelection).
+void TakeNativeSelection(HWND hWnd, wxWindow* control);

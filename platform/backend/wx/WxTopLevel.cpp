@@ -1,6 +1,7 @@
 #include "backend/wx/WxTopLevel.h"
 #include "backend/wx/CWxBackend.h"
 #include "backend/wx/WxControls.h"
+#include "backend/wx/WxGtkFunction.h"
 #include "backend/wx/WxInput.h"
 #include "backend/wx/WxWindowManagerFrame.h"
 #include "ui/CWnd.h"
@@ -99,15 +100,54 @@ void OnKeyDown(wxTopLevelWindow* window, wxKeyEvent& event)
     event.Skip();
 }
 
-// The window taking or losing the keys is told as its activation, by a
+// Whether the program itself holds the keyboard now: a popup of its own
+// (a field's menu, a combo box's list) took it from the window.
+BOOL KeyboardHeldByOwnPopup()
+{
+    static const auto display = GtkFunction<void* (*)()>("gdk_display_get_default");
+    static const auto seatOf = GtkFunction<void* (*)(void*)>("gdk_display_get_default_seat");
+    static const auto keyboardOf = GtkFunction<void* (*)(void*)>("gdk_seat_get_keyboard");
+    static const auto grabbed = GtkFunction<int (*)(void*, void*)>("gdk_display_device_is_grabbed");
+    void* shown = display && seatOf && keyboardOf && grabbed ? display() : nullptr;
+    void* seat = shown ? seatOf(shown) : nullptr;
+    void* keyboard = seat ? keyboardOf(seat) : nullptr;
+    return keyboard && grabbed(shown, keyboard);
+}
+
+// The mark a window carries while a popup of its own holds the keyboard.
+const char kLentToPopup[] = "suite-lent-to-popup";
+
+// The toolkit deactivates the window as a popup of its own takes the
+// keyboard, and activates it as the popup gives it back; the user never
+// left the window, which stays active for the layer. Tells whether the
+// activation is the user's own, a popup's being noted.
+BOOL UserChangedActivation(wxTopLevelWindow* window, BOOL active)
+{
+    static const auto setData = GtkFunction<void (*)(void*, const char*, void*)>("g_object_set_data");
+    static const auto getData = GtkFunction<void* (*)(void*, const char*)>("g_object_get_data");
+    void* widget = window->GetHandle();
+    if (!setData || !getData || !widget)
+        return TRUE;
+    if (!active) {
+        const BOOL toPopup = KeyboardHeldByOwnPopup();
+        setData(widget, kLentToPopup, toPopup ? widget : nullptr);
+        return !toPopup;
+    }
+    const BOOL fromPopup = getData(widget, kLentToPopup) != nullptr;
+    setData(widget, kLentToPopup, nullptr);
+    return !fromPopup;
+}
+
+// The window the user comes to or leaves is told as its activation, by a
 // click when a mouse button is held meanwhile (the click then places what
 // it clicks).
 void OnActivate(wxTopLevelWindow* window, wxActivateEvent& event)
 {
     event.Skip();
+    const BOOL usersOwn = UserChangedActivation(window, event.GetActive());
     CWxBackend* backend = CWxBackend::Get();
     HWND hWnd = backend->IsApplyingState() ? nullptr : backend->FindHandle(window);
-    if (!hWnd || !IsWindow(hWnd))
+    if (!usersOwn || !hWnd || !IsWindow(hWnd))
         return;
     const UINT state = !event.GetActive()                                  ? WA_INACTIVE
                        : wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY) ? WA_CLICKACTIVE

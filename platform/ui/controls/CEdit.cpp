@@ -64,6 +64,23 @@ int CaretOnNextLine(const CString& text, int position, int lines, int column)
     return std::min(nextStart + column, LineEnd(text, nextStart));
 }
 
+// Messages that act on the selection or read it.
+BOOL UsesSelection(UINT message)
+{
+    switch (message) {
+    case EM_GETSEL:
+    case EM_SETSEL:
+    case EM_REPLACESEL:
+    case WM_CHAR:
+    case WM_KEYDOWN:
+    case WM_COPY:
+    case WM_CUT:
+    case WM_CLEAR:
+    case WM_PASTE: return TRUE;
+    default: return FALSE;
+    }
+}
+
 BOOL IsUserEdit(UINT message)
 {
     return message == WM_CHAR || message == WM_KEYDOWN || message == WM_PASTE || message == WM_CUT
@@ -201,6 +218,8 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!m_hWnd)
         return CWnd::DefWindowProc(message, wParam, lParam);
+    if (CUiBackend* backend = AfxGetBackend(); backend && UsesSelection(message))
+        backend->TakeShownSelection(m_hWnd);
     EditState& edit = m_hWnd->edit;
     switch (message) {
     case WM_SETTEXT:

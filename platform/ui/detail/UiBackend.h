@@ -87,6 +87,11 @@ public:
     virtual void UpdateWindow(CWnd* wnd) = 0;
     // The layer moved the keyboard focus to the window.
     virtual void FocusChanged(CWnd* wnd) = 0;
+    // Where a toolkit shows the edit's text in a field of its own, the
+    // selection and caret the user sees there are the field's: the backend
+    // gives them to the window's state (EditState) as the layer is about to
+    // act on them. A backend that shows no field keeps the layer's.
+    virtual void TakeShownSelection(HWND /*hWnd*/) {}
 
     // --- drawing --------------------------------------------------------------
     // A drawing context of the client area (origin at its top left), or

@@ -20,8 +20,11 @@
 // opens; another has its label selected by its menu's Select All and typed
 // over, dragged over from its end back to its start and typed over after
 // Shift+Right, selected by Shift+Home and cleared by its menu's Delete, and
-// a text of three lines pasted into it; the Title Block's first field is
-// typed over as the dialog opens and the second after Tab; and with Caps
+// a text of three lines pasted into it, then the label's menu pastes at the
+// caret and typing goes on there, as it does after the menu is left by
+// Escape; the Title Block's first field is typed over as the dialog opens
+// and the second after Tab, and the second typed after once Shift+Tab,
+// Tab, Tab, Shift+Tab and a click past its end came to it; and with Caps
 // Lock on, the HMI/Text editor types a capital for "a". The program saved
 // and read again holds what was typed.
 #include "smoke/support/BlockProgramFile.h"
@@ -423,8 +426,9 @@ END_MESSAGE_MAP()
 // What the user does in a block's label while its dialog is open: types,
 // presses a key, clicks at the label's end, chooses an item of the label's
 // own menu (a right click opens it), drags from the label's end back to its
-// start, or pastes a text put on the clipboard; then what the label holds.
-enum class LabelAct { Type, Key, ClickEnd, FieldMenu, DragBack, Paste };
+// start, pastes a text put on the clipboard (by Ctrl+V or the label's menu),
+// or leaves the label's menu by Escape; then what the label holds.
+enum class LabelAct { Type, Key, ClickEnd, FieldMenu, DragBack, Paste, MenuPaste, MenuEscape };
 struct LabelStep {
     const char* what;
     LabelAct act;
@@ -450,12 +454,23 @@ const LabelStep kSelectedByHand[] = {
     {"typing writes a new label", LabelAct::Type, "Lid", {}, "Lid"},
     {"a pasted text of three lines goes in up to its first line break", LabelAct::Paste, "Z\r\ndefc1d\r\nQWM", {},
      "LidZ"},
+    {"Left before the last letter", LabelAct::Key, nullptr, {VK_LEFT, 0}, "LidZ"},
+    {"the label's menu pastes at the caret", LabelAct::MenuPaste, "Q", {}, "LidQZ"},
+    {"typing after the menu's Paste goes on at the caret", LabelAct::Type, "W", {}, "LidQWZ"},
+    {"the label's menu left by Escape", LabelAct::MenuEscape, nullptr, {}, "LidQWZ"},
+    {"typing after the menu's Escape goes on at the caret", LabelAct::Type, "V", {}, "LidQWVZ"},
 };
 
 // The title block's texts before and after the user typed over the first
-// as the dialog opened and over the second after Tab.
-const char* const kOpeningTitles[] = {"Comment lines", "Plant 4"};
+// as the dialog opened and over the second after Tab; then, from the first
+// again by Shift+Tab, Tab and Tab to the third and Shift+Tab back to the
+// second, what is typed after a click past its end goes on after its text.
+// Each field visited selects its text, and the next one that does takes
+// the toolkit's primary selection, which clears the field before it.
+const char* const kOpeningTitles[] = {"Comment lines", "Plant 4", "Ann"};
 const char* const kTypedTitles[] = {"New", "B7"};
+const char kTitleAppended[] = "Z";
+const char* const kSavedTitles[] = {"New", "B7Z", "Ann"};
 
 // Runs label steps in the dialog of a block, from once its label has the
 // focus as the dialog opens, and ends it with Enter.
@@ -506,6 +521,11 @@ private:
             AfxGetBackend()->SetClipboardText(step.text);
             simulated = WxPressKey('V', WX_KEY_CONTROL);
             break;
+        case LabelAct::MenuPaste:
+            AfxGetBackend()->SetClipboardText(step.text);
+            simulated = WxChooseFieldMenuItem(&label, field.CenterPoint(), "Paste");
+            break;
+        case LabelAct::MenuEscape: simulated = WxEscapeFieldMenu(&label, field.CenterPoint()); break;
         }
         WxSettle();
         return simulated;
@@ -520,7 +540,9 @@ BEGIN_MESSAGE_MAP(CLabelKeys, CModalDialogTicks)
 END_MESSAGE_MAP()
 
 // Types over the title block's first text as its dialog opens, Tab, over
-// the second, and ends the dialog with Enter.
+// the second, types after the second's text once Shift+Tab, Tab, Tab,
+// Shift+Tab and a click past its end came to it, and ends the dialog with
+// Enter.
 class CTitleKeys : public CModalDialogTicks {
 public:
     void OnTimer(UINT_PTR)
@@ -542,6 +564,16 @@ public:
             Seen().titleTexts.push_back(title->GetWindowText());
         } else if (m_nStep == 1) {
             Seen().allSimulated = WxPressKey(VK_TAB) && WxTypeText(kTypedTitles[1]) && Seen().allSimulated;
+            WxSettle();
+            Seen().titleTexts.push_back(company->GetWindowText());
+        } else if (m_nStep == 2) {
+            CRect field;
+            company->GetClientRect(&field);
+            Seen().allSimulated = WxPressKey(VK_TAB, WX_KEY_SHIFT) && WxPressKey(VK_TAB) && WxPressKey(VK_TAB)
+                                  && WxPressKey(VK_TAB, WX_KEY_SHIFT) && Seen().allSimulated;
+            WxSettle();
+            Seen().allSimulated = WxClickAt(company, CPoint(field.right - 3, field.CenterPoint().y))
+                                  && WxTypeText(kTitleAppended) && Seen().allSimulated;
             WxSettle();
             Seen().titleTexts.push_back(company->GetWindowText());
         } else {
@@ -807,13 +839,15 @@ TEST_F(TimerDialogKeysSmokeTest, KeysActOnTheLabelThatHasTheFocus)
     for (size_t i = 0; i < labelSteps.size(); ++i)
         EXPECT_STREQ(seen.labelTexts[i], labelSteps[i]->expectedText) << labelSteps[i]->what;
     EXPECT_TRUE(seen.titleDialogFound);
-    ASSERT_EQ(seen.titleTexts.size(), std::size(kTypedTitles));
+    ASSERT_EQ(seen.titleTexts.size(), std::size(kTypedTitles) + 1);
     for (size_t i = 0; i < std::size(kTypedTitles); ++i)
         EXPECT_STREQ(seen.titleTexts[i], kTypedTitles[i]) << "title field " << i;
+    EXPECT_STREQ(seen.titleTexts.back(), kSavedTitles[1])
+        << "after Tab, Tab and Shift+Tab, a click past the field's end and typing go on after its text";
     EXPECT_TRUE(seen.hmiEditorFound);
 
     std::map<std::string, CString> labels;
-    CString titles[std::size(kTypedTitles)];
+    CString titles[std::size(kSavedTitles)];
     std::string screen;
     ASSERT_TRUE(ReadBlockProgramFile(seen.savedPath, [&](CTamblePCView& view) {
         for (const CItemBase* item : view.m_Items.m_items) {
@@ -824,8 +858,10 @@ TEST_F(TimerDialogKeysSmokeTest, KeysActOnTheLabelThatHasTheFocus)
         std::copy(view.m_strTitle, view.m_strTitle + std::size(titles), titles);
     }));
     EXPECT_STREQ(labels["B003"], "Tank") << "typed over the label as its dialog opened";
-    EXPECT_STREQ(labels["B004"], "LidZ") << "typed over the selections made by the mouse and the label's menu";
-    for (size_t i = 0; i < std::size(kTypedTitles); ++i)
-        EXPECT_STREQ(titles[i], kTypedTitles[i]) << "title text " << i << (i ? ", after Tab" : ", as the dialog opened");
+    EXPECT_STREQ(labels["B004"], "LidQWVZ")
+        << "typed over the selections made by the mouse and the label's menu, and at the caret after the menu";
+    for (size_t i = 0; i < std::size(kSavedTitles); ++i)
+        EXPECT_STREQ(titles[i], kSavedTitles[i])
+            << "title text " << i;
     EXPECT_EQ(screen, "Aa1a") << "Caps Lock chooses the case of a letter, Shift with it the other; digits keep theirs";
 }

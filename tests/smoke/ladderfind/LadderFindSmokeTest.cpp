@@ -1,16 +1,22 @@
 // Find and Replace of RungStudio under a private X server, used as a user
 // does: Find opened from the Edit menu, an operand typed, Find Next and
-// Find All clicked, a listed result clicked; then Replace All from the Edit
-// menu with its question answered by Enter. Each window, as it first
+// Find All clicked, a listed result clicked; then Replace opened from the
+// Edit menu, its names typed around its fields' own menus (left by Escape,
+// Paste), and Replace All with its question answered by Enter. Each window, as it first
 // shows, has every control whole and in its place (see DialogFitFaults.h).
 // Then each window closed and shown again by its keys, as a user comes back
 // to it: Replace closed by Escape from its second field and shown by
-// Ctrl+H, "X02" typed over the name it shows and Replace All; Find, closed
+// Ctrl+H, a click in the name it shows and Left, Alt+Tab to the main
+// window and back, which selects that name again, and "X02" typed over it;
+// then a click in another program's window and one back in the middle of
+// Replace's second name, where Delete and "0" retype it, and Replace
+// All; Find, closed
 // by its Close button, shown by Ctrl+F, "X05" typed over the name it shows
 // and Find All. The program saved and read again holds the replacement.
 // Pictures of every stage land in the test-picture folder for a person to
 // look at.
 #include "smoke/support/CLaterAction.h"
+#include "smoke/support/COtherProgramWindow.h"
 #include "smoke/support/CSmokeTempFolder.h"
 #include "smoke/support/DialogFitFaults.h"
 #include "smoke/support/DrivenRungStudio.h"
@@ -33,10 +39,12 @@
 
 #include "backend/wx/WxAutomation.h"
 #include "rungstudio_ids.h"
+#include "ui/detail/UiBackend.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +53,9 @@ namespace {
 
 const char kReplaceQuestion[] = "Replace X01 with X05?";
 const char kReplaceAgainQuestion[] = "Replace X02 with X05?";
+// Another program's window, clear of Replace, that the user clicks in and
+// comes back from.
+const CRect kOtherProgramPlace(790, 450, 990, 570);
 
 struct Observed : SmokeWalkNotes {
     BOOL newProgram = FALSE;
@@ -192,8 +203,7 @@ protected:
             if (!Seen().replaceShown)
                 return FALSE;
             Seen().LookAtFit(*replace, "Replace");
-            Seen().Note(WxClickAndType(replace->GetDlgItem(IDC_REPLACE_OLD), "X01"));
-            Seen().Note(WxClickAndType(replace->GetDlgItem(IDC_REPLACE_NEW), "X05"));
+            TypeAroundFieldMenus(replace);
             Seen().Stage("ladderfind-replace.png");
             AnswerReplaceQuestion();
             ClickControl(replace, IDC_REPLACE_ALL);
@@ -225,25 +235,83 @@ protected:
         case 3:
             if (!ShownAgainWithFocus(replace, &Seen().replaceAgainFocus))
                 return StayOnStep();
-            TypeAndClick(replace, "X02", "ladderfind-replace-again.png", IDC_REPLACE_ALL, kReplaceAgainQuestion);
+            // The caret placed by a click and moved by Left, nothing selected,
+            // as the user goes away.
+            ClickBefore(replace->GetDlgItem(IDC_REPLACE_OLD), 2);
+            Seen().Note(WxPressKey(VK_LEFT));
+            WxSettle();
+            SwitchWindowByKeys();
             return TRUE;
         case 4:
+            if (!WxHasKeyboard(&main))
+                return StayOnStep();
+            SwitchWindowByKeys();
+            return TRUE;
+        case 5:
+            if (!WxHasKeyboard(replace))
+                return StayOnStep();
+            Seen().Note(WxTypeText("X02"));
+            m_otherProgram = std::make_unique<COtherProgramWindow>(kOtherProgramPlace);
+            return TRUE;
+        case 6:
+            if (!m_otherProgram->IsShown())
+                return StayOnStep();
+            Seen().Note(WxClickScreenAt(m_otherProgram->Centre()));
+            return TRUE;
+        case 7:
+            if (!m_otherProgram->HasKeyboard())
+                return StayOnStep();
+            ClickBefore(replace->GetDlgItem(IDC_REPLACE_NEW), 1);
+            return TRUE;
+        case 8:
+            if (!WxHasKeyboard(replace))
+                return StayOnStep();
+            Seen().Note(WxPressKey(VK_DELETE));
+            TypeAndClick(replace, "0", "ladderfind-replace-again.png", IDC_REPLACE_ALL, kReplaceAgainQuestion);
+            return TRUE;
+        case 9:
             Seen().saved = view->GetDocument()->OnSaveDocument(Seen().savedPath.c_str());
             Seen().Note(WxClickAt(view, GridPoint(view, 0, 0)) && WxPressKey('F', WX_KEY_CONTROL));
             return TRUE;
-        case 5:
+        case 10:
             if (!ShownAgainWithFocus(find, &Seen().findAgainFocus))
                 return StayOnStep();
             TypeAndClick(find, "X05", "ladderfind-find-again.png", IDC_FIND_ALL, nullptr);
             return TRUE;
-        case 6:
+        case 11:
             Seen().resultsAgain = find->m_ResultList.GetItemCount();
             return TRUE;
         default:
             return FALSE;
         }
     }
-    void FinishSteps() override { m_answerer.DestroyWindow(); }
+    void FinishSteps() override
+    {
+        m_answerer.DestroyWindow();
+        m_otherProgram.reset();
+    }
+    // A click in the field's text just before its character `offset`.
+    static void ClickBefore(CWnd* field, int offset)
+    {
+        CPoint point;
+        Seen().Note(WxFieldTextPoint(field, offset, &point) && WxClickAt(field, point));
+    }
+    // Alt+Tab: the window manager brings the next window to the front with
+    // the keys.
+    static void SwitchWindowByKeys() { Seen().Note(WxPressKey(VK_TAB, WX_KEY_ALT)); }
+    // "X01" and "X05" typed into Replace's fields, each in two parts: its
+    // menu left by Escape after "X0" of the first, "1" typed at the caret;
+    // "0" pasted by the menu after "X" of the second, "5" typed after it.
+    void TypeAroundFieldMenus(CWnd* replace)
+    {
+        CWnd* oldName = replace->GetDlgItem(IDC_REPLACE_OLD);
+        CWnd* newName = replace->GetDlgItem(IDC_REPLACE_NEW);
+        Seen().Note(WxClickAndType(oldName, "X0") && WxEscapeFieldMenu(oldName, CentreOf(oldName))
+                    && WxTypeText("1"));
+        AfxGetBackend()->SetClipboardText("0");
+        Seen().Note(WxClickAndType(newName, "X") && WxChooseFieldMenuItem(newName, CentreOf(newName), "Paste")
+                    && WxTypeText("5"));
+    }
     // Pictures the question the click opens and answers it with Enter,
     // from inside the question's own loop, once it is there.
     void AnswerReplaceQuestion()
@@ -278,11 +346,17 @@ protected:
 
 private:
     CLaterAction m_answerer;
+    std::unique_ptr<COtherProgramWindow> m_otherProgram;
 };
 
 } // namespace
 
-using LadderFindSmokeTest = XvfbSmokeTest;
+// Under a window manager, which switches windows by the keys as a user's
+// desktop does.
+class LadderFindSmokeTest : public XvfbSmokeTest {
+protected:
+    LadderFindSmokeTest() : XvfbSmokeTest("1024x768x24", XvfbDisplay::Desktop::WindowManaged) {}
+};
 
 TEST_F(LadderFindSmokeTest, FindAndReplaceWorkWithRealInput)
 {
@@ -307,7 +381,10 @@ TEST_F(LadderFindSmokeTest, FindAndReplaceWorkWithRealInput)
     EXPECT_EQ(seen.pictures.size(), 9u);
 
     // Shown again, each window's field has the focus with its text selected,
-    // as the window first opened: what is typed replaces the name.
+    // as the window first opened, and again when the user comes back to it
+    // from another window by the keys: what is typed replaces the name. A
+    // click back into it from another program places the caret, where the
+    // typing goes on.
     EXPECT_TRUE(seen.replaceHidden);
     EXPECT_EQ(seen.replaceAgainFocus, IDC_REPLACE_OLD);
     EXPECT_EQ(seen.findAgainFocus, IDC_FIND_OPERAND);
