@@ -329,12 +329,22 @@ void CWnd::ScreenToClient(LPRECT lpRect) const
     lpRect->bottom -= origin.y;
 }
 
+namespace {
+// A window owned by a child window (a dialog opened from a view) belongs to
+// the top-level window that holds the child, as the desktop sees it.
+CWnd* TopLevelOwnerOf(const CWnd& window)
+{
+    CWnd* owner = window.GetOwner();
+    return owner && owner->m_hWnd && owner->m_hWnd->parent ? owner->GetTopLevelParent() : owner;
+}
+}
+
 void CWnd::CenterWindow(CWnd* pAlternateOwner)
 {
     if (!m_hWnd)
         return;
     CRect area;
-    CWnd* reference = pAlternateOwner ? pAlternateOwner : GetOwner();
+    CWnd* reference = pAlternateOwner ? pAlternateOwner : TopLevelOwnerOf(*this);
     if (m_hWnd->parent) {
         FromHandle(m_hWnd->parent)->GetClientRect(&area);
     } else if (reference && reference->m_hWnd) {

@@ -1,8 +1,9 @@
 // RungStudio under a private X server with a window manager, as a user's
 // desktop has one: Operation > Set Analog opens centred as the run's first
 // dialog and again after Help > About was ended with Escape; Operation >
-// HMI Text Screens opens with its frame whole on the work area, capped to
-// it from the largest text size on, where the screen is a small one; the
+// HMI Text Screens, opened from the view, opens centred on the main window
+// with its frame whole on the work area, capped to it from the largest
+// text size on, where the screen is a small one; the
 // Simulator button starts a run of a program for a model with status
 // values, View > Status Panel, clicked on the menu bar, shows the panel at
 // the view's right edge; the panel is dragged by its caption, then hidden
@@ -49,10 +50,10 @@ const CPoint kDragBy(-160, 90);
 const int kReshowings = 3;
 // How far, doubled, a centred frame's centre may stand from its owner's: a
 // window manager says before a dialog is shown what frame it will get, and
-// openbox counts a border along the bottom for resizing that it leaves off
-// once it sees that the dialog keeps its size (4 px: 2 px off the centre,
-// and half a pixel of rounding).
-const int kCentringSlack = 5;
+// openbox counts a grip along the bottom for resizing that it sizes anew
+// once it sees the dialog's size hints (up to 7 px: 3.5 px off the centre,
+// and half a pixel of rounding). Off-centre placements were 13 px and more.
+const int kCentringSlack = 8;
 
 // A window as the X server shows it: its own window and its frame.
 struct ServerPlace {
@@ -264,6 +265,17 @@ CPoint DoubledCentre(const CRect& rect)
     return CPoint(rect.left + rect.right, rect.top + rect.bottom);
 }
 
+void ExpectCentredOn(const ServerPlace& owner, const ServerPlace& dialog, const char* name)
+{
+    const CPoint off = DoubledCentre(dialog.frame) - DoubledCentre(owner.frame);
+    EXPECT_LE(std::abs(off.x), kCentringSlack) << name << "'s frame " << testing::PrintToString(dialog.frame)
+                                               << " centred on the main window's "
+                                               << testing::PrintToString(owner.frame);
+    EXPECT_LE(std::abs(off.y), kCentringSlack) << name << "'s frame " << testing::PrintToString(dialog.frame)
+                                               << " centred on the main window's "
+                                               << testing::PrintToString(owner.frame);
+}
+
 TEST_F(LadderToolWindowsSmokeTest, SetAnalogOpensCentredAndTheStatusPanelComesBackWhereItWasLeft)
 {
     CSmokeTempFolder folder("laddertools-smoke");
@@ -274,22 +286,19 @@ TEST_F(LadderToolWindowsSmokeTest, SetAnalogOpensCentredAndTheStatusPanelComesBa
     const Observed& seen = Seen();
     EXPECT_TRUE(seen.clicks) << WhyInputFailed();
     ASSERT_EQ(seen.setAnalog.size(), 2u);
-    for (const ServerPlace& setAnalog : seen.setAnalog) {
-        const CPoint off = DoubledCentre(setAnalog.frame) - DoubledCentre(seen.mainWindow.frame);
-        EXPECT_LE(std::abs(off.x), kCentringSlack) << "Set Analog's frame " << testing::PrintToString(setAnalog.frame)
-                                      << " centred on the main window's "
-                                      << testing::PrintToString(seen.mainWindow.frame);
-        EXPECT_LE(std::abs(off.y), kCentringSlack) << "Set Analog's frame " << testing::PrintToString(setAnalog.frame)
-                                      << " centred on the main window's "
-                                      << testing::PrintToString(seen.mainWindow.frame);
-    }
+    for (const ServerPlace& setAnalog : seen.setAnalog)
+        ExpectCentredOn(seen.mainWindow, setAnalog, "Set Analog");
     EXPECT_EQ(seen.setAnalog[1].frame, seen.setAnalog[0].frame) << "after About as where it first opened";
     CRect onArea;
     onArea.IntersectRect(seen.hmiText.frame, seen.workArea);
     EXPECT_EQ(seen.hmiText.frame, onArea) << "the HMI text screens' dialog opens with its frame whole on the work area "
                                           << testing::PrintToString(seen.workArea);
+    // Opened from the view, it is centred on the main window that holds
+    // the view, as the desktop owns it; capped, it fills the work area.
     if (LargestTextSize())
         EXPECT_EQ(seen.hmiText.frame.Width(), seen.workArea.Width()) << "capped to the work area, frame and all";
+    else
+        ExpectCentredOn(seen.mainWindow, seen.hmiText, "the HMI text screens' dialog");
     EXPECT_TRUE(seen.simulating);
     EXPECT_TRUE(seen.firstShown);
     EXPECT_EQ(seen.first.right, seen.client.right) << "right-aligned with the view";
