@@ -201,6 +201,9 @@ TEST_F(LadderLinkDialogsTest, ASearchThatFindsNothingSaysSoUnlessQuietOrRefused)
         m_relay.SetStation(c.refuse ? 5 : 9);
         if (c.refuse)
             m_relay.InjectFault("MR", CTestRelay::Fault::ErrorReply, kTries, kRefusalCode);
+        // Only the refusing relay answers a station searched: its reply may
+        // be held up on a loaded machine, silence need not be.
+        g_LinkPort.SetupReadTimer(19200, c.refuse ? CTestRelay::kAnsweredReplyWaitMs : kSilenceMs);
         CLadderCommProgressDlg search;
         search.m_bQuiet = c.quiet;
         search.m_nFirst = 5;
