@@ -14,23 +14,30 @@
 namespace {
 const int kNoticeGap = 8;   // pixels between the Find dialog and its notice
 
-// Where a window of `size` sits beside `dialog` without covering it: to its
-// right, else to its left, else below it, else above it; on the screen.
-CRect PlaceBeside(const CRect& dialog, const CSize& size)
+// Where a window of `size` in a `frame` sits beside `dialog` in its own
+// `dialogFrame` without covering it: to its right, else to its left, else
+// below it, else above it; on the screen. Frames, as the window manager
+// draws them, keep the gap between them.
+CRect PlaceBeside(const CRect& dialog, const CRect& dialogFrame, const CSize& size, const CRect& frame)
 {
-    const CRect places[] = {
-        CRect(CPoint(dialog.right + kNoticeGap, dialog.top), size),
-        CRect(CPoint(dialog.left - kNoticeGap - size.cx, dialog.top), size),
-        CRect(CPoint(dialog.left, dialog.bottom + kNoticeGap), size),
-        CRect(CPoint(dialog.left, dialog.top - kNoticeGap - size.cy), size),
+    const CRect outside = WithFrame(dialog, dialogFrame);
+    const CSize outer(size.cx + frame.left + frame.right, size.cy + frame.top + frame.bottom);
+    const CPoint corners[] = {
+        CPoint(outside.right + kNoticeGap, outside.top),
+        CPoint(outside.left - kNoticeGap - outer.cx, outside.top),
+        CPoint(outside.left, outside.bottom + kNoticeGap),
+        CPoint(outside.left, outside.top - kNoticeGap - outer.cy),
     };
-    for (const CRect& place : places) {
-        const CRect kept = KeptOnScreen(place);
+    const auto keptAt = [&](const CPoint& corner) {
+        return KeptOnScreen(CRect(CPoint(corner.x + frame.left, corner.y + frame.top), size), frame);
+    };
+    for (const CPoint& corner : corners) {
+        const CRect kept = keptAt(corner);
         CRect overlap;
-        if (!overlap.IntersectRect(kept, dialog))
+        if (!overlap.IntersectRect(WithFrame(kept, frame), outside))
             return kept;
     }
-    return KeptOnScreen(places[0]);
+    return keptAt(corners[0]);
 }
 } // namespace
 
@@ -175,7 +182,7 @@ void CFindDlg::ShowNotice()
     CRect dialog, notice;
     GetWindowRect(&dialog);
     m_pNotice->GetWindowRect(&notice);
-    const CRect place = PlaceBeside(dialog, notice.Size());
+    const CRect place = PlaceBeside(dialog, GetScreenFrame(*this), notice.Size(), GetScreenFrame(*m_pNotice));
     m_pNotice->MoveWindow(&place, TRUE);
     m_pNotice->ShowWindow(SW_SHOW);
 }

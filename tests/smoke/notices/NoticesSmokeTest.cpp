@@ -1,11 +1,13 @@
-// BlockStudio's notices under a private X server, where a user meets them:
-// the refusal of Key Pad for a diagram with an open input shows inside the
-// program's view, and "Search finished!" comes up framed beside the Find
-// dialog rather than over it. Both are pictured for a person to judge.
+// BlockStudio's notices under a private X server with a window manager,
+// where a user meets them: the refusal of Key Pad for a diagram with an
+// open input shows inside the program's view, and "Search finished!" comes
+// up framed beside the Find dialog rather than over it, their frames apart
+// as the X server shows them. Both are pictured for a person to judge.
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/FocusedModalDialog.h"
 #include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ProgramSteps.h"
+#include "smoke/support/RectPrinting.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/ToolBarClick.h"
@@ -38,6 +40,8 @@ struct Observed {
     CString refusalText;
     CRect find;              // the Find dialog, on the screen
     CRect notice;            // "Search finished!", on the screen
+    CRect findFrame;         // both frames, as the X server shows them
+    CRect noticeFrame;
     DWORD noticeStyle = 0;
     CString noticeText;
     std::vector<std::string> pictures;
@@ -116,8 +120,12 @@ private:
             }
             return FALSE;
         case Phase::Notice:
-            if (m_pFind->m_pNotice && m_pFind->m_pNotice->GetSafeHwnd()) {
+            if (m_pFind->m_pNotice && m_pFind->m_pNotice->GetSafeHwnd()
+                && WxIsShownOnScreen(m_pFind->m_pNotice)) {
                 CMessageDlg& notice = *m_pFind->m_pNotice;
+                CRect window;
+                WxServerPlaceOf(&notice, &window, &Seen().noticeFrame);
+                WxServerPlaceOf(m_pFind, &window, &Seen().findFrame);
                 notice.GetWindowRect(&Seen().notice);
                 Seen().noticeStyle = notice.GetStyle();
                 Seen().noticeText = notice.m_strText;
@@ -188,7 +196,10 @@ private:
 
 }  // namespace
 
-using NoticesSmokeTest = XvfbSmokeTest;
+class NoticesSmokeTest : public XvfbSmokeTest {
+protected:
+    NoticesSmokeTest() : XvfbSmokeTest("1024x768x24", XvfbDisplay::Desktop::WindowManaged) {}
+};
 
 TEST_F(NoticesSmokeTest, TheKeyPadRefusalStaysInTheViewAndSearchFinishedBesideFind)
 {
@@ -207,5 +218,9 @@ TEST_F(NoticesSmokeTest, TheKeyPadRefusalStaysInTheViewAndSearchFinishedBesideFi
     EXPECT_TRUE((seen.noticeStyle & WS_CAPTION) == WS_CAPTION) << "the notice has a frame with its title";
     CRect overlap;
     EXPECT_FALSE(overlap.IntersectRect(seen.find, seen.notice)) << "the notice covers the Find dialog";
+    ASSERT_FALSE(seen.noticeFrame.IsRectEmpty()) << "the X server shows no frame of the notice";
+    EXPECT_FALSE(overlap.IntersectRect(seen.findFrame, seen.noticeFrame))
+        << "the notice's frame " << testing::PrintToString(seen.noticeFrame) << " covers the Find dialog's "
+        << testing::PrintToString(seen.findFrame);
     EXPECT_EQ(seen.pictures.size(), 2u);
 }
