@@ -143,15 +143,10 @@ public:
     Window TopLevelOf(Window window) const
     {
         for (int depth = 0; m_display && window && depth < 64; ++depth) {
-            Window root = 0, parent = 0;
-            Window* children = nullptr;
-            unsigned count = 0;
-            if (!XQueryTree(m_display, window, &root, &parent, &children, &count))
-                return 0;
-            if (children)
-                XFree(children);
-            if (parent == root)
-                return window;
+            Window root = 0;
+            const Window parent = ParentOf(window, root);
+            if (!parent || parent == root)
+                return parent ? window : 0;
             window = parent;
         }
         return 0;
@@ -240,16 +235,24 @@ private:
                 XFree(data);
             if (type != None)
                 return window;
-            Window root = 0, parent = 0;
-            Window* children = nullptr;
-            unsigned childCount = 0;
-            if (!XQueryTree(m_display, window, &root, &parent, &children, &childCount))
-                return 0;
-            if (children)
-                XFree(children);
-            window = parent;
+            Window root = 0;
+            window = ParentOf(window, root);
         }
-        return topLevel;
+        return window ? topLevel : 0;
+    }
+
+    // The window's parent, 0 where the server does not know the window;
+    // `root` is set to the screen's root window.
+    Window ParentOf(Window window, Window& root) const
+    {
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(m_display, window, &root, &parent, &children, &count))
+            return 0;
+        if (children)
+            XFree(children);
+        return parent;
     }
 
     using Trap = void (*)(void*);
