@@ -4,9 +4,12 @@
 // nothing), with Caps Lock on "a", Shift+"a" and "1" typed, a character and
 // a fixed glyph clicked in the palettes, a phone number entered, the user
 // glyph dialog opened with a cell clicked and cleared, screen H05 chosen,
-// OK. Then File > Program Information... on a program named "Pump": "X"
-// typed as the dialog opens replaces the name, and Enter takes it. The
-// program saved and read again holds what was typed. Pictures of every
+// OK. Then File > Program Information... on a program named "Pump" by
+// "Ann" of "Plant 4": "X" typed as the dialog opens replaces the name; Tab,
+// Tab and Shift+Tab come back to the author, whose text the company's took
+// the toolkit's selection from; "Z" typed after a click past its end goes
+// on after it, and Enter takes both. The program saved and read again holds
+// what was typed. Pictures of every
 // stage land in the test-picture folder for a person to look at.
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/CSmokeTempFolder.h"
@@ -53,6 +56,7 @@ struct Observed : SmokeWalkNotes {
     BOOL modified = FALSE;
     BOOL infoShown = FALSE;
     CString typedName;       // the program's name once "X" was typed as its dialog opened
+    CString typedAuthor;     // the author once "Z" was typed after a click past its end
     BOOL saved = FALSE;
     std::string savedPath;   // in a folder of the test's, read again once the run ended
 };
@@ -61,6 +65,8 @@ struct Observed : SmokeWalkNotes {
 // "1", then "x" clicked in the palette.
 const char kTypedLine[] = "Ab1Aa1x";
 const size_t kTypedLength = sizeof kTypedLine - 1;
+// The program information's second text, the author.
+const UINT kAuthorField = IDC_INFO_FIRST + 1;
 
 Observed& Seen()
 {
@@ -199,6 +205,8 @@ protected:
             Seen().modified = view->GetDocument()->IsModified();
             Seen().Stage("ladderhmi-stored.png");
             std::strcpy(view->m_ProgramInfo[0], "Pump");
+            std::strcpy(view->m_ProgramInfo[1], "Ann");
+            std::strcpy(view->m_ProgramInfo[2], "Plant 4");
             Seen().Note(WxClickMenuTitle(&main, "File"));
             return TRUE;
         case 18:
@@ -214,10 +222,22 @@ protected:
             Seen().infoShown = TRUE;
             Seen().Note(WxTypeText("X"));
             Seen().typedName = name->GetWindowText();
+            Seen().Note(WxPressKey(VK_TAB) && WxPressKey(VK_TAB) && WxPressKey(VK_TAB, WX_KEY_SHIFT));
+            return TRUE;
+        }
+        case 20: {
+            auto* info = FocusedWindowOf<CProgramInfoDlg>();
+            CWnd* author = info ? info->GetDlgItem(kAuthorField) : nullptr;
+            if (!author || CWnd::GetFocus() != author || !WxHasToolkitFocus(author))
+                return StayOnStep();
+            CRect field;
+            author->GetClientRect(&field);
+            Seen().Note(WxClickAt(author, CPoint(field.right - 3, field.CenterPoint().y)) && WxTypeText("Z"));
+            Seen().typedAuthor = author->GetWindowText();
             Seen().Note(WxPressKey(VK_RETURN));
             return TRUE;
         }
-        case 20:
+        case 21:
             // Again while the dialog stays: a loaded machine may lose a key.
             if (FocusedWindowOf<CProgramInfoDlg>()) {
                 Seen().Note(WxPressKey(VK_RETURN));
@@ -264,13 +284,17 @@ TEST_F(LadderHmiSmokeTest, TheEditorWritesScreensWithRealInput)
     EXPECT_EQ(seen.pictures.size(), 9u);
     EXPECT_TRUE(seen.infoShown);
     EXPECT_STREQ(seen.typedName, "X") << "typed as the dialog opened over the name it shows selected";
+    EXPECT_STREQ(seen.typedAuthor, "AnnZ") << "typed after a click past the end of the author";
     ASSERT_TRUE(seen.saved);
     std::string savedLine;
     std::string savedName;
+    std::string savedAuthor;
     EXPECT_TRUE(ReadLadderProgramFile(seen.savedPath, [&](CQM5LADDERDoc&, CQM5LADDERView* view) {
         savedLine.assign(reinterpret_cast<const char*>(view->m_HmiScreens[0]), kTypedLength);
         savedName = view->m_ProgramInfo[0];
+        savedAuthor = view->m_ProgramInfo[1];
     }));
     EXPECT_EQ(savedLine, kTypedLine) << "Caps Lock chooses the case of a letter, Shift with it the other; digits keep theirs";
     EXPECT_EQ(savedName, "X");
+    EXPECT_EQ(savedAuthor, "AnnZ");
 }
