@@ -145,8 +145,10 @@ public:
         for (int depth = 0; m_display && window && depth < 64; ++depth) {
             Window root = 0;
             const Window parent = ParentOf(window, root);
-            if (!parent || parent == root)
-                return parent ? window : 0;
+            if (!parent)
+                return 0;
+            if (parent == root)
+                return window;
             window = parent;
         }
         return 0;

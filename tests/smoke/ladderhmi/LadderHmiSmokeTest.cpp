@@ -215,9 +215,8 @@ protected:
         case 19: {
             // The dialog comes up from the later click, late on a loaded
             // machine; keys go once its first field has the focus.
-            auto* info = FocusedWindowOf<CProgramInfoDlg>();
-            CWnd* name = info ? info->GetDlgItem(IDC_INFO_FIRST) : nullptr;
-            if (!name || CWnd::GetFocus() != name || !WxHasToolkitFocus(name))
+            CWnd* name = InfoFieldWithKeys(IDC_INFO_FIRST);
+            if (!name)
                 return StayOnStep();
             Seen().infoShown = TRUE;
             Seen().Note(WxTypeText("X"));
@@ -226,9 +225,8 @@ protected:
             return TRUE;
         }
         case 20: {
-            auto* info = FocusedWindowOf<CProgramInfoDlg>();
-            CWnd* author = info ? info->GetDlgItem(kAuthorField) : nullptr;
-            if (!author || CWnd::GetFocus() != author || !WxHasToolkitFocus(author))
+            CWnd* author = InfoFieldWithKeys(kAuthorField);
+            if (!author)
                 return StayOnStep();
             CRect field;
             author->GetClientRect(&field);
@@ -252,6 +250,14 @@ protected:
     void FinishSteps() override { m_later.DestroyWindow(); }
 
 private:
+    // The Program Information field, once it has the focus in the layer and
+    // in the toolkit; nullptr before.
+    static CWnd* InfoFieldWithKeys(UINT id)
+    {
+        auto* info = FocusedWindowOf<CProgramInfoDlg>();
+        CWnd* field = info ? info->GetDlgItem(id) : nullptr;
+        return field && CWnd::GetFocus() == field && WxHasToolkitFocus(field) ? field : nullptr;
+    }
 
     CLaterAction m_later;
     BOOL m_bMenuClickEnded = FALSE;
