@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the suite needs to build, run and test, when
-# any of them is missing. Run as root (or with sudo available).
+# Installs the Debian packages the suite needs, when any of them is missing.
+# Run as root (or with sudo available).
+#
+#   bash scripts/deps.sh          what building and running the programs need
+#   bash scripts/deps.sh --tests  that, and what only the tests use (their
+#                                 sanitizers' runtime, GoogleTest, the private
+#                                 X server, window managers and PDF tools)
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
   libcairo2-dev libpango1.0-dev libwxgtk3.2-dev libx11-dev
   binutils-mingw-w64-x86-64 unifont fonts-liberation
-  libgtest-dev libgmock-dev googletest
-  xvfb xauth python3 poppler-utils
-  clang libclang-rt-dev lld
+  clang lld
 )
 # Without what they recommend: the smoke walks' window managers would bring
 # a terminal's fonts and a desktop's tools along, which the walks never use.
-lean_packages=(jwm openbox)
+lean_packages=()
+if [ "${1:-}" = "--tests" ]; then
+  packages+=(libclang-rt-dev libgtest-dev libgmock-dev googletest xvfb xauth python3 poppler-utils)
+  lean_packages+=(jwm openbox)
+fi
 
 missing_of() {
   for p in "$@"; do

@@ -2,7 +2,7 @@
 # Builds everything with the sanitizers into build-tests/ and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh --tests
 bash scripts/check-layers.sh
 python3 scripts/check-readme-layout.py
 
