@@ -1379,9 +1379,10 @@ BOOL WxClickPrintDialogPrint()
     return dialog && buttonFor && ScreenCentreOf(buttonFor(dialog, kPrintResponse), centre) && ClickAtScreen(centre);
 }
 
-// The choice of pages to print takes the focus into its field; a click the
-// X server gave before the dialog was ready is lost, so the choice is
-// clicked again while the field does not have the focus.
+// The choice of pages to print takes the focus into its field, its text
+// selected; a click the X server gave before the dialog was ready is lost,
+// so the choice is clicked again while the field does not have the focus.
+// No ranges are typed as a person empties the field: BackSpace.
 BOOL WxTypePrintDialogPages(const char* pages)
 {
     static const auto focusOf = GtkFunction<void* (*)(void*)>("gtk_window_get_focus");
@@ -1404,7 +1405,8 @@ BOOL WxTypePrintDialogPages(const char* pages)
                          "its choice; clicked again\n");
         WaitUntil(fieldFocused, kWindowShownMs);
     }
-    return WxTypeText(pages) && WaitUntil([&] { return std::strcmp(textOf(field), pages) == 0; }, kWindowShownMs);
+    const BOOL typed = *pages ? WxTypeText(pages) : WxPressKey(VK_BACK);
+    return typed && WaitUntil([&] { return std::strcmp(textOf(field), pages) == 0; }, kWindowShownMs);
 }
 
 BOOL WxClickPrintDialogButton(const char* text)

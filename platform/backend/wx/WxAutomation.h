@@ -152,10 +152,10 @@ BOOL WxReadPrintPreview(WxPrintPreviewSight& sight, BOOL withPage = TRUE);
 // on its ground, into a grey picture in the PGM form; FALSE when no preview
 // is shown or the picture could not be written.
 BOOL WxSavePrintPreviewPicture(const char* path);
-// Clicks one of the open print preview's page buttons or its printer
-// button; FALSE when there is no such button on the screen or input cannot
-// be simulated.
-enum class WxPreviewButton { First, Previous, Next, Last, Print };
+// Clicks one of the open print preview's page buttons, its printer button
+// or its zoom-out button (a step down its list of zooms); FALSE when there
+// is no such button on the screen or input cannot be simulated.
+enum class WxPreviewButton { First, Previous, Next, Last, Print, ZoomOut };
 BOOL WxClickPrintPreviewButton(WxPreviewButton button);
 // Whether the X server shows the window: its top-level window mapped and
 // viewable, not only asked to be.
@@ -227,7 +227,8 @@ CString WxPrintDialogOrientation();
 BOOL WxChoosePrintDialogOrientation(const char* orientation);
 // Clicks the print dialog's choice of the pages to print ("Pages:") on its
 // shown page, which takes the focus into the page range field, and types
-// the ranges ("2-3,5") over its text; whether the field then shows them.
+// the ranges ("2-3,5") over its text, or empties it for ""; whether the
+// field then shows them.
 BOOL WxTypePrintDialogPages(const char* pages);
 // Clicks the print dialog's Print button.
 BOOL WxClickPrintDialogPrint();

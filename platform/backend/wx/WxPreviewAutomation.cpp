@@ -93,7 +93,7 @@ BOOL WxSavePrintPreviewPicture(const char* path)
 BOOL WxClickPrintPreviewButton(WxPreviewButton button)
 {
     const int ids[] = {wxID_PREVIEW_FIRST, wxID_PREVIEW_PREVIOUS, wxID_PREVIEW_NEXT, wxID_PREVIEW_LAST,
-                       wxID_PREVIEW_PRINT};
+                       wxID_PREVIEW_PRINT, wxID_PREVIEW_ZOOM_OUT};
     wxPreviewFrame* preview = ShownPreview();
     wxPreviewControlBar* bar = preview ? preview->GetControlBar() : nullptr;
     wxWindow* target = bar ? bar->FindWindow(ids[int(button)]) : nullptr;

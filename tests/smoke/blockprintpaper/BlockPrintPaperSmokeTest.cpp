@@ -12,15 +12,18 @@
 // that print has none, and on every page the frame and the title block
 // found by their pixels, whole and centred in the printable area, nothing
 // inked outside it (nor the parts of the wire and the block that belong to
-// the other page). The preview shows both diagram pages as File > Print on
+// the other page), the margins white to the pixel as a reader sees the
+// page smoothed. The preview shows both diagram pages as File > Print on
 // A4 prints them, nothing outside their printable area either, and the
-// first page as before after the prints. Then some pages only are printed,
+// first page as before after the prints, then again one step of zoom out,
+// with white margins there too. Then some pages only are printed,
 // each on a sheet of other margins: pages 2 and 3 of the job on a paper of
 // uneven margins in portrait, page 3 on it in landscape, pages 2, 3 and 5
 // on A4, the two diagram pages on A4 in portrait and in reverse landscape
 // (upside down on the file's sheet), each page with its own number in the
 // whole job and laid out inside that sheet's margins; a page beyond the
-// job's last is refused with a message, and no file written. Last, File >
+// job's last, and a range left empty, are each refused with a message, and
+// no file written. Last, File >
 // Print with two copies asked for by keys (All Pages clicked, Tab to
 // Copies, "2" typed) prints every page twice.
 #include "blockstudio/support/PlacedBlocks.h"
@@ -91,10 +94,13 @@ const PagesCase kPagesCases[] = {{kUnevenMarginsPaper, kPortrait, {595, 842}, "2
                                  {"A4", kReverseLandscape, {842, 595}, "1-2", {1, 2}}};
 const int kPagesCaseCount = int(sizeof kPagesCases / sizeof kPagesCases[0]);
 const int kJobPages = 5;
-const char kPagesBeyondJob[] = "4-6";
-// The steps of those prints: each case's, the refused one's, the look for
-// its file.
-const int kPagesSteps = 2 * kPagesCaseCount + 3;
+// Page ranges the job refuses: pages beyond its last, and none (the
+// range field emptied).
+const char* const kRefusedPages[] = {"4-6", ""};
+const int kRefusedCount = int(sizeof kRefusedPages / sizeof kRefusedPages[0]);
+// The steps of those prints: each case's, each refused one's, the look for
+// the last refused one's file.
+const int kPagesSteps = 2 * kPagesCaseCount + 2 * kRefusedCount + 1;
 
 // What a reader finds on the pages only where the blocks' symbols and the
 // LCD characters print as text.
@@ -113,9 +119,10 @@ struct Seen {
     BOOL barsBack = FALSE;
     BOOL previewPictured = FALSE;
     BOOL secondPagePictured = FALSE;
+    BOOL zoomedOutPictured = FALSE;
     int pagesPrinted = 0;
-    std::string refusal;
-    BOOL refusedFileWritten = TRUE;
+    std::string refusal[kRefusedCount];
+    BOOL refusedFileWritten[kRefusedCount] = {TRUE, TRUE};
     BOOL copiesTyped = FALSE;
     BOOL copiesPrinted = FALSE;
     std::string folder;
@@ -148,6 +155,20 @@ std::string PagesFile(int c)
 std::string PreviewPicture(int page)
 {
     return Observed().folder + "/preview-" + std::to_string(page) + ".pgm";
+}
+
+// The preview's picture of the first page one step of zoom out.
+std::string ZoomedOutPicture()
+{
+    return Observed().folder + "/preview-zoomed-out.pgm";
+}
+
+// Whether no print was written into the working folder once the program
+// handled what waits.
+BOOL NoPrintWritten()
+{
+    WxSettle();
+    return !std::filesystem::exists(PrintedFileIn(Observed().folder));
 }
 
 // The print dialog, once shown: the file printer, the case's paper turned
@@ -248,6 +269,10 @@ protected:
                 Observed().firstPageAfterPrints = AwaitPreviewPage(1, secondPage);
             }
             SaveScreen("blockprintpaper-preview-after-prints.png", Observed().pictures);
+            Note(WxClickPrintPreviewButton(WxPreviewButton::ZoomOut));
+            Observed().zoomedOutPictured = AwaitPreviewPage(1, Observed().firstPageAfterPrints) != 0
+                                           && WxSavePrintPreviewPicture(ZoomedOutPicture().c_str());
+            SaveScreen("blockprintpaper-preview-zoomed-out.png", Observed().pictures);
             Observed().previewClosed = WxClosePrintPreviews();
             return TRUE;
         case 6:
@@ -343,7 +368,8 @@ private:
     }
 
     // The prints of some pages, each by File > Print, then the refused
-    // print and a look for its file; FALSE after it.
+    // prints, each print's file looked for before the next; FALSE after the
+    // last look.
     BOOL RunPagesStep(CMainFrame& main, int step)
     {
         const int c = (step - 1) / 2;
@@ -355,33 +381,40 @@ private:
             });
             return TRUE;
         }
-        if (c == kPagesCaseCount) {
-            FilePrintStep(main, step, [this] {
-                Observed().pagesPrinted += KeepPrintedFile(Observed().folder, PagesFile(kPagesCaseCount - 1));
-                PrintBeyondJobOnceShown();
+        const int r = c - kPagesCaseCount;
+        if (r < kRefusedCount) {
+            FilePrintStep(main, step, [this, r] {
+                if (r == 0)
+                    Observed().pagesPrinted += KeepPrintedFile(Observed().folder, PagesFile(kPagesCaseCount - 1));
+                else
+                    Observed().refusedFileWritten[r - 1] = !NoPrintWritten();
+                PrintRefusedOnceShown(r);
             });
             return TRUE;
         }
-        if (step != 2 * kPagesCaseCount + 3)
+        if (step != kPagesSteps)
             return FALSE;
-        WxSettle();
-        Observed().refusedFileWritten = std::filesystem::exists(PrintedFileIn(Observed().folder));
+        Observed().refusedFileWritten[kRefusedCount - 1] = !NoPrintWritten();
         return TRUE;
     }
 
-    // Pages beyond the job's last typed into the print dialog, Print
-    // clicked, and the message that refuses them answered.
-    void PrintBeyondJobOnceShown()
+    // A refused page range typed into the print dialog, Print clicked, and
+    // the message that refuses it answered. The paper plays no part in
+    // the refusal and is left as the dialog shows it.
+    void PrintRefusedOnceShown(int r)
     {
-        ActOncePrintDialogShown(m_later, [this] {
-            Note(ChooseFilePrinterForPages(kPagesBeyondJob, "A4", kLandscape, "pages beyond the job")
-                 && WxClickPrintDialogPrint());
-            AnswerOnLaterTicks(m_later, m_refusal, [](const CString& text) { Observed().refusal = text.c_str(); });
+        ActOncePrintDialogShown(m_later, [this, r] {
+            const std::string print = std::string("refused pages \"") + kRefusedPages[r] + "\"";
+            Note(ChooseFilePrinterForPages(kRefusedPages[r], print) && WxClickPrintDialogPrint());
+            AnswerOnLaterTicks(m_later, m_refusals[r],
+                               [r](const CString& text) { Observed().refusal[r] = text.c_str(); });
         });
     }
 
     CLaterAction m_later;
-    CMessageBoxAnswer m_refusal{VK_RETURN, "blockprintpaper-refusal.png", Observed().pictures};
+    CMessageBoxAnswer m_refusals[kRefusedCount] = {
+        {VK_RETURN, "blockprintpaper-refusal.png", Observed().pictures},
+        {VK_RETURN, "blockprintpaper-refusal-empty-range.png", Observed().pictures}};
 };
 
 bool HasWord(const PdfPage& page, const char* text)
@@ -480,13 +513,14 @@ int TitleBlockPageNumber(const PdfPage& page)
     return number ? std::atoi(number->text.c_str()) : 0;
 }
 
-// The preview's diagram page `page` as the screen showed it: A4 inside the
-// toolkit's margins of it, its frame where the first print, on A4, has it.
-void ExpectPreviewAsPrinted(int page, const PdfPage& sheet, const PdfPageLines& printed)
+// A preview's picture of a diagram page as the screen showed it: A4 inside
+// the toolkit's margins of it, its frame where the first print, on A4, has
+// it.
+void ExpectPreviewAsPrinted(const std::string& picture, const PdfPage& sheet, const PdfPageLines& printed)
 {
-    SCOPED_TRACE(testing::Message() << "the preview's page " << page);
+    SCOPED_TRACE(testing::Message() << "the preview's picture " << picture);
     PdfPageLines preview;
-    ASSERT_TRUE(SheetPictureLines(PreviewPicture(page), sheet.width, kFrameLinesLongerThan, preview));
+    ASSERT_TRUE(SheetPictureLines(picture, sheet.width, kFrameLinesLongerThan, preview));
     ExpectFrameAndTitleBlockInArea(preview, PrintableArea(sheet, PrintSetupMargins(kCases[0].paper, kLandscape)));
     ASSERT_FALSE(preview.vertical.empty() || preview.horizontal.empty()) << "the preview's frame";
     ASSERT_FALSE(printed.vertical.empty() || printed.horizontal.empty()) << "the printed frame";
@@ -589,15 +623,21 @@ TEST_F(BlockPrintPaperSmokeTest, APrintFromThePreviewIsTheSamePrintAsFilePrint)
     }
     EXPECT_TRUE(seen.previewPictured);
     EXPECT_TRUE(seen.secondPagePictured);
+    EXPECT_TRUE(seen.zoomedOutPictured);
     for (int page = 1; page <= std::min(2, int(firstPrintLines.size())); ++page)
-        ExpectPreviewAsPrinted(page, byFilePrint[size_t(page - 1)], firstPrintLines[size_t(page - 1)]);
+        ExpectPreviewAsPrinted(PreviewPicture(page), byFilePrint[size_t(page - 1)], firstPrintLines[size_t(page - 1)]);
+    if (!firstPrintLines.empty())
+        ExpectPreviewAsPrinted(ZoomedOutPicture(), byFilePrint[0], firstPrintLines[0]);
 
     EXPECT_EQ(seen.pagesPrinted, kPagesCaseCount);
     for (int c = 0; c < kPagesCaseCount; ++c)
         ExpectPagesCase(c);
-    EXPECT_NE(seen.refusal.find("between 1 and " + std::to_string(kJobPages)), std::string::npos)
-        << "the message refusing pages " << kPagesBeyondJob << ": " << seen.refusal;
-    EXPECT_FALSE(seen.refusedFileWritten) << "pages " << kPagesBeyondJob << " printed";
+    for (int r = 0; r < kRefusedCount; ++r) {
+        SCOPED_TRACE(testing::Message() << "pages \"" << kRefusedPages[r] << "\"");
+        EXPECT_NE(seen.refusal[r].find("between 1 and " + std::to_string(kJobPages)), std::string::npos)
+            << "the message refusing them: " << seen.refusal[r];
+        EXPECT_FALSE(seen.refusedFileWritten[r]) << "a print written";
+    }
 
     EXPECT_TRUE(seen.copiesTyped);
     EXPECT_TRUE(seen.copiesPrinted);

@@ -7,10 +7,18 @@
 
 namespace {
 
-// Two pixels to a point: a printer's thinnest pen still shows, and a
-// position is read to half a point.
-const int kDotsPerInch = 144;
-const double kPointsPerDot = 72.0 / kDotsPerInch;
+// How a page is rendered: the lines in black and white, two pixels to a
+// point (a printer's thinnest pen still shows, and a position is read to
+// half a point); the ink smoothed as a reader's screen shows it, at a
+// resolution where a speck along a smoothed edge shows too.
+struct Rendering {
+    const char* folder;
+    int dotsPerInch;
+    const char* smoothing;
+};
+const Rendering kLinesRendering = {".lines", 144, "-aa no -aaVector no"};
+const Rendering kInkRendering = {".ink", 300, "-aa yes -aaVector yes"};
+const double kPointsPerInch = 72;
 const int kDarkBelow = 128;
 
 const unsigned char kWhite = 255;
@@ -39,17 +47,18 @@ GrayPicture ReadGray(const std::string& path)
     return gray;
 }
 
-// The pages rendered in shades of grey, every pixel black or white, a
-// picture each in a folder beside the file; the pictures' names, in the
-// order of the pages (the renderer pads their numbers to one width).
-std::vector<std::string> RenderPages(const std::string& path)
+// The pages rendered in shades of grey, a picture each in a folder beside
+// the file; the pictures' names, in the order of the pages (the renderer
+// pads their numbers to one width).
+std::vector<std::string> RenderPages(const std::string& path, const Rendering& rendering)
 {
-    const std::filesystem::path folder = path + ".lines";
+    const std::filesystem::path folder = path + rendering.folder;
     std::error_code error;
     std::filesystem::remove_all(folder, error);
     if (!std::filesystem::create_directory(folder, error)
-        || std::system(("pdftoppm -gray -aa no -aaVector no -r " + std::to_string(kDotsPerInch) + " '" + path + "' '"
-                        + (folder / "page").string() + "'")
+        || std::system(("pdftoppm -gray " + std::string(rendering.smoothing) + " -r "
+                        + std::to_string(rendering.dotsPerInch) + " '" + path + "' '" + (folder / "page").string()
+                        + "'")
                            .c_str())
                != 0)
         return {};
@@ -176,9 +185,10 @@ PdfInkBox BoxWhere(const GrayPicture& picture, const Fits& fits)
     return {double(left), double(top), double(right), double(bottom), false};
 }
 
+// Ink of any colour, however light: every pixel that is not white.
 PdfInkBox InkBox(const GrayPicture& picture, double pointsPerDot)
 {
-    PdfInkBox ink = BoxWhere(picture, [](unsigned char level) { return level < kDarkBelow; });
+    PdfInkBox ink = BoxWhere(picture, [](unsigned char level) { return level != kWhite; });
     for (double* side : {&ink.left, &ink.top, &ink.right, &ink.bottom})
         *side *= pointsPerDot;
     return ink;
@@ -189,6 +199,11 @@ PdfPageLines LinesOf(const GrayPicture& picture, double shortest, double pointsP
     const int shortestDots = std::max(1, int(shortest / pointsPerDot));
     return {FindLines({picture, true, pointsPerDot}, shortestDots),
             FindLines({picture, false, pointsPerDot}, shortestDots), InkBox(picture, pointsPerDot)};
+}
+
+double PointsPerDot(const Rendering& rendering)
+{
+    return kPointsPerInch / rendering.dotsPerInch;
 }
 
 GrayPicture Cropped(const GrayPicture& picture, const PdfInkBox& box)
@@ -206,12 +221,18 @@ GrayPicture Cropped(const GrayPicture& picture, const PdfInkBox& box)
 
 std::vector<PdfPageLines> PdfLinesOfPages(const std::string& path, double shortest)
 {
+    const std::vector<std::string> lines = RenderPages(path, kLinesRendering);
+    const std::vector<std::string> ink = RenderPages(path, kInkRendering);
+    if (ink.size() != lines.size())
+        return {};
     std::vector<PdfPageLines> pages;
-    for (const std::string& page : RenderPages(path)) {
-        const GrayPicture picture = ReadGray(page);
-        if (picture.pixels.empty())
+    for (size_t p = 0; p < lines.size(); ++p) {
+        const GrayPicture picture = ReadGray(lines[p]);
+        const GrayPicture smoothed = ReadGray(ink[p]);
+        if (picture.pixels.empty() || smoothed.pixels.empty())
             return {};
-        pages.push_back(LinesOf(picture, shortest, kPointsPerDot));
+        pages.push_back(LinesOf(picture, shortest, PointsPerDot(kLinesRendering)));
+        pages.back().ink = InkBox(smoothed, PointsPerDot(kInkRendering));
     }
     return pages;
 }

@@ -15,8 +15,9 @@ struct PdfLine {
     bool cut;     // it reaches an edge of the sheet, as a line running off the sheet does
 };
 
-// The box round every dark pixel of a page, in points from the sheet's left
-// and top edges: a page inks nothing outside it. Empty on a blank page.
+// The box round every pixel of ink of a page, of any colour however light
+// (every pixel not white), in points from the sheet's left and top edges:
+// a page inks nothing outside it. Empty on a blank page.
 struct PdfInkBox {
     double left = 0, top = 0, right = 0, bottom = 0;
     bool empty = true;
@@ -28,8 +29,9 @@ struct PdfPageLines {
     PdfInkBox ink;
 };
 
-// The lines at least `shortest` points long on each page of the file; no
-// pages when the file cannot be rendered.
+// The lines at least `shortest` points long on each page of the file, and
+// its ink as a reader sees it smoothed at a printer's resolution; no pages
+// when the file cannot be rendered.
 std::vector<PdfPageLines> PdfLinesOfPages(const std::string& path, double shortest);
 
 // The lines of a sheet `width` by `height` points as they lie when the

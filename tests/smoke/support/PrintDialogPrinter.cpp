@@ -62,12 +62,16 @@ BOOL ChooseFilePrinterOn(const char* paper, const char* orientation, const std::
     return PrintDialogStep(ChooseFilePrinter(), print, "file printer") && ChoosePaper(paper, orientation, print);
 }
 
+BOOL ChooseFilePrinterForPages(const char* pages, const std::string& print)
+{
+    return PrintDialogStep(ChooseFilePrinter(), print, "file printer")
+           && PrintDialogStep(WxTypePrintDialogPages(pages), print, "page range");
+}
+
 BOOL ChooseFilePrinterForPages(const char* pages, const char* paper, const char* orientation,
                                const std::string& print)
 {
-    return PrintDialogStep(ChooseFilePrinter(), print, "file printer")
-           && PrintDialogStep(WxTypePrintDialogPages(pages), print, "page range")
-           && ChoosePaper(paper, orientation, print);
+    return ChooseFilePrinterForPages(pages, print) && ChoosePaper(paper, orientation, print);
 }
 
 std::string PrintedFileIn(const std::string& folder)

@@ -28,9 +28,10 @@ BOOL ChooseFilePrinter();
 // named on the standard error after `print`, as the dialog then stays open
 // until the walk's watchdog; FALSE then.
 BOOL ChooseFilePrinterOn(const char* paper, const char* orientation, const std::string& print);
-// The file printer chosen as above, the ranges typed into the dialog's
-// page range field ("2-3,5"), then the paper and orientation chosen as
-// above.
+// The file printer chosen as above and the ranges typed into the dialog's
+// page range field ("2-3,5"; "" empties it), the paper left as it is.
+BOOL ChooseFilePrinterForPages(const char* pages, const std::string& print);
+// The same, then the paper and orientation chosen as above.
 BOOL ChooseFilePrinterForPages(const char* pages, const char* paper, const char* orientation,
                                const std::string& print);
 

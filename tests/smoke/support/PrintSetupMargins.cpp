@@ -15,7 +15,11 @@ const char kReverseLandscape[] = "Reverse landscape";
 namespace {
 const double kPointsPerInch = 72;
 const double kPointsPerMm = kPointsPerInch / 25.4;
-const double kPenEdge = 0.5;
+// A speck along the printable area's edge lies on either side of it as a
+// picture's pixels fall, and a preview's picture reads the sheet to about
+// a point: no ink this near the edge. Every page's layout keeps farther
+// in.
+const double kClearOfEdge = 2;
 
 bool IsReverseLandscape(const char* orientation)
 {
@@ -94,10 +98,11 @@ PdfInkBox PrintableArea(const PdfPage& sheet, const SheetMargins& margins)
 testing::AssertionResult InkInside(const PdfInkBox& ink, const PdfInkBox& area)
 {
     if (ink.empty
-        || (ink.left >= area.left - kPenEdge && ink.top >= area.top - kPenEdge && ink.right <= area.right + kPenEdge
-            && ink.bottom <= area.bottom + kPenEdge))
+        || (ink.left >= area.left + kClearOfEdge && ink.top >= area.top + kClearOfEdge
+            && ink.right <= area.right - kClearOfEdge && ink.bottom <= area.bottom - kClearOfEdge))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "ink from " << ink.left << "," << ink.top << " to " << ink.right << ","
                                        << ink.bottom << " (pt), the printable area from " << area.left << ","
-                                       << area.top << " to " << area.right << "," << area.bottom;
+                                       << area.top << " to " << area.right << "," << area.bottom
+                                       << ": the margins and " << kClearOfEdge << " pt inside their edge are white";
 }

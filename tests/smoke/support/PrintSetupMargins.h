@@ -43,6 +43,7 @@ PdfPageLines Upright(const PdfPageLines& lines, const PdfPage& sheet, const char
 
 // The part of the sheet inside the margins.
 PdfInkBox PrintableArea(const PdfPage& sheet, const SheetMargins& margins);
-// Whether the page inks nothing outside that part (half a point of a pen's
-// edge aside); the failure names both boxes.
+// Whether the page leaves the margins white to the pixel: no ink of any
+// colour outside that part, nor along its edge; the failure names both
+// boxes.
 testing::AssertionResult InkInside(const PdfInkBox& ink, const PdfInkBox& area);

@@ -49,7 +49,56 @@ void MoveOriginToPaperCorner(cairo_t* cr, int width, int height)
     if (isPage)
         cairo_translate(cr, left, top);
 }
+
+// How far past the printable area a page's ink is let run, in the device's
+// pixels, before the margins are painted white over it.
+const double kBleedPixels = 2;
+
+struct PageBox {
+    double left, top, right, bottom;
+};
+
+void AddBox(cairo_t* cr, const PageBox& box)
+{
+    cairo_rectangle(cr, box.left, box.top, box.right - box.left, box.bottom - box.top);
 }
+
+// The box with its edges moved to the nearest lines between the device's
+// pixels, so that no pixel is partly inside it and partly outside.
+PageBox OnDevicePixels(cairo_t* cr, PageBox box)
+{
+    cairo_user_to_device(cr, &box.left, &box.top);
+    cairo_user_to_device(cr, &box.right, &box.bottom);
+    for (double* side : {&box.left, &box.top, &box.right, &box.bottom})
+        *side = std::round(*side);
+    cairo_device_to_user(cr, &box.left, &box.top);
+    cairo_device_to_user(cr, &box.right, &box.bottom);
+    return {std::min(box.left, box.right), std::min(box.top, box.bottom), std::max(box.left, box.right),
+            std::max(box.top, box.bottom)};
+}
+
+PageBox Grown(cairo_t* cr, const PageBox& box, double pixels)
+{
+    double x = pixels, y = pixels;
+    cairo_device_to_user_distance(cr, &x, &y);
+    x = std::abs(x);
+    y = std::abs(y);
+    return {box.left - x, box.top - y, box.right + x, box.bottom + y};
+}
+
+// One white fill covers the margins beside the area and past where the
+// page's ink was cut: the area's edge is then the one edge of the page, a
+// fill's edge over paper the page left white.
+void PaintMarginsWhite(cairo_t* cr, const PageBox& area)
+{
+    cairo_new_path(cr);
+    AddBox(cr, Grown(cr, area, 2 * kBleedPixels));
+    AddBox(cr, area);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+}
+} // namespace
 
 WxLayerPrintout::WxLayerPrintout(CView* view, const CPrintInfo& info, const wxString& title,
                                  const wxPrintData& printData)
@@ -199,11 +248,18 @@ bool WxLayerPrintout::OnPrintPage(int page)
     if (pageWidth > 0 && pageHeight > 0)
         cairo_scale(cr, double(dcWidth) / pageWidth, double(dcHeight) / pageHeight);
     cairo_translate(cr, m_area.left, m_area.top);
-    // Nothing of the page is inked outside the printable area: a view
-    // draws its neighbouring pages' parts into the margins and whites out
-    // only what lies inside the area. The view's own clipping is taken
-    // within this one.
-    cairo_rectangle(cr, 0, 0, m_area.width, m_area.height);
+    // Nothing of the page is inked outside the printable area. A view
+    // draws its neighbouring pages' parts into the margins, and whites out
+    // what it must not show inside the area with fills that run a little
+    // past the edge. Cut right at the edge, each fill would be smoothed
+    // there on its own and the white ones would cover the others only in
+    // part: a line of grey specks along the edge. So the page is cut a
+    // little past the edge, which lies on the device's pixels, and the
+    // margins are painted white over it in one fill. The view's own
+    // clipping is taken within this one.
+    const PageBox area = OnDevicePixels(cr, {0, 0, double(m_area.width), double(m_area.height)});
+    cairo_save(cr);
+    AddBox(cr, Grown(cr, area, kBleedPixels));
     cairo_clip(cr);
     CDC dc;
     dc.Attach(cr, m_area.width, m_area.height);
@@ -213,6 +269,8 @@ bool WxLayerPrintout::OnPrintPage(int page)
     const bool printed = view->PrintPage(&dc, &m_info, UINT(page));
     m_bEnded = m_bEnded || !printed;
     dc.Detach();
+    cairo_restore(cr);
+    PaintMarginsWhite(cr, area);
     cairo_restore(cr);
     return true;
 }
