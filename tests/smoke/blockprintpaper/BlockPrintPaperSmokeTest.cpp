@@ -23,9 +23,8 @@
 // (upside down on the file's sheet), each page with its own number in the
 // whole job and laid out inside that sheet's margins; a page beyond the
 // job's last, and a range left empty, are each refused with a message, and
-// no file written. Last, File >
-// Print with two copies asked for by keys (All Pages clicked, Tab to
-// Copies, "2" typed) prints every page twice.
+// no file written. Last, File > Print with two copies asked for by keys
+// (All Pages clicked, Tab to Copies, "2" typed) prints every page twice.
 #include "blockstudio/support/PlacedBlocks.h"
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/CMessageBoxAnswer.h"
@@ -122,7 +121,7 @@ struct Seen {
     BOOL zoomedOutPictured = FALSE;
     int pagesPrinted = 0;
     std::string refusal[kRefusedCount];
-    BOOL refusedFileWritten[kRefusedCount] = {TRUE, TRUE};
+    BOOL refusedWithoutFile[kRefusedCount] = {};
     BOOL copiesTyped = FALSE;
     BOOL copiesPrinted = FALSE;
     std::string folder;
@@ -387,14 +386,14 @@ private:
                 if (r == 0)
                     Observed().pagesPrinted += KeepPrintedFile(Observed().folder, PagesFile(kPagesCaseCount - 1));
                 else
-                    Observed().refusedFileWritten[r - 1] = !NoPrintWritten();
+                    Observed().refusedWithoutFile[r - 1] = NoPrintWritten();
                 PrintRefusedOnceShown(r);
             });
             return TRUE;
         }
         if (step != kPagesSteps)
             return FALSE;
-        Observed().refusedFileWritten[kRefusedCount - 1] = !NoPrintWritten();
+        Observed().refusedWithoutFile[kRefusedCount - 1] = NoPrintWritten();
         return TRUE;
     }
 
@@ -636,7 +635,7 @@ TEST_F(BlockPrintPaperSmokeTest, APrintFromThePreviewIsTheSamePrintAsFilePrint)
         SCOPED_TRACE(testing::Message() << "pages \"" << kRefusedPages[r] << "\"");
         EXPECT_NE(seen.refusal[r].find("between 1 and " + std::to_string(kJobPages)), std::string::npos)
             << "the message refusing them: " << seen.refusal[r];
-        EXPECT_FALSE(seen.refusedFileWritten[r]) << "a print written";
+        EXPECT_TRUE(seen.refusedWithoutFile[r]) << "a print written";
     }
 
     EXPECT_TRUE(seen.copiesTyped);
