@@ -1,4 +1,5 @@
 #include "ui/CDialog.h"
+#include "ui/Afx.h"
 #include "ui/CDataExchange.h"
 #include "ui/CUiDataLock.h"
 #include "ui/KeyState.h"
@@ -212,10 +213,22 @@ BOOL CDialog::CreateDialogWindow(const ResDialogTemplate& dialogTemplate, CWnd* 
         m_pFont->CreatePointFont(dialogTemplate.m_wPointSize * 10, dialogTemplate.m_strFaceName);
     }
     if (!CreateEx(dialogTemplate.m_dwExStyle, "#32770", dialogTemplate.m_strCaption, style, window,
-                  pParentWnd, 0))
+                  pParentWnd ? pParentWnd : OwnerWhenNoneGiven(style), 0))
         return FALSE;
     m_hWnd->font = m_pFont.get();
     return TRUE;
+}
+
+// A modeless dialog made without a parent is owned by the main window, as
+// the class library makes it: the desktop keeps it above that window, does
+// not list it as a program of its own, and ends it with that window. Its
+// template's place stays a place on the screen.
+CWnd* CDialog::OwnerWhenNoneGiven(DWORD style) const
+{
+    if (m_bModal || (style & WS_CHILD))
+        return nullptr;
+    CWnd* main = AfxGetMainWnd();
+    return main && main != this && main->m_hWnd ? main : nullptr;
 }
 
 void CDialog::CreateControls(const ResDialogTemplate& dialogTemplate)

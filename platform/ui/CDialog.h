@@ -69,6 +69,7 @@ private:
     void GiveFocusAsOpened();
     BOOL CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd);
     BOOL CreateDialogWindow(const ResDialogTemplate& dialogTemplate, CWnd* pParentWnd);
+    CWnd* OwnerWhenNoneGiven(DWORD style) const;
     void CreateControls(const ResDialogTemplate& dialogTemplate);
     void RecordFit(const DialogFit& fit);
     void HoldGrownControls();

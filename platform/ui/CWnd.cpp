@@ -156,6 +156,7 @@ BOOL CWnd::DestroyWindow()
     hWnd->timers.clear();
     SendMessage(WM_DESTROY);
     DestroyChildren();
+    DestroyOwnedWindows();
     if (FocusHandle() == hWnd)
         FocusHandle() = nullptr;
     if (GetCapture() == this)
@@ -185,6 +186,14 @@ void CWnd::DestroyChildren()
         HWND child = m_hWnd->children.back();
         FromHandle(child)->DestroyWindow();
     }
+}
+
+// The windows it owns end with it, as the desktop ends them: none is left
+// with an owner that is gone.
+void CWnd::DestroyOwnedWindows()
+{
+    while (HWND owned = WindowRegistry::AnyOwnedBy(m_hWnd))
+        FromHandle(owned)->DestroyWindow();
 }
 
 void CWnd::ReleaseWindowState()

@@ -254,6 +254,7 @@ private:
     static HWND& FocusHandle();
     static void RouteMouseMessage(MSG& msg);
     void DestroyChildren();
+    void DestroyOwnedWindows();
     void ReleaseWindowState();
     CPoint ClientOriginOnScreen() const;
     CRect FrameInsets() const;

@@ -6,6 +6,7 @@
 #include "backend/wx/WxControls.h"
 #include "backend/wx/WxGtkFunction.h"
 #include "backend/wx/WxMenuBarBuilder.h"
+#include "backend/wx/WxServerStacking.h"
 #include "backend/wx/WxText.h"
 #include "backend/wx/WxTopLevel.h"
 #include "gdi/CDC.h"
@@ -93,6 +94,18 @@ void RaiseWithoutActivating(wxWindow* window)
     void* native = windowOf && raise && window->IsShown() ? windowOf(window->GetHandle()) : nullptr;
     if (native)
         raise(native);
+}
+
+// Whether the X server shows the window: a window manager has framed it
+// and mapped it, and it can be restacked among the others.
+BOOL ServerShows(wxWindow* window)
+{
+    using WindowOf = void* (*)(void*);
+    using Viewable = int (*)(void*);
+    static const auto windowOf = GtkFunction<WindowOf>("gtk_widget_get_window");
+    static const auto viewable = GtkFunction<Viewable>("gdk_window_is_viewable");
+    void* native = windowOf && viewable ? windowOf(window->GetHandle()) : nullptr;
+    return native && viewable(native);
 }
 
 // A modal dialog holds the input of the windows of its toolkit window
@@ -227,6 +240,17 @@ wxWindow* CWxBackend::CreateTopLevel(HWND hWnd, WxWindowKind kind, wxWindow*& cl
         if (font.IsOk())
             window->SetFont(font);
     }
+    // Activated by the user, it comes to the front; the windows it owns go
+    // back above it.
+    window->Bind(wxEVT_ACTIVATE, [window](wxActivateEvent& event) {
+        event.Skip();
+        CWxBackend* backend = Get();
+        HWND activated = backend && event.GetActive() ? backend->FindHandle(window) : nullptr;
+        if (!activated)
+            return;
+        backend->CameToFront(activated);
+        backend->BringBackOwnedWindows(window);
+    });
     BindTopLevelEvents(window);
     return window;
 }
@@ -300,6 +324,7 @@ void CWxBackend::WindowDestroyed(CWnd* wnd)
         frame->SetMenuBar(nullptr);
         delete bar;
     }
+    m_frontOrder.erase(std::remove(m_frontOrder.begin(), m_frontOrder.end(), hWnd), m_frontOrder.end());
     ScheduleDestruction(entry.window);
     m_entries.erase(found);
 }
@@ -334,6 +359,7 @@ void CWxBackend::WindowChanged(CWnd* wnd, UINT changes)
         ApplyMenu(hWnd, entry);
     if (changes & WC_ZORDER) {
         entry.window->Raise();
+        CameToFront(hWnd);
         KeepPopupsAbove(TopLevelOf(hWnd));
     }
     if (changes & WC_BARS) {
@@ -443,6 +469,7 @@ void CWxBackend::ApplyVisibility(HWND hWnd, const Entry& entry)
     // A window shown without activation (a picker beside a list of a modal
     // dialog) leaves the keyboard focus where it is, so that window stays
     // the active one and is not brought back over it.
+    CameToFront(hWnd);
     if (hWnd->showWithoutActivating) {
         topLevel->ShowWithoutActivating();
     } else {
@@ -467,6 +494,36 @@ void CWxBackend::KeepPopupsAbove(wxTopLevelWindow* owner)
             && popup->owner && TopLevelOf(popup->owner) == owner)
             RaiseWithoutActivating(other.second.window);
     }
+}
+
+// The window manager brings a window the user activates to the front with
+// the windows it owns above it, as the desktop keeps them; one that leaves
+// some of them behind it (jwm raises every other one) has them all raised
+// again, in the order they came to the front. They are left alone where
+// the window manager kept them above: a window restacked on request hears
+// of its place anew.
+void CWxBackend::BringBackOwnedWindows(wxTopLevelWindow* owner)
+{
+    std::vector<wxWindow*> owned;
+    BOOL leftBehind = FALSE;
+    for (HWND hWnd : m_frontOrder) {
+        wxWindow* window = FindWindow(hWnd);
+        if (!window || window == owner || !hWnd->owner || TopLevelOf(hWnd->owner) != owner || !HasCaption(*hWnd)
+            || !ServerShows(window))
+            continue;
+        owned.push_back(window);
+        leftBehind = leftBehind || !WxServerStacksAbove(window, owner);
+    }
+    if (!leftBehind)
+        return;
+    for (wxWindow* window : owned)
+        RaiseWithoutActivating(window);
+}
+
+void CWxBackend::CameToFront(HWND hWnd)
+{
+    m_frontOrder.erase(std::remove(m_frontOrder.begin(), m_frontOrder.end(), hWnd), m_frontOrder.end());
+    m_frontOrder.push_back(hWnd);
 }
 
 // The layer gives controls their font after making them (a dialog's font

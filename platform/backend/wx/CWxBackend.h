@@ -150,6 +150,8 @@ private:
     void ApplyTopLevelGeometry(HWND hWnd, wxTopLevelWindow* window);
     void ApplyVisibility(HWND hWnd, const Entry& entry);
     void KeepPopupsAbove(wxTopLevelWindow* owner);
+    void BringBackOwnedWindows(wxTopLevelWindow* owner);
+    void CameToFront(HWND hWnd);
     void ApplyText(HWND hWnd, const Entry& entry);
     void ApplyMenu(HWND hWnd, Entry& entry);
     void FillChangedMenus(CFrameWnd* frame);
@@ -166,6 +168,9 @@ private:
 
     std::map<HWND, Entry> m_entries;
     std::map<const wxWindow*, HWND> m_handles;
+    // The top-level windows in the order they last came to the front (shown,
+    // raised, activated), the nearest last.
+    std::vector<HWND> m_frontOrder;
     std::map<std::pair<HWND, UINT_PTR>, std::unique_ptr<wxTimer>> m_timers;
     std::vector<std::pair<HWND, wxFrame*>> m_previews;  // open print previews by view
     std::unique_ptr<wxPageSetupDialogData> m_pPageSetup;  // the user's last page setup

@@ -100,6 +100,13 @@ BOOL CWnd::IsWindowEnabled() const
     return m_hWnd && !(m_hWnd->style & WS_DISABLED);
 }
 
+namespace {
+BOOL ActivatesWhenShown(int nCmdShow)
+{
+    return nCmdShow == SW_SHOW || nCmdShow == SW_SHOWNORMAL || nCmdShow == SW_RESTORE;
+}
+} // namespace
+
 BOOL CWnd::ShowWindow(int nCmdShow)
 {
     if (!m_hWnd)
@@ -134,6 +141,10 @@ BOOL CWnd::ShowWindow(int nCmdShow)
         SendMessage(WM_SIZE, kind, MAKELPARAM(client.Width(), client.Height()));
     } else if (wasVisible != show) {
         NotifyChanged(WC_VISIBLE);
+    } else if (show && !m_hWnd->parent && ActivatesWhenShown(nCmdShow)) {
+        // Shown again while it is on the screen, a window of its own comes
+        // to the front, as the desktop brings it: it may lie behind another.
+        BringWindowToTop();
     }
     return wasVisible;
 }

@@ -1,4 +1,5 @@
 #include "ui/detail/WindowRegistry.h"
+#include "ui/detail/WindowState.h"
 
 #include <mutex>
 #include <unordered_map>
@@ -44,4 +45,14 @@ WindowRegistry::Serial WindowRegistry::SerialOf(HWND hWnd)
 BOOL WindowRegistry::Contains(HWND hWnd, Serial serial)
 {
     return serial != 0 && SerialOf(hWnd) == serial;
+}
+
+HWND WindowRegistry::AnyOwnedBy(HWND owner)
+{
+    std::lock_guard<std::mutex> lock(RegistryMutex());
+    for (const auto& live : LiveWindows()) {
+        if (owner && live.first->owner == owner)
+            return live.first;
+    }
+    return nullptr;
 }

@@ -16,4 +16,6 @@ public:
     static Serial SerialOf(HWND hWnd);
     // The handle still names the window that had the serial number.
     static BOOL Contains(HWND hWnd, Serial serial);
+    // A live window that `owner` owns; nullptr when it owns none.
+    static HWND AnyOwnedBy(HWND owner);
 };
