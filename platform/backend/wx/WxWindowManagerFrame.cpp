@@ -3,155 +3,319 @@
 #include "backend/wx/WxGtkFunction.h"
 
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <set>
 #include <vector>
 #include <poll.h>
 
 namespace {
-// A window manager that takes requests for frames answers at once; one that
-// is stuck gets no more than this, and the toolkit's guess stands.
-const int kFrameAnswerWaitMs = 1000;
+// A window manager that takes requests for frames answers within a
+// millisecond; one that says it takes them and is stuck, or never answers,
+// gets no more than this once, and the toolkit's guess stands.
+const int kFrameAnswerWaitMs = 200;
 
-// A connection of the backend's own to the toolkit's X server, kept for the
-// program's run: the window manager's answers arrive on it, so the toolkit's
-// own events are neither taken nor held up while they are awaited.
-Display* OwnConnection()
+int g_nRequestsRunOut = 0;
+
+enum NamedAtom { kSupportingCheck, kSupported, kRequestFrameExtents, kFrameExtents, kNamedAtoms };
+const char* const kAtomNames[kNamedAtoms] = {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED",
+                                             "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
+
+struct FreeReply {
+    void operator()(void* reply) const { free(reply); }
+};
+template <class Reply>
+using ReplyOf = std::unique_ptr<Reply, FreeReply>;
+
+// The reader's own connection to the toolkit's X server, kept for the
+// program's run: the window manager's answers arrive on it, so the
+// toolkit's own events are neither taken nor held up while they are
+// awaited; and a question about a window that has gone fails on it alone,
+// where the toolkit would take the X error for a fault of its own.
+struct ReaderConnection {
+    xcb_connection_t* server = nullptr;
+    xcb_window_t root = XCB_NONE;
+    xcb_atom_t atoms[kNamedAtoms] = {};
+    // The window manager's check window as last named on the root window:
+    // asked about with everything else, as it mostly stays the same.
+    xcb_window_t lastCheck = XCB_NONE;
+    // The check windows of window managers that once left a request for a
+    // frame unanswered: they are not asked again.
+    std::set<xcb_window_t> silent;
+};
+
+// The toolkit's X display; nullptr on a display of another kind (a
+// Wayland session), where no X window manager frames our windows.
+Display* ToolkitXDisplay()
 {
-    using DisplayOf = Display* (*)();
-    static Display* const display = [] {
-        static const auto toolkitDisplay = GtkFunction<DisplayOf>("gdk_x11_get_default_xdisplay");
-        Display* shared = toolkitDisplay ? toolkitDisplay() : nullptr;
-        return shared ? XOpenDisplay(DisplayString(shared)) : nullptr;
-    }();
-    return display;
+    const wxDisplayInfo display = wxGetDisplayInfo();
+    return display.type == wxDisplayX11 ? static_cast<Display*>(display.dpy) : nullptr;
+}
+
+// The atoms asked for together, in one round trip.
+void InternAtoms(ReaderConnection& reader)
+{
+    xcb_intern_atom_cookie_t asked[kNamedAtoms];
+    for (int atom = 0; atom < kNamedAtoms; ++atom)
+        asked[atom] = xcb_intern_atom(reader.server, 0, uint16_t(strlen(kAtomNames[atom])), kAtomNames[atom]);
+    for (int atom = 0; atom < kNamedAtoms; ++atom) {
+        ReplyOf<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(reader.server, asked[atom], nullptr));
+        reader.atoms[atom] = reply ? reply->atom : XCB_NONE;
+    }
+}
+
+ReaderConnection* OpenReader(Display* toolkit)
+{
+    xcb_connection_t* server = xcb_connect(DisplayString(toolkit), nullptr);
+    if (xcb_connection_has_error(server)) {
+        xcb_disconnect(server);
+        return nullptr;
+    }
+    auto* reader = new ReaderConnection;
+    reader->server = server;
+    reader->root = xcb_window_t(DefaultRootWindow(toolkit));
+    InternAtoms(*reader);
+    return reader;
+}
+
+ReaderConnection* Reader(Display* toolkit)
+{
+    static ReaderConnection* const reader = OpenReader(toolkit);
+    return reader && !xcb_connection_has_error(reader->server) ? reader : nullptr;
+}
+
+// The window's X window if the toolkit made one; 0 while it has none.
+Window ExistingXWindowOf(const wxTopLevelWindow* window)
+{
+    using WindowOf = void* (*)(void*);
+    using XidOf = unsigned long (*)(void*);
+    static const auto windowOf = GtkFunction<WindowOf>("gtk_widget_get_window");
+    static const auto xidOf = GtkFunction<XidOf>("gdk_x11_window_get_xid");
+    void* widget = window->GetHandle();
+    void* native = widget && windowOf && xidOf ? windowOf(widget) : nullptr;
+    return native ? Window(xidOf(native)) : 0;
 }
 
 // The window's X window, made (not shown) when it has none yet, so that
 // the window manager can be asked about it before it is shown; 0 while it
-// has none.
-Window XWindowOf(const wxTopLevelWindow* window)
+// has none. Only a window with a caption is framed; the toolkit gives no
+// other an X window before it shows it.
+Window MadeXWindowOf(const wxTopLevelWindow* window)
 {
-    using WindowOf = void* (*)(void*);
-    using XidOf = unsigned long (*)(void*);
     using Realize = void (*)(void*);
-    static const auto windowOf = GtkFunction<WindowOf>("gtk_widget_get_window");
-    static const auto xidOf = GtkFunction<XidOf>("gdk_x11_window_get_xid");
     static const auto realize = GtkFunction<Realize>("gtk_widget_realize");
-    void* widget = window->GetHandle();
-    if (!widget || !windowOf || !xidOf || !realize)
-        return 0;
-    // Only a window with a caption is framed; the toolkit gives no other
-    // an X window before it shows it.
-    if (!windowOf(widget) && window->HasFlag(wxCAPTION))
-        realize(widget);
-    void* native = windowOf(widget);
-    return native ? Window(xidOf(native)) : 0;
+    if (!ExistingXWindowOf(window) && window->HasFlag(wxCAPTION) && window->GetHandle() && realize)
+        realize(window->GetHandle());
+    return ExistingXWindowOf(window);
 }
 
-std::vector<long> CardinalsOf(Display* display, Window window, Atom property, Atom type)
+xcb_get_property_cookie_t AskProperty(const ReaderConnection& reader, xcb_window_t window, NamedAtom property,
+                                      xcb_atom_t type)
 {
-    Atom actualType = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::vector<long> values;
-    if (XGetWindowProperty(display, window, property, 0, 1024, False, type, &actualType, &format, &count, &after,
-                           &data) == Success
-        && actualType == type && format == 32) {
-        const auto* items = reinterpret_cast<const long*>(data);
-        values.assign(items, items + count);
+    return xcb_get_property(reader.server, 0, window, reader.atoms[property], type, 0, 1024);
+}
+
+// The property's values; none when it is missing or of another type, or
+// the window has gone.
+std::vector<uint32_t> ValuesOf(const ReaderConnection& reader, xcb_get_property_cookie_t asked, xcb_atom_t type)
+{
+    xcb_generic_error_t* error = nullptr;
+    ReplyOf<xcb_get_property_reply_t> reply(xcb_get_property_reply(reader.server, asked, &error));
+    free(error);
+    std::vector<uint32_t> values;
+    if (reply && reply->type == type && reply->format == 32) {
+        const auto* items = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+        values.assign(items, items + xcb_get_property_value_length(reply.get()) / 4);
     }
-    if (data)
-        XFree(data);
     return values;
 }
 
-Atom AtomNamed(Display* display, const char* name)
+// A check window that names itself as the window manager's: the window
+// manager made it and runs. One that has ended leaves its name on the root
+// window, but its check window went with it.
+BOOL NamesItself(const ReaderConnection& reader, xcb_window_t check, xcb_get_property_cookie_t asked)
 {
-    return XInternAtom(display, name, False);
+    const std::vector<uint32_t> named = ValuesOf(reader, asked, XCB_ATOM_WINDOW);
+    return named.size() == 1 && named[0] == check;
 }
 
-BOOL WindowManagerRuns(Display* display)
+// What the desktop and the window are like, asked all at once.
+struct Seen {
+    xcb_window_t check = XCB_NONE;        // the running window manager's check window
+    std::vector<uint32_t> supported;      // what it says it takes
+    BOOL shown = FALSE;                   // the window, as the X server shows it
+    std::vector<uint32_t> frame;          // the frame it has, if any
+};
+
+// The questions of one look, sent together: one round trip answers them.
+struct Questions {
+    Window window;
+    xcb_window_t lastCheck;
+    xcb_get_property_cookie_t named, supported, lastNamesItself, frame;
+    xcb_get_window_attributes_cookie_t attributes;
+};
+
+Questions Ask(const ReaderConnection& reader, Window window)
 {
-    return !CardinalsOf(display, DefaultRootWindow(display), AtomNamed(display, "_NET_SUPPORTING_WM_CHECK"),
-                        XA_WINDOW).empty();
+    Questions asked{window, reader.lastCheck, {}, {}, {}, {}, {}};
+    asked.named = AskProperty(reader, reader.root, kSupportingCheck, XCB_ATOM_WINDOW);
+    asked.supported = AskProperty(reader, reader.root, kSupported, XCB_ATOM_ATOM);
+    if (asked.lastCheck)
+        asked.lastNamesItself = AskProperty(reader, asked.lastCheck, kSupportingCheck, XCB_ATOM_WINDOW);
+    if (window) {
+        asked.attributes = xcb_get_window_attributes(reader.server, xcb_window_t(window));
+        asked.frame = AskProperty(reader, xcb_window_t(window), kFrameExtents, XCB_ATOM_CARDINAL);
+    }
+    return asked;
 }
 
-BOOL WindowManagerSupports(Display* display, const char* hint)
+Seen Look(ReaderConnection& reader, Window window)
 {
-    const Atom wanted = AtomNamed(display, hint);
-    for (long supported : CardinalsOf(display, DefaultRootWindow(display), AtomNamed(display, "_NET_SUPPORTED"),
-                                      XA_ATOM)) {
-        if (Atom(supported) == wanted)
+    const Questions asked = Ask(reader, window);
+    Seen seen;
+    const std::vector<uint32_t> check = ValuesOf(reader, asked.named, XCB_ATOM_WINDOW);
+    seen.supported = ValuesOf(reader, asked.supported, XCB_ATOM_ATOM);
+    const BOOL lastRuns = asked.lastCheck && NamesItself(reader, asked.lastCheck, asked.lastNamesItself);
+    if (window) {
+        ReplyOf<xcb_get_window_attributes_reply_t> reply(
+            xcb_get_window_attributes_reply(reader.server, asked.attributes, nullptr));
+        seen.shown = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+        seen.frame = ValuesOf(reader, asked.frame, XCB_ATOM_CARDINAL);
+    }
+    if (check.size() != 1)
+        return seen;
+    reader.lastCheck = check[0];
+    // A window manager other than the one last seen is asked about after.
+    const BOOL runs = check[0] == asked.lastCheck
+                          ? lastRuns
+                          : NamesItself(reader, check[0],
+                                        AskProperty(reader, check[0], kSupportingCheck, XCB_ATOM_WINDOW));
+    seen.check = runs ? check[0] : XCB_NONE;
+    return seen;
+}
+
+BOOL TakesFrameRequests(const ReaderConnection& reader, const Seen& seen)
+{
+    if (reader.silent.count(seen.check))
+        return FALSE;
+    for (uint32_t atom : seen.supported) {
+        if (atom == reader.atoms[kRequestFrameExtents])
             return TRUE;
     }
     return FALSE;
 }
 
-BOOL IsShownByServer(Display* display, Window window)
+void DropEvents(xcb_connection_t* server)
 {
-    XWindowAttributes attributes{};
-    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(server))
+        free(event);
 }
 
-// Asks the window manager for the frame the window will get and waits,
-// within a bounded time, until it has set it on the window.
-BOOL RequestFrame(Display* display, Window window, Atom extents)
+BOOL IsFrameSetOn(const xcb_generic_event_t& event, xcb_window_t window, xcb_atom_t frame)
 {
-    XSelectInput(display, window, PropertyChangeMask);
-    XSync(display, False);
-    XEvent event{};
-    while (XPending(display))
-        XNextEvent(display, &event);
-    XEvent request{};
-    request.xclient.type = ClientMessage;
-    request.xclient.window = window;
-    request.xclient.message_type = AtomNamed(display, "_NET_REQUEST_FRAME_EXTENTS");
-    request.xclient.format = 32;
-    const Window root = DefaultRootWindow(display);
-    XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
-    XFlush(display);
+    if ((event.response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
+        return FALSE;
+    const auto& change = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+    return change.window == window && change.atom == frame;
+}
+
+// Waits, within a bounded time, until the window manager has set the
+// window's frame.
+BOOL AwaitFrameSet(xcb_connection_t* server, xcb_window_t window, xcb_atom_t frame)
+{
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kFrameAnswerWaitMs);
     for (;;) {
-        while (XCheckTypedWindowEvent(display, window, PropertyNotify, &event)) {
-            if (event.xproperty.atom == extents)
+        while (xcb_generic_event_t* event = xcb_poll_for_event(server)) {
+            const BOOL set = IsFrameSetOn(*event, window, frame);
+            free(event);
+            if (set)
                 return TRUE;
         }
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
+        if (left.count() <= 0 || xcb_connection_has_error(server))
             return FALSE;
-        pollfd server{ConnectionNumber(display), POLLIN, 0};
-        poll(&server, 1, int(left.count()));
+        pollfd connection{xcb_get_file_descriptor(server), POLLIN, 0};
+        poll(&connection, 1, int(left.count()));
     }
+}
+
+// Asks the window manager for the frame the window will get and waits,
+// within a bounded time, until it has set it on the window. The toolkit
+// has sent the window to the X server first: the window manager cannot
+// answer for a window the server does not know yet.
+BOOL RequestFrame(ReaderConnection& reader, Display* toolkit, xcb_window_t window)
+{
+    XSync(toolkit, False);
+    DropEvents(reader.server);
+    const uint32_t propertyChanges = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(reader.server, window, XCB_CW_EVENT_MASK, &propertyChanges);
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = reader.atoms[kRequestFrameExtents];
+    xcb_send_event(reader.server, 0, reader.root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(reader.server);
+    const BOOL answered = AwaitFrameSet(reader.server, window, reader.atoms[kFrameExtents]);
+    // The window's other changes are of no interest to the reader.
+    const uint32_t noEvents = 0;
+    xcb_change_window_attributes(reader.server, window, XCB_CW_EVENT_MASK, &noEvents);
+    return answered;
+}
+
+BOOL SetFrame(const std::vector<uint32_t>& sides, CRect& frame)
+{
+    if (sides.size() != 4)
+        return FALSE;
+    frame = CRect(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
+    return TRUE;
 }
 }
 
 BOOL WindowManagerFrameOf(const wxTopLevelWindow* window, CRect& frame)
 {
-    Display* display = OwnConnection();
-    if (!display)
+    Display* toolkit = ToolkitXDisplay();
+    ReaderConnection* reader = toolkit ? Reader(toolkit) : nullptr;
+    if (!reader)
         return FALSE;
-    if (!WindowManagerRuns(display)) {
+    const Seen seen = Look(*reader, ExistingXWindowOf(window));
+    if (!seen.check) {
         frame = CRect();
         return TRUE;
     }
-    const Window native = XWindowOf(window);
-    if (!native)
-        return FALSE;
-    const Atom extents = AtomNamed(display, "_NET_FRAME_EXTENTS");
     // A window manager clears the frame of a window it lets go, and sets it
     // before it shows the window in its frame.
-    if (!IsShownByServer(display, native)
-        && !(WindowManagerSupports(display, "_NET_REQUEST_FRAME_EXTENTS") && RequestFrame(display, native, extents)))
+    if (seen.shown)
+        return SetFrame(seen.frame, frame);
+    // A window the toolkit has asked to show is the window manager's to
+    // frame now: it sets the frame as it shows the window, and answers
+    // requests only about windows that are not to be shown yet.
+    if (window->IsShown())
         return FALSE;
-    const std::vector<long> sides = CardinalsOf(display, native, extents, XA_CARDINAL);
-    if (sides.size() != 4)
+    const Window native = MadeXWindowOf(window);
+    if (!native || !TakesFrameRequests(*reader, seen))
         return FALSE;
-    frame = CRect(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
-    return TRUE;
+    if (!RequestFrame(*reader, toolkit, xcb_window_t(native))) {
+        ++g_nRequestsRunOut;
+        reader->silent.insert(seen.check);
+        return FALSE;
+    }
+    return SetFrame(ValuesOf(*reader, AskProperty(*reader, xcb_window_t(native), kFrameExtents, XCB_ATOM_CARDINAL),
+                             XCB_ATOM_CARDINAL),
+                    frame);
+}
+
+int WindowManagerFrameRequestsRunOut()
+{
+    return g_nRequestsRunOut;
 }

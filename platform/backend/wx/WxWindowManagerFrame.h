@@ -9,7 +9,16 @@
 class wxTopLevelWindow;
 
 // The frame's width on each side (left, top, right, bottom): nothing where
-// no window manager runs; the one around the window while it is shown; the
-// one it will get, asked of the window manager, while it is not. FALSE when
-// the window manager does not say (it reports no frames).
+// no window manager runs (none started, or the one that said it runs has
+// ended); the one around the window while it is shown; the one it will get,
+// asked of the window manager, while it is not. FALSE when the window
+// manager does not say (it reports no frames, or left such a request
+// unanswered before), and off X (a Wayland session), where no X window
+// manager frames the window.
 BOOL WindowManagerFrameOf(const wxTopLevelWindow* window, CRect& frame);
+
+// How many requests for a frame the window manager left unanswered until
+// their wait ran out, since the program started: the toolkit's own guess
+// stood for each. A window manager that answers does so at once, so the
+// walks under one expect none.
+int WindowManagerFrameRequestsRunOut();

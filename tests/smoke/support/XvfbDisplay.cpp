@@ -1,5 +1,6 @@
 #include "XvfbDisplay.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <chrono>
@@ -35,20 +36,44 @@ void Stop(int pid)
     waitpid(pid, &status, 0);
 }
 
-// Whether the window manager said it runs: it names its check window on
-// the root window.
-bool WindowManagerRuns(Display* display, Atom check)
+// The check window the window manager names on the root window as it says
+// it runs; None while it has not.
+Window CheckWindowNamed(Display* display, Atom check)
 {
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    const bool named = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, AnyPropertyType,
-                                          &type, &format, &count, &after, &data) == Success
-                       && type != None && count == 1;
+    Window named = None;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format,
+                           &count, &after, &data) == Success
+        && type == XA_WINDOW && format == 32 && count == 1)
+        named = Window(*reinterpret_cast<const long*>(data));
     if (data)
         XFree(data);
     return named;
+}
+
+bool WindowManagerRuns(Display* display, Atom check)
+{
+    return CheckWindowNamed(display, check) != None;
+}
+
+// Waits, within a bounded time, until the X server has destroyed `window`
+// (StructureNotifyMask selected on it): false when it still stands.
+bool AwaitDestroyed(Display* display, Window window)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWindowManagerWaitMs);
+    for (;;) {
+        XEvent event;
+        if (XCheckTypedWindowEvent(display, window, DestroyNotify, &event))
+            return true;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd server{ConnectionNumber(display), POLLIN, 0};
+        poll(&server, 1, int(left.count()));
+    }
 }
 
 // Waits, within a bounded time, until the window manager runs, by the root
@@ -129,8 +154,10 @@ bool XvfbDisplay::Start(const char* screen, Desktop desktop)
     // No animated widgets: a picture taken once the program has nothing
     // left to do shows a check box or a radio button as it ends up.
     setenv("XDG_CONFIG_DIRS", SUITE_SOURCE_DIR "/tests/smoke/support/xdg", 1);
-    if (desktop == Desktop::WindowManaged)
+    if (desktop != Desktop::Bare)
         StartWindowManager();
+    if (desktop == Desktop::WindowManagerEnded && m_bWindowManagerTook)
+        EndWindowManagerAbruptly();
     return true;
 }
 
@@ -145,10 +172,31 @@ void XvfbDisplay::StartWindowManager()
             execlp("jwm", "jwm", "-f", kJwmSettings, static_cast<char*>(nullptr));
         _exit(kNotFound);
     }
-    if (m_windowManagerPid > 0 && !AwaitWindowManager(m_windowManagerPid)) {
+    m_bWindowManagerTook = m_windowManagerPid > 0 && AwaitWindowManager(m_windowManagerPid);
+    if (!m_bWindowManagerTook) {
         Stop(m_windowManagerPid);
         m_windowManagerPid = -1;
     }
+}
+
+// Kills the window manager as a crash ends it: it leaves its properties on
+// the root window, and the X server destroys its check window with its
+// connection, awaited here.
+void XvfbDisplay::EndWindowManagerAbruptly()
+{
+    Display* display = XOpenDisplay(nullptr);
+    const Window check = display ? CheckWindowNamed(display, XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False))
+                                 : None;
+    if (check != None) {
+        XSelectInput(display, check, StructureNotifyMask);
+        XSync(display, False);
+    }
+    kill(m_windowManagerPid, SIGKILL);
+    waitpid(m_windowManagerPid, nullptr, 0);
+    m_windowManagerPid = -1;
+    m_bWindowManagerTook = check != None && AwaitDestroyed(display, check);
+    if (display)
+        XCloseDisplay(display);
 }
 
 XvfbDisplay::~XvfbDisplay()

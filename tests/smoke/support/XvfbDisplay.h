@@ -9,8 +9,10 @@ class XvfbDisplay {
 public:
     // A bare server, as the smoke walks mostly run on; or a desktop whose
     // window manager puts every top-level window in a frame of its own and
-    // says how wide the frame is, as any user's desktop does.
-    enum class Desktop { Bare, WindowManaged };
+    // says how wide the frame is, as any user's desktop does; or one whose
+    // window manager ended abruptly (as one that crashed), leaving what it
+    // said of itself on the root window.
+    enum class Desktop { Bare, WindowManaged, WindowManagerEnded };
     // The window managers a managed desktop can have, each framing windows
     // in its own way: jwm unless the run names openbox in
     // SMOKE_WINDOW_MANAGER, so that one walk runs under either.
@@ -26,14 +28,17 @@ public:
     // FALSE when no X server could be started (Xvfb missing). `screen` is
     // the screen's width, height and depth as Xvfb takes them.
     bool Start(const char* screen = "1024x768x24", Desktop desktop = Desktop::Bare);
-    // Whether the window manager a managed desktop asked for has taken the
-    // screen (FALSE when it is missing).
-    bool HasWindowManager() const { return m_windowManagerPid > 0; }
+    // Whether the window manager a desktop other than a bare one asked for
+    // has taken the screen (FALSE when it is missing), and, where it ends,
+    // has ended.
+    bool HasWindowManager() const { return m_bWindowManagerTook; }
 
 private:
     void StartWindowManager();
+    void EndWindowManagerAbruptly();
 
     int m_pid = -1;
     int m_windowManagerPid = -1;
+    bool m_bWindowManagerTook = false;
     CToolkitCriticalCheck m_toolkitCriticals;
 };

@@ -1,0 +1,20 @@
+#pragma once
+// A window manager that says, on the X server's root window, that it runs
+// and gives windows their frames on request, and answers no request: the
+// windows are shown as they are, unframed. Its claim stands while it lives.
+
+struct _XDisplay;
+
+class CSilentWindowManager {
+public:
+    CSilentWindowManager();
+    ~CSilentWindowManager();
+    CSilentWindowManager(const CSilentWindowManager&) = delete;
+    CSilentWindowManager& operator=(const CSilentWindowManager&) = delete;
+
+    // FALSE when the X server could not be reached.
+    bool Claims() const { return m_display != nullptr; }
+
+private:
+    _XDisplay* m_display = nullptr;
+};
