@@ -608,10 +608,16 @@ void CWxBackend::NativeFocusChanged(wxWindow* window)
         CWnd::FromHandle(hWnd)->SetFocus();
 }
 
+// The toolkit is given a focus it does not hold already: a control that
+// holds it (a click gave it, the layer hearing of it only with the next
+// key) given it again would have a field's whole text selected and its
+// window brought to the front, as if the user came back to it. A window
+// with windows of the layer in it does not hold it through them.
 void CWxBackend::FocusChanged(CWnd* wnd)
 {
     wxWindow* window = FindClientArea(wnd->m_hWnd);
-    if (!window || wxWindow::FindFocus() == window)
+    if (!window || wxWindow::FindFocus() == window
+        || (wnd->m_hWnd->children.empty() && HoldsToolkitFocus(window)))
         return;
     ApplyingScope applying(*this);
     window->SetFocus();

@@ -4,6 +4,7 @@
 #include "backend/wx/WxGtkFunction.h"
 #include "backend/wx/WxInput.h"
 #include "backend/wx/WxPersonInput.h"
+#include "backend/wx/WxTopLevel.h"
 #include "ui/CWnd.h"
 
 #include <wx/app.h>
@@ -770,15 +771,8 @@ BOOL WxClickAndType(CWnd* target, const char* text)
 
 BOOL WxHasToolkitFocus(CWnd* target)
 {
-    static const auto focusOf = GtkFunction<void* (*)(void*)>("gtk_window_get_focus");
-    static const auto isAncestor = GtkFunction<int (*)(void*, void*)>("gtk_widget_is_ancestor");
     wxWindow* window = target && target->m_hWnd ? CWxBackend::Get()->FindWindow(target->m_hWnd) : nullptr;
-    wxWindow* topLevel = window ? wxGetTopLevelParent(window) : nullptr;
-    if (!topLevel || !focusOf || !isAncestor)
-        return FALSE;
-    void* focus = focusOf(topLevel->GetHandle());
-    void* widget = window->GetHandle();
-    return focus && (focus == widget || isAncestor(focus, widget));
+    return HoldsToolkitFocus(window);
 }
 
 BOOL WxFieldTextPoint(CWnd* field, int offset, CPoint* point)
@@ -1443,20 +1437,30 @@ BOOL WxToggleCapsLock()
 }
 
 namespace {
-// The label of an item of the toolkit's own menu of a text field that is on
-// the screen and shows that text without its mnemonic mark ("Select _All"
-// for "Select All"); nullptr when no such item is shown.
-const char* ShownFieldMenuLabel(const char* item)
+const char* MenuItemLabel(void* menuItem)
 {
     static const auto labelOf = GtkFunction<const char* (*)(void*)>("gtk_menu_item_get_label");
+    return labelOf && menuItem ? labelOf(menuItem) : nullptr;
+}
+
+// An item of the toolkit's own menu of a text field that is on the screen
+// and shows that text without its mnemonic mark ("Select _All" for "Select
+// All"); nullptr when no such item is shown.
+void* ShownFieldMenuItem(const char* item)
+{
     const auto isItem = [item](void* widget) {
-        return labelOf && IsKind(widget, "GtkMenuItem") && IsMapped(widget) && LabelShows(labelOf(widget), item);
+        return IsKind(widget, "GtkMenuItem") && IsMapped(widget) && LabelShows(MenuItemLabel(widget), item);
     };
     void* menu = GtkTopLevelWhere([&isItem](void* window) {
         return IsMapped(window) && GtkWidgetWhere(window, isItem) != nullptr;
     });
-    void* shown = menu ? GtkWidgetWhere(menu, isItem) : nullptr;
-    return shown ? labelOf(shown) : nullptr;
+    return menu ? GtkWidgetWhere(menu, isItem) : nullptr;
+}
+
+// The label of that item (with its mnemonic mark); nullptr when it is not shown.
+const char* ShownFieldMenuLabel(const char* item)
+{
+    return MenuItemLabel(ShownFieldMenuItem(item));
 }
 
 // Opens the field's own menu by a right click, again while it does not
@@ -1499,8 +1503,27 @@ BOOL WxChooseFieldMenuItem(CWnd* field, CPoint point, const char* item)
     return PressKeyUntilFieldMenuCloses(std::toupper(static_cast<unsigned char>(mark[1])), item);
 }
 
+BOOL WxClickFieldMenuItem(CWnd* field, CPoint point, const char* item)
+{
+    wxPoint centre;
+    return OpenFieldMenu(field, point, item) && ScreenCentreOf(ShownFieldMenuItem(item), centre)
+        && ClickAtScreen(centre) && WaitUntil([item] { return ShownFieldMenuLabel(item) == nullptr; }, kMenuShownMs);
+}
+
+// An item every field's menu shows.
+const char kFieldMenuItem[] = "Select All";
+
+BOOL WxOpenFieldMenu(CWnd* field, CPoint point)
+{
+    return OpenFieldMenu(field, point, kFieldMenuItem) != nullptr;
+}
+
+BOOL WxEscapeShownFieldMenu()
+{
+    return PressKeyUntilFieldMenuCloses(WXK_ESCAPE, kFieldMenuItem);
+}
+
 BOOL WxEscapeFieldMenu(CWnd* field, CPoint point)
 {
-    const char item[] = "Select All";
-    return OpenFieldMenu(field, point, item) && PressKeyUntilFieldMenuCloses(WXK_ESCAPE, item);
+    return WxOpenFieldMenu(field, point) && WxEscapeShownFieldMenu();
 }

@@ -116,9 +116,18 @@ BOOL WxIsPopupMenuShown();
 // while the menu does not show, and presses the key again while it stays
 // open, a bounded number of times; FALSE when the item was not chosen.
 BOOL WxChooseFieldMenuItem(CWnd* field, CPoint point, const char* item);
+// Opens the toolkit's own menu of a text field as above and clicks its
+// item named by its text without mnemonic mark, as a person with the mouse
+// does; FALSE when the item was not shown or the menu stayed open.
+BOOL WxClickFieldMenuItem(CWnd* field, CPoint point, const char* item);
 // Opens the toolkit's own menu of a text field as above and closes it by
 // Escape, choosing nothing.
 BOOL WxEscapeFieldMenu(CWnd* field, CPoint point);
+// The same in two parts: the menu opened (whether it shows), and the menu
+// that shows closed by Escape, wherever the keyboard focus is meanwhile
+// (the menu holds the keyboard).
+BOOL WxOpenFieldMenu(CWnd* field, CPoint point);
+BOOL WxEscapeShownFieldMenu();
 // Whether that item lies wholly inside its open menu on the screen, not
 // scrolled or cut out of sight, with all the width its text needs.
 BOOL WxIsMenuItemShownWhole(CWnd* frame, const char* title, const char* item);

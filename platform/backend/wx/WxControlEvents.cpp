@@ -198,6 +198,12 @@ void BindEdit(wxTextCtrl* edit)
         HWND hWnd = UserTarget(event);
         if (!hWnd)
             return;
+        // A letter with Alt types nothing: it is a mnemonic of the window,
+        // which the toolkit finds once the field leaves the key to it.
+        if (IsMenuKeyChord(event)) {
+            event.Skip();
+            return;
+        }
         const wxChar32 ch = event.GetUnicodeKey();
         if (event.GetKeyCode() == WXK_TAB && !(hWnd->style & ES_MULTILINE)) {
             event.Skip();

@@ -77,6 +77,11 @@ UINT MouseKeyFlags(const wxMouseState& state)
     return flags;
 }
 
+BOOL IsMenuKeyChord(const wxKeyboardState& state)
+{
+    return state.AltDown() && !state.ControlDown();
+}
+
 void ReportModifierKeys(const wxKeyboardState& state)
 {
     AfxSetKeyState(VK_SHIFT, state.ShiftDown());

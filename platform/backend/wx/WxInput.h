@@ -16,6 +16,9 @@ int WxKeyFromVirtualKey(UINT virtualKey);
 UINT ScrollCodeOf(int eventType);
 // MK_ flags of a mouse message from the buttons and modifiers held.
 UINT MouseKeyFlags(const wxMouseState& state);
+// Whether Alt is held without Ctrl: the menu key's chord, whose letters
+// choose a control by its underlined letter or a menu of the bar.
+BOOL IsMenuKeyChord(const wxKeyboardState& state);
 // Tells the layer which modifier keys are down (GetKeyState); with a key's
 // event, whether Caps Lock is on too.
 void ReportModifierKeys(const wxKeyboardState& state);

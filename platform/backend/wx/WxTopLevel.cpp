@@ -13,6 +13,8 @@
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
+#include <X11/Xlib.h>
+
 namespace {
 // The layer window nearest to the native window the key was pressed in.
 // The toolkit's own idea of the focus can lag behind (a dialog opened from
@@ -78,7 +80,7 @@ void OnKeyDown(wxTopLevelWindow* window, wxKeyEvent& event)
         event.Skip();
         return;
     }
-    const BOOL menuKey = event.AltDown() && !event.ControlDown();
+    const BOOL menuKey = IsMenuKeyChord(event);
     MSG msg{target, UINT(menuKey ? WM_SYSKEYDOWN : WM_KEYDOWN), key, 1};
     if (PreTranslateInput(msg) || !IsWindow(target))
         return;
@@ -117,42 +119,103 @@ BOOL KeyboardHeldByOwnPopup()
 // The mark a window carries while a popup of its own holds the keyboard.
 const char kLentToPopup[] = "suite-lent-to-popup";
 
+void MarkLentToPopup(void* widget, BOOL lent)
+{
+    static const auto setData = GtkFunction<void (*)(void*, const char*, void*)>("g_object_set_data");
+    if (setData && widget)
+        setData(widget, kLentToPopup, lent ? widget : nullptr);
+}
+
+BOOL IsLentToPopup(void* widget)
+{
+    static const auto getData = GtkFunction<void* (*)(void*, const char*)>("g_object_get_data");
+    return getData && widget && getData(widget, kLentToPopup) != nullptr;
+}
+
 // The toolkit deactivates the window as a popup of its own takes the
 // keyboard, and activates it as the popup gives it back; the user never
 // left the window, which stays active for the layer. Tells whether the
 // activation is the user's own, a popup's being noted.
 BOOL UserChangedActivation(wxTopLevelWindow* window, BOOL active)
 {
-    static const auto setData = GtkFunction<void (*)(void*, const char*, void*)>("g_object_set_data");
-    static const auto getData = GtkFunction<void* (*)(void*, const char*)>("g_object_get_data");
     void* widget = window->GetHandle();
-    if (!setData || !getData || !widget)
-        return TRUE;
     if (!active) {
         const BOOL toPopup = KeyboardHeldByOwnPopup();
-        setData(widget, kLentToPopup, toPopup ? widget : nullptr);
+        MarkLentToPopup(widget, toPopup);
         return !toPopup;
     }
-    const BOOL fromPopup = getData(widget, kLentToPopup) != nullptr;
-    setData(widget, kLentToPopup, nullptr);
+    const BOOL fromPopup = IsLentToPopup(widget);
+    MarkLentToPopup(widget, FALSE);
     return !fromPopup;
 }
 
-// The window the user comes to or leaves is told as its activation, by a
-// click when a mouse button is held meanwhile (the click then places what
-// it clicks).
-void OnActivate(wxTopLevelWindow* window, wxActivateEvent& event)
+// Whether the X server's keyboard focus lies in a window of another
+// program, none of the toolkit's. The root window (the pointer's window
+// has the keys then) is no other program's.
+BOOL KeyboardFocusInOtherProgram()
 {
-    event.Skip();
-    const BOOL usersOwn = UserChangedActivation(window, event.GetActive());
+    static const auto defaultDisplay = GtkFunction<void* (*)()>("gdk_display_get_default");
+    static const auto serverOf = GtkFunction<Display* (*)(void*)>("gdk_x11_display_get_xdisplay");
+    static const auto ownWindow = GtkFunction<void* (*)(void*, unsigned long)>("gdk_x11_window_lookup_for_display");
+    void* display = defaultDisplay && serverOf && ownWindow ? defaultDisplay() : nullptr;
+    Display* server = display ? serverOf(display) : nullptr;
+    if (!server)
+        return FALSE;
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(server, &focus, &revert);
+    return focus != None && focus != PointerRoot && focus != DefaultRootWindow(server) && !ownWindow(display, focus);
+}
+
+// The window's activation as the layer takes it: by a click when a mouse
+// button is held meanwhile (the click then places what it clicks).
+void TellActivation(wxTopLevelWindow* window, BOOL active)
+{
     CWxBackend* backend = CWxBackend::Get();
-    HWND hWnd = backend->IsApplyingState() ? nullptr : backend->FindHandle(window);
-    if (!usersOwn || !hWnd || !IsWindow(hWnd))
+    HWND hWnd = backend && !backend->IsApplyingState() ? backend->FindHandle(window) : nullptr;
+    if (!hWnd || !IsWindow(hWnd))
         return;
-    const UINT state = !event.GetActive()                                  ? WA_INACTIVE
+    const UINT state = !active                                             ? WA_INACTIVE
                        : wxGetMouseState().ButtonIsDown(wxMOUSE_BTN_ANY) ? WA_CLICKACTIVE
                                                                            : WA_ACTIVE;
     CWnd::FromHandle(hWnd)->SendMessage(WM_ACTIVATE, WPARAM(state));
+}
+
+// The window the user comes to or leaves is told as its activation.
+void OnActivate(wxTopLevelWindow* window, wxActivateEvent& event)
+{
+    event.Skip();
+    if (UserChangedActivation(window, event.GetActive()))
+        TellActivation(window, event.GetActive());
+}
+
+// A popup of the window's own ends its hold on the window's input (the
+// toolkit's grab ends). A user who went to another program's window
+// meanwhile has left the window, which no activation tells: it is told
+// here, and the window keeps no mark that would take the user's coming back
+// for the popup's.
+void PopupEnded(void* widget)
+{
+    if (!IsLentToPopup(widget) || !KeyboardFocusInOtherProgram())
+        return;
+    MarkLentToPopup(widget, FALSE);
+    for (wxWindow* window : wxTopLevelWindows) {
+        if (window->GetHandle() == widget)
+            TellActivation(static_cast<wxTopLevelWindow*>(window), FALSE);
+    }
+}
+
+void WatchPopupsEnding(wxTopLevelWindow* window)
+{
+    using Connect = unsigned long (*)(void*, const char*, void (*)(), void*, void*, int);
+    using Notified = void (*)(void*, int, void*);
+    static const auto connect = GtkFunction<Connect>("g_signal_connect_data");
+    const Notified notified = [](void* widget, int unshadowed, void*) {
+        if (unshadowed && CWxBackend::Get())
+            PopupEnded(widget);
+    };
+    if (connect && window->GetHandle())
+        connect(window->GetHandle(), "grab-notify", reinterpret_cast<void (*)()>(notified), nullptr, nullptr, 0);
 }
 
 void OnClose(wxTopLevelWindow* window, wxCloseEvent& event)
@@ -168,6 +231,16 @@ void OnClose(wxTopLevelWindow* window, wxCloseEvent& event)
     if (!event.CanVeto() && IsWindow(hWnd))
         CWnd::FromHandle(hWnd)->DestroyWindow();
 }
+}
+
+bool HoldsToolkitFocus(wxWindow* window)
+{
+    static const auto focusOf = GtkFunction<void* (*)(void*)>("gtk_window_get_focus");
+    static const auto isAncestor = GtkFunction<int (*)(void*, void*)>("gtk_widget_is_ancestor");
+    wxWindow* topLevel = window ? wxGetTopLevelParent(window) : nullptr;
+    void* focus = topLevel && focusOf && isAncestor ? focusOf(topLevel->GetHandle()) : nullptr;
+    void* widget = focus ? window->GetHandle() : nullptr;
+    return widget && (focus == widget || isAncestor(focus, widget));
 }
 
 CRect ScreenFrameInsetsOf(const wxTopLevelWindow* window)
@@ -196,6 +269,7 @@ void BindTopLevelEvents(wxTopLevelWindow* window)
         else
             event.Skip();
     });
+    WatchPopupsEnding(window);
     window->Bind(wxEVT_ACTIVATE, [window](wxActivateEvent& event) {
         if (CWxBackend::Get())
             OnActivate(window, event);

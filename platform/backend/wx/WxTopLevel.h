@@ -8,8 +8,15 @@
 #include "core/CRect.h"
 
 class wxTopLevelWindow;
+class wxWindow;
 
 void BindTopLevelEvents(wxTopLevelWindow* window);
+
+// Whether the toolkit's own focus in the window's top-level window, the
+// widget keys go to, is the window or lies inside it. A click gives it
+// there even where the toolkit tells nobody (in a window it does not count
+// active, as a dialog with no window manager to activate it).
+bool HoldsToolkitFocus(wxWindow* window);
 
 // How far the window reaches on the screen beyond its client area on each
 // side (left, top, right, bottom): the frame the window manager puts around

@@ -66,3 +66,11 @@ bool COtherProgramWindow::HasKeyboard() const
     XGetInputFocus(m_display, &focus, &revert);
     return focus == m_window;
 }
+
+void COtherProgramWindow::TakeFocus()
+{
+    if (!m_display)
+        return;
+    XSetInputFocus(m_display, m_window, RevertToParent, CurrentTime);
+    XFlush(m_display);
+}

@@ -19,6 +19,9 @@ public:
     bool IsShown() const;
     // Whether the server sends the keys to this window now.
     bool HasKeyboard() const;
+    // Takes the keyboard focus by itself, as a program does that comes to
+    // the front on its own.
+    void TakeFocus();
     // Its middle on the screen.
     CPoint Centre() const { return m_place.CenterPoint(); }
 
