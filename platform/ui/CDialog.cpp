@@ -138,10 +138,11 @@ BOOL CDialog::CreateFromTemplate(UINT nIDTemplate, CWnd* pParentWnd)
     SendMessage(WM_INITDIALOG);
     // Again for the texts and items the dialog gave its controls as it
     // started (a combo box's choices); a page it laid in it may have grown
-    // it too.
+    // it too. It keeps the margin its template kept: a size it took as it
+    // started (the size it was last left with) is not grown again.
     if (!m_hWnd)
         return FALSE;
-    RecordFit(FitDialogToTexts(*this));
+    RecordFit(FitDialogToTextsAgain(*this, m_fitMargin));
     m_bTextsFitted = TRUE;
     CRect shown;
     GetWindowRect(&shown);

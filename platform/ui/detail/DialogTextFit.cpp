@@ -52,6 +52,11 @@ DialogFit FitDialogToTexts(CWnd& dialog, int templateTextLine)
     return FitTextsThen(dialog, templateTextLine, [](CFitLayout& layout) { return layout.Apply(); });
 }
 
+DialogFit FitDialogToTextsAgain(CWnd& dialog, CSize margin)
+{
+    return FitTextsThen(dialog, 0, [margin](CFitLayout& layout) { return layout.ApplyKeeping(margin); });
+}
+
 BOOL TextOutgrowsControl(CWnd& control)
 {
     CUiBackend* backend = AfxGetBackend();

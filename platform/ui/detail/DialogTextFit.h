@@ -25,6 +25,13 @@ struct DialogFit {
 // down (see FitLayout.h); 0 leaves them where earlier fits put them.
 DialogFit FitDialogToTexts(CWnd& dialog, int templateTextLine = 0);
 
+// Fits a dialog fitted before once more (to the texts it gave its controls
+// as it started): where they reach further than before it grows to hold
+// them with `margin` beyond them, the margin its template kept, whatever
+// size it was given since. A dialog that took a larger size of its own
+// (the size it was last left with) does not grow by that room again.
+DialogFit FitDialogToTextsAgain(CWnd& dialog, CSize margin);
+
 // TRUE when the control's text, set once its dialog was fitted (a mode's
 // description, the range of the element chosen), needs more room than the
 // control has, or ends too close to the control beside it.

@@ -33,9 +33,12 @@ public:
     // The control grows by `growth` to the right and down, moving what it
     // must; nothing when the dialog has no such control.
     void Grow(const CWnd& control, CSize growth);
-    // Moves the controls that moved and grows the dialog to hold them; TRUE
-    // when the dialog grew.
+    // Moves the controls that moved and grows the dialog to hold them with
+    // the margin it kept beyond them; TRUE when the dialog grew.
     BOOL Apply();
+    // The same with `margin` beyond them, where they reach further than
+    // before; elsewhere the dialog keeps its size.
+    BOOL ApplyKeeping(CSize margin);
     // The same for a dialog fitted before: where `grow`, it grows to hold
     // its controls with `margin` beyond them, else it keeps its size.
     BOOL Apply(CSize margin, BOOL grow);

@@ -12,13 +12,13 @@
 
 namespace {
 // The client extent that holds controls reaching further than before with
-// the margin the dialog kept beyond them; a dialog that shows only part of
-// its controls on purpose keeps its size where nothing grew.
-int Holding(int client, int reachBefore, int reachAfter)
+// `margin` beyond them; a dialog that shows only part of its controls on
+// purpose keeps its size where nothing grew.
+int Holding(int client, int reachBefore, int reachAfter, int margin)
 {
     if (reachAfter <= reachBefore)
         return client;
-    return std::max(client, reachAfter + std::max(0, client - reachBefore));
+    return std::max(client, reachAfter + margin);
 }
 } // namespace
 
@@ -179,9 +179,18 @@ BOOL CFitLayout::Apply()
 {
     CRect client;
     m_dialog.GetClientRect(&client);
+    const CSize reachBefore = ReachBefore();
+    return ApplyKeeping(CSize(std::max(0, int(client.Width() - reachBefore.cx)),
+                              std::max(0, int(client.Height() - reachBefore.cy))));
+}
+
+BOOL CFitLayout::ApplyKeeping(CSize margin)
+{
+    CRect client;
+    m_dialog.GetClientRect(&client);
     const CSize reachBefore = ReachBefore(), reachAfter = ReachAfter();
-    return ApplyHolding(CSize(Holding(client.Width(), reachBefore.cx, reachAfter.cx),
-                              Holding(client.Height(), reachBefore.cy, reachAfter.cy)));
+    return ApplyHolding(CSize(Holding(client.Width(), reachBefore.cx, reachAfter.cx, margin.cx),
+                              Holding(client.Height(), reachBefore.cy, reachAfter.cy, margin.cy)));
 }
 
 BOOL CFitLayout::Apply(CSize margin, BOOL grow)

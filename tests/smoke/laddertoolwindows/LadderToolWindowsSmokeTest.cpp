@@ -8,8 +8,10 @@
 // values, View > Status Panel, clicked on the menu bar, shows the panel at
 // the view's right edge; the panel is dragged by its caption, then hidden
 // and shown again by the menu three times, each time where it was left, as
-// the X server shows it. The pictures land in the test-picture folder for a
-// person to look at.
+// the X server shows it. View > Simulation Analog Inputs, made anew at each
+// opening, is closed and shown again by the menu three times, each time of
+// the size it was left with. The pictures land in the test-picture folder
+// for a person to look at.
 #include "smoke/support/CSmokeTempFolder.h"
 #include "smoke/support/DialogFitFaults.h"
 #include "smoke/support/DrivenRungStudio.h"
@@ -77,6 +79,10 @@ struct Observed {
     ServerPlace dragged;
     // The panel shown again after each hiding.
     std::vector<ServerPlace> shownAgain;
+    // Simulation Analog Inputs as it first opened, and again after each
+    // closing.
+    ServerPlace simAnalog;
+    std::vector<ServerPlace> simAnalogAgain;
     BOOL hidden = TRUE;
     std::vector<std::string> pictures;
 };
@@ -149,10 +155,26 @@ protected:
         }
         step -= 5;
         if (step < kReshowings * kClicksPerReshowing) {
-            Reshow(step, *main, *panel);
+            Reshow(step, *main, "Status Panel", *panel, Seen().shownAgain);
             return TRUE;
         }
-        SaveScreen(RunPictureName("rungstudio-status-panel-again").c_str(), Seen().pictures);
+        step -= kReshowings * kClicksPerReshowing;
+        if (step == 0)
+            SaveScreen(RunPictureName("rungstudio-status-panel-again").c_str(), Seen().pictures);
+        // Simulation Analog Inputs shown, then closed and shown again.
+        CLadderToolDlg& simAnalog = *view->m_pSimAnalogDlg;
+        if (step < 2) {
+            OpenFromViewMenu(step, *main, "Simulation Analog Inputs", simAnalog, [&simAnalog] {
+                Seen().simAnalog = ServerPlaceOf(simAnalog);
+            });
+            return TRUE;
+        }
+        step -= 2;
+        if (step < kReshowings * kClicksPerReshowing) {
+            Reshow(step, *main, "Simulation Analog Inputs", simAnalog, Seen().simAnalogAgain);
+            return TRUE;
+        }
+        SaveScreen(RunPictureName("rungstudio-sim-analog-again").c_str(), Seen().pictures);
         DestroyWindow();
         main->PostMessage(WM_CLOSE);
         return FALSE;
@@ -212,22 +234,32 @@ private:
                                            Seen().pictures, [](BOOL ended) { Click(ended); });
     }
 
-    void Reshow(int click, CMainFrame& main, CStatusPanelDlg& panel)
+    // The tool window of the View menu's `item` hidden, then shown again
+    // and looked at where the X server shows it.
+    void Reshow(int click, CMainFrame& main, const char* item, CWnd& window, std::vector<ServerPlace>& shown)
     {
         const int phase = click % kClicksPerReshowing;
-        if (phase % 2 == 0) {
+        if (phase == 1) {
+            Click(WxClickMenuItem(&main, "View", item));
+            AwaitBeforeNextStep([&window] { return !IsShown(&window); });
+            return;
+        }
+        OpenFromViewMenu(phase == 3, main, item, window, [&window, &shown] { shown.push_back(ServerPlaceOf(window)); });
+    }
+
+    // The View menu's title, then its `item`, which shows the window; `seen`
+    // once the X server shows it.
+    void OpenFromViewMenu(BOOL onItem, CMainFrame& main, const char* item, CWnd& window, std::function<void()> seen)
+    {
+        if (!onItem) {
             Click(WxClickMenuTitle(&main, "View"));
             return;
         }
-        Click(WxClickMenuItem(&main, "View", "Status Panel"));
-        if (phase == 1) {
-            AwaitBeforeNextStep([&panel] { return !IsShown(&panel); });
-            return;
-        }
-        AwaitBeforeNextStep([&panel] {
-            if (!WxIsShownOnScreen(&panel))
+        Click(WxClickMenuItem(&main, "View", item));
+        AwaitBeforeNextStep([&window, seen = std::move(seen)] {
+            if (!window.GetSafeHwnd() || !WxIsShownOnScreen(&window))
                 return FALSE;
-            Seen().shownAgain.push_back(ServerPlaceOf(panel));
+            seen();
             return TRUE;
         });
     }
@@ -310,5 +342,14 @@ TEST_F(LadderToolWindowsSmokeTest, SetAnalogOpensCentredAndTheStatusPanelComesBa
             << "shown again " << k + 1 << " times, the panel stands where it was dragged";
         EXPECT_EQ(seen.shownAgain[k].frame, seen.dragged.frame) << "and so does its frame";
     }
-    EXPECT_EQ(seen.pictures.size(), 3u);
+    // Made anew at each opening, it has the size it was left with, at every
+    // text size.
+    ASSERT_EQ(seen.simAnalogAgain.size(), size_t(kReshowings));
+    for (int k = 0; k < kReshowings; ++k) {
+        const CRect& again = seen.simAnalogAgain[k].window;
+        EXPECT_EQ(again.Width(), seen.simAnalog.window.Width())
+            << "Simulation Analog Inputs shown again " << k + 1 << " times keeps the width it was left with";
+        EXPECT_EQ(again.Height(), seen.simAnalog.window.Height()) << "and its height";
+    }
+    EXPECT_EQ(seen.pictures.size(), 4u);
 }
