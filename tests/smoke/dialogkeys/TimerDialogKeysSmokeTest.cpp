@@ -24,7 +24,9 @@
 // caret and typing goes on there, as it does after the menu is left by
 // Escape; the Title Block's first field is typed over as the dialog opens
 // and the second after Tab, and the second typed after once Shift+Tab,
-// Tab, Tab, Shift+Tab and a click past its end came to it; and with Caps
+// Tab, Tab, Shift+Tab and a click past its end came to it; opened again
+// while the main window holds the keyboard focus, typing goes on at the
+// caret after a click and its remark's menu's Paste clicked; and with Caps
 // Lock on, the HMI/Text editor types a capital for "a". The program saved
 // and read again holds what was typed.
 #include "smoke/support/BlockProgramFile.h"
@@ -158,6 +160,7 @@ struct Observed {
     std::vector<CString> labelTexts;   // after each of the label steps
     BOOL titleDialogFound = TRUE;
     std::vector<CString> titleTexts;   // the field typed into, after each title step
+    CString remarkTyped;               // the title block's remark after its menu's Paste clicked and "w"
     BOOL hmiEditorFound = TRUE;
     BOOL saved = FALSE;
     std::string savedPath;             // in a folder of the test's, read again once the run ended
@@ -597,6 +600,60 @@ BEGIN_MESSAGE_MAP(CTitleKeys, CModalDialogTicks)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
+// The Title Block opened again with the main window holding the X
+// server's keyboard focus, as it does with no window manager when the
+// program started on a program file (the dialog never holds it, and gets
+// the keys the main window passes on): a click in the remark "abc" just
+// before its "c", the remark's menu's Paste clicked with "Q" on the
+// clipboard, and "w" typed go on at the caret; Enter ends the dialog.
+const char kRemarkOpening[] = "abc";
+const char kRemarkSaved[] = "abQwc";
+const int kRemarkText = 3;
+
+class CTitleMenuKeys : public CModalDialogTicks {
+public:
+    void OnTimer(UINT_PTR)
+    {
+        KillTimer(kStepTimer);
+        if (Ended())
+            return;
+        CWnd* focus = GetFocus();
+        CWnd* dialog = focus ? focus->GetParent() : nullptr;
+        CWnd* title = dialog ? dialog->GetDlgItem(IDC_TITLE_TEXT) : nullptr;
+        CWnd* remark = dialog ? dialog->GetDlgItem(IDC_TITLE_REMARK) : nullptr;
+        const BOOL opened = title && remark && (m_nStep > 0 || (focus == title && WxHasToolkitFocus(title)));
+        if (!DialogThere(opened, Seen().titleDialogFound))
+            return;
+        m_hDialog = dialog->m_hWnd;
+        if (m_nStep == 0) {
+            CPoint caret;
+            AfxGetBackend()->SetClipboardText("Q");
+            Seen().allSimulated = WxFieldTextPoint(remark, 2, &caret) && WxClickAt(remark, caret)
+                                  && WxClickFieldMenuItem(remark, caret, "Paste") && WxTypeText("w")
+                                  && Seen().allSimulated;
+            WxSettle();
+            Seen().remarkTyped = remark->GetWindowText();
+        } else {
+            // Again while the dialog stays: a loaded machine may lose a key.
+            PressInModalDialog(VK_RETURN);
+        }
+        ++m_nStep;
+        NextTick();
+    }
+
+    // The dialog came and went, or never came.
+    BOOL Ended() const { return (m_hDialog && !IsWindow(m_hDialog)) || !Seen().titleDialogFound; }
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    HWND m_hDialog = nullptr;
+};
+
+BEGIN_MESSAGE_MAP(CTitleMenuKeys, CModalDialogTicks)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
 // With Caps Lock on, "a", Shift+"a" and "1" in the HMI/Text editor; with
 // it off again, "a"; then OK.
 class CHmiCapsLockKeys : public CModalDialogTicks {
@@ -643,7 +700,7 @@ public:
     CSmokeDriver() : CNewProgramDriver("timer dialog keys smoke test") {}
 
 protected:
-    BOOL RunProgramStep(int step, CMainFrame&, CTamblePCView* view) override
+    BOOL RunProgramStep(int step, CMainFrame& main, CTamblePCView* view) override
     {
         switch (step) {
         case 1:
@@ -701,21 +758,31 @@ protected:
             return TRUE;
         case 8:
             if (view) {
+                view->m_strTitle[kRemarkText] = kRemarkOpening;
+                m_titleMenu.Arm();
+                main.BringWindowToTop();
+                WxSettle();
+                view->PostMessage(WM_COMMAND, ID_TITLE_BLOCK);
+                AwaitBeforeNextStep([this] { return m_titleMenu.Ended(); });
+            }
+            return TRUE;
+        case 9:
+            if (view) {
                 AddUnwiredBlock(*view, BlockType::Hmi, "H01", 100, 500);
                 m_hmi.Arm();
                 view->PostMessage(WM_COMMAND, ID_HMI_TEXT);
                 AwaitBeforeNextStep([this] { return m_hmi.Ended(); });
             }
             return TRUE;
-        case 9:
+        case 10:
             if (view)
                 view->SendMessage(WM_COMMAND, ID_COMMENT_TOOL);
             return TRUE;
-        case 10:
+        case 11:
             if (view)
                 PlaceComment(*view);
             return TRUE;
-        case 11:
+        case 12:
             if (view && !view->m_Comments.m_comments.empty())
                 Seen().placedComment = view->m_Comments.m_comments.back().m_strText;
             if (view)
@@ -773,6 +840,7 @@ private:
     CLabelKeys m_typedAsOpened;
     CLabelKeys m_selectedByHand;
     CTitleKeys m_title;
+    CTitleMenuKeys m_titleMenu;
     CHmiCapsLockKeys m_hmi;
     CTimer* m_pTimer = nullptr;
     CBL* m_pTable = nullptr;
@@ -848,6 +916,7 @@ TEST_F(TimerDialogKeysSmokeTest, KeysActOnTheLabelThatHasTheFocus)
 
     std::map<std::string, CString> labels;
     CString titles[std::size(kSavedTitles)];
+    CString remark;
     std::string screen;
     ASSERT_TRUE(ReadBlockProgramFile(seen.savedPath, [&](CTamblePCView& view) {
         for (const CItemBase* item : view.m_Items.m_items) {
@@ -856,6 +925,7 @@ TEST_F(TimerDialogKeysSmokeTest, KeysActOnTheLabelThatHasTheFocus)
                 screen.assign(static_cast<const CHMI*>(item)->m_chText, 4);
         }
         std::copy(view.m_strTitle, view.m_strTitle + std::size(titles), titles);
+        remark = view.m_strTitle[kRemarkText];
     }));
     EXPECT_STREQ(labels["B003"], "Tank") << "typed over the label as its dialog opened";
     EXPECT_STREQ(labels["B004"], "LidQWVZ")
@@ -863,5 +933,7 @@ TEST_F(TimerDialogKeysSmokeTest, KeysActOnTheLabelThatHasTheFocus)
     for (size_t i = 0; i < std::size(kSavedTitles); ++i)
         EXPECT_STREQ(titles[i], kSavedTitles[i])
             << "title text " << i;
+    EXPECT_STREQ(seen.remarkTyped, kRemarkSaved) << "typed after the remark's menu's Paste clicked";
+    EXPECT_STREQ(remark, kRemarkSaved) << "typed after the remark's menu's Paste clicked, in a later opening";
     EXPECT_EQ(screen, "Aa1a") << "Caps Lock chooses the case of a letter, Shift with it the other; digits keep theirs";
 }

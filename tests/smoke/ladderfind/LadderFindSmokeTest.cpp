@@ -2,7 +2,8 @@
 // does: Find opened from the Edit menu, an operand typed, Find Next and
 // Find All clicked, a listed result clicked; then Replace opened from the
 // Edit menu, its names typed around its fields' own menus (left by Escape,
-// Paste), and Replace All with its question answered by Enter. Each window, as it first
+// Paste), and Replace All by Alt+A from the second field, with its question
+// answered by Enter. Each window, as it first
 // shows, has every control whole and in its place (see DialogFitFaults.h).
 // Then each window closed and shown again by its keys, as a user comes back
 // to it: Replace closed by Escape from its second field and shown by
@@ -10,8 +11,11 @@
 // window and back, which selects that name again, and "X02" typed over it;
 // then a click in another program's window and one back in the middle of
 // Replace's second name, where Delete and "0" retype it, and Replace
-// All; Find, closed
-// by its Close button, shown by Ctrl+F, "X05" typed over the name it shows
+// All; the first name's menu opened, the other program taking the keys by
+// itself meanwhile, the menu left by Escape, the other program clicked and
+// Alt+Tab back, which selects the name again, "X05" and "X07" typed over
+// the names, the whole program chosen by Alt+H and Replace All; Find, closed
+// by its Close button, shown by Ctrl+F, "X07" typed over the name it shows
 // and Find All. The program saved and read again holds the replacement.
 // Pictures of every stage land in the test-picture folder for a person to
 // look at.
@@ -53,6 +57,7 @@ namespace {
 
 const char kReplaceQuestion[] = "Replace X01 with X05?";
 const char kReplaceAgainQuestion[] = "Replace X02 with X05?";
+const char kReplaceBackQuestion[] = "Replace X05 with X07?";
 // Another program's window, clear of Replace, that the user clicks in and
 // comes back from.
 const CRect kOtherProgramPlace(790, 450, 990, 570);
@@ -206,7 +211,10 @@ protected:
             TypeAroundFieldMenus(replace);
             Seen().Stage("ladderfind-replace.png");
             AnswerReplaceQuestion();
-            ClickControl(replace, IDC_REPLACE_ALL);
+            // Replace All by its underlined letter, from the field typed in;
+            // the button acts once the key is let go, after this step.
+            Seen().Note(WxPressKey('A', WX_KEY_ALT));
+            AwaitBeforeNextStep([] { return Seen().questionAnswered && !FocusedModalDialog(); });
             return TRUE;
         case 10:
             Seen().rowsReplaced = FirstRows(view);
@@ -269,16 +277,58 @@ protected:
             Seen().Note(WxPressKey(VK_DELETE));
             TypeAndClick(replace, "0", "ladderfind-replace-again.png", IDC_REPLACE_ALL, kReplaceAgainQuestion);
             return TRUE;
-        case 9:
+        default:
+            return LeaveDuringFieldMenu(step - 8, view, find, replace);
+        }
+    }
+    // The first name's menu opened, the other program's window taking the
+    // keyboard focus by itself meanwhile, the menu left by Escape (which the
+    // menu still holds) and the other window clicked: the user is in the
+    // other program. Alt+Tab back selects the name, and "X05" typed over it
+    // and "X07" over the second name by Tab are replaced throughout the
+    // program, chosen by Alt+H. Then
+    // the program saved, Find shown by Ctrl+F and "X07" typed over its name
+    // and Find All. FALSE past these steps.
+    BOOL LeaveDuringFieldMenu(int step, CQM5LADDERView* view, CLadderFindDlg* find, CLadderReplaceDlg* replace)
+    {
+        CWnd* oldName = replace->GetDlgItem(IDC_REPLACE_OLD);
+        switch (step) {
+        case 1:
+            if (FocusedModalDialog() || !WxHasKeyboard(replace))
+                return StayOnStep();
+            Seen().Note(WxOpenFieldMenu(oldName, CentreOf(oldName)));
+            m_otherProgram->TakeFocus();
+            return TRUE;
+        case 2:
+            if (!m_otherProgram->HasKeyboard())
+                return StayOnStep();
+            Seen().Note(WxEscapeShownFieldMenu() && WxClickScreenAt(m_otherProgram->Centre()));
+            return TRUE;
+        case 3:
+            if (!m_otherProgram->HasKeyboard())
+                return StayOnStep();
+            SwitchWindowByKeys();
+            return TRUE;
+        case 4:
+            if (!WxHasKeyboard(replace))
+                return StayOnStep();
+            // The whole program chosen by its underlined letter from the field.
+            Seen().Note(WxTypeText("X05") && WxPressKey(VK_TAB) && WxTypeText("X07")
+                        && WxPressKey('H', WX_KEY_ALT));
+            TypeAndClick(replace, "", "ladderfind-replace-back.png", IDC_REPLACE_ALL, kReplaceBackQuestion);
+            return TRUE;
+        case 5:
+            if (FocusedModalDialog())
+                return StayOnStep();
             Seen().saved = view->GetDocument()->OnSaveDocument(Seen().savedPath.c_str());
             Seen().Note(WxClickAt(view, GridPoint(view, 0, 0)) && WxPressKey('F', WX_KEY_CONTROL));
             return TRUE;
-        case 10:
+        case 6:
             if (!ShownAgainWithFocus(find, &Seen().findAgainFocus))
                 return StayOnStep();
-            TypeAndClick(find, "X05", "ladderfind-find-again.png", IDC_FIND_ALL, nullptr);
+            TypeAndClick(find, "X07", "ladderfind-find-again.png", IDC_FIND_ALL, nullptr);
             return TRUE;
-        case 11:
+        case 7:
             Seen().resultsAgain = find->m_ResultList.GetItemCount();
             return TRUE;
         default:
@@ -378,7 +428,7 @@ TEST_F(LadderFindSmokeTest, FindAndReplaceWorkWithRealInput)
     const std::string empty = "   .|   .|   .|    |\n";
     EXPECT_EQ(seen.rowsReplaced, empty + "X05-|   .|   .|    |\n" + "X02-|   .|   .|    |\n" + empty
                                      + "X05-|   .|   .|    |\n" + empty);
-    EXPECT_EQ(seen.pictures.size(), 9u);
+    EXPECT_EQ(seen.pictures.size(), 10u);
 
     // Shown again, each window's field has the focus with its text selected,
     // as the window first opened, and again when the user comes back to it
@@ -388,14 +438,16 @@ TEST_F(LadderFindSmokeTest, FindAndReplaceWorkWithRealInput)
     EXPECT_TRUE(seen.replaceHidden);
     EXPECT_EQ(seen.replaceAgainFocus, IDC_REPLACE_OLD);
     EXPECT_EQ(seen.findAgainFocus, IDC_FIND_OPERAND);
-    EXPECT_EQ(seen.answeredTexts, std::vector<std::string>{kReplaceAgainQuestion})
-        << "only the question of the replacement came";
+    EXPECT_EQ(seen.answeredTexts, (std::vector<std::string>{kReplaceAgainQuestion, kReplaceBackQuestion}))
+        << "only the questions of the replacements came";
     ASSERT_TRUE(seen.saved);
     std::string savedRows;
     EXPECT_TRUE(ReadLadderProgramFile(seen.savedPath, [&](CQM5LADDERDoc&, CQM5LADDERView* view) {
         savedRows = FirstRows(view);
     }));
-    EXPECT_EQ(savedRows, empty + "X05-|   .|   .|    |\n" + "X05-|   .|   .|    |\n" + empty
-                             + "X05-|   .|   .|    |\n" + empty);
-    EXPECT_EQ(seen.resultsAgain, 3) << "X05 found in each of its rows";
+    EXPECT_EQ(savedRows, empty + "X07-|   .|   .|    |\n" + "X07-|   .|   .|    |\n" + empty
+                             + "X07-|   .|   .|    |\n" + empty)
+        << "the names typed after the user came back by Alt+Tab from another program, which took the keys while "
+           "a name's menu was open, replaced the names the fields showed selected";
+    EXPECT_EQ(seen.resultsAgain, 3) << "X07 found in each of its rows";
 }

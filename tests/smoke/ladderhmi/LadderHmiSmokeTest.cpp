@@ -14,6 +14,7 @@
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/CSmokeTempFolder.h"
 #include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/DropDownKeys.h"
 #include "smoke/support/FocusedModalDialog.h"
 #include "smoke/support/LadderProgramFile.h"
 #include "smoke/support/NewLadderProgramDriver.h"
@@ -24,6 +25,7 @@
 #include "app/CMainFrame.h"
 #include "dialogs/hmi/CLadderHmiTextDlg.h"
 #include "dialogs/hmi/CLadderLcdTextDlg.h"
+#include "dialogs/print/CPrintOptionsDlg.h"
 #include "dialogs/print/CProgramInfoDlg.h"
 #include "document/CQM5LADDERDoc.h"
 #include "view/CQM5LADDERView.h"
@@ -33,12 +35,14 @@
 #include "rungstudio_hmi_ids.h"
 #include "rungstudio_ids.h"
 #include "rungstudio_print_ids.h"
+#include "ui/detail/UiBackend.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -59,7 +63,50 @@ struct Observed : SmokeWalkNotes {
     CString typedAuthor;     // the author once "Z" was typed after a click past its end
     BOOL saved = FALSE;
     std::string savedPath;   // in a folder of the test's, read again once the run ended
+    std::vector<CString> fieldTexts;   // of each field case's field, once its key was typed
+    BOOL savedAgain = FALSE;
+    std::string savedAgainPath;
+    int notesBefore = -1;       // the print option Operand comments, before the print options
+    int notesAfter = -1;        // and after them
+    CString fromBefore;         // the print options' From field, before Alt+O
+    CString fromAfterMnemonic;  // and after it
+    CString typedLastLine;      // the To field once "12" was typed after the paper list
+    int lastLine = -1;          // the print range's last line taken from it
 };
+
+// What the user does in one of the program information's texts, in a
+// later opening of the dialog: a click in it just before a character (or a
+// drag from there to just before another), then the field's own menu left
+// by Escape ("") or an item of it clicked (with a text on the clipboard
+// for Paste), then a key typed; with no window manager, as this walk runs.
+struct InfoFieldCase {
+    const char* what;
+    int text;                // of m_ProgramInfo
+    const char* opening;     // what the text holds as the dialog opens
+    int clickBefore;
+    int dragBefore;          // -1: a click, no drag
+    const char* menuItem;    // nullptr: no menu
+    const char* clipboard;
+    const char* typed;
+    const char* expected;    // what the saved program holds
+};
+
+const InfoFieldCase kInfoFieldCases[] = {
+    {"a click in the middle of the company and a key", 2, "Plant", 2, -1, nullptr, nullptr, "k", "Plkant"},
+    {"a click in the author, its menu left by Escape and a key", 1, "Ann", 1, -1, "", nullptr, "k", "Aknn"},
+    {"Paste clicked in the menu, then a key", 3, "abc", 2, -1, "Paste", "Q", "w", "abQwc"},
+    {"Cut clicked after a drag over two characters, then a key", 4, "X012", 1, 3, "Cut", nullptr, "w", "Xw2"},
+    {"Delete clicked after a drag over two characters", 5, "X012", 1, 3, "Delete", nullptr, "", "X2"},
+    {"Select All clicked, then a key", 6, "Pump", 1, -1, "Select All", nullptr, "n", "n"},
+};
+const int kInfoFieldCaseSteps = 4;
+
+// The control of the program information's text `text`: the first five,
+// then the date, which keeps no text, then the last three.
+UINT InfoControl(int text)
+{
+    return text < 5 ? UINT(IDC_INFO_FIRST + text) : UINT(IDC_INFO_SIXTH + text - 5);
+}
 
 // Typed on the first line: "Ab1", then with Caps Lock on "a", Shift+"a" and
 // "1", then "x" clicked in the palette.
@@ -242,14 +289,130 @@ protected:
                 return StayOnStep();
             }
             Seen().saved = view->GetDocument()->OnSaveDocument(Seen().savedPath.c_str());
+            for (const InfoFieldCase& field : kInfoFieldCases)
+                std::strcpy(view->m_ProgramInfo[field.text], field.opening);
             return TRUE;
         default:
-            return FALSE;
+            return RunInfoFieldCase(step - 22, main, view);
         }
     }
     void FinishSteps() override { m_later.DestroyWindow(); }
 
 private:
+    // The main window takes the X server's keyboard focus, as it holds it
+    // when the program starts on a program file with no window manager: a
+    // dialog it opens then never holds it, and the main window passes the
+    // keys on to it.
+    static void KeepKeysInMainWindow(CMainFrame& main)
+    {
+        main.BringWindowToTop();
+        WxSettle();
+    }
+    // The program information opened again for each field case from the
+    // File menu, the case acted in its field once the dialog has the keys,
+    // and Enter; the program saved after the last. FALSE past these steps.
+    BOOL RunInfoFieldCase(int step, CMainFrame& main, CQM5LADDERView* view)
+    {
+        const int cases = int(std::size(kInfoFieldCases));
+        const int index = step / kInfoFieldCaseSteps;
+        if (index >= cases)
+            return RunPrintOptionsStep(step - cases * kInfoFieldCaseSteps, view);
+        const InfoFieldCase& field = kInfoFieldCases[index];
+        switch (step % kInfoFieldCaseSteps) {
+        case 0:
+            KeepKeysInMainWindow(main);
+            Seen().Note(WxClickMenuTitle(&main, "File"));
+            return TRUE;
+        case 1:
+            m_later.Arm([&main] { Seen().Note(WxClickMenuItem(&main, "File", "Program Information...")); });
+            return TRUE;
+        case 2: {
+            if (!InfoFieldWithKeys(IDC_INFO_FIRST))
+                return StayOnStep();
+            CWnd* control = FocusedWindowOf<CProgramInfoDlg>()->GetDlgItem(InfoControl(field.text));
+            Seen().Note(ActInField(control, field));
+            WxSettle();
+            Seen().fieldTexts.push_back(control->GetWindowText());
+            Seen().Note(WxPressKey(VK_RETURN));
+            return TRUE;
+        }
+        default:
+            // Again while the dialog stays: a loaded machine may lose a key.
+            if (FocusedWindowOf<CProgramInfoDlg>()) {
+                Seen().Note(WxPressKey(VK_RETURN));
+                return StayOnStep();
+            }
+            return TRUE;
+        }
+    }
+    // The program saved; then Ctrl+P: in the print options, Alt+O from the
+    // From field, the paper list opened and left by Escape, "12" typed after
+    // a click past the To field's 0, and Preview, whose window is closed.
+    // FALSE past these steps.
+    BOOL RunPrintOptionsStep(int step, CQM5LADDERView* view)
+    {
+        switch (step) {
+        case 0:
+            Seen().savedAgain = view->GetDocument()->OnSaveDocument(Seen().savedAgainPath.c_str());
+            Seen().notesBefore = view->m_bPrintOperandComments;
+            ActOnceShown(m_later, [] { return ShownPrintOptions() != nullptr; },
+                         [] { ActInPrintOptions(ShownPrintOptions()); });
+            Seen().Note(WxPressKey('P', WX_KEY_CONTROL));
+            return TRUE;
+        case 1:
+            // The preview comes from a command the dialog posted.
+            if (!WxClosePrintPreviews())
+                return StayOnStep();
+            Seen().notesAfter = view->m_bPrintOperandComments;
+            Seen().lastLine = view->m_nPrintLastLine;
+            return TRUE;
+        default:
+            return FALSE;
+        }
+    }
+    // The print options once they hold the focus and show on the screen;
+    // nullptr before.
+    static CWnd* ShownPrintOptions()
+    {
+        auto* options = FocusedWindowOf<CPrintOptionsDlg>();
+        return options && WxIsShownOnScreen(options) ? options : nullptr;
+    }
+    static void ActInPrintOptions(CWnd* options)
+    {
+        CWnd* from = options->GetDlgItem(IDC_PRINT_FIRST_LINE);
+        CWnd* to = options->GetDlgItem(IDC_PRINT_LAST_LINE);
+        CWnd* paper = options->GetDlgItem(IDC_PRINT_PAPER);
+        CPoint point;
+        Seen().fromBefore = from->GetWindowText();
+        Seen().Note(WxFieldTextPoint(from, 1, &point) && WxClickAt(from, point) && WxPressKey('O', WX_KEY_ALT));
+        WxSettle();
+        Seen().fromAfterMnemonic = from->GetWindowText();
+        Seen().Note(ClickArrow(paper) && WxPressKey(VK_ESCAPE));
+        Seen().Note(WxFieldTextPoint(to, 1, &point) && WxClickAt(to, point) && WxTypeText("12"));
+        WxSettle();
+        Seen().typedLastLine = to->GetWindowText();
+        ClickControl(options, IDC_PRINT_PREVIEW);
+    }
+    static BOOL ActInField(CWnd* control, const InfoFieldCase& field)
+    {
+        CPoint click, dragEnd;
+        if (!WxFieldTextPoint(control, field.clickBefore, &click))
+            return FALSE;
+        const BOOL dragged = field.dragBefore < 0 ? WxClickAt(control, click)
+                                                  : WxFieldTextPoint(control, field.dragBefore, &dragEnd)
+                                                        && WxDragTo(control, click, dragEnd);
+        if (!dragged)
+            return FALSE;
+        if (field.clipboard)
+            AfxGetBackend()->SetClipboardText(field.clipboard);
+        BOOL chosen = TRUE;
+        if (field.menuItem && !*field.menuItem)
+            chosen = WxEscapeFieldMenu(control, click);
+        else if (field.menuItem)
+            chosen = WxClickFieldMenuItem(control, click, field.menuItem);
+        return chosen && WxTypeText(field.typed);
+    }
+
     // The Program Information field, once it has the focus in the layer and
     // in the toolkit; nullptr before.
     static CWnd* InfoFieldWithKeys(UINT id)
@@ -274,6 +437,7 @@ TEST_F(LadderHmiSmokeTest, TheEditorWritesScreensWithRealInput)
     setenv("LC_MESSAGES", "zh_CN.UTF-8", 1);
     const CSmokeTempFolder folder("ladderhmi-smoke");
     Seen().savedPath = folder.PathOf("hmi.rng");
+    Seen().savedAgainPath = folder.PathOf("information.rng");
     ExpectCleanDrivenRungStudioRun<CHmiDriver>("ladderhmi-smoke");
     unsetenv("LC_MESSAGES");
     const Observed& seen = Seen();
@@ -303,4 +467,26 @@ TEST_F(LadderHmiSmokeTest, TheEditorWritesScreensWithRealInput)
     EXPECT_EQ(savedLine, kTypedLine) << "Caps Lock chooses the case of a letter, Shift with it the other; digits keep theirs";
     EXPECT_EQ(savedName, "X");
     EXPECT_EQ(savedAuthor, "AnnZ");
+
+    // Opened again, a click, the field's menu and a key leave the text as
+    // the field shows it: the first key after them selects nothing.
+    ASSERT_EQ(seen.fieldTexts.size(), std::size(kInfoFieldCases));
+    ASSERT_TRUE(seen.savedAgain);
+    std::vector<std::string> savedTexts;
+    EXPECT_TRUE(ReadLadderProgramFile(seen.savedAgainPath, [&](CQM5LADDERDoc&, CQM5LADDERView* view) {
+        savedTexts.assign(std::begin(view->m_ProgramInfo), std::end(view->m_ProgramInfo));
+    }));
+    for (size_t i = 0; i < std::size(kInfoFieldCases) && savedTexts.size() == 8; ++i) {
+        const InfoFieldCase& field = kInfoFieldCases[i];
+        EXPECT_STREQ(seen.fieldTexts[i], field.expected) << field.what;
+        EXPECT_EQ(savedTexts[size_t(field.text)], field.expected) << field.what;
+    }
+
+    // Alt+O from a field of the print options checks Operand comments as
+    // from any other control, and types nothing; the paper list opened and
+    // closed leaves typing at the caret of the click after it.
+    EXPECT_EQ(seen.notesAfter, !seen.notesBefore) << "Alt+O from the From field";
+    EXPECT_STREQ(seen.fromAfterMnemonic, seen.fromBefore) << "Alt+O leaves the field's text as it was";
+    EXPECT_STREQ(seen.typedLastLine, "012") << "typed after the To field's 0 after the paper list";
+    EXPECT_EQ(seen.lastLine, 12);
 }
