@@ -149,10 +149,12 @@ BOOL UserChangedActivation(wxTopLevelWindow* window, BOOL active)
     return !fromPopup;
 }
 
-// Whether the X server's keyboard focus lies in a window of another
-// program, none of the toolkit's. The root window (the pointer's window
-// has the keys then) is no other program's.
-BOOL KeyboardFocusInOtherProgram()
+// Whether the keys go to a window of another program now, none of the
+// toolkit's, as the X server routes them: to the window with the keyboard
+// focus, or while the focus follows the pointer (the focus on the root
+// window, as with no window manager, does the same) to the window under
+// the pointer, inside a window manager's frame too.
+BOOL KeysGoToOtherProgram()
 {
     static const auto defaultDisplay = GtkFunction<void* (*)()>("gdk_display_get_default");
     static const auto serverOf = GtkFunction<Display* (*)(void*)>("gdk_x11_display_get_xdisplay");
@@ -164,7 +166,21 @@ BOOL KeyboardFocusInOtherProgram()
     Window focus = None;
     int revert = 0;
     XGetInputFocus(server, &focus, &revert);
-    return focus != None && focus != PointerRoot && focus != DefaultRootWindow(server) && !ownWindow(display, focus);
+    const Window root = DefaultRootWindow(server);
+    if (focus != PointerRoot && focus != root)
+        return focus != None && !ownWindow(display, focus);
+    const int kMostDepth = 16;
+    Window under = root;
+    for (int depth = 0; under != None && depth < kMostDepth; ++depth) {
+        if (under != root && ownWindow(display, under))
+            return FALSE;
+        Window pointerRoot = None, child = None;
+        int rootX = 0, rootY = 0, x = 0, y = 0;
+        unsigned buttons = 0;
+        XQueryPointer(server, under, &pointerRoot, &child, &rootX, &rootY, &x, &y, &buttons);
+        under = child;
+    }
+    return TRUE;
 }
 
 // The window's activation as the layer takes it: by a click when a mouse
@@ -196,7 +212,7 @@ void OnActivate(wxTopLevelWindow* window, wxActivateEvent& event)
 // for the popup's.
 void PopupEnded(void* widget)
 {
-    if (!IsLentToPopup(widget) || !KeyboardFocusInOtherProgram())
+    if (!IsLentToPopup(widget) || !KeysGoToOtherProgram())
         return;
     MarkLentToPopup(widget, FALSE);
     for (wxWindow* window : wxTopLevelWindows) {
