@@ -240,16 +240,10 @@ wxWindow* CWxBackend::CreateTopLevel(HWND hWnd, WxWindowKind kind, wxWindow*& cl
         if (font.IsOk())
             window->SetFont(font);
     }
-    // Activated by the user, it comes to the front; the windows it owns go
-    // back above it.
     window->Bind(wxEVT_ACTIVATE, [window](wxActivateEvent& event) {
         event.Skip();
-        CWxBackend* backend = Get();
-        HWND activated = backend && event.GetActive() ? backend->FindHandle(window) : nullptr;
-        if (!activated)
-            return;
-        backend->CameToFront(activated);
-        backend->BringBackOwnedWindows(window);
+        if (CWxBackend* backend = Get())
+            backend->TopLevelActivated(window, event.GetActive());
     });
     BindTopLevelEvents(window);
     return window;
@@ -518,6 +512,17 @@ void CWxBackend::BringBackOwnedWindows(wxTopLevelWindow* owner)
         return;
     for (wxWindow* window : owned)
         RaiseWithoutActivating(window);
+}
+
+// Activated, a window comes to the front, and the windows it owns go back
+// above it.
+void CWxBackend::TopLevelActivated(wxTopLevelWindow* window, BOOL active)
+{
+    HWND hWnd = active ? FindHandle(window) : nullptr;
+    if (!hWnd)
+        return;
+    CameToFront(hWnd);
+    BringBackOwnedWindows(window);
 }
 
 void CWxBackend::CameToFront(HWND hWnd)

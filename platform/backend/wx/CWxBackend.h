@@ -151,6 +151,7 @@ private:
     void ApplyVisibility(HWND hWnd, const Entry& entry);
     void KeepPopupsAbove(wxTopLevelWindow* owner);
     void BringBackOwnedWindows(wxTopLevelWindow* owner);
+    void TopLevelActivated(wxTopLevelWindow* window, BOOL active);
     void CameToFront(HWND hWnd);
     void ApplyText(HWND hWnd, const Entry& entry);
     void ApplyMenu(HWND hWnd, Entry& entry);

@@ -56,7 +56,8 @@ protected:
             return TRUE;
         case 2:
             Seen().Note(WxClickMenuItem(&main, "Tools", "Symbol..."));
-            AwaitBeforeNextStep([view] { return view->m_dlgSymbol.GetSafeHwnd() && WxIsShownOnScreen(&view->m_dlgSymbol); });
+            AwaitBeforeNextStep(
+                [&table = view->m_dlgSymbol] { return table.GetSafeHwnd() && WxIsShownOnScreen(&table); });
             return TRUE;
         case 3:
             Seen().tableShown = view->m_dlgSymbol.IsWindowVisible();

@@ -8,15 +8,16 @@
 // Then each window closed and shown again by its keys, as a user comes back
 // to it: Replace closed by Escape from its second field and shown by
 // Ctrl+H, a click in the name it shows and Left, Alt+Tab to the main
-// window and back, which selects that name again, and "X02" typed over it;
+// window and Ctrl+H back, which selects that name again, and "X02" typed
+// over it;
 // then a click in another program's window and one back in the middle of
 // Replace's second name, where Delete and "0" retype it, and Replace
 // All; the first name's menu opened, the other program taking the keys by
-// itself meanwhile, the menu left by Escape, the other program clicked and
-// Alt+Tab back, which selects the name again, "X05" and "X07" typed over
-// the names, the whole program chosen by Alt+H and Replace All; Find, closed
-// by its Close button, shown by Ctrl+F, "X07" typed over the name it shows
-// and Find All. The program saved and read again holds the replacement.
+// itself meanwhile, the menu left by Escape, the other program clicked,
+// Alt+Tab back to the main window and Ctrl+H, which selects the name
+// again, "X05" and "X07" typed over the names, the whole program chosen by
+// Alt+H and Replace All; Find, closed by its Close button, shown by
+// Ctrl+F, "X07" typed over the name it shows and Find All. The program saved and read again holds the replacement.
 // Pictures of every stage land in the test-picture folder for a person to
 // look at.
 #include "smoke/support/CLaterAction.h"
@@ -253,7 +254,9 @@ protected:
         case 4:
             if (!WxHasKeyboard(&main))
                 return StayOnStep();
-            SwitchWindowByKeys();
+            // Replace belongs to the main window: the window manager's
+            // Alt+Tab does not list it apart, and its own keys bring it back.
+            Seen().Note(WxPressKey('H', WX_KEY_CONTROL));
             return TRUE;
         case 5:
             if (!WxHasKeyboard(replace))
@@ -284,7 +287,8 @@ protected:
     // The first name's menu opened, the other program's window taking the
     // keyboard focus by itself meanwhile, the menu left by Escape (which the
     // menu still holds) and the other window clicked: the user is in the
-    // other program. Alt+Tab back selects the name, and "X05" typed over it
+    // other program. Alt+Tab back to the main window and Ctrl+H, which
+    // brings Replace back, select the name, and "X05" typed over it
     // and "X07" over the second name by Tab are replaced throughout the
     // program, chosen by Alt+H. Then
     // the program saved, Find shown by Ctrl+F and "X07" typed over its name
@@ -310,6 +314,11 @@ protected:
             SwitchWindowByKeys();
             return TRUE;
         case 4:
+            if (!WxHasKeyboard(view))
+                return StayOnStep();
+            Seen().Note(WxPressKey('H', WX_KEY_CONTROL));
+            return TRUE;
+        case 5:
             if (!WxHasKeyboard(replace))
                 return StayOnStep();
             // The whole program chosen by its underlined letter from the field.
@@ -317,18 +326,18 @@ protected:
                         && WxPressKey('H', WX_KEY_ALT));
             TypeAndClick(replace, "", "ladderfind-replace-back.png", IDC_REPLACE_ALL, kReplaceBackQuestion);
             return TRUE;
-        case 5:
+        case 6:
             if (FocusedModalDialog())
                 return StayOnStep();
             Seen().saved = view->GetDocument()->OnSaveDocument(Seen().savedPath.c_str());
             Seen().Note(WxClickAt(view, GridPoint(view, 0, 0)) && WxPressKey('F', WX_KEY_CONTROL));
             return TRUE;
-        case 6:
+        case 7:
             if (!ShownAgainWithFocus(find, &Seen().findAgainFocus))
                 return StayOnStep();
             TypeAndClick(find, "X07", "ladderfind-find-again.png", IDC_FIND_ALL, nullptr);
             return TRUE;
-        case 7:
+        case 8:
             Seen().resultsAgain = find->m_ResultList.GetItemCount();
             return TRUE;
         default:
@@ -447,7 +456,7 @@ TEST_F(LadderFindSmokeTest, FindAndReplaceWorkWithRealInput)
     }));
     EXPECT_EQ(savedRows, empty + "X07-|   .|   .|    |\n" + "X07-|   .|   .|    |\n" + empty
                              + "X07-|   .|   .|    |\n" + empty)
-        << "the names typed after the user came back by Alt+Tab from another program, which took the keys while "
-           "a name's menu was open, replaced the names the fields showed selected";
+        << "the names typed after the user came back by Alt+Tab and Ctrl+H from another program, which took the "
+           "keys while a name's menu was open, replaced the names the fields showed selected";
     EXPECT_EQ(seen.resultsAgain, 3) << "X07 found in each of its rows";
 }
