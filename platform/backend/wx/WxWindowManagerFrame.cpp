@@ -49,6 +49,12 @@ struct ReaderConnection {
     // The check windows of window managers that once left a request for a
     // frame unanswered: they are not asked again.
     std::set<xcb_window_t> silent;
+    // The window the window manager (by its check window) last answered
+    // for while the window was not shown: the frame it set stays on the
+    // window until it shows it, so it is read, not asked for again, while
+    // the toolkit lays the window out before showing it.
+    xcb_window_t answeredWindow = XCB_NONE;
+    xcb_window_t answeredBy = XCB_NONE;
 };
 
 // The toolkit's X display; nullptr on a display of another kind (a
@@ -203,8 +209,6 @@ Seen Look(ReaderConnection& reader, Window window)
 
 BOOL TakesFrameRequests(const ReaderConnection& reader, const Seen& seen)
 {
-    if (reader.silent.count(seen.check))
-        return FALSE;
     for (uint32_t atom : seen.supported) {
         if (atom == reader.atoms[kRequestFrameExtents])
             return TRUE;
@@ -280,6 +284,26 @@ BOOL SetFrame(const std::vector<uint32_t>& sides, CRect& frame)
     frame = CRect(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
     return TRUE;
 }
+
+// The frame the window will get, asked of the window manager whose check
+// window is `check`, if it takes such requests and answers in time.
+BOOL RequestedFrame(ReaderConnection& reader, Display* toolkit, const wxTopLevelWindow* window, xcb_window_t check,
+                    CRect& frame)
+{
+    const Window native = MadeXWindowOf(window);
+    if (!native || reader.silent.count(check))
+        return FALSE;
+    if (!RequestFrame(reader, toolkit, xcb_window_t(native))) {
+        ++g_nRequestsRunOut;
+        reader.silent.insert(check);
+        return FALSE;
+    }
+    reader.answeredWindow = xcb_window_t(native);
+    reader.answeredBy = check;
+    return SetFrame(ValuesOf(reader, AskProperty(reader, xcb_window_t(native), kFrameExtents, XCB_ATOM_CARDINAL),
+                             XCB_ATOM_CARDINAL),
+                    frame);
+}
 }
 
 BOOL WindowManagerFrameOf(const wxTopLevelWindow* window, CRect& frame)
@@ -288,31 +312,29 @@ BOOL WindowManagerFrameOf(const wxTopLevelWindow* window, CRect& frame)
     ReaderConnection* reader = toolkit ? Reader(toolkit) : nullptr;
     if (!reader)
         return FALSE;
-    const Seen seen = Look(*reader, ExistingXWindowOf(window));
+    const Window existing = ExistingXWindowOf(window);
+    const Seen seen = Look(*reader, existing);
     if (!seen.check) {
         frame = CRect();
         return TRUE;
     }
+    const BOOL answered = existing && xcb_window_t(existing) == reader->answeredWindow
+                          && seen.check == reader->answeredBy;
     // A window manager clears the frame of a window it lets go, and sets it
     // before it shows the window in its frame.
-    if (seen.shown)
+    if (seen.shown) {
+        if (answered)
+            reader->answeredWindow = XCB_NONE;
         return SetFrame(seen.frame, frame);
+    }
     // A window the toolkit has asked to show is the window manager's to
     // frame now: it sets the frame as it shows the window, and answers
     // requests only about windows that are not to be shown yet.
     if (window->IsShown())
         return FALSE;
-    const Window native = MadeXWindowOf(window);
-    if (!native || !TakesFrameRequests(*reader, seen))
-        return FALSE;
-    if (!RequestFrame(*reader, toolkit, xcb_window_t(native))) {
-        ++g_nRequestsRunOut;
-        reader->silent.insert(seen.check);
-        return FALSE;
-    }
-    return SetFrame(ValuesOf(*reader, AskProperty(*reader, xcb_window_t(native), kFrameExtents, XCB_ATOM_CARDINAL),
-                             XCB_ATOM_CARDINAL),
-                    frame);
+    if (answered && SetFrame(seen.frame, frame))
+        return TRUE;
+    return TakesFrameRequests(*reader, seen) && RequestedFrame(*reader, toolkit, window, seen.check, frame);
 }
 
 int WindowManagerFrameRequestsRunOut()
