@@ -24,6 +24,7 @@
 #include <wx/frame.h>
 #include <wx/html/helpctrl.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
 
@@ -613,19 +614,20 @@ void CWxBackend::NativeFocusChanged(wxWindow* window)
         CWnd::FromHandle(hWnd)->SetFocus();
 }
 
-// The toolkit is given a focus it does not hold already: a control that
-// holds it (a click gave it, the layer hearing of it only with the next
-// key) given it again would have a field's whole text selected and its
-// window brought to the front, as if the user came back to it. A window
-// with windows of the layer in it does not hold it through them.
+// A one-line field that holds the toolkit's focus already (a click gave it,
+// the layer hearing of it only with the next key) is not given it again:
+// the toolkit would select its whole text and bring its window to the
+// front, as if the user came back to it. Any other control is, so that the
+// toolkit takes it for the focus even in a window it does not count active
+// (a picker shown beside a list).
 void CWxBackend::FocusChanged(CWnd* wnd)
 {
     wxWindow* window = FindClientArea(wnd->m_hWnd);
-    if (!window || wxWindow::FindFocus() == window
-        || (wnd->m_hWnd->children.empty() && HoldsToolkitFocus(window)))
+    if (!window || wxWindow::FindFocus() == window)
         return;
     ApplyingScope applying(*this);
-    window->SetFocus();
+    if (!dynamic_cast<wxTextCtrl*>(window) || !HoldsToolkitFocus(window))
+        window->SetFocus();
     KeepPopupsAbove(TopLevelOf(wnd->m_hWnd));
 }
 
