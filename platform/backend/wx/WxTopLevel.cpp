@@ -3,6 +3,7 @@
 #include "backend/wx/WxControls.h"
 #include "backend/wx/WxGtkFunction.h"
 #include "backend/wx/WxInput.h"
+#include "backend/wx/WxTrappedServer.h"
 #include "backend/wx/WxWindowManagerFrame.h"
 #include "ui/CWnd.h"
 #include "ui/KeyState.h"
@@ -156,28 +157,25 @@ BOOL UserChangedActivation(wxTopLevelWindow* window, BOOL active)
 // the pointer, inside a window manager's frame too.
 BOOL KeysGoToOtherProgram()
 {
-    static const auto defaultDisplay = GtkFunction<void* (*)()>("gdk_display_get_default");
-    static const auto serverOf = GtkFunction<Display* (*)(void*)>("gdk_x11_display_get_xdisplay");
-    static const auto ownWindow = GtkFunction<void* (*)(void*, unsigned long)>("gdk_x11_window_lookup_for_display");
-    void* display = defaultDisplay && serverOf && ownWindow ? defaultDisplay() : nullptr;
-    Display* server = display ? serverOf(display) : nullptr;
-    if (!server)
+    const WxTrappedServer server;
+    Display* display = server.display();
+    if (!display)
         return FALSE;
     Window focus = None;
     int revert = 0;
-    XGetInputFocus(server, &focus, &revert);
-    const Window root = DefaultRootWindow(server);
+    XGetInputFocus(display, &focus, &revert);
+    const Window root = DefaultRootWindow(display);
     if (focus != PointerRoot && focus != root)
-        return focus != None && !ownWindow(display, focus);
+        return focus != None && !server.IsOwnWindow(focus);
     const int kMostDepth = 16;
     Window under = root;
     for (int depth = 0; under != None && depth < kMostDepth; ++depth) {
-        if (under != root && ownWindow(display, under))
+        if (under != root && server.IsOwnWindow(under))
             return FALSE;
         Window pointerRoot = None, child = None;
         int rootX = 0, rootY = 0, x = 0, y = 0;
         unsigned buttons = 0;
-        XQueryPointer(server, under, &pointerRoot, &child, &rootX, &rootY, &x, &y, &buttons);
+        XQueryPointer(display, under, &pointerRoot, &child, &rootX, &rootY, &x, &y, &buttons);
         under = child;
     }
     return TRUE;
