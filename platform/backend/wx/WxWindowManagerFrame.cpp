@@ -1,9 +1,9 @@
 #include "backend/wx/WxWindowManagerFrame.h"
 
 #include "backend/wx/WxGtkFunction.h"
+#include "backend/wx/WxTrappedServer.h"
 
 #include <wx/toplevel.h>
-#include <wx/utils.h>
 
 #include <X11/Xlib.h>
 #include <xcb/xcb.h>
@@ -57,14 +57,6 @@ struct ReaderConnection {
     xcb_window_t answeredBy = XCB_NONE;
 };
 
-// The toolkit's X display; nullptr on a display of another kind (a
-// Wayland session), where no X window manager frames our windows.
-Display* ToolkitXDisplay()
-{
-    const wxDisplayInfo display = wxGetDisplayInfo();
-    return display.type == wxDisplayX11 ? static_cast<Display*>(display.dpy) : nullptr;
-}
-
 // The atoms asked for together, in one round trip.
 void InternAtoms(ReaderConnection& reader)
 {
@@ -97,17 +89,6 @@ ReaderConnection* Reader(Display* toolkit)
     return reader && !xcb_connection_has_error(reader->server) ? reader : nullptr;
 }
 
-// The window's X window if the toolkit made one; 0 while it has none.
-Window ExistingXWindowOf(const wxTopLevelWindow* window)
-{
-    using WindowOf = void* (*)(void*);
-    using XidOf = unsigned long (*)(void*);
-    static const auto windowOf = GtkFunction<WindowOf>("gtk_widget_get_window");
-    static const auto xidOf = GtkFunction<XidOf>("gdk_x11_window_get_xid");
-    void* widget = window->GetHandle();
-    void* native = widget && windowOf && xidOf ? windowOf(widget) : nullptr;
-    return native ? Window(xidOf(native)) : 0;
-}
 
 // The window's X window, made (not shown) when it has none yet, so that
 // the window manager can be asked about it before it is shown; 0 while it
@@ -117,9 +98,9 @@ Window MadeXWindowOf(const wxTopLevelWindow* window)
 {
     using Realize = void (*)(void*);
     static const auto realize = GtkFunction<Realize>("gtk_widget_realize");
-    if (!ExistingXWindowOf(window) && window->HasFlag(wxCAPTION) && window->GetHandle() && realize)
+    if (!WxTrappedServer::WindowOf(window) && window->HasFlag(wxCAPTION) && window->GetHandle() && realize)
         realize(window->GetHandle());
-    return ExistingXWindowOf(window);
+    return WxTrappedServer::WindowOf(window);
 }
 
 xcb_get_property_cookie_t AskProperty(const ReaderConnection& reader, xcb_window_t window, NamedAtom property,
@@ -308,11 +289,11 @@ BOOL RequestedFrame(ReaderConnection& reader, Display* toolkit, const wxTopLevel
 
 BOOL WindowManagerFrameOf(const wxTopLevelWindow* window, CRect& frame)
 {
-    Display* toolkit = ToolkitXDisplay();
+    Display* toolkit = WxTrappedServer::ToolkitDisplay();
     ReaderConnection* reader = toolkit ? Reader(toolkit) : nullptr;
     if (!reader)
         return FALSE;
-    const Window existing = ExistingXWindowOf(window);
+    const Window existing = WxTrappedServer::WindowOf(window);
     const Seen seen = Look(*reader, existing);
     if (!seen.check) {
         frame = CRect();
