@@ -25,6 +25,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <tuple>
 #include <vector>
 
 class CFont;
@@ -164,6 +166,7 @@ private:
     void InstallServices();
     void UninstallServices();
     static int AnswerCoreMessageBox(UINT nIDPrompt, const CString& text, UINT nType);
+    static CSize MeasureDialogBaseUnits(const CString& faceName, int pointSize);
     void ForgetPreview(wxFrame* frame);
     void ClosePreviewsOf(HWND hWnd);
 
@@ -177,6 +180,10 @@ private:
     std::unique_ptr<wxPageSetupDialogData> m_pPageSetup;  // the user's last page setup
     std::unique_ptr<wxHtmlHelpController> m_pHelp;
     CString m_strHelpBook;
+    // A dialog font's base units by its face, points and the screen's
+    // resolution.
+    using DialogFontKey = std::tuple<std::string, int, int>;
+    std::map<DialogFontKey, CSize> m_dialogBaseUnits;
     CUiBackend* m_pPrevious;
     AfxMessageBoxHandler m_pPreviousCoreHandler = nullptr;
     wxEventLoopBase* m_pLoop = nullptr;

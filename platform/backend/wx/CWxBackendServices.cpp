@@ -5,6 +5,7 @@
 #include "gdi/CDC.h"
 #include "gdi/CFont.h"
 #include "gdi/CImageDC.h"
+#include "gdi/ScreenCaps.h"
 #include "gdi/SysColors.h"
 #include "ui/CFileDialog.h"
 #include "ui/docview/CWinApp.h"
@@ -218,9 +219,22 @@ int CWxBackend::GetScreenDpi()
     return dpi > 0 ? dpi : 96;
 }
 
+// Measured once for each font and screen resolution: every dialog opened
+// asks again for its template's font, and a measure lays out a line of text.
+CSize CWxBackend::GetDialogBaseUnits(const CString& faceName, int pointSize)
+{
+    const DialogFontKey key{faceName.c_str(), pointSize, ScreenDeviceCaps(LOGPIXELSY)};
+    const auto known = m_dialogBaseUnits.find(key);
+    if (known != m_dialogBaseUnits.end())
+        return known->second;
+    const CSize units = MeasureDialogBaseUnits(faceName, pointSize);
+    m_dialogBaseUnits.emplace(key, units);
+    return units;
+}
+
 // Measured the way the dialog units of the template's font are defined:
 // the average width of the letters and the height of a line.
-CSize CWxBackend::GetDialogBaseUnits(const CString& faceName, int pointSize)
+CSize CWxBackend::MeasureDialogBaseUnits(const CString& faceName, int pointSize)
 {
     CImageDC dc(1, 1);
     CFont font;
