@@ -155,7 +155,8 @@ wxWindow* CreateLabel(wxWindow* parent, HWND hWnd, const wxPoint& pos, const wxS
 {
     auto* label = new wxStaticText(parent, wxID_ANY, ToWx(hWnd->text), pos, size, LabelStyle(hWnd->style));
     using SetLineWrap = void (*)(void* label, int wrap);
-    if (const auto setLineWrap = GtkFunction<SetLineWrap>("gtk_label_set_line_wrap"))
+    static const auto setLineWrap = GtkFunction<SetLineWrap>("gtk_label_set_line_wrap");
+    if (setLineWrap)
         setLineWrap(label->GetHandle(), 1);
     return label;
 }
@@ -541,7 +542,7 @@ struct GtkRequisitionLike {
 wxSize ToolkitMinimumSize(wxWindow* control)
 {
     using PreferredSize = void (*)(void* widget, GtkRequisitionLike* minimum, GtkRequisitionLike* natural);
-    const auto preferredSize = GtkFunction<PreferredSize>("gtk_widget_get_preferred_size");
+    static const auto preferredSize = GtkFunction<PreferredSize>("gtk_widget_get_preferred_size");
     if (!preferredSize || !control->GetHandle())
         return control->GetBestSize();
     GtkRequisitionLike minimum{0, 0}, natural{0, 0};
@@ -564,7 +565,7 @@ struct ToolkitWidths {
 ToolkitWidths ToolkitWidthsOf(wxWindow* control)
 {
     using PreferredWidth = void (*)(void* widget, int* minimum, int* natural);
-    const auto preferredWidth = GtkFunction<PreferredWidth>("gtk_widget_get_preferred_width");
+    static const auto preferredWidth = GtkFunction<PreferredWidth>("gtk_widget_get_preferred_width");
     if (!preferredWidth || !control->GetHandle())
         return ToolkitWidths{control->GetBestSize().x, control->GetBestSize().x};
     ToolkitWidths widths{0, 0};
@@ -576,7 +577,7 @@ ToolkitWidths ToolkitWidthsOf(wxWindow* control)
 int ToolkitHeightForWidth(wxWindow* control, int width)
 {
     using PreferredHeightForWidth = void (*)(void* widget, int width, int* minimum, int* natural);
-    const auto heightForWidth = GtkFunction<PreferredHeightForWidth>("gtk_widget_get_preferred_height_for_width");
+    static const auto heightForWidth = GtkFunction<PreferredHeightForWidth>("gtk_widget_get_preferred_height_for_width");
     if (!heightForWidth || !control->GetHandle())
         return control->GetBestSize().y;
     int minimum = 0, natural = 0;
@@ -631,8 +632,8 @@ int FittingComboWidth(wxComboBox* combo)
         longest = std::max(longest, combo->GetTextExtent(combo->GetString(i)).x);
     using BinChild = void* (*)(void* bin);
     using PreferredWidth = void (*)(void* widget, int* minimum, int* natural);
-    const auto binChild = GtkFunction<BinChild>("gtk_bin_get_child");
-    const auto preferredWidth = GtkFunction<PreferredWidth>("gtk_widget_get_preferred_width");
+    static const auto binChild = GtkFunction<BinChild>("gtk_bin_get_child");
+    static const auto preferredWidth = GtkFunction<PreferredWidth>("gtk_widget_get_preferred_width");
     void* entry = binChild && combo->GetHandle() ? binChild(combo->GetHandle()) : nullptr;
     if (longest == 0 || !entry || !preferredWidth)
         return 0;
