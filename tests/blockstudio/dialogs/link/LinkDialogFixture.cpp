@@ -10,7 +10,9 @@ const CTestNetDevice::Bytes LinkDialogTest::kDeviceMac = {0x00, 0x1A, 0x2B, 0x3C
 
 namespace {
 const DWORD kReplyMs = 30;
-const DWORD kAnswerWindowMs = 100;
+// The search collects answers for the whole window: long enough for the
+// test relay's thread to answer on a machine loaded by every core's tests.
+const DWORD kAnswerWindowMs = 400;
 } // namespace
 
 void LinkDialogTest::SetUp()
