@@ -199,11 +199,14 @@ public:
 
 protected:
     // Whether the dialog is there to act on; while it is not, the next tick
-    // comes, and once the waits are over `found` is cleared.
+    // comes, and once one wait's ticks are over `found` is cleared. Each
+    // wait has its ticks: a loaded machine may make several steps wait.
     BOOL DialogThere(BOOL there, BOOL& found)
     {
-        if (there)
+        if (there) {
+            m_nWaits = 0;
             return TRUE;
+        }
         if (++m_nWaits < kMaxWaits)
             NextTick();
         else
