@@ -545,11 +545,11 @@ BEGIN_MESSAGE_MAP(CLabelKeys, CModalDialogTicks)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
-// Types over the title block's first text as its dialog opens, Tab, over
-// the second, types after the second's text once Shift+Tab, Tab, Tab,
-// Shift+Tab and a click past its end came to it, and ends the dialog with
-// Enter.
-class CTitleKeys : public CModalDialogTicks {
+// The Title Block's steps, one a tick: the first once the dialog shows with
+// its title field holding the keys, then each while the dialog stays; after
+// the last, Enter again while the dialog stays (a loaded machine may lose a
+// key).
+class CTitleBlockTicks : public CModalDialogTicks {
 public:
     void OnTimer(UINT_PTR)
     {
@@ -559,11 +559,43 @@ public:
         CWnd* focus = GetFocus();
         CWnd* dialog = focus ? focus->GetParent() : nullptr;
         CWnd* title = dialog ? dialog->GetDlgItem(IDC_TITLE_TEXT) : nullptr;
-        CWnd* company = dialog ? dialog->GetDlgItem(IDC_TITLE_COMPANY) : nullptr;
-        const BOOL opened = title && company && (m_nStep > 0 || (focus == title && WxHasToolkitFocus(title)));
+        const BOOL opened = title && (m_nStep > 0 || (focus == title && WxHasToolkitFocus(title)));
         if (!DialogThere(opened, Seen().titleDialogFound))
             return;
         m_hDialog = dialog->m_hWnd;
+        if (!Step(*dialog))
+            PressInModalDialog(VK_RETURN);
+        ++m_nStep;
+        NextTick();
+    }
+
+    // The dialog came and went, or never came.
+    BOOL Ended() const { return (m_hDialog && !IsWindow(m_hDialog)) || !Seen().titleDialogFound; }
+
+    DECLARE_MESSAGE_MAP()
+
+protected:
+    // Acts step m_nStep in the dialog; FALSE once the steps are done.
+    virtual BOOL Step(CWnd& dialog) = 0;
+
+private:
+    HWND m_hDialog = nullptr;
+};
+
+BEGIN_MESSAGE_MAP(CTitleBlockTicks, CModalDialogTicks)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+// Types over the title block's first text as its dialog opens, Tab, over
+// the second, types after the second's text once Shift+Tab, Tab, Tab,
+// Shift+Tab and a click past its end came to it, and ends the dialog with
+// Enter.
+class CTitleKeys : public CTitleBlockTicks {
+protected:
+    BOOL Step(CWnd& dialog) override
+    {
+        CWnd* title = dialog.GetDlgItem(IDC_TITLE_TEXT);
+        CWnd* company = dialog.GetDlgItem(IDC_TITLE_COMPANY);
         if (m_nStep == 0) {
             Seen().allSimulated = WxTypeText(kTypedTitles[0]) && Seen().allSimulated;
             WxSettle();
@@ -583,25 +615,11 @@ public:
             WxSettle();
             Seen().titleTexts.push_back(company->GetWindowText());
         } else {
-            // Again while the dialog stays: a loaded machine may lose a key.
-            PressInModalDialog(VK_RETURN);
+            return FALSE;
         }
-        ++m_nStep;
-        NextTick();
+        return TRUE;
     }
-
-    // The dialog came and went, or never came.
-    BOOL Ended() const { return (m_hDialog && !IsWindow(m_hDialog)) || !Seen().titleDialogFound; }
-
-    DECLARE_MESSAGE_MAP()
-
-private:
-    HWND m_hDialog = nullptr;
 };
-
-BEGIN_MESSAGE_MAP(CTitleKeys, CModalDialogTicks)
-    ON_WM_TIMER()
-END_MESSAGE_MAP()
 
 // The Title Block opened again with the main window holding the X
 // server's keyboard focus, as it does with no window manager when the
@@ -613,49 +631,23 @@ const char kRemarkOpening[] = "abc";
 const char kRemarkSaved[] = "abQwc";
 const int kRemarkText = 3;
 
-class CTitleMenuKeys : public CModalDialogTicks {
-public:
-    void OnTimer(UINT_PTR)
+class CTitleMenuKeys : public CTitleBlockTicks {
+protected:
+    BOOL Step(CWnd& dialog) override
     {
-        KillTimer(kStepTimer);
-        if (Ended())
-            return;
-        CWnd* focus = GetFocus();
-        CWnd* dialog = focus ? focus->GetParent() : nullptr;
-        CWnd* title = dialog ? dialog->GetDlgItem(IDC_TITLE_TEXT) : nullptr;
-        CWnd* remark = dialog ? dialog->GetDlgItem(IDC_TITLE_REMARK) : nullptr;
-        const BOOL opened = title && remark && (m_nStep > 0 || (focus == title && WxHasToolkitFocus(title)));
-        if (!DialogThere(opened, Seen().titleDialogFound))
-            return;
-        m_hDialog = dialog->m_hWnd;
-        if (m_nStep == 0) {
-            CPoint caret;
-            AfxGetBackend()->SetClipboardText("Q");
-            Seen().allSimulated = WxFieldTextPoint(remark, 2, &caret) && WxClickAt(remark, caret)
-                                  && WxClickFieldMenuItem(remark, caret, "Paste") && WxTypeText("w")
-                                  && Seen().allSimulated;
-            WxSettle();
-            Seen().remarkTyped = remark->GetWindowText();
-        } else {
-            // Again while the dialog stays: a loaded machine may lose a key.
-            PressInModalDialog(VK_RETURN);
-        }
-        ++m_nStep;
-        NextTick();
+        if (m_nStep > 0)
+            return FALSE;
+        CWnd* remark = dialog.GetDlgItem(IDC_TITLE_REMARK);
+        CPoint caret;
+        AfxGetBackend()->SetClipboardText("Q");
+        Seen().allSimulated = WxFieldTextPoint(remark, 2, &caret) && WxClickAt(remark, caret)
+                              && WxClickFieldMenuItem(remark, caret, "Paste") && WxTypeText("w")
+                              && Seen().allSimulated;
+        WxSettle();
+        Seen().remarkTyped = remark->GetWindowText();
+        return TRUE;
     }
-
-    // The dialog came and went, or never came.
-    BOOL Ended() const { return (m_hDialog && !IsWindow(m_hDialog)) || !Seen().titleDialogFound; }
-
-    DECLARE_MESSAGE_MAP()
-
-private:
-    HWND m_hDialog = nullptr;
 };
-
-BEGIN_MESSAGE_MAP(CTitleMenuKeys, CModalDialogTicks)
-    ON_WM_TIMER()
-END_MESSAGE_MAP()
 
 // With Caps Lock on, "a", Shift+"a" and "1" in the HMI/Text editor; with
 // it off again, "a"; then OK.
