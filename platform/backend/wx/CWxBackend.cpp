@@ -6,7 +6,7 @@
 #include "backend/wx/WxControls.h"
 #include "backend/wx/WxGtkFunction.h"
 #include "backend/wx/WxMenuBarBuilder.h"
-#include "backend/wx/WxServerStacking.h"
+#include "backend/wx/xserver/WxServerStacking.h"
 #include "backend/wx/WxText.h"
 #include "backend/wx/WxTopLevel.h"
 #include "gdi/CDC.h"

@@ -26,7 +26,7 @@
 #include "view/CQM5LADDERView.h"
 
 #include "backend/wx/WxAutomation.h"
-#include "backend/wx/WxServerStacking.h"
+#include "backend/wx/xserver/WxServerStacking.h"
 #include "rungstudio_ids.h"
 
 #include <gtest/gtest.h>

@@ -20,7 +20,7 @@
 #include "view/CQM5LADDERView.h"
 
 #include "backend/wx/WxAutomation.h"
-#include "backend/wx/WxWindowManagerFrame.h"
+#include "backend/wx/xserver/WxWindowManagerFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // desktop with a window manager, as the X server tells it: above the main
 // window after a click in that window, marked as the main window's, and
 // left out of the window manager's task list.
-#include "backend/wx/WxServerStacking.h"
+#include "backend/wx/xserver/WxServerStacking.h"
 #include "ui/Afx.h"
 #include "ui/CWnd.h"
 

@@ -8,7 +8,7 @@
 // before it showed.
 #include "XvfbDisplay.h"
 
-#include "backend/wx/WxWindowManagerFrame.h"
+#include "backend/wx/xserver/WxWindowManagerFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "backend/wx/WxWindowManagerFrame.h"
+#include "backend/wx/xserver/WxWindowManagerFrame.h"
 
 #include "backend/wx/WxGtkFunction.h"
-#include "backend/wx/WxTrappedServer.h"
+#include "backend/wx/xserver/WxTrappedServer.h"
 
 #include <wx/toplevel.h>
 

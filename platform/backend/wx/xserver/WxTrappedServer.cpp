@@ -1,4 +1,4 @@
-#include "backend/wx/WxTrappedServer.h"
+#include "backend/wx/xserver/WxTrappedServer.h"
 
 #include "backend/wx/WxGtkFunction.h"
 

@@ -1,6 +1,6 @@
-#include "backend/wx/WxServerStacking.h"
+#include "backend/wx/xserver/WxServerStacking.h"
 #include "backend/wx/CWxBackend.h"
-#include "backend/wx/WxTrappedServer.h"
+#include "backend/wx/xserver/WxTrappedServer.h"
 #include "ui/CWnd.h"
 
 #include <wx/toplevel.h>
