@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The start-up benchmark's stopwatch (scripts/startup-bench.sh): it asks the
-X server itself, every millisecond, whether a window of a name is shown, and
-presses the keys it times through the X server's test extension, so that no
-program started between the key and the window counts into the figure.
+X server itself, every fifth of a millisecond, whether a window of a name is
+shown, and presses the keys it times through the X server's test extension,
+so that no program started between the key and the window counts into the
+figure. Times are given in milliseconds to a tenth.
 
   startup-bench-windows.py start TITLE PROGRAM     starts PROGRAM; prints its
                                                    process id, the milliseconds
@@ -29,6 +30,8 @@ import sys
 import time
 
 WAIT_S = 60
+# How often the X server is asked whether the window shows.
+POLL_S = 0.0002
 IS_VIEWABLE = 2
 REVERT_TO_PARENT = 2
 # What the keys before the timed one open (a menu) is open after this.
@@ -108,13 +111,19 @@ def is_viewable(window):
 
 
 def shown_window(title):
-    """A viewable window named `title`, or None."""
+    """A viewable window named `title`, or None. A named window of another
+    title is a program's window, not a frame around one: its own windows are
+    not searched, so that the look costs as little for a program made of
+    many windows as for a bare one, and loads the X server no more while it
+    is timed."""
     waiting = [root]
     while waiting:
         for child in children_of(waiting.pop()):
-            if name_of(child) == title and is_viewable(child):
+            name = name_of(child)
+            if name == title and is_viewable(child):
                 return child
-            waiting.append(child)
+            if name is None:
+                waiting.append(child)
     return None
 
 
@@ -124,7 +133,7 @@ def await_window(title, shown=True):
         window = shown_window(title)
         if (window is not None) == shown:
             return window
-        time.sleep(0.001)
+        time.sleep(POLL_S)
     sys.exit("no window %r %s" % (title, "shown" if shown else "gone"))
 
 
@@ -145,7 +154,7 @@ def focus(window):
 
 
 def elapsed_ms(start):
-    return int((time.monotonic() - start) * 1000)
+    return "%.1f" % ((time.monotonic() - start) * 1000)
 
 
 def main(command, *arguments):

@@ -5,18 +5,19 @@
 # that opens it (Alt+H opens the Help menu, and the key A is timed to the
 # box shown), against a bare window of the same toolkit and its bare dialog
 # (our BareWindow) under the same window manager. Five starts of each
-# program side by side, three dialogs in each start; prints the median of
+# program side by side, five dialogs in each start; prints the median of
 # each and the editor's ratio to the bare window or dialog. The X server
-# itself is asked every millisecond whether a window is shown, and the keys
-# go through its test extension (scripts/startup-bench-windows.py). Not a
-# test: the figures depend on the machine and its load.
+# itself is asked every fifth of a millisecond whether a window is shown,
+# and the keys go through its test extension
+# (scripts/startup-bench-windows.py). Not a test: the figures depend on the
+# machine and its load.
 #
 # Usage: bash scripts/startup-bench.sh [build directory]   (build/ by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 rounds=5
-dialogs=3
+dialogs=5
 # The window managers, the tool that clears what one left on the root
 # window, and what the stopwatch runs on, installed here when missing (the
 # run command does not need them).

@@ -126,6 +126,19 @@ void GiveOwnWindowGroup(wxTopLevelWindow* popup)
     groupAdd(group, popup->GetHandle());
     unref(group);   // the window keeps the group
 }
+
+// The toolkit sends its requests to the display server when it next waits
+// for events; a window just shown is sent at once, so that it shows while
+// the program goes on with what follows.
+void SendToDisplayNow()
+{
+    using Flush = void (*)(void*);
+    static const auto flush = GtkFunction<Flush>("gdk_display_flush");
+    static const auto defaultDisplay = GtkFunction<void* (*)()>("gdk_display_get_default");
+    void* display = flush && defaultDisplay ? defaultDisplay() : nullptr;
+    if (display)
+        flush(display);
+}
 }
 
 // Marks native changes made by the backend itself, whose events are not
@@ -472,6 +485,7 @@ void CWxBackend::ApplyVisibility(HWND hWnd, const Entry& entry)
         topLevel->Raise();
         KeepPopupsAbove(topLevel);
     }
+    SendToDisplayNow();
     // The menu bar and the window manager decide the client area only now.
     TopLevelGeometryChanged(topLevel);
 }

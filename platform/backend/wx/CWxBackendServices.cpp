@@ -2,6 +2,7 @@
 // screen facts and the desktop's colours.
 #include "backend/wx/CWxBackend.h"
 #include "backend/wx/WxText.h"
+#include "backend/wx/xserver/WxWindowManagerFrame.h"
 #include "gdi/CDC.h"
 #include "gdi/CFont.h"
 #include "gdi/CImageDC.h"
@@ -209,7 +210,13 @@ CSize CWxBackend::GetScreenSize()
 
 CRect CWxBackend::GetWorkArea()
 {
-    const wxRect area = wxDisplay().GetClientArea();
+    const wxDisplay display;
+    const wxRect screen = display.GetGeometry();
+    CRect read;
+    if (wxDisplay::GetCount() == 1 && screen.GetPosition() == wxPoint(0, 0)
+        && WindowManagerWorkArea(CSize(screen.GetWidth(), screen.GetHeight()), read))
+        return read;
+    const wxRect area = display.GetClientArea();
     return CRect(area.GetLeft(), area.GetTop(), area.GetRight() + 1, area.GetBottom() + 1);
 }
 

@@ -4,7 +4,8 @@
 // that says it runs and gives frames on request and answers none (About
 // twice, and Find by Ctrl+F). Every window opens; none waits for the ended
 // window manager's answer, and only the first waits for the silent one's:
-// it is not asked again.
+// it is not asked again. The work area is the whole screen while the ended
+// one's properties stay, and the silent one's for the desktop it shows.
 #include "smoke/support/CSilentWindowManager.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/FocusedModalDialog.h"
@@ -18,6 +19,8 @@
 #include "dialogs/CLadderAboutDlg.h"
 #include "dialogs/find/CLadderFindDlg.h"
 #include "view/CQM5LADDERView.h"
+
+#include "ui/ScreenArea.h"
 
 #include "backend/wx/WxAutomation.h"
 #include "backend/wx/xserver/WxWindowManagerFrame.h"
@@ -39,6 +42,8 @@ struct Observed {
     // manager's windows were open, and once the silent one's were.
     int runOutEnded = -1;
     int runOutSilent = -1;
+    CRect workAreaEnded;
+    CRect workAreaSilent;
     std::vector<std::string> pictures;
 };
 
@@ -73,7 +78,11 @@ protected:
             return TRUE;
         case 3:
             Seen().runOutEnded = WindowManagerFrameRequestsRunOut();
-            m_silent = std::make_unique<CSilentWindowManager>();
+            Seen().workAreaEnded = GetScreenArea();
+            // Two desktops; the one shown has a panel 30 pixels high along
+            // the top of the screen.
+            m_silent = std::make_unique<CSilentWindowManager>(
+                std::vector<long>{0, 0, 1024, 768, 0, 30, 1024, 738}, 1);
             Seen().silentClaims = m_silent->Claims();
             return TRUE;
         case 8:
@@ -83,6 +92,7 @@ protected:
         case 9:
             Seen().findShown = TRUE;
             Seen().runOutSilent = WindowManagerFrameRequestsRunOut();
+            Seen().workAreaSilent = GetScreenArea();
             return TRUE;
         default:
             return FALSE;
@@ -128,4 +138,6 @@ TEST_F(SilentWindowManagerSmokeTest, WindowsOpenWithoutWaitingForAWindowManagerT
     EXPECT_EQ(seen.runOutEnded, 0) << "requests for a frame to a window manager that has ended";
     EXPECT_EQ(seen.runOutSilent - seen.runOutEnded, 1)
         << "requests for a frame to a window manager that answers none: the first runs out, no other is sent";
+    EXPECT_EQ(seen.workAreaEnded, CRect(0, 0, 1024, 768)) << "a work area left by a window manager that has ended";
+    EXPECT_EQ(seen.workAreaSilent, CRect(0, 30, 1024, 768)) << "the work area of the desktop shown";
 }

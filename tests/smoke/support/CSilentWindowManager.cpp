@@ -3,7 +3,16 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-CSilentWindowManager::CSilentWindowManager() : m_display(XOpenDisplay(nullptr))
+namespace {
+void SetCardinals(Display* display, Window root, const char* name, const std::vector<long>& values)
+{
+    XChangeProperty(display, root, XInternAtom(display, name, False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(values.data()), int(values.size()));
+}
+}
+
+CSilentWindowManager::CSilentWindowManager(const std::vector<long>& workAreas, long desktopShown)
+    : m_display(XOpenDisplay(nullptr))
 {
     if (!m_display)
         return;
@@ -14,10 +23,16 @@ CSilentWindowManager::CSilentWindowManager() : m_display(XOpenDisplay(nullptr))
     for (Window window : {check, root})
         XChangeProperty(m_display, window, named, XA_WINDOW, 32, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(&check), 1);
-    const Atom supported[] = {named, XInternAtom(m_display, "_NET_REQUEST_FRAME_EXTENTS", False),
-                              XInternAtom(m_display, "_NET_FRAME_EXTENTS", False)};
+    std::vector<Atom> supported = {named, XInternAtom(m_display, "_NET_REQUEST_FRAME_EXTENTS", False),
+                                   XInternAtom(m_display, "_NET_FRAME_EXTENTS", False)};
+    if (!workAreas.empty()) {
+        for (const char* hint : {"_NET_WORKAREA", "_NET_CURRENT_DESKTOP"})
+            supported.push_back(XInternAtom(m_display, hint, False));
+        SetCardinals(m_display, root, "_NET_WORKAREA", workAreas);
+        SetCardinals(m_display, root, "_NET_CURRENT_DESKTOP", {desktopShown});
+    }
     XChangeProperty(m_display, root, XInternAtom(m_display, "_NET_SUPPORTED", False), XA_ATOM, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(supported), 3);
+                    reinterpret_cast<const unsigned char*>(supported.data()), int(supported.size()));
     XSync(m_display, False);
 }
 

@@ -24,9 +24,20 @@ const int kFrameAnswerWaitMs = 200;
 
 int g_nRequestsRunOut = 0;
 
-enum NamedAtom { kSupportingCheck, kSupported, kRequestFrameExtents, kFrameExtents, kNamedAtoms };
+enum NamedAtom {
+    kSupportingCheck,
+    kSupported,
+    kRequestFrameExtents,
+    kFrameExtents,
+    kWorkArea,
+    kCurrentDesktop,
+    kWorkAreasPerScreen,
+    kNamedAtoms
+};
 const char* const kAtomNames[kNamedAtoms] = {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED",
-                                             "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
+                                             "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS",
+                                             "_NET_WORKAREA", "_NET_CURRENT_DESKTOP",
+                                             "_GTK_WORKAREAS"};
 
 struct FreeReply {
     void operator()(void* reply) const { free(reply); }
@@ -139,19 +150,24 @@ struct Seen {
     std::vector<uint32_t> supported;      // what it says it takes
     BOOL shown = FALSE;                   // the window, as the X server shows it
     std::vector<uint32_t> frame;          // the frame it has, if any
+    std::vector<uint32_t> workAreas;      // the work area of each desktop, if asked
+    std::vector<uint32_t> desktop;        // the desktop shown, if asked
+    CSize screen;                         // the root window's size, if asked
 };
 
 // The questions of one look, sent together: one round trip answers them.
 struct Questions {
     Window window;
     xcb_window_t lastCheck;
-    xcb_get_property_cookie_t named, supported, lastNamesItself, frame;
+    BOOL workArea;
+    xcb_get_property_cookie_t named, supported, lastNamesItself, frame, workAreas, desktop;
     xcb_get_window_attributes_cookie_t attributes;
+    xcb_get_geometry_cookie_t screen;
 };
 
-Questions Ask(const ReaderConnection& reader, Window window)
+Questions Ask(const ReaderConnection& reader, Window window, BOOL workArea)
 {
-    Questions asked{window, reader.lastCheck, {}, {}, {}, {}, {}};
+    Questions asked{window, reader.lastCheck, workArea, {}, {}, {}, {}, {}, {}, {}, {}};
     asked.named = AskProperty(reader, reader.root, kSupportingCheck, XCB_ATOM_WINDOW);
     asked.supported = AskProperty(reader, reader.root, kSupported, XCB_ATOM_ATOM);
     if (asked.lastCheck)
@@ -160,12 +176,29 @@ Questions Ask(const ReaderConnection& reader, Window window)
         asked.attributes = xcb_get_window_attributes(reader.server, xcb_window_t(window));
         asked.frame = AskProperty(reader, xcb_window_t(window), kFrameExtents, XCB_ATOM_CARDINAL);
     }
+    if (workArea) {
+        asked.workAreas = AskProperty(reader, reader.root, kWorkArea, XCB_ATOM_CARDINAL);
+        asked.desktop = AskProperty(reader, reader.root, kCurrentDesktop, XCB_ATOM_CARDINAL);
+        asked.screen = xcb_get_geometry(reader.server, reader.root);
+    }
     return asked;
 }
 
-Seen Look(ReaderConnection& reader, Window window)
+void ReadWorkArea(const ReaderConnection& reader, const Questions& asked, Seen& seen)
 {
-    const Questions asked = Ask(reader, window);
+    seen.workAreas = ValuesOf(reader, asked.workAreas, XCB_ATOM_CARDINAL);
+    seen.desktop = ValuesOf(reader, asked.desktop, XCB_ATOM_CARDINAL);
+    ReplyOf<xcb_get_geometry_reply_t> screen(xcb_get_geometry_reply(reader.server, asked.screen, nullptr));
+    if (screen)
+        seen.screen = CSize(screen->width, screen->height);
+}
+
+// The toolkit's requests not sent yet (a window it has just asked to
+// show) go first, so that the server answers for what the toolkit asked.
+Seen Look(ReaderConnection& reader, Display* toolkit, Window window, BOOL workArea = FALSE)
+{
+    XFlush(toolkit);
+    const Questions asked = Ask(reader, window, workArea);
     Seen seen;
     const std::vector<uint32_t> check = ValuesOf(reader, asked.named, XCB_ATOM_WINDOW);
     seen.supported = ValuesOf(reader, asked.supported, XCB_ATOM_ATOM);
@@ -176,6 +209,8 @@ Seen Look(ReaderConnection& reader, Window window)
         seen.shown = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
         seen.frame = ValuesOf(reader, asked.frame, XCB_ATOM_CARDINAL);
     }
+    if (workArea)
+        ReadWorkArea(reader, asked, seen);
     if (check.size() != 1)
         return seen;
     reader.lastCheck = check[0];
@@ -188,10 +223,10 @@ Seen Look(ReaderConnection& reader, Window window)
     return seen;
 }
 
-BOOL TakesFrameRequests(const ReaderConnection& reader, const Seen& seen)
+BOOL Supports(const ReaderConnection& reader, const Seen& seen, NamedAtom hint)
 {
     for (uint32_t atom : seen.supported) {
-        if (atom == reader.atoms[kRequestFrameExtents])
+        if (atom == reader.atoms[hint])
             return TRUE;
     }
     return FALSE;
@@ -294,7 +329,7 @@ BOOL WindowManagerFrameOf(const wxTopLevelWindow* window, CRect& frame)
     if (!reader)
         return FALSE;
     const Window existing = WxTrappedServer::WindowOf(window);
-    const Seen seen = Look(*reader, existing);
+    const Seen seen = Look(*reader, toolkit, existing);
     if (!seen.check) {
         frame = CRect();
         return TRUE;
@@ -315,7 +350,31 @@ BOOL WindowManagerFrameOf(const wxTopLevelWindow* window, CRect& frame)
         return FALSE;
     if (answered && SetFrame(seen.frame, frame))
         return TRUE;
-    return TakesFrameRequests(*reader, seen) && RequestedFrame(*reader, toolkit, window, seen.check, frame);
+    return Supports(*reader, seen, kRequestFrameExtents) && RequestedFrame(*reader, toolkit, window, seen.check, frame);
+}
+
+BOOL WindowManagerWorkArea(CSize screen, CRect& area)
+{
+    Display* toolkit = WxTrappedServer::ToolkitDisplay();
+    ReaderConnection* reader = toolkit ? Reader(toolkit) : nullptr;
+    if (!reader)
+        return FALSE;
+    const Seen seen = Look(*reader, toolkit, 0, TRUE);
+    // A screen the toolkit scales, or whose window manager gives each
+    // monitor a work area of its own, is left to the toolkit.
+    if (seen.screen != screen || (seen.check && Supports(*reader, seen, kWorkAreasPerScreen)))
+        return FALSE;
+    area = CRect(CPoint(0, 0), screen);
+    if (!seen.check || !Supports(*reader, seen, kWorkArea))
+        return TRUE;
+    const size_t desktop = seen.desktop.size() == 1 ? seen.desktop[0] : 0;
+    if (seen.workAreas.size() % 4 != 0 || (desktop + 1) * 4 > seen.workAreas.size())
+        return TRUE;
+    const uint32_t* shown = &seen.workAreas[desktop * 4];
+    const CRect workArea(int(shown[0]), int(shown[1]), int(shown[0] + shown[2]), int(shown[1] + shown[3]));
+    if (!area.IntersectRect(area, workArea))
+        area = CRect(CPoint(0, 0), screen);
+    return TRUE;
 }
 
 int WindowManagerFrameRequestsRunOut()

@@ -17,6 +17,13 @@ class wxTopLevelWindow;
 // manager frames the window.
 BOOL WindowManagerFrameOf(const wxTopLevelWindow* window, CRect& frame);
 
+// The screen's work area (without the desktop's panels) as the window
+// manager gives it for the desktop shown, read in one round trip: the
+// toolkit makes three of each question. FALSE where the toolkit is to be
+// asked: off X, on a screen the toolkit scales (its size is not `screen`),
+// and where the window manager gives each monitor a work area of its own.
+BOOL WindowManagerWorkArea(CSize screen, CRect& area);
+
 // How many requests for a frame the window manager left unanswered until
 // their wait ran out, since the program started: the toolkit's own guess
 // stood for each. A window manager that answers does so at once, so the
