@@ -7,6 +7,7 @@
 #include "backend/wx/WxGtkFunction.h"
 #include "backend/wx/WxMenuBarBuilder.h"
 #include "backend/wx/xserver/WxServerStacking.h"
+#include "backend/wx/xserver/WxWindowManagerFrame.h"
 #include "backend/wx/WxText.h"
 #include "backend/wx/WxTopLevel.h"
 #include "gdi/CDC.h"
@@ -450,9 +451,19 @@ void CWxBackend::ApplyTopLevelGeometry(HWND hWnd, wxTopLevelWindow* window)
     const CRect& rect = hWnd->rect;
     if (window->GetClientSize() != wxSize(rect.Width(), rect.Height()))
         window->SetClientSize(rect.Width(), rect.Height());
-    // The layer places the client area; the toolkit places the frame.
-    const CRect frame = ScreenFrameInsetsOf(window);
-    const wxPoint place(rect.left - frame.left, rect.top - frame.top);
+    PlaceByFrame(hWnd, window, window->IsShown());
+}
+
+// The layer places the client area; the toolkit places the frame. A window
+// not shown is placed by the toolkit's guess of its frame while the window
+// manager's answer is on its way, and by that answer as it is about to
+// show.
+void CWxBackend::PlaceByFrame(HWND hWnd, wxTopLevelWindow* window, BOOL awaitFrame)
+{
+    if (m_bReportingGeometry || hWnd->minimized || hWnd->maximized)
+        return;
+    const CRect frame = ScreenFrameInsetsOf(window, awaitFrame);
+    const wxPoint place(hWnd->rect.left - frame.left, hWnd->rect.top - frame.top);
     if (window->GetPosition() != place)
         window->Move(place);
 }
@@ -478,6 +489,8 @@ void CWxBackend::ApplyVisibility(HWND hWnd, const Entry& entry)
     // dialog) leaves the keyboard focus where it is, so that window stays
     // the active one and is not brought back over it.
     CameToFront(hWnd);
+    if (WindowManagerFrameAsked(topLevel))
+        PlaceByFrame(hWnd, topLevel, TRUE);
     if (hWnd->showWithoutActivating) {
         topLevel->ShowWithoutActivating();
     } else {
@@ -844,6 +857,8 @@ void CWxBackend::RunModalDialog(CDialog* dialog)
     {
         ApplyingScope applying(*this);
         ApplyFontsOfFamily(dialog->m_hWnd);
+        if (WindowManagerFrameAsked(native))
+            PlaceByFrame(dialog->m_hWnd, native, TRUE);
     }
     // Showing the dialog lets the toolkit handle events, and one of them may
     // already have ended it: its loop would then never end.

@@ -150,6 +150,7 @@ private:
     void ApplyGeometry(HWND hWnd, const Entry& entry);
     int RoomBeside(HWND hWnd, const wxRect& own) const;
     void ApplyTopLevelGeometry(HWND hWnd, wxTopLevelWindow* window);
+    void PlaceByFrame(HWND hWnd, wxTopLevelWindow* window, BOOL awaitFrame);
     void ApplyVisibility(HWND hWnd, const Entry& entry);
     void KeepPopupsAbove(wxTopLevelWindow* owner);
     void BringBackOwnedWindows(wxTopLevelWindow* owner);

@@ -257,7 +257,7 @@ bool HoldsToolkitFocus(wxWindow* window)
     return widget && (focus == widget || isAncestor(focus, widget));
 }
 
-CRect ScreenFrameInsetsOf(const wxTopLevelWindow* window)
+CRect ScreenFrameInsetsOf(const wxTopLevelWindow* window, BOOL awaitAnswer)
 {
     // The toolkit counts the frame it believes the window has into its
     // size, and what it lays above the client area (a menu bar). That
@@ -269,7 +269,7 @@ CRect ScreenFrameInsetsOf(const wxTopLevelWindow* window)
     const wxSize client = window->GetClientSize();
     const int above = outer.y - client.y - believed.top - believed.bottom;
     CRect frame(believed.left, believed.top, believed.right, believed.bottom);
-    WindowManagerFrameOf(window, frame);
+    WindowManagerFrameOf(window, frame, awaitAnswer);
     return CRect(frame.left, frame.top + above, frame.right, frame.bottom);
 }
 

@@ -24,5 +24,6 @@ bool HoldsToolkitFocus(wxWindow* window);
 // toolkit lays above the client area (a menu bar). The toolkit places a
 // window by its frame's top-left corner, at the client area's place less
 // the left and top insets; known before the window is shown, as the window
-// manager tells for this window.
-CRect ScreenFrameInsetsOf(const wxTopLevelWindow* window);
+// manager tells for this window. Not awaiting its answer, the toolkit's
+// guess stands until the window manager's answer is awaited.
+CRect ScreenFrameInsetsOf(const wxTopLevelWindow* window, BOOL awaitAnswer = TRUE);

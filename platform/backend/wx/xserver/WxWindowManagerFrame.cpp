@@ -66,6 +66,12 @@ struct ReaderConnection {
     // the toolkit lays the window out before showing it.
     xcb_window_t answeredWindow = XCB_NONE;
     xcb_window_t answeredBy = XCB_NONE;
+    // The window whose frame was asked for and whose answer is not awaited
+    // yet, the window manager asked, and until when the answer is awaited:
+    // the toolkit goes on making the window's controls meanwhile.
+    xcb_window_t askedWindow = XCB_NONE;
+    xcb_window_t askedOf = XCB_NONE;
+    std::chrono::steady_clock::time_point answerDue;
 };
 
 // The atoms asked for together, in one round trip.
@@ -246,11 +252,11 @@ BOOL IsFrameSetOn(const xcb_generic_event_t& event, xcb_window_t window, xcb_ato
     return change.window == window && change.atom == frame;
 }
 
-// Waits, within a bounded time, until the window manager has set the
-// window's frame.
-BOOL AwaitFrameSet(xcb_connection_t* server, xcb_window_t window, xcb_atom_t frame)
+// Waits, until the time given at most, until the window manager has set
+// the window's frame.
+BOOL AwaitFrameSet(xcb_connection_t* server, xcb_window_t window, xcb_atom_t frame,
+                   std::chrono::steady_clock::time_point until)
 {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kFrameAnswerWaitMs);
     for (;;) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(server)) {
             const BOOL set = IsFrameSetOn(*event, window, frame);
@@ -267,12 +273,21 @@ BOOL AwaitFrameSet(xcb_connection_t* server, xcb_window_t window, xcb_atom_t fra
     }
 }
 
-// Asks the window manager for the frame the window will get and waits,
-// within a bounded time, until it has set it on the window. The toolkit
-// has sent the window to the X server first: the window manager cannot
-// answer for a window the server does not know yet.
-BOOL RequestFrame(ReaderConnection& reader, Display* toolkit, xcb_window_t window)
+// The window's changes are of no interest to the reader any more.
+void StopWatching(const ReaderConnection& reader, xcb_window_t window)
 {
+    const uint32_t noEvents = 0;
+    xcb_change_window_attributes(reader.server, window, XCB_CW_EVENT_MASK, &noEvents);
+}
+
+// Asks the window manager for the frame the window will get; its answer
+// is awaited later, and one asked about another window is given up. The toolkit has sent the window to the X server first:
+// the window manager cannot answer for a window the server does not know
+// yet.
+void AskFrame(ReaderConnection& reader, Display* toolkit, xcb_window_t window, xcb_window_t check)
+{
+    if (reader.askedWindow)
+        StopWatching(reader, reader.askedWindow);
     XSync(toolkit, False);
     DropEvents(reader.server);
     const uint32_t propertyChanges = XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -286,10 +301,19 @@ BOOL RequestFrame(ReaderConnection& reader, Display* toolkit, xcb_window_t windo
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&request));
     xcb_flush(reader.server);
-    const BOOL answered = AwaitFrameSet(reader.server, window, reader.atoms[kFrameExtents]);
-    // The window's other changes are of no interest to the reader.
-    const uint32_t noEvents = 0;
-    xcb_change_window_attributes(reader.server, window, XCB_CW_EVENT_MASK, &noEvents);
+    reader.askedWindow = window;
+    reader.askedOf = check;
+    reader.answerDue = std::chrono::steady_clock::now() + std::chrono::milliseconds(kFrameAnswerWaitMs);
+}
+
+// Waits, within the time the request was given, until the window manager
+// has set the frame of the window asked about.
+BOOL AwaitAskedFrame(ReaderConnection& reader)
+{
+    const xcb_window_t window = reader.askedWindow;
+    reader.askedWindow = XCB_NONE;
+    const BOOL answered = AwaitFrameSet(reader.server, window, reader.atoms[kFrameExtents], reader.answerDue);
+    StopWatching(reader, window);
     return answered;
 }
 
@@ -302,14 +326,19 @@ BOOL SetFrame(const std::vector<uint32_t>& sides, CRect& frame)
 }
 
 // The frame the window will get, asked of the window manager whose check
-// window is `check`, if it takes such requests and answers in time.
+// window is `check`, if it takes such requests and answers in time. Not
+// awaited, the answer is only asked for, and the toolkit's guess stands.
 BOOL RequestedFrame(ReaderConnection& reader, Display* toolkit, const wxTopLevelWindow* window, xcb_window_t check,
-                    CRect& frame)
+                    BOOL awaitAnswer, CRect& frame)
 {
     const Window native = MadeXWindowOf(window);
     if (!native || reader.silent.count(check))
         return FALSE;
-    if (!RequestFrame(reader, toolkit, xcb_window_t(native))) {
+    if (reader.askedWindow != xcb_window_t(native) || reader.askedOf != check)
+        AskFrame(reader, toolkit, xcb_window_t(native), check);
+    if (!awaitAnswer)
+        return FALSE;
+    if (!AwaitAskedFrame(reader)) {
         ++g_nRequestsRunOut;
         reader.silent.insert(check);
         return FALSE;
@@ -322,7 +351,7 @@ BOOL RequestedFrame(ReaderConnection& reader, Display* toolkit, const wxTopLevel
 }
 }
 
-BOOL WindowManagerFrameOf(const wxTopLevelWindow* window, CRect& frame)
+BOOL WindowManagerFrameOf(const wxTopLevelWindow* window, CRect& frame, BOOL awaitAnswer)
 {
     Display* toolkit = WxTrappedServer::ToolkitDisplay();
     ReaderConnection* reader = toolkit ? Reader(toolkit) : nullptr;
@@ -350,7 +379,16 @@ BOOL WindowManagerFrameOf(const wxTopLevelWindow* window, CRect& frame)
         return FALSE;
     if (answered && SetFrame(seen.frame, frame))
         return TRUE;
-    return Supports(*reader, seen, kRequestFrameExtents) && RequestedFrame(*reader, toolkit, window, seen.check, frame);
+    return Supports(*reader, seen, kRequestFrameExtents)
+           && RequestedFrame(*reader, toolkit, window, seen.check, awaitAnswer, frame);
+}
+
+BOOL WindowManagerFrameAsked(const wxTopLevelWindow* window)
+{
+    Display* toolkit = WxTrappedServer::ToolkitDisplay();
+    ReaderConnection* reader = toolkit ? Reader(toolkit) : nullptr;
+    const Window native = WxTrappedServer::WindowOf(window);
+    return reader && native && reader->askedWindow == xcb_window_t(native);
 }
 
 BOOL WindowManagerWorkArea(CSize screen, CRect& area)

@@ -15,7 +15,13 @@ class wxTopLevelWindow;
 // manager does not say (it reports no frames, or left such a request
 // unanswered before), and off X (a Wayland session), where no X window
 // manager frames the window.
-BOOL WindowManagerFrameOf(const wxTopLevelWindow* window, CRect& frame);
+// Not awaiting the answer, the window manager is asked and the window
+// goes on being made: FALSE until a later call awaits it.
+BOOL WindowManagerFrameOf(const wxTopLevelWindow* window, CRect& frame, BOOL awaitAnswer = TRUE);
+
+// Whether the window manager was asked for the window's frame and its
+// answer is not awaited yet.
+BOOL WindowManagerFrameAsked(const wxTopLevelWindow* window);
 
 // The screen's work area (without the desktop's panels) as the window
 // manager gives it for the desktop shown, read in one round trip: the
