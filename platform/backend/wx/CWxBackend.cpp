@@ -457,7 +457,7 @@ void CWxBackend::ApplyTopLevelGeometry(HWND hWnd, wxTopLevelWindow* window)
 // The layer places the client area; the toolkit places the frame. A window
 // not shown is placed by the toolkit's guess of its frame while the window
 // manager's answer is on its way, and by that answer as it is about to
-// show.
+// show (one the window manager was asked about).
 void CWxBackend::PlaceByFrame(HWND hWnd, wxTopLevelWindow* window, BOOL awaitFrame)
 {
     if (m_bReportingGeometry || hWnd->minimized || hWnd->maximized)

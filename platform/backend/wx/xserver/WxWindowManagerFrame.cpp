@@ -388,7 +388,8 @@ BOOL WindowManagerFrameAsked(const wxTopLevelWindow* window)
     Display* toolkit = WxTrappedServer::ToolkitDisplay();
     ReaderConnection* reader = toolkit ? Reader(toolkit) : nullptr;
     const Window native = WxTrappedServer::WindowOf(window);
-    return reader && native && reader->askedWindow == xcb_window_t(native);
+    return reader && native
+           && (reader->askedWindow == xcb_window_t(native) || reader->answeredWindow == xcb_window_t(native));
 }
 
 BOOL WindowManagerWorkArea(CSize screen, CRect& area)

@@ -19,8 +19,9 @@ class wxTopLevelWindow;
 // goes on being made: FALSE until a later call awaits it.
 BOOL WindowManagerFrameOf(const wxTopLevelWindow* window, CRect& frame, BOOL awaitAnswer = TRUE);
 
-// Whether the window manager was asked for the window's frame and its
-// answer is not awaited yet.
+// Whether the window manager was asked for the frame of the window, not
+// shown yet: the toolkit may have placed it by its own guess of the frame
+// while the answer was on its way.
 BOOL WindowManagerFrameAsked(const wxTopLevelWindow* window);
 
 // The screen's work area (without the desktop's panels) as the window
