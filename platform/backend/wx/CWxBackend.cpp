@@ -468,6 +468,12 @@ void CWxBackend::PlaceByFrame(HWND hWnd, wxTopLevelWindow* window, BOOL awaitFra
         window->Move(place);
 }
 
+void CWxBackend::PlaceBeforeShowing(HWND hWnd, wxTopLevelWindow* window)
+{
+    if (WindowManagerFrameAsked(window))
+        PlaceByFrame(hWnd, window, TRUE);
+}
+
 void CWxBackend::ApplyVisibility(HWND hWnd, const Entry& entry)
 {
     const BOOL visible = (hWnd->style & WS_VISIBLE) != 0;
@@ -489,8 +495,7 @@ void CWxBackend::ApplyVisibility(HWND hWnd, const Entry& entry)
     // dialog) leaves the keyboard focus where it is, so that window stays
     // the active one and is not brought back over it.
     CameToFront(hWnd);
-    if (WindowManagerFrameAsked(topLevel))
-        PlaceByFrame(hWnd, topLevel, TRUE);
+    PlaceBeforeShowing(hWnd, topLevel);
     if (hWnd->showWithoutActivating) {
         topLevel->ShowWithoutActivating();
     } else {
@@ -857,8 +862,7 @@ void CWxBackend::RunModalDialog(CDialog* dialog)
     {
         ApplyingScope applying(*this);
         ApplyFontsOfFamily(dialog->m_hWnd);
-        if (WindowManagerFrameAsked(native))
-            PlaceByFrame(dialog->m_hWnd, native, TRUE);
+        PlaceBeforeShowing(dialog->m_hWnd, native);
     }
     // Showing the dialog lets the toolkit handle events, and one of them may
     // already have ended it: its loop would then never end.

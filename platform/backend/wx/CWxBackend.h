@@ -151,6 +151,7 @@ private:
     int RoomBeside(HWND hWnd, const wxRect& own) const;
     void ApplyTopLevelGeometry(HWND hWnd, wxTopLevelWindow* window);
     void PlaceByFrame(HWND hWnd, wxTopLevelWindow* window, BOOL awaitFrame);
+    void PlaceBeforeShowing(HWND hWnd, wxTopLevelWindow* window);
     void ApplyVisibility(HWND hWnd, const Entry& entry);
     void KeepPopupsAbove(wxTopLevelWindow* owner);
     void BringBackOwnedWindows(wxTopLevelWindow* owner);

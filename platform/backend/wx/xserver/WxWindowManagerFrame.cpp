@@ -100,8 +100,11 @@ ReaderConnection* OpenReader(Display* toolkit)
     return reader;
 }
 
+// The reader; none off X, or when its connection failed.
 ReaderConnection* Reader(Display* toolkit)
 {
+    if (!toolkit)
+        return nullptr;
     static ReaderConnection* const reader = OpenReader(toolkit);
     return reader && !xcb_connection_has_error(reader->server) ? reader : nullptr;
 }
@@ -354,7 +357,7 @@ BOOL RequestedFrame(ReaderConnection& reader, Display* toolkit, const wxTopLevel
 BOOL WindowManagerFrameOf(const wxTopLevelWindow* window, CRect& frame, BOOL awaitAnswer)
 {
     Display* toolkit = WxTrappedServer::ToolkitDisplay();
-    ReaderConnection* reader = toolkit ? Reader(toolkit) : nullptr;
+    ReaderConnection* reader = Reader(toolkit);
     if (!reader)
         return FALSE;
     const Window existing = WxTrappedServer::WindowOf(window);
@@ -386,7 +389,7 @@ BOOL WindowManagerFrameOf(const wxTopLevelWindow* window, CRect& frame, BOOL awa
 BOOL WindowManagerFrameAsked(const wxTopLevelWindow* window)
 {
     Display* toolkit = WxTrappedServer::ToolkitDisplay();
-    ReaderConnection* reader = toolkit ? Reader(toolkit) : nullptr;
+    ReaderConnection* reader = Reader(toolkit);
     const Window native = WxTrappedServer::WindowOf(window);
     return reader && native
            && (reader->askedWindow == xcb_window_t(native) || reader->answeredWindow == xcb_window_t(native));
@@ -395,7 +398,7 @@ BOOL WindowManagerFrameAsked(const wxTopLevelWindow* window)
 BOOL WindowManagerWorkArea(CSize screen, CRect& area)
 {
     Display* toolkit = WxTrappedServer::ToolkitDisplay();
-    ReaderConnection* reader = toolkit ? Reader(toolkit) : nullptr;
+    ReaderConnection* reader = Reader(toolkit);
     if (!reader)
         return FALSE;
     const Seen seen = Look(*reader, toolkit, 0, TRUE);
