@@ -18,7 +18,7 @@ packages=(
 # a terminal's fonts and a desktop's tools along, which the walks never use.
 lean_packages=()
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(libclang-rt-dev libgtest-dev libgmock-dev googletest xvfb xauth python3 poppler-utils)
+  packages+=(libclang-rt-dev libgtest-dev libgmock-dev googletest xvfb xauth x11-xkb-utils python3 poppler-utils)
   lean_packages+=(jwm openbox)
 fi
 

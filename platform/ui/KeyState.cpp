@@ -8,6 +8,14 @@ std::atomic<BOOL> g_control{FALSE};
 std::atomic<BOOL> g_alt{FALSE};
 std::atomic<BOOL> g_capsLock{FALSE};
 
+// The key pressed last and the character the user's keyboard layout gave
+// for it, as the backend reported them.
+struct KeyOfLayout {
+    UINT key = 0;
+    UINT character = 0;
+};
+KeyOfLayout g_keyOfLayout;
+
 std::atomic<BOOL>* KeyFlag(int nVirtKey)
 {
     switch (nVirtKey) {
@@ -38,15 +46,14 @@ void AfxSetCapsLock(BOOL bOn)
     g_capsLock = bOn;
 }
 
+void AfxSetKeyCharacter(UINT nVirtKey, UINT nChar)
+{
+    g_keyOfLayout = KeyOfLayout{nVirtKey, nChar};
+}
+
 BOOL IsCommandChordHeld()
 {
     return GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
-}
-
-UINT CharacterUnderChord(UINT nChar)
-{
-    const BOOL printable = nChar >= 0x20 && nChar != 0x7F;
-    return printable && IsCommandChordHeld() ? 0 : nChar;
 }
 
 int CharacterOfKey(UINT nVirtKey)
@@ -67,5 +74,7 @@ UINT TypedCharacterOfKey(UINT nVirtKey)
 {
     if (nVirtKey == VK_BACK || nVirtKey == VK_TAB || nVirtKey == VK_RETURN || nVirtKey == VK_ESCAPE)
         return nVirtKey;
+    if (nVirtKey == g_keyOfLayout.key && g_keyOfLayout.character >= 0x20)
+        return g_keyOfLayout.character;
     return IsCommandChordHeld() ? 0 : UINT(CharacterOfKey(nVirtKey));
 }

@@ -11,14 +11,14 @@ SHORT GetKeyState(int nVirtKey);
 void AfxSetKeyState(int nVirtKey, BOOL bDown);
 // The backend reports Caps Lock turned on or off.
 void AfxSetCapsLock(BOOL bOn);
+// The backend reports a key pressed and the character the user's keyboard
+// layout gives for it with the modifiers held (AltGr+Q gives @ on a German
+// layout), 0 for none and for a command chord (Ctrl+C).
+void AfxSetKeyCharacter(UINT nVirtKey, UINT nChar);
 
 // Ctrl or Alt is held: a key pressed now gives a command (a shortcut, a
 // menu's letter), never a character or a digit typed into a field.
 BOOL IsCommandChordHeld();
-// What a typed character becomes with the modifiers held now: itself, or 0
-// for a printable character under Ctrl or Alt (control characters, such as
-// Ctrl+C's, stay for the field's copy and paste).
-UINT CharacterUnderChord(UINT nChar);
 
 // The character a letter, digit (of the main row or the number pad) or
 // space key makes with the keyboard's state now, on the common US keyboard
@@ -30,6 +30,9 @@ int CharacterOfKey(UINT nVirtKey);
 // The one rule for which key press types which character, as the event
 // loop's key translation gives it, whoever delivers the press (the toolkit,
 // a test standing in for it, a posted key press): Backspace, Tab, Enter and
-// Escape type their control characters; the keys of CharacterOfKey type
-// theirs unless Ctrl or Alt is held; every other key types nothing (0).
+// Escape type their control characters; the key the backend reported last
+// types the printable character the user's layout gave for it (also under
+// AltGr, which the layer sees as Ctrl and Alt held); any other key types
+// the character of CharacterOfKey unless Ctrl or Alt is held; every other
+// key types nothing (0).
 UINT TypedCharacterOfKey(UINT nVirtKey);

@@ -815,7 +815,13 @@ BOOL WxPressKey(UINT virtualKey, UINT modifiers)
     if (modifiers & WX_KEY_SHIFT)
         wxModifiers |= wxMOD_SHIFT;
     WaitForKeysToReachProgram();
-    return WxPersonPressKey(key, wxModifiers);
+    return modifiers & WX_KEY_ALTGR ? WxPersonPressWithAltGr(key) : WxPersonPressKey(key, wxModifiers);
+}
+
+BOOL WxPressAltGr()
+{
+    WaitForKeysToReachProgram();
+    return WxPersonPressWithAltGr(0);
 }
 
 BOOL WxPressKeypadEnter()

@@ -69,12 +69,17 @@ enum : UINT {
     WX_KEY_CONTROL = 1,
     WX_KEY_ALT = 2,
     WX_KEY_SHIFT = 4,
+    // The keyboard layout's AltGr, which gives a key's further characters
+    // (@ for Q on a German layout): with it, only a letter or a digit key.
+    WX_KEY_ALTGR = 8,
 };
 
 // Presses a key (a virtual-key code: 'A', '7', VK_RETURN, VK_LEFT...) with
 // the modifiers held, where the keyboard focus is; FALSE when input cannot
 // be simulated on this display.
 BOOL WxPressKey(UINT virtualKey, UINT modifiers = WX_KEY_PLAIN);
+// Presses the keyboard layout's AltGr alone.
+BOOL WxPressAltGr();
 // Presses the Enter key of the numeric pad; FALSE when input cannot be
 // simulated on this display.
 BOOL WxPressKeypadEnter();

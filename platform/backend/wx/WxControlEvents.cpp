@@ -186,6 +186,11 @@ void BindEdit(wxTextCtrl* edit)
 {
     edit->Bind(wxEVT_KEY_DOWN, [edit](wxKeyEvent& event) {
         event.Skip();
+        // The key acts where the field shows its caret now, also where the
+        // layer has not asked for it since a click moved it: the layer's
+        // state is shown again once the key is handled.
+        if (HWND hWnd = UserTarget(event))
+            TakeSelectionOfField(hWnd, edit);
         FieldTakingKey() = edit;
         edit->CallAfter([edit] {
             FieldTakingKey() = nullptr;
@@ -204,13 +209,12 @@ void BindEdit(wxTextCtrl* edit)
             event.Skip();
             return;
         }
-        const wxChar32 ch = event.GetUnicodeKey();
         if (event.GetKeyCode() == WXK_TAB && !(hWnd->style & ES_MULTILINE)) {
             event.Skip();
             return;
         }
         ReportModifierKeys(event);
-        const UINT byte = ch == WXK_NONE ? 0 : CharacterUnderChord(CharacterByte(ch));
+        const UINT byte = TypedCharacterOf(event);
         if (byte != 0)
             SendToEdit(hWnd, WM_CHAR, byte);
         ShowLayerState(hWnd, WxWindowKind::Edit, edit);

@@ -1,4 +1,6 @@
 #include "backend/wx/WxInput.h"
+#include "backend/wx/WxGtkFunction.h"
+#include "backend/wx/WxText.h"
 #include "ui/KeyState.h"
 
 #include <wx/event.h>
@@ -31,6 +33,62 @@ const std::map<int, UINT>& SpecialKeys()
     };
     return keys;
 }
+
+// The modifier state GDK gives the key event the toolkit handles now;
+// FALSE when the event handled now is no key event.
+BOOL CurrentKeyEventState(unsigned* state)
+{
+    using CurrentEvent = void* (*)();
+    using EventType = int (*)(void*);
+    using EventState = int (*)(void*, unsigned*);
+    using FreeEvent = void (*)(void*);
+    static const auto currentEvent = GtkFunction<CurrentEvent>("gtk_get_current_event");
+    static const auto eventType = GtkFunction<EventType>("gdk_event_get_event_type");
+    static const auto eventState = GtkFunction<EventState>("gdk_event_get_state");
+    static const auto freeEvent = GtkFunction<FreeEvent>("gdk_event_free");
+    const int kKeyPress = 8, kKeyRelease = 9;
+    void* event = currentEvent && eventType && eventState && freeEvent ? currentEvent() : nullptr;
+    if (!event)
+        return FALSE;
+    const int type = eventType(event);
+    const BOOL read = (type == kKeyPress || type == kKeyRelease) && eventState(event, state);
+    freeEvent(event);
+    return read;
+}
+
+// Whether the Ctrl and Alt the toolkit reports with a key are the layout's
+// AltGr, the key that gives a key's further characters (@ { [ on many
+// layouts): the toolkit reports it as both held, while the desktop holds
+// neither.
+BOOL IsAltGrAlone(const wxKeyEvent& event)
+{
+    const unsigned kControlMask = 1u << 2, kAltMask = 1u << 3;
+    unsigned state = 0;
+    return event.RawControlDown() && event.AltDown() && CurrentKeyEventState(&state)
+        && (state & (kControlMask | kAltMask)) == 0;
+}
+}
+
+BOOL IsCommandChord(const wxKeyEvent& event)
+{
+    return (event.RawControlDown() || event.AltDown()) && !IsAltGrAlone(event);
+}
+
+UINT LayoutCharacterOf(const wxKeyEvent& event)
+{
+    using KeyvalToUnicode = unsigned (*)(unsigned);
+    static const auto toUnicode = GtkFunction<KeyvalToUnicode>("gdk_keyval_to_unicode");
+    const unsigned character = toUnicode && !IsCommandChord(event) ? toUnicode(event.GetRawKeyCode()) : 0;
+    return character ? CharacterByte(wxChar32(character)) : 0;
+}
+
+UINT TypedCharacterOf(const wxKeyEvent& event)
+{
+    const wxChar32 ch = event.GetUnicodeKey();
+    if (ch == WXK_NONE)
+        return 0;
+    const BOOL printable = ch >= 0x20 && ch != 0x7F;
+    return printable && IsCommandChord(event) ? 0 : CharacterByte(ch);
 }
 
 UINT VirtualKeyFromWx(const wxKeyEvent& event)

@@ -16,6 +16,20 @@ int WxKeyFromVirtualKey(UINT virtualKey);
 UINT ScrollCodeOf(int eventType);
 // MK_ flags of a mouse message from the buttons and modifiers held.
 UINT MouseKeyFlags(const wxMouseState& state);
+// Whether a key is pressed with Ctrl or Alt held as a command (Ctrl+C,
+// Alt+F): the layout's AltGr, which the toolkit reports as Ctrl and Alt
+// held, chooses a key's further characters (@ { [ on many layouts) and
+// is no command.
+BOOL IsCommandChord(const wxKeyEvent& event);
+// The character the user's keyboard layout gives for a pressed key with
+// the modifiers held (AltGr+Q gives @ on a German layout), as a byte of the
+// layer's text; 0 for a command chord, a key that gives none and a
+// character the layer's character set has none for.
+UINT LayoutCharacterOf(const wxKeyEvent& event);
+// The character a character event types, as a byte of the layer's text:
+// a control character as it comes (Ctrl+C's copies), a printable one
+// unless it comes with a command chord; 0 for none.
+UINT TypedCharacterOf(const wxKeyEvent& event);
 // Whether Alt is held without Ctrl: the menu key's chord, whose letters
 // choose a control by its underlined letter or a menu of the bar.
 BOOL IsMenuKeyChord(const wxKeyboardState& state);

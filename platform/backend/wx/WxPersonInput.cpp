@@ -1,5 +1,6 @@
 #include "backend/wx/WxPersonInput.h"
 #include "backend/wx/WxAutomation.h"
+#include "backend/wx/WxGtkFunction.h"
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -7,6 +8,9 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
+
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 #include <cctype>
 #include <cstring>
@@ -123,6 +127,31 @@ bool WxPersonPressKey(int key, int modifiers)
     wxUIActionSimulator simulator;
     const bool pressed = PressHoldRelease([&] { return simulator.KeyDown(key, modifiers); },
                                           [&] { return simulator.KeyUp(key, modifiers); }, kMostHoldMs);
+    WxSettle(kHandleMs);
+    return pressed;
+}
+
+// The toolkit's simulator knows no AltGr: this presses it, and the key
+// with it, through the X server's test extension on a connection of its
+// own, which knows the keyboard layout the server has now.
+bool WxPersonPressWithAltGr(int key)
+{
+    using FakeKeyEvent = int (*)(Display*, unsigned int keycode, int isPress, unsigned long delay);
+    static const auto fakeKeyEvent = GtkFunction<FakeKeyEvent>("XTestFakeKeyEvent");
+    Display* display = fakeKeyEvent ? XOpenDisplay(nullptr) : nullptr;
+    if (!display)
+        return false;
+    const KeyCode altGr = XKeysymToKeycode(display, XK_ISO_Level3_Shift);
+    const KeyCode code = key ? XKeysymToKeycode(display, KeySym(std::tolower(key))) : 0;
+    const auto send = [&](KeyCode keycode, bool down) {
+        const bool sent = keycode != 0 && fakeKeyEvent(display, keycode, down, CurrentTime);
+        XFlush(display);
+        return sent;
+    };
+    const bool pressed = (key == 0 || code != 0)
+        && PressHoldRelease([&] { return send(altGr, true) && (key == 0 || send(code, true)); },
+                            [&] { return (key == 0 || send(code, false)) && send(altGr, false); }, kMostHoldMs);
+    XCloseDisplay(display);
     WxSettle(kHandleMs);
     return pressed;
 }

@@ -15,6 +15,10 @@ bool WxPersonClickAtScreen(const wxPoint& point, int button, int count = 1);
 // Presses the key (a wx key code) with the modifiers (wxMOD_ flags) held;
 // false when the key cannot be simulated.
 bool WxPersonPressKey(int key, int modifiers);
+// Presses the keyboard layout's AltGr and the key (a wx key code of a
+// letter or digit; 0 for AltGr alone) with it; false when it cannot be
+// simulated or the layout has no such key.
+bool WxPersonPressWithAltGr(int key);
 // Types the text key by key, a shifted character with Shift held.
 bool WxPersonTypeText(const char* text);
 // Whether the program has work waiting: events from the X server, posted

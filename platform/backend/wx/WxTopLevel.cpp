@@ -76,6 +76,7 @@ void OnKeyDown(wxTopLevelWindow* window, wxKeyEvent& event)
 {
     ReportModifierKeys(event);
     const UINT key = VirtualKeyFromWx(event);
+    AfxSetKeyCharacter(key, LayoutCharacterOf(event));
     HWND target = key ? FocusTarget(window, event) : nullptr;
     if (!target || !IsWindow(target)) {
         event.Skip();

@@ -175,7 +175,10 @@ TEST_F(MessagingTest, SelfDeletingWorkerReportsThroughAPostedMessage)
 }
 
 // A key press types the same character whether the backend delivers it or
-// a program posts it: one rule decides which key types what.
+// a program posts it: one rule decides which key types what. Where the
+// backend reported the character the user's keyboard layout gives for the
+// key, that character is typed, also under AltGr, which the layer sees as
+// Ctrl and Alt held; a chord the layout gave no character for types none.
 TEST_F(MessagingTest, APressedAndAPostedKeyTypeTheSameCharacter)
 {
     CWnd host;
@@ -184,13 +187,22 @@ TEST_F(MessagingTest, APressedAndAPostedKeyTypeTheSameCharacter)
         UINT key;
         BOOL shift;
         BOOL control;
+        BOOL alt;
+        UINT layout;        // the character the layout gave for the key; 0: none reported
         const char* text;   // after the key, from "x" with the caret at its end
     };
     const Case cases[] = {
-        {'3', FALSE, FALSE, "x3"},      {'B', FALSE, FALSE, "xb"},       {'B', TRUE, FALSE, "xB"},
-        {'1', TRUE, FALSE, "x!"},       {VK_NUMPAD7, FALSE, FALSE, "x7"}, {VK_SPACE, FALSE, FALSE, "x "},
-        {VK_BACK, FALSE, FALSE, ""},    {'B', FALSE, TRUE, "x"},         {VK_NUMPAD7, FALSE, TRUE, "x"},
-        {VK_LEFT, FALSE, FALSE, "x"},   {VK_F1, FALSE, FALSE, "x"},
+        {'3', FALSE, FALSE, FALSE, 0, "x3"},        {'B', FALSE, FALSE, FALSE, 0, "xb"},
+        {'B', TRUE, FALSE, FALSE, 0, "xB"},         {'1', TRUE, FALSE, FALSE, 0, "x!"},
+        {VK_NUMPAD7, FALSE, FALSE, FALSE, 0, "x7"}, {VK_SPACE, FALSE, FALSE, FALSE, 0, "x "},
+        {VK_BACK, FALSE, FALSE, FALSE, 0, ""},      {'B', FALSE, TRUE, FALSE, 0, "x"},
+        {VK_NUMPAD7, FALSE, TRUE, FALSE, 0, "x"},   {VK_LEFT, FALSE, FALSE, FALSE, 0, "x"},
+        {VK_F1, FALSE, FALSE, FALSE, 0, "x"},
+        // A German layout: AltGr+Q, AltGr+E, Shift+7, Z (where US has Y).
+        {'Q', FALSE, TRUE, TRUE, '@', "x@"},        {'E', FALSE, TRUE, TRUE, 0x80, "x\x80"},
+        {'7', TRUE, FALSE, FALSE, '/', "x/"},       {'Z', FALSE, FALSE, FALSE, 'z', "xz"},
+        // Ctrl+Alt+Q, which gives none there; Backspace keeps its own.
+        {'Q', FALSE, TRUE, TRUE, 0, "x"},           {VK_BACK, FALSE, FALSE, FALSE, 8, ""},
     };
     for (const BOOL posted : {FALSE, TRUE}) {
         for (const Case& c : cases) {
@@ -200,6 +212,8 @@ TEST_F(MessagingTest, APressedAndAPostedKeyTypeTheSameCharacter)
             edit.SetSel(1, 1);
             AfxSetKeyState(VK_SHIFT, c.shift);
             AfxSetKeyState(VK_CONTROL, c.control);
+            AfxSetKeyState(VK_MENU, c.alt);
+            AfxSetKeyCharacter(c.layout ? c.key : 0, c.layout);
             if (posted) {
                 edit.PostMessage(WM_KEYDOWN, c.key);
                 m_backend.PumpMessages();
@@ -208,9 +222,11 @@ TEST_F(MessagingTest, APressedAndAPostedKeyTypeTheSameCharacter)
             }
             AfxSetKeyState(VK_SHIFT, FALSE);
             AfxSetKeyState(VK_CONTROL, FALSE);
+            AfxSetKeyState(VK_MENU, FALSE);
+            AfxSetKeyCharacter(0, 0);
             EXPECT_EQ(edit.GetWindowText(), c.text)
                 << (posted ? "posted " : "pressed ") << c.key << (c.shift ? " with Shift" : "")
-                << (c.control ? " with Ctrl" : "");
+                << (c.control ? " with Ctrl" : "") << (c.alt ? " with Alt" : "");
         }
     }
 }

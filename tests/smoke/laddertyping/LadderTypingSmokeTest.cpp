@@ -1,0 +1,351 @@
+// Typing in RungStudio's fields on the keyboard layouts of German and
+// French users, under a private X server with no window manager, or with
+// jwm or openbox as the run names in SMOKE_WINDOW_MANAGER. On a German
+// layout, File > Program Information: after a click past the author's end,
+// "x", AltGr+Q, "y", AltGr+E and "z" type "x@y€z", and Ctrl+C types
+// nothing; a click in the middle of three texts, then Alt alone, Alt+Z (no
+// mnemonic) or AltGr alone, then "k": the key goes where the click put the
+// caret. Under jwm, also a click in a fourth text, Alt+Tab to another
+// program and back to the dialog, then "k". On a French layout the dialog
+// opened again: "r", AltGr+0, AltGr+5, AltGr+E and "w" type "r@[€w" past the
+// remark's end. Back on the German layout, Find's remark: "a", AltGr+Q,
+// AltGr+7 and "w" type "a@{w", and Alt+U, the mnemonic of Up, chooses the
+// direction and types nothing. The program saved and read again holds what
+// was typed.
+#include "smoke/support/CLaterAction.h"
+#include "smoke/support/COtherProgramWindow.h"
+#include "smoke/support/CSmokeTempFolder.h"
+#include "smoke/support/DrivenRungStudio.h"
+#include "smoke/support/FocusedModalDialog.h"
+#include "smoke/support/KeyboardLayout.h"
+#include "smoke/support/LadderGridPoints.h"
+#include "smoke/support/LadderProgramFile.h"
+#include "smoke/support/NewLadderProgramDriver.h"
+#include "smoke/support/ShownWindowAction.h"
+#include "smoke/support/SmokeWalkNotes.h"
+#include "smoke/support/XvfbSmokeTest.h"
+
+#include "app/CMainFrame.h"
+#include "dialogs/find/CLadderFindDlg.h"
+#include "dialogs/print/CProgramInfoDlg.h"
+#include "document/CQM5LADDERDoc.h"
+#include "view/CQM5LADDERView.h"
+
+#include "backend/wx/WxAutomation.h"
+#include "rungstudio_find_ids.h"
+#include "rungstudio_print_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Where the walk runs: a bare X server, or a desktop with the window
+// manager the run names.
+XvfbDisplay::Desktop DesktopOfRun()
+{
+    return std::getenv("SMOKE_WINDOW_MANAGER") ? XvfbDisplay::Desktop::WindowManaged : XvfbDisplay::Desktop::Bare;
+}
+
+BOOL UnderJwm()
+{
+    return DesktopOfRun() == XvfbDisplay::Desktop::WindowManaged
+        && XvfbDisplay::WindowManagerOfRun() == XvfbDisplay::WindowManager::Jwm;
+}
+
+// A click just before a character of a text, a key that moves no caret,
+// then "k".
+struct AltKeyCase {
+    const char* what;
+    int text;   // of m_ProgramInfo
+    int clickBefore;
+    UINT key;   // 0: AltGr alone
+    UINT modifiers;
+};
+
+const char kAltOpening[] = "Probe";
+const char kAltTyped[] = "Prokbe";
+const AltKeyCase kAltKeyCases[] = {
+    {"Alt alone", 2, 3, VK_MENU, WX_KEY_PLAIN},
+    {"Alt+Z, no mnemonic", 3, 3, 'Z', WX_KEY_ALT},
+    {"AltGr alone", 4, 3, 0, WX_KEY_PLAIN},
+};
+// The text the Alt+Tab case types into under jwm.
+const int kSwitchedText = 7;
+
+const char kAuthorOpening[] = "Ann";
+const char kAuthorTyped[] = "Annx@y\x80z";   // the euro sign is 0x80 in the program's character set
+const char kRemarkTyped[] = "r@[\x80w";
+const char kFindRemarkTyped[] = "a@{w";
+
+// Another program's window, clear of the dialogs, that Alt+Tab reaches.
+const CRect kOtherProgramPlace(790, 450, 990, 570);
+
+struct Observed : SmokeWalkNotes {
+    BOOL german = FALSE;
+    BOOL french = FALSE;
+    int infoOpenings = 0;
+    BOOL switchedAway = FALSE;
+    BOOL switchedBack = FALSE;
+    CString authorAfterCopy;   // the author once Ctrl+C was pressed after the typing
+    CString findRemark;
+    BOOL findUp = FALSE;
+    BOOL saved = FALSE;
+    std::string savedPath;   // in a folder of the test's, read again once the run ended
+};
+
+Observed& Seen()
+{
+    static Observed observed;
+    return observed;
+}
+
+UINT InfoControl(int text)
+{
+    return text < 5 ? UINT(IDC_INFO_FIRST + text) : UINT(IDC_INFO_SIXTH + text - 5);
+}
+
+// The program information's field, once the dialog shows with its first
+// field holding the keys in the layer and the toolkit; nullptr before.
+CWnd* InfoFieldOnceOpened(int text)
+{
+    auto* info = FocusedWindowOf<CProgramInfoDlg>();
+    CWnd* first = info ? info->GetDlgItem(IDC_INFO_FIRST) : nullptr;
+    if (!first || CWnd::GetFocus() != first || !WxHasToolkitFocus(first))
+        return nullptr;
+    return info->GetDlgItem(InfoControl(text));
+}
+
+// The program information's field while the dialog is open.
+CWnd* InfoField(int text)
+{
+    auto* info = FocusedWindowOf<CProgramInfoDlg>();
+    return info ? info->GetDlgItem(InfoControl(text)) : nullptr;
+}
+
+// A click just before the character `offset` of the field.
+BOOL ClickBefore(CWnd* field, int offset)
+{
+    CPoint point;
+    return WxFieldTextPoint(field, offset, &point) && WxClickAt(field, point);
+}
+
+BOOL ClickPastEnd(CWnd* field)
+{
+    CRect rect;
+    field->GetClientRect(&rect);
+    return WxClickAt(field, CPoint(rect.right - 3, rect.CenterPoint().y));
+}
+
+BOOL PressAltKey(const AltKeyCase& altKey)
+{
+    return altKey.key ? WxPressKey(altKey.key, altKey.modifiers) : WxPressAltGr();
+}
+
+class CTypingDriver : public CNewLadderProgramDriver {
+public:
+    CTypingDriver() : CNewLadderProgramDriver("RungStudio typing on other keyboard layouts") {}
+
+protected:
+    BOOL RunProgramStep(int step, CMainFrame& main, CQM5LADDERView* view) override
+    {
+        switch (step) {
+        case 1:
+            Seen().german = SetKeyboardLayout("de");
+            std::strcpy(view->m_ProgramInfo[1], kAuthorOpening);
+            for (const AltKeyCase& altKey : kAltKeyCases)
+                std::strcpy(view->m_ProgramInfo[altKey.text], kAltOpening);
+            std::strcpy(view->m_ProgramInfo[kSwitchedText], kAltOpening);
+            return OpenInfo(main);
+        case 2:
+            return ClickInfoItem(main);
+        case 3: {
+            CWnd* author = InfoFieldOnceOpened(1);
+            if (!author)
+                return StayOnStep();
+            ++Seen().infoOpenings;
+            Seen().Note(ClickPastEnd(author) && WxTypeText("x") && WxPressKey('Q', WX_KEY_ALTGR) && WxTypeText("y")
+                        && WxPressKey('E', WX_KEY_ALTGR) && WxTypeText("z") && WxPressKey('C', WX_KEY_CONTROL));
+            WxSettle();
+            Seen().authorAfterCopy = author->GetWindowText();
+            for (const AltKeyCase& altKey : kAltKeyCases) {
+                CWnd* field = InfoField(altKey.text);
+                Seen().Note(ClickBefore(field, altKey.clickBefore) && PressAltKey(altKey) && WxTypeText("k"));
+            }
+            if (!UnderJwm())
+                return EndInfo();
+            m_pInfo = FocusedWindowOf<CProgramInfoDlg>();
+            m_otherProgram = std::make_unique<COtherProgramWindow>(kOtherProgramPlace);
+            Seen().Note(ClickBefore(InfoField(kSwitchedText), 3));
+            return TRUE;
+        }
+        default:
+            return UnderJwm() ? RunSwitchStep(step - 4, main, view) : RunFrenchStep(step - 4, main, view);
+        }
+    }
+
+    void FinishSteps() override
+    {
+        m_otherProgram.reset();
+        m_later.DestroyWindow();
+    }
+
+private:
+    BOOL OpenInfo(CMainFrame& main)
+    {
+        Seen().Note(WxClickMenuTitle(&main, "File"));
+        return TRUE;
+    }
+    BOOL ClickInfoItem(CMainFrame& main)
+    {
+        m_later.Arm([&main] { Seen().Note(WxClickMenuItem(&main, "File", "Program Information...")); });
+        return TRUE;
+    }
+    // Enter, and again while the dialog stays: a loaded machine may lose
+    // a key.
+    BOOL EndInfo()
+    {
+        Seen().Note(WxPressKey(VK_RETURN));
+        AwaitBeforeNextStep([] {
+            if (!FocusedWindowOf<CProgramInfoDlg>())
+                return TRUE;
+            Seen().Note(WxPressKey(VK_RETURN));
+            return FALSE;
+        });
+        return TRUE;
+    }
+
+    // Under jwm: Alt+Tab to the other program, Alt+Tab back to the
+    // program information, "k" and Enter; then the French steps.
+    BOOL RunSwitchStep(int step, CMainFrame& main, CQM5LADDERView* view)
+    {
+        switch (step) {
+        case 0:
+            if (!m_otherProgram->IsShown())
+                return StayOnStep();
+            Seen().Note(WxPressKey(VK_TAB, WX_KEY_ALT));
+            return TRUE;
+        case 1:
+            // The window after the dialog may be its main window, which
+            // hands the keys back to the dialog: Alt+Tab again, a few
+            // times at most.
+            if (!m_otherProgram->HasKeyboard()) {
+                WxSettle();
+                if (++m_nSwitchesAway < kMostSwitchesAway && !m_otherProgram->HasKeyboard())
+                    Seen().Note(WxPressKey(VK_TAB, WX_KEY_ALT));
+                return StayOnStep();
+            }
+            Seen().switchedAway = TRUE;
+            Seen().Note(WxPressKey(VK_TAB, WX_KEY_ALT));
+            return TRUE;
+        case 2:
+            // The X server gives the dialog the keys: the key goes where
+            // its field shows the caret, whatever the layer took for the
+            // focus meanwhile.
+            if (!WxHasKeyboard(m_pInfo))
+                return StayOnStep();
+            Seen().switchedBack = TRUE;
+            Seen().Note(WxTypeText("k"));
+            m_otherProgram.reset();
+            return EndInfo();
+        default:
+            return RunFrenchStep(step - 3, main, view);
+        }
+    }
+
+    // On a French layout: the program information opened again, its
+    // remark typed after; back on the German one, Find's remark. FALSE
+    // past these steps.
+    BOOL RunFrenchStep(int step, CMainFrame& main, CQM5LADDERView* view)
+    {
+        switch (step) {
+        case 0:
+            Seen().french = SetKeyboardLayout("fr");
+            return OpenInfo(main);
+        case 1:
+            return ClickInfoItem(main);
+        case 2: {
+            CWnd* remark = InfoFieldOnceOpened(5);
+            if (!remark)
+                return StayOnStep();
+            ++Seen().infoOpenings;
+            Seen().Note(ClickPastEnd(remark) && WxTypeText("r") && WxPressKey('0', WX_KEY_ALTGR)
+                        && WxPressKey('5', WX_KEY_ALTGR) && WxPressKey('E', WX_KEY_ALTGR) && WxTypeText("w"));
+            return EndInfo();
+        }
+        case 3:
+            Seen().german = SetKeyboardLayout("de") && Seen().german;
+            Seen().Note(WxClickAt(view, GridPoint(view, 0, 0)) && WxPressKey('F', WX_KEY_CONTROL));
+            AwaitBeforeNextStep([view] { return view->m_pFindDlg && WxIsShownOnScreen(view->m_pFindDlg.get()); });
+            return TRUE;
+        case 4: {
+            CLadderFindDlg* find = view->m_pFindDlg.get();
+            if (!WxHasKeyboard(find))
+                return StayOnStep();
+            CWnd* mode = find->GetDlgItem(IDC_FIND_MODE_COMMENT);
+            CRect rect;
+            mode->GetClientRect(&rect);
+            CWnd* remark = find->GetDlgItem(IDC_FIND_COMMENT);
+            Seen().Note(WxClickAt(mode, rect.CenterPoint()) && WxClickAndType(remark, "a")
+                        && WxPressKey('Q', WX_KEY_ALTGR) && WxPressKey('7', WX_KEY_ALTGR) && WxTypeText("w")
+                        && WxPressKey('U', WX_KEY_ALT));
+            WxSettle();
+            Seen().findRemark = remark->GetWindowText();
+            Seen().findUp = find->IsDlgButtonChecked(IDC_FIND_UP) == BST_CHECKED;
+            Seen().saved = view->GetDocument()->OnSaveDocument(Seen().savedPath.c_str());
+            return TRUE;
+        }
+        default:
+            return FALSE;
+        }
+    }
+
+    CLaterAction m_later;
+    static constexpr int kMostSwitchesAway = 4;
+    int m_nSwitchesAway = 0;
+    CWnd* m_pInfo = nullptr;   // the program information while the walk switches away from it
+    std::unique_ptr<COtherProgramWindow> m_otherProgram;
+};
+
+} // namespace
+
+class LadderTypingSmokeTest : public XvfbSmokeTest {
+protected:
+    LadderTypingSmokeTest() : XvfbSmokeTest("1024x768x24", DesktopOfRun()) {}
+};
+
+TEST_F(LadderTypingSmokeTest, FieldsTypeWhatTheKeyboardLayoutGivesWhereTheCaretShows)
+{
+    const CSmokeTempFolder folder("laddertyping-smoke");
+    Seen().savedPath = folder.PathOf("typed.rng");
+    ExpectCleanDrivenRungStudioRun<CTypingDriver>("laddertyping-smoke");
+    const Observed& seen = Seen();
+    EXPECT_TRUE(seen.input) << WhyInputFailed();
+    ASSERT_TRUE(seen.german) << "the German keyboard layout could not be set";
+    ASSERT_TRUE(seen.french) << "the French keyboard layout could not be set";
+    EXPECT_EQ(seen.infoOpenings, 2);
+    EXPECT_STREQ(seen.authorAfterCopy, kAuthorTyped) << "Ctrl+C types nothing";
+    if (UnderJwm()) {
+        EXPECT_TRUE(seen.switchedAway);
+        EXPECT_TRUE(seen.switchedBack);
+    }
+    EXPECT_STREQ(seen.findRemark, kFindRemarkTyped) << "a, AltGr+Q, AltGr+7, w on a German layout, then Alt+U";
+    EXPECT_TRUE(seen.findUp) << "Alt+U chooses Up";
+    ASSERT_TRUE(seen.saved);
+    std::vector<std::string> saved;
+    EXPECT_TRUE(ReadLadderProgramFile(seen.savedPath, [&](CQM5LADDERDoc&, CQM5LADDERView* view) {
+        saved.assign(std::begin(view->m_ProgramInfo), std::end(view->m_ProgramInfo));
+    }));
+    ASSERT_EQ(saved.size(), 8u);
+    EXPECT_EQ(saved[1], kAuthorTyped) << "x, AltGr+Q, y, AltGr+E, z on a German layout";
+    for (const AltKeyCase& altKey : kAltKeyCases)
+        EXPECT_EQ(saved[size_t(altKey.text)], kAltTyped) << "a click, " << altKey.what << ", then k";
+    EXPECT_EQ(saved[kSwitchedText], UnderJwm() ? kAltTyped : kAltOpening) << "a click, Alt+Tab away and back, then k";
+    EXPECT_EQ(saved[5], kRemarkTyped) << "r, AltGr+0, AltGr+5, AltGr+E, w on a French layout";
+}
