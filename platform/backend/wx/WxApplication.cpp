@@ -10,6 +10,8 @@
 #include <wx/init.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 int g_nAssertions = 0;
@@ -22,6 +24,19 @@ void ReportAssertion(const wxString& file, int line, const wxString& function, c
     ++g_nAssertions;
     fprintf(stderr, "wxWidgets assertion failed: %s(%d) %s: %s %s\n", file.utf8_str().data(), line,
             function.utf8_str().data(), condition.utf8_str().data(), message.utf8_str().data());
+}
+
+// The toolkit comes up only on a graphical display, and ends quietly where
+// there is none: the program says why it ends, as a toolkit program does,
+// named as it was started.
+void ReportNoDisplay(const char* programPath)
+{
+    const char* path = programPath ? programPath : "";
+    const char* slash = std::strrchr(path, '/');
+    fprintf(stderr,
+            "%s: cannot open a graphical display: DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) is not set, "
+            "or the display it names cannot be reached\n",
+            slash ? slash + 1 : path);
 }
 
 // wxWidgets' application object: the layer's application decides when the
@@ -41,8 +56,10 @@ int RunWxApplication(int argc, char** argv)
 {
     wxSetAssertHandler(&ReportAssertion);
     wxApp::SetInstance(new WxLayerApp);
-    if (!wxEntryStart(argc, argv))
-        return -1;
+    if (!wxEntryStart(argc, argv)) {
+        ReportNoDisplay(argc > 0 ? argv[0] : nullptr);
+        return EXIT_FAILURE;
+    }
     int exitCode = -1;
     if (wxTheApp->CallOnInit()) {
         InstallCompactControlStyle();
