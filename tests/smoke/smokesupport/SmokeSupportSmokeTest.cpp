@@ -7,9 +7,13 @@
 // and every kind of click and key the walks send is pressed and released
 // as a person does, with the program's events run between, so a button
 // that drops a press released at once takes each. Each run is a process of
-// its own, whose exit code and standard error are checked.
+// its own, whose exit code and standard error are checked. The stopwatch
+// of a window's showing stops on a window of its title that shows after it
+// was armed, in a window manager's frame, and not on one shown before.
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/CMessageBoxAnswer.h"
+#include "smoke/support/COtherProgramWindow.h"
+#include "smoke/support/CWindowStopwatch.h"
 #include "smoke/support/DrivenProgram.h"
 #include "smoke/support/RecentFileEntries.h"
 #include "smoke/support/ShownWindowAction.h"
@@ -27,6 +31,7 @@
 
 #include <X11/Xlib.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -564,4 +569,36 @@ TEST_F(SmokeSupportSmokeTest, AClickTheProgramLostIsSentAgainAndSaidSo)
 TEST_F(SmokeSupportSmokeTest, EveryKindOfInputIsHeldWhileTheProgramRunsItsEventsSoAButtonThatDropsAtOnceTakesIt)
 {
     EXPECT_EXIT(RunPersonInput(), testing::ExitedWithCode(0), "");
+}
+
+namespace {
+
+const char kOtherProgramTitle[] = "Other program";
+// A window that shows stops the stopwatch within this even on a loaded
+// machine.
+const std::chrono::seconds kStopsWithin(20);
+// A stopwatch that stops on a window shown before it was armed does so at
+// its first look, far within this.
+const std::chrono::milliseconds kStaysRunningFor(300);
+
+class FramedStopwatchSmokeTest : public XvfbSmokeTest {
+protected:
+    FramedStopwatchSmokeTest() : XvfbSmokeTest("1024x768x24", XvfbDisplay::Desktop::WindowManaged) {}
+};
+
+} // namespace
+
+TEST_F(FramedStopwatchSmokeTest, TheWindowStopwatchStopsOnAWindowShownAfterItWasArmedNotOnOneShownBefore)
+{
+    CWindowStopwatch stopwatch;
+    stopwatch.Arm(kOtherProgramTitle);
+    const COtherProgramWindow first(CRect(10, 10, 210, 110));
+    ASSERT_TRUE(stopwatch.AwaitStop(kStopsWithin));
+    EXPECT_TRUE(stopwatch.Elapsed()) << "the first window was not seen shown";
+
+    stopwatch.Arm(kOtherProgramTitle);
+    EXPECT_FALSE(stopwatch.AwaitStop(kStaysRunningFor)) << "stopped on the window shown before it was armed";
+    const COtherProgramWindow second(CRect(300, 10, 500, 110));
+    ASSERT_TRUE(stopwatch.AwaitStop(kStopsWithin));
+    EXPECT_TRUE(stopwatch.Elapsed()) << "the second window was not seen shown";
 }
