@@ -6,7 +6,13 @@
 // window manager's answer, and only the first waits for the silent one's:
 // it is not asked again. The work area is the whole screen while the ended
 // one's properties stay, and the silent one's for the desktop it shows.
+// The windows are opened by their keys, as a person at the keyboard opens
+// them, and each shows within a second of its key by the test's own clock,
+// read off the X server: a wait for the silent window manager's answer
+// that outlasts a person's patience fails the walk even where the program
+// counts it as run out.
 #include "smoke/support/CSilentWindowManager.h"
+#include "smoke/support/CWindowStopwatch.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/FocusedModalDialog.h"
 #include "smoke/support/LadderGridPoints.h"
@@ -27,11 +33,28 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
+
+using Milliseconds = CWindowStopwatch::Milliseconds;
+
+const char kAboutTitle[] = "About RungStudio";
+const char kFindTitle[] = "Find";
+// A window shows within this of its key even on a loaded machine; one
+// that sat out a long wait for a window manager's answer first does not.
+const Milliseconds kShowsWithin(1000);
+
+// A window opened, and how long after its key the X server showed it;
+// none where the stopwatch never saw it shown.
+struct Opening {
+    std::string what;
+    std::optional<Milliseconds> took;
+};
 
 struct Observed {
     BOOL clicks = TRUE;
@@ -44,6 +67,7 @@ struct Observed {
     int runOutSilent = -1;
     CRect workAreaEnded;
     CRect workAreaSilent;
+    std::vector<Opening> openings;
     std::vector<std::string> pictures;
 };
 
@@ -69,12 +93,10 @@ protected:
         case 1:
         case 4:
         case 6:
-            Click(WxClickMenuTitle(&main, "Help"));
+            OpenHelpMenu(main, view);
             return TRUE;
         case 2:
-        case 5:
-        case 7:
-            OpenAbout(main);
+            OpenAbout("About, the window manager ended");
             return TRUE;
         case 3:
             Seen().runOutEnded = WindowManagerFrameRequestsRunOut();
@@ -85,11 +107,17 @@ protected:
                 std::vector<long>{0, 0, 1024, 768, 0, 30, 1024, 738}, 1);
             Seen().silentClaims = m_silent->Claims();
             return TRUE;
+        case 5:
+            OpenAbout("About, first under the silent window manager");
+            return TRUE;
+        case 7:
+            OpenAbout("About, again under the silent window manager");
+            return TRUE;
         case 8:
-            Click(WxClickAt(view, GridPoint(view, 0, 0)) && WxPressKey('F', WX_KEY_CONTROL));
-            AwaitBeforeNextStep([view] { return view->m_pFindDlg && WxIsShownOnScreen(view->m_pFindDlg.get()); });
+            OpenFind(view);
             return TRUE;
         case 9:
+            NoteOpening("Find under the silent window manager");
             Seen().findShown = TRUE;
             Seen().runOutSilent = WindowManagerFrameRequestsRunOut();
             Seen().workAreaSilent = GetScreenArea();
@@ -102,19 +130,50 @@ protected:
     void FinishSteps() override { m_silent.reset(); }
 
 private:
-    // Help > About, ended by Escape once the X server shows it; the next
-    // step comes once it has ended.
-    void OpenAbout(CMainFrame& main)
+    // Alt+H, the keyboard given to the program's window by a click first;
+    // the next step comes once the Help menu shows.
+    static void OpenHelpMenu(CMainFrame& main, CQM5LADDERView* view)
+    {
+        Click(WxClickAt(view, GridPoint(view, 0, 0)));
+        Click(ActOnShownWindow(
+            WindowTarget(main, "the main window"), [] { return WxPressKey('H', WX_KEY_ALT); },
+            [&main] { return WxIsMenuShown(&main, "Help") != FALSE; }));
+    }
+
+    // About RungStudio chosen in the open Help menu by its key, and timed
+    // from the key to the X server showing it; ended by Escape once the
+    // X server shows it and the stopwatch stopped. The next step comes
+    // once it has ended.
+    void OpenAbout(const char* what)
     {
         const int shown = Seen().aboutShown + 1;
         AnswerModalDialogOnceShown<CLadderAboutDlg>(
-            m_later, [](CLadderAboutDlg& dialog) { return WxIsShownOnScreen(&dialog); },
-            [](CLadderAboutDlg&) { ++Seen().aboutShown; }, VK_ESCAPE, nullptr, Seen().pictures,
-            [](BOOL ended) { Click(ended); });
-        Click(WxClickMenuItem(&main, "Help", "About RungStudio..."));
+            m_later, [this](CLadderAboutDlg& dialog) { return WxIsShownOnScreen(&dialog) && m_stopwatch.HasStopped(); },
+            [this, what](CLadderAboutDlg&) {
+                ++Seen().aboutShown;
+                NoteOpening(what);
+            },
+            VK_ESCAPE, nullptr, Seen().pictures, [](BOOL ended) { Click(ended); });
+        m_stopwatch.Arm(kAboutTitle);
+        Click(WxPressKey('A'));
         AwaitBeforeNextStep([shown] { return Seen().aboutShown == shown && !FocusedModalDialog(); });
     }
 
+    // Find by Ctrl+F in the grid, timed from the key; the next step comes
+    // once the X server shows it and the stopwatch stopped.
+    void OpenFind(CQM5LADDERView* view)
+    {
+        Click(WxClickAt(view, GridPoint(view, 0, 0)));
+        m_stopwatch.Arm(kFindTitle);
+        Click(WxPressKey('F', WX_KEY_CONTROL));
+        AwaitBeforeNextStep([this, view] {
+            return view->m_pFindDlg && WxIsShownOnScreen(view->m_pFindDlg.get()) && m_stopwatch.HasStopped();
+        });
+    }
+
+    void NoteOpening(const char* what) { Seen().openings.push_back({what, m_stopwatch.Elapsed()}); }
+
+    CWindowStopwatch m_stopwatch;
     CLaterAction m_later;
     std::unique_ptr<CSilentWindowManager> m_silent;
 };
@@ -140,4 +199,14 @@ TEST_F(SilentWindowManagerSmokeTest, WindowsOpenWithoutWaitingForAWindowManagerT
         << "requests for a frame to a window manager that answers none: the first runs out, no other is sent";
     EXPECT_EQ(seen.workAreaEnded, CRect(0, 0, 1024, 768)) << "a work area left by a window manager that has ended";
     EXPECT_EQ(seen.workAreaSilent, CRect(0, 30, 1024, 768)) << "the work area of the desktop shown";
+    EXPECT_EQ(seen.openings.size(), 4u);
+    for (const Opening& opening : seen.openings) {
+        if (!opening.took) {
+            ADD_FAILURE() << opening.what << ": the X server never showed it";
+            continue;
+        }
+        std::printf("smoke note: %s shown %.1f ms after its key\n", opening.what.c_str(), opening.took->count());
+        EXPECT_LT(opening.took->count(), kShowsWithin.count())
+            << opening.what << ": ms from its key to the X server showing it";
+    }
 }
