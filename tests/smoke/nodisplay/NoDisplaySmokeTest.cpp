@@ -82,19 +82,19 @@ int ProcessEndDescriptor(pid_t pid)
     return int(syscall(SYS_pidfd_open, pid, 0));
 }
 
-// Reads `pipe` to its end and awaits the process's end together, until
+// Reads `output` to its end and awaits the process's end together, until
 // both came or the time is up.
-bool ReadUntilEnded(int pipe, int process, std::string& errors)
+bool ReadUntilEnded(int output, int process, std::string& errors)
 {
     const Clock::time_point end = Clock::now() + kEndLimit;
-    pollfd watched[2] = {{pipe, POLLIN, 0}, {process, POLLIN, 0}};
+    pollfd watched[2] = {{output, POLLIN, 0}, {process, POLLIN, 0}};
     while (watched[0].fd >= 0 || watched[1].fd >= 0) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
         if (left <= 0 || poll(watched, 2, int(left)) < 0)
             return false;
         if (watched[0].revents) {
             char buffer[512];
-            const ssize_t count = read(pipe, buffer, sizeof buffer);
+            const ssize_t count = read(output, buffer, sizeof buffer);
             if (count > 0)
                 errors.append(buffer, size_t(count));
             else
