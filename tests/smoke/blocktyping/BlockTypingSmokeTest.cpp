@@ -5,6 +5,7 @@
 // remark's end give "r@[€w". The program saved and read again holds both.
 #include "smoke/support/BlockProgramFile.h"
 #include "smoke/support/CSmokeTempFolder.h"
+#include "smoke/support/ControlClicks.h"
 #include "smoke/support/DrivenBlockStudio.h"
 #include "smoke/support/FocusedModalDialog.h"
 #include "smoke/support/KeyboardLayout.h"
@@ -46,13 +47,6 @@ Observed& Seen()
     return observed;
 }
 
-BOOL ClickPastEnd(CWnd* field)
-{
-    CRect rect;
-    field->GetClientRect(&rect);
-    return WxClickAt(field, CPoint(rect.right - 3, rect.CenterPoint().y));
-}
-
 // The Title Block's field, once the dialog shows with its title field
 // holding the keys in the layer and the toolkit; nullptr before.
 CWnd* TitleFieldOnceOpened(UINT id)
@@ -85,10 +79,10 @@ protected:
             if (!title)
                 return StayOnStep();
             Seen().titleShown = TRUE;
-            Seen().Note(ClickPastEnd(title) && WxTypeText("x") && WxPressKey('Q', WX_KEY_ALTGR) && WxTypeText("y")
+            Seen().Note(ClickPastFieldEnd(title) && WxTypeText("x") && WxPressKey('Q', WX_KEY_ALTGR) && WxTypeText("y")
                         && WxPressKey('E', WX_KEY_ALTGR) && WxTypeText("z"));
             Seen().french = SetKeyboardLayout("fr");
-            Seen().Note(ClickPastEnd(title->GetParent()->GetDlgItem(IDC_TITLE_REMARK)) && WxTypeText("r")
+            Seen().Note(ClickPastFieldEnd(title->GetParent()->GetDlgItem(IDC_TITLE_REMARK)) && WxTypeText("r")
                         && WxPressKey('0', WX_KEY_ALTGR) && WxPressKey('5', WX_KEY_ALTGR)
                         && WxPressKey('E', WX_KEY_ALTGR) && WxTypeText("w"));
             // Enter, and again while the dialog stays: a loaded machine may

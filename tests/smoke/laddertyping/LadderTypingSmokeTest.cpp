@@ -15,6 +15,7 @@
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/COtherProgramWindow.h"
 #include "smoke/support/CSmokeTempFolder.h"
+#include "smoke/support/ControlClicks.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/FocusedModalDialog.h"
 #include "smoke/support/KeyboardLayout.h"
@@ -136,13 +137,6 @@ BOOL ClickBefore(CWnd* field, int offset)
     return WxFieldTextPoint(field, offset, &point) && WxClickAt(field, point);
 }
 
-BOOL ClickPastEnd(CWnd* field)
-{
-    CRect rect;
-    field->GetClientRect(&rect);
-    return WxClickAt(field, CPoint(rect.right - 3, rect.CenterPoint().y));
-}
-
 BOOL PressAltKey(const AltKeyCase& altKey)
 {
     return altKey.key ? WxPressKey(altKey.key, altKey.modifiers) : WxPressAltGr();
@@ -170,7 +164,7 @@ protected:
             if (!author)
                 return StayOnStep();
             ++Seen().infoOpenings;
-            Seen().Note(ClickPastEnd(author) && WxTypeText("x") && WxPressKey('Q', WX_KEY_ALTGR) && WxTypeText("y")
+            Seen().Note(ClickPastFieldEnd(author) && WxTypeText("x") && WxPressKey('Q', WX_KEY_ALTGR) && WxTypeText("y")
                         && WxPressKey('E', WX_KEY_ALTGR) && WxTypeText("z") && WxPressKey('C', WX_KEY_CONTROL));
             WxSettle();
             Seen().authorAfterCopy = author->GetWindowText();
@@ -275,7 +269,7 @@ private:
             if (!remark)
                 return StayOnStep();
             ++Seen().infoOpenings;
-            Seen().Note(ClickPastEnd(remark) && WxTypeText("r") && WxPressKey('0', WX_KEY_ALTGR)
+            Seen().Note(ClickPastFieldEnd(remark) && WxTypeText("r") && WxPressKey('0', WX_KEY_ALTGR)
                         && WxPressKey('5', WX_KEY_ALTGR) && WxPressKey('E', WX_KEY_ALTGR) && WxTypeText("w"));
             return EndInfo();
         }

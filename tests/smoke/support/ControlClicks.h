@@ -24,6 +24,15 @@ inline BOOL ClickControlMiddle(CWnd* control)
                             [control] { return WxClickAt(control, ControlMiddle(control)); });
 }
 
+// A click in a one-line field just inside its right edge, past the end of
+// a text shorter than the field: the caret goes to the text's end.
+inline BOOL ClickPastFieldEnd(CWnd* field)
+{
+    CRect rect;
+    field->GetClientRect(&rect);
+    return WxClickAt(field, CPoint(rect.right - 3, rect.CenterPoint().y));
+}
+
 // A click on the box of a check box or a radio button.
 inline BOOL ClickControlBox(CWnd* control)
 {
