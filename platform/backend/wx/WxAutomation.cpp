@@ -815,13 +815,19 @@ BOOL WxPressKey(UINT virtualKey, UINT modifiers)
     if (modifiers & WX_KEY_SHIFT)
         wxModifiers |= wxMOD_SHIFT;
     WaitForKeysToReachProgram();
-    return modifiers & WX_KEY_ALTGR ? WxPersonPressWithAltGr(key) : WxPersonPressKey(key, wxModifiers);
+    return modifiers & WX_KEY_ALTGR ? WxPersonPressLayoutKey(std::tolower(key), false, true)
+                                    : WxPersonPressKey(key, wxModifiers);
 }
 
 BOOL WxPressAltGr()
 {
+    return WxPressLayoutKey(0, WX_KEY_ALTGR);
+}
+
+BOOL WxPressLayoutKey(unsigned keyCharacter, UINT modifiers)
+{
     WaitForKeysToReachProgram();
-    return WxPersonPressWithAltGr(0);
+    return WxPersonPressLayoutKey(keyCharacter, modifiers & WX_KEY_SHIFT, modifiers & WX_KEY_ALTGR);
 }
 
 BOOL WxPressKeypadEnter()

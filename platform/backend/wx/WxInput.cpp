@@ -1,5 +1,6 @@
 #include "backend/wx/WxInput.h"
 #include "backend/wx/WxGtkFunction.h"
+#include "backend/wx/WxLayoutKey.h"
 #include "backend/wx/WxText.h"
 #include "ui/KeyState.h"
 
@@ -11,7 +12,8 @@
 #include <map>
 
 namespace {
-const std::map<int, UINT>& SpecialKeys()
+// Keys named by what they do, not by a character they give.
+const std::map<int, UINT>& NamedKeys()
 {
     static const std::map<int, UINT> keys = {
         {WXK_BACK, VK_BACK},       {WXK_TAB, VK_TAB},           {WXK_RETURN, VK_RETURN},
@@ -27,9 +29,7 @@ const std::map<int, UINT>& SpecialKeys()
         {WXK_MULTIPLY, 0x6A},      {WXK_NUMPAD_MULTIPLY, 0x6A}, {WXK_ADD, 0x6B},
         {WXK_NUMPAD_ADD, 0x6B},    {WXK_SUBTRACT, 0x6D},        {WXK_NUMPAD_SUBTRACT, 0x6D},
         {WXK_DECIMAL, 0x6E},       {WXK_NUMPAD_DECIMAL, 0x6E},  {WXK_DIVIDE, 0x6F},
-        {WXK_NUMPAD_DIVIDE, 0x6F}, {';', 0xBA}, {'=', 0xBB}, {',', 0xBC}, {'-', 0xBD},
-        {'.', 0xBE}, {'/', 0xBF},  {'`', 0xC0}, {'[', 0xDB}, {'\\', 0xDC}, {']', 0xDD},
-        {'\'', 0xDE},
+        {WXK_NUMPAD_DIVIDE, 0x6F},
     };
     return keys;
 }
@@ -91,19 +91,43 @@ UINT TypedCharacterOf(const wxKeyEvent& event)
     return printable && IsCommandChord(event) ? 0 : CharacterByte(ch);
 }
 
-UINT VirtualKeyFromWx(const wxKeyEvent& event)
+namespace {
+// The code of a key named by what it does: a function key, a key of the
+// number pad, a key that moves or edits; 0 for the keys that give
+// characters.
+UINT VirtualKeyOfNamedKey(int code)
 {
-    const int code = event.GetKeyCode();
-    if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9'))
-        return UINT(code);
-    if (code >= 'a' && code <= 'z')
-        return UINT(code - 'a' + 'A');
     if (code >= WXK_F1 && code <= WXK_F12)
         return VK_F1 + UINT(code - WXK_F1);
     if (code >= WXK_NUMPAD0 && code <= WXK_NUMPAD9)
         return VK_NUMPAD0 + UINT(code - WXK_NUMPAD0);
-    const auto found = SpecialKeys().find(code);
-    return found == SpecialKeys().end() ? 0 : found->second;
+    const auto found = NamedKeys().find(code);
+    return found == NamedKeys().end() ? 0 : found->second;
+}
+
+// The code of a key by the character the toolkit names it with (what it
+// gives unshifted on the layout's first group), where the layout cannot be
+// asked.
+UINT VirtualKeyOfKeyName(int code)
+{
+    if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9'))
+        return UINT(code);
+    if (code >= 'a' && code <= 'z')
+        return UINT(code - 'a' + 'A');
+    return VirtualKeyOfUsPunctuation(unsigned(code));
+}
+} // namespace
+
+// Every key that gives a character is a key press, on every layout: its
+// code comes from what the user's layout puts on it.
+UINT VirtualKeyFromWx(const wxKeyEvent& event)
+{
+    const int code = event.GetKeyCode();
+    if (const UINT named = VirtualKeyOfNamedKey(code))
+        return named;
+    if (const UINT key = VirtualKeyOfLayoutKey(event))
+        return key;
+    return VirtualKeyOfKeyName(code);
 }
 
 int WxKeyFromVirtualKey(UINT virtualKey)
@@ -114,7 +138,9 @@ int WxKeyFromVirtualKey(UINT virtualKey)
         return WXK_F1 + int(virtualKey - VK_F1);
     if (virtualKey >= VK_NUMPAD0 && virtualKey <= VK_NUMPAD9)
         return WXK_NUMPAD0 + int(virtualKey - VK_NUMPAD0);
-    for (const auto& [wxKey, key] : SpecialKeys()) {
+    if (const int punctuation = WxKeyOfUsPunctuation(virtualKey))
+        return punctuation;
+    for (const auto& [wxKey, key] : NamedKeys()) {
         if (key == virtualKey)
             return wxKey;
     }

@@ -12,10 +12,12 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace {
 // How long a person holds a button or a key down.
@@ -131,26 +133,35 @@ bool WxPersonPressKey(int key, int modifiers)
     return pressed;
 }
 
-// The toolkit's simulator knows no AltGr: this presses it, and the key
-// with it, through the X server's test extension on a connection of its
-// own, which knows the keyboard layout the server has now.
-bool WxPersonPressWithAltGr(int key)
+// Through the X server's test extension on a connection of its own, which
+// knows the keyboard layout the server has now.
+bool WxPersonPressLayoutKey(unsigned long symbol, bool shift, bool altGr)
 {
     using FakeKeyEvent = int (*)(Display*, unsigned int keycode, int isPress, unsigned long delay);
     static const auto fakeKeyEvent = GtkFunction<FakeKeyEvent>("XTestFakeKeyEvent");
     Display* display = fakeKeyEvent ? XOpenDisplay(nullptr) : nullptr;
     if (!display)
         return false;
-    const KeyCode altGr = XKeysymToKeycode(display, XK_ISO_Level3_Shift);
-    const KeyCode code = key ? XKeysymToKeycode(display, KeySym(std::tolower(key))) : 0;
+    std::vector<KeyCode> keys;   // pressed in this order, released in the other
+    if (shift)
+        keys.push_back(XKeysymToKeycode(display, XK_Shift_L));
+    if (altGr)
+        keys.push_back(XKeysymToKeycode(display, XK_ISO_Level3_Shift));
+    if (symbol)
+        keys.push_back(XKeysymToKeycode(display, KeySym(symbol)));
     const auto send = [&](KeyCode keycode, bool down) {
-        const bool sent = keycode != 0 && fakeKeyEvent(display, keycode, down, CurrentTime);
+        const bool sent = fakeKeyEvent(display, keycode, down, CurrentTime);
         XFlush(display);
         return sent;
     };
-    const bool pressed = (key == 0 || code != 0)
-        && PressHoldRelease([&] { return send(altGr, true) && (key == 0 || send(code, true)); },
-                            [&] { return (key == 0 || send(code, false)) && send(altGr, false); }, kMostHoldMs);
+    const auto press = [&] {
+        return std::all_of(keys.begin(), keys.end(), [&](KeyCode key) { return send(key, true); });
+    };
+    const auto release = [&] {
+        return std::all_of(keys.rbegin(), keys.rend(), [&](KeyCode key) { return send(key, false); });
+    };
+    const bool known = !keys.empty() && std::find(keys.begin(), keys.end(), KeyCode(0)) == keys.end();
+    const bool pressed = known && PressHoldRelease(press, release, kMostHoldMs);
     XCloseDisplay(display);
     WxSettle(kHandleMs);
     return pressed;

@@ -15,10 +15,13 @@ bool WxPersonClickAtScreen(const wxPoint& point, int button, int count = 1);
 // Presses the key (a wx key code) with the modifiers (wxMOD_ flags) held;
 // false when the key cannot be simulated.
 bool WxPersonPressKey(int key, int modifiers);
-// Presses the keyboard layout's AltGr and the key (a wx key code of a
-// letter or digit; 0 for AltGr alone) with it; false when it cannot be
-// simulated or the layout has no such key.
-bool WxPersonPressWithAltGr(int key);
+// Presses the key of the X server's keyboard layout that carries the key
+// symbol (a Latin-1 character's is its code: '&' is a French layout's 1
+// key), with Shift and the layout's AltGr held as asked; symbol 0 presses
+// the modifiers alone. False when it cannot be simulated or the layout has
+// no such key. The toolkit's simulator knows no AltGr, and knows keys only
+// by the US layout's names.
+bool WxPersonPressLayoutKey(unsigned long symbol, bool shift, bool altGr);
 // Types the text key by key, a shifted character with Shift held.
 bool WxPersonTypeText(const char* text);
 // Whether the program has work waiting: events from the X server, posted

@@ -3,6 +3,8 @@
 
 #include <wx/strconv.h>
 
+#include <string>
+
 namespace {
 wxCSConv& Windows1252()
 {
@@ -21,10 +23,16 @@ CString FromWx(const wxString& text)
 {
     if (text.IsAscii())
         return CString(text.ToStdString().c_str());
-    const wxCharBuffer bytes = text.mb_str(Windows1252());
-    if (bytes.length() > 0)
-        return CString(bytes.data());
-    return CString(text.utf8_str().data());
+    const wxCharBuffer whole = text.mb_str(Windows1252());
+    if (whole.length() > 0)
+        return CString(whole.data());
+    // Some character has no byte: the others are kept, one by one.
+    std::string bytes;
+    for (const wxUniChar ch : text) {
+        if (const UINT byte = CharacterByte(ch.GetValue()))
+            bytes += char(byte);
+    }
+    return CString(bytes.c_str());
 }
 
 UINT CharacterByte(wxChar32 ch)

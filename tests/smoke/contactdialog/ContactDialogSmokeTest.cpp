@@ -12,6 +12,7 @@
 #include "smoke/support/LadderGridPoints.h"
 #include "smoke/support/NewLadderProgramDriver.h"
 #include "smoke/support/ScreenPictures.h"
+#include "smoke/support/ShownElementNumber.h"
 #include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -66,18 +67,6 @@ std::string Shown(CContactOperandDlg& dialog)
     CString number;
     dialog.GetDlgItem(IDC_CONTACT_NUMBER)->GetWindowText(number);
     return std::string(letter.c_str()) + number.c_str();
-}
-
-// The number the element dialog's shown page offers.
-std::string Shown(CCoilParamDlg& dialog)
-{
-    CElementPageDlg* page = dialog.PageOfKind(dialog.m_nKind);
-    CWnd* number = page ? page->GetDlgItem(IDC_ELEMENT_NUMBER) : nullptr;
-    if (!number)
-        return std::string();
-    CString text;
-    number->GetWindowText(text);
-    return text.c_str();
 }
 
 bool Negated(CContactOperandDlg& dialog)
@@ -197,7 +186,7 @@ protected:
             return TRUE;
         case 6:
             m_actor.ArmForCoil([](CCoilParamDlg& dialog) {
-                Observed().coilTypedAhead = Shown(dialog);
+                Observed().coilTypedAhead = ShownElementNumber(dialog);
                 Note(WxPressKey(VK_RETURN));
             });
             Note(WxClickAt(view, GridPoint(view, 6, 0)));

@@ -10,11 +10,18 @@
 // opened again: "r", AltGr+0, AltGr+5, AltGr+E and "w" type "r@[€w" past the
 // remark's end. Back on the German layout, Find's remark: "a", AltGr+Q,
 // AltGr+7 and "w" type "a@{w", and Alt+U, the mnemonic of Up, chooses the
-// direction and types nothing. The program saved and read again holds what
-// was typed.
+// direction and types nothing. A paste of "Xąłó€Y" into a text keeps what
+// the program's character set holds. On a French layout, "h" on a coil
+// cell, then Shift+à and Shift+( choose H05 as the number pad's 0 and 5 do.
+// In the HMI text screen editor every key that gives a character of the
+// relay's display types it: Shift+, on a US layout, the main row's digits
+// by Shift and "&" on a French one, # + < alone, with Shift and with AltGr
+// (and AltGr+ß) on a German one. The program saved and read again holds
+// what was typed.
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/COtherProgramWindow.h"
 #include "smoke/support/CSmokeTempFolder.h"
+#include "smoke/support/DisplayCharacterKeys.h"
 #include "smoke/support/ControlClicks.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/FocusedModalDialog.h"
@@ -22,12 +29,14 @@
 #include "smoke/support/LadderGridPoints.h"
 #include "smoke/support/LadderProgramFile.h"
 #include "smoke/support/NewLadderProgramDriver.h"
+#include "smoke/support/ShownElementNumber.h"
 #include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
 #include "dialogs/find/CLadderFindDlg.h"
+#include "dialogs/hmi/CLadderHmiTextDlg.h"
 #include "dialogs/print/CProgramInfoDlg.h"
 #include "document/CQM5LADDERDoc.h"
 #include "view/CQM5LADDERView.h"
@@ -35,6 +44,7 @@
 #include "backend/wx/WxAutomation.h"
 #include "rungstudio_find_ids.h"
 #include "rungstudio_print_ids.h"
+#include "ui/detail/UiBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +95,19 @@ const char kAuthorTyped[] = "Annx@y\x80z";   // the euro sign is 0x80 in the pro
 const char kRemarkTyped[] = "r@[\x80w";
 const char kFindRemarkTyped[] = "a@{w";
 
+// A paste into the program information's seventh text of a clipboard
+// text that the program's character set holds only in part.
+const int kPastedText = 6;
+const char kPasteOpening[] = "Co";
+const char kClipboard[] = "X\xC4\x85\xC5\x82\xC3\xB3\xE2\x82\xAC" "Y";   // "Xąłó€Y" in UTF-8
+const char kPasted[] = "CoX\xF3\x80Y";   // ó and € in the program's character set; ą and ł it lacks
+
+// On a French layout, Shift+à and Shift+( after "h" on a coil cell: the
+// digits 0 and 5.
+const LayoutKeys kNumberKeys = {"fr", {{0xE0, WX_KEY_SHIFT}, {'(', WX_KEY_SHIFT}}};
+const char kCoilChosen[] = "05";
+const int kCoilLine = 1;
+
 // Another program's window, clear of the dialogs, that Alt+Tab reaches.
 const CRect kOtherProgramPlace(790, 450, 990, 570);
 
@@ -97,6 +120,10 @@ struct Observed : SmokeWalkNotes {
     CString authorAfterCopy;   // the author once Ctrl+C was pressed after the typing
     CString findRemark;
     BOOL findUp = FALSE;
+    BOOL layoutsForKeys = TRUE;   // every layout of the key walks could be set
+    std::string coilChosen;       // the element dialog's number once typed ahead
+    BOOL hmiShown = FALSE;
+    std::string hmiTyped;         // the editor's first screen once the keys were typed
     BOOL saved = FALSE;
     std::string savedPath;   // in a folder of the test's, read again once the run ended
 };
@@ -156,6 +183,7 @@ protected:
             for (const AltKeyCase& altKey : kAltKeyCases)
                 std::strcpy(view->m_ProgramInfo[altKey.text], kAltOpening);
             std::strcpy(view->m_ProgramInfo[kSwitchedText], kAltOpening);
+            std::strcpy(view->m_ProgramInfo[kPastedText], kPasteOpening);
             return OpenInfo(main);
         case 2:
             return ClickInfoItem(main);
@@ -168,6 +196,8 @@ protected:
                         && WxPressKey('E', WX_KEY_ALTGR) && WxTypeText("z") && WxPressKey('C', WX_KEY_CONTROL));
             WxSettle();
             Seen().authorAfterCopy = author->GetWindowText();
+            AfxGetBackend()->SetClipboardText(kClipboard);
+            Seen().Note(ClickPastFieldEnd(InfoField(kPastedText)) && WxPressKey('V', WX_KEY_CONTROL));
             for (const AltKeyCase& altKey : kAltKeyCases) {
                 CWnd* field = InfoField(altKey.text);
                 Seen().Note(ClickBefore(field, altKey.clickBefore) && PressAltKey(altKey) && WxTypeText("k"));
@@ -203,17 +233,19 @@ private:
     }
     // Enter, and again while the dialog stays: a loaded machine may lose
     // a key.
-    BOOL EndInfo()
+    template <class Dialog>
+    BOOL EndByEnter()
     {
         Seen().Note(WxPressKey(VK_RETURN));
         AwaitBeforeNextStep([] {
-            if (!FocusedWindowOf<CProgramInfoDlg>())
+            if (!FocusedWindowOf<Dialog>())
                 return TRUE;
             Seen().Note(WxPressKey(VK_RETURN));
             return FALSE;
         });
         return TRUE;
     }
+    BOOL EndInfo() { return EndByEnter<CProgramInfoDlg>(); }
 
     // Under jwm: Alt+Tab to the other program, Alt+Tab back to the
     // program information, "k" and Enter; then the French steps.
@@ -292,9 +324,56 @@ private:
             WxSettle();
             Seen().findRemark = remark->GetWindowText();
             Seen().findUp = find->IsDlgButtonChecked(IDC_FIND_UP) == BST_CHECKED;
-            Seen().saved = view->GetDocument()->OnSaveDocument(Seen().savedPath.c_str());
             return TRUE;
         }
+        default:
+            return RunLayoutKeyStep(step - 5, main, view);
+        }
+    }
+
+    // Keys that give a character only on the layout set: on a French one,
+    // "h" on a coil cell and a number typed ahead by Shift+main-row keys;
+    // then the HMI text editor typed into on three layouts; the program
+    // saved. FALSE past these steps.
+    BOOL RunLayoutKeyStep(int step, CMainFrame& main, CQM5LADDERView* view)
+    {
+        switch (step) {
+        case 0:
+            Seen().layoutsForKeys = SetKeyboardLayout(kNumberKeys.layout);
+            Seen().Note(WxClickAt(view, GridPoint(view, 6, kCoilLine)));
+            // The element dialog the letter opens runs its own loop.
+            m_later.Arm([] { Seen().Note(WxPressKey('H')); });
+            return TRUE;
+        case 1: {
+            auto* coil = FocusedModalDialogOf<CCoilParamDlg>();
+            if (!coil || !WxHasKeyboard(coil))
+                return StayOnStep();
+            Seen().Note(PressLayoutKeys(kNumberKeys, Seen().layoutsForKeys));
+            Seen().coilChosen = ShownElementNumber(*coil);
+            return EndByEnter<CCoilParamDlg>();
+        }
+        case 2:
+            Seen().Note(WxClickMenuTitle(&main, "Operation"));
+            return TRUE;
+        case 3:
+            m_later.Arm([&main] { Seen().Note(WxClickMenuItem(&main, "Operation", "HMI Text Screens...")); });
+            return TRUE;
+        case 4: {
+            auto* editor = FocusedModalDialogOf<CLadderHmiTextDlg>();
+            if (!editor || !WxHasKeyboard(editor))
+                return StayOnStep();
+            Seen().hmiShown = TRUE;
+            Seen().Note(WxClickAt(editor, CPoint(30, 62)));   // the first cell of the LCD
+            for (const LayoutKeys& typing : DisplayCharacterKeys())
+                Seen().Note(PressLayoutKeys(typing, Seen().layoutsForKeys));
+            Seen().hmiTyped.assign(reinterpret_cast<const char*>(editor->m_abText[0]), kDisplayCharactersLength);
+            Seen().Note(ClickDialogControl(*editor, IDOK));
+            AwaitBeforeNextStep([] { return !FocusedModalDialogOf<CLadderHmiTextDlg>(); });
+            return TRUE;
+        }
+        case 5:
+            Seen().saved = view->GetDocument()->OnSaveDocument(Seen().savedPath.c_str());
+            return TRUE;
         default:
             return FALSE;
         }
@@ -331,15 +410,26 @@ TEST_F(LadderTypingSmokeTest, FieldsTypeWhatTheKeyboardLayoutGivesWhereTheCaretS
     }
     EXPECT_STREQ(seen.findRemark, kFindRemarkTyped) << "a, AltGr+Q, AltGr+7, w on a German layout, then Alt+U";
     EXPECT_TRUE(seen.findUp) << "Alt+U chooses Up";
+    ASSERT_TRUE(seen.layoutsForKeys) << "a keyboard layout of the key walks could not be set";
+    EXPECT_EQ(seen.coilChosen, kCoilChosen) << "h, Shift+à, Shift+( on a French layout";
+    ASSERT_TRUE(seen.hmiShown);
+    EXPECT_EQ(seen.hmiTyped, kDisplayCharactersTyped);
     ASSERT_TRUE(seen.saved);
     std::vector<std::string> saved;
+    std::string hmiSaved;
+    std::string coilSaved;
     EXPECT_TRUE(ReadLadderProgramFile(seen.savedPath, [&](CQM5LADDERDoc&, CQM5LADDERView* view) {
         saved.assign(std::begin(view->m_ProgramInfo), std::end(view->m_ProgramInfo));
+        hmiSaved.assign(reinterpret_cast<const char*>(view->m_HmiScreens[0]), kDisplayCharactersLength);
+        coilSaved.assign(view->m_Text + 16 * kCoilLine + 13, 3);
     }));
+    EXPECT_EQ(hmiSaved, kDisplayCharactersTyped) << "the HMI screen's first cells after the keys of three layouts";
+    EXPECT_EQ(coilSaved, std::string("H") + kCoilChosen);
     ASSERT_EQ(saved.size(), 8u);
     EXPECT_EQ(saved[1], kAuthorTyped) << "x, AltGr+Q, y, AltGr+E, z on a German layout";
     for (const AltKeyCase& altKey : kAltKeyCases)
         EXPECT_EQ(saved[size_t(altKey.text)], kAltTyped) << "a click, " << altKey.what << ", then k";
     EXPECT_EQ(saved[kSwitchedText], UnderJwm() ? kAltTyped : kAltOpening) << "a click, Alt+Tab away and back, then k";
     EXPECT_EQ(saved[5], kRemarkTyped) << "r, AltGr+0, AltGr+5, AltGr+E, w on a French layout";
+    EXPECT_EQ(saved[kPastedText], kPasted) << "Ctrl+V of \"Xąłó€Y\" past the end of \"Co\"";
 }

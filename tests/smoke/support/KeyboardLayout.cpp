@@ -24,3 +24,12 @@ bool SetKeyboardLayout(const char* layout)
     WxSettle();
     return set;
 }
+
+bool PressLayoutKeys(const LayoutKeys& typing, BOOL& layoutSet)
+{
+    layoutSet = SetKeyboardLayout(typing.layout) && layoutSet;
+    bool pressed = true;
+    for (const LayoutKey& key : typing.keys)
+        pressed = WxPressLayoutKey(key.character, key.modifiers) && pressed;
+    return pressed;
+}

@@ -2,6 +2,28 @@
 // The keyboard layout the private X server gives its keys, as a user's
 // desktop sets it: "de" (German), "fr" (French), "us".
 
+#include "core/Types.h"
+
+#include <vector>
+
 // Sets the layout through the X server's keyboard extension and lets the
 // program take the new keymap; FALSE when it could not be set.
 bool SetKeyboardLayout(const char* layout);
+
+// A key of a keyboard layout, named by what it gives unshifted (its
+// Latin-1 code: '&' is a French layout's 1 key), pressed with the
+// modifiers (WX_KEY_SHIFT, WX_KEY_ALTGR) held.
+struct LayoutKey {
+    unsigned character;
+    UINT modifiers;
+};
+
+// Keys pressed one by one on one keyboard layout.
+struct LayoutKeys {
+    const char* layout;
+    std::vector<LayoutKey> keys;
+};
+
+// Sets the layout (`layoutSet` turns false when it could not be) and
+// presses its keys as a person does; whether every key was pressed.
+bool PressLayoutKeys(const LayoutKeys& typing, BOOL& layoutSet);

@@ -1,0 +1,28 @@
+#pragma once
+// Keys that give characters of the relay's display on the keyboard layouts
+// of US, French and German users, as an HMI text editor types them from
+// its cursor on: Shift+, on a US layout; Shift with each key of the French
+// main row, which gives its digit, then & alone; on a German layout # + <
+// alone, with Shift and with AltGr, then AltGr+ß. The cursor goes on into
+// the second row after 16 cells.
+#include "smoke/support/KeyboardLayout.h"
+
+#include "backend/wx/WxAutomation.h"
+
+inline const std::vector<LayoutKeys>& DisplayCharacterKeys()
+{
+    static const std::vector<LayoutKeys> keys = {
+        {"us", {{',', WX_KEY_SHIFT}}},
+        {"fr",
+         {{'&', WX_KEY_SHIFT}, {0xE9, WX_KEY_SHIFT}, {'"', WX_KEY_SHIFT}, {'\'', WX_KEY_SHIFT}, {'(', WX_KEY_SHIFT},
+          {'-', WX_KEY_SHIFT}, {0xE8, WX_KEY_SHIFT}, {'_', WX_KEY_SHIFT}, {0xE7, WX_KEY_SHIFT}, {0xE0, WX_KEY_SHIFT},
+          {'&', WX_KEY_PLAIN}}},
+        {"de",
+         {{'#', WX_KEY_PLAIN}, {'+', WX_KEY_PLAIN}, {'<', WX_KEY_PLAIN}, {'#', WX_KEY_SHIFT}, {'+', WX_KEY_SHIFT},
+          {'<', WX_KEY_SHIFT}, {'+', WX_KEY_ALTGR}, {'<', WX_KEY_ALTGR}, {0xDF, WX_KEY_ALTGR}}},
+    };
+    return keys;
+}
+
+const char kDisplayCharactersTyped[] = "<1234567890&#+<'*>~|\\";
+const size_t kDisplayCharactersLength = sizeof kDisplayCharactersTyped - 1;
