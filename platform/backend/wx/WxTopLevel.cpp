@@ -17,6 +17,18 @@
 #include <X11/Xlib.h>
 
 namespace {
+// The innermost window of the toolkit's below `from` whose native widget
+// holds the focus of its top-level window, as the toolkit has it now;
+// `from` itself when none below it does.
+wxWindow* DeepestHoldingToolkitFocus(wxWindow* from)
+{
+    for (wxWindow* child : from->GetChildren()) {
+        if (HoldsToolkitFocus(child))
+            return DeepestHoldingToolkitFocus(child);
+    }
+    return from;
+}
+
 // The layer window nearest to the native window the key was pressed in.
 // The toolkit's own idea of the focus can lag behind (a dialog opened from
 // a mouse handler gets no focus events until its window is activated), so
@@ -29,6 +41,12 @@ HWND FocusTarget(wxTopLevelWindow* window, const wxKeyEvent& event)
     auto* origin = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (!origin || origin == window)
         origin = wxWindow::FindFocus();
+    // A part of a control that the toolkit does not count as the control
+    // (a combo box's button, which holds the focus once its list closed)
+    // sends its keys to the window around the control: the control that
+    // holds the focus takes them.
+    if (wxWindow* focused = DeepestHoldingToolkitFocus(window); !origin || origin->IsDescendant(focused))
+        origin = focused;
     for (wxWindow* native = origin; native; native = native->GetParent()) {
         if (HWND hWnd = backend->FindHandle(native)) {
             if (native != window)

@@ -6,9 +6,9 @@
 // remark's end give "r@[€w"; "Xąłó€Y" pasted by Ctrl+V past the company's
 // end gives "Xó€Y", what Windows-1252 has no byte for left out. In the MU
 // block's dialog, opened by a double click on the block: a click on the
-// data register button, which takes the focus into its list, then Shift+é
-// and Shift+( typed on the French main row choose data register 25, as
-// the number pad's 2 and 5 do. In the HMI/Text editor, opened by its
+// data register button, its list opened by a click and closed by Escape,
+// then Shift+é and Shift+( typed on the French main row choose data
+// register 25, as the number pad's 2 and 5 do. In the HMI/Text editor, opened by its
 // command: the character palette chosen and the LCD's first cell clicked,
 // Shift+, on a US layout; Shift with each key of the French main row, then
 // & alone; on a German layout #, + and < alone, then with Shift, then + <
@@ -20,6 +20,7 @@
 #include "smoke/support/ControlClicks.h"
 #include "smoke/support/DisplayCharacterKeys.h"
 #include "smoke/support/DrivenBlockStudio.h"
+#include "smoke/support/DropDownKeys.h"
 #include "smoke/support/FocusedModalDialog.h"
 #include "smoke/support/KeyboardLayout.h"
 #include "smoke/support/NewProgramDriver.h"
@@ -197,15 +198,18 @@ private:
         m_later.Arm([shown, point] { Seen().Note(WxDoubleClickAt(shown, point)); });
     }
 
-    // The data register radio button moves the focus into the data
-    // register list, whose two-key choice takes the digits.
+    // The data register radio button lets the list be chosen from; its
+    // list opened by a click and closed by Escape keeps the focus, and its
+    // two-key choice takes the digits.
     BOOL ChooseDataRegisterByKeys()
     {
         auto* modbus = ShownModalDialog<CMUDlg>();
         if (!modbus)
             return StayOnStep();
         Seen().modbusShown = TRUE;
-        Seen().Note(ClickControlBox(modbus->GetDlgItem(IDC_MU_DATA_REGISTER_RADIO)) && PressLayoutKeys(kDataRegisterKeys, Seen().layoutsSet));
+        Seen().Note(ClickControlBox(modbus->GetDlgItem(IDC_MU_DATA_REGISTER_RADIO))
+                    && ClickArrow(modbus->GetDlgItem(IDC_MU_DATA_REGISTER)) && WxPressKey(VK_ESCAPE)
+                    && PressLayoutKeys(kDataRegisterKeys, Seen().layoutsSet));
         CloseByOk(*modbus);
         return TRUE;
     }
