@@ -807,6 +807,8 @@ BOOL WxPressKey(UINT virtualKey, UINT modifiers)
     const int key = WxKeyFromVirtualKey(virtualKey);
     if (key == 0)
         return FALSE;
+    if (modifiers & WX_KEY_ALTGR)
+        return WxPressLayoutKey(unsigned(std::tolower(key)), modifiers);
     int wxModifiers = wxMOD_NONE;
     if (modifiers & WX_KEY_CONTROL)
         wxModifiers |= wxMOD_CONTROL;
@@ -815,8 +817,7 @@ BOOL WxPressKey(UINT virtualKey, UINT modifiers)
     if (modifiers & WX_KEY_SHIFT)
         wxModifiers |= wxMOD_SHIFT;
     WaitForKeysToReachProgram();
-    return modifiers & WX_KEY_ALTGR ? WxPersonPressLayoutKey(std::tolower(key), false, true)
-                                    : WxPersonPressKey(key, wxModifiers);
+    return WxPersonPressKey(key, wxModifiers);
 }
 
 BOOL WxPressAltGr()

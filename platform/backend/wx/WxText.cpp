@@ -23,10 +23,6 @@ CString FromWx(const wxString& text)
 {
     if (text.IsAscii())
         return CString(text.ToStdString().c_str());
-    const wxCharBuffer whole = text.mb_str(Windows1252());
-    if (whole.length() > 0)
-        return CString(whole.data());
-    // Some character has no byte: the others are kept, one by one.
     std::string bytes;
     for (const wxUniChar ch : text) {
         if (const UINT byte = CharacterByte(ch.GetValue()))
