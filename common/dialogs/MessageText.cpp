@@ -20,7 +20,7 @@ void MeasureOn(CDC& dc, const CString& text, CRect& rect)
     CFont font;
     font.CreatePointFont(kPointSize, kFaceName);
     CFont* previous = dc.SelectObject(&font);
-    dc.DrawText(text, &rect, DT_CALCRECT);
+    dc.DrawText(text, &rect, DT_CALCRECT | DT_WINDOWTEXT);
     dc.SelectObject(previous);
 }
 } // namespace
@@ -50,7 +50,7 @@ void PaintMessageText(CWnd* dialog, const CString& text, const RECT& textRect)
     CFont* previous = dc.SelectObject(&font);
     dc.SetBkColor(GetSysColor(COLOR_BTNFACE));
     CRect rect(textRect);
-    dc.DrawText(text, &rect, 0);
+    dc.DrawText(text, &rect, DT_WINDOWTEXT);
     dc.SelectObject(previous);
 }
 

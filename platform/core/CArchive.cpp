@@ -2,7 +2,7 @@
 #include "core/CArchiveException.h"
 #include "core/CFile.h"
 #include "core/TextLine.h"
-#include "core/Utf16.h"
+#include "core/ProgramText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -265,7 +265,7 @@ CString CArchive::ReadCountedWide(DWORD units)
         ThrowArchive(CArchiveException::endOfFile);
     std::vector<BYTE> bytes(size_t(units) * 2);
     ReadExactly(bytes.data(), UINT(bytes.size()));
-    return Utf16LeToUtf8(bytes.data(), units);
+    return Utf16LeToWindows1252(bytes.data(), units);
 }
 
 CArchive& CArchive::operator>>(CString& text)

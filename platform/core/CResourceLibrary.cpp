@@ -1,7 +1,7 @@
 #include "core/CResourceLibrary.h"
 #include "core/CFile.h"
 #include "core/CFileException.h"
-#include "core/Utf16.h"
+#include "core/ProgramText.h"
 
 #include <atomic>
 
@@ -207,7 +207,7 @@ BOOL CResourceLibrary::LoadString(UINT id, CString& text) const
         if (units * 2 > block->size() - at)
             return FALSE;
         if (index == id % 16) {
-            text = Utf16LeToUtf8(block->data() + at, units);
+            text = Utf16LeToWindows1252(block->data() + at, units);
             return units > 0;
         }
         at += units * 2;

@@ -1,5 +1,5 @@
 #include "core/ResReader.h"
-#include "core/Utf16.h"
+#include "core/ProgramText.h"
 
 BOOL ResReader::Need(size_t count)
 {
@@ -43,7 +43,7 @@ CString ResReader::String()
         units.push_back(BYTE(unit & 0xFF));
         units.push_back(BYTE(unit >> 8));
     }
-    return Utf16LeToUtf8(units.data(), units.size() / 2);
+    return Utf16LeToWindows1252(units.data(), units.size() / 2);
 }
 
 ResNameOrOrdinal ResReader::NameOrOrdinal()

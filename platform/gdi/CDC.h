@@ -16,6 +16,7 @@
 #include "gdi/GdiTypes.h"
 
 #include <memory>
+#include <string>
 
 class CGdiObject;
 class CPen;
@@ -153,9 +154,12 @@ public:
     COLORREF GetPixel(POINT point) const { return GetPixel(point.x, point.y); }
 
     // ---- Text ------------------------------------------------------------
-    // Bytes that are not UTF-8 are taken as Windows-1252.
+    // Text is a program's, in its character set (Windows-1252), whatever
+    // its bytes would read as elsewhere.
     BOOL TextOut(int x, int y, const CString& text);
     BOOL TextOut(int x, int y, const char* text, int count);
+    // Characters the program's set lacks (its own signs: arrows, kana).
+    BOOL TextOutW(int x, int y, const std::wstring& text);
     // Returns the height of the text; DT_CALCRECT only measures, setting the
     // right and bottom of rect. Lines break at "\n" (unless DT_SINGLELINE)
     // and, with DT_WORDBREAK, between words at the right edge. "&" marks a
@@ -191,6 +195,8 @@ protected:
     cairo_surface_t* GetTargetSurface() const;
 
 private:
+    BOOL TextOutUtf8(int x, int y, const std::string& utf8);
+
     friend struct DCImpl;
     std::unique_ptr<DCImpl> m_impl;
 };

@@ -4,6 +4,8 @@
 #include "gdi/DCImpl.h"
 #include "gdi/RectMath.h"
 
+#include "core/ProgramText.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -114,11 +116,21 @@ BOOL CDC::TextOut(int x, int y, const char* text, int count)
 {
     if (!text || count < 0)
         return FALSE;
+    return TextOutUtf8(x, y, ProgramTextToUtf8(text, count));
+}
+
+BOOL CDC::TextOutW(int x, int y, const std::wstring& text)
+{
+    return TextOutUtf8(x, y, WideTextToUtf8(text));
+}
+
+BOOL CDC::TextOutUtf8(int x, int y, const std::string& utf8)
+{
     DeviceDrawing drawing(*m_impl);
     if (!drawing)
         return FALSE;
     DCState& s = m_impl->state;
-    const TextBlock block(*m_impl, ToUtf8(text, count), true);
+    const TextBlock block(*m_impl, utf8, true);
     const PangoRectangle box = block.Box();
     const bool updateCurrent = (s.textAlign & TA_UPDATECP) != 0;
     const POINT at = m_impl->ToDevice(updateCurrent ? s.current : POINT{x, y});
@@ -165,7 +177,9 @@ int CDC::DrawText(const char* text, int count, LPRECT rect, UINT format)
     DCState& s = m_impl->state;
     const RECT area = NormalizedRect(m_impl->ToDevice(*rect));
     const int areaWidth = area.right - area.left, areaHeight = area.bottom - area.top;
-    TextBlock block(*m_impl, ToUtf8(raw.data(), int(raw.size())), false);
+    const std::string shown = (format & DT_WINDOWTEXT) ? WindowTextToUtf8(raw.data(), int(raw.size()))
+                                                        : ProgramTextToUtf8(raw.data(), int(raw.size()));
+    TextBlock block(*m_impl, shown, false);
     const bool wrap = (format & DT_WORDBREAK) && !singleLine;
     if (wrap)
         block.WrapAt(areaWidth);
@@ -218,7 +232,7 @@ CSize CDC::GetTextExtent(const char* text, int count) const
 {
     if (!text || count < 0 || !m_impl->Pango())
         return CSize(0, 0);
-    const TextBlock block(*m_impl, ToUtf8(text, count), true);
+    const TextBlock block(*m_impl, ProgramTextToUtf8(text, count), true);
     const PangoRectangle box = block.Box();
     return CSize(box.width, box.height);
 }

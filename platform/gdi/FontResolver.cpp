@@ -1,7 +1,5 @@
 #include "gdi/FontResolver.h"
 
-#include <glib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -123,26 +121,4 @@ void ResolveFont(PangoContext* context, const LOGFONT& lf, ResolvedFont& font)
     metrics = MetricsAt(context, font.description, em);
     FillMetrics(metrics, em, lf, font.scaleX, font.metrics);
     pango_font_metrics_unref(metrics);
-}
-
-std::string ToUtf8(const char* text, int count)
-{
-    if (!text || count <= 0)
-        return std::string();
-    if (g_utf8_validate(text, count, nullptr))
-        return std::string(text, size_t(count));
-    // The code points of Windows-1252's 0x80..0x9F; the rest is Latin-1.
-    static const uint16_t high[32] = {
-        0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-    std::string out;
-    out.reserve(size_t(count) * 2);
-    for (int i = 0; i < count; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const gunichar code = c >= 0x80 && c < 0xA0 ? high[c - 0x80] : c;
-        char buffer[6];
-        out.append(buffer, size_t(g_unichar_to_utf8(code, buffer)));
-    }
-    return out;
 }

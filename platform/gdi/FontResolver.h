@@ -25,6 +25,3 @@ struct ResolvedFont {
 std::string ResolveFaceName(const LOGFONT& logFont);
 
 void ResolveFont(PangoContext* context, const LOGFONT& logFont, ResolvedFont& font);
-
-// Text as pango takes it: UTF-8 stays, other bytes are read as Windows-1252.
-std::string ToUtf8(const char* text, int count);

@@ -251,6 +251,10 @@ enum : UINT {
     DT_NOCLIP = 0x0100,
     DT_CALCRECT = 0x0400,
     DT_NOPREFIX = 0x0800,
+    // The text is window text, as a title bar's or a message's: a file name
+    // in it keeps the file system's characters. Without it the text is a
+    // program's, in its own character set.
+    DT_WINDOWTEXT = 0x01000000,
 };
 
 // Raster operations: the middle byte is the truth table over pattern (P),

@@ -3,13 +3,13 @@
 #include "hmi/LcdGlyphCodes.h"
 
 namespace {
-const char* const kKana[] = {
-    "ァ", "ィ", "ゥ", "ェ", "ォ", "ャ", "ュ", "ョ", "ッ", "も", "ア", "イ", "ウ", "エ",
-    "オ", "カ", "キ", "ク", "ケ", "コ", "サ", "シ", "ス", "セ", "ソ", "タ", "チ", "ツ",
-    "テ", "ト", "ナ", "ニ", "ヌ", "ネ", "ノ", "ハ", "ヒ", "フ", "ヘ", "ホ", "マ", "ミ",
-    "ム", "メ", "モ", "ヤ", "ユ", "ヨ", "ラ", "リ", "ル", "レ", "ロ", "ワ", "ヲ", "ン",
+const wchar_t* const kKana[] = {
+    L"ァ", L"ィ", L"ゥ", L"ェ", L"ォ", L"ャ", L"ュ", L"ョ", L"ッ", L"も", L"ア", L"イ", L"ウ", L"エ",
+    L"オ", L"カ", L"キ", L"ク", L"ケ", L"コ", L"サ", L"シ", L"ス", L"セ", L"ソ", L"タ", L"チ", L"ツ",
+    L"テ", L"ト", L"ナ", L"ニ", L"ヌ", L"ネ", L"ノ", L"ハ", L"ヒ", L"フ", L"ヘ", L"ホ", L"マ", L"ミ",
+    L"ム", L"メ", L"モ", L"ヤ", L"ユ", L"ヨ", L"ラ", L"リ", L"ル", L"レ", L"ロ", L"ワ", L"ヲ", L"ン",
 };
-const char* const kSymbols[] = {"Φ", "Σ", "Ω", "°", "α", "β", "γ", "≤", "≥", "↑", "↓", "√"};
+const wchar_t* const kSymbols[] = {L"Φ", L"Σ", L"Ω", L"°", L"α", L"β", L"γ", L"≤", L"≥", L"↑", L"↓", L"√"};
 
 const int kFirstAscii = 279;
 const int kLastAscii = 369;
@@ -30,18 +30,18 @@ bool InTable(int code, int first, int count)
     return code >= first && code < first + count;
 }
 
-LcdGlyphText Text(const char* text, int shiftX = 0, int shiftY = 0)
+LcdGlyphText Text(const wchar_t* text, int shiftX = 0, int shiftY = 0)
 {
-    return LcdGlyphText{CString(text), shiftX, shiftY};
+    return LcdGlyphText{std::wstring(text), shiftX, shiftY};
 }
 } // namespace
 
 LcdGlyphText LcdGlyphTextOf(int code)
 {
     if (code == kBackQuote)
-        return Text("‵");
+        return Text(L"‵");
     if (code >= kFirstAscii && code <= kLastAscii && code != kStrokeAsciiGap) {
-        const char character[2] = {char(code - LcdGlyph::AsciiOffset), 0};
+        const wchar_t character[2] = {wchar_t(code - LcdGlyph::AsciiOffset), 0};
         return Text(character);
     }
     if (InTable(code, kFirstKana, int(sizeof kKana / sizeof *kKana)))
@@ -49,14 +49,14 @@ LcdGlyphText LcdGlyphTextOf(int code)
     if (InTable(code, kFirstSymbol, int(sizeof kSymbols / sizeof *kSymbols)))
         return Text(kSymbols[code - kFirstSymbol]);
     switch (code) {
-    case 413: return Text("~");
-    case 263: return Text("^");
-    case 264: return Text("÷", 0, -2);
-    case 499: return Text("￡", -5);
-    case 507: return Text("←");
-    case 508: return Text("│");
-    case 509: return Text("→");
-    case 511: return Text("。");
+    case 413: return Text(L"~");
+    case 263: return Text(L"^");
+    case 264: return Text(L"÷", 0, -2);
+    case 499: return Text(L"￡", -5);
+    case 507: return Text(L"←");
+    case 508: return Text(L"│");
+    case 509: return Text(L"→");
+    case 511: return Text(L"。");
     default: return {};
     }
 }

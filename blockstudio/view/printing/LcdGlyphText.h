@@ -2,10 +2,10 @@
 // The character a real print job prints for an LCD glyph code, where the
 // printer font has one, and how far it is moved (in units of the print
 // scale) to sit in the LCD cell like the glyph does.
-#include "core/CString.h"
+#include <string>
 
 struct LcdGlyphText {
-    CString text;   // empty: nothing printed as text
+    std::wstring text;   // empty: nothing printed as text
     int shiftX = 0;
     int shiftY = 0;
 };

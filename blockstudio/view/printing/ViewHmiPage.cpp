@@ -108,14 +108,14 @@ void CPrintedPages::PrintLcdGlyphText(CDC* pDC, int x, int y, int kind, int valu
         return;
     }
     const LcdGlyphText glyph = LcdGlyphTextOf(value);
-    if (glyph.text.IsEmpty())
+    if (glyph.text.empty())
         return;
     CFont font;
     font.CreateFont(int(-18 * s), int(10 * s), 0, 0, 900, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, FF_SWISS, "Courier New");
     CFont* previous = pDC->SelectObject(&font);
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetTextColor(RGB(0, 0, 0));
-    pDC->TextOut(x + int(glyph.shiftX * s), y + int(glyph.shiftY * s), glyph.text);
+    pDC->TextOutW(x + int(glyph.shiftX * s), y + int(glyph.shiftY * s), glyph.text);
     pDC->SelectObject(previous);
 }
 

@@ -242,9 +242,9 @@ wxWindow* CWxBackend::CreateTopLevel(HWND hWnd, WxWindowKind kind, wxWindow*& cl
     const wxPoint pos(hWnd->rect.left, hWnd->rect.top);
     wxTopLevelWindow* window = nullptr;
     if (kind == WxWindowKind::Dialog)
-        window = new wxDialog(owner, wxID_ANY, ToWx(hWnd->text), pos, wxDefaultSize, DialogStyle(*hWnd));
+        window = new wxDialog(owner, wxID_ANY, WindowTextToWx(hWnd->text), pos, wxDefaultSize, DialogStyle(*hWnd));
     else
-        window = new wxFrame(owner, wxID_ANY, ToWx(hWnd->text), pos, wxDefaultSize,
+        window = new wxFrame(owner, wxID_ANY, WindowTextToWx(hWnd->text), pos, wxDefaultSize,
                              FrameStyle(*hWnd, owner != nullptr));
     if (owner && !HasCaption(*hWnd))
         GiveOwnWindowGroup(window);
@@ -390,7 +390,7 @@ void CWxBackend::ApplyAll(HWND hWnd, Entry& entry)
 void CWxBackend::ApplyText(HWND hWnd, const Entry& entry)
 {
     if (auto* topLevel = dynamic_cast<wxTopLevelWindow*>(entry.window))
-        topLevel->SetTitle(ToWx(hWnd->text));
+        topLevel->SetTitle(WindowTextToWx(hWnd->text));
     else if (auto* canvas = dynamic_cast<WxCanvas*>(entry.window))
         canvas->RequestPaint(FALSE);
     else

@@ -18,7 +18,7 @@ const wxSize kPreviewSize(900, 700);
 wxString JobTitle(CView* view)
 {
     CWnd* top = view->GetTopLevelParent();
-    return top ? ToWx(top->GetWindowText()) : wxString();
+    return top ? WindowTextToWx(top->GetWindowText()) : wxString();
 }
 
 

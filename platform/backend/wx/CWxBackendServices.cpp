@@ -77,7 +77,7 @@ wxString Wildcard(const CFileDialog& dialog)
     for (const auto& [description, patterns] : dialog.GetFilters()) {
         if (!wildcard.empty())
             wildcard += "|";
-        wildcard += ToWx(description) + "|" + ToWx(patterns);
+        wildcard += WindowTextToWx(description) + "|" + WindowTextToWx(patterns);
     }
     return wildcard.empty() ? wxString(wxFileSelectorDefaultWildcardStr) : wildcard;
 }
@@ -133,7 +133,7 @@ int CWxBackend::MessageBox(CWnd* owner, const CString& text, const CString& capt
     CString title = caption;
     if (title.IsEmpty() && app && app->m_pszAppName)
         title = app->m_pszAppName;
-    wxMessageDialog dialog(parent, ToWx(text), ToWx(title), MessageBoxStyle(type));
+    wxMessageDialog dialog(parent, WindowTextToWx(text), WindowTextToWx(title), MessageBoxStyle(type));
     if ((type & MB_TYPEMASK) == MB_ABORTRETRYIGNORE)
         dialog.SetYesNoCancelLabels("&Abort", "&Retry", "&Ignore");
     else if ((type & MB_TYPEMASK) == MB_RETRYCANCEL)
@@ -154,7 +154,8 @@ BOOL CWxBackend::RunFileDialog(CFileDialog& dialog)
         style |= wxFD_FILE_MUST_EXIST;
     if (!dialog.IsOpenDialog() && (dialog.m_dwFlags & OFN_OVERWRITEPROMPT))
         style |= wxFD_OVERWRITE_PROMPT;
-    const wxString title = dialog.m_strTitle.IsEmpty() ? wxString(wxFileSelectorPromptStr) : ToWx(dialog.m_strTitle);
+    const wxString title =
+        dialog.m_strTitle.IsEmpty() ? wxString(wxFileSelectorPromptStr) : WindowTextToWx(dialog.m_strTitle);
     const wxString initial(static_cast<const char*>(dialog.GetInitialFileName()), *wxConvFileName);
     const wxString folder(static_cast<const char*>(dialog.m_strInitialDir), *wxConvFileName);
     wxFileDialog chooser(parent, title, folder, initial, Wildcard(dialog), style);
@@ -177,7 +178,7 @@ BOOL CWxBackend::ShowHelp(const CString& helpFile, const CString& topic)
         }
         m_strHelpBook = helpFile;
     }
-    return topic.IsEmpty() ? m_pHelp->DisplayContents() : m_pHelp->Display(ToWx(topic));
+    return topic.IsEmpty() ? m_pHelp->DisplayContents() : m_pHelp->Display(WindowTextToWx(topic));
 }
 
 void CWxBackend::Beep(UINT)

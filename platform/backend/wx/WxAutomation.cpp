@@ -4,10 +4,12 @@
 #include "backend/wx/WxGtkFunction.h"
 #include "backend/wx/WxInput.h"
 #include "backend/wx/WxPersonInput.h"
+#include "backend/wx/WxText.h"
 #include "backend/wx/WxTopLevel.h"
 #include "ui/CWnd.h"
 
 #include <wx/app.h>
+#include <wx/clipbrd.h>
 #include <wx/dialog.h>
 #include <wx/eventfilter.h>
 #include <wx/evtloop.h>
@@ -659,7 +661,7 @@ BOOL WxMoveMouseTo(CWnd* target, CPoint point)
 CString WxToolTipOf(CWnd* target)
 {
     WxCanvas* canvas = target ? CWxBackend::Get()->FindCanvas(target->m_hWnd) : nullptr;
-    return canvas ? CString(canvas->GetToolTipText().utf8_str().data()) : CString();
+    return canvas ? FromWx(canvas->GetToolTipText()) : CString();
 }
 
 // GTK's tool tip is a top-level window of its own with the tool tip hint.
@@ -1045,6 +1047,21 @@ void* KeyboardGtkTopLevel()
 }
 
 } // namespace
+
+BOOL WxPutClipboardText(const char* utf8)
+{
+    wxClipboardLocker locker;
+    return !!locker && wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(utf8)));
+}
+
+std::string WxClipboardText()
+{
+    wxClipboardLocker locker;
+    wxTextDataObject data;
+    if (!locker || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || !wxTheClipboard->GetData(data))
+        return std::string();
+    return std::string(data.GetText().utf8_str().data());
+}
 
 CString WxKeyboardWindowTitle()
 {

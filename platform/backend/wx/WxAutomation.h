@@ -16,6 +16,8 @@
 #include "core/CRect.h"
 #include "core/CString.h"
 
+#include <string>
+
 class CWnd;
 
 // Clicks at a point of the window's client area; FALSE when input cannot
@@ -221,6 +223,12 @@ long WxInputTaken();
 // How many internal assertions of the toolkit failed so far (each is also
 // written to the standard error stream).
 int WxAssertionCount();
+// Puts a text on the clipboard as another program does, in its own
+// characters (UTF-8), whatever the program's character set holds.
+BOOL WxPutClipboardText(const char* utf8);
+// The text the clipboard holds, in UTF-8, as another program pastes it; ""
+// when it holds none.
+std::string WxClipboardText();
 // The title of the program's top-level window that keys pressed now reach,
 // as the X server routes them, native dialogs included (the file chooser,
 // the print dialog); "" while none of its windows takes them.

@@ -31,7 +31,7 @@ void DrawCaptionText(cairo_t* cr, const CRect& rect, const CString& text, COLORR
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(color);
     CRect place = rect;
-    dc.DrawText(text, &place, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    dc.DrawText(text, &place, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_WINDOWTEXT);
     dc.SelectObject(old);
     dc.Detach();
 }

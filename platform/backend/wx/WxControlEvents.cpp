@@ -79,10 +79,10 @@ void SendToEdit(HWND hWnd, UINT message, WPARAM wParam = 0)
 }
 
 // The byte offset in the layer's text of a character offset in the
-// native control's.
+// native control's, which shows one character for each byte.
 int LayerOffset(const wxString& text, long characters)
 {
-    return FromWx(text.Left(size_t(std::max(0L, characters)))).GetLength();
+    return int(std::clamp(characters, 0L, long(text.length())));
 }
 
 // The field whose native control handles a key typed into it now (its
@@ -175,11 +175,11 @@ void WatchNativeField(wxTextCtrl* edit)
 
 // Whether the native control's text is the layer's with the layer's
 // selection taken out: the native control deleted the selection.
-BOOL DeletedTheSelection(HWND hWnd, const CString& native)
+BOOL DeletedTheSelection(HWND hWnd, const wxString& native)
 {
     const EditState& edit = hWnd->edit;
     const CString& text = hWnd->text;
-    return edit.selStart < edit.selEnd && native == text.Left(edit.selStart) + text.Mid(edit.selEnd);
+    return edit.selStart < edit.selEnd && native == ToWx(text.Left(edit.selStart) + text.Mid(edit.selEnd));
 }
 
 void BindEdit(wxTextCtrl* edit)
@@ -244,7 +244,7 @@ void BindEdit(wxTextCtrl* edit)
         HWND hWnd = UserTarget(event);
         if (!hWnd)
             return;
-        if (edit == FieldChoosingFromMenu() && DeletedTheSelection(hWnd, FromWx(edit->GetValue())))
+        if (edit == FieldChoosingFromMenu() && DeletedTheSelection(hWnd, edit->GetValue()))
             CWnd::FromHandle(hWnd)->SendMessage(WM_CLEAR);
         ShowLayerState(hWnd, WxWindowKind::Edit, edit);
     });

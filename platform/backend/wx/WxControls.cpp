@@ -339,10 +339,11 @@ void ApplyComboBox(wxComboBox* combo, const WindowState& state)
         combo->ChangeValue(ToWx(state.text));
 }
 
-// Character positions of the edit's byte selection.
+// Character positions of the edit's byte selection: the edit shows one
+// character for each byte.
 long CharacterPosition(const CString& text, int bytes)
 {
-    return long(ToWx(text.Left(std::max(0, bytes))).length());
+    return long(std::clamp(bytes, 0, text.GetLength()));
 }
 
 int g_nShowingEdit = 0;

@@ -25,7 +25,7 @@ wxMenuBar* WxMenuBarBuilder::BuildMenuBar(CMenu* menu)
             continue;
         wxMenu* popup = new wxMenu();
         Fill(popup, item.popup.get());
-        bar->Append(popup, ToWx(item.text));
+        bar->Append(popup, WindowTextToWx(item.text));
     }
     return bar;
 }
@@ -49,12 +49,12 @@ void WxMenuBarBuilder::Fill(wxMenu* target, CMenu* source)
         if (item.popup) {
             wxMenu* popup = new wxMenu();
             Fill(popup, item.popup.get());
-            target->Append(id, ToWx(item.text), popup);
+            target->Append(id, WindowTextToWx(item.text), popup);
         } else {
             if (item.flags & MF_CHECKED)
                 m_checkable.insert(item.id);
             const wxItemKind kind = m_checkable.count(item.id) ? wxITEM_CHECK : wxITEM_NORMAL;
-            target->Append(id, ToWx(item.text), wxString(), kind);
+            target->Append(id, WindowTextToWx(item.text), wxString(), kind);
             m_commands[id] = item.id;
         }
     }
@@ -101,7 +101,7 @@ void WxMenuBarBuilder::SyncTexts(wxMenu* target, const CMenu& source)
         wxMenuItem* native = target->FindItemByPosition(i);
         if (items[i].flags & MF_SEPARATOR)
             continue;
-        const wxString label = ToWx(items[i].text);
+        const wxString label = WindowTextToWx(items[i].text);
         if (native->GetItemLabel() != label)
             native->SetItemLabel(label);
     }

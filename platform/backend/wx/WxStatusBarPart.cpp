@@ -63,7 +63,7 @@ void WxStatusBarPart::Paint(cairo_t* cr, HWND hWnd, const CRect& window, const C
         if (pane.style & SBPS_DISABLED)
             continue;
         rect.DeflateRect(kTextPadding, 0);
-        dc.DrawText(bar->GetShownText(i), &rect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        dc.DrawText(bar->GetShownText(i), &rect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_WINDOWTEXT);
     }
     dc.SelectObject(old);
     dc.Detach();

@@ -91,6 +91,11 @@ void CElementLabelPainter::Text(int dx, int dy, const CString& text, bool magent
         m_dc->SetTextColor(kBlack);
 }
 
+void CElementLabelPainter::Text(int dx, int dy, const std::wstring& signs)
+{
+    m_dc->TextOutW(m_x0 + dx, m_nLineTop + dy, signs);
+}
+
 void CElementLabelPainter::HLine(int dxFrom, int dxTo, int dy)
 {
     m_dc->MoveTo(m_x0 + dxFrom, m_nLineTop + dy);

@@ -10,6 +10,8 @@
 #include "core/CString.h"
 #include "core/Types.h"
 
+#include <string>
+
 class CDC;
 class CPen;
 class CQM5LADDERView;
@@ -38,6 +40,8 @@ private:
     bool Online() const;
     // Drawing at label offsets.
     void Text(int dx, int dy, const CString& text, bool magenta = false);
+    // Signs beyond the program's character set (arrows).
+    void Text(int dx, int dy, const std::wstring& signs);
     void HLine(int dxFrom, int dxTo, int dy);
     void VLine(int dx, int dyFrom, int dyTo);
     void Bracket(int dx, int tickFrom, int tickTo);

@@ -15,8 +15,8 @@
 namespace {
 
 const UINT kFirstWeekdayName = IDS_LABEL_WEEKDAY_FIRST;
-const char* const kArrowsDown = " \xE2\x86\x93   \xE2\x86\x93";
-const char* const kArrowsUp = " \xE2\x86\x91   \xE2\x86\x91";
+const wchar_t* const kArrowsDown = L" \u2193   \u2193";
+const wchar_t* const kArrowsUp = L" \u2191   \u2191";
 
 // Hundredths of a volt as volts with two decimals.
 CString VoltText(int hundredths)

@@ -159,12 +159,15 @@ TEST(CArchive, LyingStringLengthsThrowBeforeAllocating)
     }
 }
 
-TEST(CArchive, ReadsWideStringsAsUtf8)
+// A wide string is read into the program's character set, as everything
+// shows a program's text: a character the set lacks becomes "?".
+TEST(CArchive, ReadsWideStringsInTheProgramCharacterSet)
 {
     ScratchDir dir;
     CString text;
-    LoadFromBytes(dir, Bytes({0xFF, 0xFE, 0xFF, 0x03, 'O', 0, 0xFC, 0, 0xAC, 0x20}), [&](CArchive& ar) { ar >> text; });
-    EXPECT_EQ(text, "O\xC3\xBC\xE2\x82\xAC");   // "O", u-umlaut, euro sign
+    LoadFromBytes(dir, Bytes({0xFF, 0xFE, 0xFF, 0x04, 'O', 0, 0xFC, 0, 0xAC, 0x20, 0x42, 0x01}),
+                  [&](CArchive& ar) { ar >> text; });
+    EXPECT_EQ(text, "O\xFC\x80?");   // "O", u-umlaut, euro sign; l-stroke has no byte
 }
 
 TEST(CArchive, RawReadsBytesLeftAndFlushPositionTheFile)

@@ -81,7 +81,7 @@ TEST_F(ResourceFiles, ReadsStringsBitmapsAndDataOfACompiledScript)
         {1, TRUE, "First"},
         {15, TRUE, "Last of its block"},
         {16, TRUE, "First of the next block"},
-        {17, TRUE, "Gr\xC3\xBC\xC3\x9F" "e"},
+        {17, TRUE, "Gr\xFC\xDF" "e"},   // in the program's character set, Windows-1252
         {62104, TRUE, "Can not  find the relative files"},
         {2, FALSE, ""},        // an empty slot of a block that exists
         {40, FALSE, ""},       // no such block

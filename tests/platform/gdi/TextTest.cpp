@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // The bounding box of the pixels that differ from the background.
@@ -170,4 +172,51 @@ TEST(Text, CharacterExtraWidensTheGapsBetweenCharacters)
     }
     EXPECT_NEAR(widths[1] - widths[0], 9, 1);
     EXPECT_EQ(dc.GetTextCharacterExtra(), 0);
+}
+
+namespace {
+// The pixels a text leaves, drawn by `draw` on a picture of its own.
+template <class Draw>
+std::vector<COLORREF> PixelsOf(Draw draw)
+{
+    const int width = 120, height = 24;
+    CImageDC dc(width, height);
+    CFont font;
+    font.CreatePointFont(100, "Courier New", &dc);
+    dc.SelectObject(&font);
+    dc.SetBkMode(TRANSPARENT);
+    draw(dc);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(dc.GetPixel(x, y));
+    return pixels;
+}
+} // namespace
+
+// A program's text is drawn as Windows-1252 even where its bytes read as
+// UTF-8 ("VÝŠKA" holds DD 8A, a two-byte sequence); a message's file name
+// keeps the file system's characters.
+TEST(Text, ProgramTextDrawsAsWindows1252AndMessagesKeepFileNames)
+{
+    const auto program = PixelsOf([](CDC& dc) { dc.TextOut(2, 2, "V\xDD\x8AKA"); });
+    EXPECT_EQ(program, PixelsOf([](CDC& dc) { dc.TextOutW(2, 2, L"V\u00DD\u0160KA"); }));
+    EXPECT_NE(program, PixelsOf([](CDC& dc) { dc.TextOutW(2, 2, L"V\u074AKA"); }));
+
+    // Each undefined byte shows as the one sign, one character wide.
+    EXPECT_EQ(PixelsOf([](CDC& dc) { dc.TextOut(2, 2, "A\x81" "B"); }),
+              PixelsOf([](CDC& dc) { dc.TextOut(2, 2, "A\x9D" "B"); }));
+
+    const char fileName[] = "plan\xC5\x82.rng";   // l-stroke in UTF-8
+    const auto shownWidth = [&](UINT format) {
+        CImageDC dc(1, 1);
+        CFont font;
+        font.CreatePointFont(100, "Courier New", &dc);
+        dc.SelectObject(&font);
+        CRect rect(0, 0, 10, 10);
+        dc.DrawText(fileName, &rect, DT_CALCRECT | format);
+        return rect.Width();
+    };
+    EXPECT_EQ(shownWidth(DT_WINDOWTEXT), 9 * 8);   // nine characters of eight pixels
+    EXPECT_EQ(shownWidth(0), 10 * 8);              // the two bytes of l-stroke as two characters
 }

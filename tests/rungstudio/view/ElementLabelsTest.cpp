@@ -21,6 +21,7 @@ struct LabelText {
     const char* text;
     int dx, dy;
     bool magenta;
+    const wchar_t* signs = nullptr;   // signs beyond the program's character set, in place of the text
 };
 
 class ElementLabels : public LadderWindowFixture {
@@ -60,7 +61,10 @@ protected:
         CFont* oldFont = dc.SelectObject(&font);
         dc.SetBkMode(TRANSPARENT);
         dc.SetTextColor(t.magenta ? kMagenta : kBlack);
-        dc.TextOut(0, 0, t.text);
+        if (t.signs)
+            dc.TextOutW(0, 0, t.signs);
+        else
+            dc.TextOut(0, 0, t.text);
         int ink = 0;
         int differing = 0;
         for (int y = 0; y < height; ++y)
@@ -155,9 +159,9 @@ TEST_F(ElementLabels, CountersComparatorsAndLinksTakeTheirRecordsOffline)
                  {1, "02.50V", 710, 61, false},
                  {2, "M01-M04", 704, 35, false},
                  {2, "W17-W20", 704, 63, false},
-                 {2, " \xE2\x86\x93   \xE2\x86\x93", 704, 49, false},
+                 {2, "the arrows down", 704, 49, false, L" \u2193   \u2193"},
                  {3, "W12-W14", 704, 63, false},
-                 {3, " \xE2\x86\x91   \xE2\x86\x91", 704, 49, false}});
+                 {3, "the arrows up", 704, 49, false, L" \u2191   \u2191"}});
 
     // While simulating the counter's output shows.
     m_view->m_bSimulating = TRUE;

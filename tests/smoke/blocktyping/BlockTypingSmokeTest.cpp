@@ -40,7 +40,6 @@
 #include "view/CTamblePCView.h"
 
 #include "backend/wx/WxAutomation.h"
-#include "ui/detail/UiBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -173,7 +172,7 @@ private:
         Seen().Note(ClickPastFieldEnd(dialog->GetDlgItem(IDC_TITLE_REMARK)) && WxTypeText("r")
                     && WxPressKey('0', WX_KEY_ALTGR) && WxPressKey('5', WX_KEY_ALTGR)
                     && WxPressKey('E', WX_KEY_ALTGR) && WxTypeText("w"));
-        AfxGetBackend()->SetClipboardText(kPasted);
+        Seen().Note(WxPutClipboardText(kPasted));
         Seen().Note(ClickPastFieldEnd(dialog->GetDlgItem(IDC_TITLE_COMPANY)) && WxPressKey('V', WX_KEY_CONTROL));
         // Enter, and again while the dialog stays: a loaded machine may
         // lose a key.

@@ -44,7 +44,6 @@
 #include "backend/wx/WxAutomation.h"
 #include "rungstudio_find_ids.h"
 #include "rungstudio_print_ids.h"
-#include "ui/detail/UiBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -196,7 +195,7 @@ protected:
                         && WxPressKey('E', WX_KEY_ALTGR) && WxTypeText("z") && WxPressKey('C', WX_KEY_CONTROL));
             WxSettle();
             Seen().authorAfterCopy = author->GetWindowText();
-            AfxGetBackend()->SetClipboardText(kClipboard);
+            Seen().Note(WxPutClipboardText(kClipboard));
             Seen().Note(ClickPastFieldEnd(InfoField(kPastedText)) && WxPressKey('V', WX_KEY_CONTROL));
             for (const AltKeyCase& altKey : kAltKeyCases) {
                 CWnd* field = InfoField(altKey.text);

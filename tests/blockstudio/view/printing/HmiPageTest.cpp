@@ -55,19 +55,19 @@ TEST(LcdGlyphTextTest, CodesMapToThePrinterFontsCharacters)
 {
     struct Case {
         int code;
-        const char* text;
+        const wchar_t* text;
         int shiftX;
         int shiftY;
     };
     const Case cases[] = {
-        {LcdGlyph::AsciiOffset + 'A', "A", 0, 0}, {343, "‵", 0, 0},  {341, "", 0, 0},
-        {413, "~", 0, 0},  {414, "ァ", -5, 3},   {469, "ン", -5, 3},  {264, "÷", 0, -2},
-        {487, "Φ", 0, 0},  {498, "√", 0, 0},    {499, "￡", -5, 0},   {511, "。", 0, 0},
-        {470, "", 0, 0},   {1000, "", 0, 0},
+        {LcdGlyph::AsciiOffset + 'A', L"A", 0, 0}, {343, L"‵", 0, 0},  {341, L"", 0, 0},
+        {413, L"~", 0, 0},  {414, L"ァ", -5, 3},   {469, L"ン", -5, 3},  {264, L"÷", 0, -2},
+        {487, L"Φ", 0, 0},  {498, L"√", 0, 0},    {499, L"￡", -5, 0},   {511, L"。", 0, 0},
+        {470, L"", 0, 0},   {1000, L"", 0, 0},
     };
     for (const Case& c : cases) {
         const LcdGlyphText glyph = LcdGlyphTextOf(c.code);
-        EXPECT_EQ(glyph.text, c.text) << c.code;
+        EXPECT_EQ(glyph.text, std::wstring(c.text)) << c.code;
         EXPECT_EQ(glyph.shiftX, c.shiftX) << c.code;
         EXPECT_EQ(glyph.shiftY, c.shiftY) << c.code;
     }
