@@ -16,6 +16,8 @@
 // pages only are printed: pages 2 and 3 on a paper of uneven margins, page
 // 3 and pages 2, 3 and 5 on US Letter, each page with its own number in
 // the whole job.
+// Every page's title block names the company as the program holds it, in
+// Windows-1252 ("VÝŠKA", whose bytes would also read as a UTF-8 pair).
 // Last, File > Print, Print in the print options, and two copies asked
 // for by keys in the print dialog (All Pages clicked, Tab to Copies, "2"
 // typed) print every page twice.
@@ -60,6 +62,11 @@ const int kListedLines = 130;
 // The ladder printed is its first lines only (one portrait page), the
 // listing all of it.
 const int kPrintedLadderLines = 12;
+// The company the title block of every page names: a program's text in
+// Windows-1252, whose bytes DD 8A would also read as a UTF-8 pair.
+const int kCompanyText = 2;
+const char kCompany[] = "V\xDD\x8AKA";
+const char kCompanyPrinted[] = "V\xC3\x9D\xC5\xA0KA";   // "VÝŠKA" as the file's text layer gives it
 
 // Where a print starts: File > Print, the printer button of a preview
 // opened for it, or that of the preview still open from the case before.
@@ -266,6 +273,7 @@ private:
             std::memcpy(view.m_Text + (row + 1) * g_RowWidth - kCellWidth, name, kCellWidth);
             Observed().elements.push_back(name);
         }
+        std::strcpy(view.m_ProgramInfo[kCompanyText], kCompany);
         view.m_bPrintHmiScreens = 0;
         view.m_bPrintRangeSet = 1;
         view.m_nPrintFirstLine = 1;
@@ -513,6 +521,9 @@ TEST_F(LadderPrintPaperSmokeTest, EveryPrintIsCountedAndDrawnOnTheSheetThePrintD
             if (size_t(p) < lines.size())
                 ExpectLinesInArea(Upright(lines[size_t(p)], page, kCases[c].orientation),
                                   AreaOf(page, kCases[c].dialogPaper, kCases[c].orientation));
+            EXPECT_TRUE(std::any_of(page.words.begin(), page.words.end(),
+                                    [](const PdfWord& word) { return word.text == kCompanyPrinted; }))
+                << "the company in the title block";
             std::map<std::string, int>& words = IsListingPage(page) ? listed : laddered;
             for (const PdfWord& word : page.words) {
                 words[word.text] += 1;
