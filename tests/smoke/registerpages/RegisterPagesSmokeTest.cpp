@@ -9,8 +9,8 @@
 // it was and the list open. In three more rows' cells: a value typed, then
 // Ctrl+Insert, Shift+Delete and Shift+Insert (see ClipboardKeys.h); a text
 // of digits and characters no value has pasted by the editor's menu, which
-// leaves the cell as it was; a number pasted by Ctrl+V. Enter then ends the
-// list with OK, and the program saved and read again holds what the cells
+// leaves the cell as it was; a number pasted by the menu, then by Ctrl+V
+// after it. Enter then ends the list with OK, and the program saved and read again holds what the cells
 // took. Pictures of the screen land in the test-picture folder for a
 // person to look at.
 #include "smoke/support/CSmokeTempFolder.h"
@@ -45,15 +45,16 @@
 namespace {
 
 // The value cells of rows 5 to 7 (registers 6 to 8): the clipboard's keys
-// in a typed value, a menu's paste of "1ą2€3" (in UTF-8), Ctrl+V of a
-// number.
+// in a typed value; the menu's paste of "1ą2€3" (in UTF-8); the menu's
+// paste of a number, then Ctrl+V of it.
 const int kKeysRow = 5;
 const char kKeysTyped[] = "2468";
 const char kKeysEdited[] = "4682";
-const int kMenuPasteRow = 6;
+const int kUnfitPasteRow = 6;
 const char kUnfitPaste[] = "1\xC4\x85" "2\xE2\x82\xAC" "3";
-const int kCtrlVRow = 7;
-const char kNumberPaste[] = "321";
+const int kNumberPasteRow = 7;
+const char kNumberPaste[] = "32";
+const char kNumberPastedTwice[] = "3232";
 
 struct Observed {
     BOOL programOpen = FALSE;
@@ -224,32 +225,34 @@ protected:
                 return WxClickAt(m_pList->GetDlgItem(IDCANCEL), CPoint(10, 6));
             return ClickValueCell(kKeysRow);
         case 25:
-            if (!m_pList)
+            if (!ValueEditor())
                 return FALSE;
             Seen().Note(WxPressKey('A', WX_KEY_CONTROL) && WxTypeText(kKeysTyped)
                         && PressClipboardKeys(Seen().clipboard));
             return WxPressKey(VK_RETURN);
         case 26:
+            if (!m_pList)
+                return FALSE;
             AfxGetBackend()->SetClipboardText(kUnfitPaste);
-            return ClickValueCell(kMenuPasteRow);
+            return ClickValueCell(kUnfitPasteRow);
         case 27: {
-            CLadderCellEdit* editor = m_pList ? m_pList->m_listRegisters.m_pCellEdit : nullptr;
+            CLadderCellEdit* editor = ValueEditor();
             if (!editor)
                 return FALSE;
-            CRect rect;
-            editor->GetClientRect(&rect);
-            Seen().Note(WxPressKey('A', WX_KEY_CONTROL) && WxClickFieldMenuItem(editor, rect.CenterPoint(), "Paste"));
+            Seen().Note(PasteOverByMenu(*editor));
             WxSettle();
             Seen().menuPasteShown = editor->GetWindowText();
             return WxPressKey(VK_RETURN);
         }
         case 28:
-            AfxGetBackend()->SetClipboardText(kNumberPaste);
-            return ClickValueCell(kCtrlVRow);
-        case 29:
             if (!m_pList)
                 return FALSE;
-            Seen().Note(WxPressKey('A', WX_KEY_CONTROL) && WxPressKey('V', WX_KEY_CONTROL));
+            AfxGetBackend()->SetClipboardText(kNumberPaste);
+            return ClickValueCell(kNumberPasteRow);
+        case 29:
+            if (!ValueEditor())
+                return FALSE;
+            Seen().Note(PasteOverByMenu(*ValueEditor()) && WxPressKey('V', WX_KEY_CONTROL));
             return WxPressKey(VK_RETURN);
         case 30:
             if (!m_pList)
@@ -271,6 +274,18 @@ protected:
     }
 
 private:
+    // The editor open over a value cell of the list, else nullptr.
+    CLadderCellEdit* ValueEditor() const { return m_pList ? m_pList->m_listRegisters.m_pCellEdit : nullptr; }
+
+    // Selects the editor's whole text and pastes over it by the editor's
+    // own menu.
+    static BOOL PasteOverByMenu(CLadderCellEdit& editor)
+    {
+        CRect rect;
+        editor.GetClientRect(&rect);
+        return WxPressKey('A', WX_KEY_CONTROL) && WxClickFieldMenuItem(&editor, rect.CenterPoint(), "Paste");
+    }
+
     BOOL ClickValueCell(int row)
     {
         CRect cell;
@@ -344,12 +359,12 @@ TEST_F(RegisterPagesSmokeTest, PagesAndTheRegisterListTakeClicksAndTypedValues)
     ASSERT_TRUE(seen.saved);
     std::vector<ValueBytes> values;
     EXPECT_TRUE(ReadLadderProgramFile(seen.savedPath, [&](CQM5LADDERDoc&, CQM5LADDERView* view) {
-        for (const int row : {kKeysRow, kMenuPasteRow, kCtrlVRow})
+        for (const int row : {kKeysRow, kUnfitPasteRow, kNumberPasteRow})
             values.push_back(ValueOf(view->m_DataRegTable.Record(row + 1)));
     }));
-    EXPECT_EQ(values, (std::vector<ValueBytes>{{0x00, 0x46, 0x82}, {0x00, 0x00, 0x00}, {0x00, 0x03, 0x21}}))
-        << kKeysEdited << " after the clipboard's keys, the menu's paste refused, " << kNumberPaste
-        << " pasted by Ctrl+V";
+    EXPECT_EQ(values, (std::vector<ValueBytes>{{0x00, 0x46, 0x82}, {0x00, 0x00, 0x00}, {0x00, 0x32, 0x32}}))
+        << kKeysEdited << " after the clipboard's keys; the menu's paste refused; " << kNumberPastedTwice
+        << " pasted by the menu, then by Ctrl+V";
 }
 
 } // namespace
