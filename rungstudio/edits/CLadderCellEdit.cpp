@@ -9,10 +9,10 @@ IMPLEMENT_DYNAMIC(CLadderCellEdit, CListCellEdit)
 BEGIN_MESSAGE_MAP(CLadderCellEdit, CListCellEdit)
     ON_WM_CREATE()
     ON_WM_CHAR()
+    ON_MESSAGE(WM_PASTE, OnPaste)
 END_MESSAGE_MAP()
 
 namespace {
-const UINT kBackspace = 8;
 const UINT kTab = 9;
 const UINT kEnter = 13;
 const UINT kEscape = 27;
@@ -38,18 +38,20 @@ int CLadderCellEdit::OnCreate(LPCREATESTRUCT lpCreateStruct)
 }
 
 // Enter ends the edit: the next row's column 0 is never edited, so no
-// editor follows it.
+// editor follows it. The other control characters type nothing: Backspace
+// and the clipboard's Ctrl+X, Ctrl+C and Ctrl+V do what they do in any
+// field.
 void CLadderCellEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    if (nChar == kBackspace) {
-        CEdit::OnChar(nChar, nRepCnt, nFlags);
-    } else if (nChar == kTab) {
+    if (nChar == kTab) {
         return;
     } else if (nChar == kEnter) {
         m_pList->SetFocus();
     } else if (nChar == kEscape) {
         m_bCancel = TRUE;
         m_pList->SetFocus();
+    } else if (nChar < ' ') {
+        CEdit::OnChar(nChar, nRepCnt, nFlags);
     } else {
         const BYTE* record = LadderList().Record(m_nItem);
         int start = 0, end = 0;
@@ -60,6 +62,26 @@ void CLadderCellEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
         else
             MessageBeep(MB_ICONWARNING);
     }
+}
+
+// The paste is carried out, then the text it put in is checked as typed:
+// a paste typing could not give puts back the text and selection from
+// before it.
+LRESULT CLadderCellEdit::OnPaste(WPARAM, LPARAM)
+{
+    const CString before = GetWindowText();
+    int start = 0, end = 0;
+    GetSel(start, end);
+    Default();
+    const CString after = GetWindowText();
+    const CString pasted = after.Mid(start, after.GetLength() - before.GetLength() + (end - start));
+    const BYTE* record = LadderList().Record(m_nItem);
+    if (record && DataRegValueTakesText(record[1], LadderList().m_bSignedDataRegs, before, start, end, pasted))
+        return 0;
+    MessageBeep(MB_ICONWARNING);
+    SetWindowText(before);
+    SetSel(start, end);
+    return 0;
 }
 
 void CLadderCellEdit::StoreValue()

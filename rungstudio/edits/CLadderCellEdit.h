@@ -3,8 +3,11 @@
 // is checked against the kind of the row's value (the record's byte 1):
 // decimal digits within 0..65535 for a constant (a sign too and -32768..32767
 // with signed registers), the operand's digits up to its largest number
-// otherwise; a refused character only beeps. Enter and losing the focus
-// write the text into the record, Esc leaves record and cell as they were.
+// otherwise; a refused character only beeps. A paste, however it comes, is
+// held to the same check: the text it puts in is taken only when each of
+// its characters typed in turn would be, else it only beeps. Enter and
+// losing the focus write the text into the record, Esc leaves record and
+// cell as they were.
 #include "edits/CListCellEdit.h"
 
 class CLadderGridListCtrl;
@@ -21,6 +24,7 @@ public:
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    LRESULT OnPaste(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 

@@ -148,6 +148,22 @@ BOOL DataRegValueTakes(BYTE kind, BOOL bSignedRegs, const CString& text, int sel
         && value <= limits.largest;
 }
 
+BOOL DataRegValueTakesText(BYTE kind, BOOL bSignedRegs, const CString& text, int selStart, int selEnd,
+                           const CString& typed)
+{
+    CString shown = text;
+    int caret = std::clamp(selStart, 0, shown.GetLength());
+    int end = std::clamp(selEnd, caret, shown.GetLength());
+    for (int i = 0; i < typed.GetLength(); ++i) {
+        const UINT ch = static_cast<unsigned char>(typed[i]);
+        if (!DataRegValueTakes(kind, bSignedRegs, shown, caret, end, ch))
+            return FALSE;
+        shown = shown.Left(caret) + CString(typed[i]) + shown.Mid(end);
+        end = ++caret;
+    }
+    return TRUE;
+}
+
 void StoreDataRegValue(BYTE* pRecord, BOOL bSignedRegs, CString& text)
 {
     const CString value = text.IsEmpty() ? CString("0") : text;

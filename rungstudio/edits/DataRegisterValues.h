@@ -22,6 +22,10 @@ CString ChooseDataRegKind(BYTE* pRecord, int nKind);
 // Whether the value field of a record of kind byte `kind` takes the
 // character `ch` typed over the selection [selStart, selEnd) of `text`.
 BOOL DataRegValueTakes(BYTE kind, BOOL bSignedRegs, const CString& text, int selStart, int selEnd, UINT ch);
+// Whether it takes the characters of `typed` typed one after another over
+// that selection: every one of them taken, in turn.
+BOOL DataRegValueTakesText(BYTE kind, BOOL bSignedRegs, const CString& text, int selStart, int selEnd,
+                           const CString& typed);
 // Writes the value text into bytes 1 to 3 of the record (an empty text
 // counts as 0). An operand number 0 becomes 1, and the text "01" with it.
 void StoreDataRegValue(BYTE* pRecord, BOOL bSignedRegs, CString& text);

@@ -86,6 +86,22 @@ BOOL IsUserEdit(UINT message)
     return message == WM_CHAR || message == WM_KEYDOWN || message == WM_PASTE || message == WM_CUT
         || message == WM_CLEAR;
 }
+
+// The clipboard command a key pressed with the modifiers held now gives:
+// Shift+Delete cuts, Ctrl+Insert copies and Shift+Insert pastes, as Ctrl+X,
+// Ctrl+C and Ctrl+V do; 0 for any other key.
+UINT ClipboardCommandOfKey(UINT key)
+{
+    const BOOL shift = GetKeyState(VK_SHIFT) < 0;
+    const BOOL ctrl = GetKeyState(VK_CONTROL) < 0;
+    if (key == VK_DELETE && shift && !ctrl)
+        return WM_CUT;
+    if (key == VK_INSERT && ctrl && !shift)
+        return WM_COPY;
+    if (key == VK_INSERT && shift && !ctrl)
+        return WM_PASTE;
+    return 0;
+}
 }
 
 BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -199,6 +215,15 @@ LRESULT CEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return CWnd::WindowProc(message, wParam, lParam);
     const HWND hWnd = m_hWnd;
     const BOOL outermost = hWnd->edit.userEditDepth == 0;
+    // A clipboard key the user presses is the command itself to the field,
+    // which carries it out by its own rules, as it does the command's
+    // Ctrl+letter; the field's own key handling never sees it as a Delete
+    // or an Insert. A key that a field's rule sends while it handles an
+    // edit stays the plain key, Shift held or not.
+    if (outermost && message == WM_KEYDOWN) {
+        if (const UINT command = ClipboardCommandOfKey(UINT(wParam)))
+            return SendMessage(command);
+    }
     const CString before = hWnd->text;
     ++hWnd->edit.userEditDepth;
     const LRESULT result = CWnd::WindowProc(message, wParam, lParam);

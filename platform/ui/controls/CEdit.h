@@ -3,8 +3,10 @@
 // control object as WM_KEYDOWN and WM_CHAR, so a derived edit can filter or
 // rewrite them before the default processing (DefWindowProc) edits the text.
 // Caret keys with Shift extend the selection and Ctrl+A selects the whole
-// text. The member functions send the control's messages (EM_SETSEL,
-// EM_REPLACESEL, WM_PASTE...), so a derived edit sees those too.
+// text. Ctrl+X, Ctrl+C and Ctrl+V, and Shift+Delete, Ctrl+Insert and
+// Shift+Insert likewise, cut, copy and paste. The member functions send the
+// control's messages (EM_SETSEL, EM_REPLACESEL, WM_PASTE...), so a derived
+// edit sees those too.
 //
 // One key, character or clipboard edit tells the parent of a change once,
 // when it has been handled whole (and only when the text then differs from

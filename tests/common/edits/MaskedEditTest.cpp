@@ -3,6 +3,7 @@
 #include "EditTestFixture.h"
 
 #include "gdi/CImageDC.h"
+#include "ui/KeyState.h"
 
 namespace {
 
@@ -119,6 +120,38 @@ TEST_F(EditTest, CutAndClearRemoveOnlyAtTheEnd)
     edit.SetSel(1, 3);
     edit.Clear();
     EXPECT_EQ(edit.GetText(), CString("1"));
+}
+
+// Shift+Delete and Shift+Insert are the masked field's own cut and paste:
+// the cut copies and takes out only what reaches the end, the paste is cut
+// back to the mask's form; Shift still held while the cut takes the text
+// out makes no second cut.
+TEST_F(EditTest, ClipboardKeysKeepTheMasksRules)
+{
+    CMaskedEdit edit("##.##");
+    CreateEdit(edit);
+    const struct {
+        const char* what;
+        int start;   // the selection in "12.34"; the clipboard holds "9"
+        int end;
+        UINT key;
+        const char* text;
+        const char* clipboard;
+    } cases[] = {
+        {"Shift+Delete inside the text", 0, 2, VK_DELETE, "12.34", "12"},
+        {"Shift+Delete to the end", 3, 5, VK_DELETE, "12.", "34"},
+        {"Shift+Insert", 0, 0, VK_INSERT, "91.2", "9"},
+    };
+    for (const auto& c : cases) {
+        edit.SetText("12.34");
+        edit.SetSel(c.start, c.end);
+        m_backend.SetClipboardText("9");
+        AfxSetKeyState(VK_SHIFT, TRUE);
+        Press(edit, c.key);
+        AfxSetKeyState(VK_SHIFT, FALSE);
+        EXPECT_EQ(edit.GetText(), CString(c.text)) << c.what;
+        EXPECT_EQ(m_backend.GetClipboardText(), CString(c.clipboard)) << c.what;
+    }
 }
 
 // Hexadecimal field as its dialog uses it: mask "####", text set as "%.4X".

@@ -208,6 +208,45 @@ void PressHeldKeys(CEdit& edit, std::initializer_list<HeldKey> keys)
     AfxSetKeyState(VK_CONTROL, FALSE);
 }
 
+// Shift+Delete, Ctrl+Insert and Shift+Insert are the clipboard's cut, copy
+// and paste, as Ctrl+X, Ctrl+C and Ctrl+V are: a field that is only shown
+// copies but takes nothing out and nothing in. Delete alone deletes and
+// leaves the clipboard alone.
+TEST_F(ControlsTest, ClipboardKeysCutCopyAndPaste)
+{
+    CEdit field;
+    ASSERT_TRUE(field.Create(WS_CHILD, CRect(0, 0, 200, 20), &m_host, 3));
+    CEdit shown;
+    ASSERT_TRUE(shown.Create(WS_CHILD | ES_READONLY, CRect(0, 30, 200, 50), &m_host, 4));
+    struct Case {
+        const char* what;
+        CEdit* edit;
+        int start;   // the selection before, in "abcdef"; the clipboard holds "XY"
+        int end;
+        HeldKey key;
+        const char* text;
+        const char* clipboard;
+    };
+    const Case cases[] = {
+        {"Shift+Delete", &field, 1, 3, {VK_DELETE, MK_SHIFT}, "adef", "bc"},
+        {"Ctrl+Insert", &field, 1, 3, {VK_INSERT, MK_CONTROL}, "abcdef", "bc"},
+        {"Shift+Insert", &field, 1, 3, {VK_INSERT, MK_SHIFT}, "aXYdef", "XY"},
+        {"Delete alone", &field, 1, 3, {VK_DELETE, 0}, "adef", "XY"},
+        {"Shift+Delete, shown only", &shown, 1, 3, {VK_DELETE, MK_SHIFT}, "abcdef", "bc"},
+        {"Ctrl+Insert, shown only", &shown, 1, 3, {VK_INSERT, MK_CONTROL}, "abcdef", "bc"},
+        {"Shift+Insert, shown only", &shown, 1, 3, {VK_INSERT, MK_SHIFT}, "abcdef", "XY"},
+    };
+    for (const Case& c : cases) {
+        c.edit->SetWindowText("abcdef");
+        c.edit->SetFocus();
+        c.edit->SetSel(c.start, c.end);
+        m_backend.SetClipboardText("XY");
+        PressHeldKeys(*c.edit, {c.key});
+        EXPECT_STREQ(c.edit->GetWindowText(), c.text) << c.what;
+        EXPECT_STREQ(m_backend.GetClipboardText(), c.clipboard) << c.what;
+    }
+}
+
 // A text of many lines is moved through by line: Up and Down keep the
 // caret's column where the line is long enough, Home and End go to the ends
 // of the caret's line and with Ctrl to the ends of the text; Shift extends

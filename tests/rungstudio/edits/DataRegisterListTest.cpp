@@ -6,6 +6,7 @@
 #include "edits/DataRegisterValues.h"
 
 #include "backend/headless/CHeadlessBackend.h"
+#include "ui/KeyState.h"
 
 #include <gtest/gtest.h>
 
@@ -202,6 +203,61 @@ TEST_F(DataRegisterListTest, ValueEditorTakesOnlyWhatTheKindAllows)
         EXPECT_EQ(m_backend.GetBeepCount() - beeps, c.taken ? 0 : 1);
         m_list.Record(0)[1] = 0;
         CHeadlessBackend::TypeText(editor, "\x1b");
+    }
+}
+
+// However it comes, the field's menu, Ctrl+V or Shift+Insert, a paste puts
+// in only what typing its characters one after another would: any other
+// paste beeps and leaves the text, and with it what the edit's end
+// writes, as it was.
+TEST_F(DataRegisterListTest, APasteIsHeldToWhatTypingTakes)
+{
+    enum class Way { Menu, CtrlV, ShiftInsert };
+    const struct {
+        const char* name;
+        Way way;
+        BYTE kind;
+        BOOL signedRegs;
+        const char* text;   // all of it selected
+        const char* clipboard;
+        const char* shown;
+        Bytes bytes;
+    } cases[] = {
+        {"letters", Way::Menu, 0x00, FALSE, "4321", "abc", "4321", {0x00, 0x43, 0x21}},
+        {"digits with a euro sign between", Way::CtrlV, 0x00, FALSE, "4321", "12\x80" "3", "4321", {0x00, 0x43, 0x21}},
+        {"past 65535", Way::ShiftInsert, 0x00, FALSE, "4321", "70000", "4321", {0x00, 0x43, 0x21}},
+        {"a sign unsigned", Way::Menu, 0x00, FALSE, "4321", "-5", "4321", {0x00, 0x43, 0x21}},
+        {"a number", Way::Menu, 0x00, FALSE, "4321", "777", "777", {0x00, 0x07, 0x77}},
+        {"a number by Ctrl+V", Way::CtrlV, 0x00, FALSE, "4321", "65535", "65535", {0x06, 0x55, 0x35}},
+        {"a number by Shift+Insert", Way::ShiftInsert, 0x00, FALSE, "4321", "42", "42", {0x00, 0x00, 0x42}},
+        {"a line of a table", Way::Menu, 0x00, FALSE, "4321", "42\r\n7", "42", {0x00, 0x00, 0x42}},
+        {"a negative number signed", Way::CtrlV, 0x00, TRUE, "4321", "-123", "-123", {0x10, 0x01, 0x23}},
+        {"below -32768", Way::ShiftInsert, 0x00, TRUE, "4321", "-32769", "4321", {0x00, 0x43, 0x21}},
+        {"a register past F0", Way::Menu, 0x80, FALSE, "05", "F1", "05", {0x80, 0x05, 0x00}},
+        {"a register", Way::ShiftInsert, 0x80, FALSE, "05", "e0", "e0", {0x80, 0xE0, 0x00}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_list.m_bSignedDataRegs = c.signedRegs;
+        SetRecord(1, {c.kind, 0x00, 0x00});
+        CLadderCellEdit* editor = OpenValue(1, c.kind, c.text);
+        ASSERT_NE(editor, nullptr);
+        editor->SetSel(0, -1);
+        m_backend.SetClipboardText(c.clipboard);
+        const int beeps = m_backend.GetBeepCount();
+        switch (c.way) {
+        case Way::Menu: editor->SendMessage(WM_PASTE); break;
+        case Way::CtrlV: CHeadlessBackend::TypeText(editor, "\x16"); break;
+        case Way::ShiftInsert:
+            AfxSetKeyState(VK_SHIFT, TRUE);
+            CHeadlessBackend::PressKey(editor, VK_INSERT);
+            AfxSetKeyState(VK_SHIFT, FALSE);
+            break;
+        }
+        EXPECT_EQ(editor->GetWindowText(), CString(c.shown));
+        EXPECT_EQ(m_backend.GetBeepCount() - beeps, CString(c.shown) == c.text ? 1 : 0);
+        CHeadlessBackend::TypeText(editor, "\r");
+        EXPECT_EQ(RecordOf(1), c.bytes);
     }
 }
 

@@ -4,19 +4,22 @@
 // AltGr+Q, "y", AltGr+E and "z" typed past the title's end give "x@y€z";
 // on a French layout "r", AltGr+0, AltGr+5, AltGr+E and "w" past the
 // remark's end give "r@[€w"; "Xąłó€Y" pasted by Ctrl+V past the company's
-// end gives "Xó€Y", what Windows-1252 has no byte for left out. In the MU
-// block's dialog, opened by a double click on the block: a click on the
-// data register button, its list opened by a click and closed by Escape,
-// then Shift+é and Shift+( typed on the French main row choose data
-// register 25, as the number pad's 2 and 5 do. In the HMI/Text editor, opened by its
-// command: the character palette chosen and the LCD's first cell clicked,
-// Shift+, on a US layout; Shift with each key of the French main row, then
-// & alone; on a German layout #, + and < alone, then with Shift, then + <
-// ß with AltGr: "<1234567890&#+<'*>~|\" on the screen. The program saved
+// end gives "Xó€Y", what Windows-1252 has no byte for left out; past the
+// programmer's end Ctrl+Insert, Shift+Delete and Shift+Insert copy, cut
+// and paste (see ClipboardKeys.h). In the MU block's dialog, opened by a
+// double click on the block: a click on the data register button, its
+// list opened by a click and closed by Escape, then Shift+é and Shift+(
+// typed on the French main row choose data register 25, as the number
+// pad's 2 and 5 do. In the HMI/Text editor, opened by its command: the
+// character palette chosen and the LCD's first cell clicked, Shift+, on a
+// US layout; Shift with each key of the French main row, then & alone; on
+// a German layout #, + and < alone, then with Shift, then + < ß with
+// AltGr: "<1234567890&#+<'*>~|\" on the screen. The program saved
 // and read again holds all of it.
 #include "smoke/support/BlockProgramFile.h"
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/CSmokeTempFolder.h"
+#include "smoke/support/ClipboardKeys.h"
 #include "smoke/support/ControlClicks.h"
 #include "smoke/support/DisplayCharacterKeys.h"
 #include "smoke/support/DrivenBlockStudio.h"
@@ -49,10 +52,13 @@ namespace {
 
 const int kTitleText = 0;
 const int kCompanyText = 1;
+const int kProgrammerText = 2;
 const int kRemarkText = 3;
 const char kTitleOpening[] = "Pump";
 const char kCompanyOpening[] = "Co";
 const char kRemarkOpening[] = "R";
+const char kProgrammerOpening[] = "abcd";
+const char kProgrammerEdited[] = "bcda";
 // In the program's character set the euro sign is 0x80 and ó 0xF3; it has
 // no ą or ł.
 const char kTitleTyped[] = "Pumpx@y\x80z";
@@ -75,6 +81,7 @@ const char kHmiName[] = "H01";
 struct Observed : SmokeWalkNotes {
     BOOL layoutsSet = TRUE;
     BOOL titleShown = FALSE;
+    ClipboardKeysSight clipboard;
     BOOL modbusShown = FALSE;
     BOOL hmiShown = FALSE;
     BOOL saved = FALSE;
@@ -134,6 +141,7 @@ protected:
             view->m_strTitle[kTitleText] = kTitleOpening;
             view->m_strTitle[kCompanyText] = kCompanyOpening;
             view->m_strTitle[kRemarkText] = kRemarkOpening;
+            view->m_strTitle[kProgrammerText] = kProgrammerOpening;
             view->PostMessage(WM_COMMAND, ID_TITLE_BLOCK);
             return TRUE;
         case 2:
@@ -174,6 +182,8 @@ private:
                     && WxPressKey('E', WX_KEY_ALTGR) && WxTypeText("w"));
         Seen().Note(WxPutClipboardText(kPasted));
         Seen().Note(ClickPastFieldEnd(dialog->GetDlgItem(IDC_TITLE_COMPANY)) && WxPressKey('V', WX_KEY_CONTROL));
+        Seen().Note(ClickPastFieldEnd(dialog->GetDlgItem(IDC_TITLE_PROGRAMMER))
+                    && PressClipboardKeys(Seen().clipboard));
         // Enter, and again while the dialog stays: a loaded machine may
         // lose a key.
         Seen().Note(WxPressKey(VK_RETURN));
@@ -255,18 +265,23 @@ TEST_F(BlockTypingSmokeTest, TypingAndPastingGiveWhatTheKeyboardLayoutAndTheChar
     std::string title;
     std::string company;
     std::string remark;
+    std::string programmer;
     int dataRegister = -1;
     std::string hmiText;
     ASSERT_TRUE(ReadBlockProgramFile(seen.savedPath, [&](CTamblePCView& view) {
         title = view.m_strTitle[kTitleText].c_str();
         company = view.m_strTitle[kCompanyText].c_str();
         remark = view.m_strTitle[kRemarkText].c_str();
+        programmer = view.m_strTitle[kProgrammerText].c_str();
         dataRegister = DataRegisterOf(view);
         hmiText = HmiTextOf(view);
     }));
     EXPECT_EQ(title, kTitleTyped) << "x, AltGr+Q, y, AltGr+E, z on a German layout";
     EXPECT_EQ(remark, kRemarkTyped) << "r, AltGr+0, AltGr+5, AltGr+E, w on a French layout";
     EXPECT_EQ(company, kCompanyPasted) << "\"" << kPasted << "\" pasted: only what Windows-1252 holds, in its bytes";
+    EXPECT_EQ(programmer, kProgrammerEdited) << "Ctrl+Insert, Shift+Delete and Shift+Insert in \"abcd\"";
+    EXPECT_STREQ(seen.clipboard.afterCopy, "cd") << "Ctrl+Insert of the last two characters";
+    EXPECT_STREQ(seen.clipboard.afterCut, "a") << "Shift+Delete of the first character";
     EXPECT_EQ(dataRegister, kDataRegisterOfNumberPad) << "Shift+é, Shift+( on a French layout choose as the pad's 2, 5";
     EXPECT_EQ(hmiText, kDisplayCharactersTyped) << "the HMI screen's first cells after the keys of three layouts";
 }

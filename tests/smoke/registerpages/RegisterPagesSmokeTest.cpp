@@ -3,15 +3,23 @@
 // opened on MU01, a constant typed, a station chosen in its list with the
 // mouse and the keys and the data register radio clicked; then on L01, the
 // receiving direction and a word block chosen the same way; then on DR01
-// with a constant typed, and on H01; then the data register list, a value cell clicked, a value typed into the editor over
-// it and Enter; another value typed into the next row's cell and Escape,
-// which keeps that cell as it was and the list open; Enter then ends the
-// list with OK. Pictures of the screen land in the
-// test-picture folder for a person to look at.
+// with a constant typed, and on H01; then the data register list, a value
+// cell clicked, a value typed into the editor over it and Enter; another
+// value typed into the next row's cell and Escape, which keeps that cell as
+// it was and the list open. In three more rows' cells: a value typed, then
+// Ctrl+Insert, Shift+Delete and Shift+Insert (see ClipboardKeys.h); a text
+// of digits and characters no value has pasted by the editor's menu, which
+// leaves the cell as it was; a number pasted by the menu, then by Ctrl+V
+// after it. Enter then ends the list with OK, and the program saved and read again holds what the cells
+// took. Pictures of the screen land in the test-picture folder for a
+// person to look at.
+#include "smoke/support/CSmokeTempFolder.h"
+#include "smoke/support/ClipboardKeys.h"
 #include "smoke/support/DropDownKeys.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/ElementDialogDriver.h"
 #include "smoke/support/FocusedModalDialog.h"
+#include "smoke/support/LadderProgramFile.h"
 #include "smoke/support/ScreenPictures.h"
 #include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/XvfbSmokeTest.h"
@@ -19,6 +27,8 @@
 #include "app/CMainFrame.h"
 #include "dialogs/CDataRegListDlg.h"
 #include "dialogs/element/CCoilParamDlg.h"
+#include "edits/CLadderCellEdit.h"
+#include "edits/CLadderGridListCtrl.h"
 #include "grid/ModbusRecord.h"
 #include "operands/OperandKinds.h"
 #include "view/CQM5LADDERView.h"
@@ -28,11 +38,23 @@
 #include "ui/controls/CEdit.h"
 #include "rungstudio_ids.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
 namespace {
 
+// The value cells of rows 5 to 7 (registers 6 to 8): the clipboard's keys
+// in a typed value; the menu's paste of "1ą2€3" (in UTF-8); the menu's
+// paste of a number, then Ctrl+V of it.
+const int kKeysRow = 5;
+const char kKeysTyped[] = "2468";
+const char kKeysEdited[] = "4682";
+const int kUnfitPasteRow = 6;
+const char kUnfitPaste[] = "1\xC4\x85" "2\xE2\x82\xAC" "3";
+const int kNumberPasteRow = 7;
+const char kNumberPaste[] = "32";
+const char kNumberPastedTwice[] = "3232";
 
 struct Observed {
     BOOL programOpen = FALSE;
@@ -53,6 +75,10 @@ struct Observed {
     CString cellAfterEscape;
     BOOL listOpenAfterEscape = FALSE;
     BYTE untouchedValue[3] = {0xFF, 0xFF, 0xFF};
+    ClipboardKeysSight clipboard;
+    CString menuPasteShown = "?";   // the value editor once the menu's paste was chosen
+    BOOL saved = FALSE;
+    std::string savedPath;   // in a folder of the test's, read again once the run ended
     BOOL input = TRUE;
     void Note(BOOL simulated) { input = input && simulated; }
     std::vector<std::string> pictures;
@@ -197,13 +223,49 @@ protected:
             // too: the list ends by its Cancel button then.
             if (Seen().editorOpenAfterEscape)
                 return WxClickAt(m_pList->GetDlgItem(IDCANCEL), CPoint(10, 6));
+            return ClickValueCell(kKeysRow);
+        case 25:
+            if (!ValueEditor())
+                return FALSE;
+            Seen().Note(WxPressKey('A', WX_KEY_CONTROL) && WxTypeText(kKeysTyped)
+                        && PressClipboardKeys(Seen().clipboard));
+            return WxPressKey(VK_RETURN);
+        case 26:
+            if (!m_pList)
+                return FALSE;
+            AfxGetBackend()->SetClipboardText(kUnfitPaste);
+            return ClickValueCell(kUnfitPasteRow);
+        case 27: {
+            CLadderCellEdit* editor = ValueEditor();
+            if (!editor)
+                return FALSE;
+            Seen().Note(PasteOverByMenu(*editor));
+            WxSettle();
+            Seen().menuPasteShown = editor->GetWindowText();
+            return WxPressKey(VK_RETURN);
+        }
+        case 28:
+            if (!m_pList)
+                return FALSE;
+            AfxGetBackend()->SetClipboardText(kNumberPaste);
+            return ClickValueCell(kNumberPasteRow);
+        case 29:
+            if (!ValueEditor())
+                return FALSE;
+            Seen().Note(PasteOverByMenu(*ValueEditor()) && WxPressKey('V', WX_KEY_CONTROL));
+            return WxPressKey(VK_RETURN);
+        case 30:
+            if (!m_pList)
+                return FALSE;
+            SaveScreen("register-pages-register-list-pasted.png", Seen().pictures);
             // No editor is open now: Enter is the list's OK.
             return WxPressKey(VK_RETURN);
-        case 25: {
+        case 31: {
             const BYTE* record = view->m_DataRegTable.Record(3);
             std::copy(record + 1, record + 4, Seen().storedValue);
             record = view->m_DataRegTable.Record(4);
             std::copy(record + 1, record + 4, Seen().untouchedValue);
+            Seen().saved = view->GetDocument()->OnSaveDocument(Seen().savedPath.c_str());
             return TRUE;
         }
         default:
@@ -212,6 +274,18 @@ protected:
     }
 
 private:
+    // The editor open over a value cell of the list, else nullptr.
+    CLadderCellEdit* ValueEditor() const { return m_pList ? m_pList->m_listRegisters.m_pCellEdit : nullptr; }
+
+    // Selects the editor's whole text and pastes over it by the editor's
+    // own menu.
+    static BOOL PasteOverByMenu(CLadderCellEdit& editor)
+    {
+        CRect rect;
+        editor.GetClientRect(&rect);
+        return WxPressKey('A', WX_KEY_CONTROL) && WxClickFieldMenuItem(&editor, rect.CenterPoint(), "Paste");
+    }
+
     BOOL ClickValueCell(int row)
     {
         CRect cell;
@@ -240,8 +314,18 @@ private:
 
 using RegisterPagesSmokeTest = XvfbSmokeTest;
 
+// The value bytes (1 to 3) of a register's record.
+using ValueBytes = std::array<int, 3>;
+
+ValueBytes ValueOf(const BYTE* record)
+{
+    return {record[1], record[2], record[3]};
+}
+
 TEST_F(RegisterPagesSmokeTest, PagesAndTheRegisterListTakeClicksAndTypedValues)
 {
+    const CSmokeTempFolder folder("registerpages-smoke");
+    Seen().savedPath = folder.PathOf("registers.rng");
     ExpectCleanDrivenRungStudioRun<CRegisterPagesDriver>("register-pages-smoke");
     const Observed& seen = Seen();
     EXPECT_TRUE(seen.programOpen);
@@ -268,7 +352,19 @@ TEST_F(RegisterPagesSmokeTest, PagesAndTheRegisterListTakeClicksAndTypedValues)
     EXPECT_EQ(seen.untouchedValue[0], 0x00);
     EXPECT_EQ(seen.untouchedValue[1], 0x00);
     EXPECT_EQ(seen.untouchedValue[2], 0x00);
-    EXPECT_EQ(seen.pictures.size(), 7u);
+    EXPECT_STREQ(seen.clipboard.afterCopy, "68") << "Ctrl+Insert of the last two digits of " << kKeysTyped;
+    EXPECT_STREQ(seen.clipboard.afterCut, "2") << "Shift+Delete of the first digit";
+    EXPECT_STREQ(seen.menuPasteShown, "00000") << "a paste typing could not give leaves the cell as it was";
+    EXPECT_EQ(seen.pictures.size(), 8u);
+    ASSERT_TRUE(seen.saved);
+    std::vector<ValueBytes> values;
+    EXPECT_TRUE(ReadLadderProgramFile(seen.savedPath, [&](CQM5LADDERDoc&, CQM5LADDERView* view) {
+        for (const int row : {kKeysRow, kUnfitPasteRow, kNumberPasteRow})
+            values.push_back(ValueOf(view->m_DataRegTable.Record(row + 1)));
+    }));
+    EXPECT_EQ(values, (std::vector<ValueBytes>{{0x00, 0x46, 0x82}, {0x00, 0x00, 0x00}, {0x00, 0x32, 0x32}}))
+        << kKeysEdited << " after the clipboard's keys; the menu's paste refused; " << kNumberPastedTwice
+        << " pasted by the menu, then by Ctrl+V";
 }
 
 } // namespace
