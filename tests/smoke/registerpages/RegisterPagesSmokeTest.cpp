@@ -51,7 +51,7 @@ const int kKeysRow = 5;
 const char kKeysTyped[] = "2468";
 const char kKeysEdited[] = "4682";
 const int kUnfitPasteRow = 6;
-const char kUnfitPaste[] = "1\xC4\x85" "2\xE2\x82\xAC" "3";
+const char kUnfitPaste[] = "1\xC4\x85" "2\xE2\x82\xAC" "3";   // "1ą2€3" as another program copies it (UTF-8)
 const int kNumberPasteRow = 7;
 const char kNumberPaste[] = "32";
 const char kNumberPastedTwice[] = "3232";
@@ -233,7 +233,7 @@ protected:
         case 26:
             if (!m_pList)
                 return FALSE;
-            AfxGetBackend()->SetClipboardText(kUnfitPaste);
+            Seen().Note(WxPutClipboardText(kUnfitPaste));
             return ClickValueCell(kUnfitPasteRow);
         case 27: {
             CLadderCellEdit* editor = ValueEditor();
@@ -247,7 +247,7 @@ protected:
         case 28:
             if (!m_pList)
                 return FALSE;
-            AfxGetBackend()->SetClipboardText(kNumberPaste);
+            Seen().Note(WxPutClipboardText(kNumberPaste));
             return ClickValueCell(kNumberPasteRow);
         case 29:
             if (!ValueEditor())
