@@ -1,6 +1,7 @@
 #pragma once
 // The keyboard layout the private X server gives its keys, as a user's
-// desktop sets it: "de" (German), "fr" (French), "us".
+// desktop sets it: "de" (German), "fr" (French), "us"; or layouts to
+// switch between, as "us,de".
 
 #include "core/Types.h"
 
@@ -9,12 +10,15 @@
 // Sets the layout through the X server's keyboard extension and lets the
 // program take the new keymap; FALSE when it could not be set.
 bool SetKeyboardLayout(const char* layout);
+// Sets the layouts and switches to the one of them numbered `group` (0 the
+// first), as a desktop's layout switcher does; FALSE when it could not.
+bool SetKeyboardLayoutGroup(const char* layouts, int group);
 
-// A key of a keyboard layout, named by what it gives unshifted (its
-// Latin-1 code: '&' is a French layout's 1 key), pressed with the
-// modifiers (WX_KEY_SHIFT, WX_KEY_ALTGR) held.
+// A key of a keyboard layout, named by the key symbol it gives unshifted
+// (a Latin-1 character's is its code: '&' is a French layout's 1 key),
+// pressed with the modifiers (WX_KEY_SHIFT, WX_KEY_ALTGR) held.
 struct LayoutKey {
-    unsigned character;
+    unsigned symbol;
     UINT modifiers;
 };
 
