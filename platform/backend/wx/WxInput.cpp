@@ -30,6 +30,8 @@ const std::map<int, UINT>& NamedKeys()
         {WXK_NUMPAD_ADD, 0x6B},    {WXK_SUBTRACT, 0x6D},        {WXK_NUMPAD_SUBTRACT, 0x6D},
         {WXK_DECIMAL, 0x6E},       {WXK_NUMPAD_DECIMAL, 0x6E},  {WXK_DIVIDE, 0x6F},
         {WXK_NUMPAD_DIVIDE, 0x6F},
+        // The number pad's 5 with Num Lock off.
+        {WXK_NUMPAD_BEGIN, VK_CLEAR},
     };
     return keys;
 }

@@ -10,10 +10,9 @@
 // then Shift+é and Shift+( typed on the French main row choose data
 // register 25, as the number pad's 2 and 5 do. In the HMI/Text editor, opened by its
 // command: the character palette chosen and the LCD's first cell clicked,
-// Shift+, on a US layout; Shift with each key of the French main row, then
-// & alone; on a German layout #, + and < alone, then with Shift, then + <
-// ß with AltGr: "<1234567890&#+<'*>~|\" on the screen. The program saved
-// and read again holds all of it.
+// the keys of DisplayCharacterKeys on US, French and German layouts type
+// the display's characters their layouts give and nothing else. The
+// program saved and read again holds all of it.
 #include "smoke/support/BlockProgramFile.h"
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/CSmokeTempFolder.h"

@@ -12,13 +12,14 @@
 // AltGr+7 and "w" type "a@{w", and Alt+U, the mnemonic of Up, chooses the
 // direction and types nothing. A paste of "Xąłó€Y" into a text keeps what
 // the program's character set holds. On a French layout, "h" on a coil
-// cell, then Shift+à and Shift+( choose H05 as the number pad's 0 and 5 do.
-// On the layouts "us,de" switched to the German one, the key that gives z
-// there opens the Z page on a contact cell. In the HMI text screen editor
-// every key that gives a character of the relay's display types it:
-// Shift+, on a US layout, the main row's digits by Shift and "&" on a
-// French one, # + < alone, with Shift and with AltGr (and AltGr+ß) on a
-// German one. The program saved and read again holds what was typed.
+// cell, then in the number list Shift+- chooses H06, the number pad's 5
+// with Num Lock off nothing, Shift+_ H08, and Shift+à and Shift+( choose
+// H05 as the number pad's 0 and 5 do. On the layouts "us,de" switched to
+// the German one, the key that gives z there opens the Z page on a contact
+// cell. In the HMI text screen editor every key that gives a character of
+// the relay's display types it, every other key nothing (the keys of
+// DisplayCharacterKeys on US, French and German layouts). The program
+// saved and read again holds what was typed.
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/COtherProgramWindow.h"
 #include "smoke/support/CSmokeTempFolder.h"
@@ -104,9 +105,16 @@ const char kPasteOpening[] = "Co";
 const char kClipboard[] = "X\xC4\x85\xC5\x82\xC3\xB3\xE2\x82\xAC" "Y";   // "Xąłó€Y" in UTF-8
 const char kPasted[] = "CoX\xF3\x80Y";   // ó and € in the program's character set; ą and ł it lacks
 
-// On a French layout, Shift+à and Shift+( after "h" on a coil cell: the
-// digits 0 and 5.
-const LayoutKeys kNumberKeys = {"fr", {{0xE0, WX_KEY_SHIFT}, {'(', WX_KEY_SHIFT}}};
+// On a French layout, after "h" on a coil cell: Shift+- and Shift+_ give
+// 6 and 8, the number pad's 5 with Num Lock off gives nothing, Shift+à and
+// Shift+( give 0 and 5. The number shown after each key.
+const LayoutKeys kNumberKeys = {"fr",
+                                {{'-', WX_KEY_SHIFT},
+                                 {kNumberPadFiveWithoutNumLock, WX_KEY_PLAIN},
+                                 {'_', WX_KEY_SHIFT},
+                                 {0xE0, WX_KEY_SHIFT},
+                                 {'(', WX_KEY_SHIFT}}};
+const char kCoilNumbersShown[] = "06 06 08 08 05";
 const char kCoilChosen[] = "05";
 const int kCoilLine = 1;
 
@@ -133,7 +141,7 @@ struct Observed : SmokeWalkNotes {
     CString findRemark;
     BOOL findUp = FALSE;
     BOOL layoutsForKeys = TRUE;   // every layout of the key walks could be set
-    std::string coilChosen;       // the element dialog's number once typed ahead
+    std::string coilNumbers;      // the element dialog's number after each key typed ahead
     BOOL contactShown = FALSE;
     BOOL hmiShown = FALSE;
     std::string hmiTyped;         // the editor's first screen once the keys were typed
@@ -362,8 +370,10 @@ private:
             auto* coil = FocusedModalDialogOf<CCoilParamDlg>();
             if (!coil || !WxHasKeyboard(coil))
                 return StayOnStep();
-            Seen().Note(PressLayoutKeys(kNumberKeys, Seen().layoutsForKeys));
-            Seen().coilChosen = ShownElementNumber(*coil);
+            for (const LayoutKey& key : kNumberKeys.keys) {
+                Seen().Note(WxPressLayoutKey(key.symbol, key.modifiers));
+                Seen().coilNumbers += (Seen().coilNumbers.empty() ? "" : " ") + ShownElementNumber(*coil);
+            }
             return EndByEnter<CCoilParamDlg>();
         }
         case 2:
@@ -445,7 +455,8 @@ TEST_F(LadderTypingSmokeTest, FieldsTypeWhatTheKeyboardLayoutGivesWhereTheCaretS
     EXPECT_STREQ(seen.findRemark, kFindRemarkTyped) << "a, AltGr+Q, AltGr+7, w on a German layout, then Alt+U";
     EXPECT_TRUE(seen.findUp) << "Alt+U chooses Up";
     ASSERT_TRUE(seen.layoutsForKeys) << "a keyboard layout of the key walks could not be set";
-    EXPECT_EQ(seen.coilChosen, kCoilChosen) << "h, Shift+à, Shift+( on a French layout";
+    EXPECT_EQ(seen.coilNumbers, kCoilNumbersShown)
+        << "after each of Shift+-, the number pad's 5 with Num Lock off, Shift+_, Shift+à, Shift+( on a French layout";
     ASSERT_TRUE(seen.contactShown) << "the key that gives z on \"us,de\" switched to German, on a contact cell";
     ASSERT_TRUE(seen.hmiShown);
     EXPECT_EQ(seen.hmiTyped, kDisplayCharactersTyped);

@@ -1,10 +1,12 @@
 #pragma once
-// Keys that give characters of the relay's display on the keyboard layouts
-// of US, French and German users, as an HMI text editor types them from
-// its cursor on: Shift+, on a US layout; Shift with each key of the French
-// main row, which gives its digit, then & alone; on a German layout # + <
-// alone, with Shift and with AltGr, then AltGr+ß. The cursor goes on into
-// the second row after 16 cells.
+// Keys on the keyboard layouts of US, French and German users, as an HMI
+// text editor types them from its cursor on: a key types the character of
+// the relay's display that the layout gives, and nothing where the layout
+// gives none. On a US layout the number pad's 5 with Num Lock off
+// (nothing), then Shift+,; Shift with each key of the French main row,
+// which gives its digit, then & alone; on a German layout # + < alone, with
+// Shift and with AltGr, then AltGr+ß. The cursor goes on into the second
+// row after 16 cells.
 #include "smoke/support/KeyboardLayout.h"
 
 #include "backend/wx/WxAutomation.h"
@@ -12,7 +14,7 @@
 inline const std::vector<LayoutKeys>& DisplayCharacterKeys()
 {
     static const std::vector<LayoutKeys> keys = {
-        {"us", {{',', WX_KEY_SHIFT}}},
+        {"us", {{kNumberPadFiveWithoutNumLock, WX_KEY_PLAIN}, {',', WX_KEY_SHIFT}}},
         {"fr",
          {{'&', WX_KEY_SHIFT}, {0xE9, WX_KEY_SHIFT}, {'"', WX_KEY_SHIFT}, {'\'', WX_KEY_SHIFT}, {'(', WX_KEY_SHIFT},
           {'-', WX_KEY_SHIFT}, {0xE8, WX_KEY_SHIFT}, {'_', WX_KEY_SHIFT}, {0xE7, WX_KEY_SHIFT}, {0xE0, WX_KEY_SHIFT},

@@ -15,12 +15,17 @@ bool SetKeyboardLayout(const char* layout);
 bool SetKeyboardLayoutGroup(const char* layouts, int group);
 
 // A key of a keyboard layout, named by the key symbol it gives unshifted
-// (a Latin-1 character's is its code: '&' is a French layout's 1 key),
-// pressed with the modifiers (WX_KEY_SHIFT, WX_KEY_ALTGR) held.
+// (a Latin-1 character's is its code: '&' is a French layout's 1 key;
+// 0xFF9D the number pad's 5 with Num Lock off), pressed with the modifiers
+// (WX_KEY_SHIFT, WX_KEY_ALTGR) held.
 struct LayoutKey {
     unsigned symbol;
     UINT modifiers;
 };
+
+// The key symbol of the number pad's 5 while Num Lock is off, as the X
+// server starts.
+const unsigned kNumberPadFiveWithoutNumLock = 0xFF9D;
 
 // Keys pressed one by one on one keyboard layout.
 struct LayoutKeys {
