@@ -10,8 +10,8 @@
 // then Shift+é and Shift+( typed on the French main row choose data
 // register 25, as the number pad's 2 and 5 do. In the HMI/Text editor, opened by its
 // command: the character palette chosen and the LCD's first cell clicked,
-// the keys of DisplayCharacterKeys on US, French and German layouts type
-// the display's characters their layouts give and nothing else. The
+// the keys of DisplayCharacterKeys on US, French, German and Czech layouts
+// type the display's characters their layouts give and nothing else. The
 // program saved and read again holds all of it.
 #include "smoke/support/BlockProgramFile.h"
 #include "smoke/support/CLaterAction.h"
@@ -268,5 +268,5 @@ TEST_F(BlockTypingSmokeTest, TypingAndPastingGiveWhatTheKeyboardLayoutAndTheChar
     EXPECT_EQ(remark, kRemarkTyped) << "r, AltGr+0, AltGr+5, AltGr+E, w on a French layout";
     EXPECT_EQ(company, kCompanyPasted) << "\"" << kPasted << "\" pasted: only what Windows-1252 holds, in its bytes";
     EXPECT_EQ(dataRegister, kDataRegisterOfNumberPad) << "Shift+é, Shift+( on a French layout choose as the pad's 2, 5";
-    EXPECT_EQ(hmiText, kDisplayCharactersTyped) << "the HMI screen's first cells after the keys of three layouts";
+    EXPECT_EQ(hmiText, kDisplayCharactersTyped) << "the HMI screen's first cells after the keys of four layouts";
 }

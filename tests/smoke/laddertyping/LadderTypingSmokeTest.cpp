@@ -18,8 +18,8 @@
 // the German one, the key that gives z there opens the Z page on a contact
 // cell. In the HMI text screen editor every key that gives a character of
 // the relay's display types it, every other key nothing (the keys of
-// DisplayCharacterKeys on US, French and German layouts). The program
-// saved and read again holds what was typed.
+// DisplayCharacterKeys on US, French, German and Czech layouts). The
+// program saved and read again holds what was typed.
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/COtherProgramWindow.h"
 #include "smoke/support/CSmokeTempFolder.h"
@@ -355,7 +355,7 @@ private:
     // Keys that give a character only on the layout set: on a French one,
     // "h" on a coil cell and a number typed ahead by Shift+main-row keys;
     // on "us,de" switched to German, the Z key on a contact cell; then the
-    // HMI text editor typed into on three layouts; the program saved. FALSE
+    // HMI text editor typed into on four layouts; the program saved. FALSE
     // past these steps.
     BOOL RunLayoutKeyStep(int step, CMainFrame& main, CQM5LADDERView* view)
     {
@@ -471,7 +471,7 @@ TEST_F(LadderTypingSmokeTest, FieldsTypeWhatTheKeyboardLayoutGivesWhereTheCaretS
         coilSaved.assign(view->m_Text + 16 * kCoilLine + 13, 3);
         contactSaved.assign(view->m_Text + 16 * kContactLine + 4 * (kContactColumn / 2), 3);
     }));
-    EXPECT_EQ(hmiSaved, kDisplayCharactersTyped) << "the HMI screen's first cells after the keys of three layouts";
+    EXPECT_EQ(hmiSaved, kDisplayCharactersTyped) << "the HMI screen's first cells after the keys of four layouts";
     EXPECT_EQ(coilSaved, std::string("H") + kCoilChosen);
     EXPECT_EQ(contactSaved, kContactChosen) << "the Z page opened by the German Z key, then Enter";
     ASSERT_EQ(saved.size(), 8u);

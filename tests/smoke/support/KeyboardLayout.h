@@ -1,7 +1,7 @@
 #pragma once
 // The keyboard layout the private X server gives its keys, as a user's
-// desktop sets it: "de" (German), "fr" (French), "us"; or layouts to
-// switch between, as "us,de".
+// desktop sets it: "de" (German), "fr" (French), "cz" (Czech), "us"; or
+// layouts to switch between, as "us,de".
 
 #include "core/Types.h"
 
@@ -15,9 +15,9 @@ bool SetKeyboardLayout(const char* layout);
 bool SetKeyboardLayoutGroup(const char* layouts, int group);
 
 // A key of a keyboard layout, named by the key symbol it gives unshifted
-// (a Latin-1 character's is its code: '&' is a French layout's 1 key;
-// 0xFF9D the number pad's 5 with Num Lock off), pressed with the modifiers
-// (WX_KEY_SHIFT, WX_KEY_ALTGR) held.
+// (a Latin-1 character's is its code: '&' is a French layout's 1 key; 0x1EC
+// ě, a Czech layout's 2 key; 0xFF9D the number pad's 5 with Num Lock off),
+// pressed with the modifiers (WX_KEY_SHIFT, WX_KEY_ALTGR) held.
 struct LayoutKey {
     unsigned symbol;
     UINT modifiers;
