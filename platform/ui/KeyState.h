@@ -12,9 +12,10 @@ void AfxSetKeyState(int nVirtKey, BOOL bDown);
 // The backend reports Caps Lock turned on or off.
 void AfxSetCapsLock(BOOL bOn);
 // The backend reports a key pressed and the character the user's keyboard
-// layout gives for it with the modifiers held (AltGr+Q gives @ on a German
-// layout), 0 for none, for a character the layer's character set lacks and
-// for a command chord (Ctrl+C).
+// layout's translation gives for it with the keyboard's state (the
+// modifiers held: AltGr+Q gives @ on a German layout; a dead key pressed
+// before it: ^ then Space gives ^), 0 for none, for a character the layer's
+// character set lacks and for a command chord (Ctrl+C).
 void AfxSetKeyCharacter(UINT nVirtKey, UINT nChar);
 
 // Ctrl or Alt is held: a key pressed now gives a command (a shortcut, a

@@ -76,11 +76,9 @@ BOOL IsCommandChord(const wxKeyEvent& event)
     return (event.RawControlDown() || event.AltDown()) && !IsAltGrAlone(event);
 }
 
-UINT LayoutCharacterOf(const wxKeyEvent& event)
+UINT TranslateKeyPress(const wxKeyEvent& event)
 {
-    using KeyvalToUnicode = unsigned (*)(unsigned);
-    static const auto toUnicode = GtkFunction<KeyvalToUnicode>("gdk_keyval_to_unicode");
-    const unsigned character = toUnicode && !IsCommandChord(event) ? toUnicode(event.GetRawKeyCode()) : 0;
+    const unsigned character = IsCommandChord(event) ? 0 : TranslateLayoutKey(event);
     return character ? CharacterByte(wxChar32(character)) : 0;
 }
 

@@ -16,8 +16,9 @@ bool SetKeyboardLayoutGroup(const char* layouts, int group);
 
 // A key of a keyboard layout, named by the key symbol it gives unshifted
 // (a Latin-1 character's is its code: '&' is a French layout's 1 key; 0x1EC
-// ě, a Czech layout's 2 key; 0xFF9D the number pad's 5 with Num Lock off),
-// pressed with the modifiers (WX_KEY_SHIFT, WX_KEY_ALTGR) held.
+// ě, a Czech layout's 2 key; 0xFE52 a German layout's dead ^ key; 0xFF9D
+// the number pad's 5 with Num Lock off), pressed with the modifiers
+// (WX_KEY_SHIFT, WX_KEY_ALTGR) held.
 struct LayoutKey {
     unsigned symbol;
     UINT modifiers;
