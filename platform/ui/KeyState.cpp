@@ -74,7 +74,9 @@ UINT TypedCharacterOfKey(UINT nVirtKey)
 {
     if (nVirtKey == VK_BACK || nVirtKey == VK_TAB || nVirtKey == VK_RETURN || nVirtKey == VK_ESCAPE)
         return nVirtKey;
-    if (nVirtKey == g_keyOfLayout.key && g_keyOfLayout.character >= 0x20)
-        return g_keyOfLayout.character;
+    if (nVirtKey == g_keyOfLayout.key) {
+        const UINT character = g_keyOfLayout.character;
+        return character >= 0x20 && character != 0x7F ? character : 0;
+    }
     return IsCommandChordHeld() ? 0 : UINT(CharacterOfKey(nVirtKey));
 }

@@ -827,10 +827,10 @@ BOOL WxPressAltGr()
     return WxPressLayoutKey(0, WX_KEY_ALTGR);
 }
 
-BOOL WxPressLayoutKey(unsigned keyCharacter, UINT modifiers)
+BOOL WxPressLayoutKey(unsigned keySymbol, UINT modifiers)
 {
     WaitForKeysToReachProgram();
-    return WxPersonPressLayoutKey(keyCharacter, modifiers & WX_KEY_SHIFT, modifiers & WX_KEY_ALTGR);
+    return WxPersonPressLayoutKey(keySymbol, modifiers & WX_KEY_SHIFT, modifiers & WX_KEY_ALTGR);
 }
 
 BOOL WxPressKeypadEnter()

@@ -30,6 +30,8 @@ const std::map<int, UINT>& NamedKeys()
         {WXK_NUMPAD_ADD, 0x6B},    {WXK_SUBTRACT, 0x6D},        {WXK_NUMPAD_SUBTRACT, 0x6D},
         {WXK_DECIMAL, 0x6E},       {WXK_NUMPAD_DECIMAL, 0x6E},  {WXK_DIVIDE, 0x6F},
         {WXK_NUMPAD_DIVIDE, 0x6F},
+        // The number pad's 5 with Num Lock off.
+        {WXK_NUMPAD_BEGIN, VK_CLEAR},
     };
     return keys;
 }
@@ -74,11 +76,9 @@ BOOL IsCommandChord(const wxKeyEvent& event)
     return (event.RawControlDown() || event.AltDown()) && !IsAltGrAlone(event);
 }
 
-UINT LayoutCharacterOf(const wxKeyEvent& event)
+UINT TranslateKeyPress(const wxKeyEvent& event)
 {
-    using KeyvalToUnicode = unsigned (*)(unsigned);
-    static const auto toUnicode = GtkFunction<KeyvalToUnicode>("gdk_keyval_to_unicode");
-    const unsigned character = toUnicode && !IsCommandChord(event) ? toUnicode(event.GetRawKeyCode()) : 0;
+    const unsigned character = IsCommandChord(event) ? 0 : TranslateLayoutKey(event);
     return character ? CharacterByte(wxChar32(character)) : 0;
 }
 

@@ -21,11 +21,13 @@ UINT MouseKeyFlags(const wxMouseState& state);
 // held, chooses a key's further characters (@ { [ on many layouts) and
 // is no command.
 BOOL IsCommandChord(const wxKeyEvent& event);
-// The character the user's keyboard layout gives for a pressed key with
-// the modifiers held (AltGr+Q gives @ on a German layout), as a byte of the
-// layer's text; 0 for a command chord, a key that gives none and a
-// character the layer's character set has none for.
-UINT LayoutCharacterOf(const wxKeyEvent& event);
+// The character the user's keyboard layout's translation gives for a
+// pressed key with the keyboard's state (AltGr+Q gives @ on a German
+// layout, a dead ^ then Space gives ^: TranslateLayoutKey), as a byte of
+// the layer's text; 0 for a command chord, a key that gives none and a
+// character the layer's character set has none for. Asked once for each
+// key press, as it follows the dead keys.
+UINT TranslateKeyPress(const wxKeyEvent& event);
 // The character a character event types, as a byte of the layer's text:
 // a control character as it comes (Ctrl+C's copies), a printable one
 // unless it comes with a command chord; 0 for none.

@@ -70,6 +70,48 @@ bool IsLatinLetter(unsigned character)
 {
     return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
 }
+
+// A dead key's accent: the key's symbol, the combining mark that goes onto
+// a letter and the character that stands for the accent alone.
+struct DeadAccent {
+    unsigned symbol;
+    unsigned mark;
+    unsigned alone;
+};
+const DeadAccent kDeadAccents[] = {
+    {0xFE50, 0x300, '`'},   {0xFE51, 0x301, 0xB4},  {0xFE52, 0x302, '^'},   {0xFE53, 0x303, '~'},
+    {0xFE54, 0x304, 0xAF},  {0xFE55, 0x306, 0x2D8}, {0xFE56, 0x307, 0x2D9}, {0xFE57, 0x308, 0xA8},
+    {0xFE58, 0x30A, 0x2DA}, {0xFE59, 0x30B, 0x2DD}, {0xFE5A, 0x30C, 0x2C7}, {0xFE5B, 0x327, 0xB8},
+    {0xFE5C, 0x328, 0x2DB},
+};
+
+// The accent of the dead key pressed last, until a key takes it; the
+// toolkit's thread alone presses keys.
+const DeadAccent* g_waitingAccent = nullptr;
+
+const DeadAccent* DeadAccentOf(unsigned symbol)
+{
+    for (const DeadAccent& accent : kDeadAccents) {
+        if (accent.symbol == symbol)
+            return &accent;
+    }
+    return nullptr;
+}
+
+bool IsPrintable(unsigned character)
+{
+    return character >= 0x20 && character != 0x7F;
+}
+
+// The character with the accent on it; the accent alone where no
+// character has both.
+unsigned Accented(unsigned character, const DeadAccent& accent)
+{
+    using Compose = int (*)(unsigned, unsigned, unsigned*);
+    static const auto compose = GtkFunction<Compose>("g_unichar_compose");
+    unsigned accented = 0;
+    return compose && compose(character, accent.mark, &accented) ? accented : accent.alone;
+}
 } // namespace
 
 UINT VirtualKeyOfUsPunctuation(unsigned character)
@@ -90,6 +132,22 @@ int WxKeyOfUsPunctuation(UINT virtualKey)
             return kUsUnshifted[i];
     }
     return 0;
+}
+
+unsigned TranslateLayoutKey(const wxKeyEvent& event)
+{
+    using ToUnicode = unsigned (*)(unsigned);
+    static const auto toUnicode = GtkFunction<ToUnicode>("gdk_keyval_to_unicode");
+    const unsigned symbol = unsigned(event.GetRawKeyCode());
+    const DeadAccent* dead = DeadAccentOf(symbol);
+    const unsigned character = toUnicode ? toUnicode(symbol) : 0;
+    if (!dead && !IsPrintable(character))
+        return character;
+    const DeadAccent* waiting = g_waitingAccent;
+    g_waitingAccent = waiting ? nullptr : dead;
+    if (!waiting)
+        return dead ? 0 : character;
+    return dead ? waiting->alone : Accented(character, *waiting);
 }
 
 UINT VirtualKeyOfLayoutKey(const wxKeyEvent& event)

@@ -94,7 +94,7 @@ void OnKeyDown(wxTopLevelWindow* window, wxKeyEvent& event)
 {
     ReportModifierKeys(event);
     const UINT key = VirtualKeyFromWx(event);
-    AfxSetKeyCharacter(key, LayoutCharacterOf(event));
+    AfxSetKeyCharacter(key, TranslateKeyPress(event));
     HWND target = key ? FocusTarget(window, event) : nullptr;
     if (!target || !IsWindow(target)) {
         event.Skip();

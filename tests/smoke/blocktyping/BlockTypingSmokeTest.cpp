@@ -11,11 +11,10 @@
 // list opened by a click and closed by Escape, then Shift+é and Shift+(
 // typed on the French main row choose data register 25, as the number
 // pad's 2 and 5 do. In the HMI/Text editor, opened by its command: the
-// character palette chosen and the LCD's first cell clicked, Shift+, on a
-// US layout; Shift with each key of the French main row, then & alone; on
-// a German layout #, + and < alone, then with Shift, then + < ß with
-// AltGr: "<1234567890&#+<'*>~|\" on the screen. The program saved
-// and read again holds all of it.
+// character palette chosen and the LCD's first cell clicked, the keys of
+// DisplayCharacterKeys on US, French, German and Czech layouts type the
+// display's characters their layouts give and nothing else. The program
+// saved and read again holds all of it.
 #include "smoke/support/BlockProgramFile.h"
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/CSmokeTempFolder.h"
@@ -283,5 +282,5 @@ TEST_F(BlockTypingSmokeTest, TypingAndPastingGiveWhatTheKeyboardLayoutAndTheChar
     EXPECT_STREQ(seen.clipboard.afterCopy, "cd") << "Ctrl+Insert of the last two characters";
     EXPECT_STREQ(seen.clipboard.afterCut, "a") << "Shift+Delete of the first character";
     EXPECT_EQ(dataRegister, kDataRegisterOfNumberPad) << "Shift+é, Shift+( on a French layout choose as the pad's 2, 5";
-    EXPECT_EQ(hmiText, kDisplayCharactersTyped) << "the HMI screen's first cells after the keys of three layouts";
+    EXPECT_EQ(hmiText, kDisplayCharactersTyped) << "the HMI screen's first cells after the keys of four layouts";
 }

@@ -12,12 +12,14 @@
 // AltGr+7 and "w" type "a@{w", and Alt+U, the mnemonic of Up, chooses the
 // direction and types nothing. A paste of "Xąłó€Y" into a text keeps what
 // the program's character set holds. On a French layout, "h" on a coil
-// cell, then Shift+à and Shift+( choose H05 as the number pad's 0 and 5 do.
-// In the HMI text screen editor every key that gives a character of the
-// relay's display types it: Shift+, on a US layout, the main row's digits
-// by Shift and "&" on a French one, # + < alone, with Shift and with AltGr
-// (and AltGr+ß) on a German one. The program saved and read again holds
-// what was typed.
+// cell, then in the number list Shift+- chooses H06, the number pad's 5
+// with Num Lock off nothing, Shift+_ H08, and Shift+à and Shift+( choose
+// H05 as the number pad's 0 and 5 do. On the layouts "us,de" switched to
+// the German one, the key that gives z there opens the Z page on a contact
+// cell. In the HMI text screen editor every key that gives a character of
+// the relay's display types it, every other key nothing (the keys of
+// DisplayCharacterKeys on US, French, German and Czech layouts). The
+// program saved and read again holds what was typed.
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/COtherProgramWindow.h"
 #include "smoke/support/CSmokeTempFolder.h"
@@ -35,6 +37,7 @@
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
+#include "dialogs/element/CContactOperandDlg.h"
 #include "dialogs/find/CLadderFindDlg.h"
 #include "dialogs/hmi/CLadderHmiTextDlg.h"
 #include "dialogs/print/CProgramInfoDlg.h"
@@ -101,11 +104,28 @@ const char kPasteOpening[] = "Co";
 const char kClipboard[] = "X\xC4\x85\xC5\x82\xC3\xB3\xE2\x82\xAC" "Y";   // "Xąłó€Y" in UTF-8
 const char kPasted[] = "CoX\xF3\x80Y";   // ó and € in the program's character set; ą and ł it lacks
 
-// On a French layout, Shift+à and Shift+( after "h" on a coil cell: the
-// digits 0 and 5.
-const LayoutKeys kNumberKeys = {"fr", {{0xE0, WX_KEY_SHIFT}, {'(', WX_KEY_SHIFT}}};
+// On a French layout, after "h" on a coil cell: Shift+- and Shift+_ give
+// 6 and 8, the number pad's 5 with Num Lock off gives nothing, Shift+à and
+// Shift+( give 0 and 5. The number shown after each key.
+const LayoutKeys kNumberKeys = {"fr",
+                                {{'-', WX_KEY_SHIFT},
+                                 {kNumberPadFiveWithoutNumLock, WX_KEY_PLAIN},
+                                 {'_', WX_KEY_SHIFT},
+                                 {0xE0, WX_KEY_SHIFT},
+                                 {'(', WX_KEY_SHIFT}}};
+const char kCoilNumbersShown[] = "06 06 08 08 05";
 const char kCoilChosen[] = "05";
 const int kCoilLine = 1;
+
+// The key of the layouts "us,de" that gives y on the first and z on the
+// second, pressed on a contact cell of the first line while the second is
+// on (Find's dialog, still open, lies over the lines below).
+const char kSwitchedLayouts[] = "us,de";
+const int kGermanGroup = 1;
+const unsigned kUsY = 'y';
+const int kContactColumn = 4;
+const int kContactLine = 0;
+const char kContactChosen[] = "Z01";
 
 // Another program's window, clear of the dialogs, that Alt+Tab reaches.
 const CRect kOtherProgramPlace(790, 450, 990, 570);
@@ -120,7 +140,8 @@ struct Observed : SmokeWalkNotes {
     CString findRemark;
     BOOL findUp = FALSE;
     BOOL layoutsForKeys = TRUE;   // every layout of the key walks could be set
-    std::string coilChosen;       // the element dialog's number once typed ahead
+    std::string coilNumbers;      // the element dialog's number after each key typed ahead
+    BOOL contactShown = FALSE;
     BOOL hmiShown = FALSE;
     std::string hmiTyped;         // the editor's first screen once the keys were typed
     BOOL saved = FALSE;
@@ -332,8 +353,9 @@ private:
 
     // Keys that give a character only on the layout set: on a French one,
     // "h" on a coil cell and a number typed ahead by Shift+main-row keys;
-    // then the HMI text editor typed into on three layouts; the program
-    // saved. FALSE past these steps.
+    // on "us,de" switched to German, the Z key on a contact cell; then the
+    // HMI text editor typed into on four layouts; the program saved. FALSE
+    // past these steps.
     BOOL RunLayoutKeyStep(int step, CMainFrame& main, CQM5LADDERView* view)
     {
         switch (step) {
@@ -347,17 +369,39 @@ private:
             auto* coil = FocusedModalDialogOf<CCoilParamDlg>();
             if (!coil || !WxHasKeyboard(coil))
                 return StayOnStep();
-            Seen().Note(PressLayoutKeys(kNumberKeys, Seen().layoutsForKeys));
-            Seen().coilChosen = ShownElementNumber(*coil);
+            for (const LayoutKey& key : kNumberKeys.keys) {
+                Seen().Note(WxPressLayoutKey(key.symbol, key.modifiers));
+                Seen().coilNumbers += (Seen().coilNumbers.empty() ? "" : " ") + ShownElementNumber(*coil);
+            }
             return EndByEnter<CCoilParamDlg>();
         }
         case 2:
-            Seen().Note(WxClickMenuTitle(&main, "Operation"));
+            Seen().layoutsForKeys = SetKeyboardLayoutGroup(kSwitchedLayouts, kGermanGroup) && Seen().layoutsForKeys;
+            Seen().Note(WxClickAt(view, GridPoint(view, kContactColumn, kContactLine)));
             return TRUE;
         case 3:
-            m_later.Arm([&main] { Seen().Note(WxClickMenuItem(&main, "Operation", "HMI Text Screens...")); });
+            // A window manager gives the keys back to Find's dialog as the
+            // element dialog ends: the click again until the view has them.
+            if (!WxHasKeyboard(view)) {
+                Seen().Note(WxClickAt(view, GridPoint(view, kContactColumn, kContactLine)));
+                return StayOnStep();
+            }
+            m_later.Arm([] { Seen().Note(WxPressLayoutKey(kUsY)); });
             return TRUE;
         case 4: {
+            auto* contact = FocusedModalDialogOf<CContactOperandDlg>();
+            if (!contact || !WxHasKeyboard(contact))
+                return StayOnStep();
+            Seen().contactShown = TRUE;
+            return EndByEnter<CContactOperandDlg>();
+        }
+        case 5:
+            Seen().Note(WxClickMenuTitle(&main, "Operation"));
+            return TRUE;
+        case 6:
+            m_later.Arm([&main] { Seen().Note(WxClickMenuItem(&main, "Operation", "HMI Text Screens...")); });
+            return TRUE;
+        case 7: {
             auto* editor = FocusedModalDialogOf<CLadderHmiTextDlg>();
             if (!editor || !WxHasKeyboard(editor))
                 return StayOnStep();
@@ -370,7 +414,7 @@ private:
             AwaitBeforeNextStep([] { return !FocusedModalDialogOf<CLadderHmiTextDlg>(); });
             return TRUE;
         }
-        case 5:
+        case 8:
             Seen().saved = view->GetDocument()->OnSaveDocument(Seen().savedPath.c_str());
             return TRUE;
         default:
@@ -410,20 +454,25 @@ TEST_F(LadderTypingSmokeTest, FieldsTypeWhatTheKeyboardLayoutGivesWhereTheCaretS
     EXPECT_STREQ(seen.findRemark, kFindRemarkTyped) << "a, AltGr+Q, AltGr+7, w on a German layout, then Alt+U";
     EXPECT_TRUE(seen.findUp) << "Alt+U chooses Up";
     ASSERT_TRUE(seen.layoutsForKeys) << "a keyboard layout of the key walks could not be set";
-    EXPECT_EQ(seen.coilChosen, kCoilChosen) << "h, Shift+à, Shift+( on a French layout";
+    EXPECT_EQ(seen.coilNumbers, kCoilNumbersShown)
+        << "after each of Shift+-, the number pad's 5 with Num Lock off, Shift+_, Shift+à, Shift+( on a French layout";
+    ASSERT_TRUE(seen.contactShown) << "the key that gives z on \"us,de\" switched to German, on a contact cell";
     ASSERT_TRUE(seen.hmiShown);
     EXPECT_EQ(seen.hmiTyped, kDisplayCharactersTyped);
     ASSERT_TRUE(seen.saved);
     std::vector<std::string> saved;
     std::string hmiSaved;
     std::string coilSaved;
+    std::string contactSaved;
     EXPECT_TRUE(ReadLadderProgramFile(seen.savedPath, [&](CQM5LADDERDoc&, CQM5LADDERView* view) {
         saved.assign(std::begin(view->m_ProgramInfo), std::end(view->m_ProgramInfo));
         hmiSaved.assign(reinterpret_cast<const char*>(view->m_HmiScreens[0]), kDisplayCharactersLength);
         coilSaved.assign(view->m_Text + 16 * kCoilLine + 13, 3);
+        contactSaved.assign(view->m_Text + 16 * kContactLine + 4 * (kContactColumn / 2), 3);
     }));
-    EXPECT_EQ(hmiSaved, kDisplayCharactersTyped) << "the HMI screen's first cells after the keys of three layouts";
+    EXPECT_EQ(hmiSaved, kDisplayCharactersTyped) << "the HMI screen's first cells after the keys of four layouts";
     EXPECT_EQ(coilSaved, std::string("H") + kCoilChosen);
+    EXPECT_EQ(contactSaved, kContactChosen) << "the Z page opened by the German Z key, then Enter";
     ASSERT_EQ(saved.size(), 8u);
     EXPECT_EQ(saved[1], kAuthorTyped) << "x, AltGr+Q, y, AltGr+E, z on a German layout";
     for (const AltKeyCase& altKey : kAltKeyCases)

@@ -2,6 +2,8 @@
 
 #include "backend/wx/WxAutomation.h"
 
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -25,11 +27,25 @@ bool SetKeyboardLayout(const char* layout)
     return set;
 }
 
+bool SetKeyboardLayoutGroup(const char* layouts, int group)
+{
+    if (!SetKeyboardLayout(layouts))
+        return false;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    const bool locked = XkbLockGroup(display, XkbUseCoreKbd, unsigned(group));
+    XSync(display, False);
+    XCloseDisplay(display);
+    WxSettle();
+    return locked;
+}
+
 bool PressLayoutKeys(const LayoutKeys& typing, BOOL& layoutSet)
 {
     layoutSet = SetKeyboardLayout(typing.layout) && layoutSet;
     bool pressed = true;
     for (const LayoutKey& key : typing.keys)
-        pressed = WxPressLayoutKey(key.character, key.modifiers) && pressed;
+        pressed = WxPressLayoutKey(key.symbol, key.modifiers) && pressed;
     return pressed;
 }
