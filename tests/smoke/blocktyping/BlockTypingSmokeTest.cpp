@@ -183,16 +183,7 @@ private:
         Seen().Note(ClickPastFieldEnd(dialog->GetDlgItem(IDC_TITLE_COMPANY)) && WxPressKey('V', WX_KEY_CONTROL));
         Seen().Note(ClickPastFieldEnd(dialog->GetDlgItem(IDC_TITLE_PROGRAMMER))
                     && PressClipboardKeys(Seen().clipboard));
-        // Enter, and again while the dialog stays: a loaded machine may
-        // lose a key.
-        Seen().Note(WxPressKey(VK_RETURN));
-        AwaitBeforeNextStep([] {
-            if (!FocusedModalDialog())
-                return TRUE;
-            Seen().Note(WxPressKey(VK_RETURN));
-            return FALSE;
-        });
-        return TRUE;
+        return EndByEnter(Seen(), [] { return !FocusedModalDialog(); });
     }
 
     // The double click comes from a later timer: it returns only once the

@@ -155,14 +155,7 @@ private:
         Seen().czech = SetKeyboardLayout("cz");
         Seen().Note(ClickPastFieldEnd(info->GetDlgItem(InfoControl(kCzechText))) && TypeCzechCapitals());
         Seen().copiedCzech = CopyAll();
-        Seen().Note(WxPressKey(VK_RETURN));
-        AwaitBeforeNextStep([] {
-            if (!FocusedWindowOf<CProgramInfoDlg>())
-                return TRUE;
-            Seen().Note(WxPressKey(VK_RETURN));
-            return FALSE;
-        });
-        return TRUE;
+        return EndByEnter(Seen(), [] { return !FocusedWindowOf<CProgramInfoDlg>(); });
     }
 
     CLaterAction m_later;

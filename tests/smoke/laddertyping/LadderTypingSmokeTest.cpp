@@ -251,21 +251,12 @@ private:
         m_later.Arm([&main] { Seen().Note(WxClickMenuItem(&main, "File", "Program Information...")); });
         return TRUE;
     }
-    // Enter, and again while the dialog stays: a loaded machine may lose
-    // a key.
     template <class Dialog>
-    BOOL EndByEnter()
+    BOOL EndDialogByEnter()
     {
-        Seen().Note(WxPressKey(VK_RETURN));
-        AwaitBeforeNextStep([] {
-            if (!FocusedWindowOf<Dialog>())
-                return TRUE;
-            Seen().Note(WxPressKey(VK_RETURN));
-            return FALSE;
-        });
-        return TRUE;
+        return EndByEnter(Seen(), [] { return !FocusedWindowOf<Dialog>(); });
     }
-    BOOL EndInfo() { return EndByEnter<CProgramInfoDlg>(); }
+    BOOL EndInfo() { return EndDialogByEnter<CProgramInfoDlg>(); }
 
     // Under jwm: Alt+Tab to the other program, Alt+Tab back to the
     // program information, "k" and Enter; then the French steps.
@@ -373,7 +364,7 @@ private:
                 Seen().Note(WxPressLayoutKey(key.symbol, key.modifiers));
                 Seen().coilNumbers += (Seen().coilNumbers.empty() ? "" : " ") + ShownElementNumber(*coil);
             }
-            return EndByEnter<CCoilParamDlg>();
+            return EndDialogByEnter<CCoilParamDlg>();
         }
         case 2:
             Seen().layoutsForKeys = SetKeyboardLayoutGroup(kSwitchedLayouts, kGermanGroup) && Seen().layoutsForKeys;
@@ -393,7 +384,7 @@ private:
             if (!contact || !WxHasKeyboard(contact))
                 return StayOnStep();
             Seen().contactShown = TRUE;
-            return EndByEnter<CContactOperandDlg>();
+            return EndDialogByEnter<CContactOperandDlg>();
         }
         case 5:
             Seen().Note(WxClickMenuTitle(&main, "Operation"));

@@ -2,6 +2,7 @@
 
 #include "CMessageBoxAnswer.h"
 #include "ShownWindowAction.h"
+#include "SmokeWalkNotes.h"
 
 #include "backend/wx/WxAutomation.h"
 #include "ui/detail/MessageQueue.h"
@@ -101,6 +102,18 @@ void CSmokeStepDriver::OnWatchdog()
     if (__sanitizer_print_stack_trace)
         __sanitizer_print_stack_trace();
     std::_Exit(2);
+}
+
+BOOL CSmokeStepDriver::EndByEnter(SmokeWalkNotes& notes, std::function<BOOL()> ended)
+{
+    notes.Note(WxPressKey(VK_RETURN));
+    AwaitBeforeNextStep([&notes, ended = std::move(ended)] {
+        if (ended())
+            return TRUE;
+        notes.Note(WxPressKey(VK_RETURN));
+        return FALSE;
+    });
+    return TRUE;
 }
 
 BOOL CSmokeStepDriver::StayOnStep()

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+struct SmokeWalkNotes;
+
 class CSmokeStepDriver : public CWnd {
 public:
     // `program` names the program in the watchdog's message.
@@ -26,6 +28,10 @@ protected:
     // The next step comes once `ready` holds (a window that an action of
     // this step brings up later, say), within the same bound as a stay.
     void AwaitBeforeNextStep(std::function<BOOL()> ready) { m_awaited = std::move(ready); }
+    // Presses Enter, and again while `ended` does not hold (the window it
+    // ends still stands): a loaded machine may lose a key. The next step
+    // comes once it holds; every press is noted. TRUE.
+    BOOL EndByEnter(SmokeWalkNotes& notes, std::function<BOOL()> ended);
 
 private:
     void ArmWatchdog();
