@@ -8,6 +8,7 @@
 #include "ui/CPaintDC.h"
 #include "ui/DDX.h"
 #include "ui/MouseCapture.h"
+#include "ui/controls/CEdit.h"
 
 #include "common_hmi_dialog_ids.h"
 
@@ -75,6 +76,11 @@ BOOL CLcdTextDlg::OnInitDialog()
         m_SlotRects.push_back(CRect(left, top, left + kSlotSize, top + kSlotSize));
     }
     m_nSlot = 0;
+    // The user types the Chinese of the system's own language here: the
+    // field holds it in the system's double-byte code, which the glyphs are
+    // looked up by.
+    if (auto* text = dynamic_cast<CEdit*>(GetDlgItem(m_ids.nTextEdit)))
+        text->SetTextKind(TextKind::System);
     UpdateData(FALSE);
     return TRUE;
 }
@@ -157,9 +163,8 @@ void CLcdTextDlg::ReportShortTable()
 
 std::string CLcdTextDlg::TypedGb2312Text()
 {
-    const WORD language = GetSystemDefaultLangID();
-    const std::string typed = UserGlyphText::ToDoubleByteText(m_strText, language);
-    if (language != LANG_ID_CHINESE_TAIWAN)
+    const std::string typed(m_strText.c_str(), size_t(m_strText.GetLength()));
+    if (GetSystemDefaultLangID() != LANG_ID_CHINESE_TAIWAN)
         return typed;
     std::vector<BYTE> table;
     switch (UserGlyphText::ReadBig5Table(m_strTablePath, table)) {

@@ -69,7 +69,8 @@ private:
     void ShowHandOver(CPoint point);
     void RepaintSlots();
     void ReportShortTable();
-    // The typed text in GB2312, through the Big5 table on systems in Taiwan.
+    // The typed text (in the system's code) in GB2312, through the Big5
+    // table on systems in Taiwan.
     std::string TypedGb2312Text();
 
     CLcdPicturePainter m_painter;

@@ -1,11 +1,8 @@
 #include "dialogs/hmi/UserGlyphText.h"
 
 #include "core/CFile.h"
-#include "core/SystemLanguage.h"
 
-#include <cerrno>
 #include <cstring>
-#include <iconv.h>
 
 namespace UserGlyphText {
 
@@ -17,39 +14,7 @@ const int kCellsPerRow = 94;
 const BYTE kFirstBig5Lead = 0x81;
 const BYTE kLastBig5Lead = 0xFE;
 
-size_t Utf8Length(unsigned char lead)
-{
-    return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-}
-
 } // namespace
-
-std::string ToDoubleByteText(const CString& utf8, WORD language)
-{
-    const char* code = language == LANG_ID_CHINESE_TAIWAN ? "BIG5" : "GB2312";
-    iconv_t converter = iconv_open(code, "UTF-8");
-    if (converter == iconv_t(-1))
-        return std::string();
-    std::string in(static_cast<const char*>(utf8));
-    std::string out(in.size() * 2 + 4, '\0');
-    char* from = in.data();
-    size_t fromLeft = in.size();
-    char* to = out.data();
-    size_t toLeft = out.size();
-    while (fromLeft > 0) {
-        if (iconv(converter, &from, &fromLeft, &to, &toLeft) != size_t(-1))
-            break;
-        if (errno != EILSEQ)
-            break;
-        // A character the code lacks is left out.
-        const size_t skip = std::min(Utf8Length(static_cast<unsigned char>(*from)), fromLeft);
-        from += skip;
-        fromLeft -= skip;
-    }
-    iconv_close(converter);
-    out.resize(out.size() - toLeft);
-    return out;
-}
 
 TableState ReadBig5Table(const CString& path, std::vector<BYTE>& table)
 {

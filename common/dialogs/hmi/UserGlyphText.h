@@ -1,8 +1,8 @@
 #pragma once
-// The way from typed Chinese text to user 16 x 16 glyphs: the typed UTF-8
-// text in the double-byte code of the user's system (Big5 in Taiwan, else
-// GB2312), Big5 turned into GB2312 through the conversion table, and each
-// GB2312 character's picture taken from the LCD font file.
+// The way from typed Chinese text to user 16 x 16 glyphs: the text comes in
+// the double-byte code of the user's system (Big5 in Taiwan, else GB2312),
+// Big5 is turned into GB2312 through the conversion table, and each GB2312
+// character's picture is taken from the LCD font file.
 #include "core/CString.h"
 #include "core/Types.h"
 
@@ -15,10 +15,6 @@ namespace UserGlyphText {
 
 constexpr int kGlyphBytes = 32;
 constexpr size_t kBig5TableBytes = 131072;
-
-// The text in Big5 (language 1028) or GB2312; characters the code lacks are
-// left out.
-std::string ToDoubleByteText(const CString& utf8, WORD language);
 
 enum class TableState { Missing, Short, Loaded };
 // Reads the Big5 to GB2312 table (read-only) into `table`.

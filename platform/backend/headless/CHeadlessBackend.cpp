@@ -1,4 +1,5 @@
 #include "backend/headless/CHeadlessBackend.h"
+#include "core/ProgramText.h"
 #include "ui/CDialog.h"
 #include "ui/CUiDataLock.h"
 #include "ui/KeyState.h"
@@ -593,12 +594,12 @@ void CHeadlessBackend::Beep(UINT)
     ++m_nBeeps;
 }
 
-CString CHeadlessBackend::GetClipboardText()
+CString CHeadlessBackend::GetClipboardText(TextKind kind)
 {
-    return m_strClipboard;
+    return Utf8ToText(m_strClipboard, kind);
 }
 
-void CHeadlessBackend::SetClipboardText(const CString& text)
+void CHeadlessBackend::SetClipboardText(const CString& text, TextKind kind)
 {
-    m_strClipboard = text;
+    m_strClipboard = ProgramTextToUtf8(text.c_str(), text.GetLength(), kind);
 }

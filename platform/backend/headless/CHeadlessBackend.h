@@ -208,8 +208,8 @@ public:
     CSize GetFittingSize(HWND hWnd) override;
     CRect GetFrameInsets(DWORD style, DWORD exStyle) override;
     void Beep(UINT type) override;
-    CString GetClipboardText() override;
-    void SetClipboardText(const CString& text) override;
+    CString GetClipboardText(TextKind kind = TextKind::Program) override;
+    void SetClipboardText(const CString& text, TextKind kind = TextKind::Program) override;
 
 private:
     static int AnswerCoreMessageBox(UINT nIDPrompt, const CString& text, UINT nType);
@@ -244,7 +244,7 @@ private:
     CString m_strToolTip;
     HWND m_hToolTipWnd = nullptr;
     BOOL m_bLeftButtonDown = FALSE;
-    CString m_strClipboard;
+    std::string m_strClipboard;   // UTF-8, as the system's programs share it
     CSize m_screenSize{1024, 768};
     int m_nScreenDpi = 96;
     int m_nPrintJobs = 0;

@@ -129,8 +129,8 @@ public:
     CRect GetScreenFrameInsets(HWND hWnd) override;
     CSize GetFittingSize(HWND hWnd) override;
     void Beep(UINT type) override;
-    CString GetClipboardText() override;
-    void SetClipboardText(const CString& text) override;
+    CString GetClipboardText(TextKind kind = TextKind::Program) override;
+    void SetClipboardText(const CString& text, TextKind kind = TextKind::Program) override;
 
 private:
     struct Entry {

@@ -186,21 +186,21 @@ void CWxBackend::Beep(UINT)
     wxBell();
 }
 
-CString CWxBackend::GetClipboardText()
+CString CWxBackend::GetClipboardText(TextKind kind)
 {
     wxClipboardLocker locker;
     wxTextDataObject data;
     if (!locker || !wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || !wxTheClipboard->GetData(data))
         return CString();
-    return FromWx(data.GetText());
+    return FromWx(data.GetText(), kind);
 }
 
-void CWxBackend::SetClipboardText(const CString& text)
+void CWxBackend::SetClipboardText(const CString& text, TextKind kind)
 {
     wxClipboardLocker locker;
     if (!locker)
         return;
-    wxTheClipboard->SetData(new wxTextDataObject(ToWx(text)));
+    wxTheClipboard->SetData(new wxTextDataObject(ToWx(text, kind)));
 }
 
 CSize CWxBackend::GetScreenSize()

@@ -777,6 +777,15 @@ BOOL WxHasToolkitFocus(CWnd* target)
     return HoldsToolkitFocus(window);
 }
 
+std::string WxFieldShownText(CWnd* field)
+{
+    static const auto textOf = GtkFunction<const char* (*)(void*)>("gtk_entry_get_text");
+    auto* edit = field && field->m_hWnd ? dynamic_cast<wxTextCtrl*>(CWxBackend::Get()->FindWindow(field->m_hWnd))
+                                        : nullptr;
+    const char* text = edit && !edit->IsMultiLine() && textOf ? textOf(edit->GetHandle()) : nullptr;
+    return text ? std::string(text) : std::string();
+}
+
 BOOL WxFieldTextPoint(CWnd* field, int offset, CPoint* point)
 {
     struct PangoRectangle {

@@ -65,6 +65,9 @@ BOOL WxHasToolkitFocus(CWnd* target);
 // `offset`, as the toolkit lays out the text it shows (halfway down the
 // field); FALSE when the field shows no such character.
 BOOL WxFieldTextPoint(CWnd* field, int offset, CPoint* point);
+// The text a one-line field shows, as the toolkit holds it (UTF-8); ""
+// when the field shows none.
+std::string WxFieldShownText(CWnd* field);
 // Modifier keys held while a key is pressed.
 enum : UINT {
     WX_KEY_PLAIN = 0,

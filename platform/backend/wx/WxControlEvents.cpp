@@ -79,10 +79,18 @@ void SendToEdit(HWND hWnd, UINT message, WPARAM wParam = 0)
 }
 
 // The byte offset in the layer's text of a character offset in the
-// native control's, which shows one character for each byte.
-int LayerOffset(const wxString& text, long characters)
+// native control's, which shows one character for each byte of a
+// program's text and for each double-byte character of a system's.
+int LayerOffset(HWND hWnd, long characters)
 {
-    return int(std::clamp(characters, 0L, long(text.length())));
+    const CString& text = hWnd->text;
+    return BytesOfCharacters(text.c_str(), text.GetLength(), int(std::max(characters, 0L)), hWnd->edit.textKind);
+}
+
+// The layer's text as its native field shows it.
+wxString ShownText(HWND hWnd)
+{
+    return ToWx(hWnd->text, hWnd->edit.textKind);
 }
 
 // The field whose native control handles a key typed into it now (its
@@ -112,15 +120,14 @@ void TakeSelectionOfField(HWND hWnd, wxTextCtrl* edit)
     if (!backend || backend->IsApplyingState() || IsShowingEditContent() || edit == FieldTakingKey()
         || edit->IsBeingDeleted())
         return;
-    const wxString text = edit->GetValue();
-    if (text != ToWx(hWnd->text))
+    if (edit->GetValue() != ShownText(hWnd))
         return;
     long start = 0, end = 0;
     edit->GetSelection(&start, &end);
     const long caret = edit->GetInsertionPoint();
     EditState& shown = hWnd->edit;
-    const int selStart = LayerOffset(text, start);
-    const int selEnd = LayerOffset(text, end);
+    const int selStart = LayerOffset(hWnd, start);
+    const int selEnd = LayerOffset(hWnd, end);
     const BOOL caretAtStart = caret == start && start != end;
     if (selStart == shown.selStart && selEnd == shown.selEnd && caretAtStart == shown.caretAtStart)
         return;
@@ -179,7 +186,8 @@ BOOL DeletedTheSelection(HWND hWnd, const wxString& native)
 {
     const EditState& edit = hWnd->edit;
     const CString& text = hWnd->text;
-    return edit.selStart < edit.selEnd && native == ToWx(text.Left(edit.selStart) + text.Mid(edit.selEnd));
+    return edit.selStart < edit.selEnd
+        && native == ToWx(text.Left(edit.selStart) + text.Mid(edit.selEnd), edit.textKind);
 }
 
 void BindEdit(wxTextCtrl* edit)
@@ -214,9 +222,11 @@ void BindEdit(wxTextCtrl* edit)
             return;
         }
         ReportModifierKeys(event);
-        const UINT byte = TypedCharacterOf(event);
-        if (byte != 0)
-            SendToEdit(hWnd, WM_CHAR, byte);
+        // A double-byte character of the system's code comes whole, as the
+        // input of the user's language gives it.
+        const UINT typed = TypedCharacterOf(event, hWnd->edit.textKind);
+        if (typed != 0)
+            SendToEdit(hWnd, typed > 0xFF ? WM_IME_CHAR : WM_CHAR, typed);
         ShowLayerState(hWnd, WxWindowKind::Edit, edit);
     });
     edit->Bind(wxEVT_KEY_UP, [](wxKeyEvent& event) {

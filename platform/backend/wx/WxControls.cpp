@@ -209,7 +209,8 @@ wxWindow* CreateRangeKind(WxWindowKind kind, wxWindow* parent, HWND hWnd, const 
 // that its lines below the edit's bottom are seen to be there.
 wxWindow* CreateEdit(wxWindow* parent, HWND hWnd, const wxPoint& pos, const wxSize& size)
 {
-    auto* edit = new wxTextCtrl(parent, wxID_ANY, ToWx(hWnd->text), pos, size, EditStyle(hWnd->style));
+    auto* edit = new wxTextCtrl(parent, wxID_ANY, ToWx(hWnd->text, hWnd->edit.textKind), pos, size,
+                                EditStyle(hWnd->style));
     if (!(hWnd->style & ES_MULTILINE) || !(hWnd->style & WS_VSCROLL) || !edit->GetHandle())
         return edit;
     using SetOverlay = void (*)(void* scrolled, int overlay);
@@ -339,11 +340,12 @@ void ApplyComboBox(wxComboBox* combo, const WindowState& state)
         combo->ChangeValue(ToWx(state.text));
 }
 
-// Character positions of the edit's byte selection: the edit shows one
-// character for each byte.
-long CharacterPosition(const CString& text, int bytes)
+// Character positions of the edit's byte selection: a program's text shows
+// one character for each byte, a system's double-byte character one for
+// its two.
+long CharacterPosition(const WindowState& state, int bytes)
 {
-    return long(std::clamp(bytes, 0, text.GetLength()));
+    return long(CharactersInBytes(state.text.c_str(), state.text.GetLength(), bytes, state.edit.textKind));
 }
 
 int g_nShowingEdit = 0;
@@ -359,12 +361,12 @@ public:
 void ApplyEdit(wxTextCtrl* edit, const WindowState& state)
 {
     const ShowingEdit showing;
-    const wxString text = ToWx(state.text);
+    const wxString text = ToWx(state.text, state.edit.textKind);
     const bool textChanged = edit->GetValue() != text;
     if (textChanged)
         edit->ChangeValue(text);
-    const long start = CharacterPosition(state.text, state.edit.selStart);
-    const long end = CharacterPosition(state.text, state.edit.selEnd);
+    const long start = CharacterPosition(state, state.edit.selStart);
+    const long end = CharacterPosition(state, state.edit.selEnd);
     const long caret = state.edit.caretAtStart ? start : end;
     long currentStart = 0, currentEnd = 0;
     edit->GetSelection(&currentStart, &currentEnd);

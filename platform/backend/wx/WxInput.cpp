@@ -82,13 +82,19 @@ UINT TranslateKeyPress(const wxKeyEvent& event)
     return character ? CharacterByte(wxChar32(character)) : 0;
 }
 
-UINT TypedCharacterOf(const wxKeyEvent& event)
+UINT TypedCharacterOf(const wxKeyEvent& event, TextKind kind)
 {
     const wxChar32 ch = event.GetUnicodeKey();
     if (ch == WXK_NONE)
         return 0;
     const BOOL printable = ch >= 0x20 && ch != 0x7F;
-    return printable && IsCommandChord(event) ? 0 : CharacterByte(ch);
+    if (printable && IsCommandChord(event))
+        return 0;
+    const CString bytes = CharacterInText(char32_t(ch), kind);
+    UINT typed = 0;
+    for (int i = 0; i < bytes.GetLength(); ++i)
+        typed = typed << 8 | static_cast<unsigned char>(bytes[i]);
+    return typed;
 }
 
 namespace {

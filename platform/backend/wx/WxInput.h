@@ -1,5 +1,6 @@
 #pragma once
 // Keys and mouse buttons as the window layer knows them.
+#include "core/ProgramText.h"
 #include "ui/WinDefs.h"
 
 class wxKeyEvent;
@@ -28,10 +29,12 @@ BOOL IsCommandChord(const wxKeyEvent& event);
 // character the layer's character set has none for. Asked once for each
 // key press, as it follows the dead keys.
 UINT TranslateKeyPress(const wxKeyEvent& event);
-// The character a character event types, as a byte of the layer's text:
-// a control character as it comes (Ctrl+C's copies), a printable one
-// unless it comes with a command chord; 0 for none.
-UINT TypedCharacterOf(const wxKeyEvent& event);
+// The character a character event types, as a byte of the layer's text
+// (or, for a text of the system's kind, a double-byte character of its
+// code, the lead byte high): a control character as it comes (Ctrl+C's
+// copies), a printable one unless it comes with a command chord; 0 for
+// none.
+UINT TypedCharacterOf(const wxKeyEvent& event, TextKind kind = TextKind::Program);
 // Whether Alt is held without Ctrl: the menu key's chord, whose letters
 // choose a control by its underlined letter or a menu of the bar.
 BOOL IsMenuKeyChord(const wxKeyboardState& state);

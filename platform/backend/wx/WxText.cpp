@@ -10,9 +10,9 @@ wxString FromUtf8(const std::string& utf8)
 }
 }
 
-wxString ToWx(const CString& text)
+wxString ToWx(const CString& text, TextKind kind)
 {
-    return FromUtf8(ProgramTextToUtf8(text.c_str(), text.GetLength()));
+    return FromUtf8(ProgramTextToUtf8(text.c_str(), text.GetLength(), kind));
 }
 
 wxString WindowTextToWx(const CString& text)
@@ -20,14 +20,10 @@ wxString WindowTextToWx(const CString& text)
     return FromUtf8(WindowTextToUtf8(text.c_str(), text.GetLength()));
 }
 
-CString FromWx(const wxString& text)
+CString FromWx(const wxString& text, TextKind kind)
 {
-    std::string bytes;
-    for (const wxUniChar ch : text) {
-        if (const UINT byte = CharacterByte(ch.GetValue()))
-            bytes += char(byte);
-    }
-    return CString(bytes.c_str());
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    return Utf8ToText(std::string(utf8.data(), utf8.length()), kind);
 }
 
 UINT CharacterByte(wxChar32 ch)

@@ -36,12 +36,39 @@ BOOL IsInsideLineBreak(const CString& text, int position)
     return position > 0 && position < text.GetLength() && text[position - 1] == '\r' && text[position] == '\n';
 }
 
-// The caret one character back or on (`step` -1 or 1), over a line break
-// whole.
-int StepOverCharacter(const CString& text, int position, int step)
+// Where the character that holds byte `position` starts, or the one after
+// it: a double-byte character of the system's code is one to the caret.
+int CharacterStart(const CString& text, int position, TextKind kind)
 {
-    position += step;
+    const int characters = CharactersInBytes(text.c_str(), text.GetLength(), position, kind);
+    return BytesOfCharacters(text.c_str(), text.GetLength(), characters, kind);
+}
+
+// The caret one character back or on (`step` -1 or 1), over a line break
+// and a double-byte character whole.
+int StepOverCharacter(const CString& text, int position, int step, TextKind kind)
+{
+    const int length = text.GetLength();
+    if (step > 0)
+        position += position < length ? CharacterBytesAt(text.c_str(), length, position, kind) : 1;
+    else
+        position = BytesOfCharacters(text.c_str(), length, CharactersInBytes(text.c_str(), length, position, kind) - 1,
+                                     kind);
     return IsInsideLineBreak(text, position) ? position + step : position;
+}
+
+// The longest start of `text` that fits `room` bytes without cutting a
+// character in two.
+CString WholeCharactersWithin(const CString& text, int room, TextKind kind)
+{
+    int fits = 0;
+    while (fits < text.GetLength()) {
+        const int next = fits + CharacterBytesAt(text.c_str(), text.GetLength(), fits, kind);
+        if (next > room)
+            break;
+        fits = next;
+    }
+    return text.Left(fits);
 }
 
 // Where the caret at `position` goes on the line above (`lines` -1) or
@@ -72,6 +99,7 @@ BOOL UsesSelection(UINT message)
     case EM_SETSEL:
     case EM_REPLACESEL:
     case WM_CHAR:
+    case WM_IME_CHAR:
     case WM_KEYDOWN:
     case WM_COPY:
     case WM_CUT:
@@ -83,8 +111,8 @@ BOOL UsesSelection(UINT message)
 
 BOOL IsUserEdit(UINT message)
 {
-    return message == WM_CHAR || message == WM_KEYDOWN || message == WM_PASTE || message == WM_CUT
-        || message == WM_CLEAR;
+    return message == WM_CHAR || message == WM_IME_CHAR || message == WM_KEYDOWN || message == WM_PASTE
+        || message == WM_CUT || message == WM_CLEAR;
 }
 
 // The clipboard command a key pressed with the modifiers held now gives:
@@ -189,6 +217,14 @@ CString CEdit::TextOfLength(int nChars)
     return CString('0', std::max(0, nChars));
 }
 
+void CEdit::SetTextKind(TextKind kind)
+{
+    if (!m_hWnd || m_hWnd->edit.textKind == kind)
+        return;
+    m_hWnd->edit.textKind = kind;
+    NotifyChanged(WC_TEXT | WC_CONTENT);
+}
+
 BOOL CEdit::SetReadOnly(BOOL bReadOnly)
 {
     return BOOL(SendMessage(EM_SETREADONLY, WPARAM(bReadOnly)));
@@ -286,6 +322,9 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CHAR:
         TypeCharacter(UINT(wParam));
         return 0;
+    case WM_IME_CHAR:
+        TypeDoubleByteCharacter(UINT(wParam));
+        return 0;
     case WM_KEYDOWN:
         if (wParam == VK_DELETE)
             DeleteForward();
@@ -296,7 +335,7 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_COPY:
         if (CUiBackend* backend = AfxGetBackend(); backend && edit.selStart != edit.selEnd)
-            backend->SetClipboardText(SelectedText());
+            backend->SetClipboardText(SelectedText(), Kind());
         return 0;
     case WM_CUT:
         SendMessage(WM_COPY);
@@ -309,7 +348,7 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_PASTE:
         if (CUiBackend* backend = AfxGetBackend(); backend && !IsReadOnly())
-            ReplaceSelection(PastedText(backend->GetClipboardText()));
+            ReplaceSelection(PastedText(backend->GetClipboardText(Kind())));
         return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS
@@ -360,8 +399,8 @@ void CEdit::SetSelection(int start, int end)
     } else if (end < 0) {
         end = length;
     }
-    start = std::min(std::max(start, 0), length);
-    end = std::min(std::max(end, 0), length);
+    start = CharacterStart(text, std::min(std::max(start, 0), length), Kind());
+    end = CharacterStart(text, std::min(std::max(end, 0), length), Kind());
     int first = std::min(start, end);
     int last = std::max(start, end);
     if (IsInsideLineBreak(text, first))
@@ -382,7 +421,7 @@ void CEdit::ReplaceSelection(const CString& text)
     const CString& current = m_hWnd->text;
     const int kept = current.GetLength() - (edit.selEnd - edit.selStart);
     const int room = std::max(0, int(GetLimitText()) - kept);
-    const CString inserted = text.Left(std::min(text.GetLength(), room));
+    const CString inserted = WholeCharactersWithin(text, room, Kind());
     if (inserted.IsEmpty() && edit.selStart == edit.selEnd)
         return;
     m_hWnd->text = current.Left(edit.selStart) + inserted + current.Mid(edit.selEnd);
@@ -413,7 +452,7 @@ void CEdit::TypeCharacter(UINT ch)
     EditState& edit = m_hWnd->edit;
     if (ch == VK_BACK) {
         if (edit.selStart == edit.selEnd && edit.selStart > 0)
-            edit.selStart = StepOverCharacter(m_hWnd->text, edit.selStart, -1);
+            edit.selStart = StepOverCharacter(m_hWnd->text, edit.selStart, -1, Kind());
         ReplaceSelection("");
         return;
     }
@@ -433,13 +472,24 @@ void CEdit::TypeCharacter(UINT ch)
     ReplaceSelection(CString(typed));
 }
 
+// A double-byte character of the system's code, its lead byte in the high
+// byte, as the input of the user's language gives it.
+void CEdit::TypeDoubleByteCharacter(UINT ch)
+{
+    if (IsReadOnly())
+        return;
+    const char bytes[] = {char(ch >> 8 & 0xFF), char(ch & 0xFF)};
+    if (CharacterBytesAt(bytes, 2, 0, Kind()) == 2)
+        ReplaceSelection(CString(bytes, 2));
+}
+
 void CEdit::DeleteForward()
 {
     if (IsReadOnly())
         return;
     EditState& edit = m_hWnd->edit;
     if (edit.selStart == edit.selEnd && edit.selEnd < m_hWnd->text.GetLength())
-        edit.selEnd = StepOverCharacter(m_hWnd->text, edit.selEnd, 1);
+        edit.selEnd = StepOverCharacter(m_hWnd->text, edit.selEnd, 1, Kind());
     ReplaceSelection("");
 }
 
@@ -461,8 +511,8 @@ void CEdit::MoveCaret(UINT key, BOOL extend)
     int caret = moving;
     int goalColumn = -1;
     switch (key) {
-    case VK_LEFT: caret = extend || empty ? StepOverCharacter(text, moving, -1) : edit.selStart; break;
-    case VK_RIGHT: caret = extend || empty ? StepOverCharacter(text, moving, 1) : edit.selEnd; break;
+    case VK_LEFT: caret = extend || empty ? StepOverCharacter(text, moving, -1, Kind()) : edit.selStart; break;
+    case VK_RIGHT: caret = extend || empty ? StepOverCharacter(text, moving, 1, Kind()) : edit.selEnd; break;
     case VK_HOME: caret = wholeText ? 0 : LineStart(text, moving); break;
     case VK_END: caret = wholeText ? text.GetLength() : LineEnd(text, moving); break;
     case VK_UP:

@@ -39,6 +39,11 @@ public:
     static CString FormTextOf(HWND hWnd);
     // The room of a free text of at most `nChars` characters.
     static CString TextOfLength(int nChars);
+    // The character set the edit's text is in (ProgramText.h): a program's
+    // text unless the edit takes the text of the user's system. A double-byte
+    // character of the system's code is one character to every key, caret
+    // and selection; typed, it comes as WM_IME_CHAR.
+    void SetTextKind(TextKind kind);
     BOOL SetReadOnly(BOOL bReadOnly = TRUE);
     BOOL GetModify() const;
     void SetModify(BOOL bModified = TRUE);
@@ -55,12 +60,14 @@ protected:
 
 private:
     BOOL IsReadOnly() const { return (GetStyle() & ES_READONLY) != 0; }
+    TextKind Kind() const { return m_hWnd->edit.textKind; }
     BOOL TakesLineBreaks() const;
     CString PastedText(const CString& clipboard) const;
     BOOL KeepsKey(const MSG* msg) const;
     void SetSelection(int start, int end);
     void ReplaceSelection(const CString& text);
     void TypeCharacter(UINT ch);
+    void TypeDoubleByteCharacter(UINT ch);
     void DeleteForward();
     void MoveCaret(UINT key, BOOL extend);
     CString SelectedText() const;

@@ -43,6 +43,7 @@
 // (CDC::SetScreenCaps).
 #include "core/CRect.h"
 #include "core/CString.h"
+#include "core/ProgramText.h"
 #include "ui/WinDefs.h"
 #include "ui/docview/CPrintInfo.h"
 
@@ -180,8 +181,10 @@ public:
     virtual void Beep(UINT type) = 0;
 
     // --- clipboard (text) ---------------------------------------------------------
-    virtual CString GetClipboardText() = 0;
-    virtual void SetClipboardText(const CString& text) = 0;
+    // The clipboard holds text as the system's programs share it; a field
+    // takes it in, and gives it, in the character set of its own text.
+    virtual CString GetClipboardText(TextKind kind = TextKind::Program) = 0;
+    virtual void SetClipboardText(const CString& text, TextKind kind = TextKind::Program) = 0;
 };
 
 // The frame, caption and border thicknesses of the classic window look, for

@@ -6,6 +6,7 @@
 // (HWND) points to one of these; a backend shows it.
 #include "core/CRect.h"
 #include "core/CString.h"
+#include "core/ProgramText.h"
 #include "ui/WinDefs.h"
 
 #include <map>
@@ -28,6 +29,7 @@ struct EditState {
     int userEditDepth = 0;  // > 0 while a key, character or clipboard edit is handled
     BOOL changeHeld = FALSE;  // the text changed during that edit; told when it ends
     CString widest;           // the widest text its form allows (a mask's): fitted room for it
+    TextKind textKind = TextKind::Program;  // the character set its text is in
 };
 
 // Items of list boxes, combo boxes and tab controls.

@@ -3,6 +3,8 @@
 // keys, and the focus notices of lists and edits.
 #include "UiTestFixture.h"
 
+#include "support/ScopedSystemLanguage.h"
+
 #include "ui/controls/CButton.h"
 #include "ui/controls/CComboBox.h"
 #include "ui/controls/CEdit.h"
@@ -251,6 +253,41 @@ TEST_F(ControlsTest, ClipboardKeysCutCopyAndPaste)
 // caret's column where the line is long enough, Home and End go to the ends
 // of the caret's line and with Ctrl to the ends of the text; Shift extends
 // the selection. A text of one line keeps its keys as they were.
+// A field of the system's text on a Chinese system: a double-byte
+// character is typed whole and is one character to the caret keys,
+// Backspace, Delete, the limit and the clipboard, which gives and takes it
+// as the system's programs share it.
+TEST_F(ControlsTest, ADoubleByteCharacterOfTheSystemsTextIsOneCharacterToTheField)
+{
+    const ScopedSystemLanguage chinese("zh_CN.UTF-8");
+    CEdit field;
+    ASSERT_TRUE(field.Create(WS_CHILD, CRect(0, 0, 80, 20), &m_host, 3));
+    field.SetTextKind(TextKind::System);
+    field.SetFocus();
+    CHeadlessBackend::TypeText(&field, "a");
+    field.SendMessage(WM_IME_CHAR, 0xD6D0);   // 中
+    field.SendMessage(WM_IME_CHAR, 0xCEC4);   // 文
+    EXPECT_STREQ(field.GetWindowText(), "a\xD6\xD0\xCE\xC4");
+    CHeadlessBackend::PressKey(&field, VK_LEFT);
+    EXPECT_EQ(field.GetSel(), MAKELONG(3, 3));
+    CHeadlessBackend::PressKey(&field, VK_BACK);
+    EXPECT_STREQ(field.GetWindowText(), "a\xCE\xC4");
+    field.SetSel(2, 2);   // inside the character: the caret stands after it
+    EXPECT_EQ(field.GetSel(), MAKELONG(3, 3));
+    field.SetSel(1, 1);
+    CHeadlessBackend::PressKey(&field, VK_DELETE);
+    EXPECT_STREQ(field.GetWindowText(), "a");
+
+    m_backend.SetClipboardText("\xD6\xD0\xCE\xC4", TextKind::System);
+    field.LimitText(4);
+    field.Paste();
+    EXPECT_STREQ(field.GetWindowText(), "a\xD6\xD0") << "a character the limit would cut goes whole or not at all";
+    field.SetSel(0, -1);
+    field.Copy();
+    EXPECT_STREQ(m_backend.GetClipboardText(), "a") << "a program's text has no character for it";
+    EXPECT_STREQ(m_backend.GetClipboardText(TextKind::System), "a\xD6\xD0");
+}
+
 TEST_F(ControlsTest, CaretKeysMoveThroughATextOfManyLinesByLine)
 {
     CEdit notes;

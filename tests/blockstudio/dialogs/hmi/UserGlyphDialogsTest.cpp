@@ -9,6 +9,7 @@
 #include "diagram/Globals.h"
 
 #include "dialogs/CMessageDlg.h"
+#include "core/ProgramText.h"
 #include "ui/controls/CEdit.h"
 
 #include "fbd_hmi_dialog_ids.h"
@@ -67,10 +68,19 @@ protected:
         dialog.m_strTablePath = (m_strDir + "/b2g.dat").c_str();
         return int(dialog.DoModal());
     }
-    static void TakeText(CLcdTextDlg& dialog, const char* text)
+    // Pastes the text (UTF-8, as another program gives it) into the field
+    // and takes it.
+    void TakeText(CLcdTextDlg& dialog, const char* text)
     {
-        dialog.GetDlgItem(IDC_LCD_TEXT_EDIT)->SetWindowText(text);
+        PasteText(m_bench.m_backend, dialog, text);
         CHeadlessBackend::ClickButton(&dialog, IDC_LCD_TEXT_TAKE);
+    }
+    static void PasteText(CHeadlessBackend& backend, CLcdTextDlg& dialog, const char* text)
+    {
+        backend.SetClipboardText(Utf8ToText(text, TextKind::System), TextKind::System);
+        auto* field = static_cast<CEdit*>(dialog.GetDlgItem(IDC_LCD_TEXT_EDIT));
+        field->SetSel(0, -1);
+        field->Paste();
     }
 
     std::string m_strDir;
@@ -81,12 +91,15 @@ protected:
 
 TEST_F(UserGlyphTest, TypedTextFillsSlotsFromTheFontInItsOrder)
 {
-    UseLanguage("en_US.UTF-8");
+    UseLanguage("zh_CN.UTF-8");
     CLcdTextDlg dialog(CHmiTextDlg::kUserGlyphDialog, nullptr);
     RunGlyphs(dialog, [&](CLcdTextDlg& shown) {
+        // The field holds the pasted text in the system's code.
+        PasteText(m_bench.m_backend, shown, "A\xE5\x95\x8A");
+        EXPECT_STREQ(shown.GetDlgItem(IDC_LCD_TEXT_EDIT)->GetWindowText(), "A\xB0\xA1");
         // "A" and one character: the letter is skipped. The character is
         // GB2312 0xB0A1 (row 16, cell 1): glyph (0xB0 - 0xA1) x 94 = 1410.
-        TakeText(shown, "A\xE5\x95\x8A");
+        CHeadlessBackend::ClickButton(&shown, IDC_LCD_TEXT_TAKE);
         EXPECT_EQ(shown.m_nSlot, 1);
         EXPECT_EQ(shown.m_bModified, 1);
         EXPECT_TRUE(shown.GetDlgItem(IDC_LCD_TEXT_EDIT)->GetWindowText().IsEmpty());
@@ -166,9 +179,8 @@ TEST_F(UserGlyphTest, CancelKeepsTheEditorsGlyphs)
     m_bench.Screen(1, {});
     for (int button : {IDCANCEL, IDOK}) {
         SCOPED_TRACE(button);
-        m_bench.m_backend.OnDialog(IDD_LCD_TEXT, [button](CDialog& shown) {
-            shown.GetDlgItem(IDC_LCD_TEXT_EDIT)->SetWindowText("\xE3\x80\x80");
-            CHeadlessBackend::ClickButton(&shown, IDC_LCD_TEXT_TAKE);
+        m_bench.m_backend.OnDialog(IDD_LCD_TEXT, [this, button](CDialog& shown) {
+            TakeText(static_cast<CLcdTextDlg&>(shown), "\xE3\x80\x80");
             CHeadlessBackend::ClickButton(&shown, button);
         });
         Edit([&](CHmiTextDlg& editor) {

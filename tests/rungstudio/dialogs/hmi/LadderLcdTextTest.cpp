@@ -8,6 +8,8 @@
 #include "dialogs/CLadderMessageDlg.h"
 
 #include "core/CFile.h"
+#include "core/ProgramText.h"
+#include "ui/controls/CEdit.h"
 #include "ui/Afx.h"
 #include "ui/MouseCapture.h"
 
@@ -60,9 +62,14 @@ protected:
         dialog.m_strTablePath = m_strDir + "/b2g.dat";
         return dialog.DoModal();
     }
-    static void Convert(CLadderLcdTextDlg& dialog, const char* text)
+    // Pastes the text (UTF-8, as another program gives it) into the field
+    // and converts it.
+    void Convert(CLadderLcdTextDlg& dialog, const char* text)
     {
-        dialog.GetDlgItem(IDC_LADDER_GLYPH_TEXT)->SetWindowText(text);
+        m_backend.SetClipboardText(Utf8ToText(text, TextKind::System), TextKind::System);
+        auto* field = static_cast<CEdit*>(dialog.GetDlgItem(IDC_LADDER_GLYPH_TEXT));
+        field->SetSel(0, -1);
+        field->Paste();
         CHeadlessBackend::ClickButton(&dialog, IDC_LADDER_GLYPH_CONVERT);
     }
 
