@@ -295,10 +295,12 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             MoveCaret(UINT(wParam), GetKeyState(VK_SHIFT) < 0);
         return 0;
     case WM_COPY:
-        if (CUiBackend* backend = AfxGetBackend(); backend && edit.selStart != edit.selEnd)
+        if (CUiBackend* backend = AfxGetBackend(); backend && edit.selStart != edit.selEnd && !IsPassword())
             backend->SetClipboardText(SelectedText());
         return 0;
     case WM_CUT:
+        if (IsPassword())
+            return 0;
         SendMessage(WM_COPY);
         if (!IsReadOnly())
             ReplaceSelection("");
