@@ -385,15 +385,17 @@ void CEdit::ReplaceSelection(const CString& text)
     const int kept = current.GetLength() - (edit.selEnd - edit.selStart);
     const int room = std::max(0, int(GetLimitText()) - kept);
     const CString inserted = text.Left(std::min(text.GetLength(), room));
-    if (inserted.IsEmpty() && edit.selStart == edit.selEnd)
-        return;
-    m_hWnd->text = current.Left(edit.selStart) + inserted + current.Mid(edit.selEnd);
-    int caret = edit.selStart + inserted.GetLength();
-    if (IsInsideLineBreak(m_hWnd->text, caret))
-        --caret;   // the text joined a lone "\r" and a lone "\n" into one break
-    edit.selStart = edit.selEnd = caret;
-    edit.goalColumn = -1;
-    TextEdited();
+    if (!inserted.IsEmpty() || edit.selStart != edit.selEnd) {
+        m_hWnd->text = current.Left(edit.selStart) + inserted + current.Mid(edit.selEnd);
+        int caret = edit.selStart + inserted.GetLength();
+        if (IsInsideLineBreak(m_hWnd->text, caret))
+            --caret;   // the text joined a lone "\r" and a lone "\n" into one break
+        edit.selStart = edit.selEnd = caret;
+        edit.goalColumn = -1;
+        TextEdited();
+    }
+    if (inserted.GetLength() < text.GetLength())
+        NotifyParent(EN_MAXTEXT);
 }
 
 void CEdit::TypeCharacter(UINT ch)

@@ -9,6 +9,9 @@
 // in as anywhere. The member functions send the control's messages
 // (EM_SETSEL, EM_REPLACESEL, WM_PASTE...), so a derived edit sees those too.
 //
+// A text put in past the edit's limit is cut to fit, and the parent hears
+// EN_MAXTEXT.
+//
 // One key, character or clipboard edit tells the parent of a change once,
 // when it has been handled whole (and only when the text then differs from
 // before): a derived edit may reach its text in several steps, and no step
