@@ -37,7 +37,7 @@ BOOL CMessageDlg::OnInitDialog()
     const int room = button.top - window.top - frameHeight - kRoomBelowText;
     const int bottomGap = window.bottom - button.bottom;
 
-    const CSize text = MeasureMessageText(this, m_strText);
+    const CSize text = MeasureMessageText(this, m_strText, m_bProgramText);
     if (window.Width() < text.cx + 2 * kTextLeft)
         window.right = window.left + text.cx + 2 * kTextLeft;
     if (text.cy > room)
@@ -54,5 +54,5 @@ BOOL CMessageDlg::OnInitDialog()
 
 void CMessageDlg::OnPaint()
 {
-    PaintMessageText(this, m_strText, m_rcText);
+    PaintMessageText(this, m_strText, m_rcText, m_bProgramText);
 }

@@ -20,6 +20,9 @@ public:
     RECT m_rcText;       // where the text is drawn, set when the dialog opens
     CButton m_btnClose;  // IDCANCEL, the only button
     CString m_strTitle;  // the caption to use; empty keeps the template's
+    // The text is a program's text (what the user typed into its fields),
+    // shown as the fields show it, not window text naming files.
+    BOOL m_bProgramText = FALSE;
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;

@@ -15,32 +15,38 @@ const char kFaceName[] = "Courier New";
 const int kTextMargin = 10;
 const int kRoomBelowText = 20;
 
-void MeasureOn(CDC& dc, const CString& text, CRect& rect)
+// How DrawText reads the text's bytes.
+UINT TextKindFormat(BOOL programText)
+{
+    return programText ? 0 : DT_WINDOWTEXT;
+}
+
+void MeasureOn(CDC& dc, const CString& text, BOOL programText, CRect& rect)
 {
     CFont font;
     font.CreatePointFont(kPointSize, kFaceName);
     CFont* previous = dc.SelectObject(&font);
-    dc.DrawText(text, &rect, DT_CALCRECT | DT_WINDOWTEXT);
+    dc.DrawText(text, &rect, DT_CALCRECT | TextKindFormat(programText));
     dc.SelectObject(previous);
 }
 } // namespace
 
-CSize MeasureMessageText(CWnd* dialog, const CString& text)
+CSize MeasureMessageText(CWnd* dialog, const CString& text, BOOL programText)
 {
     CRect rect(0, 0, 10, 10);
     CClientDC clientDC(dialog);
     if (clientDC.GetSafeHdc()) {
-        MeasureOn(clientDC, text, rect);
+        MeasureOn(clientDC, text, programText, rect);
     } else {
         // A window that cannot be drawn yet measures on a scratch picture
         // with the same font.
         CImageDC scratch(1, 1);
-        MeasureOn(scratch, text, rect);
+        MeasureOn(scratch, text, programText, rect);
     }
     return CSize(rect.Width(), rect.Height());
 }
 
-void PaintMessageText(CWnd* dialog, const CString& text, const RECT& textRect)
+void PaintMessageText(CWnd* dialog, const CString& text, const RECT& textRect, BOOL programText)
 {
     CPaintDC dc(dialog);
     if (!dc.GetSafeHdc())
@@ -50,7 +56,7 @@ void PaintMessageText(CWnd* dialog, const CString& text, const RECT& textRect)
     CFont* previous = dc.SelectObject(&font);
     dc.SetBkColor(GetSysColor(COLOR_BTNFACE));
     CRect rect(textRect);
-    dc.DrawText(text, &rect, DT_WINDOWTEXT);
+    dc.DrawText(text, &rect, TextKindFormat(programText));
     dc.SelectObject(previous);
 }
 

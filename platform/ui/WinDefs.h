@@ -150,6 +150,7 @@ enum : UINT {
     EN_KILLFOCUS = 0x0200,
     EN_CHANGE = 0x0300,
     EN_UPDATE = 0x0400,
+    EN_MAXTEXT = 0x0501,
     CBN_SELCHANGE = 1,
     CBN_DBLCLK = 2,
     CBN_SETFOCUS = 3,

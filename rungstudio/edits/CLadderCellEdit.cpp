@@ -10,6 +10,7 @@ BEGIN_MESSAGE_MAP(CLadderCellEdit, CListCellEdit)
     ON_WM_CREATE()
     ON_WM_CHAR()
     ON_MESSAGE(WM_PASTE, OnPaste)
+    ON_CONTROL_REFLECT(EN_MAXTEXT, OnMaxText)
 END_MESSAGE_MAP()
 
 namespace {
@@ -65,23 +66,30 @@ void CLadderCellEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 }
 
 // The paste is carried out, then the text it put in is checked as typed:
-// a paste typing could not give puts back the text and selection from
-// before it.
+// a paste typing could not give, or one the limit cut short, puts back the
+// text and selection from before it.
 LRESULT CLadderCellEdit::OnPaste(WPARAM, LPARAM)
 {
     const CString before = GetWindowText();
     int start = 0, end = 0;
     GetSel(start, end);
+    m_bTextCut = FALSE;
     Default();
     const CString after = GetWindowText();
     const CString pasted = after.Mid(start, after.GetLength() - before.GetLength() + (end - start));
     const BYTE* record = LadderList().Record(m_nItem);
-    if (record && DataRegValueTakesText(record[1], LadderList().m_bSignedDataRegs, before, start, end, pasted))
+    if (!m_bTextCut && record
+        && DataRegValueTakesText(record[1], LadderList().m_bSignedDataRegs, before, start, end, pasted))
         return 0;
     MessageBeep(MB_ICONWARNING);
     SetWindowText(before);
     SetSel(start, end);
     return 0;
+}
+
+void CLadderCellEdit::OnMaxText()
+{
+    m_bTextCut = TRUE;
 }
 
 void CLadderCellEdit::StoreValue()

@@ -5,7 +5,8 @@
 // with signed registers), the operand's digits up to its largest number
 // otherwise; a refused character only beeps. A paste, however it comes, is
 // held to the same check: the text it puts in is taken only when each of
-// its characters typed in turn would be, else it only beeps. Enter and
+// its characters typed in turn would be and none was cut off at the cell's
+// limit, else it only beeps. Enter and
 // losing the focus write the text into the record, Esc leaves record and
 // cell as they were.
 #include "edits/CListCellEdit.h"
@@ -25,10 +26,13 @@ protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     LRESULT OnPaste(WPARAM wParam, LPARAM lParam);
+    void OnMaxText();
 
     DECLARE_MESSAGE_MAP()
 
 private:
     CLadderGridListCtrl& LadderList() const;
     void StoreValue();
+
+    BOOL m_bTextCut = FALSE;   // the edit's limit cut off what was put in
 };

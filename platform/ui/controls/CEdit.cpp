@@ -334,10 +334,12 @@ LRESULT CEdit::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             MoveCaret(UINT(wParam), GetKeyState(VK_SHIFT) < 0);
         return 0;
     case WM_COPY:
-        if (CUiBackend* backend = AfxGetBackend(); backend && edit.selStart != edit.selEnd)
+        if (CUiBackend* backend = AfxGetBackend(); backend && edit.selStart != edit.selEnd && !IsPassword())
             backend->SetClipboardText(SelectedText(), Kind());
         return 0;
     case WM_CUT:
+        if (IsPassword())
+            return 0;
         SendMessage(WM_COPY);
         if (!IsReadOnly())
             ReplaceSelection("");
@@ -422,15 +424,17 @@ void CEdit::ReplaceSelection(const CString& text)
     const int kept = current.GetLength() - (edit.selEnd - edit.selStart);
     const int room = std::max(0, int(GetLimitText()) - kept);
     const CString inserted = WholeCharactersWithin(text, room, Kind());
-    if (inserted.IsEmpty() && edit.selStart == edit.selEnd)
-        return;
-    m_hWnd->text = current.Left(edit.selStart) + inserted + current.Mid(edit.selEnd);
-    int caret = edit.selStart + inserted.GetLength();
-    if (IsInsideLineBreak(m_hWnd->text, caret))
-        --caret;   // the text joined a lone "\r" and a lone "\n" into one break
-    edit.selStart = edit.selEnd = caret;
-    edit.goalColumn = -1;
-    TextEdited();
+    if (!inserted.IsEmpty() || edit.selStart != edit.selEnd) {
+        m_hWnd->text = current.Left(edit.selStart) + inserted + current.Mid(edit.selEnd);
+        int caret = edit.selStart + inserted.GetLength();
+        if (IsInsideLineBreak(m_hWnd->text, caret))
+            --caret;   // the text joined a lone "\r" and a lone "\n" into one break
+        edit.selStart = edit.selEnd = caret;
+        edit.goalColumn = -1;
+        TextEdited();
+    }
+    if (inserted.GetLength() < text.GetLength())
+        NotifyParent(EN_MAXTEXT);
 }
 
 void CEdit::TypeCharacter(UINT ch)

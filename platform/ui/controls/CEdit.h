@@ -4,9 +4,13 @@
 // rewrite them before the default processing (DefWindowProc) edits the text.
 // Caret keys with Shift extend the selection and Ctrl+A selects the whole
 // text. Ctrl+X, Ctrl+C and Ctrl+V, and Shift+Delete, Ctrl+Insert and
-// Shift+Insert likewise, cut, copy and paste. The member functions send the
-// control's messages (EM_SETSEL, EM_REPLACESEL, WM_PASTE...), so a derived
-// edit sees those too.
+// Shift+Insert likewise, cut, copy and paste; a password field (ES_PASSWORD)
+// gives its text to no one: copy and cut do nothing there, and a paste goes
+// in as anywhere. The member functions send the control's messages
+// (EM_SETSEL, EM_REPLACESEL, WM_PASTE...), so a derived edit sees those too.
+//
+// A text put in past the edit's limit is cut to fit, and the parent hears
+// EN_MAXTEXT.
 //
 // One key, character or clipboard edit tells the parent of a change once,
 // when it has been handled whole (and only when the text then differs from
@@ -60,6 +64,7 @@ protected:
 
 private:
     BOOL IsReadOnly() const { return (GetStyle() & ES_READONLY) != 0; }
+    BOOL IsPassword() const { return (GetStyle() & ES_PASSWORD) != 0; }
     TextKind Kind() const { return m_hWnd->edit.textKind; }
     BOOL TakesLineBreaks() const;
     CString PastedText(const CString& clipboard) const;

@@ -14,11 +14,13 @@ CString Loaded(UINT id)
     return text;
 }
 
+// The notices show a name or a remark as the user typed it into the fields.
 void ShowMessage(CWnd* parent, const CString& title, const CString& text)
 {
     CLadderMessageDlg dialog(parent);
     dialog.m_strCaption = title;
     dialog.m_strText = text;
+    dialog.m_bProgramText = TRUE;
     dialog.DoModal();
 }
 

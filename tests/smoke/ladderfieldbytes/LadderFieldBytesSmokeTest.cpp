@@ -7,8 +7,9 @@
 // end and a key typed there add the key's character at the end and keep
 // every other byte; Ctrl+A and Ctrl+C copy the text as the field shows it.
 // On a Czech layout with Caps Lock on, the keys V Ý Š K A type "VÝŠKA",
-// which Ctrl+A and Ctrl+C copy as typed. The program saved and read again
-// holds what was typed, byte for byte.
+// which Ctrl+A and Ctrl+C copy as typed; a click between its Ý and Š and
+// the keys O and P type there, one after the other. The program saved and
+// read again holds what was typed, byte for byte.
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/CSmokeTempFolder.h"
 #include "smoke/support/ControlClicks.h"
@@ -61,11 +62,14 @@ const ReadTextCase kReadTexts[] = {
 const int kCopiedReadText = 0;
 const char kReadTextCopied[] = "V\xC3\x9D\xC5\xA0KA HLADINY2";   // "VÝŠKA HLADINY2" in UTF-8
 const int kCzechText = 5;
-const char kCzechTyped[] = "V\xDD\x8AKA";   // "VÝŠKA"
-const char kCzechCopied[] = "V\xC3\x9D\xC5\xA0KA";
+const char kCzechCopied[] = "V\xC3\x9D\xC5\xA0KA";   // "VÝŠKA" in UTF-8
 // The keys of the Czech layout, named by what they give unshifted, with
 // Caps Lock on: v, ý (the 7 key), š (the 3 key), k, a.
 const unsigned kCzechKeys[] = {'v', XK_yacute, XK_scaron, 'k', 'a'};
+// Then, between its Ý and Š, o and p.
+const int kBeforeS = 2;
+const unsigned kInsideKeys[] = {'o', 'p'};
+const char kCzechEdited[] = "V\xDDop\x8AKA";   // "VÝopŠKA"
 
 struct Observed : SmokeWalkNotes {
     CString title;   // the title bar once the program shows
@@ -105,6 +109,16 @@ BOOL TypeCzechCapitals()
     for (const unsigned key : kCzechKeys)
         pressed = WxPressLayoutKey(key) && pressed;
     return WxPressLayoutKey(XK_Caps_Lock) && pressed;
+}
+
+// A click between two characters of a field's text, then the keys typed there.
+BOOL TypeInside(CWnd* field, int offset, const unsigned (&keys)[2])
+{
+    CPoint point;
+    BOOL pressed = WxFieldTextPoint(field, offset, &point) && WxClickAt(field, point);
+    for (const unsigned key : keys)
+        pressed = pressed && WxPressLayoutKey(key);
+    return pressed;
 }
 
 class CFieldBytesDriver : public CSmokeStepDriver {
@@ -153,8 +167,10 @@ private:
         Seen().Note(ClickPastFieldEnd(info->GetDlgItem(InfoControl(kReadTexts[kCopiedReadText].text))));
         Seen().copiedReadText = CopyAll();
         Seen().czech = SetKeyboardLayout("cz");
-        Seen().Note(ClickPastFieldEnd(info->GetDlgItem(InfoControl(kCzechText))) && TypeCzechCapitals());
+        CWnd* czech = info->GetDlgItem(InfoControl(kCzechText));
+        Seen().Note(ClickPastFieldEnd(czech) && TypeCzechCapitals());
         Seen().copiedCzech = CopyAll();
+        Seen().Note(TypeInside(czech, kBeforeS, kInsideKeys));
         return EndByEnter(Seen(), [] { return !FocusedWindowOf<CProgramInfoDlg>(); });
     }
 
@@ -197,5 +213,6 @@ TEST_F(LadderFieldBytesSmokeTest, FieldsActWhereTheyShowWhateverBytesTheTextHold
     ASSERT_EQ(saved.size(), 8u);
     for (const ReadTextCase& read : kReadTexts)
         EXPECT_EQ(saved[size_t(read.text)], read.typed) << read.what << ", a click past its end, " << read.key;
-    EXPECT_EQ(saved[kCzechText], kCzechTyped) << "V Ý Š K A on a Czech layout with Caps Lock on";
+    EXPECT_EQ(saved[kCzechText], kCzechEdited)
+        << "V Ý Š K A on a Czech layout with Caps Lock on, then a click between Ý and Š, O, P";
 }

@@ -6,8 +6,12 @@
 // the first 32 M markers chosen, OK clicked. The relay gets the five
 // frames and the status bar shows the new station. Then Set RTC and
 // Password from the Relay menu: the clock dialog shows the relay's clock
-// and its OK sets it, the password dialog for a relay without one opens
-// and is cancelled. The pictures land in the test-picture folder for a
+// and its OK sets it, the password dialog for a relay without one opens:
+// over a text put on the clipboard first, 1A2B is typed into its field,
+// which gives nothing to the clipboard by Ctrl+Insert, Ctrl+C, Ctrl+X,
+// Shift+Delete, nor by Copy and Cut of its own menu, and loses nothing to a
+// cut; Ctrl+V then pastes the clipboard's text over it, and the dialog is
+// cancelled. The pictures land in the test-picture folder for a
 // person to look at.
 #include "smoke/support/ControlClicks.h"
 #include "smoke/support/CSmokeTempFolder.h"
@@ -42,6 +46,9 @@
 
 namespace {
 
+const char kClipboardBefore[] = "C0DE";
+const char kPasswordTyped[] = "1A2B";
+
 struct Observed {
     BOOL runClicked = FALSE;
     BOOL monitoring = FALSE;
@@ -62,6 +69,10 @@ struct Observed {
     BOOL passwordSeen = FALSE;
     BOOL passwordClosed = FALSE;
     BOOL passwordMarkedChanged = FALSE;
+    BOOL passwordKeys = FALSE;
+    std::string clipboardAfterKeys;     // after the copies and cuts in the password field
+    CString passwordAfterKeys;
+    CString passwordAfterPaste;
     std::vector<std::string> pictures;
 };
 
@@ -74,6 +85,19 @@ Observed& Seen()
 CLadderSetIDDlg* SettingsDialog()
 {
     return FocusedModalDialogOf<CLadderSetIDDlg>();
+}
+
+// The clipboard's four copy and cut keys over the whole text of the field
+// with the keys, then Copy and Cut chosen from its own menu by their
+// mnemonic keys; a greyed item takes no key, and Escape closes the menu.
+BOOL CopyAndCutEveryWay(CWnd* field)
+{
+    BOOL pressed = WxPressKey('A', WX_KEY_CONTROL) && WxPressKey(VK_INSERT, WX_KEY_CONTROL)
+        && WxPressKey('C', WX_KEY_CONTROL) && WxPressKey('X', WX_KEY_CONTROL) && WxPressKey(VK_DELETE, WX_KEY_SHIFT);
+    for (const UINT mnemonic : {UINT('C'), UINT('T')})
+        pressed = pressed && WxOpenFieldMenu(field, ControlMiddle(field)) && WxPressKey(mnemonic)
+            && WxEscapeShownFieldMenu();
+    return pressed;
 }
 
 class CSettingsDriver : public CLadderRelayWalkDriver {
@@ -193,6 +217,16 @@ protected:
                 return Wait();
             Seen().passwordSeen = TRUE;
             SaveScreen("rungstudio-new-password.png", Seen().pictures);
+            CWnd* field = password.GetDlgItem(IDC_NEW_PASSWORD);
+            Seen().passwordKeys = WxPutClipboardText(kClipboardBefore) && TypeOverEdit(field, kPasswordTyped)
+                && CopyAndCutEveryWay(field);
+            WxSettle();
+            Seen().clipboardAfterKeys = WxClipboardText();
+            Seen().passwordAfterKeys = field->GetWindowText();
+            Seen().passwordKeys = Seen().passwordKeys && WxPressKey('A', WX_KEY_CONTROL)
+                && WxPressKey('V', WX_KEY_CONTROL);
+            WxSettle();
+            Seen().passwordAfterPaste = field->GetWindowText();
             ClickDialogControl(password, IDCANCEL);
             break;
         }
@@ -261,6 +295,10 @@ TEST_F(LadderSettingsSmokeTest, RunStopAndTheSystemSettingsByClicks)
     EXPECT_EQ(seen.clockHour, 14);   // the test relay's clock
     EXPECT_EQ(seen.clockWrites, 1);
     EXPECT_TRUE(seen.passwordSeen);
+    EXPECT_TRUE(seen.passwordKeys) << WhyInputFailed();
+    EXPECT_EQ(seen.clipboardAfterKeys, kClipboardBefore) << "a password field gives nothing to the clipboard";
+    EXPECT_STREQ(seen.passwordAfterKeys, kPasswordTyped) << "a cut in a password field deletes nothing";
+    EXPECT_STREQ(seen.passwordAfterPaste, kClipboardBefore) << "a paste into a password field goes in";
     EXPECT_TRUE(seen.passwordClosed);
     EXPECT_TRUE(seen.passwordMarkedChanged);
     EXPECT_EQ(seen.pictures.size(), 5u);

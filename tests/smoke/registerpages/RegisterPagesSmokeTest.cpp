@@ -10,7 +10,8 @@
 // Ctrl+Insert, Shift+Delete and Shift+Insert (see ClipboardKeys.h); a text
 // of digits and characters no value has pasted by the editor's menu, which
 // leaves the cell as it was; a number pasted by the menu, then by Ctrl+V
-// after it. Enter then ends the list with OK, and the program saved and read again holds what the cells
+// after it, then a number of more digits than the cell holds pasted over it
+// all by Ctrl+V, which leaves it as it was. Enter then ends the list with OK, and the program saved and read again holds what the cells
 // took. Pictures of the screen land in the test-picture folder for a
 // person to look at.
 #include "smoke/support/CSmokeTempFolder.h"
@@ -46,7 +47,7 @@ namespace {
 
 // The value cells of rows 5 to 7 (registers 6 to 8): the clipboard's keys
 // in a typed value; the menu's paste of "1ą2€3" (in UTF-8); the menu's
-// paste of a number, then Ctrl+V of it.
+// paste of a number, then Ctrl+V of it, then Ctrl+V of a number too long.
 const int kKeysRow = 5;
 const char kKeysTyped[] = "2468";
 const char kKeysEdited[] = "4682";
@@ -55,6 +56,7 @@ const char kUnfitPaste[] = "1\xC4\x85" "2\xE2\x82\xAC" "3";   // "1ą2€3" as a
 const int kNumberPasteRow = 7;
 const char kNumberPaste[] = "32";
 const char kNumberPastedTwice[] = "3232";
+const char kTooLongPaste[] = "1234567";
 
 struct Observed {
     BOOL programOpen = FALSE;
@@ -253,6 +255,8 @@ protected:
             if (!ValueEditor())
                 return FALSE;
             Seen().Note(PasteOverByMenu(*ValueEditor()) && WxPressKey('V', WX_KEY_CONTROL));
+            Seen().Note(WxPutClipboardText(kTooLongPaste) && WxPressKey('A', WX_KEY_CONTROL)
+                        && WxPressKey('V', WX_KEY_CONTROL));
             return WxPressKey(VK_RETURN);
         case 30:
             if (!m_pList)
@@ -364,7 +368,7 @@ TEST_F(RegisterPagesSmokeTest, PagesAndTheRegisterListTakeClicksAndTypedValues)
     }));
     EXPECT_EQ(values, (std::vector<ValueBytes>{{0x00, 0x46, 0x82}, {0x00, 0x00, 0x00}, {0x00, 0x32, 0x32}}))
         << kKeysEdited << " after the clipboard's keys; the menu's paste refused; " << kNumberPastedTwice
-        << " pasted by the menu, then by Ctrl+V";
+        << " pasted by the menu, then by Ctrl+V; " << kTooLongPaste << " refused whole, not cut to fit";
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 
 #include "ui/CCmdUI.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -111,6 +114,52 @@ TEST_F(FindFixture, RemarkModeSearchesEveryOperandWithThatRemarkButModbus)
     ASSERT_EQ(m_notices.size(), 2u);
     EXPECT_EQ(m_notices[0].second, notFound);
     EXPECT_EQ(m_notices[1].second, notFound);
+}
+
+// The picture a dialog paints of its client area.
+std::vector<unsigned char> PictureOf(CHeadlessBackend& backend, CDialog& dialog)
+{
+    dialog.Invalidate(TRUE);
+    backend.Paint(&dialog);
+    cairo_surface_t* surface = backend.GetSurface(&dialog);
+    if (!surface)
+        return {};
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    return {data, data + cairo_image_surface_get_stride(surface) * cairo_image_surface_get_height(surface)};
+}
+
+// A remark or a name typed is a program's text: its notice shows it as the
+// fields show it, one Windows-1252 character a byte, though "ÝŠ" (DD 8A)
+// would also read as a UTF-8 pair. Each notice paints as the same message
+// given in UTF-8 paints.
+TEST_F(FindFixture, NoticesShowATypedTextAsTheFieldsShowIt)
+{
+    std::vector<CString> texts;
+    std::vector<std::vector<unsigned char>> pictures;
+    m_backend.OnDialog(CLadderMessageDlg::IDD, [&](CDialog& dialog) {
+        texts.push_back(static_cast<CMessageDlg&>(dialog).m_strText);
+        pictures.push_back(PictureOf(m_backend, dialog));
+    });
+    TypeComment("V\xDD\x8AKA X");   // "VÝŠKA X"
+    m_find->OnFindNext();
+    Type("\xDD\x8A");
+    m_find->OnFindNext();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], Text(IDS_FIND_NO_COMMENT) + "V\xDD\x8AKA X" + Text(IDS_FIND_NOT_FOUND_END));
+    EXPECT_EQ(texts[1].Find("\xDD\x8A"), Text(IDS_FIND_BAD_NAME).GetLength());
+
+    for (size_t k = 0; k < 2; ++k) {
+        CString utf8 = texts[k];
+        utf8.Replace("\xDD", "\xC3\x9D");
+        utf8.Replace("\x8A", "\xC5\xA0");
+        CLadderMessageDlg reference;
+        reference.m_strText = utf8;
+        reference.DoModal();
+        ASSERT_EQ(pictures.size(), 3 + k);
+        EXPECT_FALSE(pictures[k].empty());
+        EXPECT_TRUE(pictures[k] == pictures.back()) << "the notice shows " << utf8;
+    }
 }
 
 TEST_F(FindFixture, FindAllListsEveryMatchAndAClickedResultTakesTheCursor)
