@@ -8,11 +8,11 @@ std::atomic<BOOL> g_control{FALSE};
 std::atomic<BOOL> g_alt{FALSE};
 std::atomic<BOOL> g_capsLock{FALSE};
 
-// The key pressed last and the character the user's keyboard layout gave
+// The key pressed last and the characters the user's keyboard layout gave
 // for it, as the backend reported them.
 struct KeyOfLayout {
     UINT key = 0;
-    UINT character = 0;
+    CString characters;
 };
 KeyOfLayout g_keyOfLayout;
 
@@ -46,9 +46,9 @@ void AfxSetCapsLock(BOOL bOn)
     g_capsLock = bOn;
 }
 
-void AfxSetKeyCharacter(UINT nVirtKey, UINT nChar)
+void AfxSetKeyCharacters(UINT nVirtKey, const CString& characters)
 {
-    g_keyOfLayout = KeyOfLayout{nVirtKey, nChar};
+    g_keyOfLayout = KeyOfLayout{nVirtKey, characters};
 }
 
 BOOL IsCommandChordHeld()
@@ -70,13 +70,19 @@ int CharacterOfKey(UINT nVirtKey)
     return nVirtKey == VK_SPACE ? ' ' : 0;
 }
 
-UINT TypedCharacterOfKey(UINT nVirtKey)
+CString TypedCharactersOfKey(UINT nVirtKey)
 {
     if (nVirtKey == VK_BACK || nVirtKey == VK_TAB || nVirtKey == VK_RETURN || nVirtKey == VK_ESCAPE)
-        return nVirtKey;
+        return CString(char(nVirtKey));
     if (nVirtKey == g_keyOfLayout.key) {
-        const UINT character = g_keyOfLayout.character;
-        return character >= 0x20 && character != 0x7F ? character : 0;
+        CString printable;
+        for (const char character : g_keyOfLayout.characters.str()) {
+            const auto byte = static_cast<unsigned char>(character);
+            if (byte >= 0x20 && byte != 0x7F)
+                printable += character;
+        }
+        return printable;
     }
-    return IsCommandChordHeld() ? 0 : UINT(CharacterOfKey(nVirtKey));
+    const int character = IsCommandChordHeld() ? 0 : CharacterOfKey(nVirtKey);
+    return character ? CString(char(character)) : CString();
 }

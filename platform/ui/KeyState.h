@@ -2,6 +2,7 @@
 // The state of the modifier keys (Shift, Ctrl, Alt) and of Caps Lock as
 // the backend last reported it, for handlers that ask while they handle a
 // key or a click.
+#include "core/CString.h"
 #include "ui/WinDefs.h"
 
 // Negative while the key is down, as callers test it; for VK_CAPITAL the
@@ -11,12 +12,14 @@ SHORT GetKeyState(int nVirtKey);
 void AfxSetKeyState(int nVirtKey, BOOL bDown);
 // The backend reports Caps Lock turned on or off.
 void AfxSetCapsLock(BOOL bOn);
-// The backend reports a key pressed and the character the user's keyboard
-// layout's translation gives for it with the keyboard's state (the
-// modifiers held: AltGr+Q gives @ on a German layout; a dead key pressed
-// before it: ^ then Space gives ^), 0 for none, for a character the layer's
-// character set lacks and for a command chord (Ctrl+C).
-void AfxSetKeyCharacter(UINT nVirtKey, UINT nChar);
+// The backend reports a key pressed and the characters the user's keyboard
+// layout's translation gives for it with the keyboard's state, as bytes of
+// the layer's text: one as a rule (the modifiers held: AltGr+Q gives @ on a
+// German layout; a dead key pressed before it: ^ then Space gives ^), two
+// where a dead key's accent goes onto none of the key's characters (^ then
+// x gives ^ and x); none for a key that gives none, for a command chord
+// (Ctrl+C), and none of a character the layer's character set lacks.
+void AfxSetKeyCharacters(UINT nVirtKey, const CString& characters);
 
 // Ctrl or Alt is held: a key pressed now gives a command (a shortcut, a
 // menu's letter), never a character or a digit typed into a field.
@@ -30,13 +33,15 @@ BOOL IsCommandChordHeld();
 // about.
 int CharacterOfKey(UINT nVirtKey);
 
-// The one rule for which key press types which character, as the event
-// loop's key translation gives it, whoever delivers the press (the toolkit,
-// a test standing in for it, a posted key press): Backspace, Tab, Enter and
-// Escape type their control characters; the key the backend reported last
-// types the printable character the user's layout gave for it (also under
-// AltGr, which the layer sees as Ctrl and Alt held), or nothing where the
-// layout gave none: never another key's character; a key no backend
-// reported types the character of CharacterOfKey unless Ctrl or Alt is
-// held; every other key types nothing (0).
-UINT TypedCharacterOfKey(UINT nVirtKey);
+// The one rule for which key press types which characters, as the event
+// loop's key translation gives them, whoever delivers the press (the
+// toolkit, a test standing in for it, a posted key press), in the order
+// they are typed: Backspace, Tab, Enter and Escape type their control
+// characters; the key the backend reported last types the printable
+// characters the user's layout gave for it (also under AltGr, which the
+// layer sees as Ctrl and Alt held; two after a dead key whose accent went
+// onto neither), or nothing where the layout gave none: never another
+// key's character; a key no backend reported types the character of
+// CharacterOfKey unless Ctrl or Alt is held; every other key types nothing
+// (an empty text).
+CString TypedCharactersOfKey(UINT nVirtKey);

@@ -91,7 +91,6 @@ BOOL CHmiTextDlg::PreTranslateMessage(MSG* pMsg)
 
 void CHmiTextDlg::TypeKey(UINT key)
 {
-    const int entry = CHmiScreenEdit::TypedEntry(key);
-    if (entry >= 0)
+    for (const int entry : CHmiScreenEdit::TypedEntries(key))
         WritePaletteEntry(entry, 1, false);
 }

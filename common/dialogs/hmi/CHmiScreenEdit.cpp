@@ -151,15 +151,19 @@ bool CHmiScreenEdit::PutPair(int cursor, BYTE lead, BYTE code, int leadGlyph, in
     return true;
 }
 
-int CHmiScreenEdit::TypedEntry(UINT key)
+std::vector<int> CHmiScreenEdit::TypedEntries(UINT key)
 {
-    const UINT character = TypedCharacterOfKey(key);
-    if (character < kFirstTyped || character > kLastTyped)
-        return -1;
-    return int(character - kFirstTyped);
+    std::vector<int> entries;
+    const CString typed = TypedCharactersOfKey(key);
+    for (const char ch : typed.str()) {
+        const UINT character = static_cast<unsigned char>(ch);
+        if (character >= kFirstTyped && character <= kLastTyped)
+            entries.push_back(int(character - kFirstTyped));
+    }
+    return entries;
 }
 
 bool CHmiScreenEdit::IsTypingKey(UINT key)
 {
-    return TypedEntry(key) >= 0;
+    return !TypedEntries(key).empty();
 }

@@ -9,6 +9,7 @@
 #include "core/Types.h"
 
 #include <functional>
+#include <vector>
 
 class CHmiScreenEdit {
 public:
@@ -53,10 +54,12 @@ public:
     bool PutBuiltInGlyph(int cursor, int entry, BYTE code);
     bool PutUserGlyph(int cursor, int entry);
 
-    // The character palette's entry a key pressed now writes: only the
-    // printable characters 32 to 126 index the palette; -1 for any other
-    // key, and for every key pressed with Ctrl or Alt.
-    static int TypedEntry(UINT key);
+    // The character palette's entries a key pressed now writes, in turn:
+    // only the printable characters 32 to 126 index the palette, so of the
+    // characters the key types (two after a dead key whose accent goes onto
+    // neither) each one outside them writes nothing; none for a key pressed
+    // with Ctrl or Alt.
+    static std::vector<int> TypedEntries(UINT key);
     // The keys the editors take as typing while the character palette is
     // chosen: digits, letters, the numeric pad and the space bar, without
     // Ctrl or Alt.

@@ -201,9 +201,11 @@ void CHeadlessBackend::PressKey(CWnd* wnd, UINT virtualKey)
     MSG down{hWnd, WM_KEYDOWN, virtualKey, 1};
     if (!PreTranslateInput(down) && IsWindow(hWnd)) {
         CWnd::FromHandle(hWnd)->SendMessage(WM_KEYDOWN, virtualKey, 1);
-        const UINT typed = TypedCharacterOfKey(virtualKey);
-        if (typed && IsWindow(hWnd)) {
-            MSG character{hWnd, WM_CHAR, typed, 1};
+        const CString typedCharacters = TypedCharactersOfKey(virtualKey);
+        for (const char typed : typedCharacters.str()) {
+            if (!IsWindow(hWnd))
+                break;
+            MSG character{hWnd, WM_CHAR, WPARAM(static_cast<unsigned char>(typed)), 1};
             CWnd::DeliverInput(character);
         }
     }

@@ -88,9 +88,9 @@ BOOL WxPressAltGr();
 // Presses the key of the keyboard layout the X server has now that gives
 // the key symbol (unshifted where a key does; a Latin-1 character's symbol
 // is its code: '&' is a French layout's 1 key, 0xDF a German layout's ß
-// key), with Shift and the layout's AltGr held as `modifiers` asks
-// (WX_KEY_SHIFT, WX_KEY_ALTGR); FALSE when the layout has no such key or
-// input cannot be simulated.
+// key), with Ctrl, Shift and the layout's AltGr held as `modifiers` asks
+// (WX_KEY_CONTROL, WX_KEY_SHIFT, WX_KEY_ALTGR); FALSE when the layout has
+// no such key or input cannot be simulated.
 BOOL WxPressLayoutKey(unsigned keySymbol, UINT modifiers = WX_KEY_PLAIN);
 // Presses the Enter key of the numeric pad; FALSE when input cannot be
 // simulated on this display.

@@ -76,10 +76,18 @@ BOOL IsCommandChord(const wxKeyEvent& event)
     return (event.RawControlDown() || event.AltDown()) && !IsAltGrAlone(event);
 }
 
-UINT TranslateKeyPress(const wxKeyEvent& event)
+CString TranslateKeyPress(const wxKeyEvent& event)
 {
-    const unsigned character = IsCommandChord(event) ? 0 : TranslateLayoutKey(event);
-    return character ? CharacterByte(wxChar32(character)) : 0;
+    // A command chord types nothing, and takes a waiting accent away too.
+    const std::u32string characters = TranslateLayoutKey(event);
+    CString typed;
+    if (IsCommandChord(event))
+        return typed;
+    for (const char32_t character : characters) {
+        if (const UINT byte = CharacterByte(wxChar32(character)))
+            typed += char(byte);
+    }
+    return typed;
 }
 
 UINT TypedCharacterOf(const wxKeyEvent& event, TextKind kind)

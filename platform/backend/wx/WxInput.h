@@ -1,5 +1,6 @@
 #pragma once
 // Keys and mouse buttons as the window layer knows them.
+#include "core/CString.h"
 #include "core/ProgramText.h"
 #include "ui/WinDefs.h"
 
@@ -22,13 +23,14 @@ UINT MouseKeyFlags(const wxMouseState& state);
 // held, chooses a key's further characters (@ { [ on many layouts) and
 // is no command.
 BOOL IsCommandChord(const wxKeyEvent& event);
-// The character the user's keyboard layout's translation gives for a
+// The characters the user's keyboard layout's translation gives for a
 // pressed key with the keyboard's state (AltGr+Q gives @ on a German
-// layout, a dead ^ then Space gives ^: TranslateLayoutKey), as a byte of
-// the layer's text; 0 for a command chord, a key that gives none and a
-// character the layer's character set has none for. Asked once for each
-// key press, as it follows the dead keys.
-UINT TranslateKeyPress(const wxKeyEvent& event);
+// layout, a dead ^ then Space gives ^, a dead ^ then x gives ^ and x:
+// TranslateLayoutKey), as bytes of the layer's text; none for a command
+// chord and a key that gives none, and none of a character the layer's
+// character set has none for. Asked once for each key press, as it follows
+// the dead keys.
+CString TranslateKeyPress(const wxKeyEvent& event);
 // The character a character event types, as a byte of the layer's text
 // (or, for a text of the system's kind, a double-byte character of its
 // code, the lead byte high): a control character as it comes (Ctrl+C's

@@ -2,6 +2,10 @@
 #include "backend/wx/WxGtkFunction.h"
 
 #include <wx/event.h>
+#include <wx/eventfilter.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
 #include <cstring>
@@ -25,23 +29,21 @@ struct KeymapPlace {
     int level;
 };
 
-// The characters the key gives at its levels (unshifted, Shift, AltGr,
+// The key symbols the key gives at its levels (unshifted, Shift, AltGr,
 // AltGr and Shift) in the layout group whose symbols hold the one the
 // event carries: the group the key was pressed in. 0 at a level that gives
 // none; empty when the toolkit cannot tell.
-std::vector<unsigned> CharactersOfKey(const wxKeyEvent& event)
+std::vector<unsigned> SymbolsOfKey(const wxKeyEvent& event)
 {
     using DisplayDefault = void* (*)();
     using KeymapOf = void* (*)(void*);
     using EntriesOf = int (*)(void*, unsigned, KeymapPlace**, unsigned**, int*);
-    using ToUnicode = unsigned (*)(unsigned);
     using Free = void (*)(void*);
     static const auto displayDefault = GtkFunction<DisplayDefault>("gdk_display_get_default");
     static const auto keymapOf = GtkFunction<KeymapOf>("gdk_keymap_get_for_display");
     static const auto entriesOf = GtkFunction<EntriesOf>("gdk_keymap_get_entries_for_keycode");
-    static const auto toUnicode = GtkFunction<ToUnicode>("gdk_keyval_to_unicode");
     static const auto release = GtkFunction<Free>("g_free");
-    void* display = displayDefault && keymapOf && entriesOf && toUnicode && release ? displayDefault() : nullptr;
+    void* display = displayDefault && keymapOf && entriesOf && release ? displayDefault() : nullptr;
     void* keymap = display ? keymapOf(display) : nullptr;
     KeymapPlace* places = nullptr;
     unsigned* symbols = nullptr;
@@ -53,17 +55,30 @@ std::vector<unsigned> CharactersOfKey(const wxKeyEvent& event)
         if (symbols[i] == unsigned(event.GetRawKeyCode()))
             group = places[i].group;
     }
-    std::vector<unsigned> characters;
+    std::vector<unsigned> levels;
     for (int i = 0; i < count; ++i) {
         if (places[i].group != (group < 0 ? 0 : group) || places[i].level < 0)
             continue;
-        if (characters.size() <= size_t(places[i].level))
-            characters.resize(size_t(places[i].level) + 1, 0);
-        characters[size_t(places[i].level)] = toUnicode(symbols[i]);
+        if (levels.size() <= size_t(places[i].level))
+            levels.resize(size_t(places[i].level) + 1, 0);
+        levels[size_t(places[i].level)] = symbols[i];
     }
     release(places);
     release(symbols);
-    return characters;
+    return levels;
+}
+
+// The character (its Unicode code) a key symbol gives; 0 for none.
+unsigned CharacterOfSymbol(unsigned symbol)
+{
+    using ToUnicode = unsigned (*)(unsigned);
+    static const auto toUnicode = GtkFunction<ToUnicode>("gdk_keyval_to_unicode");
+    return toUnicode ? toUnicode(symbol) : 0;
+}
+
+bool IsPrintable(unsigned character)
+{
+    return character >= 0x20 && character != 0x7F;
 }
 
 bool IsLatinLetter(unsigned character)
@@ -98,19 +113,100 @@ const DeadAccent* DeadAccentOf(unsigned symbol)
     return nullptr;
 }
 
-bool IsPrintable(unsigned character)
-{
-    return character >= 0x20 && character != 0x7F;
-}
-
-// The character with the accent on it; the accent alone where no
-// character has both.
-unsigned Accented(unsigned character, const DeadAccent& accent)
+// What a printable character typed while the accent waits gives: the
+// character with the accent on it; the accent alone for Space; the accent
+// and then the character where no character has both.
+std::u32string Accented(unsigned character, const DeadAccent& accent)
 {
     using Compose = int (*)(unsigned, unsigned, unsigned*);
     static const auto compose = GtkFunction<Compose>("g_unichar_compose");
     unsigned accented = 0;
-    return compose && compose(character, accent.mark, &accented) ? accented : accent.alone;
+    if (character == ' ')
+        return std::u32string(1, char32_t(accent.alone));
+    if (compose && compose(character, accent.mark, &accented))
+        return std::u32string(1, char32_t(accented));
+    return {char32_t(accent.alone), char32_t(character)};
+}
+
+// Takes the waiting accent away at the user's first click, change of the
+// focus or of the active window: it belongs to the very next key press.
+class WaitingAccentEnd : public wxEventFilter {
+public:
+    int FilterEvent(wxEvent& event) override
+    {
+        static const wxEventType ending[] = {
+            wxEVT_LEFT_DOWN,    wxEVT_MIDDLE_DOWN,    wxEVT_RIGHT_DOWN, wxEVT_AUX1_DOWN, wxEVT_AUX2_DOWN,
+            wxEVT_LEFT_DCLICK,  wxEVT_MIDDLE_DCLICK,  wxEVT_RIGHT_DCLICK, wxEVT_SET_FOCUS, wxEVT_KILL_FOCUS,
+            wxEVT_ACTIVATE,
+        };
+        if (std::find(std::begin(ending), std::end(ending), event.GetEventType()) != std::end(ending))
+            g_waitingAccent = nullptr;
+        return Event_Skip;
+    }
+};
+
+// The accent waits for the next key press. The filter that ends it is
+// installed with the first accent and stays: taking it out while the
+// toolkit runs the filters would skip the others for that event.
+void AwaitKeyForAccent(const DeadAccent& accent)
+{
+    static const bool endInstalled = (wxEvtHandler::AddFilter(new WaitingAccentEnd), true);
+    g_waitingAccent = endInstalled ? &accent : nullptr;
+}
+
+// The only dead keys' accents on a key, each as the character that stands
+// for it alone: a key of those names none of the characters it gives.
+std::vector<unsigned> AccentsOfDeadKey(const std::vector<unsigned>& symbols)
+{
+    std::vector<unsigned> accents;
+    for (const unsigned symbol : symbols) {
+        const DeadAccent* accent = DeadAccentOf(symbol);
+        accents.push_back(accent ? accent->alone : 0);
+    }
+    return accents;
+}
+
+// Whether the character is a letter of a script other than Latin
+// (Cyrillic, Greek).
+bool IsLetterOfOtherScript(unsigned character)
+{
+    using IsAlpha = int (*)(unsigned);
+    using ScriptOf = int (*)(unsigned);
+    static const auto isAlpha = GtkFunction<IsAlpha>("g_unichar_isalpha");
+    static const auto scriptOf = GtkFunction<ScriptOf>("g_unichar_get_script");
+    const int kLatinScript = 25;   // GLib's G_UNICODE_SCRIPT_LATIN
+    return isAlpha && scriptOf && isAlpha(character) && scriptOf(character) != kLatinScript;
+}
+
+// The US keyboard's main rows from their first key, by the X server's key
+// codes (the numbering every X keyboard driver of today gives the keys),
+// each key by what it gives unshifted.
+struct UsKeyRow {
+    unsigned firstKeycode;
+    const char* keys;
+};
+const UsKeyRow kUsKeyRows[] = {
+    {10, "1234567890-="},
+    {24, "qwertyuiop[]"},
+    {38, "asdfghjkl;'`"},
+    {51, "\\zxcvbnm,./"},
+};
+
+// The virtual-key code of the US keyboard's key at the key code's place; 0
+// off the main rows.
+UINT UsKeyOfPlace(unsigned keycode)
+{
+    for (const UsKeyRow& row : kUsKeyRows) {
+        if (keycode < row.firstKeycode || keycode >= row.firstKeycode + std::strlen(row.keys))
+            continue;
+        const unsigned character = static_cast<unsigned char>(row.keys[keycode - row.firstKeycode]);
+        if (IsLatinLetter(character))
+            return UINT(character & ~0x20u);
+        if (character >= '0' && character <= '9')
+            return UINT(character);
+        return VirtualKeyOfUsPunctuation(character);
+    }
+    return 0;
 }
 } // namespace
 
@@ -134,29 +230,41 @@ int WxKeyOfUsPunctuation(UINT virtualKey)
     return 0;
 }
 
-unsigned TranslateLayoutKey(const wxKeyEvent& event)
+std::u32string TranslateLayoutKey(const wxKeyEvent& event)
 {
-    using ToUnicode = unsigned (*)(unsigned);
-    static const auto toUnicode = GtkFunction<ToUnicode>("gdk_keyval_to_unicode");
     const unsigned symbol = unsigned(event.GetRawKeyCode());
-    const DeadAccent* dead = DeadAccentOf(symbol);
-    const unsigned character = toUnicode ? toUnicode(symbol) : 0;
-    if (!dead && !IsPrintable(character))
-        return character;
+    if (IsModifierKey(KeySym(symbol)))
+        return {};
     const DeadAccent* waiting = g_waitingAccent;
-    g_waitingAccent = waiting ? nullptr : dead;
-    if (!waiting)
-        return dead ? 0 : character;
-    return dead ? waiting->alone : Accented(character, *waiting);
+    g_waitingAccent = nullptr;
+    if (const DeadAccent* dead = DeadAccentOf(symbol)) {
+        if (waiting)
+            return std::u32string(1, char32_t(waiting->alone));
+        AwaitKeyForAccent(*dead);
+        return {};
+    }
+    const unsigned character = CharacterOfSymbol(symbol);
+    if (waiting && IsPrintable(character))
+        return Accented(character, *waiting);
+    return character ? std::u32string(1, char32_t(character)) : std::u32string();
 }
 
 UINT VirtualKeyOfLayoutKey(const wxKeyEvent& event)
 {
-    std::vector<unsigned> characters = CharactersOfKey(event);
+    const std::vector<unsigned> symbols = SymbolsOfKey(event);
+    std::vector<unsigned> characters;
+    for (const unsigned symbol : symbols)
+        characters.push_back(CharacterOfSymbol(symbol));
+    if (std::none_of(characters.begin(), characters.end(), IsPrintable))
+        characters = AccentsOfDeadKey(symbols);
     characters.resize(std::max<size_t>(characters.size(), 2), 0);
     const unsigned unshifted = characters[0], shifted = characters[1];
     if (IsLatinLetter(unshifted))
         return UINT(unshifted & ~0x20u);
+    if (IsLetterOfOtherScript(unshifted)) {
+        if (const UINT place = UsKeyOfPlace(unsigned(event.GetRawKeyFlags())))
+            return place;
+    }
     for (const unsigned character : {unshifted, shifted}) {
         if (character >= '0' && character <= '9')
             return UINT(character);
@@ -166,7 +274,7 @@ UINT VirtualKeyOfLayoutKey(const wxKeyEvent& event)
             return key;
     }
     for (const unsigned character : characters) {
-        if (character >= 0x20 && character != 0x7F)
+        if (IsPrintable(character))
             return kOtherCharacterKey;
     }
     return 0;

@@ -17,11 +17,11 @@ bool WxPersonClickAtScreen(const wxPoint& point, int button, int count = 1);
 bool WxPersonPressKey(int key, int modifiers);
 // Presses the key of the X server's keyboard layout that carries the key
 // symbol (a Latin-1 character's is its code: '&' is a French layout's 1
-// key), with Shift and the layout's AltGr held as asked; symbol 0 presses
-// the modifiers alone. False when it cannot be simulated or the layout has
-// no such key. The toolkit's simulator knows no AltGr, and knows keys only
-// by the US layout's names.
-bool WxPersonPressLayoutKey(unsigned long symbol, bool shift, bool altGr);
+// key), with Ctrl, Shift and the layout's AltGr held as asked; symbol 0
+// presses the modifiers alone. False when it cannot be simulated or the
+// layout has no such key. The toolkit's simulator knows no AltGr, and knows
+// keys only by the US layout's names.
+bool WxPersonPressLayoutKey(unsigned long symbol, bool control, bool shift, bool altGr);
 // Types the text key by key, a shifted character with Shift held.
 bool WxPersonTypeText(const char* text);
 // Whether the program has work waiting: events from the X server, posted

@@ -59,7 +59,7 @@ HWND FocusTarget(wxTopLevelWindow* window, const wxKeyEvent& event)
     return backend->FindHandle(window);
 }
 
-// The control characters a key press types (TypedCharacterOfKey) go into a
+// The control characters a key press types (TypedCharactersOfKey) go into a
 // layer edit from here, Tab only where the edit keeps it (as it answers
 // WM_GETDLGCODE): the native window would take those keys for itself (a
 // native dialog ends on Escape, the toolkit moves the focus on Tab, and the
@@ -72,7 +72,8 @@ BOOL TypeCharacterOfKey(HWND target, const MSG& down)
                                                                    reinterpret_cast<LPARAM>(&down));
         return (UINT(code) & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) != 0;
     };
-    const UINT typed = down.message == WM_KEYDOWN ? TypedCharacterOfKey(UINT(down.wParam)) : 0;
+    const CString typedCharacters = down.message == WM_KEYDOWN ? TypedCharactersOfKey(UINT(down.wParam)) : CString();
+    const UINT typed = typedCharacters.GetLength() == 1 ? UINT(static_cast<unsigned char>(typedCharacters[0])) : 0;
     const BOOL typesHere = typed && typed < ' ' && (typed != VK_TAB || keepsTab());
     if (!typesHere)
         return FALSE;
@@ -94,7 +95,7 @@ void OnKeyDown(wxTopLevelWindow* window, wxKeyEvent& event)
 {
     ReportModifierKeys(event);
     const UINT key = VirtualKeyFromWx(event);
-    AfxSetKeyCharacter(key, TranslateKeyPress(event));
+    AfxSetKeyCharacters(key, TranslateKeyPress(event));
     HWND target = key ? FocusTarget(window, event) : nullptr;
     if (!target || !IsWindow(target)) {
         event.Skip();

@@ -39,10 +39,10 @@ std::deque<PostedMessage>& Queue()
     return queue;
 }
 
-// The character a posted key press types (see TypedCharacterOfKey).
-UINT TypedCharacter(const MSG& msg)
+// The characters a posted key press types (see TypedCharactersOfKey).
+CString TypedCharacters(const MSG& msg)
 {
-    return msg.message == WM_KEYDOWN ? TypedCharacterOfKey(UINT(msg.wParam)) : 0;
+    return msg.message == WM_KEYDOWN ? TypedCharactersOfKey(UINT(msg.wParam)) : CString();
 }
 
 void Enqueue(const PostedMessage& posted)
@@ -106,10 +106,12 @@ int CMessageQueue::PumpPostedMessages()
             continue;
         }
         MSG msg{posted.hWnd, posted.message, posted.wParam, posted.lParam};
-        const UINT typed = TypedCharacter(msg);
+        const CString typed = TypedCharacters(msg);
         CWnd::DeliverInput(msg);
-        if (typed && posted.ReachesWindow()) {
-            MSG character{posted.hWnd, WM_CHAR, typed, posted.lParam};
+        for (const char ch : typed.str()) {
+            if (!posted.ReachesWindow())
+                break;
+            MSG character{posted.hWnd, WM_CHAR, WPARAM(static_cast<unsigned char>(ch)), posted.lParam};
             CWnd::DeliverInput(character);
         }
         ++delivered;

@@ -3,8 +3,8 @@
 // delivers them, in the order they were posted, when the backend pumps.
 // Messages for windows that are gone by then are dropped; thread messages
 // (without a window) go to their thread object first. A posted key press
-// also types its character (WM_CHAR), as the event loop's key translation
-// does (TypedCharacterOfKey).
+// also types its characters (WM_CHAR), as the event loop's key translation
+// does (TypedCharactersOfKey).
 #include "ui/WinDefs.h"
 
 class CWinThread;

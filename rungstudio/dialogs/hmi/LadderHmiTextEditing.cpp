@@ -104,7 +104,6 @@ BOOL CLadderHmiTextDlg::PreTranslateMessage(MSG* pMsg)
 
 void CLadderHmiTextDlg::TypeKey(UINT key)
 {
-    const int entry = CHmiScreenEdit::TypedEntry(key);
-    if (entry >= 0)
+    for (const int entry : CHmiScreenEdit::TypedEntries(key))
         WriteEntry(entry, 1);
 }

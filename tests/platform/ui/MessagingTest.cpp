@@ -188,21 +188,23 @@ TEST_F(MessagingTest, APressedAndAPostedKeyTypeTheSameCharacter)
         BOOL shift;
         BOOL control;
         BOOL alt;
-        UINT layout;        // the character the layout gave for the key; 0: none reported
-        const char* text;   // after the key, from "x" with the caret at its end
+        const char* layout;   // the characters the layout gave for the key; nullptr: none reported
+        const char* text;     // after the key, from "x" with the caret at its end
     };
     const Case cases[] = {
-        {'3', FALSE, FALSE, FALSE, 0, "x3"},        {'B', FALSE, FALSE, FALSE, 0, "xb"},
-        {'B', TRUE, FALSE, FALSE, 0, "xB"},         {'1', TRUE, FALSE, FALSE, 0, "x!"},
-        {VK_NUMPAD7, FALSE, FALSE, FALSE, 0, "x7"}, {VK_SPACE, FALSE, FALSE, FALSE, 0, "x "},
-        {VK_BACK, FALSE, FALSE, FALSE, 0, ""},      {'B', FALSE, TRUE, FALSE, 0, "x"},
-        {VK_NUMPAD7, FALSE, TRUE, FALSE, 0, "x"},   {VK_LEFT, FALSE, FALSE, FALSE, 0, "x"},
-        {VK_F1, FALSE, FALSE, FALSE, 0, "x"},
+        {'3', FALSE, FALSE, FALSE, nullptr, "x3"},        {'B', FALSE, FALSE, FALSE, nullptr, "xb"},
+        {'B', TRUE, FALSE, FALSE, nullptr, "xB"},         {'1', TRUE, FALSE, FALSE, nullptr, "x!"},
+        {VK_NUMPAD7, FALSE, FALSE, FALSE, nullptr, "x7"}, {VK_SPACE, FALSE, FALSE, FALSE, nullptr, "x "},
+        {VK_BACK, FALSE, FALSE, FALSE, nullptr, ""},      {'B', FALSE, TRUE, FALSE, nullptr, "x"},
+        {VK_NUMPAD7, FALSE, TRUE, FALSE, nullptr, "x"},   {VK_LEFT, FALSE, FALSE, FALSE, nullptr, "x"},
+        {VK_F1, FALSE, FALSE, FALSE, nullptr, "x"},
         // A German layout: AltGr+Q, AltGr+E, Shift+7, Z (where US has Y).
-        {'Q', FALSE, TRUE, TRUE, '@', "x@"},        {'E', FALSE, TRUE, TRUE, 0x80, "x\x80"},
-        {'7', TRUE, FALSE, FALSE, '/', "x/"},       {'Z', FALSE, FALSE, FALSE, 'z', "xz"},
+        {'Q', FALSE, TRUE, TRUE, "@", "x@"},              {'E', FALSE, TRUE, TRUE, "\x80", "x\x80"},
+        {'7', TRUE, FALSE, FALSE, "/", "x/"},             {'Z', FALSE, FALSE, FALSE, "z", "xz"},
         // Ctrl+Alt+Q, which gives none there; Backspace keeps its own.
-        {'Q', FALSE, TRUE, TRUE, 0, "x"},           {VK_BACK, FALSE, FALSE, FALSE, 8, ""},
+        {'Q', FALSE, TRUE, TRUE, nullptr, "x"},           {VK_BACK, FALSE, FALSE, FALSE, "\b", ""},
+        // Its dead ^ then X, which the accent does not go onto: both.
+        {'X', FALSE, FALSE, FALSE, "^x", "x^x"},
     };
     for (const BOOL posted : {FALSE, TRUE}) {
         for (const Case& c : cases) {
@@ -213,7 +215,7 @@ TEST_F(MessagingTest, APressedAndAPostedKeyTypeTheSameCharacter)
             AfxSetKeyState(VK_SHIFT, c.shift);
             AfxSetKeyState(VK_CONTROL, c.control);
             AfxSetKeyState(VK_MENU, c.alt);
-            AfxSetKeyCharacter(c.layout ? c.key : 0, c.layout);
+            AfxSetKeyCharacters(c.layout ? c.key : 0, c.layout);
             if (posted) {
                 edit.PostMessage(WM_KEYDOWN, c.key);
                 m_backend.PumpMessages();
@@ -223,7 +225,7 @@ TEST_F(MessagingTest, APressedAndAPostedKeyTypeTheSameCharacter)
             AfxSetKeyState(VK_SHIFT, FALSE);
             AfxSetKeyState(VK_CONTROL, FALSE);
             AfxSetKeyState(VK_MENU, FALSE);
-            AfxSetKeyCharacter(0, 0);
+            AfxSetKeyCharacters(0, "");
             EXPECT_EQ(edit.GetWindowText(), c.text)
                 << (posted ? "posted " : "pressed ") << c.key << (c.shift ? " with Shift" : "")
                 << (c.control ? " with Ctrl" : "") << (c.alt ? " with Alt" : "");

@@ -16,10 +16,17 @@
 // with Num Lock off nothing, Shift+_ H08, and Shift+à and Shift+( choose
 // H05 as the number pad's 0 and 5 do. On the layouts "us,de" switched to
 // the German one, the key that gives z there opens the Z page on a contact
-// cell. In the HMI text screen editor every key that gives a character of
-// the relay's display types it, every other key nothing (the keys of
-// DisplayCharacterKeys on US, French, German and Czech layouts). The
-// program saved and read again holds what was typed.
+// cell; on "us,ru" switched to the Russian one, the key that gives m on the
+// US one opens the M page, and a click, Ctrl+A and Delete empty the program
+// information's first text. In
+// the HMI text screen editor every key that gives a character of the
+// relay's display types it, every other key nothing (the keys of
+// DisplayCharacterKeys on US, French, German and Czech layouts); on a
+// German layout "k", the dead ^ and Enter end the editor; opened again,
+// "a e k" type as they are, the dead ^ then x types ^x, Shift+´ twice `,
+// and the dead ^ then the number pad's 5, or a click, leaves the next "e"
+// as it is. The program saved by Ctrl+S on a Russian layout alone and read
+// again holds what was typed.
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/COtherProgramWindow.h"
 #include "smoke/support/CSmokeTempFolder.h"
@@ -52,6 +59,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -91,6 +99,9 @@ const AltKeyCase kAltKeyCases[] = {
 };
 // The text the Alt+Tab case types into under jwm.
 const int kSwitchedText = 7;
+// The text emptied by Ctrl+A and Delete on a layout whose letters are not
+// Latin.
+const int kClearedText = 0;
 
 const char kAuthorOpening[] = "Ann";
 const char kAuthorTyped[] = "Annx@y\x80z";   // the euro sign is 0x80 in the program's character set
@@ -117,15 +128,44 @@ const char kCoilNumbersShown[] = "06 06 08 08 05";
 const char kCoilChosen[] = "05";
 const int kCoilLine = 1;
 
-// The key of the layouts "us,de" that gives y on the first and z on the
-// second, pressed on a contact cell of the first line while the second is
-// on (Find's dialog, still open, lies over the lines below).
-const char kSwitchedLayouts[] = "us,de";
-const int kGermanGroup = 1;
-const unsigned kUsY = 'y';
-const int kContactColumn = 4;
+// A key of two layouts pressed on a contact cell of the first line while
+// the second layout is on (Find's dialog, still open, lies over the lines
+// below): the operand the contact dialog it opens takes on Enter.
+struct LetterOnContact {
+    const char* layouts;
+    unsigned usSymbol;   // what the key gives on the first layout
+    int column;
+    const char* chosen;
+    const char* what;
+};
+const int kSecondGroup = 1;
 const int kContactLine = 0;
-const char kContactChosen[] = "Z01";
+const LetterOnContact kLettersOnContacts[] = {
+    {"us,de", 'y', 4, "Z01", "the key that gives z on \"us,de\" switched to German"},
+    {"us,ru", 'm', 2, "M01", "the key that gives m on \"us,ru\", switched to Russian"},
+};
+const int kLetterSteps = 3;   // for each: the click, the key, Enter on the dialog
+
+// The HMI text editor opened again after the keys of DisplayCharacterKeys,
+// "k", the dead ^ and Enter (OK): on a German layout, from a click on the
+// cell after them, "a", "e", "k"; the dead ^ then x; Shift+´ twice; the
+// dead ^, the number pad's 5 with Num Lock off, "e"; the dead ^, a click on
+// the cell the cursor is in, "e".
+const unsigned kDeadCircumflex = 0xFE52, kDeadAcute = 0xFE51;
+const int kCellAfterDisplayCharacters = int(kDisplayCharactersLength);
+const LayoutKey kKeysAfterOpeningAgain[] = {
+    {'a', WX_KEY_PLAIN},           {'e', WX_KEY_PLAIN},
+    {'k', WX_KEY_PLAIN},           {kDeadCircumflex, WX_KEY_PLAIN},
+    {'x', WX_KEY_PLAIN},           {kDeadAcute, WX_KEY_SHIFT},
+    {kDeadAcute, WX_KEY_SHIFT},    {kDeadCircumflex, WX_KEY_PLAIN},
+    {kNumberPadFiveWithoutNumLock, WX_KEY_PLAIN}, {'e', WX_KEY_PLAIN},
+    {kDeadCircumflex, WX_KEY_PLAIN},
+};
+const char kTypedAfterOpeningAgain[] = "aek^x`ee";
+const std::string kHmiTyped = std::string(kDisplayCharactersTyped) + kTypedAfterOpeningAgain;
+
+// Ctrl and the key that gives s on a US layout, on a Russian one alone.
+const unsigned kCyrillicYeru = 0x6D9;
 
 // Another program's window, clear of the dialogs, that Alt+Tab reaches.
 const CRect kOtherProgramPlace(790, 450, 990, 570);
@@ -141,8 +181,8 @@ struct Observed : SmokeWalkNotes {
     BOOL findUp = FALSE;
     BOOL layoutsForKeys = TRUE;   // every layout of the key walks could be set
     std::string coilNumbers;      // the element dialog's number after each key typed ahead
-    BOOL contactShown = FALSE;
-    BOOL hmiShown = FALSE;
+    int contactsShown = 0;        // of kLettersOnContacts, in turn
+    int hmiShown = 0;
     std::string hmiTyped;         // the editor's first screen once the keys were typed
     BOOL saved = FALSE;
     std::string savedPath;   // in a folder of the test's, read again once the run ended
@@ -203,6 +243,7 @@ protected:
             for (const AltKeyCase& altKey : kAltKeyCases)
                 std::strcpy(view->m_ProgramInfo[altKey.text], kAltOpening);
             std::strcpy(view->m_ProgramInfo[kSwitchedText], kAltOpening);
+            std::strcpy(view->m_ProgramInfo[kClearedText], kAltOpening);
             std::strcpy(view->m_ProgramInfo[kPastedText], kPasteOpening);
             return OpenInfo(main);
         case 2:
@@ -366,47 +407,111 @@ private:
             }
             return EndDialogByEnter<CCoilParamDlg>();
         }
-        case 2:
-            Seen().layoutsForKeys = SetKeyboardLayoutGroup(kSwitchedLayouts, kGermanGroup) && Seen().layoutsForKeys;
-            Seen().Note(WxClickAt(view, GridPoint(view, kContactColumn, kContactLine)));
+        default:
+            if (step - 2 < kLetterSteps * int(std::size(kLettersOnContacts)))
+                return RunLetterStep(kLettersOnContacts[(step - 2) / kLetterSteps], (step - 2) % kLetterSteps, view);
+            return RunFieldAndHmiStep(step - 2 - kLetterSteps * int(std::size(kLettersOnContacts)), main, view);
+        }
+    }
+
+    // A layout's key on a contact cell: the click, the key, Enter on the
+    // contact dialog it opens.
+    BOOL RunLetterStep(const LetterOnContact& letter, int step, CQM5LADDERView* view)
+    {
+        switch (step) {
+        case 0:
+            Seen().layoutsForKeys = SetKeyboardLayoutGroup(letter.layouts, kSecondGroup) && Seen().layoutsForKeys;
+            Seen().Note(WxClickAt(view, GridPoint(view, letter.column, kContactLine)));
             return TRUE;
-        case 3:
+        case 1:
             // A window manager gives the keys back to Find's dialog as the
             // element dialog ends: the click again until the view has them.
             if (!WxHasKeyboard(view)) {
-                Seen().Note(WxClickAt(view, GridPoint(view, kContactColumn, kContactLine)));
+                Seen().Note(WxClickAt(view, GridPoint(view, letter.column, kContactLine)));
                 return StayOnStep();
             }
-            m_later.Arm([] { Seen().Note(WxPressLayoutKey(kUsY)); });
+            m_later.Arm([symbol = letter.usSymbol] { Seen().Note(WxPressLayoutKey(symbol)); });
             return TRUE;
-        case 4: {
+        default: {
             auto* contact = FocusedModalDialogOf<CContactOperandDlg>();
             if (!contact || !WxHasKeyboard(contact))
                 return StayOnStep();
-            Seen().contactShown = TRUE;
+            ++Seen().contactsShown;
             return EndDialogByEnter<CContactOperandDlg>();
         }
-        case 5:
+        }
+    }
+
+    // Still on "us,ru" switched to Russian, the program information's
+    // first text emptied by a click in it, Ctrl+A and Delete; then the HMI
+    // text editor typed into on four layouts, closed by Enter with a dead
+    // key's accent waiting and opened again; the program saved by Ctrl+S on
+    // a Russian layout alone. FALSE past these steps.
+    BOOL RunFieldAndHmiStep(int step, CMainFrame& main, CQM5LADDERView* view)
+    {
+        switch (step) {
+        case 0:
+            return OpenInfo(main);
+        case 1:
+            return ClickInfoItem(main);
+        case 2: {
+            CWnd* first = InfoFieldOnceOpened(kClearedText);
+            if (!first)
+                return StayOnStep();
+            ++Seen().infoOpenings;
+            Seen().Note(ClickPastFieldEnd(first) && WxPressKey('A', WX_KEY_CONTROL) && WxPressKey(VK_DELETE));
+            return EndInfo();
+        }
+        case 3:
+        case 6:
             Seen().Note(WxClickMenuTitle(&main, "Operation"));
             return TRUE;
-        case 6:
+        case 4:
+        case 7:
             m_later.Arm([&main] { Seen().Note(WxClickMenuItem(&main, "Operation", "HMI Text Screens...")); });
             return TRUE;
-        case 7: {
+        case 5: {
             auto* editor = FocusedModalDialogOf<CLadderHmiTextDlg>();
             if (!editor || !WxHasKeyboard(editor))
                 return StayOnStep();
-            Seen().hmiShown = TRUE;
+            ++Seen().hmiShown;
             Seen().Note(WxClickAt(editor, CPoint(30, 62)));   // the first cell of the LCD
             for (const LayoutKeys& typing : DisplayCharacterKeys())
                 Seen().Note(PressLayoutKeys(typing, Seen().layoutsForKeys));
-            Seen().hmiTyped.assign(reinterpret_cast<const char*>(editor->m_abText[0]), kDisplayCharactersLength);
+            Seen().Note(PressLayoutKeys({"de", {{'k', WX_KEY_PLAIN}, {kDeadCircumflex, WX_KEY_PLAIN}}},
+                                        Seen().layoutsForKeys));
+            return EndDialogByEnter<CLadderHmiTextDlg>();
+        }
+        case 8: {
+            auto* editor = FocusedModalDialogOf<CLadderHmiTextDlg>();
+            if (!editor || !WxHasKeyboard(editor))
+                return StayOnStep();
+            ++Seen().hmiShown;
+            Seen().Note(WxClickAt(editor, editor->m_LcdRects[size_t(kCellAfterDisplayCharacters)].CenterPoint()));
+            for (const LayoutKey& key : kKeysAfterOpeningAgain)
+                Seen().Note(WxPressLayoutKey(key.symbol, key.modifiers));
+            const int cursor = editor->m_nCursor;
+            Seen().Note(WxClickAt(editor, editor->m_LcdRects[size_t(cursor)].CenterPoint()) && WxTypeText("e"));
+            Seen().hmiTyped.assign(reinterpret_cast<const char*>(editor->m_abText[0]), kHmiTyped.size());
             Seen().Note(ClickDialogControl(*editor, IDOK));
             AwaitBeforeNextStep([] { return !FocusedModalDialogOf<CLadderHmiTextDlg>(); });
             return TRUE;
         }
-        case 8:
-            Seen().saved = view->GetDocument()->OnSaveDocument(Seen().savedPath.c_str());
+        case 9:
+            Seen().layoutsForKeys = SetKeyboardLayout("ru") && Seen().layoutsForKeys;
+            // A program that has its file already: Ctrl+S asks for none.
+            view->GetDocument()->SetPathName(Seen().savedPath.c_str(), FALSE);
+            view->GetDocument()->m_bNoFileName = FALSE;
+            Seen().Note(WxClickAt(view, GridPoint(view, 0, kContactLine)));
+            return TRUE;
+        case 10:
+            if (!WxHasKeyboard(view)) {
+                Seen().Note(WxClickAt(view, GridPoint(view, 0, kContactLine)));
+                return StayOnStep();
+            }
+            Seen().Note(WxPressLayoutKey(kCyrillicYeru, WX_KEY_CONTROL));
+            WxSettle();
+            Seen().saved = access(Seen().savedPath.c_str(), F_OK) == 0;
             return TRUE;
         default:
             return FALSE;
@@ -436,7 +541,7 @@ TEST_F(LadderTypingSmokeTest, FieldsTypeWhatTheKeyboardLayoutGivesWhereTheCaretS
     EXPECT_TRUE(seen.input) << WhyInputFailed();
     ASSERT_TRUE(seen.german) << "the German keyboard layout could not be set";
     ASSERT_TRUE(seen.french) << "the French keyboard layout could not be set";
-    EXPECT_EQ(seen.infoOpenings, 2);
+    EXPECT_EQ(seen.infoOpenings, 3);
     EXPECT_STREQ(seen.authorAfterCopy, kAuthorTyped) << "Ctrl+C types nothing";
     if (UnderJwm()) {
         EXPECT_TRUE(seen.switchedAway);
@@ -447,28 +552,36 @@ TEST_F(LadderTypingSmokeTest, FieldsTypeWhatTheKeyboardLayoutGivesWhereTheCaretS
     ASSERT_TRUE(seen.layoutsForKeys) << "a keyboard layout of the key walks could not be set";
     EXPECT_EQ(seen.coilNumbers, kCoilNumbersShown)
         << "after each of Shift+-, the number pad's 5 with Num Lock off, Shift+_, Shift+à, Shift+( on a French layout";
-    ASSERT_TRUE(seen.contactShown) << "the key that gives z on \"us,de\" switched to German, on a contact cell";
-    ASSERT_TRUE(seen.hmiShown);
-    EXPECT_EQ(seen.hmiTyped, kDisplayCharactersTyped);
-    ASSERT_TRUE(seen.saved);
+    ASSERT_EQ(seen.contactsShown, int(std::size(kLettersOnContacts)))
+        << "a contact dialog opened by " << kLettersOnContacts[seen.contactsShown].what << ", on a contact cell";
+    ASSERT_EQ(seen.hmiShown, 2);
+    EXPECT_EQ(seen.hmiTyped, kHmiTyped);
+    ASSERT_TRUE(seen.saved) << "Ctrl+S on a Russian layout";
     std::vector<std::string> saved;
     std::string hmiSaved;
     std::string coilSaved;
-    std::string contactSaved;
+    std::vector<std::string> contactsSaved;
     EXPECT_TRUE(ReadLadderProgramFile(seen.savedPath, [&](CQM5LADDERDoc&, CQM5LADDERView* view) {
         saved.assign(std::begin(view->m_ProgramInfo), std::end(view->m_ProgramInfo));
-        hmiSaved.assign(reinterpret_cast<const char*>(view->m_HmiScreens[0]), kDisplayCharactersLength);
+        hmiSaved.assign(reinterpret_cast<const char*>(view->m_HmiScreens[0]), kHmiTyped.size());
         coilSaved.assign(view->m_Text + 16 * kCoilLine + 13, 3);
-        contactSaved.assign(view->m_Text + 16 * kContactLine + 4 * (kContactColumn / 2), 3);
+        for (const LetterOnContact& letter : kLettersOnContacts)
+            contactsSaved.emplace_back(view->m_Text + 16 * kContactLine + 4 * (letter.column / 2), 3);
     }));
-    EXPECT_EQ(hmiSaved, kDisplayCharactersTyped) << "the HMI screen's first cells after the keys of four layouts";
+    EXPECT_EQ(hmiSaved.substr(0, kDisplayCharactersLength), kDisplayCharactersTyped)
+        << "the HMI screen's first cells after the keys of four layouts";
+    EXPECT_EQ(hmiSaved.substr(kDisplayCharactersLength), kTypedAfterOpeningAgain)
+        << "opened again after k, the dead ^ and Enter: a e k, ^ x, Shift+´ twice, ^ then the number pad's 5 and e,"
+           " ^ then a click and e on a German layout";
     EXPECT_EQ(coilSaved, std::string("H") + kCoilChosen);
-    EXPECT_EQ(contactSaved, kContactChosen) << "the Z page opened by the German Z key, then Enter";
+    for (size_t i = 0; i < contactsSaved.size(); ++i)
+        EXPECT_EQ(contactsSaved[i], kLettersOnContacts[i].chosen) << kLettersOnContacts[i].what << ", then Enter";
     ASSERT_EQ(saved.size(), 8u);
     EXPECT_EQ(saved[1], kAuthorTyped) << "x, AltGr+Q, y, AltGr+E, z on a German layout";
     for (const AltKeyCase& altKey : kAltKeyCases)
         EXPECT_EQ(saved[size_t(altKey.text)], kAltTyped) << "a click, " << altKey.what << ", then k";
     EXPECT_EQ(saved[kSwitchedText], UnderJwm() ? kAltTyped : kAltOpening) << "a click, Alt+Tab away and back, then k";
+    EXPECT_EQ(saved[kClearedText], "") << "a click, Ctrl+A, Delete on \"us,ru\" switched to Russian";
     EXPECT_EQ(saved[5], kRemarkTyped) << "r, AltGr+0, AltGr+5, AltGr+E, w on a French layout";
     EXPECT_EQ(saved[kPastedText], kPasted) << "Ctrl+V of \"Xąłó€Y\" past the end of \"Co\"";
 }

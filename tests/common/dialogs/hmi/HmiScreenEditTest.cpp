@@ -5,12 +5,14 @@
 
 #include "hmi/LcdGlyphCodes.h"
 
+#include "ui/KeyState.h"
 #include "ui/WinDefs.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -141,12 +143,20 @@ TEST_F(HmiScreenEditTest, AWholeLineFieldIsWrittenFromTheLinesFirstCell)
 
 TEST_F(HmiScreenEditTest, OnlyPrintableKeysIndexTheCharacterPalette)
 {
-    EXPECT_EQ(CHmiScreenEdit::TypedEntry(0x60), '0' - 32);   // numeric pad 0
-    EXPECT_EQ(CHmiScreenEdit::TypedEntry(0x69), '9' - 32);
-    EXPECT_EQ(CHmiScreenEdit::TypedEntry(VK_SPACE), 0);
-    EXPECT_EQ(CHmiScreenEdit::TypedEntry(VK_F1), -1);
+    using Entries = std::vector<int>;
+    EXPECT_EQ(CHmiScreenEdit::TypedEntries(0x60), Entries{'0' - 32});   // numeric pad 0
+    EXPECT_EQ(CHmiScreenEdit::TypedEntries(0x69), Entries{'9' - 32});
+    EXPECT_EQ(CHmiScreenEdit::TypedEntries(VK_SPACE), Entries{0});
+    EXPECT_EQ(CHmiScreenEdit::TypedEntries(VK_F1), Entries{});
     EXPECT_FALSE(CHmiScreenEdit::IsTypingKey(VK_F1));
     EXPECT_TRUE(CHmiScreenEdit::IsTypingKey(0x65));
+    // A dead key's accent that went onto neither character of the key: the
+    // accent, then the key's own, each where the palette holds it.
+    AfxSetKeyCharacters(0xDC, "^x");
+    EXPECT_EQ(CHmiScreenEdit::TypedEntries(0xDC), (Entries{'^' - 32, 'x' - 32}));
+    AfxSetKeyCharacters(0xDF, "\xA8x");
+    EXPECT_EQ(CHmiScreenEdit::TypedEntries(0xDF), Entries{'x' - 32});
+    AfxSetKeyCharacters(0, "");
 }
 
 } // namespace
