@@ -839,8 +839,8 @@ BOOL WxPressAltGr()
 BOOL WxPressLayoutKey(unsigned keySymbol, UINT modifiers)
 {
     WaitForKeysToReachProgram();
-    return WxPersonPressLayoutKey(keySymbol, modifiers & WX_KEY_CONTROL, modifiers & WX_KEY_SHIFT,
-                                  modifiers & WX_KEY_ALTGR);
+    return WxPersonPressLayoutKey(keySymbol, modifiers & WX_KEY_CONTROL, modifiers & WX_KEY_ALT,
+                                  modifiers & WX_KEY_SHIFT, modifiers & WX_KEY_ALTGR);
 }
 
 BOOL WxPressKeypadEnter()

@@ -135,7 +135,7 @@ bool WxPersonPressKey(int key, int modifiers)
 
 // Through the X server's test extension on a connection of its own, which
 // knows the keyboard layout the server has now.
-bool WxPersonPressLayoutKey(unsigned long symbol, bool control, bool shift, bool altGr)
+bool WxPersonPressLayoutKey(unsigned long symbol, bool control, bool alt, bool shift, bool altGr)
 {
     using FakeKeyEvent = int (*)(Display*, unsigned int keycode, int isPress, unsigned long delay);
     static const auto fakeKeyEvent = GtkFunction<FakeKeyEvent>("XTestFakeKeyEvent");
@@ -145,6 +145,8 @@ bool WxPersonPressLayoutKey(unsigned long symbol, bool control, bool shift, bool
     std::vector<KeyCode> keys;   // pressed in this order, released in the other
     if (control)
         keys.push_back(XKeysymToKeycode(display, XK_Control_L));
+    if (alt)
+        keys.push_back(XKeysymToKeycode(display, XK_Alt_L));
     if (shift)
         keys.push_back(XKeysymToKeycode(display, XK_Shift_L));
     if (altGr)

@@ -21,7 +21,7 @@ bool WxPersonPressKey(int key, int modifiers);
 // presses the modifiers alone. False when it cannot be simulated or the
 // layout has no such key. The toolkit's simulator knows no AltGr, and knows
 // keys only by the US layout's names.
-bool WxPersonPressLayoutKey(unsigned long symbol, bool control, bool shift, bool altGr);
+bool WxPersonPressLayoutKey(unsigned long symbol, bool control, bool alt, bool shift, bool altGr);
 // Types the text key by key, a shifted character with Shift held.
 bool WxPersonTypeText(const char* text);
 // Whether the program has work waiting: events from the X server, posted

@@ -140,8 +140,10 @@ TEST_F(BlockUserGlyphsSmokeTest, ChineseTypedOrPastedMakesTheGlyphsOfTheFont)
     const CSmokeTempFolder folder("blockuserglyphs-smoke");
     Seen().savedPath = folder.PathOf("glyphs.tbk");
     UseSystemLocale(kRuns.front().locale);
+    UseToolkitInputMethod();
     ExpectCleanDrivenRun<CUserGlyphDriver>("blockuserglyphs-smoke");
     unsetenv("LANG");
+    unsetenv("GTK_IM_MODULE");
     const Observed& seen = Seen();
     EXPECT_TRUE(seen.input) << WhyInputFailed();
     ASSERT_EQ(seen.glyphDialogs, int(kRuns.size()));

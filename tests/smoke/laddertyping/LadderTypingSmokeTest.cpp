@@ -164,8 +164,10 @@ const LayoutKey kKeysAfterOpeningAgain[] = {
 const char kTypedAfterOpeningAgain[] = "aek^x`ee";
 const std::string kHmiTyped = std::string(kDisplayCharactersTyped) + kTypedAfterOpeningAgain;
 
-// Ctrl and the key that gives s on a US layout, on a Russian one alone.
+// Ctrl and the key that gives s on a US layout, on a Russian one alone;
+// Alt and the key that gives f there.
 const unsigned kCyrillicYeru = 0x6D9;
+const unsigned kCyrillicA = 0x6C1;
 
 // Another program's window, clear of the dialogs, that Alt+Tab reaches.
 const CRect kOtherProgramPlace(790, 450, 990, 570);
@@ -185,6 +187,7 @@ struct Observed : SmokeWalkNotes {
     int hmiShown = 0;
     std::string hmiTyped;         // the editor's first screen once the keys were typed
     BOOL saved = FALSE;
+    BOOL fileMenuByAlt = FALSE;   // Alt and the key at F's place opened the File menu
     std::string savedPath;   // in a folder of the test's, read again once the run ended
 };
 
@@ -512,6 +515,10 @@ private:
             Seen().Note(WxPressLayoutKey(kCyrillicYeru, WX_KEY_CONTROL));
             WxSettle();
             Seen().saved = access(Seen().savedPath.c_str(), F_OK) == 0;
+            Seen().Note(WxPressLayoutKey(kCyrillicA, WX_KEY_ALT));
+            WaitForProgram([&main] { return WxIsMenuShown(&main, "File") != FALSE; });
+            Seen().fileMenuByAlt = WxIsMenuShown(&main, "File");
+            Seen().Note(WxPressKey(VK_ESCAPE));
             return TRUE;
         default:
             return FALSE;
@@ -557,6 +564,7 @@ TEST_F(LadderTypingSmokeTest, FieldsTypeWhatTheKeyboardLayoutGivesWhereTheCaretS
     ASSERT_EQ(seen.hmiShown, 2);
     EXPECT_EQ(seen.hmiTyped, kHmiTyped);
     ASSERT_TRUE(seen.saved) << "Ctrl+S on a Russian layout";
+    EXPECT_TRUE(seen.fileMenuByAlt) << "Alt and the key at F's place on a Russian layout open the File menu";
     std::vector<std::string> saved;
     std::string hmiSaved;
     std::string coilSaved;

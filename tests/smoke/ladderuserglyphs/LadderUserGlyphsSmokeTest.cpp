@@ -132,8 +132,10 @@ TEST_F(LadderUserGlyphsSmokeTest, ChineseTypedOrPastedMakesTheGlyphsOfTheFont)
     const CSmokeTempFolder folder("ladderuserglyphs-smoke");
     Seen().savedPath = folder.PathOf("glyphs.rng");
     UseSystemLocale(kRuns.front().locale);
+    UseToolkitInputMethod();
     ExpectCleanDrivenRungStudioRun<CUserGlyphDriver>("ladderuserglyphs-smoke");
     unsetenv("LANG");
+    unsetenv("GTK_IM_MODULE");
     const Observed& seen = Seen();
     EXPECT_TRUE(seen.input) << WhyInputFailed();
     ASSERT_EQ(seen.glyphDialogs, int(kRuns.size()));

@@ -169,3 +169,8 @@ void UseSystemLocale(const char* locale)
     unsetenv("LC_MESSAGES");
     setenv("LANG", locale, 1);
 }
+
+void UseToolkitInputMethod()
+{
+    setenv("GTK_IM_MODULE", "gtk-im-context-simple", 1);
+}

@@ -45,4 +45,9 @@ std::vector<unsigned char> ExpectedUserGlyphs(const std::vector<GlyphDialogRun>&
                                               std::vector<unsigned char> glyphs, int slots);
 
 // The system language of the program from now on (its default language).
+// The toolkit does not need the C library to have the locale: the walks
+// run under it where it is missing.
 void UseSystemLocale(const char* locale);
+// The toolkit's own input method for the program's fields, whichever one
+// the desktop would choose for the language.
+void UseToolkitInputMethod();
