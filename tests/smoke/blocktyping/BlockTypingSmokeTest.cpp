@@ -104,15 +104,6 @@ CWnd* TitleFieldOnceOpened(UINT id)
     return dialog->GetDlgItem(id);
 }
 
-// The modal dialog of class Dialog once the X server shows it with the
-// focus in it; nullptr before.
-template <class Dialog>
-Dialog* ShownModalDialog()
-{
-    Dialog* dialog = FocusedModalDialogOf<Dialog>();
-    return dialog && WxIsShownOnScreen(dialog) ? dialog : nullptr;
-}
-
 std::string HmiTextOf(CTamblePCView& view)
 {
     const auto* hmi = dynamic_cast<const CHMI*>(view.m_Items.FindByName(kHmiName));
@@ -202,7 +193,7 @@ private:
     // two-key choice takes the digits.
     BOOL ChooseDataRegisterByKeys()
     {
-        auto* modbus = ShownModalDialog<CMUDlg>();
+        auto* modbus = ShownModalDialogOf<CMUDlg>();
         if (!modbus)
             return StayOnStep();
         Seen().modbusShown = TRUE;
@@ -215,7 +206,7 @@ private:
 
     BOOL TypeInHmiEditor()
     {
-        auto* editor = ShownModalDialog<CHmiTextDlg>();
+        auto* editor = ShownModalDialogOf<CHmiTextDlg>();
         if (!editor)
             return StayOnStep();
         Seen().hmiShown = TRUE;

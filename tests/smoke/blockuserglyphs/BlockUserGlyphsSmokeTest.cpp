@@ -1,34 +1,28 @@
 // BlockStudio's user glyph dialog on Chinese systems, as their users make
-// glyphs: on Taiwan's (the program starts under zh_TW) "中文溫度" pasted by
-// Ctrl+V, "abc中文" by the field's own menu and "溫" committed by the
-// toolkit's input method, each converted in turn; then, the system now the
-// mainland's, the dialog opened again on its second-to-last slot with
-// "中文温度", "abc中文" and "度". Each text shows in the field as it was
-// brought in, and the program saved holds, from each starting slot on and
-// wrapping past the last, the LCD font's picture of each Chinese character
-// (in Taiwan through the Big5 table), the letters storing none.
-#include "smoke/support/CLaterAction.h"
-#include "smoke/support/CSmokeTempFolder.h"
-#include "smoke/support/ControlClicks.h"
+// glyphs (see UserGlyphWalk.h): on Taiwan's (the program starts under
+// zh_TW) "中文溫度" pasted by Ctrl+V, "abc中文" by the field's own menu and
+// "溫" committed by the toolkit's input method, each converted in turn;
+// then, the system now the mainland's, the dialog opened again on its
+// second-to-last slot with "中文温度", "abc中文" and "度". Each text shows
+// in the field as it was brought in, and the program saved holds, from
+// each starting slot on and wrapping past the last, the LCD font's picture
+// of each Chinese character (in Taiwan through the Big5 table), the letters
+// storing none.
 #include "smoke/support/BlockProgramFile.h"
+#include "smoke/support/CSmokeTempFolder.h"
 #include "smoke/support/DrivenBlockStudio.h"
-#include "smoke/support/FocusedModalDialog.h"
 #include "smoke/support/NewProgramDriver.h"
-#include "smoke/support/SmokeWalkNotes.h"
 #include "smoke/support/UserGlyphWalk.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "blocks/BlockTypes.h"
-#include "dialogs/hmi/CHmiTextDlg.h"
 #include "dialogs/hmi/HmiPalettes.h"
 #include "view/CTamblePCView.h"
 
-#include "backend/wx/WxAutomation.h"
 #include "fbd_hmi_dialog_ids.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -45,13 +39,11 @@ const std::vector<GlyphDialogRun> kRuns = {
       {GlyphTextWay::FieldMenu, "abc中文", -1},
       {GlyphTextWay::InputMethod, "度", -1}}},
 };
+const UserGlyphEditor kEditor = {"Tools", "HMI/Text...", IDC_HMI_PALETTE_USER, IDC_HMI_USER_GLYPHS};
+// The editor edits the screens of the program's HMI blocks.
 const char kHmiName[] = "H01";
-const int kStepsPerRun = 6;
 
-struct Observed : SmokeWalkNotes {
-    int glyphDialogs = 0;
-    GlyphDialogSight sight;
-    BOOL saved = FALSE;
+struct Observed : UserGlyphWalkSight {
     std::string savedPath;
 };
 
@@ -59,13 +51,6 @@ Observed& Seen()
 {
     static Observed observed;
     return observed;
-}
-
-template <class Dialog>
-Dialog* ShownModalDialog()
-{
-    Dialog* dialog = FocusedModalDialogOf<Dialog>();
-    return dialog && WxIsShownOnScreen(dialog) ? dialog : nullptr;
 }
 
 class CUserGlyphDriver : public CNewProgramDriver {
@@ -79,56 +64,17 @@ protected:
             return step == 1 ? StayOnStep() : FALSE;
         if (step == 1)
             AddUnwiredBlock(*view, BlockType::Hmi, kHmiName, 300, 100);
-        const size_t run = size_t(step - 1) / kStepsPerRun;
-        if (run >= kRuns.size())
-            return FALSE;
-        switch ((step - 1) % kStepsPerRun) {
-        case 0:
-            UseSystemLocale(kRuns[run].locale);
-            Seen().Note(WxClickMenuTitle(&main, "Tools"));
-            return TRUE;
-        case 1:
-            // The click returns once the editor it opens has ended.
-            m_bEditorEnded = FALSE;
-            m_later.Arm([this, &main] {
-                Seen().Note(WxClickMenuItem(&main, "Tools", "HMI/Text..."));
-                m_bEditorEnded = TRUE;
-            });
-            return TRUE;
-        case 2: {
-            auto* editor = ShownModalDialog<CHmiTextDlg>();
-            if (!editor)
-                return StayOnStep();
-            m_pEditor = editor;
-            Seen().Note(ClickControlBox(editor->GetDlgItem(IDC_HMI_PALETTE_USER)));
-            m_later.Arm([editor] { Seen().Note(ClickDialogControl(*editor, IDC_HMI_USER_GLYPHS)); });
-            return TRUE;
-        }
-        case 3: {
-            auto* glyphs = ShownModalDialog<CLcdTextDlg>();
-            if (!glyphs)
-                return StayOnStep();
-            ++Seen().glyphDialogs;
-            Seen().Note(RunGlyphConversions(*glyphs, kRuns[run], Seen().sight));
-            Seen().Note(ClickDialogControl(*glyphs, IDOK));
-            AwaitBeforeNextStep([] { return !FocusedModalDialogOf<CLcdTextDlg>(); });
-            return TRUE;
-        }
-        case 4:
-            Seen().Note(ClickDialogControl(*m_pEditor, IDOK));
-            AwaitBeforeNextStep([this] { return m_bEditorEnded; });
-            return TRUE;
-        default:
-            Seen().saved = view->GetDocument()->OnSaveDocument(Seen().savedPath.c_str());
-            return TRUE;
-        }
+        const GlyphWalkStep next = m_walk.Run(step - 1, main, [view] {
+            return view->GetDocument()->OnSaveDocument(Seen().savedPath.c_str());
+        });
+        if (next.awaited)
+            AwaitBeforeNextStep(next.awaited);
+        return next.stay ? StayOnStep() : next.more;
     }
-    void FinishSteps(CTamblePCView*) override { m_later.DestroyWindow(); }
+    void FinishSteps(CTamblePCView*) override { m_walk.Finish(); }
 
 private:
-    CLaterAction m_later;
-    CHmiTextDlg* m_pEditor = nullptr;   // while it runs
-    BOOL m_bEditorEnded = FALSE;
+    CUserGlyphWalk m_walk{kEditor, kRuns, Seen()};
 };
 
 } // namespace
@@ -139,32 +85,13 @@ TEST_F(BlockUserGlyphsSmokeTest, ChineseTypedOrPastedMakesTheGlyphsOfTheFont)
 {
     const CSmokeTempFolder folder("blockuserglyphs-smoke");
     Seen().savedPath = folder.PathOf("glyphs.tbk");
-    UseSystemLocale(kRuns.front().locale);
-    UseToolkitInputMethod();
+    UseFirstSystemLocale(kRuns);
     ExpectCleanDrivenRun<CUserGlyphDriver>("blockuserglyphs-smoke");
-    unsetenv("LANG");
-    unsetenv("GTK_IM_MODULE");
+    LeaveSystemLocale();
     const Observed& seen = Seen();
-    EXPECT_TRUE(seen.input) << WhyInputFailed();
-    ASSERT_EQ(seen.glyphDialogs, int(kRuns.size()));
-    ASSERT_TRUE(seen.saved);
-    size_t conversion = 0;
-    for (const GlyphDialogRun& run : kRuns) {
-        for (const GlyphConversion& brought : run.conversions) {
-            ASSERT_LT(conversion, seen.sight.shown.size());
-            EXPECT_EQ(seen.sight.shown[conversion], brought.text) << run.locale << ": the field shows what came in";
-            EXPECT_EQ(seen.sight.left[conversion], "") << run.locale << ": Convert empties the field";
-            ++conversion;
-        }
-    }
     std::vector<unsigned char> saved;
     ASSERT_TRUE(ReadBlockProgramFile(seen.savedPath, [&](CTamblePCView& view) {
         saved.assign(view.m_CharPoints, view.m_CharPoints + kSlots * 32);
     }));
-    const std::vector<unsigned char> expected = ExpectedUserGlyphs(kRuns, {}, kSlots);
-    ASSERT_EQ(saved.size(), expected.size());
-    for (size_t slot = 0; slot < expected.size() / 32; ++slot)
-        EXPECT_TRUE(std::equal(saved.begin() + long(slot * 32), saved.begin() + long(slot * 32 + 32),
-                               expected.begin() + long(slot * 32)))
-            << "user glyph " << slot << " is the font's picture of its character";
+    ExpectGlyphsOfTheFont(seen, kRuns, saved, kSlots);
 }

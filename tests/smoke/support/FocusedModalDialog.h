@@ -2,6 +2,7 @@
 // The window of a class around the keyboard focus, if any: the window that
 // has it or one of its parents; and the modal dialog there. A page of a
 // tabbed dialog is a dialog too, but not the modal one.
+#include "backend/wx/WxAutomation.h"
 #include "ui/CDialog.h"
 
 // The first window, from the one with the keyboard focus out through its
@@ -34,4 +35,13 @@ template <class Dialog>
 Dialog* FocusedModalDialogOf()
 {
     return dynamic_cast<Dialog*>(FocusedModalDialog());
+}
+
+// The focused modal dialog of class Dialog once the X server shows it;
+// nullptr before.
+template <class Dialog>
+Dialog* ShownModalDialogOf()
+{
+    Dialog* dialog = FocusedModalDialogOf<Dialog>();
+    return dialog && WxIsShownOnScreen(dialog) ? dialog : nullptr;
 }

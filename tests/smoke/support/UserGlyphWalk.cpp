@@ -1,7 +1,11 @@
 #include "smoke/support/UserGlyphWalk.h"
 #include "smoke/support/ControlClicks.h"
+#include "smoke/support/FocusedModalDialog.h"
+#include "smoke/support/ShownWindowAction.h"
 
 #include "backend/wx/WxAutomation.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +16,9 @@
 namespace {
 
 const int kGlyphBytes = 32;
+// Each opening: the menu title, its item, the editor, the dialog, the
+// editor's OK, the save.
+const int kStepsPerRun = 6;
 
 // The characters of a UTF-8 text, one UTF-8 string each.
 std::vector<std::string> CharactersOf(const std::string& utf8)
@@ -121,33 +128,21 @@ std::vector<unsigned char> PictureOf(const std::string& gb2312)
     return picture;
 }
 
-} // namespace
 
-BOOL RunGlyphConversions(CLcdTextDlg& dialog, const GlyphDialogRun& run, GlyphDialogSight& sight)
+void SetSystemLocale(const char* locale)
 {
-    CWnd* field = dialog.GetDlgItem(dialog.m_ids.nTextEdit);
-    if (!field)
-        return FALSE;
-    BOOL simulated = TRUE;
-    for (const GlyphConversion& conversion : run.conversions) {
-        if (conversion.firstSlot >= 0)
-            simulated = WxClickAt(&dialog, dialog.m_SlotRects[size_t(conversion.firstSlot)].CenterPoint()) && simulated;
-        simulated = BringText(*field, conversion) && simulated;
-        WxSettle();
-        sight.shown.push_back(WxFieldShownText(field));
-        simulated = ClickDialogControl(dialog, dialog.m_ids.nConvertButton) && simulated;
-        WxSettle();
-        sight.left.push_back(WxFieldShownText(field));
-    }
-    return simulated;
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", locale, 1);
 }
 
-std::vector<unsigned char> ExpectedUserGlyphs(const std::vector<GlyphDialogRun>& runs,
-                                              std::vector<unsigned char> glyphs, int slots)
+// The user glyphs the runs leave, `slots` x 32 bytes, by the font file and
+// Big5 table of the program folder.
+std::vector<unsigned char> ExpectedUserGlyphs(const std::vector<GlyphDialogRun>& runs, int slots)
 {
-    glyphs.resize(size_t(slots) * kGlyphBytes, 0);
+    std::vector<unsigned char> glyphs(size_t(slots) * kGlyphBytes, 0);
     for (const GlyphDialogRun& run : runs) {
-        int slot = 0;
+        int slot = 0;   // where the dialog opens
         for (const GlyphConversion& conversion : run.conversions) {
             if (conversion.firstSlot >= 0)
                 slot = conversion.firstSlot;
@@ -163,14 +158,98 @@ std::vector<unsigned char> ExpectedUserGlyphs(const std::vector<GlyphDialogRun>&
     return glyphs;
 }
 
-void UseSystemLocale(const char* locale)
+} // namespace
+
+GlyphWalkStep CUserGlyphWalk::Run(int step, CWnd& main, const std::function<BOOL()>& save)
 {
-    unsetenv("LC_ALL");
-    unsetenv("LC_MESSAGES");
-    setenv("LANG", locale, 1);
+    const size_t run = size_t(step) / kStepsPerRun;
+    if (run >= m_runs.size())
+        return {FALSE};
+    switch (step % kStepsPerRun) {
+    case 0:
+        SetSystemLocale(m_runs[run].locale);
+        m_sight.Note(WxClickMenuTitle(&main, m_editor.menu));
+        return {};
+    case 1:
+        // The click returns once the editor it opens has ended.
+        m_bEditorEnded = FALSE;
+        m_later.Arm([this, &main] {
+            m_sight.Note(WxClickMenuItem(&main, m_editor.menu, m_editor.item));
+            m_bEditorEnded = TRUE;
+        });
+        return {};
+    case 2:
+        m_pEditor = ShownModalDialogOf<CDialog>();
+        if (!m_pEditor)
+            return {TRUE, TRUE};
+        m_sight.Note(ClickControlBox(m_pEditor->GetDlgItem(m_editor.userPalette)));
+        m_later.Arm([this] { m_sight.Note(ClickDialogControl(*m_pEditor, m_editor.glyphsButton)); });
+        return {};
+    case 3:
+        return Convert(m_runs[run]);
+    case 4:
+        m_sight.Note(ClickDialogControl(*m_pEditor, IDOK));
+        return {TRUE, FALSE, [this] { return m_bEditorEnded; }};
+    default:
+        m_sight.saves += save() ? 1 : 0;
+        return {};
+    }
 }
 
-void UseToolkitInputMethod()
+// The conversions done in the shown dialog as a user does them, then OK.
+GlyphWalkStep CUserGlyphWalk::Convert(const GlyphDialogRun& run)
 {
+    auto* dialog = ShownModalDialogOf<CLcdTextDlg>();
+    CWnd* field = dialog ? dialog->GetDlgItem(dialog->m_ids.nTextEdit) : nullptr;
+    if (!field)
+        return {TRUE, TRUE};
+    ++m_sight.glyphDialogs;
+    for (const GlyphConversion& conversion : run.conversions) {
+        if (conversion.firstSlot >= 0)
+            m_sight.Note(WxClickAt(dialog, dialog->m_SlotRects[size_t(conversion.firstSlot)].CenterPoint()));
+        m_sight.Note(BringText(*field, conversion));
+        WxSettle();
+        m_sight.shown.push_back(WxFieldShownText(field));
+        m_sight.Note(ClickDialogControl(*dialog, dialog->m_ids.nConvertButton));
+        WxSettle();
+        m_sight.left.push_back(WxFieldShownText(field));
+    }
+    m_sight.Note(ClickDialogControl(*dialog, IDOK));
+    return {TRUE, FALSE, [] { return !FocusedModalDialogOf<CLcdTextDlg>(); }};
+}
+
+void UseFirstSystemLocale(const std::vector<GlyphDialogRun>& runs)
+{
+    SetSystemLocale(runs.front().locale);
     setenv("GTK_IM_MODULE", "gtk-im-context-simple", 1);
+}
+
+void LeaveSystemLocale()
+{
+    unsetenv("LANG");
+    unsetenv("GTK_IM_MODULE");
+}
+
+void ExpectGlyphsOfTheFont(const UserGlyphWalkSight& sight, const std::vector<GlyphDialogRun>& runs,
+                           const std::vector<unsigned char>& saved, int slots)
+{
+    EXPECT_TRUE(sight.input) << WhyInputFailed();
+    ASSERT_EQ(sight.glyphDialogs, int(runs.size()));
+    ASSERT_EQ(sight.saves, int(runs.size()));
+    size_t conversion = 0;
+    for (const GlyphDialogRun& run : runs) {
+        for (const GlyphConversion& brought : run.conversions) {
+            ASSERT_LT(conversion, sight.shown.size());
+            EXPECT_EQ(sight.shown[conversion], brought.text) << run.locale << ": the field shows what came in";
+            EXPECT_EQ(sight.left[conversion], "") << run.locale << ": Convert empties the field";
+            ++conversion;
+        }
+    }
+    const std::vector<unsigned char> expected = ExpectedUserGlyphs(runs, slots);
+    ASSERT_EQ(saved.size(), expected.size());
+    for (size_t slot = 0; slot < expected.size() / kGlyphBytes; ++slot) {
+        const auto from = long(slot) * kGlyphBytes;
+        EXPECT_TRUE(std::equal(saved.begin() + from, saved.begin() + from + kGlyphBytes, expected.begin() + from))
+            << "user glyph " << slot << " is the font's picture of its character";
+    }
 }
