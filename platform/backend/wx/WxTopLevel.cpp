@@ -10,7 +10,6 @@
 #include "ui/detail/InputPreTranslation.h"
 
 #include <wx/dialog.h>
-#include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
@@ -92,37 +91,20 @@ BOOL LayerHandlesKeys(WxWindowKind kind)
         || kind == WxWindowKind::Dialog;
 }
 
-// The letter a menu title underlines (after its "&"); 0 for none.
-wxChar32 MnemonicOf(const wxString& label)
-{
-    for (size_t i = 0; i + 1 < label.length(); ++i) {
-        if (label[i] != '&')
-            continue;
-        if (label[i + 1] != '&')
-            return wxChar32(wxToupper(label[i + 1]));
-        ++i;
-    }
-    return 0;
-}
-
 // A letter key of a layout whose letters are not Latin is the letter of
-// its place on the US keyboard to the layer, but the toolkit looks a menu
-// title's underlined letter up by the character the key gives, which no
-// title underlines: with Alt, the layer opens the menu the letter
-// underlines, as the toolkit does on a Latin layout. FALSE where the
-// toolkit finds it itself or no title underlines the letter.
-BOOL OpenMenuOfLetter(wxTopLevelWindow* window, const wxKeyEvent& event, UINT key)
+// its place on the US keyboard to the layer, but the toolkit looks a
+// mnemonic (a menu title's or a control's underlined letter) up by the
+// character the key gives, which none underlines: with Alt, the layer
+// gives the window the mnemonic of that letter, as the toolkit finds it on
+// a Latin layout. FALSE where the toolkit finds it itself or the window
+// has none for the letter.
+BOOL ActivateMnemonicOfPlace(wxTopLevelWindow* window, const wxKeyEvent& event, UINT key)
 {
-    static const auto activate = GtkFunction<int (*)(void*, int)>("gtk_widget_mnemonic_activate");
-    auto* frame = dynamic_cast<wxFrame*>(window);
-    wxMenuBar* bar = frame ? frame->GetMenuBar() : nullptr;
-    if (!bar || !activate || key < 'A' || key > 'Z' || wxChar32(wxToupper(event.GetUnicodeKey())) == key)
+    static const auto activate = GtkFunction<int (*)(void*, unsigned, unsigned)>("gtk_window_mnemonic_activate");
+    const unsigned kAltModifier = 1u << 3;
+    if (!activate || key < 'A' || key > 'Z' || wxChar32(wxToupper(event.GetUnicodeKey())) == key)
         return FALSE;
-    for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
-        if (MnemonicOf(bar->GetMenuLabel(i)) == key && bar->IsEnabledTop(i))
-            return activate(bar->GetMenu(i)->m_owner, FALSE) != 0;
-    }
-    return FALSE;
+    return activate(window->GetHandle(), unsigned(key - 'A' + 'a'), kAltModifier) != 0;
 }
 
 void OnKeyDown(wxTopLevelWindow* window, wxKeyEvent& event)
@@ -139,7 +121,7 @@ void OnKeyDown(wxTopLevelWindow* window, wxKeyEvent& event)
     MSG msg{target, UINT(menuKey ? WM_SYSKEYDOWN : WM_KEYDOWN), key, 1};
     if (PreTranslateInput(msg) || !IsWindow(target))
         return;
-    if (menuKey && OpenMenuOfLetter(window, event, key))
+    if (menuKey && ActivateMnemonicOfPlace(window, event, key))
         return;
     CWxBackend* backend = CWxBackend::Get();
     const WxWindowKind kind = ClassifyWindow(target);

@@ -26,7 +26,9 @@
 // "a e k" type as they are, the dead ^ then x types ^x, Shift+´ twice `,
 // and the dead ^ then the number pad's 5, or a click, leaves the next "e"
 // as it is. The program saved by Ctrl+S on a Russian layout alone and read
-// again holds what was typed.
+// again holds what was typed; there Alt and the key at F's place open the
+// File menu by its underlined letter, Ctrl and the key at H's place open
+// Replace, where Alt and the key at D's place choose Down.
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/COtherProgramWindow.h"
 #include "smoke/support/CSmokeTempFolder.h"
@@ -46,6 +48,7 @@
 #include "app/CMainFrame.h"
 #include "dialogs/element/CContactOperandDlg.h"
 #include "dialogs/find/CLadderFindDlg.h"
+#include "dialogs/find/CLadderReplaceDlg.h"
 #include "dialogs/hmi/CLadderHmiTextDlg.h"
 #include "dialogs/print/CProgramInfoDlg.h"
 #include "document/CQM5LADDERDoc.h"
@@ -168,6 +171,10 @@ const std::string kHmiTyped = std::string(kDisplayCharactersTyped) + kTypedAfter
 // Alt and the key that gives f there.
 const unsigned kCyrillicYeru = 0x6D9;
 const unsigned kCyrillicA = 0x6C1;
+// Ctrl and the key that gives h, and Alt and the key that gives d, on a US
+// layout, on a Russian one alone.
+const unsigned kCyrillicEr = 0x6D2;
+const unsigned kCyrillicVe = 0x6D7;
 
 // Another program's window, clear of the dialogs, that Alt+Tab reaches.
 const CRect kOtherProgramPlace(790, 450, 990, 570);
@@ -188,6 +195,7 @@ struct Observed : SmokeWalkNotes {
     std::string hmiTyped;         // the editor's first screen once the keys were typed
     BOOL saved = FALSE;
     BOOL fileMenuByAlt = FALSE;   // Alt and the key at F's place opened the File menu
+    BOOL replaceDownByAlt = FALSE;   // in Replace opened by Ctrl+H, Alt and the key at D's place chose Down
     std::string savedPath;   // in a folder of the test's, read again once the run ended
 };
 
@@ -519,7 +527,21 @@ private:
             WaitForProgram([&main] { return WxIsMenuShown(&main, "File") != FALSE; });
             Seen().fileMenuByAlt = WxIsMenuShown(&main, "File");
             Seen().Note(WxPressKey(VK_ESCAPE));
+            Seen().Note(WxPressLayoutKey(kCyrillicEr, WX_KEY_CONTROL));
+            AwaitBeforeNextStep([view] { return view->m_pReplaceDlg && WxIsShownOnScreen(view->m_pReplaceDlg.get()); });
             return TRUE;
+        case 11: {
+            // Replace's dialog, opened by Ctrl and the key at H's place:
+            // Alt and the key at D's place choose Down by its underlined
+            // letter.
+            CLadderReplaceDlg* replace = view->m_pReplaceDlg.get();
+            if (!WxHasKeyboard(replace))
+                return StayOnStep();
+            Seen().Note(WxPressLayoutKey(kCyrillicVe, WX_KEY_ALT));
+            WxSettle();
+            Seen().replaceDownByAlt = replace->IsDlgButtonChecked(IDC_REPLACE_DOWN) == BST_CHECKED;
+            return TRUE;
+        }
         default:
             return FALSE;
         }
@@ -565,6 +587,8 @@ TEST_F(LadderTypingSmokeTest, FieldsTypeWhatTheKeyboardLayoutGivesWhereTheCaretS
     EXPECT_EQ(seen.hmiTyped, kHmiTyped);
     ASSERT_TRUE(seen.saved) << "Ctrl+S on a Russian layout";
     EXPECT_TRUE(seen.fileMenuByAlt) << "Alt and the key at F's place on a Russian layout open the File menu";
+    EXPECT_TRUE(seen.replaceDownByAlt)
+        << "on a Russian layout Ctrl and the key at H's place open Replace, Alt and the key at D's place choose Down";
     std::vector<std::string> saved;
     std::string hmiSaved;
     std::string coilSaved;
