@@ -5,7 +5,9 @@
 #   bash scripts/deps.sh          what building and running the programs need
 #   bash scripts/deps.sh --tests  that, and what only the tests use (their
 #                                 sanitizers' runtime, GoogleTest, the private
-#                                 X server, window managers and PDF tools)
+#                                 X server, window managers, the desktop input
+#                                 method IBus with a Chinese engine, and PDF
+#                                 tools)
 set -euo pipefail
 
 packages=(
@@ -14,12 +16,13 @@ packages=(
   binutils-mingw-w64-x86-64 unifont fonts-liberation
   clang lld
 )
-# Without what they recommend: the smoke walks' window managers would bring
-# a terminal's fonts and a desktop's tools along, which the walks never use.
+# Without what they recommend: the smoke walks' window managers and input
+# method would bring a terminal's fonts and a desktop's tools along, which
+# the walks never use.
 lean_packages=()
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(libclang-rt-dev libgtest-dev libgmock-dev googletest xvfb xauth x11-xkb-utils python3 poppler-utils)
-  lean_packages+=(jwm openbox)
+  packages+=(libclang-rt-dev libgtest-dev libgmock-dev googletest xvfb xauth x11-xkb-utils python3 poppler-utils dbus-daemon)
+  lean_packages+=(jwm openbox ibus ibus-gtk3 ibus-libpinyin)
 fi
 
 missing_of() {

@@ -360,6 +360,8 @@ enum : UINT {
     VK_F10 = 0x79,
     VK_F11 = 0x7A,
     VK_F12 = 0x7B,
+    // A key the input method took: what it gives comes as characters.
+    VK_PROCESSKEY = 0xE5,
 };
 
 // Mouse key state flags of mouse messages.

@@ -3,6 +3,7 @@
 #include "backend/wx/CWxBackend.h"
 #include "backend/wx/WxCanvas.h"
 #include "backend/wx/WxControlEvents.h"
+#include "backend/wx/WxInput.h"
 #include "backend/wx/WxControls.h"
 #include "backend/wx/WxGtkFunction.h"
 #include "backend/wx/WxMenuBarBuilder.h"
@@ -160,6 +161,7 @@ CWxBackend::CWxBackend() : m_pPrevious(AfxGetBackend())
     g_backend = this;
     AfxSetBackend(this);
     InstallServices();
+    WatchCommittedText();
     const CSize screen = GetScreenSize();
     CDC::SetScreenCaps(screen.cx, screen.cy, GetScreenDpi());
     wxTheApp->Bind(wxEVT_IDLE, [](wxIdleEvent& event) {
@@ -655,6 +657,8 @@ void CWxBackend::NativeFocusChanged(wxWindow* window)
 void CWxBackend::FocusChanged(CWnd* wnd)
 {
     wxWindow* window = FindClientArea(wnd->m_hWnd);
+    if (window)
+        KeepInputMethodFocusWith(window);
     if (!window || wxWindow::FindFocus() == window)
         return;
     ApplyingScope applying(*this);

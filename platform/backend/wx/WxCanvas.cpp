@@ -322,6 +322,9 @@ void WxCanvas::OnChar(wxKeyEvent& event)
     const wxChar32 ch = event.GetUnicodeKey();
     if (ch == WXK_NONE)
         return;
+    // The input method's text of no key press came typed already.
+    if (IsCharacterOfNoKey(event))
+        return;
     const UINT byte = CharacterByte(ch);
     if (byte == 0)
         return;
@@ -364,6 +367,7 @@ void WxCanvas::SetCanFocus(bool canFocus)
 
 void WxCanvas::OnFocus(wxFocusEvent& event)
 {
+    KeepInputMethodFocusWith(this);
     if (m_hWnd)
         CWxBackend::Get()->NativeFocusChanged(this);
     event.Skip();

@@ -180,6 +180,102 @@ void WatchNativeField(wxTextCtrl* edit)
     ConnectGtkSignal(field, "populate-popup", menuOpened, edit);
 }
 
+// Whether the toolkit handles a drop now: text dragged into a field is no
+// typing, and the layer's text stands.
+BOOL IsDropping()
+{
+    const int kDragEnter = 22, kDropFinished = 27;
+    int type = 0;
+    unsigned state = 0;
+    return ReadCurrentToolkitEvent(&type, &state) && type >= kDragEnter && type <= kDropFinished;
+}
+
+// The layer window of a field whose native control the desktop's input
+// method changes now, outside a key press the layer handles: it commits
+// after the key (or took the key before the toolkit saw it). nullptr for
+// the changes the backend, a key press, the field's menu or a drop make.
+HWND FieldChangedByInputMethod(wxTextCtrl* edit)
+{
+    CWxBackend* backend = CWxBackend::Get();
+    if (!backend || backend->IsApplyingState() || IsShowingEditContent() || edit == FieldTakingKey()
+        || edit == FieldChoosingFromMenu() || edit->IsBeingDeleted() || IsDropping())
+        return nullptr;
+    HWND hWnd = backend->FindHandle(edit);
+    return hWnd && IsWindow(hWnd) ? hWnd : nullptr;
+}
+
+// What the input method commits is typed into the layer's field, each
+// character as a key types it, by the field's rules and where its caret
+// and selection stand now (a click may have moved them since the layer
+// last looked); the native field keeps its text until it shows the
+// layer's, once the input method is done with it. A deletion before the
+// commit (the selection the commit replaces) is the layer's to make.
+// FALSE where the change is none of the input method's.
+BOOL TypeInputMethodChange(wxTextCtrl* edit, const char* utf8, int length)
+{
+    HWND hWnd = FieldChangedByInputMethod(edit);
+    if (!hWnd)
+        return FALSE;
+    TakeSelectionOfField(hWnd, edit);
+    const wxString committed = wxString::FromUTF8(utf8, size_t(std::max(length, 0)));
+    for (wxString::const_iterator it = committed.begin(); it != committed.end() && IsWindow(hWnd); ++it) {
+        const UINT typed = CharacterCodeInText(char32_t(wxUniChar(*it).GetValue()), hWnd->edit.textKind);
+        if (typed != 0)
+            SendToEdit(hWnd, typed > 0xFF ? WM_IME_CHAR : WM_CHAR, typed);
+    }
+    edit->CallAfter([edit] {
+        CWxBackend* backend = CWxBackend::Get();
+        if (HWND shown = backend ? backend->FindHandle(edit) : nullptr)
+            ShowLayerState(shown, WxWindowKind::Edit, edit);
+    });
+    return TRUE;
+}
+
+void StopSignal(void* instance, const char* signal)
+{
+    static const auto stop = GtkFunction<void (*)(void*, const char*)>("g_signal_stop_emission_by_name");
+    if (stop)
+        stop(instance, signal);
+}
+
+// The native field's own insertions and deletions, as its input method
+// makes them: a one-line field's editable signals, a field of several
+// lines its text buffer's.
+void WatchInputMethodChanges(wxTextCtrl* edit)
+{
+    using EntryInserted = void (*)(void*, const char*, int, int*, void*);
+    using EntryDeleted = void (*)(void*, int, int, void*);
+    using BufferInserted = void (*)(void*, void*, const char*, int, void*);
+    using BufferDeleted = void (*)(void*, void*, void*, void*);
+    static const auto childOf = GtkFunction<void* (*)(void*)>("gtk_bin_get_child");
+    static const auto bufferOf = GtkFunction<void* (*)(void*)>("gtk_text_view_get_buffer");
+    if (!edit->IsMultiLine()) {
+        const EntryInserted inserted = [](void* entry, const char* text, int length, int*, void* data) {
+            if (TypeInputMethodChange(static_cast<wxTextCtrl*>(data), text, length))
+                StopSignal(entry, "insert-text");
+        };
+        const EntryDeleted deleted = [](void* entry, int, int, void* data) {
+            if (TypeInputMethodChange(static_cast<wxTextCtrl*>(data), "", 0))
+                StopSignal(entry, "delete-text");
+        };
+        ConnectGtkSignal(edit->GetHandle(), "insert-text", inserted, edit);
+        ConnectGtkSignal(edit->GetHandle(), "delete-text", deleted, edit);
+        return;
+    }
+    void* view = childOf && bufferOf && edit->GetHandle() ? childOf(edit->GetHandle()) : nullptr;
+    void* buffer = view ? bufferOf(view) : nullptr;
+    const BufferInserted inserted = [](void* textBuffer, void*, const char* text, int length, void* data) {
+        if (TypeInputMethodChange(static_cast<wxTextCtrl*>(data), text, length))
+            StopSignal(textBuffer, "insert-text");
+    };
+    const BufferDeleted deleted = [](void* textBuffer, void*, void*, void* data) {
+        if (TypeInputMethodChange(static_cast<wxTextCtrl*>(data), "", 0))
+            StopSignal(textBuffer, "delete-range");
+    };
+    ConnectGtkSignal(buffer, "insert-text", inserted, edit);
+    ConnectGtkSignal(buffer, "delete-range", deleted, edit);
+}
+
 // Whether the native control's text is the layer's with the layer's
 // selection taken out: the native control deleted the selection.
 BOOL DeletedTheSelection(HWND hWnd, const wxString& native)
@@ -248,8 +344,8 @@ void BindEdit(wxTextCtrl* edit)
     }
     // Text the native control changed on its own: the selection its menu's
     // Delete removed is the user's clear, which the layer's edit carries
-    // out by its own rules; any other change (dropped, typed through an
-    // input method) leaves the layer's text standing.
+    // out by its own rules; any other change (dropped) leaves the layer's
+    // text standing.
     edit->Bind(wxEVT_TEXT, [edit](wxCommandEvent& event) {
         HWND hWnd = UserTarget(event);
         if (!hWnd)
@@ -259,6 +355,7 @@ void BindEdit(wxTextCtrl* edit)
         ShowLayerState(hWnd, WxWindowKind::Edit, edit);
     });
     WatchNativeField(edit);
+    WatchInputMethodChanges(edit);
 }
 
 // --- lists -----------------------------------------------------------------------------

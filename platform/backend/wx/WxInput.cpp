@@ -1,10 +1,16 @@
 #include "backend/wx/WxInput.h"
+#include "backend/wx/CWxBackend.h"
 #include "backend/wx/WxGtkFunction.h"
 #include "backend/wx/WxLayoutKey.h"
 #include "backend/wx/WxText.h"
+#include "ui/CWnd.h"
 #include "ui/KeyState.h"
+#include "ui/detail/InputPreTranslation.h"
 
 #include <wx/event.h>
+#include <wx/textctrl.h>
+#include <wx/toplevel.h>
+#include <wx/window.h>
 #include <wx/kbdstate.h>
 #include <wx/mousestate.h>
 #include <wx/utils.h>
@@ -40,22 +46,9 @@ const std::map<int, UINT>& NamedKeys()
 // FALSE when the event handled now is no key event.
 BOOL CurrentKeyEventState(unsigned* state)
 {
-    using CurrentEvent = void* (*)();
-    using EventType = int (*)(void*);
-    using EventState = int (*)(void*, unsigned*);
-    using FreeEvent = void (*)(void*);
-    static const auto currentEvent = GtkFunction<CurrentEvent>("gtk_get_current_event");
-    static const auto eventType = GtkFunction<EventType>("gdk_event_get_event_type");
-    static const auto eventState = GtkFunction<EventState>("gdk_event_get_state");
-    static const auto freeEvent = GtkFunction<FreeEvent>("gdk_event_free");
     const int kKeyPress = 8, kKeyRelease = 9;
-    void* event = currentEvent && eventType && eventState && freeEvent ? currentEvent() : nullptr;
-    if (!event)
-        return FALSE;
-    const int type = eventType(event);
-    const BOOL read = (type == kKeyPress || type == kKeyRelease) && eventState(event, state);
-    freeEvent(event);
-    return read;
+    int type = 0;
+    return ReadCurrentToolkitEvent(&type, state) && (type == kKeyPress || type == kKeyRelease);
 }
 
 // Whether the Ctrl and Alt the toolkit reports with a key are the layout's
@@ -69,6 +62,26 @@ BOOL IsAltGrAlone(const wxKeyEvent& event)
     return event.RawControlDown() && event.AltDown() && CurrentKeyEventState(&state)
         && (state & (kControlMask | kAltMask)) == 0;
 }
+}
+
+BOOL ReadCurrentToolkitEvent(int* type, unsigned* state)
+{
+    using CurrentEvent = void* (*)();
+    using EventType = int (*)(void*);
+    using EventState = int (*)(void*, unsigned*);
+    using FreeEvent = void (*)(void*);
+    static const auto currentEvent = GtkFunction<CurrentEvent>("gtk_get_current_event");
+    static const auto eventType = GtkFunction<EventType>("gdk_event_get_event_type");
+    static const auto eventState = GtkFunction<EventState>("gdk_event_get_state");
+    static const auto freeEvent = GtkFunction<FreeEvent>("gdk_event_free");
+    void* event = currentEvent && eventType && eventState && freeEvent ? currentEvent() : nullptr;
+    if (!event)
+        return FALSE;
+    *type = eventType(event);
+    unsigned modifiers = 0;
+    *state = eventState(event, &modifiers) ? modifiers : 0;
+    freeEvent(event);
+    return TRUE;
 }
 
 BOOL IsCommandChord(const wxKeyEvent& event)
@@ -98,11 +111,50 @@ UINT TypedCharacterOf(const wxKeyEvent& event, TextKind kind)
     const BOOL printable = ch >= 0x20 && ch != 0x7F;
     if (printable && IsCommandChord(event))
         return 0;
-    const CString bytes = CharacterInText(char32_t(ch), kind);
-    UINT typed = 0;
+    return CharacterCodeInText(char32_t(ch), kind);
+}
+
+UINT CharacterCodeInText(char32_t character, TextKind kind)
+{
+    const CString bytes = CharacterInText(character, kind);
+    UINT code = 0;
     for (int i = 0; i < bytes.GetLength(); ++i)
-        typed = typed << 8 | static_cast<unsigned char>(bytes[i]);
-    return typed;
+        code = code << 8 | static_cast<unsigned char>(bytes[i]);
+    return code;
+}
+
+BOOL IsCharacterOfNoKey(const wxKeyEvent& event)
+{
+    // The toolkit gives such an event no time, and leaves its raw key
+    // fields unset.
+    return event.GetTimestamp() == 0;
+}
+
+// The window that takes a character committed to `window`: the layer's
+// focus where it lies in it, as a key goes to the focus.
+HWND CommittedCharacterTarget(HWND window)
+{
+    CWnd* focus = CWnd::GetFocus();
+    for (HWND inside = focus ? focus->m_hWnd : nullptr; inside; inside = inside->parent) {
+        if (inside == window)
+            return focus->m_hWnd;
+    }
+    return window;
+}
+
+void TypeCommittedCharacter(HWND window, char32_t character)
+{
+    HWND target = CommittedCharacterTarget(window);
+    const UINT byte = CharacterByte(wxChar32(character));
+    AfxSetKeyCharacters(VK_PROCESSKEY, byte ? CString(char(byte)) : CString());
+    MSG down{target, WM_KEYDOWN, VK_PROCESSKEY, 1};
+    if (PreTranslateInput(down) || !IsWindow(target))
+        return;
+    CWnd::FromHandle(target)->SendMessage(WM_KEYDOWN, VK_PROCESSKEY, 1);
+    if (!byte || !IsWindow(target))
+        return;
+    MSG typed{target, WM_CHAR, byte, 1};
+    CWnd::DeliverInput(typed);
 }
 
 namespace {
@@ -204,4 +256,119 @@ UINT ScrollCodeOf(int eventType)
     if (eventType == wxEVT_SCROLL_THUMBTRACK) return SB_THUMBTRACK;
     if (eventType == wxEVT_SCROLL_THUMBRELEASE) return SB_THUMBPOSITION;
     return SB_ENDSCROLL;
+}
+
+namespace {
+void EndInputMethodFocusBelow(wxWindow* window, const wxWindow* focused)
+{
+    static const auto focusOut = GtkFunction<void (*)(void*)>("gtk_im_context_focus_out");
+    if (window->m_imContext)    if (focusOut && window != focused && window->m_imContext)
+        focusOut(window->m_imContext);
+    for (wxWindow* child : window->GetChildren()) {
+        if (!child->IsTopLevel())
+            EndInputMethodFocusBelow(child, focused);
+    }
+}
+
+// The input method's focus taken from whatever context of the program holds
+// it (a field's of a window gone, which the toolkit never told it lost the
+// focus): a context of the backend's own takes the focus and gives it up.
+void TakeInputMethodFocusFromAll()
+{
+    static const auto makeContext = GtkFunction<void* (*)()>("gtk_im_multicontext_new");
+    static const auto focusIn = GtkFunction<void (*)(void*)>("gtk_im_context_focus_in");
+    static const auto focusOut = GtkFunction<void (*)(void*)>("gtk_im_context_focus_out");
+    static void* const sink = makeContext ? makeContext() : nullptr;
+    if (sink && focusIn && focusOut) {
+        focusIn(sink);
+        focusOut(sink);
+    }
+}
+} // namespace
+
+void KeepInputMethodFocusWith(wxWindow* focused)
+{
+    static const auto focusIn = GtkFunction<void (*)(void*)>("gtk_im_context_focus_in");
+    for (wxWindow* window : wxTopLevelWindows)
+        EndInputMethodFocusBelow(window, focused);
+    // A native field's own input method takes the focus with the field.
+    if (dynamic_cast<wxTextCtrl*>(focused))
+        return;
+    TakeInputMethodFocusFromAll();
+    if (focusIn && focused->m_imContext)
+        focusIn(focused->m_imContext);
+}
+
+namespace {
+// The window of ours whose input method context is `context`; nullptr for
+// a native field's own, which types through the field.
+wxWindow* WindowOfInputMethod(wxWindow* window, const void* context)
+{
+    if (window->m_imContext == context)
+        return window;
+    for (wxWindow* child : window->GetChildren()) {
+        if (wxWindow* found = WindowOfInputMethod(child, context))
+            return found;
+    }
+    return nullptr;
+}
+
+HWND LayerWindowAround(wxWindow* window)
+{
+    CWxBackend* backend = CWxBackend::Get();
+    for (wxWindow* native = window; native && backend; native = native->GetParent()) {
+        if (HWND hWnd = backend->FindHandle(native))
+            return hWnd;
+        if (native->IsTopLevel())
+            break;
+    }
+    return nullptr;
+}
+
+// The text an input method commits to a window of ours other than a field,
+// outside the toolkit's own handling of a key for it (which gives the
+// characters as character events of the key): the desktop's input method
+// commits after the key, or takes the key before the toolkit sees it. The
+// toolkit would give only part of such a text, as character events of no
+// key, which the windows leave alone.
+void TypeTextCommittedOutsideKeys(void* context, const char* text)
+{
+    wxWindow* window = nullptr;
+    for (wxWindow* topLevel : wxTopLevelWindows) {
+        if ((window = WindowOfInputMethod(topLevel, context)) != nullptr)
+            break;
+    }
+    HWND hWnd = window && !window->m_imKeyEvent ? LayerWindowAround(window) : nullptr;
+    if (!hWnd || !text)
+        return;
+    const wxString committed = wxString::FromUTF8(text);
+    for (wxString::const_iterator it = committed.begin(); it != committed.end() && IsWindow(hWnd); ++it)
+        TypeCommittedCharacter(hWnd, char32_t(wxUniChar(*it).GetValue()));
+}
+} // namespace
+
+void WatchCommittedText()
+{
+    // A signal's values as GLib hands them to a hook.
+    struct SignalValue {
+        unsigned long type;
+        void* data[2];
+    };
+    using Hook = int (*)(void*, unsigned, const SignalValue*, void*);
+    static const auto contextType = GtkFunction<unsigned long (*)()>("gtk_im_context_get_type");
+    static const auto classRef = GtkFunction<void* (*)(unsigned long)>("g_type_class_ref");
+    static const auto lookup = GtkFunction<unsigned (*)(const char*, unsigned long)>("g_signal_lookup");
+    static const auto addHook = GtkFunction<unsigned long (*)(unsigned, unsigned, Hook, void*, void*)>(
+        "g_signal_add_emission_hook");
+    static const auto objectOf = GtkFunction<void* (*)(const SignalValue*)>("g_value_get_object");
+    static const auto stringOf = GtkFunction<const char* (*)(const SignalValue*)>("g_value_get_string");
+    if (!contextType || !classRef || !lookup || !addHook || !objectOf || !stringOf)
+        return;
+    const Hook committed = [](void*, unsigned count, const SignalValue* values, void*) {
+        if (count == 2 && CWxBackend::Get())
+            TypeTextCommittedOutsideKeys(objectOf(&values[0]), stringOf(&values[1]));
+        return 1;   // stays for every commit
+    };
+    classRef(contextType());
+    addHook(lookup("commit", contextType()), 0, committed, nullptr, nullptr);
 }

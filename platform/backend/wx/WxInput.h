@@ -7,6 +7,7 @@
 class wxKeyEvent;
 class wxMouseState;
 class wxKeyboardState;
+class wxWindow;
 
 // The virtual-key code of a key event's key; 0 for keys the layer has no
 // code for.
@@ -37,6 +38,35 @@ CString TranslateKeyPress(const wxKeyEvent& event);
 // copies), a printable one unless it comes with a command chord; 0 for
 // none.
 UINT TypedCharacterOf(const wxKeyEvent& event, TextKind kind = TextKind::Program);
+// The code of a character in a text of the kind, as TypedCharacterOf gives
+// it; 0 where the kind's character set has none for it.
+UINT CharacterCodeInText(char32_t character, TextKind kind);
+// Whether a character event comes of no key press the toolkit handled: the
+// desktop's input method committed its character after the key (or took
+// the key before the toolkit saw it).
+BOOL IsCharacterOfNoKey(const wxKeyEvent& event);
+// A character the input method commits to a window other than a field, of
+// no key press the layer handled, as the system the layer stands in for
+// gives it to the window's focus: a key the input method took
+// (VK_PROCESSKEY) whose character it is (TypedCharactersOfKey), which the
+// windows up to the top level may take in PreTranslateMessage, then the
+// character itself.
+void TypeCommittedCharacter(HWND window, char32_t character);
+// The desktop's input method takes what the user types for the window that
+// holds the keys now: the input method of every other window of the
+// program is told it lost the focus. The toolkit keeps a custom window's
+// input method focused while the window holds the focus of a top level the
+// user left for another (a dialog's field), and a desktop's input method
+// would send what it composes there.
+void KeepInputMethodFocusWith(wxWindow* focused);
+// From now on, the text an input method commits to a window of ours other
+// than a field outside the toolkit's handling of a key (after the key, or
+// for a key the toolkit never saw) is typed into the window's layer window
+// (TypeCommittedCharacter) for each of its characters.
+void WatchCommittedText();
+// The type and modifier state of the event the toolkit handles now; FALSE
+// while it handles none.
+BOOL ReadCurrentToolkitEvent(int* type, unsigned* state);
 // Whether Alt is held without Ctrl: the menu key's chord, whose letters
 // choose a control by its underlined letter or a menu of the bar.
 BOOL IsMenuKeyChord(const wxKeyboardState& state);

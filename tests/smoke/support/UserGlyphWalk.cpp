@@ -16,6 +16,8 @@
 namespace {
 
 const int kGlyphBytes = 32;
+// A desktop's input method commits within this time after the key.
+const std::chrono::milliseconds kCommitWait(3000);
 // Each opening: the menu title, its item, the editor, the dialog, the
 // editor's OK, the save.
 const int kStepsPerRun = 6;
@@ -63,6 +65,39 @@ BOOL CommitThroughInputMethod(const std::string& text)
     return simulated;
 }
 
+// The pinyin of the characters the walks type through a desktop's input
+// method, whose first candidate each is.
+std::string PinyinOf(const std::string& character)
+{
+    static const std::pair<const char*, const char*> kPinyin[] = {{"中", "zhong"}, {"文", "wen"}, {"天", "tian"}};
+    for (const auto& [chinese, pinyin] : kPinyin) {
+        if (character == chinese)
+            return pinyin;
+    }
+    return character;
+}
+
+BOOL TypePinyin(const std::vector<std::string>& characters)
+{
+    BOOL simulated = TRUE;
+    for (const std::string& character : characters)
+        simulated = WxTypeText(PinyinOf(character).c_str()) && WxPressKey(VK_SPACE) && simulated;
+    return simulated;
+}
+
+// The text's characters but its second, typed; then a click where the
+// second goes, and the second typed there.
+BOOL TypePinyinAroundClick(CWnd& field, const std::string& text)
+{
+    std::vector<std::string> characters = CharactersOf(text);
+    const std::string second = characters.at(1);
+    characters.erase(characters.begin() + 1);
+    CPoint between;
+    return ClickControlMiddle(&field) && TypePinyin(characters)
+        && WaitForProgram([&] { return WxFieldShownText(&field) == characters[0] + characters[1]; }, kCommitWait)
+        && WxFieldTextPoint(&field, 1, &between) && WxClickAt(&field, between) && TypePinyin({second});
+}
+
 BOOL BringText(CWnd& field, const GlyphConversion& conversion)
 {
     switch (conversion.way) {
@@ -72,6 +107,10 @@ BOOL BringText(CWnd& field, const GlyphConversion& conversion)
         return WxPutClipboardText(conversion.text) && WxClickFieldMenuItem(&field, ControlMiddle(&field), "Paste");
     case GlyphTextWay::InputMethod:
         return ClickControlMiddle(&field) && CommitThroughInputMethod(conversion.text);
+    case GlyphTextWay::Pinyin:
+        return ClickControlMiddle(&field) && TypePinyin(CharactersOf(conversion.text));
+    case GlyphTextWay::PinyinAfterClick:
+        return TypePinyinAroundClick(field, conversion.text);
     }
     return FALSE;
 }
@@ -208,7 +247,8 @@ GlyphWalkStep CUserGlyphWalk::Convert(const GlyphDialogRun& run)
         if (conversion.firstSlot >= 0)
             m_sight.Note(WxClickAt(dialog, dialog->m_SlotRects[size_t(conversion.firstSlot)].CenterPoint()));
         m_sight.Note(BringText(*field, conversion));
-        WxSettle();
+        // A desktop's input method commits after the key.
+        WaitForProgram([&] { return WxFieldShownText(field) == conversion.text; }, kCommitWait);
         m_sight.shown.push_back(WxFieldShownText(field));
         m_sight.Note(ClickDialogControl(*dialog, dialog->m_ids.nConvertButton));
         WxSettle();

@@ -19,7 +19,12 @@
 #include <string>
 #include <vector>
 
-enum class GlyphTextWay { CtrlV, FieldMenu, InputMethod };
+// The text pasted by Ctrl+V or the field's menu; committed by the toolkit's
+// own input method; typed as pinyin through a desktop's input method (each
+// character's pinyin, then Space for its first candidate); or so typed
+// without its second character, which is then typed after a click between
+// the first and the rest.
+enum class GlyphTextWay { CtrlV, FieldMenu, InputMethod, Pinyin, PinyinAfterClick };
 
 // One text brought into the field and converted.
 struct GlyphConversion {
@@ -82,7 +87,8 @@ private:
 
 // The walk's system language for the program, set before it starts, and
 // its input method: the toolkit's own, whichever one the desktop would
-// choose for the language. The toolkit does not need the C library to have
+// choose for the language (a walk through a desktop's input method makes
+// that one the program's afterwards). The toolkit does not need the C library to have
 // the locale: the walks run under it where it is missing.
 void UseFirstSystemLocale(const std::vector<GlyphDialogRun>& runs);
 // Both as they were after the walk.

@@ -151,6 +151,9 @@ bool XvfbDisplay::Start(const char* screen, Desktop desktop)
     setenv("GDK_BACKEND", "x11", 1);
     setenv("NO_AT_BRIDGE", "1", 1);
     setenv("GSETTINGS_BACKEND", "memory", 1);
+    // The toolkit's own input method, whatever the machine has installed:
+    // a walk through a desktop's input method starts it itself.
+    setenv("GTK_IM_MODULE", "gtk-im-context-simple", 1);
     // No animated widgets: a picture taken once the program has nothing
     // left to do shows a check box or a radio button as it ends up.
     setenv("XDG_CONFIG_DIRS", SUITE_SOURCE_DIR "/tests/smoke/support/xdg", 1);
