@@ -21,7 +21,6 @@
 /* ---- Dialogs --------------------------------------------------------------- */
 #define IDD_ABOUTBOX           100
 #define IDD_CONFIRM            775
-#define IDD_MESSAGE            776
 #define IDD_QUERY              778
 #define IDC_QUERY_NO           1323
 #define IDC_ABOUT_TITLE        1001

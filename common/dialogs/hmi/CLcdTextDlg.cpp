@@ -167,18 +167,12 @@ std::string CLcdTextDlg::TypedGb2312Text()
     if (GetSystemDefaultLangID() != LANG_ID_CHINESE_TAIWAN)
         return typed;
     std::vector<BYTE> table;
-    switch (UserGlyphText::ReadBig5Table(m_strTablePath, table)) {
-    case UserGlyphText::TableState::Loaded:
-        return UserGlyphText::Big5ToGb2312(typed, table);
-    case UserGlyphText::TableState::Short:
+    const UserGlyphText::TableState state = UserGlyphText::ReadBig5Table(m_strTablePath, table);
+    if (state == UserGlyphText::TableState::Short
+        || (state == UserGlyphText::TableState::Missing && m_ids.bReportMissingTable))
         ReportShortTable();
-        return typed;
-    case UserGlyphText::TableState::Missing:
-        if (m_ids.bReportMissingTable)
-            ReportShortTable();
-        break;
-    }
-    return typed;
+    // What the table cannot convert stores nothing.
+    return UserGlyphText::Big5ToGb2312(typed, table);
 }
 
 void CLcdTextDlg::OnTakeText()

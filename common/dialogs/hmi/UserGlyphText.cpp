@@ -14,6 +14,11 @@ const int kCellsPerRow = 94;
 const BYTE kFirstBig5Lead = 0x81;
 const BYTE kLastBig5Lead = 0xFE;
 
+bool IsGbByte(BYTE byte)
+{
+    return byte >= kFirstGbByte && byte <= kLastGbByte;
+}
+
 } // namespace
 
 TableState ReadBig5Table(const CString& path, std::vector<BYTE>& table)
@@ -24,6 +29,7 @@ TableState ReadBig5Table(const CString& path, std::vector<BYTE>& table)
     table.assign(kBig5TableBytes, 0);
     const UINT read = file.Read(table.data(), UINT(kBig5TableBytes));
     file.Close();
+    table.resize(read);
     return read == kBig5TableBytes ? TableState::Loaded : TableState::Short;
 }
 
@@ -36,10 +42,11 @@ std::string Big5ToGb2312(const std::string& big5, const std::vector<BYTE>& table
             gb += char(lead);
             continue;
         }
-        const size_t at = size_t(lead) * 512 + size_t(BYTE(big5[i + 1])) * 2;
-        gb += char(table[at]);
-        gb += char(table[at + 1]);
-        ++i;
+        const size_t at = size_t(lead) * 512 + size_t(BYTE(big5[++i])) * 2;
+        if (at + 1 < table.size() && IsGbByte(table[at]) && IsGbByte(table[at + 1])) {
+            gb += char(table[at]);
+            gb += char(table[at + 1]);
+        }
     }
     return gb;
 }

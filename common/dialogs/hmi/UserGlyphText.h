@@ -17,12 +17,14 @@ constexpr int kGlyphBytes = 32;
 constexpr size_t kBig5TableBytes = 131072;
 
 enum class TableState { Missing, Short, Loaded };
-// Reads the Big5 to GB2312 table (read-only) into `table`.
+// Reads the Big5 to GB2312 table (read-only) into `table`: as much of it as
+// the file holds, nothing when it is missing.
 TableState ReadBig5Table(const CString& path, std::vector<BYTE>& table);
 
 // Big5 text in GB2312: a lead byte 0x81 to 0xFE and the byte after it are
 // one character, replaced by the table's pair; every other byte stands as
-// it is.
+// it is. A character whose entry the table lacks or holds no GB2312 code in
+// is left out: it has no picture to store, and never another's.
 std::string Big5ToGb2312(const std::string& big5, const std::vector<BYTE>& table);
 
 // Stores the picture of each GB2312 character of the text into the next

@@ -13,9 +13,10 @@ class CScrollBar;
 
 class CLadderAnalogInputToolDlg : public CLadderToolDlg, private CAnalogInputWindow {
 public:
+    enum { IDD = IDD_ANALOG_INPUT_TOOL };
     static constexpr int kChannels = CAnalogInputChannels::kChannels;
 
-    CLadderAnalogInputToolDlg() : CLadderToolDlg(IDD_ANALOG_INPUT_TOOL) {}
+    CLadderAnalogInputToolDlg() : CLadderToolDlg(IDD) {}
 
     BOOL OnInitDialog() override;
     // While monitoring, the relay's voltages the view holds shown again.

@@ -12,9 +12,10 @@ class CScrollBar;
 
 class CLadderAnalogTempToolDlg : public CLadderToolDlg, private CAnalogTempWindow {
 public:
+    enum { IDD = IDD_ANALOG_TEMP_TOOL };
     static constexpr int kChannels = CAnalogTempChannels::kChannels;
 
-    CLadderAnalogTempToolDlg() : CLadderToolDlg(IDD_ANALOG_TEMP_TOOL) {}
+    CLadderAnalogTempToolDlg() : CLadderToolDlg(IDD) {}
 
     BOOL OnInitDialog() override;
     void RefreshFromView() override;

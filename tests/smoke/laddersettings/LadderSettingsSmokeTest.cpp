@@ -11,8 +11,11 @@
 // which gives nothing to the clipboard by Ctrl+Insert, Ctrl+C, Ctrl+X,
 // Shift+Delete, nor by Copy and Cut of its own menu, and loses nothing to a
 // cut; Ctrl+V then pastes the clipboard's text over it, and the dialog is
-// cancelled. The pictures land in the test-picture folder for a
-// person to look at.
+// cancelled. Then the relay has the password 1A2B: Password again opens the
+// change dialog, a wrong old password and a new one typed, OK clicked: the
+// relay refuses the old one and keeps its own, and the user is told so in a
+// message window the X server shows. The pictures land in the test-picture
+// folder for a person to look at.
 #include "smoke/support/ControlClicks.h"
 #include "smoke/support/CSmokeTempFolder.h"
 #include "smoke/support/DrivenRungStudio.h"
@@ -27,6 +30,7 @@
 #include "smoke/support/XvfbSmokeTest.h"
 
 #include "app/CMainFrame.h"
+#include "dialogs/CMessageDlg.h"
 #include "dialogs/link/CLadderSetIDDlg.h"
 #include "document/CQM5LADDERDoc.h"
 #include "grid/LadderRelaySettings.h"
@@ -48,6 +52,7 @@ namespace {
 
 const char kClipboardBefore[] = "C0DE";
 const char kPasswordTyped[] = "1A2B";
+const int kRelayPassword = 0x1A2B;
 
 struct Observed {
     BOOL runClicked = FALSE;
@@ -73,6 +78,11 @@ struct Observed {
     std::string clipboardAfterKeys;     // after the copies and cuts in the password field
     CString passwordAfterKeys;
     CString passwordAfterPaste;
+    BOOL changeSeen = FALSE;
+    CString refusalText;         // the message window's, once the X server shows it
+    BOOL refusalClosed = FALSE;
+    int refusedPasswordFrames = -1;
+    int relayPasswordAfter = -1;
     std::vector<std::string> pictures;
 };
 
@@ -236,6 +246,40 @@ protected:
             Seen().passwordClosed = TRUE;
             // The command marks the program changed; the walk leaves it unsaved.
             Seen().passwordMarkedChanged = view->GetDocument()->IsModified();
+            GiveTheRelayAPassword();
+            ClickOnItsOwnTimer([main] { Seen().menuClicked = Seen().menuClicked && WxClickMenuTitle(main, "Relay"); });
+            break;
+        case 15:
+            ClickOnItsOwnTimer([main] {
+                Seen().menuClicked = Seen().menuClicked && WxClickMenuItem(main, "Relay", "Password...");
+            });
+            break;
+        case 16: {
+            CDialog& change = view->m_ChangePasswordDlg;
+            if (!change.GetSafeHwnd() || !change.IsWindowVisible())
+                return Wait();
+            Seen().changeSeen = TRUE;
+            TypeOverEdit(change.GetDlgItem(IDC_PASSWORD_OLD), "1111");
+            TypeOverEdit(change.GetDlgItem(IDC_PASSWORD_NEW), "2222");
+            m_nPasswordFramesBefore = SmokeTestRelay().RequestCount("PA");
+            ClickOnItsOwnTimer([&change] { ClickDialogControl(change, IDOK); });
+            break;
+        }
+        case 17: {
+            CMessageDlg* refusal = ShownModalDialogOf<CMessageDlg>();
+            if (!refusal)
+                return Wait();
+            Seen().refusalText = refusal->m_strText;
+            SaveScreen("rungstudio-password-refused.png", Seen().pictures);
+            ClickDialogControl(*refusal, IDCANCEL);
+            break;
+        }
+        case 18:
+            if (FocusedModalDialogOf<CMessageDlg>() || view->m_ChangePasswordDlg.IsWindowVisible())
+                return Wait();
+            Seen().refusalClosed = TRUE;
+            Seen().refusedPasswordFrames = SmokeTestRelay().RequestCount("PA") - m_nPasswordFramesBefore;
+            Seen().relayPasswordAfter = SmokeTestRelay().Memory().m_nPassword;
             return FALSE;
         default:
             return FALSE;
@@ -248,9 +292,19 @@ private:
     {
         if (CLadderSetIDDlg* dialog = SettingsDialog())
             dialog->EndDialog(IDCANCEL);
+        if (CMessageDlg* message = FocusedModalDialogOf<CMessageDlg>())
+            message->EndDialog(IDCANCEL);
+    }
+
+    static void GiveTheRelayAPassword()
+    {
+        CTestRelayMemory memory = SmokeTestRelay().Memory();
+        memory.m_nPassword = kRelayPassword;
+        SmokeTestRelay().UseMemory(memory);
     }
 
     size_t m_nRequestsBefore = 0;
+    int m_nPasswordFramesBefore = 0;
 };
 
 // I01 drives Q01.
@@ -301,5 +355,10 @@ TEST_F(LadderSettingsSmokeTest, RunStopAndTheSystemSettingsByClicks)
     EXPECT_STREQ(seen.passwordAfterPaste, kClipboardBefore) << "a paste into a password field goes in";
     EXPECT_TRUE(seen.passwordClosed);
     EXPECT_TRUE(seen.passwordMarkedChanged);
-    EXPECT_EQ(seen.pictures.size(), 5u);
+    EXPECT_TRUE(seen.changeSeen);
+    EXPECT_EQ(seen.refusalText, "Password error!!!") << "a refused password must be told";
+    EXPECT_TRUE(seen.refusalClosed);
+    EXPECT_EQ(seen.refusedPasswordFrames, 1) << "after the old password was refused, no new one goes out";
+    EXPECT_EQ(seen.relayPasswordAfter, kRelayPassword);
+    EXPECT_EQ(seen.pictures.size(), 6u);
 }

@@ -14,6 +14,7 @@
 
 #include "fbd_hmi_dialog_ids.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -161,6 +162,39 @@ TEST_F(UserGlyphTest, AShortTableIsReportedAndAMissingOneIsNot)
     }
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(std::string(messages[0]), "Can Not Open This Kind of File!");
+}
+
+// A character the Big5 table cannot convert has no picture to store: not
+// the one its Big5 code names in the font's GB2312 order.
+TEST_F(UserGlyphTest, ACharacterTheTableCannotConvertStoresNothing)
+{
+    UseLanguage("zh_TW.UTF-8");
+    m_bench.m_backend.OnDialog(CMessageDlg::IDD, [](CDialog&) {});   // a short table is told
+    const std::string path = m_strDir + "/b2g.dat";
+    // Every entry of the short table holds 0xA1A1, but it ends long before
+    // the entry of 0xA4A4; the whole table holds zero there.
+    const struct {
+        const char* table;
+        bool present;
+        std::string bytes;
+    } cases[] = {
+        {"missing", false, ""},
+        {"empty", true, ""},
+        {"short", true, std::string(100, '\xA1')},
+        {"zero entry", true, std::string(UserGlyphText::kBig5TableBytes, '\0')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        std::remove(path.c_str());
+        if (c.present)
+            std::ofstream(path, std::ios::binary) << c.bytes;
+        CLcdTextDlg dialog(CHmiTextDlg::kUserGlyphDialog, nullptr);
+        RunGlyphs(dialog, [&](CLcdTextDlg& shown) {
+            TakeText(shown, "\xE4\xB8\xAD");   // Big5 0xA4A4
+            EXPECT_EQ(shown.m_nSlot, 0);
+            EXPECT_EQ(shown.m_bModified, 0);
+        });
+    }
 }
 
 TEST(UserGlyphText, Big5WalksCharacterByCharacter)
