@@ -347,9 +347,18 @@ BOOL WxCanvas::TakesKeyboardItself() const
     return m_kind == WxWindowKind::Canvas || m_kind == WxWindowKind::ListView;
 }
 
+// A toolbar, a status bar and the area behind the child frames have no use
+// for keys: a click there, as a user makes to come back to the window,
+// leaves the keys where they were, with the window's commands.
+BOOL WxCanvas::TakesNoFocus() const
+{
+    return m_kind == WxWindowKind::ToolBar || m_kind == WxWindowKind::StatusBar
+        || m_kind == WxWindowKind::MdiClient;
+}
+
 bool WxCanvas::AcceptsFocus() const
 {
-    return TakesKeyboardItself() || wxPanel::AcceptsFocus();
+    return TakesKeyboardItself() || (!TakesNoFocus() && wxPanel::AcceptsFocus());
 }
 
 void WxCanvas::SetFocus()

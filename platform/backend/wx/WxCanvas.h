@@ -50,7 +50,8 @@ public:
     // A view or a list takes the keyboard itself, also when child windows
     // (buttons over a view's client area, a list's scroll bars) lie on it;
     // the toolkit would pass the focus on to its first child, where the
-    // layer's Tab loses its place. Other panels keep the toolkit's way.
+    // layer's Tab loses its place. The bars take no focus; other panels
+    // keep the toolkit's way.
     bool AcceptsFocus() const override;
     void SetFocus() override;
     void SetCanFocus(bool canFocus) override;
@@ -63,6 +64,7 @@ private:
     void OnFocus(wxFocusEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     BOOL TakesKeyboardItself() const;
+    BOOL TakesNoFocus() const;
     void EnsureSurface();
     void EraseUpdateArea();
     // Keeps the real pointer inside the rectangle the layer confines it to.
