@@ -29,11 +29,15 @@ struct KeymapPlace {
     int level;
 };
 
-// The key symbols the key gives at its levels (unshifted, Shift, AltGr,
-// AltGr and Shift) in the layout group whose symbols hold the one the
-// event carries: the group the key was pressed in. 0 at a level that gives
-// none; empty when the toolkit cannot tell.
-std::vector<unsigned> SymbolsOfKey(const wxKeyEvent& event)
+// A key symbol at its place in the keymap.
+struct KeymapEntry {
+    KeymapPlace place;
+    unsigned symbol;
+};
+
+// Every symbol the key of the key code gives, at its places in the
+// keymap; none when the toolkit cannot tell.
+std::vector<KeymapEntry> EntriesOfKey(unsigned keycode)
 {
     using DisplayDefault = void* (*)();
     using KeymapOf = void* (*)(void*);
@@ -48,24 +52,48 @@ std::vector<unsigned> SymbolsOfKey(const wxKeyEvent& event)
     KeymapPlace* places = nullptr;
     unsigned* symbols = nullptr;
     int count = 0;
-    if (!keymap || !entriesOf(keymap, unsigned(event.GetRawKeyFlags()), &places, &symbols, &count))
+    if (!keymap || !entriesOf(keymap, keycode, &places, &symbols, &count))
         return {};
-    int group = -1;
-    for (int i = 0; i < count && group < 0; ++i) {
-        if (symbols[i] == unsigned(event.GetRawKeyCode()))
-            group = places[i].group;
-    }
-    std::vector<unsigned> levels;
-    for (int i = 0; i < count; ++i) {
-        if (places[i].group != (group < 0 ? 0 : group) || places[i].level < 0)
-            continue;
-        if (levels.size() <= size_t(places[i].level))
-            levels.resize(size_t(places[i].level) + 1, 0);
-        levels[size_t(places[i].level)] = symbols[i];
-    }
+    std::vector<KeymapEntry> entries;
+    for (int i = 0; i < count; ++i)
+        entries.push_back({places[i], symbols[i]});
     release(places);
     release(symbols);
+    return entries;
+}
+
+// The layout group whose symbols for the key hold the one it gave: the
+// group the key was pressed in (the first where none does).
+int GroupOfSymbol(const std::vector<KeymapEntry>& entries, unsigned symbol)
+{
+    for (const KeymapEntry& entry : entries) {
+        if (entry.symbol == symbol)
+            return entry.place.group;
+    }
+    return 0;
+}
+
+// The key symbols the key gives at its levels (unshifted, Shift, AltGr,
+// AltGr and Shift) in the layout group; 0 at a level that gives none.
+std::vector<unsigned> LevelsInGroup(const std::vector<KeymapEntry>& entries, int group)
+{
+    std::vector<unsigned> levels;
+    for (const KeymapEntry& entry : entries) {
+        if (entry.place.group != group || entry.place.level < 0)
+            continue;
+        if (levels.size() <= size_t(entry.place.level))
+            levels.resize(size_t(entry.place.level) + 1, 0);
+        levels[size_t(entry.place.level)] = entry.symbol;
+    }
     return levels;
+}
+
+// The key symbols the event's key gives at its levels in the layout group
+// it was pressed in; empty when the toolkit cannot tell.
+std::vector<unsigned> SymbolsOfKey(const wxKeyEvent& event)
+{
+    const std::vector<KeymapEntry> entries = EntriesOfKey(unsigned(event.GetRawKeyFlags()));
+    return LevelsInGroup(entries, GroupOfSymbol(entries, unsigned(event.GetRawKeyCode())));
 }
 
 // The character (its Unicode code) a key symbol gives; 0 for none.
@@ -208,7 +236,34 @@ UINT UsKeyOfPlace(unsigned keycode)
     }
     return 0;
 }
+
+// Whether the layout group writes a script other than Latin: its keys at
+// the US keyboard's letters give more letters of another script (Cyrillic,
+// Greek) than Latin letters.
+bool IsGroupOfOtherScript(int group)
+{
+    int latin = 0, other = 0;
+    for (const UsKeyRow& row : kUsKeyRows) {
+        for (unsigned i = 0; row.keys[i]; ++i) {
+            if (!IsLatinLetter(static_cast<unsigned char>(row.keys[i])))
+                continue;
+            const std::vector<unsigned> levels = LevelsInGroup(EntriesOfKey(row.firstKeycode + i), group);
+            const unsigned character = levels.empty() ? 0 : CharacterOfSymbol(levels[0]);
+            latin += IsLatinLetter(character);
+            other += IsLetterOfOtherScript(character);
+        }
+    }
+    return other > latin;
+}
 } // namespace
+
+UINT UsLetterOfPlace(unsigned keycode, unsigned symbol)
+{
+    const UINT place = UsKeyOfPlace(keycode);
+    if (place < 'A' || place > 'Z' || IsLatinLetter(CharacterOfSymbol(symbol)))
+        return 0;
+    return IsGroupOfOtherScript(GroupOfSymbol(EntriesOfKey(keycode), symbol)) ? place : 0;
+}
 
 UINT VirtualKeyOfUsPunctuation(unsigned character)
 {
@@ -261,6 +316,8 @@ UINT VirtualKeyOfLayoutKey(const wxKeyEvent& event)
     const unsigned unshifted = characters[0], shifted = characters[1];
     if (IsLatinLetter(unshifted))
         return UINT(unshifted & ~0x20u);
+    if (const UINT letter = UsLetterOfPlace(unsigned(event.GetRawKeyFlags()), unsigned(event.GetRawKeyCode())))
+        return letter;
     if (IsLetterOfOtherScript(unshifted)) {
         if (const UINT place = UsKeyOfPlace(unsigned(event.GetRawKeyFlags())))
             return place;

@@ -2,9 +2,10 @@
 // The keys of the user's keyboard layout as the system the layer stands in
 // for knows them. The virtual-key code of a key that gives characters, from
 // what the layout puts on it, as that system names the keys of every
-// layout: a letter key by its letter, a letter key of a script other than
-// Latin (Cyrillic, Greek) by the code of its place on the US keyboard, a
-// key that gives a digit unshifted or with Shift by that digit (a French
+// layout: a letter key by its letter, a key of a layout whose letters are
+// not Latin (Cyrillic, Greek) at a letter's place on the US keyboard by
+// that letter whatever it gives, and a letter key of such a script
+// elsewhere by the code of its place on the US keyboard, a key that gives a digit unshifted or with Shift by that digit (a French
 // keyboard's main row gives 1 to 0 with Shift), a key of the common US
 // keyboard's punctuation by that key's code, and any other key that gives
 // a character, or only dead keys' accents, by a code of its own. And the
@@ -20,6 +21,14 @@ class wxKeyEvent;
 // key gives neither a character nor a dead key's accent, or the toolkit
 // cannot tell its layout.
 UINT VirtualKeyOfLayoutKey(const wxKeyEvent& event);
+// The letter ('A' to 'Z') of the US keyboard's key at the place of a key
+// pressed in a layout group whose letters are not Latin (Cyrillic, Greek),
+// whatever the key gives there (the key at Q's place gives ";" on a Greek
+// layout): such a key acts as that letter. 0 for a key off the US
+// keyboard's letters, a key of a group whose letters are Latin, and a key
+// that gives a Latin letter. `symbol` is the key symbol the key gave: it
+// tells the group the key was pressed in.
+UINT UsLetterOfPlace(unsigned keycode, unsigned symbol);
 // The code of the US keyboard's punctuation key that gives the character,
 // unshifted or with Shift; 0 for other characters.
 UINT VirtualKeyOfUsPunctuation(unsigned character);

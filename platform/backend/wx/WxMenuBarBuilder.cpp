@@ -1,4 +1,5 @@
 #include "backend/wx/WxMenuBarBuilder.h"
+#include "backend/wx/WxMenuLetterOfPlace.h"
 #include "backend/wx/WxText.h"
 
 #include <wx/defs.h>
@@ -8,6 +9,15 @@ namespace {
 BOOL IsEnabledItem(UINT flags)
 {
     return !(flags & (MF_GRAYED | MF_DISABLED));
+}
+
+// A native menu whose items answer the letter of a key's place too, on a
+// layout whose letters are not Latin.
+wxMenu* NewMenu()
+{
+    wxMenu* menu = new wxMenu();
+    ChooseItemsByLetterOfPlace(*menu);
+    return menu;
 }
 }
 
@@ -23,7 +33,7 @@ wxMenuBar* WxMenuBarBuilder::BuildMenuBar(CMenu* menu)
     for (const CMenu::Item& item : menu->GetItems()) {
         if (!item.popup)
             continue;
-        wxMenu* popup = new wxMenu();
+        wxMenu* popup = NewMenu();
         Fill(popup, item.popup.get());
         bar->Append(popup, WindowTextToWx(item.text));
     }
@@ -32,7 +42,7 @@ wxMenuBar* WxMenuBarBuilder::BuildMenuBar(CMenu* menu)
 
 wxMenu* WxMenuBarBuilder::BuildPopup(CMenu* menu)
 {
-    wxMenu* popup = new wxMenu();
+    wxMenu* popup = NewMenu();
     Fill(popup, menu);
     return popup;
 }
@@ -47,7 +57,7 @@ void WxMenuBarBuilder::Fill(wxMenu* target, CMenu* source)
         }
         const int id = m_nNextId++;
         if (item.popup) {
-            wxMenu* popup = new wxMenu();
+            wxMenu* popup = NewMenu();
             Fill(popup, item.popup.get());
             target->Append(id, WindowTextToWx(item.text), popup);
         } else {

@@ -16,8 +16,11 @@
 // with Num Lock off nothing, Shift+_ H08, and Shift+à and Shift+( choose
 // H05 as the number pad's 0 and 5 do. On the layouts "us,de" switched to
 // the German one, the key that gives z there opens the Z page on a contact
-// cell; on "us,ru" switched to the Russian one, the key that gives m on the
-// US one opens the M page, and a click, Ctrl+A and Delete empty the program
+// cell; on a Greek layout the key at Q's place, which gives ";" there,
+// opens the element dialog on the coil cell for a Q coil, and on "us,gr"
+// switched to the Greek one the contact dialog for a Q contact; on
+// "us,ru" switched to the Russian one, the key that gives m on the US one
+// opens the M page, and a click, Ctrl+A and Delete empty the program
 // information's first text. In
 // the HMI text screen editor every key that gives a character of the
 // relay's display types it, every other key nothing (the keys of
@@ -27,7 +30,8 @@
 // and the dead ^ then the number pad's 5, or a click, leaves the next "e"
 // as it is. The program saved by Ctrl+S on a Russian layout alone and read
 // again holds what was typed; there Alt and the key at F's place open the
-// File menu by its underlined letter, Ctrl and the key at H's place open
+// File menu by its underlined letter, where the key at I's place chooses
+// Program Information by its own; Ctrl and the key at H's place open
 // Replace, where Alt and the key at D's place choose Down.
 #include "smoke/support/CLaterAction.h"
 #include "smoke/support/COtherProgramWindow.h"
@@ -131,22 +135,32 @@ const char kCoilNumbersShown[] = "06 06 08 08 05";
 const char kCoilChosen[] = "05";
 const int kCoilLine = 1;
 
-// A key of two layouts pressed on a contact cell of the first line while
-// the second layout is on (Find's dialog, still open, lies over the lines
-// below): the operand the contact dialog it opens takes on Enter.
-struct LetterOnContact {
+// A letter key pressed on a cell of the first line while a layout of the
+// layouts is on (Find's dialog, still open, lies over the lines below):
+// the operand the dialog it opens (the contact dialog on a contact cell,
+// the element dialog on the coil cell) takes on Enter.
+struct LetterOnCell {
     const char* layouts;
-    unsigned usSymbol;   // what the key gives on the first layout
+    int group;           // the layout switched to
+    unsigned symbol;     // what the key gives on the first layout
     int column;
     const char* chosen;
     const char* what;
 };
-const int kSecondGroup = 1;
+const int kCoilColumn = 6;
 const int kContactLine = 0;
-const LetterOnContact kLettersOnContacts[] = {
-    {"us,de", 'y', 4, "Z01", "the key that gives z on \"us,de\" switched to German"},
-    {"us,ru", 'm', 2, "M01", "the key that gives m on \"us,ru\", switched to Russian"},
+// The walk goes on with "us,ru" switched to Russian, the last.
+const LetterOnCell kLettersOnCells[] = {
+    {"us,de", 1, 'y', 4, "Z01", "the key that gives z on \"us,de\" switched to German, on a contact cell"},
+    {"gr", 0, ';', kCoilColumn, "Q01", "the key at Q's place, which gives ; on a Greek layout, on the coil cell"},
+    {"us,gr", 1, 'q', 0, "Q01", "the key at Q's place on \"us,gr\" switched to Greek, on a contact cell"},
+    {"us,ru", 1, 'm', 2, "M01", "the key that gives m on \"us,ru\", switched to Russian, on a contact cell"},
 };
+// Where a line's text holds the operand of a grid column's cell.
+int TextOffsetOfColumn(int column)
+{
+    return column == kCoilColumn ? 13 : 4 * (column / 2);
+}
 const int kLetterSteps = 3;   // for each: the click, the key, Enter on the dialog
 
 // The HMI text editor opened again after the keys of DisplayCharacterKeys,
@@ -171,8 +185,10 @@ const std::string kHmiTyped = std::string(kDisplayCharactersTyped) + kTypedAfter
 // Alt and the key that gives f there.
 const unsigned kCyrillicYeru = 0x6D9;
 const unsigned kCyrillicA = 0x6C1;
-// Ctrl and the key that gives h, and Alt and the key that gives d, on a US
+// In the File menu opened so, the key that gives i on a US layout; Ctrl
+// and the key that gives h, and Alt and the key that gives d, on a US
 // layout, on a Russian one alone.
+const unsigned kCyrillicSha = 0x6DB;
 const unsigned kCyrillicEr = 0x6D2;
 const unsigned kCyrillicVe = 0x6D7;
 
@@ -190,11 +206,12 @@ struct Observed : SmokeWalkNotes {
     BOOL findUp = FALSE;
     BOOL layoutsForKeys = TRUE;   // every layout of the key walks could be set
     std::string coilNumbers;      // the element dialog's number after each key typed ahead
-    int contactsShown = 0;        // of kLettersOnContacts, in turn
+    int lettersShown = 0;         // dialogs opened by kLettersOnCells, in turn
     int hmiShown = 0;
     std::string hmiTyped;         // the editor's first screen once the keys were typed
     BOOL saved = FALSE;
     BOOL fileMenuByAlt = FALSE;   // Alt and the key at F's place opened the File menu
+    BOOL infoByMenuLetter = FALSE;   // there the key at I's place chose Program Information
     BOOL replaceDownByAlt = FALSE;   // in Replace opened by Ctrl+H, Alt and the key at D's place chose Down
     std::string savedPath;   // in a folder of the test's, read again once the run ended
 };
@@ -404,7 +421,7 @@ private:
         switch (step) {
         case 0:
             Seen().layoutsForKeys = SetKeyboardLayout(kNumberKeys.layout);
-            Seen().Note(WxClickAt(view, GridPoint(view, 6, kCoilLine)));
+            Seen().Note(WxClickAt(view, GridPoint(view, kCoilColumn, kCoilLine)));
             // The element dialog the letter opens runs its own loop.
             m_later.Arm([] { Seen().Note(WxPressKey('H')); });
             return TRUE;
@@ -419,19 +436,19 @@ private:
             return EndDialogByEnter<CCoilParamDlg>();
         }
         default:
-            if (step - 2 < kLetterSteps * int(std::size(kLettersOnContacts)))
-                return RunLetterStep(kLettersOnContacts[(step - 2) / kLetterSteps], (step - 2) % kLetterSteps, view);
-            return RunFieldAndHmiStep(step - 2 - kLetterSteps * int(std::size(kLettersOnContacts)), main, view);
+            if (step - 2 < kLetterSteps * int(std::size(kLettersOnCells)))
+                return RunLetterStep(kLettersOnCells[(step - 2) / kLetterSteps], (step - 2) % kLetterSteps, view);
+            return RunFieldAndHmiStep(step - 2 - kLetterSteps * int(std::size(kLettersOnCells)), main, view);
         }
     }
 
-    // A layout's key on a contact cell: the click, the key, Enter on the
-    // contact dialog it opens.
-    BOOL RunLetterStep(const LetterOnContact& letter, int step, CQM5LADDERView* view)
+    // A layout's letter key on a cell of the first line: the click, the
+    // key, Enter on the dialog it opens.
+    BOOL RunLetterStep(const LetterOnCell& letter, int step, CQM5LADDERView* view)
     {
         switch (step) {
         case 0:
-            Seen().layoutsForKeys = SetKeyboardLayoutGroup(letter.layouts, kSecondGroup) && Seen().layoutsForKeys;
+            Seen().layoutsForKeys = SetKeyboardLayoutGroup(letter.layouts, letter.group) && Seen().layoutsForKeys;
             Seen().Note(WxClickAt(view, GridPoint(view, letter.column, kContactLine)));
             return TRUE;
         case 1:
@@ -441,16 +458,22 @@ private:
                 Seen().Note(WxClickAt(view, GridPoint(view, letter.column, kContactLine)));
                 return StayOnStep();
             }
-            m_later.Arm([symbol = letter.usSymbol] { Seen().Note(WxPressLayoutKey(symbol)); });
+            m_later.Arm([symbol = letter.symbol] { Seen().Note(WxPressLayoutKey(symbol)); });
             return TRUE;
-        default: {
-            auto* contact = FocusedModalDialogOf<CContactOperandDlg>();
-            if (!contact || !WxHasKeyboard(contact))
-                return StayOnStep();
-            ++Seen().contactsShown;
-            return EndDialogByEnter<CContactOperandDlg>();
+        default:
+            return letter.column == kCoilColumn ? EndOpenedDialog<CCoilParamDlg>() : EndOpenedDialog<CContactOperandDlg>();
         }
-        }
+    }
+
+    // A dialog a letter key opened, once it has the keys, ended by Enter.
+    template <class Dialog>
+    BOOL EndOpenedDialog()
+    {
+        auto* dialog = FocusedModalDialogOf<Dialog>();
+        if (!dialog || !WxHasKeyboard(dialog))
+            return StayOnStep();
+        ++Seen().lettersShown;
+        return EndDialogByEnter<Dialog>();
     }
 
     // Still on "us,ru" switched to Russian, the program information's
@@ -526,11 +549,23 @@ private:
             Seen().Note(WxPressLayoutKey(kCyrillicA, WX_KEY_ALT));
             WaitForProgram([&main] { return WxIsMenuShown(&main, "File") != FALSE; });
             Seen().fileMenuByAlt = WxIsMenuShown(&main, "File");
-            Seen().Note(WxPressKey(VK_ESCAPE));
+            // The program information the item opens runs its own loop.
+            m_later.Arm([] { Seen().Note(WxPressLayoutKey(kCyrillicSha)); });
+            return TRUE;
+        case 11:
+            if (!InfoFieldOnceOpened(kClearedText))
+                return StayOnStep();
+            Seen().infoByMenuLetter = TRUE;
+            return EndInfo();
+        case 12:
+            if (!WxHasKeyboard(view)) {
+                Seen().Note(WxClickAt(view, GridPoint(view, 0, kContactLine)));
+                return StayOnStep();
+            }
             Seen().Note(WxPressLayoutKey(kCyrillicEr, WX_KEY_CONTROL));
             AwaitBeforeNextStep([view] { return view->m_pReplaceDlg && WxIsShownOnScreen(view->m_pReplaceDlg.get()); });
             return TRUE;
-        case 11: {
+        case 13: {
             // Replace's dialog, opened by Ctrl and the key at H's place:
             // Alt and the key at D's place choose Down by its underlined
             // letter.
@@ -581,24 +616,26 @@ TEST_F(LadderTypingSmokeTest, FieldsTypeWhatTheKeyboardLayoutGivesWhereTheCaretS
     ASSERT_TRUE(seen.layoutsForKeys) << "a keyboard layout of the key walks could not be set";
     EXPECT_EQ(seen.coilNumbers, kCoilNumbersShown)
         << "after each of Shift+-, the number pad's 5 with Num Lock off, Shift+_, Shift+à, Shift+( on a French layout";
-    ASSERT_EQ(seen.contactsShown, int(std::size(kLettersOnContacts)))
-        << "a contact dialog opened by " << kLettersOnContacts[seen.contactsShown].what << ", on a contact cell";
+    ASSERT_EQ(seen.lettersShown, int(std::size(kLettersOnCells)))
+        << "a dialog opened by " << kLettersOnCells[seen.lettersShown].what;
     ASSERT_EQ(seen.hmiShown, 2);
     EXPECT_EQ(seen.hmiTyped, kHmiTyped);
     ASSERT_TRUE(seen.saved) << "Ctrl+S on a Russian layout";
     EXPECT_TRUE(seen.fileMenuByAlt) << "Alt and the key at F's place on a Russian layout open the File menu";
+    EXPECT_TRUE(seen.infoByMenuLetter)
+        << "in the File menu opened so, the key at I's place chooses Program Information";
     EXPECT_TRUE(seen.replaceDownByAlt)
         << "on a Russian layout Ctrl and the key at H's place open Replace, Alt and the key at D's place choose Down";
     std::vector<std::string> saved;
     std::string hmiSaved;
     std::string coilSaved;
-    std::vector<std::string> contactsSaved;
+    std::vector<std::string> lettersSaved;
     EXPECT_TRUE(ReadLadderProgramFile(seen.savedPath, [&](CQM5LADDERDoc&, CQM5LADDERView* view) {
         saved.assign(std::begin(view->m_ProgramInfo), std::end(view->m_ProgramInfo));
         hmiSaved.assign(reinterpret_cast<const char*>(view->m_HmiScreens[0]), kHmiTyped.size());
-        coilSaved.assign(view->m_Text + 16 * kCoilLine + 13, 3);
-        for (const LetterOnContact& letter : kLettersOnContacts)
-            contactsSaved.emplace_back(view->m_Text + 16 * kContactLine + 4 * (letter.column / 2), 3);
+        coilSaved.assign(view->m_Text + 16 * kCoilLine + TextOffsetOfColumn(kCoilColumn), 3);
+        for (const LetterOnCell& letter : kLettersOnCells)
+            lettersSaved.emplace_back(view->m_Text + 16 * kContactLine + TextOffsetOfColumn(letter.column), 3);
     }));
     EXPECT_EQ(hmiSaved.substr(0, kDisplayCharactersLength), kDisplayCharactersTyped)
         << "the HMI screen's first cells after the keys of four layouts";
@@ -606,8 +643,8 @@ TEST_F(LadderTypingSmokeTest, FieldsTypeWhatTheKeyboardLayoutGivesWhereTheCaretS
         << "opened again after k, the dead ^ and Enter: a e k, ^ x, Shift+´ twice, ^ then the number pad's 5 and e,"
            " ^ then a click and e on a German layout";
     EXPECT_EQ(coilSaved, std::string("H") + kCoilChosen);
-    for (size_t i = 0; i < contactsSaved.size(); ++i)
-        EXPECT_EQ(contactsSaved[i], kLettersOnContacts[i].chosen) << kLettersOnContacts[i].what << ", then Enter";
+    for (size_t i = 0; i < lettersSaved.size(); ++i)
+        EXPECT_EQ(lettersSaved[i], kLettersOnCells[i].chosen) << kLettersOnCells[i].what << ", then Enter";
     ASSERT_EQ(saved.size(), 8u);
     EXPECT_EQ(saved[1], kAuthorTyped) << "x, AltGr+Q, y, AltGr+E, z on a German layout";
     for (const AltKeyCase& altKey : kAltKeyCases)
