@@ -165,5 +165,17 @@ std::vector<int> CHmiScreenEdit::TypedEntries(UINT key)
 
 bool CHmiScreenEdit::IsTypingKey(UINT key)
 {
-    return !TypedEntries(key).empty();
+    return IsEditorKey(key) || !TypedEntries(key).empty();
+}
+
+// The keys that stay the editor's whatever the layout makes of them: one
+// whose character the display cannot hold (a dead key's accent before the
+// space bar, a letter of another script) writes nothing, and reaches no
+// control of the dialog either.
+bool CHmiScreenEdit::IsEditorKey(UINT key)
+{
+    const bool digit = key >= '0' && key <= '9';
+    const bool letter = key >= 'A' && key <= 'Z';
+    const bool padDigit = key >= VK_NUMPAD0 && key <= VK_NUMPAD9;
+    return (digit || letter || padDigit || key == VK_SPACE) && !IsCommandChordHeld();
 }

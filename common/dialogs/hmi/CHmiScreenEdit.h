@@ -62,10 +62,12 @@ public:
     static std::vector<int> TypedEntries(UINT key);
     // The keys the editors take as typing while the character palette is
     // chosen: digits, letters, the numeric pad and the space bar, without
-    // Ctrl or Alt.
+    // Ctrl or Alt, whatever they write; and any other key that writes an
+    // entry.
     static bool IsTypingKey(UINT key);
 
 private:
+    static bool IsEditorKey(UINT key);
     bool PutPair(int cursor, BYTE lead, BYTE code, int leadGlyph, int glyph);
 
     BYTE* m_text;

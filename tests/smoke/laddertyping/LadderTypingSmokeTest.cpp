@@ -28,7 +28,8 @@
 // German layout "k", the dead ^ and Enter end the editor; opened again,
 // "a e k" type as they are, the dead ^ then x types ^x, Shift+´ twice `,
 // and the dead ^ then the number pad's 5, or a click, leaves the next "e"
-// as it is. The program saved by Ctrl+S on a Russian layout alone and read
+// as it is; a click on the display option check box, the dead ´ and the
+// space bar write nothing and leave the box as the click left it. The program saved by Ctrl+S on a Russian layout alone and read
 // again holds what was typed; there Alt and the key at F's place open the
 // File menu by its underlined letter, where the key at I's place chooses
 // Program Information by its own; Ctrl and the key at H's place open
@@ -60,6 +61,7 @@
 
 #include "backend/wx/WxAutomation.h"
 #include "rungstudio_find_ids.h"
+#include "rungstudio_hmi_ids.h"
 #include "rungstudio_print_ids.h"
 
 #include <gtest/gtest.h>
@@ -209,6 +211,7 @@ struct Observed : SmokeWalkNotes {
     int lettersShown = 0;         // dialogs opened by kLettersOnCells, in turn
     int hmiShown = 0;
     std::string hmiTyped;         // the editor's first screen once the keys were typed
+    BOOL optionKept = FALSE;      // the focused check box kept its state through a dead ´ and Space
     BOOL saved = FALSE;
     BOOL fileMenuByAlt = FALSE;   // Alt and the key at F's place opened the File menu
     BOOL infoByMenuLetter = FALSE;   // there the key at I's place chose Program Information
@@ -526,6 +529,13 @@ private:
                 Seen().Note(WxPressLayoutKey(key.symbol, key.modifiers));
             const int cursor = editor->m_nCursor;
             Seen().Note(WxClickAt(editor, editor->m_LcdRects[size_t(cursor)].CenterPoint()) && WxTypeText("e"));
+            // The check box a click gave the focus keeps its state while
+            // the dead ´ and the space bar type into the LCD, which cannot
+            // hold the accent.
+            Seen().Note(ClickDialogControl(*editor, IDC_HMI_SCREEN_OPTION));
+            const UINT optionClicked = editor->IsDlgButtonChecked(IDC_HMI_SCREEN_OPTION);
+            Seen().Note(PressLayoutKeys({"de", {{kDeadAcute, WX_KEY_PLAIN}, {' ', WX_KEY_PLAIN}}}, Seen().layoutsForKeys));
+            Seen().optionKept = editor->IsDlgButtonChecked(IDC_HMI_SCREEN_OPTION) == optionClicked;
             Seen().hmiTyped.assign(reinterpret_cast<const char*>(editor->m_abText[0]), kHmiTyped.size());
             Seen().Note(ClickDialogControl(*editor, IDOK));
             AwaitBeforeNextStep([] { return !FocusedModalDialogOf<CLadderHmiTextDlg>(); });
@@ -620,6 +630,7 @@ TEST_F(LadderTypingSmokeTest, FieldsTypeWhatTheKeyboardLayoutGivesWhereTheCaretS
         << "a dialog opened by " << kLettersOnCells[seen.lettersShown].what;
     ASSERT_EQ(seen.hmiShown, 2);
     EXPECT_EQ(seen.hmiTyped, kHmiTyped);
+    EXPECT_TRUE(seen.optionKept) << "the space bar after a dead ´ stays the HMI editor's, not the focused check box's";
     ASSERT_TRUE(seen.saved) << "Ctrl+S on a Russian layout";
     EXPECT_TRUE(seen.fileMenuByAlt) << "Alt and the key at F's place on a Russian layout open the File menu";
     EXPECT_TRUE(seen.infoByMenuLetter)
