@@ -1,4 +1,5 @@
 #include "CDesktopInputMethod.h"
+#include "ChildProcesses.h"
 
 #include <chrono>
 #include <csignal>
@@ -24,23 +25,6 @@ const int kDaemonWaitMs = 20000;
 const int kEngineAttempts = 3;
 const char kDaemonSocket[] = "daemon-socket";
 const char kMemorySettings[] = "/usr/libexec/ibus-memconf";
-
-void Stop(int pid)
-{
-    if (pid <= 0)
-        return;
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-}
-
-std::string ReadLine(int fd)
-{
-    std::string line;
-    char ch = 0;
-    while (read(fd, &ch, 1) == 1 && ch != '\n')
-        line += ch;
-    return line;
-}
 
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
@@ -117,8 +101,8 @@ CDesktopInputMethod::~CDesktopInputMethod()
     unsetenv("IBUS_ADDRESS");
     unsetenv("IBUS_ENABLE_SYNC_MODE");
     setenv("GTK_IM_MODULE", "gtk-im-context-simple", 1);
-    Stop(m_daemonPid);
-    Stop(m_busPid);
+    StopChild(m_daemonPid);
+    StopChild(m_busPid);
 }
 
 bool CDesktopInputMethod::StartBus()
@@ -130,7 +114,7 @@ bool CDesktopInputMethod::StartBus()
                            "--print-address=" + std::to_string(pipeFds[1])},
                           {}, pipeFds[1]);
     close(pipeFds[1]);
-    m_strBusAddress = m_busPid > 0 ? ReadLine(pipeFds[0]) : std::string();
+    m_strBusAddress = m_busPid > 0 ? ReadLineOf(pipeFds[0]) : std::string();
     close(pipeFds[0]);
     return !m_strBusAddress.empty();
 }
@@ -183,7 +167,7 @@ std::string CDesktopInputMethod::RunIbus(const std::vector<std::string>& argumen
     command.insert(command.end(), arguments.begin(), arguments.end());
     const int pid = StartChild(command, environment, pipeFds[1], true);
     close(pipeFds[1]);
-    const std::string said = pid > 0 ? ReadLine(pipeFds[0]) : std::string();
+    const std::string said = pid > 0 ? ReadLineOf(pipeFds[0]) : std::string();
     close(pipeFds[0]);
     if (pid > 0)
         waitpid(pid, nullptr, 0);

@@ -1,4 +1,5 @@
 #include "XvfbDisplay.h"
+#include "ChildProcesses.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -26,15 +27,6 @@ const int kNotFound = 127;
 const int kWindowManagerWaitMs = 10000;
 const char kJwmSettings[] = SUITE_SOURCE_DIR "/tests/smoke/support/windowmanager.jwmrc";
 const char kOpenboxSettings[] = SUITE_SOURCE_DIR "/tests/smoke/support/windowmanager-openbox.xml";
-
-void Stop(int pid)
-{
-    if (pid <= 0)
-        return;
-    kill(pid, SIGTERM);
-    int status = 0;
-    waitpid(pid, &status, 0);
-}
 
 // The check window the window manager names on the root window as it says
 // it runs; None while it has not.
@@ -103,15 +95,6 @@ bool AwaitWindowManager(int pid)
     XCloseDisplay(display);
     return runs;
 }
-
-std::string ReadLine(int fd)
-{
-    std::string line;
-    char ch = 0;
-    while (read(fd, &ch, 1) == 1 && ch != '\n')
-        line += ch;
-    return line;
-}
 }
 
 XvfbDisplay::WindowManager XvfbDisplay::WindowManagerOfRun()
@@ -143,7 +126,7 @@ bool XvfbDisplay::Start(const char* screen, Desktop desktop)
         _exit(kNotFound);
     }
     close(pipeFds[1]);
-    const std::string number = m_pid > 0 ? ReadLine(pipeFds[0]) : std::string();
+    const std::string number = m_pid > 0 ? ReadLineOf(pipeFds[0]) : std::string();
     close(pipeFds[0]);
     if (number.empty())
         return false;
@@ -177,7 +160,7 @@ void XvfbDisplay::StartWindowManager()
     }
     m_bWindowManagerTook = m_windowManagerPid > 0 && AwaitWindowManager(m_windowManagerPid);
     if (!m_bWindowManagerTook) {
-        Stop(m_windowManagerPid);
+        StopChild(m_windowManagerPid);
         m_windowManagerPid = -1;
     }
 }
@@ -204,6 +187,6 @@ void XvfbDisplay::EndWindowManagerAbruptly()
 
 XvfbDisplay::~XvfbDisplay()
 {
-    Stop(m_windowManagerPid);
-    Stop(m_pid);
+    StopChild(m_windowManagerPid);
+    StopChild(m_pid);
 }
