@@ -28,6 +28,7 @@
 #include "smoke/support/NewProgramDriver.h"
 #include "smoke/support/ShownWindowAction.h"
 #include "smoke/support/SmokeWalkNotes.h"
+#include "smoke/support/TitleBlockField.h"
 #include "smoke/support/ViewClientPoint.h"
 #include "smoke/support/XvfbSmokeTest.h"
 
@@ -93,17 +94,6 @@ Observed& Seen()
     return observed;
 }
 
-// The Title Block's field, once the dialog shows with its title field
-// holding the keys in the layer and the toolkit; nullptr before.
-CWnd* TitleFieldOnceOpened(UINT id)
-{
-    CDialog* dialog = FocusedModalDialog();
-    CWnd* title = dialog ? dialog->GetDlgItem(IDC_TITLE_TEXT) : nullptr;
-    if (!title || CWnd::GetFocus() != title || !WxHasToolkitFocus(title))
-        return nullptr;
-    return dialog->GetDlgItem(id);
-}
-
 std::string HmiTextOf(CTamblePCView& view)
 {
     const auto* hmi = dynamic_cast<const CHMI*>(view.m_Items.FindByName(kHmiName));
@@ -159,7 +149,7 @@ protected:
 private:
     BOOL TypeInTitleBlock()
     {
-        CWnd* title = TitleFieldOnceOpened(IDC_TITLE_TEXT);
+        CWnd* title = TitleBlockFieldOnceOpened(IDC_TITLE_TEXT);
         if (!title)
             return StayOnStep();
         Seen().titleShown = TRUE;

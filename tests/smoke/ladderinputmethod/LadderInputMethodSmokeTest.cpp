@@ -16,7 +16,7 @@
 #include "smoke/support/ControlClicks.h"
 #include "smoke/support/DrivenRungStudio.h"
 #include "smoke/support/FocusedModalDialog.h"
-#include "smoke/support/KeyboardLayout.h"
+#include "smoke/support/InputMethodTyping.h"
 #include "smoke/support/LadderProgramFile.h"
 #include "smoke/support/NewLadderProgramDriver.h"
 #include "smoke/support/ShownWindowAction.h"
@@ -37,45 +37,13 @@
 
 namespace {
 
-const unsigned kDeadCircumflex = 0xFE52;
-const unsigned kDeadAcute = 0xFE51;
-
-// Keys typed into a field of the program information on a layout, through
-// the layout's IBus keyboard engine, and what the field shows after them.
-struct FieldTyping {
-    const char* engine;
-    LayoutKeys keys;
-    const char* shown;   // UTF-8
-};
-
-const FieldTyping kCompanyTyping = {"xkb:de::deu",
-                                    {"de",
-                                     {{'x', WX_KEY_PLAIN},
-                                      {kDeadCircumflex, WX_KEY_PLAIN},
-                                      {'e', WX_KEY_PLAIN},
-                                      {'y', WX_KEY_PLAIN},
-                                      {kDeadAcute, WX_KEY_PLAIN},
-                                      {'e', WX_KEY_PLAIN},
-                                      {'z', WX_KEY_PLAIN}}},
-                                    "xêyéz"};
 const FieldTyping kRemarksTypings[] = {
     {"xkb:fr::fra", {"fr", {{kDeadCircumflex, WX_KEY_PLAIN}, {'e', WX_KEY_PLAIN}}}, "ê"},
     {"xkb:cz::ces", {"cz", {{kDeadAcute, WX_KEY_PLAIN}, {'e', WX_KEY_PLAIN}}}, "êé"},
 };
 const int kCompanyText = 2;
 const int kRemarksText = 5;
-const char kCompanySaved[] = "x\xEAy\xE9z";   // in the program's character set
-const char kRemarksSaved[] = "\xEA\xE9";
-
-const LayoutKeys kHmiKeys = {"de",
-                             {{'x', WX_KEY_PLAIN},
-                              {kDeadCircumflex, WX_KEY_PLAIN},
-                              {' ', WX_KEY_PLAIN},
-                              {'y', WX_KEY_PLAIN},
-                              {kDeadCircumflex, WX_KEY_PLAIN},
-                              {'x', WX_KEY_PLAIN},
-                              {'z', WX_KEY_PLAIN}}};
-const char kHmiTyped[] = "x^y^xz";
+const char kRemarksSaved[] = "\xEA\xE9";   // in the program's character set
 
 const std::vector<GlyphDialogRun> kGlyphRuns = {
     {"zh_CN.UTF-8", {{GlyphTextWay::Pinyin, "中文", -1}, {GlyphTextWay::PinyinAfterClick, "中天文", -1}}},
@@ -84,13 +52,8 @@ const UserGlyphEditor kEditor = {"Operation", "HMI Text Screens...", IDC_HMI_PAL
 // The walk's own steps before the user glyph dialog's.
 const int kTypingSteps = 7;
 
-struct Observed : UserGlyphWalkSight {
+struct Observed : InputMethodSight {
     std::string savedPath;
-    CDesktopInputMethod* inputMethod = nullptr;
-    BOOL layouts = TRUE;       // every layout could be set
-    BOOL engines = TRUE;       // and every engine chosen
-    std::vector<std::string> fieldsShown;   // each field after its keys, as the toolkit shows it
-    std::string hmiTyped;
 };
 
 Observed& Seen()
@@ -106,16 +69,6 @@ CWnd* InfoFieldOnceOpened(UINT field)
     if (!first || CWnd::GetFocus() != first || !WxHasToolkitFocus(first))
         return nullptr;
     return info->GetDlgItem(field);
-}
-
-// Types the keys on their layout with their engine, and waits until the
-// field shows what they compose: the input method commits after the key.
-void TypeThroughEngine(CWnd* field, const FieldTyping& typing)
-{
-    Seen().engines = Seen().inputMethod->UseEngine(typing.engine) && Seen().engines;
-    Seen().Note(ClickPastFieldEnd(field) && PressLayoutKeys(typing.keys, Seen().layouts));
-    WaitForProgram([&] { return WxFieldShownText(field) == typing.shown; }, std::chrono::milliseconds(3000));
-    Seen().fieldsShown.push_back(WxFieldShownText(field));
 }
 
 class CInputMethodDriver : public CNewLadderProgramDriver {
@@ -136,14 +89,14 @@ protected:
             CWnd* company = InfoFieldOnceOpened(IDC_INFO_FIRST + kCompanyText);
             if (!company)
                 return StayOnStep();
-            TypeThroughEngine(company, kCompanyTyping);
+            TypeThroughEngine(Seen(), company, kGermanDeadKeysTyping);
             CWnd* remarks = company->GetParent()->GetDlgItem(IDC_INFO_SIXTH);
             for (const FieldTyping& typing : kRemarksTypings)
-                TypeThroughEngine(remarks, typing);
+                TypeThroughEngine(Seen(), remarks, typing);
             return EndByEnter(Seen(), [] { return !FocusedWindowOf<CProgramInfoDlg>(); });
         }
         case 4:
-            Seen().engines = Seen().inputMethod->UseEngine("xkb:de::deu") && Seen().engines;
+            UseEngine(Seen(), kGermanDeadKeysTyping.engine);
             Seen().Note(WxClickMenuTitle(&main, "Operation"));
             return TRUE;
         case 5:
@@ -153,20 +106,16 @@ protected:
             auto* editor = FocusedModalDialogOf<CLadderHmiTextDlg>();
             if (!editor || !WxHasKeyboard(editor))
                 return StayOnStep();
-            Seen().Note(WxClickAt(editor, editor->m_LcdRects[0].CenterPoint()));
-            Seen().Note(PressLayoutKeys(kHmiKeys, Seen().layouts));
-            const auto typed = [editor] {
-                return std::string(reinterpret_cast<const char*>(editor->m_abText[0]), sizeof kHmiTyped - 1);
-            };
-            WaitForProgram([&] { return typed() == kHmiTyped; }, std::chrono::milliseconds(3000));
-            Seen().hmiTyped = typed();
+            TypeDeadKeysInHmiEditor(Seen(), *editor, editor->m_LcdRects[0].CenterPoint(), [editor] {
+                return std::string(reinterpret_cast<const char*>(editor->m_abText[0]), kHmiDeadKeysLength);
+            });
             Seen().Note(ClickDialogControl(*editor, IDOK));
             AwaitBeforeNextStep([] { return !FocusedModalDialogOf<CLadderHmiTextDlg>(); });
             return TRUE;
         }
         case kTypingSteps:
             Seen().layouts = SetKeyboardLayout("us") && Seen().layouts;
-            Seen().engines = Seen().inputMethod->UseEngine("libpinyin") && Seen().engines;
+            UseEngine(Seen(), "libpinyin");
             return RunGlyphStep(0, main, view);
         default:
             return RunGlyphStep(step - kTypingSteps, main, view);
@@ -217,18 +166,18 @@ TEST_F(LadderInputMethodSmokeTest, WhatTheDesktopsInputMethodCommitsIsTyped)
     EXPECT_TRUE(seen.engines) << "an IBus engine could not be chosen";
     EXPECT_EQ(seen.fieldsShown, (std::vector<std::string>{"xêyéz", "ê", "êé"}))
         << "the fields show what the dead keys compose, on German, French and Czech layouts";
-    EXPECT_EQ(seen.hmiTyped, kHmiTyped) << "x, dead ^, Space, y, dead ^, x, z in the HMI text editor";
+    EXPECT_EQ(seen.hmiTyped, kHmiDeadKeysTyped) << "x, dead ^, Space, y, dead ^, x, z in the HMI text editor";
     std::vector<std::string> info;
     std::string hmiSaved;
     std::vector<unsigned char> glyphs;
     ASSERT_TRUE(ReadLadderProgramFile(seen.savedPath, [&](CQM5LADDERDoc&, CQM5LADDERView* view) {
         info.assign(std::begin(view->m_ProgramInfo), std::end(view->m_ProgramInfo));
-        hmiSaved.assign(reinterpret_cast<const char*>(view->m_HmiScreens[0]), sizeof kHmiTyped - 1);
+        hmiSaved.assign(reinterpret_cast<const char*>(view->m_HmiScreens[0]), kHmiDeadKeysLength);
         const auto* bytes = &view->m_UserGlyphs[0][0];
         glyphs.assign(bytes, bytes + sizeof view->m_UserGlyphs);
     }));
-    EXPECT_EQ(info[kCompanyText], kCompanySaved);
+    EXPECT_EQ(info[kCompanyText], kGermanDeadKeysSaved);
     EXPECT_EQ(info[kRemarksText], kRemarksSaved);
-    EXPECT_EQ(hmiSaved, kHmiTyped);
+    EXPECT_EQ(hmiSaved, kHmiDeadKeysTyped);
     ExpectGlyphsOfTheFont(seen, kGlyphRuns, glyphs, CLcdTextDlg::kMaxCells);
 }
