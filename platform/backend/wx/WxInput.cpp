@@ -262,7 +262,7 @@ namespace {
 void EndInputMethodFocusBelow(wxWindow* window, const wxWindow* focused)
 {
     static const auto focusOut = GtkFunction<void (*)(void*)>("gtk_im_context_focus_out");
-    if (window->m_imContext)    if (focusOut && window != focused && window->m_imContext)
+    if (focusOut && window != focused && window->m_imContext)
         focusOut(window->m_imContext);
     for (wxWindow* child : window->GetChildren()) {
         if (!child->IsTopLevel())
