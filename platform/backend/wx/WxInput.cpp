@@ -362,8 +362,12 @@ void WatchCommittedText()
         "g_signal_add_emission_hook");
     static const auto objectOf = GtkFunction<void* (*)(const SignalValue*)>("g_value_get_object");
     static const auto stringOf = GtkFunction<const char* (*)(const SignalValue*)>("g_value_get_string");
-    if (!contextType || !classRef || !lookup || !addHook || !objectOf || !stringOf)
+    // Once for the program, whichever backends come and go: a second hook
+    // would type the text twice.
+    static bool watching = false;
+    if (watching || !contextType || !classRef || !lookup || !addHook || !objectOf || !stringOf)
         return;
+    watching = true;
     const Hook committed = [](void*, unsigned count, const SignalValue* values, void*) {
         if (count == 2 && CWxBackend::Get())
             TypeTextCommittedOutsideKeys(objectOf(&values[0]), stringOf(&values[1]));

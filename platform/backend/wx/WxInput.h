@@ -62,7 +62,7 @@ void KeepInputMethodFocusWith(wxWindow* focused);
 // From now on, the text an input method commits to a window of ours other
 // than a field outside the toolkit's handling of a key (after the key, or
 // for a key the toolkit never saw) is typed into the window's layer window
-// (TypeCommittedCharacter) for each of its characters.
+// (TypeCommittedCharacter) for each of its characters. Once a program.
 void WatchCommittedText();
 // The type and modifier state of the event the toolkit handles now; FALSE
 // while it handles none.
