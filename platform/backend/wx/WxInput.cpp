@@ -130,33 +130,6 @@ BOOL IsCharacterOfNoKey(const wxKeyEvent& event)
     return event.GetTimestamp() == 0;
 }
 
-// The window that takes a character committed to `window`: the layer's
-// focus where it lies in it, as a key goes to the focus.
-HWND CommittedCharacterTarget(HWND window)
-{
-    CWnd* focus = CWnd::GetFocus();
-    for (HWND inside = focus ? focus->m_hWnd : nullptr; inside; inside = inside->parent) {
-        if (inside == window)
-            return focus->m_hWnd;
-    }
-    return window;
-}
-
-void TypeCommittedCharacter(HWND window, char32_t character)
-{
-    HWND target = CommittedCharacterTarget(window);
-    const UINT byte = CharacterByte(wxChar32(character));
-    AfxSetKeyCharacters(VK_PROCESSKEY, byte ? CString(char(byte)) : CString());
-    MSG down{target, WM_KEYDOWN, VK_PROCESSKEY, 1};
-    if (PreTranslateInput(down) || !IsWindow(target))
-        return;
-    CWnd::FromHandle(target)->SendMessage(WM_KEYDOWN, VK_PROCESSKEY, 1);
-    if (!byte || !IsWindow(target))
-        return;
-    MSG typed{target, WM_CHAR, byte, 1};
-    CWnd::DeliverInput(typed);
-}
-
 namespace {
 // The code of a key named by what it does: a function key, a key of the
 // number pad, a key that moves or edits; 0 for the keys that give
@@ -323,6 +296,38 @@ HWND LayerWindowAround(wxWindow* window)
             break;
     }
     return nullptr;
+}
+
+// The window that takes a character committed to `window`: the layer's
+// focus where it lies in it, as a key goes to the focus.
+HWND CommittedCharacterTarget(HWND window)
+{
+    CWnd* focus = CWnd::GetFocus();
+    for (HWND inside = focus ? focus->m_hWnd : nullptr; inside; inside = inside->parent) {
+        if (inside == window)
+            return focus->m_hWnd;
+    }
+    return window;
+}
+
+// A character the input method commits to a window other than a field, as
+// the system the layer stands in for gives it to the window's focus: a key
+// the input method took (VK_PROCESSKEY) whose character it is
+// (TypedCharactersOfKey), which the windows up to the top level may take in
+// PreTranslateMessage, then the character itself.
+void TypeCommittedCharacter(HWND window, char32_t character)
+{
+    HWND target = CommittedCharacterTarget(window);
+    const UINT byte = CharacterByte(wxChar32(character));
+    AfxSetKeyCharacters(VK_PROCESSKEY, byte ? CString(char(byte)) : CString());
+    MSG down{target, WM_KEYDOWN, VK_PROCESSKEY, 1};
+    if (PreTranslateInput(down) || !IsWindow(target))
+        return;
+    CWnd::FromHandle(target)->SendMessage(WM_KEYDOWN, VK_PROCESSKEY, 1);
+    if (!byte || !IsWindow(target))
+        return;
+    MSG typed{target, WM_CHAR, byte, 1};
+    CWnd::DeliverInput(typed);
 }
 
 // The text an input method commits to a window of ours other than a field,

@@ -45,13 +45,6 @@ UINT CharacterCodeInText(char32_t character, TextKind kind);
 // desktop's input method committed its character after the key (or took
 // the key before the toolkit saw it).
 BOOL IsCharacterOfNoKey(const wxKeyEvent& event);
-// A character the input method commits to a window other than a field, of
-// no key press the layer handled, as the system the layer stands in for
-// gives it to the window's focus: a key the input method took
-// (VK_PROCESSKEY) whose character it is (TypedCharactersOfKey), which the
-// windows up to the top level may take in PreTranslateMessage, then the
-// character itself.
-void TypeCommittedCharacter(HWND window, char32_t character);
 // The desktop's input method takes what the user types for the window that
 // holds the keys now: the input method of every other window of the
 // program is told it lost the focus. The toolkit keeps a custom window's
@@ -61,8 +54,9 @@ void TypeCommittedCharacter(HWND window, char32_t character);
 void KeepInputMethodFocusWith(wxWindow* focused);
 // From now on, the text an input method commits to a window of ours other
 // than a field outside the toolkit's handling of a key (after the key, or
-// for a key the toolkit never saw) is typed into the window's layer window
-// (TypeCommittedCharacter) for each of its characters. Once a program.
+// for a key the toolkit never saw) is typed into the focus of the window's
+// layer window as a key the input method took (VK_PROCESSKEY) with each of
+// its characters, then the character. Once a program.
 void WatchCommittedText();
 // The type and modifier state of the event the toolkit handles now; FALSE
 // while it handles none.
